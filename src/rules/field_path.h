@@ -1,0 +1,116 @@
+#pragma once
+// Reading a field of a record by its path, as "hitPoints", "skillSlots[3].ranks" or
+// "dmRestrictions.pointPool". A record lists its fields with a member
+//     template <class F> void forEachField(F&& f) const { f("ranks", ranks); ... }
+// Numbers read as decimal, codes (char) as their letter, flags (bool) as 0 or 1.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "rules/table.h"
+
+namespace qelm {
+
+namespace field_path_detail {
+
+template <class T>
+struct IsTable : std::false_type {};
+template <class T, std::size_t N>
+struct IsTable<Table1<T, N>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+concept Record = requires(const T& t) { t.forEachField([](const char*, const auto&) {}); };
+
+inline std::optional<int> parseIndex(std::string_view& rest) {
+    if (rest.empty() || rest.front() != '[') return std::nullopt;
+    auto close = rest.find(']');
+    if (close == std::string_view::npos || close == 1) return std::nullopt;
+    int k = 0;
+    bool negative = false;
+    std::size_t i = 1;
+    if (rest[i] == '-') { negative = true; ++i; }
+    for (; i < close; ++i) {
+        char c = rest[i];
+        if (c < '0' || c > '9' || k > 100000000) return std::nullopt;
+        k = k * 10 + (c - '0');
+    }
+    rest.remove_prefix(close + 1);
+    return negative ? -k : k;
+}
+
+template <class T>
+bool read(const T& value, std::string_view rest, std::string& out);
+
+template <class T>
+bool readLeaf(const T& value, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = value ? "1" : "0";
+    } else if constexpr (std::is_same_v<T, char>) {
+        out = std::string(1, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = std::to_string(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+        out = buf;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        out = std::string(std::string_view(value));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+bool read(const T& value, std::string_view rest, std::string& out) {
+    if constexpr (IsTable<T>::value || IsVector<T>::value) {
+        auto k = parseIndex(rest);
+        if (!k) return false;
+        if constexpr (IsTable<T>::value) {
+            if (*k < 1 || static_cast<std::size_t>(*k) > T::size()) return false;
+            return read(value[*k], rest, out);
+        } else {
+            if (*k < 1 || static_cast<std::size_t>(*k) > value.size()) return false;
+            return read(value[static_cast<std::size_t>(*k - 1)], rest, out);
+        }
+    } else if constexpr (Record<T>) {
+        if (rest.empty() || rest.front() != '.') return false;
+        rest.remove_prefix(1);
+        auto end = rest.find_first_of(".[");
+        std::string_view name = rest.substr(0, end);
+        std::string_view after = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+        bool found = false, ok = false;
+        value.forEachField([&](const char* fieldName, const auto& field) {
+            if (!found && name == fieldName) {
+                found = true;
+                ok = read(field, after, out);
+            }
+        });
+        return ok;
+    } else {
+        if (!rest.empty()) return false;
+        return readLeaf(value, out);
+    }
+}
+
+}  // namespace field_path_detail
+
+// The text of the field at `path` inside `record`, or nothing when no such field exists.
+template <class T>
+std::optional<std::string> readField(const T& record, std::string_view path) {
+    std::string out;
+    std::string full = "." + std::string(path);
+    if (field_path_detail::read(record, full, out)) return out;
+    return std::nullopt;
+}
+
+}  // namespace qelm

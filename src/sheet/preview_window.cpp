@@ -1,0 +1,10 @@
+// The Character Preview window: layout and handlers.
+
+#include "shell/app.h"
+#include "shell/modules.h"
+
+namespace qelm {
+
+WindowModule characterPreviewModule() { return {}; }
+
+}  // namespace qelm

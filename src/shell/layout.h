@@ -1,0 +1,68 @@
+#pragma once
+// Layout tables: each window's controls as data, in creation order, beside its handlers.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "toolkit/kinds.h"
+
+namespace qelm {
+
+struct App;
+
+struct FontSpec {
+    std::string_view face;  // empty: the toolkit's default control font
+    int points = 0;
+    int attributes = 0;
+};
+
+inline constexpr tk::Colour kNoColour = 0xFFFFFFFFu;
+
+// Set right after a control's creation.
+namespace spec {
+inline constexpr unsigned Disabled = 1;  // greyed for good from construction
+inline constexpr unsigned Checked = 2;   // a ticked check box
+}  // namespace spec
+
+struct ControlSpec {
+    tk::Kind kind = tk::Kind::LText;
+    std::string_view name;     // program-wide name; empty for captions and frames no code touches
+    std::string_view caption;
+    std::string_view parent;   // empty: the window; else the menu, group box or tab item by name
+    int x = 0, y = 0, w = 0, h = 0;
+    std::uint32_t style = 0;
+    FontSpec font{};
+    tk::Colour background = kNoColour;
+    int textLimit = 0;
+    std::string_view hint{};
+    unsigned flags = 0;
+    std::string_view bitmap{};  // a picture file in the picture folder
+};
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption;
+    int w = 0, h = 0;
+    tk::Colour background = tk::rgb(83, 123, 172);
+    int x = tk::kDefaultPosition, y = tk::kDefaultPosition;
+    bool noCloseBox = false;  // the dialog-framed, resizable style whose close box is disabled
+};
+
+// A handler of the program, bound to its control and kind of event; its name is the
+// control's name and the event's suffix ("PushButton18" + "_onClick").
+struct HandlerBinding {
+    std::string_view control;
+    tk::Event event;
+    void (*handler)(App&);
+};
+
+// What a window's owner supplies: its controls, the start states set just before its
+// handlers are registered, and the handlers in the order of their registration.
+struct WindowModule {
+    std::span<const ControlSpec> controls;
+    void (*setup)(App&) = nullptr;
+    std::span<const HandlerBinding> handlers;
+};
+
+}  // namespace qelm

@@ -1,0 +1,10 @@
+// The Choose Bonus Languages window: layout and handlers.
+
+#include "shell/app.h"
+#include "shell/modules.h"
+
+namespace qelm {
+
+WindowModule bonusLanguageModule() { return {}; }
+
+}  // namespace qelm

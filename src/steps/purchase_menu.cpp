@@ -1,0 +1,10 @@
+// The Purchase Menu window: layout and handlers.
+
+#include "shell/app.h"
+#include "shell/modules.h"
+
+namespace qelm {
+
+WindowModule purchaseMenuModule() { return {}; }
+
+}  // namespace qelm

@@ -1,0 +1,222 @@
+#pragma once
+// The headless window toolkit: the one model of every window and control of the program.
+//
+// Handlers and the front ends address windows and controls by id or by their program-wide
+// name ("PushButton81", "tapestryWindow"). Program code changes the model through the
+// operations below; the user's actions come in through the user* entry points, which apply
+// the toolkit's rules and raise events. A front end watches the model through a Listener.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/kinds.h"
+#include "toolkit/platform.h"
+
+namespace tk {
+
+// A window or control named by id or by name.
+struct Ref {
+    Id id = 0;
+    std::string_view name;
+    Ref(Id i) : id(i) {}                                        // NOLINT(google-explicit-constructor)
+    Ref(const char* n) : name(n) {}                             // NOLINT(google-explicit-constructor)
+    Ref(const std::string& n) : name(n) {}                      // NOLINT(google-explicit-constructor)
+    Ref(std::string_view n) : name(n) {}                        // NOLINT(google-explicit-constructor)
+};
+
+struct Control {
+    Id id = 0;
+    Kind kind = Kind::LText;
+    std::string name;
+    std::string text;  // caption or edit text
+    Id parent = 0;     // 0 for a window
+    Id window = 0;     // the top-level window that holds it (itself for a window)
+    int x = 0, y = 0, width = 0, height = 0;
+    std::uint32_t style = 0, exStyle = 0, classStyle = 0;
+
+    bool enabled = true;
+    bool open = false;       // windows: shown
+    bool checked = false;    // radios and check boxes
+    std::vector<std::string> rows;  // lists
+    int chosen = 0;          // lists: chosen row from 1, 0 for none
+    std::optional<Font> font;
+    std::optional<Colour> background;
+    std::string hint;
+    int textLimit = 0;       // 0: no limit
+    Id buddy = 0;            // up-downs: the edit they step
+    int rangeLow = 0, rangeHigh = 100;  // up-downs and the progress bar
+    int position = 0;        // progress bar
+    std::string bitmap;      // labels: picture file
+    bool bitmapLoaded = false;
+    Id selectedTab = 0;      // tab controls: the selected tab item
+    std::vector<Id> children;
+    std::array<std::string, kEventCount> handlers;  // registered handler names by event
+
+    bool has(std::uint32_t flag) const { return (style & flag) == flag; }
+};
+
+// What of a control changed, for a front end that mirrors the model.
+enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colour, Hint, TextLimit, Range, Progress, Tab, Bitmap };
+
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void changed(Id id, Aspect aspect) = 0;
+    virtual void exitRequested(int code) = 0;
+};
+
+// A message box as it was shown, kept for tests.
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    Buttons buttons = Buttons::OkCancel;
+    Answer answer = Answer::Ok;
+};
+
+// Thrown to end the program at once; caught where the user's action entered the toolkit.
+struct ProgramExit {
+    int code = 0;
+};
+
+class Toolkit {
+public:
+    using Handler = std::function<void()>;
+
+    explicit Toolkit(Platform& platform) : platform_(&platform) {}
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+    Platform& platform() { return *platform_; }
+    void setListener(Listener* listener) { listener_ = listener; }
+
+    // --- construction -------------------------------------------------------------------
+    // Creates a window (parent 0) or a control, hidden if a window; name may be empty.
+    Id createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int width, int height,
+                std::uint32_t style = 0, std::uint32_t exStyle = 0, std::string_view name = {});
+    // The window-class style given to windows created from now on.
+    void setClassStyle(std::uint32_t classStyle) { classStyle_ = classStyle; }
+
+    // --- lookup ------------------------------------------------------------------------
+    Id find(std::string_view name) const;  // 0 when unknown
+    Id id(Ref ref) const;                  // throws std::invalid_argument when unknown
+    const Control& control(Ref ref) const;
+    bool exists(Id id) const { return id > 0 && static_cast<std::size_t>(id) < controls_.size(); }
+    const std::vector<Id>& windows() const { return windows_; }
+    Id mainWindow() const { return mainWindow_; }
+    std::size_t controlCount() const { return controls_.size() - 1; }
+
+    // --- attributes set by code (none of these raise an event, except setText on an edit) ---
+    void setText(Ref ref, std::string_view text);
+    void setEnable(Ref ref, bool enabled);
+    void setCheck(Ref ref, bool checked);
+    void setFont(Ref ref, std::string_view face, int points, int attributes);
+    void setBackColours(Ref ref, Colour colour);
+    void setHint(Ref ref, std::string_view hint);
+    void setTextLimit(Ref ref, int limit);
+    void setBitmap(Ref ref, std::string_view file);  // false picture: no picture, returns false
+    void setBuddy(Ref upDown, Ref edit);
+    void setRange(Ref ref, int low, int high);  // up-downs and the progress bar
+    void setProgress(Ref ref, int position);
+    void appendText(Ref ref, std::string_view text);  // rich and multi-line edits; raises change
+
+    // Lists and drop-down lists: rows counted from 1; 0 for no choice.
+    void addItem(Ref list, const std::vector<std::string>& rows);
+    void addItem(Ref list, std::string_view row) { addItem(list, std::vector<std::string>{std::string(row)}); }
+    int getCount(Ref list) const;
+    void deleteRow(Ref list, int row);
+    void clearList(Ref list);
+    void chooseRow(Ref list, int row);  // from code: raises nothing
+    int chosenRow(Ref list) const;
+    std::string rowText(Ref list, int row) const;  // "" past the end
+    std::string chosenText(Ref list) const { return rowText(list, chosenRow(list)); }
+
+    // Tabs.
+    void selectTab(Ref tabItem);  // from code: raises nothing
+    Id selectedTab(Ref tabControl) const;
+
+    // Reading.
+    const std::string& text(Ref ref) const;
+    double number(Ref ref) const;  // the text read as a number by the toolkit's rule
+    bool isChecked(Ref ref) const;
+    bool isEnabled(Ref ref) const;
+    std::pair<int, int> range(Ref ref) const;
+    int progress(Ref ref) const;
+
+    // --- windows ------------------------------------------------------------------------
+    void openWindow(Ref window);
+    void closeWindow(Ref window);
+    void refreshWindow(Ref window);
+    bool isOpen(Ref window) const;
+    // Whether the user can see the control: its window is open and every tab page that
+    // holds it is selected.
+    bool isShown(Ref ref) const;
+    // Makes the window the main window, shows it and runs the event loop (when a front end
+    // supplies one); returns the exit code.
+    int runMainWindow(Ref window);
+    void setEventLoop(std::function<int()> loop) { eventLoop_ = std::move(loop); }
+
+    // --- handlers -------------------------------------------------------------------------
+    // The program's table of handlers, by name.
+    void defineHandler(std::string name, Handler handler);
+    bool hasHandler(std::string_view name) const;
+    // Attaches a handler of the table to the control for one kind of event.
+    void registerHandler(Ref ref, Event event, std::string_view handlerName);
+    struct Registration {
+        Id control;
+        Event event;
+        std::string handler;
+    };
+    const std::vector<Registration>& registrations() const { return registrations_; }
+
+    // --- message boxes and the end of the program -------------------------------------------
+    Answer messageBox(std::string_view text, std::string_view title, Buttons buttons = Buttons::OkCancel);
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    void clearMessages() { messages_.clear(); }
+    // Ends the program at once with the code: no further handler runs.
+    [[noreturn]] void exitProgram(int code);
+    bool exited() const { return exitCode_.has_value(); }
+    int exitCode() const { return exitCode_.value_or(0); }
+
+    // --- the user's actions ---------------------------------------------------------------
+    // Each returns false when the control ignored the action (disabled, hidden, wrong kind).
+    bool userClick(Ref ref);
+    bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
+    bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
+    bool userChoose(Ref list, int row);
+    bool userKey(Ref ref, char key);                // a character key while the control has focus
+    bool userSpin(Ref upDown, bool up);
+    bool userMouse(Ref ref);
+    bool userClose(Ref window);
+    // Tells the model the user's own edit of a text (a front end's widget edited in place).
+    bool userSetText(Ref ref, std::string_view text);
+
+private:
+    Control& ctl(Ref ref);
+    void notify(Id id, Aspect aspect);
+    void raise(Id id, Event event);
+    bool accepts(const Control& c) const;
+    template <class F>
+    bool entry(F&& action);
+    bool typeOne(Control& c, char key, bool replaceAll);
+
+    Platform* platform_;
+    Listener* listener_ = nullptr;
+    std::vector<Control> controls_{1};  // index 0 unused
+    std::vector<Id> windows_;
+    std::unordered_map<std::string, Id> names_;
+    std::unordered_map<std::string, Handler> handlerTable_;
+    std::vector<Registration> registrations_;
+    std::vector<ShownMessage> messages_;
+    std::uint32_t classStyle_ = 0;
+    Id mainWindow_ = 0;
+    int depth_ = 0;
+    std::optional<int> exitCode_;
+    std::function<int()> eventLoop_;
+};
+
+}  // namespace tk
