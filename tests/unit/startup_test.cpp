@@ -26,7 +26,8 @@ TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
     app.ui.runMainWindow("mainWindow");
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
     for (tk::Id w : windows) {
-        if (w != app.ui.mainWindow()) EXPECT_FALSE(app.ui.isOpen(w));
+        if (w == app.ui.mainWindow()) continue;
+        EXPECT_FALSE(app.ui.isOpen(w));
     }
 }
 
