@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "settings/dm_restrictions.h"
-#include "settings/settings_file.h"
+#include "toolkit/files.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 #include "toolkit/number.h"
@@ -137,7 +137,7 @@ void EditText929_onClick(App& app) {
 
 void PushButton925_onClick(App& app) {
     takeWindowValues(app, kRestrictionLines);
-    if (!replaceFile(app.file(kRestrictionsFile), formatRestrictions(app.ch.dmRestrictions))) {
+    if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.ch.dmRestrictions))) {
         app.ui.messageBox("The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
                           "Unable to Save Preferences");
     }

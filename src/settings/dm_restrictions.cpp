@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "settings/settings_file.h"
+#include "toolkit/files.h"
 #include "shell/app.h"
 #include "toolkit/number.h"
 
@@ -68,7 +68,7 @@ double restrictionLineValue(std::string_view line) {
 
 std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count) {
     std::array<double, kRestrictionLines> values = kRestrictionDefaults;
-    if (auto lines = readFirstLines(file, count)) {
+    if (auto lines = tk::readLines(file, static_cast<std::size_t>(count))) {
         for (std::size_t k = 0; k < lines->size() && k < values.size(); ++k)
             values[k] = restrictionLineValue((*lines)[k]);
     }

@@ -2,13 +2,13 @@
 
 #include <sodium.h>
 
-#include "settings/settings_file.h"
+#include "toolkit/files.h"
 #include "shell/app.h"
 
 namespace qelm {
 
 std::string readStoredPassword(const App& app) {
-    auto lines = readFirstLines(app.file(kPasswordFile), 1);
+    auto lines = tk::readLines(app.file(kPasswordFile), 1);
     if (!lines || lines->empty() || lines->front().empty()) return std::string(kNoPasswordMarker);
     return lines->front();
 }
@@ -33,7 +33,7 @@ bool passwordMatches(std::string_view stored, std::string_view typed) {
 
 bool storePassword(const App& app, std::string_view password) {
     auto hash = hashPassword(password);
-    return hash && replaceFile(app.file(kPasswordFile), *hash);
+    return hash && tk::writeTextFile(app.file(kPasswordFile), *hash);
 }
 
 void lockPasswordChange(App& app) {

@@ -12,7 +12,6 @@
 #include "character/state.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_lock.h"
-#include "settings/settings_file.h"
 #include "shell/app.h"
 
 namespace qelm {
@@ -108,23 +107,6 @@ TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
     for (int line = 1; line <= 8; ++line) setRestrictionValue(r, line, line * 11 - 20);
     EXPECT_EQ(formatRestrictions(r), "-9\n2\n13\n24\n35\n46\n57\n68\n");
     for (int line = 1; line <= 8; ++line) EXPECT_EQ(restrictionValue(r, line), line * 11 - 20);
-}
-
-// --- replacing a file ------------------------------------------------------------------------
-
-TEST_F(SettingsFolder, ReplacingAFileLeavesNoScratchFile) {
-    write("prefer.vgf", "old contents that are longer\n");
-    ASSERT_TRUE(replaceFile(folder / "prefer.vgf", "new\n"));
-    EXPECT_EQ(read("prefer.vgf"), "new\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-}
-
-TEST_F(SettingsFolder, AFailedReplaceKeepsTheOldFile) {
-    fs::create_directory(folder / "prefer.vgf.new");  // the scratch file cannot be made
-    write("prefer.vgf", "1\n2\n");
-    EXPECT_FALSE(replaceFile(folder / "prefer.vgf", "new\n"));
-    EXPECT_EQ(read("prefer.vgf"), "1\n2\n");
-    EXPECT_FALSE(replaceFile(folder / "no such folder" / "prefer.vgf", "new\n"));
 }
 
 // --- the password file -------------------------------------------------------------------------
