@@ -154,8 +154,9 @@ struct SpellsPerDay {
     friend bool operator==(const SpellsPerDay&, const SpellsPerDay&) = default;
 };
 
-struct WeaponSlot {
-    int isUsed = 0;
+// A weapon as the weapon shop sells it: the one chosen in the shop's list, and the fields
+// every weapon slot copies from it when the weapon is bought.
+struct WeaponData {
     std::string name = "   ";
     std::string damage = "   ";  // small/medium, "$" marks subdual damage
     std::string critical;
@@ -163,9 +164,33 @@ struct WeaponSlot {
     int rangeIncrement = 0;     // feet; 0 melee
     int price = 0;              // in `currency`
     int currency = 0;           // 2 gold, 3 silver
-    int meleeOrRanged = 0;      // 1 melee, 2 ranged
-    int proficiencyGroup = 0;
     int isProficient = 0;
+    int proficiencyGroup = 0;
+    int meleeOrRanged = 0;      // 1 melee, 2 ranged
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("name", name);
+        f("damage", damage);
+        f("critical", critical);
+        f("damageType", damageType);
+        f("rangeIncrement", rangeIncrement);
+        f("price", price);
+        f("currency", currency);
+        f("isProficient", isProficient);
+        f("proficiencyGroup", proficiencyGroup);
+        f("meleeOrRanged", meleeOrRanged);
+    }
+    friend bool operator==(const WeaponData&, const WeaponData&) = default;
+};
+
+// The weapon chosen in the weapon shop's list until it is bought.
+struct SelectedWeapon : WeaponData {
+    SelectedWeapon() { damageType = " "; }
+};
+
+struct WeaponSlot : WeaponData {
+    int isUsed = 0;
     int hasFocus = 0;
     int hasFinesse = 0;
     int attackBonus = 0;
@@ -174,51 +199,13 @@ struct WeaponSlot {
     template <class F>
     void forEachField(F&& f) const {
         f("isUsed", isUsed);
-        f("name", name);
-        f("damage", damage);
-        f("critical", critical);
-        f("damageType", damageType);
-        f("rangeIncrement", rangeIncrement);
-        f("price", price);
-        f("currency", currency);
-        f("meleeOrRanged", meleeOrRanged);
-        f("proficiencyGroup", proficiencyGroup);
-        f("isProficient", isProficient);
+        WeaponData::forEachField(f);
         f("hasFocus", hasFocus);
         f("hasFinesse", hasFinesse);
         f("attackBonus", attackBonus);
         f("damageBonus", damageBonus);
     }
     friend bool operator==(const WeaponSlot&, const WeaponSlot&) = default;
-};
-
-// The weapon chosen in the weapon shop's list until it is bought.
-struct SelectedWeapon {
-    std::string name = "   ";
-    std::string damage = "   ";
-    std::string critical;
-    std::string damageType = " ";
-    int rangeIncrement = 0;
-    int price = 0;
-    int currency = 0;  // 2 gold, 3 silver
-    int isProficient = 0;
-    int proficiencyGroup = 0;
-    int meleeOrRanged = 0;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("name", name);
-        f("damage", damage);
-        f("critical", critical);
-        f("damageType", damageType);
-        f("rangeIncrement", rangeIncrement);
-        f("price", price);
-        f("currency", currency);
-        f("isProficient", isProficient);
-        f("proficiencyGroup", proficiencyGroup);
-        f("meleeOrRanged", meleeOrRanged);
-    }
-    friend bool operator==(const SelectedWeapon&, const SelectedWeapon&) = default;
 };
 
 // Results of comparing a chosen name with the names of weapon (or armour) slots 1 to 8; 0 equal.

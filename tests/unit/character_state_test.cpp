@@ -18,16 +18,8 @@ namespace {
 
 // --- walking every leaf of a record -------------------------------------------------------
 
-template <class T>
-struct IsTable : std::false_type {};
-template <class T, std::size_t N>
-struct IsTable<Table1<T, N>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-concept Record = requires(const T& t) { t.forEachField([](const char*, const auto&) {}); };
+using field_path_detail::IsTable;
+using field_path_detail::Record;
 
 // Calls f(path, leaf) for every leaf below `value`; vectors count as one leaf.
 template <class T, class F>
