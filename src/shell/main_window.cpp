@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "character/new_character.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
 #include "shell/about_window.h"
@@ -80,6 +81,7 @@ void confirmExit(App& app) {
 }
 
 constexpr std::array kHandlers = {
+    HandlerBinding{"MenuItem_102", tk::Event::Click, MenuItem_102_onClick},
     HandlerBinding{"MenuItem_106", tk::Event::Click, MenuItem_106_onClick},
     HandlerBinding{"Level2MenuItem_118", tk::Event::Click, Level2MenuItem_118_onClick},
     HandlerBinding{"DMMenuItem_117", tk::Event::Click, DMMenuItem_117_onClick},

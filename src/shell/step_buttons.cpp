@@ -109,11 +109,6 @@ void applyMethods(App& app, const MethodRow& row) {
 
 // --- shared steps ----------------------------------------------------------------------------
 
-// The working folder is recorded when the first character is begun.
-void recordWorkingFolder(App& app) {
-    if (app.ch.charactersBegun == 0) app.ch.startDirectory = app.workFolder.string();
-}
-
 // A step whose previous step is not done is refused with its message; true when refused.
 bool refused(App& app, int previousStepDone, std::string_view text, std::string_view title) {
     if (previousStepDone == 1) return false;
@@ -133,7 +128,7 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
 }
 
 void PushButton18_onClick(App& app) {
-    recordWorkingFolder(app);
+    recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow("tapestryWindow");
     replaceRows(app, "List49", raceRows(app.ch.dmRestrictions.allowOptionalRaces));
@@ -182,7 +177,7 @@ void PushButton26_onClick(App& app) {
 }
 
 void PushButton28_onClick(App& app) {
-    recordWorkingFolder(app);
+    recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 8);
     app.ui.openWindow("randomGeneratorWindow");
     fillGeneratorLists(app);
