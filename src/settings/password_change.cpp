@@ -87,6 +87,7 @@ void PushButton385_onClick(App& app) {
     app.ui.refreshWindow("mainWindow");
 }
 
-WindowModule passwordChangeModule() { return {kControls, nullptr, kHandlers}; }
+// The password set-up reads the password file just before the window's handlers are registered.
+WindowModule passwordChangeModule() { return {kControls, setUpPasswordLock, kHandlers}; }
 
 }  // namespace qelm

@@ -80,6 +80,8 @@ constexpr std::array<std::string_view, 12> kScoreTexts{
 
 // The method radios and "Roll Ability Scores", and which of them each value of the DM's
 // ability methods leaves usable.
+constexpr std::array<std::string_view, 7> kMethodRadios{"Radio99",  "Radio98", "Radio97", "Radio100",
+                                                        "Radio101", "Radio96", "Radio956"};
 constexpr std::array<std::string_view, 8> kMethodControls{"Radio99",  "Radio98", "Radio97",  "Radio100",
                                                           "Radio101", "Radio96", "Radio956", "PushButton81"};
 struct MethodRow {
@@ -101,7 +103,10 @@ const MethodRow& methodRow(int abilityMethods) {
 
 void applyMethods(App& app, const MethodRow& row) {
     for (std::size_t k = 0; k < kMethodControls.size(); ++k) app.ui.setEnable(kMethodControls[k], row.enabled[k]);
-    if (row.choosePointAllocation) app.ui.setCheck("Radio956", true);
+    // Choosing point allocation checks its radio and clears the others of the group.
+    if (row.choosePointAllocation) {
+        for (std::string_view radio : kMethodRadios) app.ui.setCheck(radio, radio == "Radio956");
+    }
     if (row.enableScoreEdits) {
         for (std::string_view edit : kScoreEdits) app.ui.setEnable(edit, true);
     }
