@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -152,6 +150,7 @@ void FrontEnd::exitRequested(int code) {
 }
 
 void FrontEnd::realise(tk::Id id) {
+    Applying guard(applying_);  // making the widgets raises nothing in the model
     mirrors_.resize(ui_.controlCount() + 1);
     const tk::Control& c = ui_.control(id);
     auto* w = new WindowWidget(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE));
@@ -236,13 +235,8 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, Mirror& self
             break;
         }
         case K::PushButton: w = new QPushButton(host); break;
-        case K::Radio: {
-            auto* radio = new QRadioButton(host);
-            radio->setAutoExclusive(false);  // the model unticks the neighbours
-            w = radio;
-            break;
-        }
-        case K::CheckBox: w = new QCheckBox(host); break;
+        case K::Radio: w = new RadioButton(host); break;
+        case K::CheckBox: w = new CheckBox(host); break;
         case K::List: w = new QListWidget(host); break;
         case K::DropDownList: w = new QComboBox(host); break;
         case K::Group: w = new QGroupBox(host); break;
@@ -250,9 +244,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, Mirror& self
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);
             parent.tabs.push_back(c.id);
-            QWidget* page = tabs->addPage(qstr(c.text));
-            self.contentTop = tabs->pageTop();
-            return page;  // placed by its tab control
+            return tabs->addPage(qstr(c.text));  // placed by its tab control
         }
         case K::UpDown: return new UpDownWidget(host);  // placed beside its buddy
         case K::ProgressBar: {
@@ -270,7 +262,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, Mirror& self
         }
         case K::Window: case K::Menu: case K::MenuItem: break;
     }
-    w->setGeometry(c.x, c.y - parent.contentTop, c.width, c.height);
+    w->setGeometry(c.x, c.y, c.width, c.height);
     return w;
 }
 
@@ -283,8 +275,7 @@ void FrontEnd::placeUpDown(const tk::Control& c) {
         buddy->resize(std::max(0, b.width() - UpDownWidget::kWidth), b.height());
         spinner->setGeometry(b.right() + 1 - UpDownWidget::kWidth, b.top(), UpDownWidget::kWidth, b.height());
     } else {
-        const Mirror& parent = mirrors_[static_cast<std::size_t>(c.parent)];
-        spinner->setGeometry(c.x, c.y - parent.contentTop, c.width > 0 ? c.width : UpDownWidget::kWidth,
+        spinner->setGeometry(c.x, c.y, c.width > 0 ? c.width : UpDownWidget::kWidth,
                              c.height > 0 ? c.height : (buddy ? buddy->height() : 22));
     }
     spinner->raise();
@@ -323,15 +314,9 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
             watch(edit->viewport(), id);
             break;
         }
-        case K::List: {
-            // The mouse chooses through the event filter; the keyboard moves the current row.
-            auto* list = static_cast<QListWidget*>(w);
-            QObject::connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
-                if (row >= 0) user(id, [&] { ui_.userChoose(id, row + 1); });
-            });
-            watch(list->viewport(), id);
+        case K::List:
+            watch(static_cast<QListWidget*>(w)->viewport(), id);  // clicks on the rows
             break;
-        }
         case K::DropDownList:
             QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
                              [this, id](int row) { user(id, [&] { ui_.userChoose(id, row + 1); }); });
@@ -398,11 +383,17 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                 const char k = text[0] == u'\r' ? '\n' : static_cast<char>(text[0].unicode());
                 user(id, [&] { ui_.userKey(id, k); });
             }
+            if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, event);
             return false;
         }
-        case QEvent::MouseMove:
-            if (!c.handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) user(id, [&] { ui_.userMouse(id); });
-            return false;
+        case QEvent::MouseMove: {
+            if (c.handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) return false;
+            user(id, [&] { ui_.userMouse(id); });
+            // A part of a control (a spinner's arrow) keeps a plain move from reaching the
+            // control a second time.
+            const bool part = watched != mirrors_[static_cast<std::size_t>(id)].widget;
+            return part && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
@@ -429,6 +420,20 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+// The list moves its current row by the key itself; a row it moved to is the user's choice.
+bool FrontEnd::listKey(QListWidget* list, QEvent* event) {
+    const tk::Id id = idOf(list);
+    const int before = list->currentRow();
+    {
+        Applying guard(applying_);
+        static_cast<QObject*>(list)->event(event);
+    }
+    const int after = list->currentRow();
+    if (after >= 0 && after != before) user(id, [&] { ui_.userChoose(id, after + 1); });
+    else resync(id);
+    return true;
 }
 
 // Brings the widget of a control the user acted on back to what the model holds.
@@ -587,7 +592,7 @@ void FrontEnd::applyTab(const tk::Control& c, Mirror& m) {
     for (std::size_t k = 0; k < m.tabs.size(); ++k) {
         const bool selected = m.tabs[k] == c.selectedTab;
         if (selected) tabs->bar()->setCurrentIndex(static_cast<int>(k));
-        mirrors_[static_cast<std::size_t>(m.tabs[k])].widget->setVisible(selected);
+        if (QWidget* page = mirrors_[static_cast<std::size_t>(m.tabs[k])].widget) page->setVisible(selected);
     }
 }
 

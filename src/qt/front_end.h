@@ -15,6 +15,7 @@
 #include "toolkit/toolkit.h"
 
 class QAction;
+class QListWidget;
 class QMenu;
 class QWidget;
 
@@ -47,7 +48,6 @@ private:
     struct Mirror {
         QWidget* widget = nullptr;   // the control's widget (the window itself for a window)
         QWidget* content = nullptr;  // where its children go: client area, group box, tab page
-        int contentTop = 0;          // children's y is counted from this far above the content
         QAction* action = nullptr;   // menu items
         QMenu* menu = nullptr;       // menus
         std::vector<tk::Id> tabs;    // tab controls: their tab items in order
@@ -59,7 +59,8 @@ private:
     QWidget* makeWidget(const tk::Control& c, Mirror& parent, Mirror& self);
     void connectUser(const tk::Control& c, QWidget* w);
     void watch(QWidget* w, tk::Id id);
-    tk::Id spinnerOf(tk::Id edit) const;  // the spinner that the arrow keys of an edit step
+    tk::Id spinnerOf(tk::Id edit) const;
+    bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);

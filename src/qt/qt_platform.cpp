@@ -36,8 +36,6 @@ std::string QtPlatform::choosePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return {};
-    // Positions and line steps of the print jobs are laid out in units of 1/300 inch.
-    printer->setResolution(kPrintResolution);
     std::string name = printer->printerName().toStdString();
     if (name.empty()) name = printer->outputFileName().toStdString();  // printing to a file
     if (name.empty()) name = "Printer";
@@ -62,6 +60,8 @@ void QtPlatform::setPrinterFont(const std::string& face, int points, int attribu
 void QtPlatform::startPrintJob(const std::string& name) {
     if (!printer_) return;
     printer_->setDocName(qstr(name));
+    // Positions and line steps of the print jobs are laid out in units of 1/300 inch.
+    printer_->setResolution(kPrintResolution);
     pagesDrawn_ = 0;
     pageOpen_ = false;
 }

@@ -54,6 +54,8 @@ void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
 }
 
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
 TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
@@ -64,8 +66,9 @@ int TabControlWidget::pageTop() const { return bar_->sizeHint().height(); }
 QWidget* TabControlWidget::addPage(const QString& caption) {
     bar_->addTab(caption);
     auto* page = new QWidget(this);
-    page->setGeometry(0, pageTop(), width(), std::max(0, height() - pageTop()));
+    page->setGeometry(rect());
     page->hide();
+    bar_->raise();
     return page;
 }
 
@@ -83,7 +86,7 @@ void TabControlWidget::resizeEvent(QResizeEvent*) {
     bar_->setGeometry(0, 0, width(), pageTop());
     for (QObject* child : children()) {
         auto* page = qobject_cast<QWidget*>(child);
-        if (page && page != bar_) page->setGeometry(0, pageTop(), width(), std::max(0, height() - pageTop()));
+        if (page && page != bar_) page->setGeometry(rect());
     }
 }
 

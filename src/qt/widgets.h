@@ -1,9 +1,11 @@
 #pragma once
 // The widgets that show the toolkit's windows and the kinds Qt has no ready widget for.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +39,7 @@ class Label : public QLabel {
 public:
     using QLabel::QLabel;
     void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,8 +48,27 @@ private:
     QPixmap picture_;
 };
 
-// A tab control: the row of tabs over a framed page area. A tab's page is a child placed
-// below the row; the controls of a tab are laid out relative to the whole tab control.
+// Radio buttons and check boxes answer a click anywhere on them. The model ticks them, and
+// unticks a radio button's neighbours.
+class RadioButton : public QRadioButton {
+public:
+    explicit RadioButton(QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A tab control: the row of tabs over a framed page area. A tab's page covers the whole
+// control under the row of tabs, so the controls of a tab are laid out relative to the tab
+// control itself.
 class TabControlWidget : public QWidget {
 public:
     explicit TabControlWidget(QWidget* parent);
