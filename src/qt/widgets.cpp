@@ -35,8 +35,13 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
     fitOuterSize();  // a window manager tells its frame only once it has placed the window
 }
 
+// Makes the outer size the window's size once its frame is known; a size the user gave the
+// window later stays.
 void WindowWidget::fitOuterSize() {
     const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (fitted_ && m == fittedFrame_) return;
+    fitted_ = true;
+    fittedFrame_ = m;
     const QSize inner(outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom());
     if (inner.isValid() && inner != size()) resize(inner);
 }

@@ -32,6 +32,8 @@ private:
     void fitOuterSize();
     QWidget* client_;
     QSize outer_;
+    bool fitted_ = false;
+    QMargins fittedFrame_;
 };
 
 // A label: its text and, when it has one, its picture drawn under the text over the whole label.
