@@ -37,31 +37,19 @@ QString shownText(const tk::Control& c) {
     return t;
 }
 
-// Which palette roles a control's background colour paints, by kind.
-struct Paint {
-    bool window;  // the area behind the control (labels, frames, radio buttons)
-    bool base;    // the field of an edit box or list
-    bool button;  // a button's face
-};
-Paint paintOf(tk::Kind k) {
-    using K = tk::Kind;
-    switch (k) {
-        case K::EditText: case K::MleText: case K::RichEdit: case K::List: return {false, true, false};
-        case K::DropDownList: return {false, true, true};
-        case K::PushButton: return {false, false, true};
-        default: return {true, false, false};
-    }
-}
-
+// A control's background colour paints the area behind it (labels, frames, radio buttons),
+// or the field of an edit box or list, or the face of a button.
 void paintBackground(QWidget* w, tk::Kind kind, tk::Colour colour) {
-    const Paint roles = paintOf(kind);
+    using K = tk::Kind;
+    const bool field = tk::isEdit(kind) || tk::isList(kind);
+    const bool face = kind == K::PushButton || kind == K::DropDownList;
     QPalette p = w->palette();
     const QColor c = toQColor(colour);
-    if (roles.window) p.setColor(QPalette::Window, c);
-    if (roles.base) p.setColor(QPalette::Base, c);
-    if (roles.button) p.setColor(QPalette::Button, c);
+    if (field) p.setColor(QPalette::Base, c);
+    if (face) p.setColor(QPalette::Button, c);
+    if (!field && !face) p.setColor(w->backgroundRole(), c);
     w->setPalette(p);
-    w->setAutoFillBackground(roles.window);
+    w->setAutoFillBackground(!field && !face);
 }
 
 Qt::Alignment labelAlignment(tk::Kind k) {
@@ -93,7 +81,13 @@ FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFaceSubstitutes();
     ui_.setListener(this);
-    ui_.setEventLoop([this] { return exiting_ ? exitCode_ : QApplication::exec(); });
+    ui_.setEventLoop([this] {
+        if (exiting_) return exitCode_;
+        looping_ = true;
+        const int code = QApplication::exec();
+        looping_ = false;
+        return code;
+    });
 }
 
 FrontEnd::~FrontEnd() {
@@ -146,7 +140,8 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
 void FrontEnd::exitRequested(int code) {
     exiting_ = true;
     exitCode_ = code;
-    QCoreApplication::exit(code);
+    // Outside the loop there is nothing to leave (and Qt would end the next loop at once).
+    if (looping_) QCoreApplication::exit(code);
 }
 
 void FrontEnd::realise(tk::Id id) {

@@ -78,6 +78,7 @@ private:
     std::vector<Mirror> mirrors_;
     std::vector<WindowWidget*> windows_;
     int applying_ = 0;
+    bool looping_ = false;
     bool exiting_ = false;
     int exitCode_ = 0;
 };

@@ -192,6 +192,33 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(FrontEndTest, BackgroundColoursPaintWhatEachKindShows) {
+    struct Case {
+        Kind kind;
+        const char* name;
+        QPalette::ColorRole painted;  // the role that carries the colour; Window: behind the control
+    };
+    const Case cases[] = {
+        {Kind::LText, "label", QPalette::Window},        {Kind::Radio, "radio", QPalette::Window},
+        {Kind::CheckBox, "check", QPalette::Window},     {Kind::Group, "group", QPalette::Window},
+        {Kind::EditText, "edit", QPalette::Base},        {Kind::MleText, "mle", QPalette::Base},
+        {Kind::List, "list", QPalette::Base},            {Kind::DropDownList, "drop", QPalette::Button},
+        {Kind::PushButton, "button", QPalette::Button},
+    };
+    int y = 0;
+    for (const Case& c : cases) {
+        add(c.kind, "Text", "", {10, y += 30, 150, 24}, 0, c.name);
+        ui.setBackColours(c.name, tk::rgb(82, 157, 173));
+    }
+    show();
+    for (const Case& c : cases) {
+        QWidget* w = front->widget(c.name);
+        const bool behind = c.painted == QPalette::Window;
+        EXPECT_EQ(w->autoFillBackground(), behind) << c.name;
+        EXPECT_EQ(w->palette().color(behind ? w->backgroundRole() : c.painted), QColor(82, 157, 173)) << c.name;
+    }
+}
+
 TEST_F(FrontEndTest, ButtonClicksAndKeysReachTheModelOnce) {
     add(Kind::PushButton, "Go", "", {10, 10, 80, 24}, 0, "button");
     show();
