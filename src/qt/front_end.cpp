@@ -482,7 +482,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
         case A::Chosen: applyChosen(c, m); break;
         case A::Enabled:
             if (m.action) m.action->setEnabled(c.enabled);
-            else if (m.menu) m.menu->setEnabled(c.enabled);
+            else if (m.menu) m.menu->menuAction()->setEnabled(c.enabled);
             else if (c.kind == K::TabItem) {
                 const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
                 const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), id) - tabs.tabs.begin();

@@ -529,6 +529,13 @@ TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
     EXPECT_TRUE(take().empty());
     front->action("passwordItem")->trigger();
     EXPECT_EQ(take(), Log{"passwordItem_onClick"});
+
+    ui.setEnable("dmMenu", false);
+    EXPECT_FALSE(front->menu("dmMenu")->menuAction()->isEnabled());
+    ui.setEnable("deleteItem", true);
+    EXPECT_TRUE(front->action("deleteItem")->isEnabled());
+    ui.setText("newItem", "Start Again");
+    EXPECT_EQ(front->action("newItem")->text(), "Start Again");
 }
 
 TEST_F(FrontEndTest, CloseBoxesHideOrDoNothing) {
