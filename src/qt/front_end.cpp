@@ -196,7 +196,7 @@ void FrontEnd::build(tk::Id id) {
     }
 }
 
-QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, Mirror& self) {
+QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unused]] Mirror& self) {
     using K = tk::Kind;
     QWidget* host = parent.content;
     QWidget* w = nullptr;

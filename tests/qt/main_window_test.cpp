@@ -68,10 +68,11 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
         EXPECT_EQ(w->font().family().toStdString(), font.face) << c.text;
         EXPECT_EQ(w->font().pixelSize(), font.points == 14 ? 19 : font.points == 10 ? 13 : 11) << c.text;
         EXPECT_EQ(w->font().bold(), (font.attributes & tk::attr::Bold) != 0) << c.text;
-        if (c.background)
+        if (c.background) {
             EXPECT_EQ(w->palette().color(QPalette::Window),
                       QColor(tk::red(*c.background), tk::green(*c.background), tk::blue(*c.background)))
                 << c.text;
+        }
         EXPECT_TRUE(w->isVisibleTo(window));
         ++shown;
     }
