@@ -104,9 +104,11 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
     app.ui.setEnable("MenuItem_1713", true);  // even if it ran, it changes nothing
     EXPECT_TRUE(app.ui.userClick("MenuItem_1713"));
     EXPECT_EQ(app.ch, before);
-    for (tk::Id w : app.ui.windows())
-        if (w != app.ui.mainWindow() && w != app.ui.id("characterPreviewWindow"))
+    for (tk::Id w : app.ui.windows()) {
+        if (w != app.ui.mainWindow() && w != app.ui.id("characterPreviewWindow")) {
             EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
+        }
+    }
     EXPECT_TRUE(app.ui.messages().empty());
 }
 

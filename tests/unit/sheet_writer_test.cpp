@@ -536,8 +536,11 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
         EXPECT_TRUE(page(file)->starts_with("NAME: " + name + "     RACE:")) << name;  // the sheet shows the name
     }
     // Nothing landed anywhere but in the characters folder.
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path(), characters()) << entry.path();
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), characters()) << entry.path();
+        }
+    }
     EXPECT_FALSE(fs::exists(folder.parent_path() / "escape1page1.txt"));
     EXPECT_EQ(fs::current_path(), before);
 }
