@@ -18,7 +18,6 @@ namespace {
 // Handlers of built windows that are still to come with the parts of the program that serve
 // them. Each leaves this list when its handler is written.
 const std::set<std::string> kHandlersToCome = {
-    "PushButton38_onClick",  // Step Five
     "List889_onChange",      "List891_onChange", "PushButton887_onClick",
     "List1022_onChange",     "PushButton888_onClick", "PushButton886_onClick",  // the generator
 };
