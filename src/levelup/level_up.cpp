@@ -28,9 +28,7 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-// The preview's menu item is bound here: it is the level-up's only entry.
 constexpr std::array kHandlers = {
-    HandlerBinding{"MenuItem_1713", tk::Event::Click, MenuItem_1713_onClick},
     HandlerBinding{"PushButton1087", tk::Event::Click, PushButton1087_onClick},
     HandlerBinding{"PushButton1081", tk::Event::Click, PushButton1081_onClick},
 };
@@ -47,9 +45,6 @@ bool bringsAbilityIncrease(int characterLevel) {
 void refuse(App& app, std::string_view text, std::string_view title) {
     app.ch.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
 }
-
-// The Character Preview's "Level Up Character" stays disabled, and its handler starts nothing.
-void MenuItem_1713_onClick(App&) {}
 
 void sumSkillRankCounters(App& app) {
     CharacterState& ch = app.ch;

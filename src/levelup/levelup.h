@@ -13,7 +13,6 @@ struct App;
 void refuse(App& app, std::string_view text, std::string_view title);
 
 // --- Level Up window, Ability Increase window and the kickers' lists
-void MenuItem_1713_onClick(App& app);   // "Level Up Character" of the Character Preview: does nothing
 void PushButton1087_onClick(App& app);  // "Level Up!"
 void PushButton1081_onClick(App& app);  // "Cancel"
 void PushButton1181_onClick(App& app);  // "Continue" of the Ability Increase window

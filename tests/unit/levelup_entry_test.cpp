@@ -5,9 +5,13 @@ namespace {
 
 using Entry = LevelUpTest;
 
-TEST_F(Entry, TheMenuEntryStartsNothing) {
-    qelm::MenuItem_1713_onClick(app);
-    for (tk::Id w : app.ui.windows()) EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
+TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
+    EXPECT_FALSE(app.ui.isEnabled("MenuItem_1713"));
+    app.ui.openWindow("characterPreviewWindow");
+    app.ui.setEnable("MenuItem_1713", true);  // even when reached, the level-up does not begin
+    app.ui.userClick("MenuItem_1713");
+    EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_EQ(ch().hasLeveledUp, 0);
     EXPECT_TRUE(messages().empty());
 }
 
