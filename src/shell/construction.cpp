@@ -109,7 +109,6 @@ void registerHandlers(App& app) {
             auto it = bindings.find(name);
             if (it == bindings.end()) continue;  // its window is not built yet
             const HandlerBinding& b = *it->second;
-            if (!ui.find(b.control)) continue;  // bound ahead of its control, whose window is not filled yet
             ui.defineHandler(std::string(name), [&app, fn = b.handler] { fn(app); });
             ui.registerHandler(b.control, b.event, name);
         }
