@@ -30,7 +30,7 @@ constexpr std::string_view kRollsText = "abilityRollsLeftText";
 
 constexpr ControlSpec kFixedControls[] = {
     {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::CText, .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
+    {.kind = Kind::CText, .name = "abilityFinalHeading", .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
      .hint = "Roll modified by race."},
     {.kind = Kind::CText, .caption = "Modifier", .x = 452, .y = 36, .w = 44, .h = 20, .background = kCaptionColour},
     {.kind = Kind::Group, .name = kMethodGroup, .caption = "Ability Score Generation Method", .x = 512, .y = 40,
@@ -83,20 +83,20 @@ void setSpinnersEnabled(App& app, bool enabled) {
 // Writes the six base scores into the score edits, Strength first; each write runs that
 // edit's change rule.
 void showBaseScores(App& app) {
-    for (int k = 1; k <= 6; ++k) app.ui.setText(abilityRow(k).edit, tk::formatG(abilityAt(app.ch.baseScores, k)));
+    for (int k = 1; k <= 6; ++k) app.ui.setText(abilityRow(k).edit, tk::formatG(app.ch.baseScores[k]));
 }
 
 void clearBaseScores(App& app) {
-    for (int k = 1; k <= 6; ++k) abilityAt(app.ch.baseScores, k) = 0;
+    for (int k = 1; k <= 6; ++k) app.ch.baseScores[k] = 0;
 }
 
 // Total and modifier of ability k from its base score, stored and shown.
 void deriveAbility(App& app, int k) {
-    int total = abilityAt(app.ch.racialAdjustments, k) + abilityAt(app.ch.baseScores, k);
-    abilityAt(app.ch.abilityTotals, k) = total;
-    abilityAt(app.ch.abilityModifiers, k) = app.ch.scratchModifier = abilityModifier(total);
+    int total = app.ch.racialAdjustments[k] + app.ch.baseScores[k];
+    app.ch.abilityTotals[k] = total;
+    app.ch.abilityModifiers[k] = app.ch.scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
-    app.ui.setText(abilityRow(k).modifierText, tk::formatG(abilityAt(app.ch.abilityModifiers, k)));
+    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.ch.abilityModifiers[k]));
 }
 
 // The score-edit change rule. The DM's maximum stops a score from being raised above it; a
@@ -105,12 +105,12 @@ void takeScore(App& app, int k) {
     double number = app.ui.number(abilityRow(k).edit);
     app.ch.typedScores[k] = number;
     int whole = tk::toWhole(number);
-    if (number > app.ch.dmRestrictions.maxAbilityScore && whole > abilityAt(app.ch.baseScores, k)) {
+    if (number > app.ch.dmRestrictions.maxAbilityScore && whole > app.ch.baseScores[k]) {
         app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
                           "Please reduce ability score");
         return;
     }
-    abilityAt(app.ch.baseScores, k) = whole;
+    app.ch.baseScores[k] = whole;
     deriveAbility(app, k);
 }
 
@@ -127,8 +127,8 @@ bool poolStep(App& app, int k) {
     CharacterState& ch = app.ch;
     ch.pointPoolLimit = tk::toWhole(ch.dmRestrictions.pointPool);
     ch.spinnerValue = tk::toWhole(app.ui.number(row.edit));
-    int& previous = abilityAt(ch.previousSpinnerValue, k);
-    bool refused = ch.spinnerValue != abilityAt(ch.baseScores, k);
+    int& previous = ch.previousSpinnerValue[k];
+    bool refused = ch.spinnerValue != ch.baseScores[k];
     bool poolSpent = ch.spinnerValue > previous && ch.pointsSpent >= ch.pointPoolLimit;
     if (refused || poolSpent) {
         app.ui.setText(row.edit, tk::formatG(previous));
@@ -193,25 +193,21 @@ void PushButton81_onClick(App& app) {
     ch.hitPoints = 0;
     --ch.rollsRemaining;
     std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); });
-    for (int k = 1; k <= 6; ++k) abilityAt(ch.baseScores, k) = scores[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= 6; ++k) ch.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {
-            abilityAt(ch.abilityTotals, k) = abilityAt(ch.racialAdjustments, k) + abilityAt(ch.baseScores, k);
-            app.ui.setText(abilityRow(k).finalText, tk::formatG(abilityAt(ch.abilityTotals, k)));
+            ch.abilityTotals[k] = ch.racialAdjustments[k] + ch.baseScores[k];
+            app.ui.setText(abilityRow(k).finalText, tk::formatG(ch.abilityTotals[k]));
         }
         ch.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        abilityAt(ch.abilityModifiers, k) = ch.scratchModifier = abilityModifier(abilityAt(ch.abilityTotals, k));
+        ch.abilityModifiers[k] = ch.scratchModifier = abilityModifier(ch.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
-        app.ui.setText(abilityRow(k).modifierText, tk::formatG(abilityAt(ch.abilityModifiers, k)));
+        app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilityModifiers[k]));
     app.ui.setText(kRollsText, tk::formatG(ch.rollsRemaining));
     app.ui.refreshWindow(kWindow);
-}
-
-void setup(App& app) {
-    for (const AbilityRow& row : kAbilityRows) app.ui.setBuddy(row.spinner, row.edit);
 }
 
 constexpr HandlerBinding kHandlers[] = {
@@ -242,10 +238,10 @@ constexpr HandlerBinding kHandlers[] = {
 
 void resetPointAccount(App& app) {
     app.ch.pointsSpent = 0;
-    for (int k = 1; k <= 6; ++k) abilityAt(app.ch.previousSpinnerValue, k) = 0;
+    for (int k = 1; k <= 6; ++k) app.ch.previousSpinnerValue[k] = 0;
     app.ch.pointsRemaining = tk::toWhole(app.ch.dmRestrictions.pointPool);
 }
 
-WindowModule abilityScoresModule() { return {kControls, setup, kHandlers}; }
+WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

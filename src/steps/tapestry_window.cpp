@@ -6,7 +6,6 @@
 
 #include "shell/app.h"
 #include "shell/modules.h"
-#include "steps/ability_rows.h"
 #include "steps/tapestry_races.h"
 #include "toolkit/number.h"
 
@@ -156,7 +155,7 @@ void List49_onChange(App& app) {
 
     const RaceRow* race = raceOf(app.ch.raceCode);
     for (int k = 1; k <= 6; ++k)
-        abilityAt(app.ch.racialAdjustments, k) = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
+        app.ch.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
     for (int line = 1; line <= 5; ++line)
         app.ch.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 
@@ -165,7 +164,7 @@ void List49_onChange(App& app) {
 
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(kAdjustmentTexts[static_cast<std::size_t>(k - 1)],
-                       tk::formatG(abilityAt(app.ch.racialAdjustments, k)));
+                       tk::formatG(app.ch.racialAdjustments[k]));
     for (int line = 1; line <= 5; ++line)
         app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.racialTraits[line]);
     app.ui.setText("tapestryCurrentRaceText", app.ch.raceName);
@@ -203,7 +202,7 @@ void PushButton61_onClick(App& app) {
         }
     }
     if (app.ch.raceCode == kCustomRace)
-        for (int k = 1; k <= 6; ++k) abilityAt(app.ch.racialAdjustments, k) = modifiers[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= 6; ++k) app.ch.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.stepOneDone = 1;
     app.ch.sizeModifier = (app.ch.raceCode == 'n' || app.ch.raceCode == 'g') ? 1 : 0;
     app.ui.closeWindow("tapestryWindow");
