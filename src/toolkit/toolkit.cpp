@@ -302,6 +302,7 @@ void Toolkit::raise(Id id, Event event) {
     auto it = handlerTable_.find(name);
     if (it == handlerTable_.end()) return;
     Handler handler = it->second;  // a copy: the table may not change, but be safe with re-entry
+    ++handlersRun_;
     handler();
 }
 

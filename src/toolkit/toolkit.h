@@ -172,6 +172,8 @@ public:
         std::string handler;
     };
     const std::vector<Registration>& registrations() const { return registrations_; }
+    // How many times a handler has run so far.
+    long handlersRun() const { return handlersRun_; }
 
     // --- message boxes and the end of the program -------------------------------------------
     Answer messageBox(std::string_view text, std::string_view title, Buttons buttons = Buttons::OkCancel);
@@ -218,6 +220,7 @@ private:
     Id mainWindow_ = 0;
     int depth_ = 0;
     char lastKey_ = 0;
+    long handlersRun_ = 0;
     std::optional<int> exitCode_;
     std::function<int()> eventLoop_;
 };
