@@ -12,7 +12,7 @@ namespace qelm {
 struct App;
 
 struct FontSpec {
-    std::string_view face;  // empty: the toolkit's default control font
+    std::string_view face{};  // empty: the toolkit's default control font
     int points = 0;
     int attributes = 0;
 };
@@ -27,9 +27,9 @@ inline constexpr unsigned Checked = 2;   // a ticked check box
 
 struct ControlSpec {
     tk::Kind kind = tk::Kind::LText;
-    std::string_view name;     // program-wide name; empty for captions and frames no code touches
-    std::string_view caption;
-    std::string_view parent;   // empty: the window; else the menu, group box or tab item by name
+    std::string_view name{};   // program-wide name; empty for captions and frames no code touches
+    std::string_view caption{};
+    std::string_view parent{}; // empty: the window; else the menu, group box or tab item by name
     int x = 0, y = 0, w = 0, h = 0;
     std::uint32_t style = 0;
     FontSpec font{};
@@ -41,8 +41,8 @@ struct ControlSpec {
 };
 
 struct WindowSpec {
-    std::string_view name;
-    std::string_view caption;
+    std::string_view name{};
+    std::string_view caption{};
     int w = 0, h = 0;
     tk::Colour background = tk::rgb(83, 123, 172);
     int x = tk::kDefaultPosition, y = tk::kDefaultPosition;

@@ -172,6 +172,8 @@ public:
         std::string handler;
     };
     const std::vector<Registration>& registrations() const { return registrations_; }
+    // How many times a handler has run so far.
+    long handlersRun() const { return handlersRun_; }
 
     // --- message boxes and the end of the program -------------------------------------------
     Answer messageBox(std::string_view text, std::string_view title, Buttons buttons = Buttons::OkCancel);
@@ -189,6 +191,8 @@ public:
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
     bool userChoose(Ref list, int row);
     bool userKey(Ref ref, char key);                // a character key while the control has focus
+    // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
+    char lastKey() const { return lastKey_; }
     bool userSpin(Ref upDown, bool up);
     bool userMouse(Ref ref);
     bool userClose(Ref window);
@@ -215,6 +219,8 @@ private:
     std::uint32_t classStyle_ = 0;
     Id mainWindow_ = 0;
     int depth_ = 0;
+    char lastKey_ = 0;
+    long handlersRun_ = 0;
     std::optional<int> exitCode_;
     std::function<int()> eventLoop_;
 };

@@ -1,0 +1,118 @@
+#include "shell/construction.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "shell/app.h"
+#include "shell/catalogue.h"
+
+#ifndef QELM_PICTURE_FOLDER
+#define QELM_PICTURE_FOLDER "QELM Working"
+#endif
+
+namespace qelm {
+
+std::filesystem::path pictureFolder() { return std::filesystem::path(QELM_PICTURE_FOLDER); }
+
+namespace {
+
+constexpr std::uint32_t kNoCloseStyle =
+    tk::style::WS_THICKFRAME | tk::style::WS_SYSMENU | tk::style::WS_MINIMIZEBOX | tk::style::WS_MAXIMIZEBOX;
+
+void buildControl(App& app, tk::Id window, const ControlSpec& c) {
+    tk::Toolkit& ui = app.ui;
+    tk::Id parent = c.parent.empty() ? window : ui.id(c.parent);
+    tk::Id id = ui.createEx(c.kind, c.caption, parent, c.x, c.y, c.w, c.h, c.style, 0, c.name);
+    if (c.textLimit > 0) ui.setTextLimit(id, c.textLimit);
+    if (c.background != kNoColour) ui.setBackColours(id, c.background);
+    if (!c.font.face.empty()) ui.setFont(id, c.font.face, c.font.points, c.font.attributes);
+    if (!c.bitmap.empty()) {
+        std::error_code error;
+        auto picture = pictureFolder() / c.bitmap;
+        if (std::filesystem::is_regular_file(picture, error))
+            ui.setBitmap(id, picture.string());
+        else
+            ui.messageBox("The picture \"" + picture.string() + "\" could not be loaded.", "Picture Missing");
+    }
+    if (c.flags & spec::Checked) ui.setCheck(id, true);
+    if (c.flags & spec::Disabled) ui.setEnable(id, false);
+}
+
+}  // namespace
+
+void buildWindows(App& app) {
+    tk::Toolkit& ui = app.ui;
+    for (const CatalogueEntry& entry : windowCatalogue()) {
+        const WindowSpec& w = entry.window;
+        if (w.noCloseBox) ui.setClassStyle(tk::style::CS_NOCLOSE);
+        tk::Id window = ui.createEx(tk::Kind::Window, w.caption, 0, w.x, w.y, w.w, w.h, w.noCloseBox ? kNoCloseStyle : 0,
+                                    w.noCloseBox ? tk::style::WS_EX_DLGMODALFRAME : 0, w.name);
+        if (w.noCloseBox) ui.setClassStyle(0);
+        ui.setBackColours(window, w.background);
+
+        for (auto module : entry.modules)
+            for (const ControlSpec& c : module().controls) buildControl(app, window, c);
+        // A window's hints come after its last control, in creation order.
+        for (auto module : entry.modules)
+            for (const ControlSpec& c : module().controls)
+                if (!c.hint.empty()) ui.setHint(c.name, c.hint);
+    }
+}
+
+namespace {
+
+std::string handlerName(const HandlerBinding& b) { return std::string(b.control) + std::string(tk::eventSuffix(b.event)); }
+
+// The six spinners of Step Two step the six score boxes, Strength to Charisma.
+void setScoreBuddies(App& app) {
+    static constexpr std::pair<const char*, const char*> buddies[] = {
+        {"UpDown961", "EditText948"}, {"UpDown962", "EditText949"}, {"UpDown963", "EditText950"},
+        {"UpDown964", "EditText951"}, {"UpDown965", "EditText952"}, {"UpDown966", "EditText953"},
+    };
+    for (auto [upDown, edit] : buddies)
+        if (app.ui.find(upDown) && app.ui.find(edit)) app.ui.setBuddy(upDown, edit);
+}
+
+}  // namespace
+
+void registerHandlers(App& app) {
+    tk::Toolkit& ui = app.ui;
+
+    // Every module may bind handlers, also for controls of other windows (the main
+    // window's menu items and step buttons are served by the modules they open).
+    std::map<std::string, const HandlerBinding*, std::less<>> bindings;
+    std::map<std::string_view, const CatalogueEntry*> entries;
+    for (const CatalogueEntry& entry : windowCatalogue()) {
+        entries[entry.window.name] = &entry;
+        for (auto module : entry.modules)
+            for (const HandlerBinding& b : module().handlers) {
+                if (!bindings.emplace(handlerName(b), &b).second)
+                    throw std::logic_error("handler bound twice: " + handlerName(b));
+            }
+    }
+
+    std::map<std::string, bool, std::less<>> known;
+    for (const RegistrationGroup& group : registrationOrder())
+        for (std::string_view name : group.handlers) known[std::string(name)] = true;
+    for (const auto& [name, binding] : bindings)
+        if (!known.count(name)) throw std::logic_error("handler not in the registration order: " + name);
+
+    for (const RegistrationGroup& group : registrationOrder()) {
+        // The spinners' buddies are set before the first step window is set up; each
+        // window's start states come just before its handlers.
+        if (group.window == "tapestryWindow") setScoreBuddies(app);
+        const CatalogueEntry* entry = entries.at(group.window);
+        for (auto module : entry->modules)
+            if (auto setup = module().setup) setup(app);
+        for (std::string_view name : group.handlers) {
+            auto it = bindings.find(name);
+            if (it == bindings.end()) continue;  // its window is not built yet
+            const HandlerBinding& b = *it->second;
+            ui.defineHandler(std::string(name), [&app, fn = b.handler] { fn(app); });
+            ui.registerHandler(b.control, b.event, name);
+        }
+    }
+}
+
+}  // namespace qelm

@@ -1,0 +1,25 @@
+// Start-up: the character state and rules tables, the windows, the handlers, the loop.
+
+#include "rules/field_path.h"
+#include "shell/app.h"
+#include "shell/construction.h"
+
+namespace qelm {
+
+std::optional<std::string> App::readValue(std::string_view path) const {
+    if (auto v = readField(ch, path)) return v;
+    return readField(rules, path);
+}
+
+void startProgram(App& app) {
+    applyStartValues(app.ch, app.rules);
+    buildWindows(app);
+    registerHandlers(app);
+}
+
+int runProgram(App& app) {
+    startProgram(app);
+    return app.ui.runMainWindow("mainWindow");
+}
+
+}  // namespace qelm

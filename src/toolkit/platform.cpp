@@ -1,0 +1,45 @@
+#include "toolkit/platform.h"
+
+namespace tk {
+
+Answer HeadlessPlatform::messageBox(const std::string&, const std::string&, Buttons buttons) {
+    if (!messageAnswers.empty()) {
+        Answer a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
+std::string HeadlessPlatform::choosePrinter() {
+    std::string answer = "Headless Printer";
+    if (!printerAnswers.empty()) {
+        answer = printerAnswers.front();
+        printerAnswers.pop_front();
+    }
+    printerChosen = !answer.empty();
+    return answer;
+}
+
+std::optional<FontChoice> HeadlessPlatform::chooseFont() {
+    if (fontAnswers.empty()) return FontChoice{"Courier New", 10, 0};
+    auto answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+void HeadlessPlatform::setPrinterFont(const std::string& face, int points, int attributes) {
+    printerFont = {face, points, attributes};
+}
+void HeadlessPlatform::startPrintJob(const std::string& name) { printJobs.push_back(name); }
+void HeadlessPlatform::startPage() { ++pagesStarted; }
+void HeadlessPlatform::setPenPos(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+void HeadlessPlatform::drawText(const std::string& text) { printed.push_back({penX_, penY_, text}); }
+void HeadlessPlatform::endPage() { ++pagesEnded; }
+void HeadlessPlatform::endPrintJob() { ++jobsEnded; }
+void HeadlessPlatform::releasePrinter() { printerChosen = false; }
+
+}  // namespace tk

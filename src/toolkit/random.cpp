@@ -1,0 +1,57 @@
+#include "toolkit/random.h"
+
+#include <chrono>
+
+namespace tk {
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+void Random::seed(std::uint64_t value) {
+    for (auto& word : s_) word = splitmix(value);
+    seeded_ = true;
+}
+
+std::uint64_t Random::next() {
+    if (!seeded_) {
+        auto timeOfDay = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        seed(timeOfDay ^ rotl(ticks, 32));
+    }
+    // xoshiro256**
+    std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+int Random::draw(int n) {
+    if (n <= 1) {
+        next();
+        return 1;
+    }
+    // Unbiased: reject the top sliver that does not divide evenly.
+    const auto range = static_cast<std::uint64_t>(n);
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+    std::uint64_t x;
+    do {
+        x = next();
+    } while (x >= limit);
+    return static_cast<int>(x % range) + 1;
+}
+
+}  // namespace tk

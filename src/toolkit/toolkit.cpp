@@ -1,0 +1,550 @@
+#include "toolkit/toolkit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "toolkit/number.h"
+
+namespace tk {
+
+std::string_view kindName(Kind kind) {
+    static constexpr std::string_view names[] = {
+        "Window", "Menu",       "MenuItem", "LText",        "CText",    "RText",      "EditText",
+        "MleText", "RichEdit",  "PushButton", "List",       "DropDownList", "Radio", "CheckBox",
+        "Group",  "TabControl", "TabItem",  "UpDown",       "ProgressBar", "SepButton"};
+    return names[static_cast<int>(kind)];
+}
+
+std::string_view eventSuffix(Event e) {
+    switch (e) {
+        case Event::Click: return "_onClick";
+        case Event::Change: return "_onChange";
+        case Event::KeyPress: return "_onKeyPress";
+        case Event::Mouse: return "_onMouse";
+        case Event::Generic: return "_onEvent";
+    }
+    return "";
+}
+
+// --- construction ----------------------------------------------------------------------------
+
+Id Toolkit::createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int width, int height,
+                     std::uint32_t style, std::uint32_t exStyle, std::string_view name) {
+    if ((kind == Kind::Window) != (parent == 0))
+        throw std::invalid_argument("a window has no parent and every control has one");
+    if (parent != 0 && !exists(parent)) throw std::invalid_argument("unknown parent");
+    Control c;
+    c.id = static_cast<Id>(controls_.size());
+    c.kind = kind;
+    c.name = std::string(name);
+    c.text = std::string(caption);
+    c.parent = parent;
+    c.window = parent == 0 ? c.id : controls_[static_cast<std::size_t>(parent)].window;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    c.style = style;
+    c.exStyle = exStyle;
+    if (kind == Kind::Window) c.classStyle = classStyle_;
+    if (!c.name.empty()) {
+        if (names_.count(c.name)) throw std::invalid_argument("duplicate name " + c.name);
+        names_.emplace(c.name, c.id);
+    }
+    controls_.push_back(std::move(c));
+    Control& made = controls_.back();
+    if (kind == Kind::Window) {
+        windows_.push_back(made.id);
+    } else {
+        Control& p = controls_[static_cast<std::size_t>(parent)];
+        p.children.push_back(made.id);
+        // The first tab of a tab control starts selected.
+        if (kind == Kind::TabItem && p.kind == Kind::TabControl && p.selectedTab == 0) p.selectedTab = made.id;
+    }
+    return made.id;
+}
+
+// --- lookup ----------------------------------------------------------------------------------
+
+Id Toolkit::find(std::string_view name) const {
+    auto it = names_.find(std::string(name));
+    return it == names_.end() ? 0 : it->second;
+}
+
+Id Toolkit::id(Ref ref) const {
+    if (ref.id != 0) {
+        if (!exists(ref.id)) throw std::invalid_argument("unknown control id " + std::to_string(ref.id));
+        return ref.id;
+    }
+    Id found = find(ref.name);
+    if (found == 0) throw std::invalid_argument("unknown control " + std::string(ref.name));
+    return found;
+}
+
+const Control& Toolkit::control(Ref ref) const { return controls_[static_cast<std::size_t>(id(ref))]; }
+Control& Toolkit::ctl(Ref ref) { return controls_[static_cast<std::size_t>(id(ref))]; }
+
+void Toolkit::notify(Id id, Aspect aspect) {
+    if (listener_) listener_->changed(id, aspect);
+}
+
+// --- attributes --------------------------------------------------------------------------------
+
+void Toolkit::setText(Ref ref, std::string_view text) {
+    Control& c = ctl(ref);
+    c.text = std::string(text);
+    Id id = c.id;
+    notify(id, Aspect::Text);
+    if (isEdit(c.kind)) raise(id, Event::Change);
+}
+
+void Toolkit::setEnable(Ref ref, bool enabled) {
+    Control& c = ctl(ref);
+    if (c.enabled == enabled) return;
+    c.enabled = enabled;
+    notify(c.id, Aspect::Enabled);
+}
+
+void Toolkit::setCheck(Ref ref, bool checked) {
+    Control& c = ctl(ref);
+    if (c.checked == checked) return;
+    c.checked = checked;
+    notify(c.id, Aspect::Checked);
+}
+
+void Toolkit::setFont(Ref ref, std::string_view face, int points, int attributes) {
+    Control& c = ctl(ref);
+    c.font = Font{std::string(face), points, attributes};
+    notify(c.id, Aspect::Font);
+}
+
+void Toolkit::setBackColours(Ref ref, Colour colour) {
+    Control& c = ctl(ref);
+    c.background = colour;
+    notify(c.id, Aspect::Colour);
+}
+
+void Toolkit::setHint(Ref ref, std::string_view hint) {
+    Control& c = ctl(ref);
+    c.hint = std::string(hint);
+    notify(c.id, Aspect::Hint);
+}
+
+void Toolkit::setTextLimit(Ref ref, int limit) {
+    Control& c = ctl(ref);
+    c.textLimit = std::max(0, limit);
+    notify(c.id, Aspect::TextLimit);
+}
+
+void Toolkit::setBitmap(Ref ref, std::string_view file) {
+    Control& c = ctl(ref);
+    c.bitmap = std::string(file);
+    c.bitmapLoaded = true;
+    notify(c.id, Aspect::Bitmap);
+}
+
+void Toolkit::setBuddy(Ref upDown, Ref edit) {
+    Control& u = ctl(upDown);
+    u.buddy = id(edit);
+    notify(u.id, Aspect::Range);
+}
+
+void Toolkit::setRange(Ref ref, int low, int high) {
+    Control& c = ctl(ref);
+    c.rangeLow = low;
+    c.rangeHigh = high;
+    if (c.kind == Kind::ProgressBar) c.position = std::clamp(c.position, std::min(low, high), std::max(low, high));
+    notify(c.id, Aspect::Range);
+}
+
+void Toolkit::setProgress(Ref ref, int position) {
+    Control& c = ctl(ref);
+    c.position = std::clamp(position, std::min(c.rangeLow, c.rangeHigh), std::max(c.rangeLow, c.rangeHigh));
+    notify(c.id, Aspect::Progress);
+}
+
+void Toolkit::appendText(Ref ref, std::string_view text) {
+    Control& c = ctl(ref);
+    setText(c.id, c.text + std::string(text));
+}
+
+// --- lists -------------------------------------------------------------------------------------
+
+void Toolkit::addItem(Ref list, const std::vector<std::string>& rows) {
+    Control& c = ctl(list);
+    c.rows.insert(c.rows.end(), rows.begin(), rows.end());
+    notify(c.id, Aspect::Rows);
+}
+
+int Toolkit::getCount(Ref list) const { return static_cast<int>(control(list).rows.size()); }
+
+void Toolkit::deleteRow(Ref list, int row) {
+    Control& c = ctl(list);
+    if (row < 1 || row > static_cast<int>(c.rows.size())) return;
+    c.rows.erase(c.rows.begin() + (row - 1));
+    if (c.chosen == row) c.chosen = 0;
+    else if (c.chosen > row) --c.chosen;
+    notify(c.id, Aspect::Rows);
+}
+
+void Toolkit::clearList(Ref list) {
+    Control& c = ctl(list);
+    c.rows.clear();
+    c.chosen = 0;
+    notify(c.id, Aspect::Rows);
+}
+
+void Toolkit::chooseRow(Ref list, int row) {
+    Control& c = ctl(list);
+    c.chosen = (row >= 1 && row <= static_cast<int>(c.rows.size())) ? row : 0;
+    notify(c.id, Aspect::Chosen);
+}
+
+int Toolkit::chosenRow(Ref list) const { return control(list).chosen; }
+
+std::string Toolkit::rowText(Ref list, int row) const {
+    const Control& c = control(list);
+    if (row < 1 || row > static_cast<int>(c.rows.size())) return "";
+    return c.rows[static_cast<std::size_t>(row - 1)];
+}
+
+// --- tabs --------------------------------------------------------------------------------------
+
+void Toolkit::selectTab(Ref tabItem) {
+    Control& item = ctl(tabItem);
+    if (item.kind != Kind::TabItem) throw std::invalid_argument("not a tab item: " + item.name);
+    Control& tabs = controls_[static_cast<std::size_t>(item.parent)];
+    tabs.selectedTab = item.id;
+    notify(tabs.id, Aspect::Tab);
+}
+
+Id Toolkit::selectedTab(Ref tabControl) const { return control(tabControl).selectedTab; }
+
+// --- reading -------------------------------------------------------------------------------------
+
+const std::string& Toolkit::text(Ref ref) const { return control(ref).text; }
+double Toolkit::number(Ref ref) const { return toNumber(control(ref).text); }
+bool Toolkit::isChecked(Ref ref) const { return control(ref).checked; }
+bool Toolkit::isEnabled(Ref ref) const { return control(ref).enabled; }
+std::pair<int, int> Toolkit::range(Ref ref) const {
+    const Control& c = control(ref);
+    return {c.rangeLow, c.rangeHigh};
+}
+int Toolkit::progress(Ref ref) const { return control(ref).position; }
+
+// --- windows -----------------------------------------------------------------------------------
+
+void Toolkit::openWindow(Ref window) {
+    Control& w = ctl(window);
+    if (w.kind != Kind::Window) throw std::invalid_argument("not a window: " + w.name);
+    w.open = true;
+    notify(w.id, Aspect::Open);
+}
+
+void Toolkit::closeWindow(Ref window) {
+    Control& w = ctl(window);
+    if (w.kind != Kind::Window) throw std::invalid_argument("not a window: " + w.name);
+    w.open = false;
+    notify(w.id, Aspect::Open);
+}
+
+void Toolkit::refreshWindow(Ref window) { openWindow(window); }
+
+bool Toolkit::isOpen(Ref window) const { return control(window).open; }
+
+bool Toolkit::isShown(Ref ref) const {
+    const Control* c = &control(ref);
+    if (!controls_[static_cast<std::size_t>(c->window)].open) return false;
+    while (c->parent != 0) {
+        const Control& p = controls_[static_cast<std::size_t>(c->parent)];
+        if (c->kind == Kind::TabItem && p.kind == Kind::TabControl) {
+            // a tab item itself is always shown; the page's controls only while it is selected
+        } else if (p.kind == Kind::TabItem) {
+            const Control& tabs = controls_[static_cast<std::size_t>(p.parent)];
+            if (tabs.selectedTab != p.id) return false;
+        }
+        c = &p;
+    }
+    return true;
+}
+
+int Toolkit::runMainWindow(Ref window) {
+    mainWindow_ = id(window);
+    openWindow(mainWindow_);
+    if (eventLoop_ && !exited()) {
+        int code = eventLoop_();
+        if (!exitCode_) exitCode_ = code;
+    }
+    return exitCode();
+}
+
+// --- handlers ----------------------------------------------------------------------------------
+
+void Toolkit::defineHandler(std::string name, Handler handler) { handlerTable_[std::move(name)] = std::move(handler); }
+
+bool Toolkit::hasHandler(std::string_view name) const { return handlerTable_.count(std::string(name)) != 0; }
+
+void Toolkit::registerHandler(Ref ref, Event event, std::string_view handlerName) {
+    Control& c = ctl(ref);
+    if (!hasHandler(handlerName)) throw std::invalid_argument("no handler named " + std::string(handlerName));
+    std::string& slot = c.handlers[static_cast<std::size_t>(event)];
+    if (!slot.empty())
+        throw std::invalid_argument("control " + c.name + " already has a handler for " + std::string(eventSuffix(event)));
+    slot = std::string(handlerName);
+    registrations_.push_back({c.id, event, slot});
+}
+
+void Toolkit::raise(Id id, Event event) {
+    if (exited()) return;
+    const std::string& name = controls_[static_cast<std::size_t>(id)].handlers[static_cast<std::size_t>(event)];
+    if (name.empty()) return;
+    auto it = handlerTable_.find(name);
+    if (it == handlerTable_.end()) return;
+    Handler handler = it->second;  // a copy: the table may not change, but be safe with re-entry
+    ++handlersRun_;
+    handler();
+}
+
+// --- message boxes and the end -------------------------------------------------------------------
+
+Answer Toolkit::messageBox(std::string_view text, std::string_view title, Buttons buttons) {
+    Answer answer = platform_->messageBox(std::string(text), std::string(title), buttons);
+    // A box offers only its own buttons; anything else counts as Cancel.
+    if (buttons == Buttons::OkCancel && answer != Answer::Ok) answer = Answer::Cancel;
+    if (buttons == Buttons::YesNoCancel && answer == Answer::Ok) answer = Answer::Yes;
+    messages_.push_back({std::string(title), std::string(text), buttons, answer});
+    return answer;
+}
+
+void Toolkit::exitProgram(int code) { throw ProgramExit{code}; }
+
+// --- the user's actions ------------------------------------------------------------------------------
+
+bool Toolkit::accepts(const Control& c) const {
+    if (exited()) return false;
+    if (!c.enabled) return false;
+    // A menu item's menus must be enabled too; a control inside a disabled group box is not.
+    for (Id p = c.parent; p != 0; p = controls_[static_cast<std::size_t>(p)].parent) {
+        const Control& pc = controls_[static_cast<std::size_t>(p)];
+        if (pc.kind != Kind::Window && !pc.enabled) return false;
+    }
+    return isShown(c.id);
+}
+
+template <class F>
+bool Toolkit::entry(F&& action) {
+    ++depth_;
+    bool result = false;
+    try {
+        result = action();
+    } catch (const ProgramExit& e) {
+        --depth_;
+        if (depth_ > 0) throw;
+        exitCode_ = e.code;
+        if (listener_) listener_->exitRequested(e.code);
+        return true;
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    return result;
+}
+
+bool Toolkit::userClick(Ref ref) {
+    return entry([&] {
+        Control& c = ctl(ref);
+        if (!accepts(c)) return false;
+        switch (c.kind) {
+            case Kind::Radio: {
+                Control& parent = controls_[static_cast<std::size_t>(c.parent)];
+                for (Id sibling : parent.children) {
+                    Control& s = controls_[static_cast<std::size_t>(sibling)];
+                    if (s.kind == Kind::Radio && s.id != c.id && s.checked) {
+                        s.checked = false;
+                        notify(s.id, Aspect::Checked);
+                    }
+                }
+                if (!c.checked) {
+                    c.checked = true;
+                    notify(c.id, Aspect::Checked);
+                }
+                raise(c.id, Event::Click);
+                return true;
+            }
+            case Kind::CheckBox:
+                c.checked = !c.checked;
+                notify(c.id, Aspect::Checked);
+                raise(c.id, Event::Click);
+                return true;
+            case Kind::TabItem: {
+                Control& tabs = controls_[static_cast<std::size_t>(c.parent)];
+                if (tabs.selectedTab != c.id) {
+                    tabs.selectedTab = c.id;
+                    notify(tabs.id, Aspect::Tab);
+                }
+                raise(c.id, Event::Click);
+                return true;
+            }
+            case Kind::PushButton:
+            case Kind::MenuItem:
+            case Kind::EditText:
+            case Kind::MleText:
+            case Kind::RichEdit:
+            case Kind::List:
+            case Kind::DropDownList:
+                raise(c.id, Event::Click);
+                return true;
+            default:
+                return false;
+        }
+    });
+}
+
+bool Toolkit::typeOne(Control& c, char key, bool replaceAll) {
+    if (c.has(style::ES_READONLY)) return false;
+    if (key == '\b') {
+        if (replaceAll) {
+            if (c.text.empty()) return false;
+            c.text.clear();
+        } else {
+            if (c.text.empty()) return false;
+            c.text.pop_back();
+        }
+        notify(c.id, Aspect::Text);
+        raise(c.id, Event::Change);
+        return true;
+    }
+    if (key == '\n' && c.kind == Kind::EditText) return false;
+    if (static_cast<unsigned char>(key) < 32 && key != '\n' && key != '\t') return false;
+    if (key == '\t' && c.kind == Kind::EditText) return false;
+    if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
+    if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    std::string next = replaceAll ? std::string(1, key) : c.text + key;
+    if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;
+    c.text = std::move(next);
+    notify(c.id, Aspect::Text);
+    raise(c.id, Event::Change);
+    return true;
+}
+
+bool Toolkit::userType(Ref ref, std::string_view text) {
+    return entry([&] {
+        Id id = this->id(ref);
+        if (!isEdit(controls_[static_cast<std::size_t>(id)].kind) || !accepts(controls_[static_cast<std::size_t>(id)]))
+            return false;
+        if (text.empty()) {
+            typeOne(controls_[static_cast<std::size_t>(id)], '\b', true);
+            return true;
+        }
+        bool selectionWhole = true;  // the whole text is selected until a key is accepted
+        for (char key : text) {
+            if (exited()) break;
+            if (typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole)) selectionWhole = false;
+        }
+        return true;
+    });
+}
+
+bool Toolkit::userTypeKey(Ref ref, char key) {
+    return entry([&] {
+        Control& c = ctl(ref);
+        if (!isEdit(c.kind) || !accepts(c)) return false;
+        return typeOne(c, key, false);
+    });
+}
+
+bool Toolkit::userSetText(Ref ref, std::string_view text) {
+    return entry([&] {
+        Control& c = ctl(ref);
+        if (!isEdit(c.kind) || !accepts(c) || c.has(style::ES_READONLY)) return false;
+        std::string next(text);
+        if (c.kind == Kind::EditText) next.erase(std::remove_if(next.begin(), next.end(), [](char k) { return k == '\n' || k == '\r'; }), next.end());
+        if (c.has(style::ES_NUMBER) &&
+            !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
+            return false;
+        if (c.has(style::ES_LOWERCASE))
+            for (char& k : next) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
+        if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;
+        if (next == c.text) return false;
+        c.text = std::move(next);
+        Id id = c.id;
+        notify(id, Aspect::Text);
+        raise(id, Event::Change);
+        return true;
+    });
+}
+
+bool Toolkit::userChoose(Ref list, int row) {
+    return entry([&] {
+        Control& c = ctl(list);
+        if (!isList(c.kind) || !accepts(c)) return false;
+        if (row < 1 || row > static_cast<int>(c.rows.size())) return false;
+        c.chosen = row;
+        Id id = c.id;
+        notify(id, Aspect::Chosen);
+        raise(id, Event::Change);
+        raise(id, Event::Click);
+        return true;
+    });
+}
+
+bool Toolkit::userKey(Ref ref, char key) {
+    return entry([&] {
+        Control& c = ctl(ref);
+        if (!accepts(c)) return false;
+        Id id = c.id;
+        lastKey_ = key;
+        raise(id, Event::KeyPress);
+        if (isEdit(controls_[static_cast<std::size_t>(id)].kind) && !exited())
+            typeOne(controls_[static_cast<std::size_t>(id)], key, false);
+        return true;
+    });
+}
+
+bool Toolkit::userSpin(Ref upDown, bool up) {
+    return entry([&] {
+        Control& u = ctl(upDown);
+        if (u.kind != Kind::UpDown || !accepts(u)) return false;
+        Id id = u.id;
+        int low = std::min(u.rangeLow, u.rangeHigh), high = std::max(u.rangeLow, u.rangeHigh);
+        // An inverted range (low above high) turns the arrows round.
+        int step = (u.rangeLow <= u.rangeHigh) == up ? 1 : -1;
+        if (u.buddy != 0) {
+            int current = toWhole(number(u.buddy));
+            int next = std::clamp(current + step, low, high);
+            if (next == current) return true;  // at the end of the range nothing moves
+            setText(u.buddy, formatG(next));
+        }
+        raise(id, Event::Generic);
+        raise(id, Event::Mouse);
+        return true;
+    });
+}
+
+bool Toolkit::userMouse(Ref ref) {
+    return entry([&] {
+        Control& c = ctl(ref);
+        if (!accepts(c)) return false;
+        raise(c.id, Event::Mouse);
+        return true;
+    });
+}
+
+bool Toolkit::userClose(Ref window) {
+    return entry([&] {
+        Control& w = ctl(window);
+        if (w.kind != Kind::Window || exited()) return false;
+        if (w.classStyle & style::CS_NOCLOSE) return false;  // the close box is disabled
+        if (w.id == mainWindow_) {
+            w.open = false;
+            notify(w.id, Aspect::Open);
+            exitProgram(0);
+        }
+        closeWindow(w.id);
+        return true;
+    });
+}
+
+}  // namespace tk

@@ -1,0 +1,392 @@
+#include "scenario.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "shell/app.h"
+#include "toolkit/platform.h"
+
+namespace qelm::scenario {
+
+namespace fs = std::filesystem;
+
+// --- parsing ---------------------------------------------------------------------------------
+
+std::vector<Line> parse(const std::string& script, std::vector<ParseError>& errors) {
+    std::vector<Line> lines;
+    std::istringstream in(script);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        Line line;
+        line.number = number;
+        std::size_t i = 0;
+        bool bad = false;
+        while (i < text.size() && !bad) {
+            char c = text[i];
+            if (c == ' ' || c == '\t') {
+                ++i;
+                continue;
+            }
+            if (c == '#') break;
+            if (c == '"') {
+                std::string word;
+                ++i;
+                bool closed = false;
+                while (i < text.size()) {
+                    char d = text[i++];
+                    if (d == '"') {
+                        closed = true;
+                        break;
+                    }
+                    if (d != '\\') {
+                        word += d;
+                        continue;
+                    }
+                    if (i >= text.size()) break;
+                    char e = text[i++];
+                    switch (e) {
+                        case 'n': word += '\n'; break;
+                        case 't': word += '\t'; break;
+                        case '"': word += '"'; break;
+                        case '\\': word += '\\'; break;
+                        case 'e': word += '\x1b'; break;
+                        default:
+                            errors.push_back({number, std::string("unknown escape \\") + e});
+                            bad = true;
+                    }
+                }
+                if (!closed && !bad) {
+                    errors.push_back({number, "unclosed text"});
+                    bad = true;
+                }
+                line.words.push_back(word);
+                line.quoted.push_back(true);
+            } else {
+                std::size_t end = text.find_first_of(" \t\"", i);
+                if (end == std::string::npos) end = text.size();
+                line.words.push_back(text.substr(i, end - i));
+                line.quoted.push_back(false);
+                i = end;
+            }
+        }
+        if (!bad && !line.words.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// --- running ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct Failure {
+    std::string message;
+};
+
+std::optional<int> wholeNumber(const std::string& s) {
+    if (s.empty() || s.size() > 9) return std::nullopt;
+    std::size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return std::nullopt;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return std::nullopt;
+    return std::stoi(s);
+}
+
+std::string show(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c == '\x1b') out += "\\e";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Runner {
+public:
+    Runner(fs::path workFolder, fs::path scriptFolder, std::ostream& out)
+        : workFolder_(std::move(workFolder)), scriptFolder_(std::move(scriptFolder)), out_(out) {}
+
+    Result play(const std::vector<Line>& lines) {
+        Result result;
+        for (const Line& line : lines) {
+            line_ = &line;
+            try {
+                step(line, result);
+            } catch (const Failure& f) {
+                out_ << "line " << line.number << ": error: " << f.message << "\n";
+                ++result.failed;
+                return result;
+            } catch (const std::exception& e) {
+                out_ << "line " << line.number << ": error: " << e.what() << "\n";
+                ++result.failed;
+                return result;
+            }
+        }
+        result.completed = true;
+        return result;
+    }
+
+private:
+    [[noreturn]] void error(const std::string& message) { throw Failure{message}; }
+
+    const std::string& arg(std::size_t k) {
+        if (k >= line_->words.size()) error("missing argument to " + line_->words[0]);
+        return line_->words[k];
+    }
+    const std::string& text(std::size_t k) {
+        const std::string& a = arg(k);
+        if (!line_->quoted[k]) error("argument " + std::to_string(k) + " must be a quoted text");
+        return a;
+    }
+    void arity(std::size_t n) {
+        if (line_->words.size() != n) error("wrong number of arguments to " + line_->words[0]);
+    }
+    int number(std::size_t k) {
+        auto v = wholeNumber(arg(k));
+        if (!v) error("not a whole number: " + arg(k));
+        return *v;
+    }
+
+    App& app() {
+        if (!app_) error("the program has not been started (start)");
+        return *app_;
+    }
+    tk::Toolkit& ui() { return app().ui; }
+
+    tk::Id control(const std::string& name) {
+        tk::Id id = ui().find(name);
+        if (id == 0) error("unknown name " + name);
+        return id;
+    }
+
+    // A user action: the last action's messages are replaced by this one's.
+    tk::Id actOn(const std::string& name) {
+        if (ui().exited()) error("the program has ended");
+        tk::Id id = control(name);
+        if (!ui().isShown(id)) error(name + " is not on screen");
+        ui().clearMessages();
+        return id;
+    }
+
+    void check(bool ok, const std::string& what) {
+        Result& r = *result_;
+        if (ok) {
+            ++r.passed;
+        } else {
+            ++r.failed;
+            out_ << "line " << line_->number << ": failed: " << what << "\n";
+        }
+    }
+
+    void step(const Line& line, Result& result) {
+        result_ = &result;
+        const std::string& cmd = line.words[0];
+        if (cmd == "write") {
+            arity(3);
+            if (app_) error("write comes before start");
+            fs::path path = workFolder_ / text(1);
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text(2);
+        } else if (cmd == "seed") {
+            arity(2);
+            seed_ = static_cast<std::uint64_t>(number(1));
+        } else if (cmd == "start") {
+            arity(1);
+            if (app_) error("the program is started already");
+            app_ = std::make_unique<App>(platform_, workFolder_);
+            if (seed_) app_->random.seed(*seed_);
+            startProgram(*app_);
+            app_->ui.runMainWindow("mainWindow");
+        } else if (cmd == "click") {
+            arity(2);
+            ui().userClick(actOn(arg(1)));
+        } else if (cmd == "type") {
+            arity(3);
+            tk::Id id = actOn(arg(1));
+            if (!tk::isEdit(ui().control(id).kind)) error(arg(1) + " is not an edit box");
+            ui().userType(id, text(2));
+        } else if (cmd == "choose") {
+            arity(3);
+            tk::Id id = actOn(arg(1));
+            if (!tk::isList(ui().control(id).kind)) error(arg(1) + " is not a list");
+            int row = number(2);
+            if (row < 1 || row > ui().getCount(id)) error("row " + arg(2) + " is not in " + arg(1));
+            ui().userChoose(id, row);
+        } else if (cmd == "key") {
+            arity(3);
+            const std::string& k = text(2);
+            if (k.size() != 1) error("key takes one character");
+            ui().userKey(actOn(arg(1)), k[0]);
+        } else if (cmd == "spin") {
+            arity(3);
+            if (arg(2) != "up" && arg(2) != "down") error("spin takes up or down");
+            tk::Id id = actOn(arg(1));
+            if (ui().control(id).kind != tk::Kind::UpDown) error(arg(1) + " is not an up-down");
+            ui().userSpin(id, arg(2) == "up");
+        } else if (cmd == "close") {
+            arity(2);
+            tk::Id id = control(arg(1));
+            if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
+            if (ui().exited()) error("the program has ended");
+            if (!ui().isOpen(id)) error(arg(1) + " is not open");
+            ui().clearMessages();
+            ui().userClose(id);
+        } else if (cmd == "open") {
+            arity(2);
+            tk::Id id = control(arg(1));
+            if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
+            ui().clearMessages();
+            ui().openWindow(id);
+        } else if (cmd == "answer") {
+            arity(2);
+            static const std::map<std::string, tk::Answer> answers = {
+                {"OK", tk::Answer::Ok}, {"Cancel", tk::Answer::Cancel}, {"Yes", tk::Answer::Yes}, {"No", tk::Answer::No}};
+            auto it = answers.find(arg(1));
+            if (it == answers.end()) error("answer takes OK, Cancel, Yes or No");
+            platform_.messageAnswers.push_back(it->second);
+        } else if (cmd == "printer") {
+            arity(2);
+            if (arg(1) != "OK" && arg(1) != "Cancel") error("printer takes OK or Cancel");
+            platform_.printerAnswers.push_back(arg(1) == "OK" ? "Headless Printer" : "");
+        } else if (cmd == "font") {
+            if (line.words.size() == 2 && arg(1) == "Cancel" && !line.quoted[1]) {
+                platform_.fontAnswers.push_back(std::nullopt);
+            } else {
+                arity(3);
+                platform_.fontAnswers.push_back(tk::FontChoice{text(1), number(2), 0});
+            }
+        } else if (cmd == "expect") {
+            expect(line);
+        } else {
+            error("unknown command " + cmd);
+        }
+    }
+
+    void expect(const Line& line) {
+        const std::string& what = arg(1);
+        if (what == "message") {
+            arity(4);
+            const auto& shown = ui().messages();
+            bool found = false;
+            for (const auto& m : shown) found = found || (m.title == text(2) && m.text == text(3));
+            std::string seen;
+            for (const auto& m : shown) seen += " [" + show(m.title) + " " + show(m.text) + "]";
+            check(found, "no message " + show(text(2)) + " " + show(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
+        } else if (what == "no" && line.words.size() >= 3 && arg(2) == "message") {
+            arity(3);
+            const auto& shown = ui().messages();
+            check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : show(shown.front().title) + " " + show(shown.front().text)));
+        } else if (what == "value") {
+            arity(4);
+            auto v = app().readValue(arg(2));
+            if (!v) error("unknown field " + arg(2));
+            check(*v == text(3), "value " + arg(2) + " is " + show(*v) + ", expected " + show(text(3)));
+        } else if (what == "file") {
+            fs::path path = workFolder_ / text(2);
+            auto content = readFile(path);
+            std::string expected;
+            if (line.words.size() == 5 && arg(3) == "same-as" && !line.quoted[3]) {
+                auto fixture = readFile(scriptFolder_ / text(4));
+                if (!fixture) error("no fixture " + text(4));
+                expected = *fixture;
+            } else {
+                arity(4);
+                expected = text(3);
+            }
+            check(content && *content == expected,
+                  content ? "file " + text(2) + " holds " + show(*content) + ", expected " + show(expected)
+                          : "no file " + text(2));
+        } else if (what == "no" && line.words.size() >= 3 && arg(2) == "file") {
+            arity(4);
+            std::error_code ec;
+            check(!fs::exists(workFolder_ / text(3), ec), "file " + text(3) + " exists");
+        } else if (what == "printed") {
+            arity(3);
+            bool found = false;
+            for (const auto& p : platform_.printed) found = found || p.text == text(2);
+            check(found, "nothing printed reads " + show(text(2)));
+        } else if (what == "exit") {
+            arity(3);
+            int code = number(2);
+            check(app().ui.exited() && app().ui.exitCode() == code,
+                  app().ui.exited() ? "exit code " + std::to_string(app().ui.exitCode()) : "the program is still running");
+        } else {
+            expectControl(line);
+        }
+    }
+
+    void expectControl(const Line& line) {
+        tk::Id id = control(arg(1));
+        const tk::Control& c = ui().control(id);
+        const std::string& prop = arg(2);
+        if (prop == "text") {
+            arity(4);
+            check(c.text == text(3), arg(1) + " text is " + show(c.text) + ", expected " + show(text(3)));
+        } else if (prop == "enabled" || prop == "disabled") {
+            arity(3);
+            check(c.enabled == (prop == "enabled"), arg(1) + " is " + (c.enabled ? "enabled" : "disabled"));
+        } else if (prop == "checked" || prop == "unchecked") {
+            arity(3);
+            check(c.checked == (prop == "checked"), arg(1) + " is " + (c.checked ? "checked" : "unchecked"));
+        } else if (prop == "open" || prop == "hidden") {
+            arity(3);
+            if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
+            check(c.open == (prop == "open"), arg(1) + " is " + (c.open ? "open" : "hidden"));
+        } else if (prop == "rows") {
+            arity(4);
+            int n = number(3);
+            check(static_cast<int>(c.rows.size()) == n, arg(1) + " has " + std::to_string(c.rows.size()) + " rows");
+        } else if (prop == "row") {
+            arity(5);
+            std::string row = ui().rowText(id, number(3));
+            check(row == text(4), arg(1) + " row " + arg(3) + " is " + show(row) + ", expected " + show(text(4)));
+        } else if (prop == "chosen") {
+            arity(4);
+            check(c.chosen == number(3), arg(1) + " has row " + std::to_string(c.chosen) + " chosen");
+        } else {
+            (void)line;
+            error("unknown check " + prop);
+        }
+    }
+
+    fs::path workFolder_, scriptFolder_;
+    std::ostream& out_;
+    tk::HeadlessPlatform platform_;
+    std::unique_ptr<App> app_;
+    std::optional<std::uint64_t> seed_;
+    const Line* line_ = nullptr;
+    Result* result_ = nullptr;
+};
+
+}  // namespace
+
+Result run(const std::string& script, const fs::path& workFolder, const fs::path& scriptFolder, std::ostream& out) {
+    std::vector<ParseError> errors;
+    auto lines = parse(script, errors);
+    if (!errors.empty()) {
+        for (const auto& e : errors) out << "line " << e.line << ": error: " << e.message << "\n";
+        return Result{0, static_cast<int>(errors.size()), false};
+    }
+    Runner runner(workFolder, scriptFolder, out);
+    return runner.play(lines);
+}
+
+}  // namespace qelm::scenario

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "toolkit/random.h"
+
+namespace {
+
+TEST(Random, DrawsStayWithinOneToN) {
+    tk::Random r;
+    r.seed(7);
+    for (int n : {1, 2, 3, 6, 20, 100, 1000000, 50000000}) {
+        for (int i = 0; i < 2000; ++i) {
+            int v = r.draw(n);
+            ASSERT_GE(v, 1);
+            ASSERT_LE(v, n);
+        }
+    }
+    EXPECT_EQ(r.draw(0), 1);
+    EXPECT_EQ(r.draw(-5), 1);
+}
+
+TEST(Random, LargeRangesReachWellAboveAMillion) {
+    tk::Random r;
+    r.seed(11);
+    int best = 0;
+    for (int i = 0; i < 1000; ++i) best = std::max(best, r.draw(2000000000));
+    EXPECT_GT(best, 1000000000);
+}
+
+TEST(Random, EveryFaceOfADieComesUpEvenly) {
+    tk::Random r;
+    r.seed(3);
+    std::vector<int> counts(7, 0);
+    const int draws = 60000;
+    for (int i = 0; i < draws; ++i) ++counts[static_cast<std::size_t>(r.draw(6))];
+    for (int face = 1; face <= 6; ++face) EXPECT_NEAR(counts[static_cast<std::size_t>(face)], draws / 6, 600);
+}
+
+TEST(Random, SeedRepeatsTheSequence) {
+    tk::Random a, b;
+    a.seed(42);
+    b.seed(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.draw(1000), b.draw(1000));
+}
+
+TEST(Random, SeedsItselfAtTheFirstDraw) {
+    tk::Random r;
+    EXPECT_FALSE(r.seeded());
+    r.draw(6);
+    EXPECT_TRUE(r.seeded());
+}
+
+TEST(Random, MillionsOfDrawsAreQuick) {
+    tk::Random r;
+    r.seed(1);
+    auto start = std::chrono::steady_clock::now();
+    long long sum = 0;
+    for (int i = 0; i < 5000000; ++i) sum += r.draw(20);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(sum, 0);
+    EXPECT_LT(ms, 2000);
+}
+
+}  // namespace

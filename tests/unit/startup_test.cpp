@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "shell/app.h"
+#include "shell/catalogue.h"
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() : app(platform, std::filesystem::temp_directory_path()) { qelm::startProgram(app); }
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+};
+
+TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
+    const auto& windows = app.ui.windows();
+    ASSERT_EQ(windows.size(), 26u);
+    for (tk::Id w : windows) EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
+    EXPECT_EQ(app.ui.handlersRun(), 0);
+    EXPECT_TRUE(app.ui.messages().empty());
+    app.ui.runMainWindow("mainWindow");
+    EXPECT_TRUE(app.ui.isOpen("mainWindow"));
+    for (tk::Id w : windows) {
+        if (w == app.ui.mainWindow()) continue;
+        EXPECT_FALSE(app.ui.isOpen(w));
+    }
+}
+
+TEST_F(StartupTest, WindowsTakeTheirCaptionSizePositionStyleAndColour) {
+    const auto& main = app.ui.control("mainWindow");
+    EXPECT_EQ(main.text, "Vuvidired Ozuvuva");
+    EXPECT_EQ(main.width, 633);
+    EXPECT_EQ(main.height, 498);
+    EXPECT_EQ(main.x, tk::kDefaultPosition);
+    EXPECT_EQ(main.background, tk::rgb(83, 123, 172));
+    const auto& entry = app.ui.control("passwordEntryWindow");
+    EXPECT_EQ(entry.x, 275);
+    EXPECT_EQ(entry.y, 275);
+    EXPECT_EQ(app.ui.control("helpWindow").background, tk::rgb(0, 128, 192));
+    EXPECT_EQ(app.ui.control("advancementWorksheetWindow").background, tk::rgb(157, 152, 142));
+    std::set<std::string> noClose;
+    for (tk::Id w : app.ui.windows())
+        if (app.ui.control(w).classStyle & tk::style::CS_NOCLOSE) noClose.insert(app.ui.control(w).name);
+    EXPECT_EQ(noClose, (std::set<std::string>{"advancementWorksheetWindow", "abilityIncreaseWindow"}));
+    EXPECT_TRUE(app.ui.control("abilityIncreaseWindow").exStyle & tk::style::WS_EX_DLGMODALFRAME);
+}
+
+TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
+    const auto& stepOne = app.ui.control("PushButton18");
+    EXPECT_EQ(stepOne.hint, "To create a character start by clicking here.");
+    ASSERT_TRUE(stepOne.font);
+    EXPECT_EQ(*stepOne.font, (tk::Font{"Cataneo BT", 10, 0}));
+    EXPECT_FALSE(stepOne.background);
+    EXPECT_EQ(app.ui.control("PushButton25").text, "EXIT ");
+    EXPECT_TRUE(app.ui.control("PushButton25").hint.empty());
+    const auto& picture = app.ui.control("mainTrademarkText");
+    EXPECT_TRUE(picture.bitmapLoaded);
+    EXPECT_FALSE(picture.font);  // keeps the toolkit's default control font
+    EXPECT_FALSE(app.ui.isEnabled("deleteCharacterFilesItem"));
+    // 17 controls, four menus and seven menu items
+    const auto& mainWindow = app.ui.control("mainWindow");
+    int count = 0;
+    std::function<void(tk::Id)> walk = [&](tk::Id id) {
+        for (tk::Id child : app.ui.control(id).children) {
+            ++count;
+            walk(child);
+        }
+    };
+    walk(mainWindow.id);
+    EXPECT_EQ(count, 28);
+}
+
+TEST(RegistrationOrder, HoldsEveryHandlerOnceInTwentySixWindows) {
+    std::set<std::string> names;
+    std::size_t total = 0;
+    for (const auto& group : qelm::registrationOrder()) {
+        total += group.handlers.size();
+        for (auto name : group.handlers) names.insert(std::string(name));
+    }
+    EXPECT_EQ(qelm::registrationOrder().size(), 26u);
+    EXPECT_EQ(total, 260u);
+    EXPECT_EQ(names.size(), 260u);
+    std::set<std::string> controls;
+    for (const auto& name : names) controls.insert(name.substr(0, name.rfind("_on")));
+    EXPECT_EQ(controls.size(), 251u);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using tk::Event;
+using tk::Kind;
+namespace st = tk::style;
+
+// A small window with one control of each kind that has rules, and a log of the events
+// raised on them.
+class ToolkitTest : public ::testing::Test {
+protected:
+    ToolkitTest() : ui(platform) {
+        win = ui.createEx(Kind::Window, "Test", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "win");
+        ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, 0, 0, "edit");
+        ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, st::ES_NUMBER, 0, "digits");
+        ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, st::ES_LOWERCASE, 0, "lower");
+        ui.createEx(Kind::EditText, "5", win, 0, 0, 50, 20, st::ES_NUMBER | st::ES_READONLY, 0, "score");
+        ui.createEx(Kind::List, "", win, 0, 0, 50, 50, 0, 0, "list");
+        ui.createEx(Kind::DropDownList, "", win, 0, 0, 50, 50, 0, 0, "drop");
+        ui.createEx(Kind::Group, "Methods", win, 0, 0, 100, 100, 0, 0, "group");
+        ui.createEx(Kind::Radio, "A", ui.id("group"), 0, 0, 50, 20, 0, 0, "radioA");
+        ui.createEx(Kind::Radio, "B", ui.id("group"), 0, 20, 50, 20, 0, 0, "radioB");
+        ui.createEx(Kind::Radio, "Elsewhere", win, 0, 0, 50, 20, 0, 0, "radioC");
+        ui.createEx(Kind::CheckBox, "Tick", win, 0, 0, 50, 20, 0, 0, "check");
+        ui.createEx(Kind::TabControl, "", win, 0, 0, 200, 100, 0, 0, "tabs");
+        ui.createEx(Kind::TabItem, "One", ui.id("tabs"), 0, 0, 0, 0, 0, 0, "tab1");
+        ui.createEx(Kind::TabItem, "Two", ui.id("tabs"), 0, 0, 0, 0, 0, 0, "tab2");
+        ui.createEx(Kind::PushButton, "On page two", ui.id("tab2"), 0, 0, 50, 20, 0, 0, "pageButton");
+        ui.createEx(Kind::UpDown, "", win, 0, 0, 0, 0, st::UDS_SETBUDDYINT, 0, "spin");
+        ui.createEx(Kind::PushButton, "Go", win, 0, 0, 50, 20, 0, 0, "button");
+        ui.setBuddy("spin", "score");
+        ui.setRange("spin", 3, 7);
+        for (const char* name : {"edit", "digits", "lower", "score", "list", "drop", "radioA", "radioB", "check",
+                                 "tab1", "tab2", "spin", "button", "pageButton"})
+            for (Event e : {Event::Click, Event::Change, Event::KeyPress, Event::Mouse, Event::Generic})
+                bind(name, e);
+        ui.openWindow(win);
+    }
+
+    void bind(const std::string& control, Event e) {
+        std::string handler = control + std::string(tk::eventSuffix(e));
+        ui.defineHandler(handler, [this, handler] {
+            log.push_back(handler);
+            if (onEvent) onEvent(handler);
+        });
+        ui.registerHandler(control, e, handler);
+    }
+
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui;
+    tk::Id win = 0;
+    std::vector<std::string> log;
+    std::function<void(const std::string&)> onEvent;
+};
+
+TEST_F(ToolkitTest, SettingAnEditFromCodeRunsItsChangeHandlerAtOnceEvenUnchanged) {
+    std::vector<std::string> seen;
+    onEvent = [&](const std::string& h) {
+        if (h == "edit_onChange") seen.push_back(ui.text("edit"));
+    };
+    ui.setText("edit", "abc");
+    ui.setText("edit", "abc");
+    EXPECT_EQ(seen, (std::vector<std::string>{"abc", "abc"}));
+    // Nested: a change handler that sets another edit runs that one's handler inside it.
+    onEvent = [&](const std::string& h) {
+        if (h == "edit_onChange") ui.setText("digits", "12");
+    };
+    take();
+    ui.setText("edit", "x");
+    EXPECT_EQ(take(), (std::vector<std::string>{"edit_onChange", "digits_onChange"}));
+}
+
+TEST_F(ToolkitTest, SettingFromCodeIgnoresTypingRules) {
+    ui.setTextLimit("digits", 2);
+    ui.setText("digits", "abc123");
+    EXPECT_EQ(ui.text("digits"), "abc123");
+    ui.setText("lower", "ABC");
+    EXPECT_EQ(ui.text("lower"), "ABC");
+}
+
+TEST_F(ToolkitTest, TypingReplacesTheSelectionAndRaisesChangePerKey) {
+    ui.setText("edit", "old");
+    take();
+    ui.userType("edit", "new");
+    EXPECT_EQ(ui.text("edit"), "new");
+    EXPECT_EQ(take().size(), 3u);
+    ui.userType("edit", "");
+    EXPECT_EQ(ui.text("edit"), "");
+    EXPECT_EQ(take(), std::vector<std::string>{"edit_onChange"});
+    ui.userType("edit", "");  // already empty: nothing changes
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ToolkitTest, TypingObeysDigitsLowerCaseReadOnlyAndLimit) {
+    ui.setTextLimit("digits", 2);
+    ui.userType("digits", "1a2b3");
+    EXPECT_EQ(ui.text("digits"), "12");
+    EXPECT_EQ(take().size(), 2u);  // only the accepted keys raise change
+    ui.userType("lower", "AbC");
+    EXPECT_EQ(ui.text("lower"), "abc");
+    take();
+    ui.userType("score", "9");
+    EXPECT_EQ(ui.text("score"), "5");
+    EXPECT_TRUE(take().empty());
+    // A refused first key keeps the selection: the next accepted key still replaces it.
+    ui.setText("digits", "77");
+    ui.userType("digits", "x4");
+    EXPECT_EQ(ui.text("digits"), "4");
+}
+
+TEST_F(ToolkitTest, ListsCountFromOneAndOnlyTheUserRaisesEvents) {
+    ui.addItem("list", {"a", "b", "c"});
+    EXPECT_EQ(ui.getCount("list"), 3);
+    EXPECT_EQ(ui.chosenRow("list"), 0);
+    EXPECT_EQ(ui.rowText("list", 4), "");
+    EXPECT_EQ(ui.rowText("list", 0), "");
+    ui.chooseRow("list", 2);
+    EXPECT_EQ(ui.chosenText("list"), "b");
+    EXPECT_TRUE(take().empty());
+
+    std::vector<int> chosenDuringChange;
+    onEvent = [&](const std::string& h) {
+        if (h == "list_onChange") chosenDuringChange.push_back(ui.chosenRow("list"));
+    };
+    ui.userChoose("list", 3);
+    ui.userChoose("list", 3);  // the same row again still raises both events
+    EXPECT_EQ(take(), (std::vector<std::string>{"list_onChange", "list_onClick", "list_onChange", "list_onClick"}));
+    EXPECT_EQ(chosenDuringChange, (std::vector<int>{3, 3}));
+
+    ui.deleteRow("list", 1);
+    EXPECT_EQ(ui.chosenRow("list"), 2);
+    ui.clearList("list");
+    EXPECT_EQ(ui.getCount("list"), 0);
+    EXPECT_EQ(ui.chosenRow("list"), 0);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ToolkitTest, RadiosExcludeEachOtherWithinTheirParent) {
+    ui.setCheck("radioC", true);
+    ui.userClick("radioA");
+    ui.userClick("radioB");
+    EXPECT_FALSE(ui.isChecked("radioA"));
+    EXPECT_TRUE(ui.isChecked("radioB"));
+    EXPECT_TRUE(ui.isChecked("radioC"));  // another parent
+    ui.userClick("radioB");                // checked already: still raises click
+    EXPECT_EQ(take(), (std::vector<std::string>{"radioA_onClick", "radioB_onClick", "radioB_onClick"}));
+    ui.setCheck("radioA", true);  // from code: no event, no exclusion
+    EXPECT_TRUE(take().empty());
+    ui.userClick("check");
+    EXPECT_TRUE(ui.isChecked("check"));
+    ui.userClick("check");
+    EXPECT_FALSE(ui.isChecked("check"));
+}
+
+TEST_F(ToolkitTest, TabsShowOnlyTheSelectedPage) {
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab1"));
+    EXPECT_FALSE(ui.isShown("pageButton"));
+    EXPECT_FALSE(ui.userClick("pageButton"));
+    ui.userClick("tab2");
+    EXPECT_TRUE(ui.isShown("pageButton"));
+    ui.userClick("tab2");  // selected already: raises click again
+    EXPECT_EQ(take(), (std::vector<std::string>{"tab2_onClick", "tab2_onClick"}));
+    ui.selectTab("tab1");
+    EXPECT_FALSE(ui.isShown("pageButton"));
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ToolkitTest, SpinnerStepsItsBuddyWithinItsRange) {
+    std::vector<std::string> scoreDuringGeneric;
+    onEvent = [&](const std::string& h) {
+        if (h == "spin_onEvent") scoreDuringGeneric.push_back(ui.text("score"));
+    };
+    ui.userSpin("spin", true);
+    EXPECT_EQ(ui.text("score"), "6");
+    EXPECT_EQ(take(), (std::vector<std::string>{"score_onChange", "spin_onEvent", "spin_onMouse"}));
+    ui.userSpin("spin", true);
+    ui.userSpin("spin", true);  // 7 is the top: nothing moves
+    EXPECT_EQ(ui.text("score"), "7");
+    ui.userSpin("spin", false);
+    EXPECT_EQ(ui.text("score"), "6");
+    EXPECT_EQ(scoreDuringGeneric, (std::vector<std::string>{"6", "7", "6"}));
+    ui.setText("score", "1");  // below the range: the next step comes back into it
+    ui.userSpin("spin", true);
+    EXPECT_EQ(ui.text("score"), "3");
+}
+
+TEST_F(ToolkitTest, DisabledAndHiddenControlsIgnoreTheUser) {
+    ui.setEnable("button", false);
+    EXPECT_FALSE(ui.userClick("button"));
+    EXPECT_FALSE(ui.userKey("button", ' '));
+    ui.setEnable("group", false);
+    EXPECT_FALSE(ui.userClick("radioA"));
+    ui.setEnable("button", true);
+    ui.closeWindow(win);
+    EXPECT_FALSE(ui.userClick("button"));
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ToolkitTest, KeyPressReachesTheFocusedControlWithItsKey) {
+    char seen = 0;
+    onEvent = [&](const std::string& h) {
+        if (h == "button_onKeyPress") seen = ui.lastKey();
+    };
+    ui.userKey("button", '\x1b');
+    EXPECT_EQ(seen, '\x1b');
+    EXPECT_EQ(take(), std::vector<std::string>{"button_onKeyPress"});
+}
+
+TEST_F(ToolkitTest, AHandlerPerKindAtMostAndOnlyKnownNames) {
+    EXPECT_THROW(ui.registerHandler("button", Event::Click, "button_onClick"), std::invalid_argument);
+    EXPECT_THROW(ui.registerHandler("list", Event::Click, "noSuchHandler"), std::invalid_argument);
+    EXPECT_THROW(ui.id("noSuchControl"), std::invalid_argument);
+}
+
+TEST_F(ToolkitTest, ClosingWindowsByTheirFrame) {
+    tk::Id main = ui.createEx(Kind::Window, "Main", 0, 0, 0, 100, 100, 0, 0, "main");
+    ui.setClassStyle(st::CS_NOCLOSE);
+    tk::Id special = ui.createEx(Kind::Window, "No close", 0, 0, 0, 100, 100, 0, 0, "special");
+    ui.setClassStyle(0);
+    ui.runMainWindow(main);
+    ui.openWindow(special);
+    EXPECT_TRUE(ui.userClose(win));
+    EXPECT_FALSE(ui.isOpen(win));
+    EXPECT_FALSE(ui.userClose(special));
+    EXPECT_TRUE(ui.isOpen(special));
+    EXPECT_FALSE(ui.exited());
+    ui.userClose(main);
+    EXPECT_TRUE(ui.exited());
+    EXPECT_EQ(ui.exitCode(), 0);
+}
+
+TEST_F(ToolkitTest, MessageBoxesReturnTheAnswerAndEscapeCancels) {
+    platform.messageAnswers = {tk::Answer::Cancel, tk::Answer::No};
+    EXPECT_EQ(ui.messageBox("Sure?", "Title"), tk::Answer::Cancel);
+    EXPECT_EQ(ui.messageBox("Which?", "Title", tk::Buttons::YesNoCancel), tk::Answer::No);
+    EXPECT_EQ(ui.messageBox("Default", "Title"), tk::Answer::Ok);
+    EXPECT_EQ(ui.messageBox("Default", "Title", tk::Buttons::YesNoCancel), tk::Answer::Yes);
+    ASSERT_EQ(ui.messages().size(), 4u);
+    EXPECT_EQ(ui.messages()[0].text, "Sure?");
+}
+
+TEST_F(ToolkitTest, ExitingStopsEveryFurtherHandler) {
+    onEvent = [&](const std::string& h) {
+        if (h == "button_onClick") {
+            ui.exitProgram(3);
+        }
+    };
+    ui.userClick("button");
+    EXPECT_TRUE(ui.exited());
+    EXPECT_EQ(ui.exitCode(), 3);
+    take();
+    EXPECT_FALSE(ui.userClick("button"));
+    ui.setText("edit", "x");
+    EXPECT_TRUE(take().empty());
+}
+
+}  // namespace
