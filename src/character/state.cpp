@@ -1,10 +1,25 @@
 #include "character/state.h"
 
+#include <charconv>
+
 namespace qelm {
+
+int languageCount(const CharacterState& ch) {
+    const std::string& text = ch.languagesKnown[1];
+    int count = 0;
+    std::from_chars(text.data(), text.data() + text.size(), count);
+    return count;
+}
+
+void setLanguageCount(CharacterState& ch, int count) { ch.languagesKnown[1] = std::to_string(count); }
 
 void applyStartValues(CharacterState& ch, RulesTables& rules) {
     ch = CharacterState{};
-    rules = RulesTables{};
+    buildRulesTables(rules);
+}
+
+void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder) {
+    if (ch.startDirectory == CharacterState{}.startDirectory) ch.startDirectory = folder.string();
 }
 
 }  // namespace qelm

@@ -1,11 +1,213 @@
 #pragma once
-// The rules tables that handlers change at run time, rebuilt by New Character.
+// The rules tables of the program, built from the constant data of src/rules at start-up.
+// Some of them change while a character is built (the weapon proficiency rows, the class
+// names); New Character rebuilds those and a few others.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/table.h"
 
 namespace qelm {
 
-struct RulesTables {
+inline constexpr int kSkillCount = 44;
+inline constexpr int kFeatCount = 114;
+inline constexpr int kWeaponCount = 68;
+inline constexpr int kClassCount = 11;
+inline constexpr int kBardSpellCount = 164;
+inline constexpr int kArcaneSpellCount = 371;
+inline constexpr int kSchoolCount = 8;
+inline constexpr int kUnusualCharacteristicCount = 203;
+
+// Class codes in the order of the per-class tables: Barbarian, Bard, Cleric, Druid, Fighter,
+// Monk, Paladin, Ranger, Rogue, Sorcerer, Wizard.
+inline constexpr std::string_view kClassCodeOrder = "bacdfmprgsw";
+// The class names in the same order, as the class tabs and the level-up worksheet spell them.
+inline constexpr std::string_view kClassNamesInRowOrder[kClassCount] = {
+    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
+    "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"};
+
+// Position 1..11 of a class code in the per-class order; 0 for z or any other letter.
+int classRowNumber(char classCode);
+// Position 1..11 of a class name (exact comparison) in the per-class order; 0 when none.
+int classRowNumber(std::string_view className);
+
+// One row per class, in the per-class order.
+template <class Row>
+struct PerClass {
+    Row barbarian{}, bard{}, cleric{}, druid{}, fighter{}, monk{}, paladin{}, ranger{}, rogue{}, sorcerer{}, wizard{};
+
+    // Row k (1..11) in the per-class order.
+    Row& byOrder(int k) {
+        Row* rows[] = {&barbarian, &bard, &cleric, &druid, &fighter, &monk, &paladin, &ranger, &rogue, &sorcerer, &wizard};
+        return *rows[checkedRow(k)];
+    }
+    const Row& byOrder(int k) const { return const_cast<PerClass*>(this)->byOrder(k); }
+    // The row of a class code (a bard, b barbarian, ... w wizard); nullptr for z (no class).
+    Row* byCode(char classCode) {
+        int k = classRowNumber(classCode);
+        return k ? &byOrder(k) : nullptr;
+    }
+    const Row* byCode(char classCode) const { return const_cast<PerClass*>(this)->byCode(classCode); }
+    // The row of a class name ("Barbarian" .. "Wizard", exact); nullptr for any other text.
+    Row* byName(std::string_view className) {
+        int k = classRowNumber(className);
+        return k ? &byOrder(k) : nullptr;
+    }
+    const Row* byName(std::string_view className) const { return const_cast<PerClass*>(this)->byName(className); }
+
     template <class F>
-    void forEachField(F&&) const {}
+    void forEachField(F&& f) const {
+        f("barbarian", barbarian);
+        f("bard", bard);
+        f("cleric", cleric);
+        f("druid", druid);
+        f("fighter", fighter);
+        f("monk", monk);
+        f("paladin", paladin);
+        f("ranger", ranger);
+        f("rogue", rogue);
+        f("sorcerer", sorcerer);
+        f("wizard", wizard);
+    }
+    friend bool operator==(const PerClass&, const PerClass&) = default;
+
+private:
+    static int checkedRow(int k) {
+        if (k < 1 || k > kClassCount) throw std::out_of_range("class row " + std::to_string(k));
+        return k - 1;
+    }
 };
+
+using SkillRow = Table1<int, kSkillCount>;
+using WeaponRow = Table1<int, kWeaponCount>;
+
+// The eight equipment catalogues, in the order of the "Item Category" list.
+struct EquipmentCatalogue {
+    Table1<std::string, 50> adventuring;
+    Table1<std::string, 18> classSkillTools;
+    Table1<std::string, 12> clothing;
+    Table1<std::string, 7> foodDrinkLodging;
+    Table1<std::string, 21> mountsRelatedGear;
+    Table1<std::string, 9> specialSubstances;
+    Table1<std::string, 18> containers;
+    Table1<std::string, 6> weaponAmmunition;
+
+    static constexpr int kCount = 8;
+    // Catalogue number 1..8 to its entries; empty for any other number.
+    std::span<const std::string> list(int number) const;
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("adventuring", adventuring);
+        f("classSkillTools", classSkillTools);
+        f("clothing", clothing);
+        f("foodDrinkLodging", foodDrinkLodging);
+        f("mountsRelatedGear", mountsRelatedGear);
+        f("specialSubstances", specialSubstances);
+        f("containers", containers);
+        f("weaponAmmunition", weaponAmmunition);
+    }
+    friend bool operator==(const EquipmentCatalogue&, const EquipmentCatalogue&) = default;
+};
+
+// The bard spells, levels 0 to 6, in three parallel columns.
+struct BardSpellList {
+    Table1<std::string, kBardSpellCount> name;
+    Table1<int, kBardSpellCount> level;
+    Table1<std::string, kBardSpellCount> classTag;
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("name", name);
+        f("level", level);
+        f("classTag", classTag);
+    }
+    friend bool operator==(const BardSpellList&, const BardSpellList&) = default;
+};
+
+// The sorcerer and wizard spells, levels 0 to 9, in three parallel columns.
+struct ArcaneSpellList {
+    Table1<std::string, kArcaneSpellCount> name;
+    Table1<std::string, kArcaneSpellCount> school;
+    Table1<int, kArcaneSpellCount> level;
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("name", name);
+        f("school", school);
+        f("level", level);
+    }
+    friend bool operator==(const ArcaneSpellList&, const ArcaneSpellList&) = default;
+};
+
+// The lists a first-level caster chooses from, each pair parallel.
+struct SpellChoiceLists {
+    Table1<std::string, 19> arcaneCantripNames;
+    Table1<std::string, 19> arcaneCantripSchools;
+    Table1<std::string, 39> arcaneLevel1Names;
+    Table1<std::string, 39> arcaneLevel1Schools;
+    Table1<std::string, 15> bardCantripNames;
+    Table1<std::string, 15> bardCantripSchools;
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("arcaneCantripNames", arcaneCantripNames);
+        f("arcaneCantripSchools", arcaneCantripSchools);
+        f("arcaneLevel1Names", arcaneLevel1Names);
+        f("arcaneLevel1Schools", arcaneLevel1Schools);
+        f("bardCantripNames", bardCantripNames);
+        f("bardCantripSchools", bardCantripSchools);
+    }
+    friend bool operator==(const SpellChoiceLists&, const SpellChoiceLists&) = default;
+};
+
+struct RulesTables {
+    Table1<std::string, kSkillCount> skillNames;
+    Table1<std::string, kSkillCount> skillKeyAbilities;  // "Str", "Dex", "Con", "Int", "Wis", "Cha"
+    PerClass<SkillRow> classSkillFlags;                  // 1 class skill, 0 cross-class
+    // The classes the level-up worksheet offers, in its own order (Ranger and Rogue before
+    // Paladin); the worksheet removes the classes a character holds.
+    std::vector<std::string> classNames;
+    Table1<std::string, kFeatCount> featNames;
+    Table1<std::string, kWeaponCount> weaponNames;
+    PerClass<WeaponRow> weaponProficiencyByClass;  // 1 proficient
+    EquipmentCatalogue equipmentCatalogue;
+    BardSpellList bardSpellList;
+    ArcaneSpellList arcaneSpellList;
+    Table1<std::string, kSchoolCount> spellSchools;
+    SpellChoiceLists spellChoiceLists;
+    Table1<std::string, kUnusualCharacteristicCount> unusualCharacteristics;
+
+    template <class F>
+    void forEachField(F&& f) const {
+        f("skillNames", skillNames);
+        f("skillKeyAbilities", skillKeyAbilities);
+        f("classSkillFlags", classSkillFlags);
+        f("classNames", classNames);
+        f("featNames", featNames);
+        f("weaponNames", weaponNames);
+        f("weaponProficiencyByClass", weaponProficiencyByClass);
+        f("equipmentCatalogue", equipmentCatalogue);
+        f("bardSpellList", bardSpellList);
+        f("arcaneSpellList", arcaneSpellList);
+        f("spellSchools", spellSchools);
+        f("spellChoiceLists", spellChoiceLists);
+        f("unusualCharacteristics", unusualCharacteristics);
+    }
+    friend bool operator==(const RulesTables&, const RulesTables&) = default;
+};
+
+// Builds every table with its start-up contents.
+void buildRulesTables(RulesTables& rules);
+// Rebuilds the tables New Character puts back: skill names and key abilities, class names,
+// weapon names (entry 52 then reads "Siangham, halfling"), the weapon proficiency rows, the
+// equipment catalogues and the schools. The others never change after start-up.
+void rebuildTablesForNewCharacter(RulesTables& rules);
+
+// Weapon name to weapon number by exact, case-sensitive comparison; 0 when no entry equals it.
+int weaponNumber(const RulesTables& rules, std::string_view name);
 
 }  // namespace qelm

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "character/new_character.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
@@ -75,6 +76,7 @@ void confirmExit(App& app) {
 }
 
 constexpr std::array kHandlers = {
+    HandlerBinding{"MenuItem_102", tk::Event::Click, MenuItem_102_onClick},
     HandlerBinding{"MenuItem_106", tk::Event::Click, MenuItem_106_onClick},
     HandlerBinding{"PushButton25", tk::Event::Click, PushButton25_onClick},
     HandlerBinding{"PushButton25", tk::Event::KeyPress, PushButton25_onKeyPress},

@@ -13,6 +13,7 @@ std::optional<std::string> App::readValue(std::string_view path) const {
 
 void startProgram(App& app) {
     applyStartValues(app.ch, app.rules);
+    recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app);
     registerHandlers(app);
 }

@@ -1,0 +1,171 @@
+#include "rules/rules_tables.h"
+
+#include <stdexcept>
+
+#include "rules/equipment.h"
+#include "rules/feats.h"
+#include "rules/skills.h"
+#include "rules/spells.h"
+#include "rules/unusual.h"
+#include "rules/weapons.h"
+
+namespace qelm {
+
+int classRowNumber(char classCode) {
+    if (classCode == 0) return 0;
+    auto k = kClassCodeOrder.find(classCode);
+    return k == std::string_view::npos ? 0 : static_cast<int>(k) + 1;
+}
+
+int classRowNumber(std::string_view className) {
+    for (int k = 1; k <= kClassCount; ++k)
+        if (kClassNamesInRowOrder[k - 1] == className) return k;
+    return 0;
+}
+
+std::span<const std::string> EquipmentCatalogue::list(int number) const {
+    switch (number) {
+        case 1: return {adventuring.begin(), adventuring.end()};
+        case 2: return {classSkillTools.begin(), classSkillTools.end()};
+        case 3: return {clothing.begin(), clothing.end()};
+        case 4: return {foodDrinkLodging.begin(), foodDrinkLodging.end()};
+        case 5: return {mountsRelatedGear.begin(), mountsRelatedGear.end()};
+        case 6: return {specialSubstances.begin(), specialSubstances.end()};
+        case 7: return {containers.begin(), containers.end()};
+        case 8: return {weaponAmmunition.begin(), weaponAmmunition.end()};
+        default: return {};
+    }
+}
+
+namespace {
+
+// Copies constant texts into a table, which must take exactly that many.
+template <std::size_t N, class Source>
+void fill(Table1<std::string, N>& table, const Source& source) {
+    if (std::size(source) != N) throw std::logic_error("rules table size does not match its data");
+    int k = 1;
+    for (std::string_view text : source) table[k++] = std::string(text);
+}
+
+// Calls f(position, entry) for every entry of a spell list's groups, numbering from 1.
+template <class Groups, class F>
+int forEachSpell(const Groups& groups, F&& f) {
+    int k = 0;
+    for (const auto& group : groups)
+        for (std::string_view name : group.names) f(++k, group, name);
+    return k;
+}
+
+void buildSkillAndClassNames(RulesTables& rules) {
+    for (int k = 1; k <= kSkillCount; ++k) {
+        rules.skillNames[k] = std::string(kSkillTable[k - 1].name);
+        rules.skillKeyAbilities[k] = std::string(kSkillTable[k - 1].keyAbility);
+    }
+    rules.classNames.assign(kClassNames.begin(), kClassNames.end());
+}
+
+void buildClassSkillRows(RulesTables& rules) {
+    rules.classSkillFlags = {};
+    for (int k = 1; k <= kSkillCount; ++k)
+        for (char code : kSkillTable[k - 1].classCodes) {
+            SkillRow* row = rules.classSkillFlags.byCode(code);
+            if (!row) throw std::logic_error("unknown class code in the skill table");
+            (*row)[k] = 1;
+        }
+}
+
+void buildWeapons(RulesTables& rules) {
+    fill(rules.weaponNames, kWeaponNames);
+    for (int c = 1; c <= kClassCount; ++c) {
+        WeaponRow& row = rules.weaponProficiencyByClass.byOrder(c);
+        const ProficiencyStart& start = kProficiencyStart[c - 1];
+        row.fill(0);
+        for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
+        for (int w : start.others) row[w] = 1;
+    }
+}
+
+void buildEquipment(RulesTables& rules) {
+    EquipmentCatalogue& e = rules.equipmentCatalogue;
+    fill(e.adventuring, kEquipmentCategories[0].entries);
+    fill(e.classSkillTools, kEquipmentCategories[1].entries);
+    fill(e.clothing, kEquipmentCategories[2].entries);
+    fill(e.foodDrinkLodging, kEquipmentCategories[3].entries);
+    fill(e.mountsRelatedGear, kEquipmentCategories[4].entries);
+    fill(e.specialSubstances, kEquipmentCategories[5].entries);
+    fill(e.containers, kEquipmentCategories[6].entries);
+    fill(e.weaponAmmunition, kEquipmentCategories[7].entries);
+}
+
+void buildSpellLists(RulesTables& rules) {
+    BardSpellList& bard = rules.bardSpellList;
+    int bardCount = forEachSpell(kBardSpells, [&](int k, const BardSpellLevel& group, std::string_view name) {
+        if (k > kBardSpellCount) return;
+        bard.name[k] = std::string(name);
+        bard.level[k] = group.level;
+        bard.classTag[k] = std::string(kBardClassTag);
+    });
+    ArcaneSpellList& arcane = rules.arcaneSpellList;
+    int arcaneCount = forEachSpell(kArcaneSpells, [&](int k, const ArcaneSpellGroup& group, std::string_view name) {
+        if (k > kArcaneSpellCount) return;
+        arcane.name[k] = std::string(name);
+        arcane.school[k] = std::string(group.school);
+        arcane.level[k] = group.level;
+    });
+    if (bardCount != kBardSpellCount || arcaneCount != kArcaneSpellCount)
+        throw std::logic_error("spell list size does not match its data");
+
+    // The first-level choice lists: the arcane level 0 and level 1 spells, and the bard
+    // level 0 spells but one.
+    SpellChoiceLists& choice = rules.spellChoiceLists;
+    int cantrips = 0, level1 = 0, bardCantrips = 0;
+    for (int k = 1; k <= kArcaneSpellCount; ++k) {
+        if (arcane.level[k] == 0) {
+            ++cantrips;
+            choice.arcaneCantripNames[cantrips] = arcane.name[k];
+            choice.arcaneCantripSchools[cantrips] = arcane.school[k];
+        } else if (arcane.level[k] == 1) {
+            ++level1;
+            choice.arcaneLevel1Names[level1] = arcane.name[k];
+            choice.arcaneLevel1Schools[level1] = arcane.school[k];
+        }
+    }
+    for (int k = 1; k <= kBardSpellCount; ++k) {
+        if (bard.level[k] != 0 || bard.name[k] == kBardCantripLeftOut) continue;
+        ++bardCantrips;
+        choice.bardCantripNames[bardCantrips] = bard.name[k];
+        choice.bardCantripSchools[bardCantrips] = std::string(kBardCantripSchool);
+    }
+}
+
+void buildSchools(RulesTables& rules) { fill(rules.spellSchools, kSpellSchools); }
+
+}  // namespace
+
+void buildRulesTables(RulesTables& rules) {
+    rules = RulesTables{};
+    buildSkillAndClassNames(rules);
+    buildClassSkillRows(rules);
+    fill(rules.featNames, kFeatNames);
+    buildWeapons(rules);
+    buildEquipment(rules);
+    buildSpellLists(rules);
+    buildSchools(rules);
+    fill(rules.unusualCharacteristics, kUnusualCharacteristics);
+}
+
+void rebuildTablesForNewCharacter(RulesTables& rules) {
+    buildSkillAndClassNames(rules);
+    buildWeapons(rules);
+    rules.weaponNames[52] = std::string(kNewCharacterWeapon52);
+    buildEquipment(rules);
+    buildSchools(rules);
+}
+
+int weaponNumber(const RulesTables& rules, std::string_view name) {
+    for (int k = 1; k <= kWeaponCount; ++k)
+        if (rules.weaponNames[k] == name) return k;
+    return 0;
+}
+
+}  // namespace qelm

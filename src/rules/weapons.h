@@ -1,0 +1,35 @@
+#pragma once
+// The weapon table (a weapon's weapon number is its position), its six weapon classes and the
+// start rows of the per-class weapon proficiency.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "rules/rules_tables.h"
+
+namespace qelm {
+
+extern const std::array<std::string_view, kWeaponCount> kWeaponNames;
+// Entry 52 of the weapon names as New Character rebuilds them.
+inline constexpr std::string_view kNewCharacterWeapon52 = "Siangham, halfling";
+
+// A weapon class: a contiguous range of weapon numbers, in the order of the weapon shop's
+// "Weapon Class" list.
+struct WeaponClass {
+    std::string_view name;
+    int first;
+    int last;
+};
+extern const std::array<WeaponClass, 6> kWeaponClasses;
+
+// The weapons a class is proficient with at start: every weapon from 1 to `allUpTo`, and the
+// weapons listed in `others`.
+struct ProficiencyStart {
+    int allUpTo;
+    std::span<const int> others;
+};
+// In the per-class order (Barbarian .. Wizard).
+extern const std::array<ProficiencyStart, kClassCount> kProficiencyStart;
+
+}  // namespace qelm

@@ -1,0 +1,82 @@
+// New Character chosen from the File menu of the running program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "character/new_character.h"
+#include "shell/app.h"
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kStepButtons[] = {"PushButton18", "PushButton27", "PushButton24",
+                                    "PushButton26", "PushButton38", "PushButton28"};
+
+class NewCharacterTest : public ::testing::Test {
+protected:
+    NewCharacterTest() : folder(fs::temp_directory_path() / "qelm-new-character"), app(platform, folder) {
+        fs::create_directories(folder);
+        startProgram(app);
+        app.ui.runMainWindow("mainWindow");
+    }
+    fs::path folder;
+    tk::HeadlessPlatform platform;
+    App app;
+};
+
+TEST_F(NewCharacterTest, StartUpRecordsTheWorkingFolder) {
+    EXPECT_EQ(app.ch.startDirectory, folder.string());
+    EXPECT_EQ(app.readValue("startDirectory"), folder.string());
+}
+
+TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndTheProcessFolder) {
+    const fs::path processFolder = fs::current_path();
+    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    EXPECT_EQ(app.ch.charactersBegun, 1);
+    EXPECT_EQ(app.ch.characterNumber, 2);
+    EXPECT_EQ(app.ch.startDirectory, folder.string());
+    EXPECT_EQ(fs::current_path(), processFolder);
+    EXPECT_EQ(app.file("prefer.vgf"), folder / "prefer.vgf");
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
+TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
+    // Step One done, the step buttons used, the generator spent, a window open.
+    if (app.ui.find("PushButton887") == 0)
+        app.ui.createEx(tk::Kind::PushButton, "Generate!", app.ui.id("randomGeneratorWindow"), 0, 0, 80, 28, 0, 0,
+                        "PushButton887");
+    app.ui.setEnable("PushButton887", false);
+    for (const char* button : kStepButtons) app.ui.setEnable(button, false);
+    app.ui.openWindow("tapestryWindow");
+    app.ch.characterName = "Mirela";
+    app.ch.raceCode = 'e';
+    app.ch.stepOneDone = 1;
+    app.ch.dmRestrictions.maxRanksPerSkill = 4;
+    app.ch.abilityModifiers.int_ = 2;
+    app.rules.weaponProficiencyByClass.bard[30] = 1;
+    app.rules.classNames.pop_back();
+
+    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+
+    for (const char* button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
+    EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
+    EXPECT_TRUE(app.ui.isOpen("tapestryWindow"));  // no window is opened, closed or cleared
+    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_EQ(app.readValue("characterName"), "              ");
+    EXPECT_EQ(app.readValue("raceCode"), "z");
+    EXPECT_EQ(app.readValue("stepOneDone"), "0");
+    EXPECT_EQ(app.readValue("abilityModifiers.int"), "0");
+    EXPECT_EQ(app.readValue("dmRestrictions.maxRanksPerSkill"), "0");
+    EXPECT_EQ(app.readValue("domainCode2"), "z");
+    EXPECT_EQ(app.readValue("weaponProficiencyByClass.bard[30]"), "0");
+    EXPECT_EQ(app.readValue("classNames[11]"), "Wizard");
+    EXPECT_EQ(app.readValue("weaponNames[52]"), "Siangham, halfling");
+    EXPECT_EQ(app.readValue("charactersBegun"), "1");
+}
+
+}  // namespace
+}  // namespace qelm
