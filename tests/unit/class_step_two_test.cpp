@@ -675,7 +675,9 @@ TEST_F(ClassStepTwo, PagesHoldTheirControls) {
         const tk::Control& page = app.ui.control(c.tabItem);
         EXPECT_EQ(page.text, c.tabCaption);
         EXPECT_EQ(app.ui.control(c.recommendationLabel).parent, page.id);
-        if (!c.alignmentList.empty()) EXPECT_EQ(app.ui.control(c.alignmentList).parent, page.id);
+        if (!c.alignmentList.empty()) {
+            EXPECT_EQ(app.ui.control(c.alignmentList).parent, page.id);
+        }
     }
     EXPECT_EQ(app.ui.control("List268").kind, tk::Kind::DropDownList);
     EXPECT_EQ(app.ui.control("List389").kind, tk::Kind::DropDownList);
