@@ -1,0 +1,594 @@
+#include "qt/front_end.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "qt/convert.h"
+#include "qt/widgets.h"
+
+namespace qelm::qt {
+namespace {
+
+constexpr const char* kIdProperty = "tkId";
+
+tk::Id idOf(const QObject* o) { return o ? o->property(kIdProperty).toInt() : 0; }
+
+// Multi-line edits show a "\r\n" that code wrote as one line break.
+QString shownText(const tk::Control& c) {
+    QString t = qstr(c.text);
+    if (c.kind == tk::Kind::MleText || c.kind == tk::Kind::RichEdit) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// A control's background colour paints the area behind it (labels, frames, radio buttons),
+// or the field of an edit box or list, or the face of a button.
+void paintBackground(QWidget* w, tk::Kind kind, tk::Colour colour) {
+    using K = tk::Kind;
+    const bool field = tk::isEdit(kind) || tk::isList(kind);
+    const bool face = kind == K::PushButton || kind == K::DropDownList;
+    QPalette p = w->palette();
+    const QColor c = toQColor(colour);
+    if (field) p.setColor(QPalette::Base, c);
+    if (face) p.setColor(QPalette::Button, c);
+    if (!field && !face) p.setColor(w->backgroundRole(), c);
+    w->setPalette(p);
+    w->setAutoFillBackground(!field && !face);
+}
+
+Qt::Alignment labelAlignment(tk::Kind k) {
+    switch (k) {
+        case tk::Kind::CText: return Qt::AlignHCenter | Qt::AlignTop;
+        case tk::Kind::RText: return Qt::AlignRight | Qt::AlignTop;
+        default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+constexpr tk::Aspect kAllAspects[] = {
+    tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
+    tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
+    tk::Aspect::TextLimit, tk::Aspect::Range,    tk::Aspect::Progress, tk::Aspect::Tab,
+    tk::Aspect::Bitmap,
+};
+
+struct Applying {
+    int& depth;
+    explicit Applying(int& d) : depth(d) { ++depth; }
+    ~Applying() { --depth; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+};
+
+}  // namespace
+
+FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    installFaceSubstitutes();
+    ui_.setListener(this);
+    ui_.setEventLoop([this] {
+        if (exiting_) return exitCode_;
+        looping_ = true;
+        const int code = QApplication::exec();
+        looping_ = false;
+        return code;
+    });
+}
+
+FrontEnd::~FrontEnd() {
+    ui_.setListener(nullptr);
+    ui_.setEventLoop({});
+    for (WindowWidget* w : windows_) delete w;
+}
+
+const FrontEnd::Mirror* FrontEnd::find(tk::Ref ref) const {
+    const tk::Id id = ui_.id(ref);
+    return static_cast<std::size_t>(id) < mirrors_.size() ? &mirrors_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+QWidget* FrontEnd::widget(tk::Ref ref) const {
+    const Mirror* m = find(ref);
+    return m ? m->widget : nullptr;
+}
+WindowWidget* FrontEnd::window(tk::Ref ref) const {
+    return ui_.control(ref).kind == tk::Kind::Window ? static_cast<WindowWidget*>(widget(ref)) : nullptr;
+}
+QAction* FrontEnd::action(tk::Ref ref) const {
+    const Mirror* m = find(ref);
+    return m ? m->action : nullptr;
+}
+QMenu* FrontEnd::menu(tk::Ref ref) const {
+    const Mirror* m = find(ref);
+    return m ? m->menu : nullptr;
+}
+
+// --- the model's changes -------------------------------------------------------------------
+
+void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
+    const tk::Control& c = ui_.control(id);
+    if (aspect == tk::Aspect::Open && c.kind == tk::Kind::Window) {
+        if (c.open && !realised(id)) realise(id);
+        WindowWidget* w = window(id);
+        if (!w) return;
+        if (!c.open) {
+            w->hide();
+        } else if (!w->isVisible()) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+        return;
+    }
+    apply(id, aspect);
+}
+
+void FrontEnd::exitRequested(int code) {
+    exiting_ = true;
+    exitCode_ = code;
+    // Outside the loop there is nothing to leave (and Qt would end the next loop at once).
+    if (looping_) QCoreApplication::exit(code);
+}
+
+void FrontEnd::realise(tk::Id id) {
+    Applying guard(applying_);  // making the widgets raises nothing in the model
+    mirrors_.resize(ui_.controlCount() + 1);
+    const tk::Control& c = ui_.control(id);
+    auto* w = new WindowWidget(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE));
+    windows_.push_back(w);
+    w->setProperty(kIdProperty, id);
+    w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
+    if (c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition) w->move(c.x, c.y);
+    Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+    m.widget = w;
+    m.content = w->client();
+    for (tk::Id child : c.children) build(child);
+    for (tk::Id child = id + 1; static_cast<std::size_t>(child) < mirrors_.size(); ++child) {
+        const tk::Control& k = ui_.control(child);
+        if (k.window == id && k.kind == tk::Kind::UpDown) placeUpDown(k);
+    }
+    applyAll(id);
+}
+
+void FrontEnd::build(tk::Id id) {
+    const tk::Control& c = ui_.control(id);
+    Mirror& parent = mirrors_[static_cast<std::size_t>(c.parent)];
+    Mirror& self = mirrors_[static_cast<std::size_t>(id)];
+    if (c.kind == tk::Kind::Menu) {
+        QMenu* menu = parent.menu ? parent.menu->addMenu(qstr(c.text))
+                                  : static_cast<WindowWidget*>(parent.widget)->menuBar()->addMenu(qstr(c.text));
+        static_cast<WindowWidget*>(mirrors_[static_cast<std::size_t>(c.window)].widget)->menuBar()->setNativeMenuBar(false);
+        self.menu = menu;
+    } else if (c.kind == tk::Kind::MenuItem) {
+        QAction* a = parent.menu ? parent.menu->addAction(qstr(c.text))
+                                 : static_cast<WindowWidget*>(parent.widget)->menuBar()->addAction(qstr(c.text));
+        QObject::connect(a, &QAction::triggered, this, [this, id] { user(id, [&] { ui_.userClick(id); }); });
+        self.action = a;
+    } else {
+        QWidget* w = makeWidget(c, parent, self);
+        w->setProperty(kIdProperty, id);
+        self.widget = w;
+        if (!self.content) self.content = w;
+        connectUser(c, w);
+    }
+    for (tk::Id child : c.children) build(child);
+    applyAll(id);
+    if (c.kind == tk::Kind::DropDownList) {
+        // Its height is the height with the list open: the box itself takes its font's height.
+        auto* combo = static_cast<QComboBox*>(self.widget);
+        const int closed = combo->sizeHint().height();
+        combo->resize(c.width, closed);
+        combo->setMaxVisibleItems(std::max(1, (c.height - closed) / std::max(1, combo->fontMetrics().height() + 4)));
+    }
+}
+
+QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unused]] Mirror& self) {
+    using K = tk::Kind;
+    QWidget* host = parent.content;
+    QWidget* w = nullptr;
+    switch (c.kind) {
+        case K::LText: case K::CText: case K::RText: {
+            auto* label = new Label(host);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(labelAlignment(c.kind));
+            w = label;
+            break;
+        }
+        case K::EditText: {
+            auto* edit = new QLineEdit(host);
+            if (c.has(tk::style::ES_PASSWORD)) edit->setEchoMode(QLineEdit::Password);
+            edit->setReadOnly(c.has(tk::style::ES_READONLY));
+            w = edit;
+            break;
+        }
+        case K::MleText: case K::RichEdit: {
+            auto* edit = new QPlainTextEdit(host);
+            edit->setReadOnly(c.has(tk::style::ES_READONLY));
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            if (c.has(tk::style::ES_NOHIDESEL)) {
+                QPalette p = edit->palette();
+                for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+                    p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+                edit->setPalette(p);
+            }
+            w = edit;
+            break;
+        }
+        case K::PushButton: w = new QPushButton(host); break;
+        case K::Radio: w = new RadioButton(host); break;
+        case K::CheckBox: w = new CheckBox(host); break;
+        case K::List: w = new QListWidget(host); break;
+        case K::DropDownList: w = new QComboBox(host); break;
+        case K::Group: w = new QGroupBox(host); break;
+        case K::TabControl: w = new TabControlWidget(host); break;
+        case K::TabItem: {
+            auto* tabs = static_cast<TabControlWidget*>(parent.widget);
+            parent.tabs.push_back(c.id);
+            return tabs->addPage(qstr(c.text));  // placed by its tab control
+        }
+        case K::UpDown: return new UpDownWidget(host);  // placed beside its buddy
+        case K::ProgressBar: {
+            auto* bar = new QProgressBar(host);
+            bar->setTextVisible(false);
+            w = bar;
+            break;
+        }
+        case K::SepButton: {
+            auto* line = new QFrame(host);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            w = line;
+            break;
+        }
+        case K::Window: case K::Menu: case K::MenuItem: break;
+    }
+    w->setGeometry(c.x, c.y, c.width, c.height);
+    return w;
+}
+
+void FrontEnd::placeUpDown(const tk::Control& c) {
+    auto* spinner = static_cast<UpDownWidget*>(mirrors_[static_cast<std::size_t>(c.id)].widget);
+    QWidget* buddy = c.buddy ? mirrors_[static_cast<std::size_t>(c.buddy)].widget : nullptr;
+    if (buddy && c.has(tk::style::UDS_ALIGNRIGHT) && buddy->parentWidget() == spinner->parentWidget()) {
+        // Beside the buddy's right edge, the buddy narrowed to make room.
+        const QRect b = buddy->geometry();
+        buddy->resize(std::max(0, b.width() - UpDownWidget::kWidth), b.height());
+        spinner->setGeometry(b.right() + 1 - UpDownWidget::kWidth, b.top(), UpDownWidget::kWidth, b.height());
+    } else {
+        spinner->setGeometry(c.x, c.y, c.width > 0 ? c.width : UpDownWidget::kWidth,
+                             c.height > 0 ? c.height : (buddy ? buddy->height() : 22));
+    }
+    spinner->raise();
+}
+
+// --- the user's actions ----------------------------------------------------------------------
+
+template <class F>
+void FrontEnd::user(tk::Id id, F&& action) {
+    if (applying_ > 0 || exiting_) return;
+    try {
+        action();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qelm: an action on %s failed: %s\n", ui_.control(id).name.c_str(), e.what());
+    }
+    if (!exiting_) resync(id);
+}
+
+void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
+    using K = tk::Kind;
+    const tk::Id id = c.id;
+    switch (c.kind) {
+        case K::PushButton: case K::Radio: case K::CheckBox:
+            QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                             [this, id] { user(id, [&] { ui_.userClick(id); }); });
+            break;
+        case K::EditText:
+            QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
+                             [this, id](const QString& t) { user(id, [&] { ui_.userSetText(id, t.toStdString()); }); });
+            break;
+        case K::MleText: case K::RichEdit: {
+            auto* edit = static_cast<QPlainTextEdit*>(w);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
+                user(id, [&] { ui_.userSetText(id, edit->toPlainText().toStdString()); });
+            });
+            watch(edit->viewport(), id);
+            break;
+        }
+        case K::List:
+            watch(static_cast<QListWidget*>(w)->viewport(), id);  // clicks on the rows
+            break;
+        case K::DropDownList:
+            QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
+                             [this, id](int row) { user(id, [&] { ui_.userChoose(id, row + 1); }); });
+            break;
+        case K::TabControl: {
+            auto* tabs = static_cast<TabControlWidget*>(w);
+            QObject::connect(tabs->bar(), &QTabBar::currentChanged, this, [this, id](int index) {
+                const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+                if (index >= 0 && static_cast<std::size_t>(index) < m.tabs.size()) {
+                    const tk::Id item = m.tabs[static_cast<std::size_t>(index)];
+                    user(item, [&] { ui_.userClick(item); });
+                    resync(id);
+                }
+            });
+            break;
+        }
+        case K::UpDown: {
+            auto* spinner = static_cast<UpDownWidget*>(w);
+            spinner->onStep = [this, id](bool up) { user(id, [&] { ui_.userSpin(id, up); }); };
+            watch(spinner->upButton(), id);
+            watch(spinner->downButton(), id);
+            break;
+        }
+        default: break;
+    }
+    watch(w, id);
+}
+
+// Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
+void FrontEnd::watch(QWidget* w, tk::Id id) {
+    w->setProperty(kIdProperty, id);
+    if (!ui_.control(id).handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+tk::Id FrontEnd::spinnerOf(tk::Id edit) const {
+    for (const Mirror& m : mirrors_) {
+        const tk::Id spin = idOf(m.widget);
+        if (spin == 0) continue;
+        const tk::Control& s = ui_.control(spin);
+        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS)) return spin;
+    }
+    return 0;
+}
+
+bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    const tk::Id id = idOf(watched);
+    if (id == 0 || applying_ > 0 || exiting_ || !ui_.exists(id)) return false;
+    const tk::Control& c = ui_.control(id);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // The arrow keys step a spinner from its buddy edit.
+            if (tk::isEdit(c.kind) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                if (const tk::Id spin = spinnerOf(id)) {
+                    user(spin, [&, up = key->key() == Qt::Key_Up] { ui_.userSpin(spin, up); });
+                    return true;
+                }
+            }
+            // A key that types a character reaches a control's key press event; an edit box
+            // takes it as typing, which comes back as its new text.
+            const QString text = key->text();
+            if (!tk::isEdit(c.kind) && text.size() == 1 && text[0].unicode() < 0x80) {
+                const char k = text[0] == u'\r' ? '\n' : static_cast<char>(text[0].unicode());
+                user(id, [&] { ui_.userKey(id, k); });
+            }
+            if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, event);
+            return false;
+        }
+        case QEvent::MouseMove: {
+            if (c.handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) return false;
+            user(id, [&] { ui_.userMouse(id); });
+            // A part of a control (a spinner's arrow) keeps a plain move from reaching the
+            // control a second time.
+            const bool part = watched != mirrors_[static_cast<std::size_t>(id)].widget;
+            return part && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            if (tk::isEdit(c.kind)) {
+                user(id, [&] { ui_.userClick(id); });
+                return false;
+            }
+            if (c.kind == tk::Kind::List) {
+                // A click on a row chooses it (also the row already chosen); elsewhere it is a
+                // plain click. The model's choice then selects the row.
+                auto* part = static_cast<QWidget*>(watched);
+                auto* list = qobject_cast<QListWidget*>(part);
+                const bool onRows = list == nullptr;  // the press fell on the rows, not the frame
+                if (onRows) list = static_cast<QListWidget*>(part->parentWidget());
+                const int row =
+                    onRows ? list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row() : -1;
+                if (!list->hasFocus()) list->setFocus(Qt::MouseFocusReason);
+                if (row >= 0) user(id, [&] { ui_.userChoose(id, row + 1); });
+                else user(id, [&] { ui_.userClick(id); });
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+// The list moves its current row by the key itself; a row it moved to is the user's choice.
+bool FrontEnd::listKey(QListWidget* list, QEvent* event) {
+    const tk::Id id = idOf(list);
+    const int before = list->currentRow();
+    {
+        Applying guard(applying_);
+        static_cast<QObject*>(list)->event(event);
+    }
+    const int after = list->currentRow();
+    if (after >= 0 && after != before) user(id, [&] { ui_.userChoose(id, after + 1); });
+    else resync(id);
+    return true;
+}
+
+// Brings the widget of a control the user acted on back to what the model holds.
+void FrontEnd::resync(tk::Id id) {
+    if (static_cast<std::size_t>(id) >= mirrors_.size() || !mirrors_[static_cast<std::size_t>(id)].widget) return;
+    const tk::Control& c = ui_.control(id);
+    switch (c.kind) {
+        case tk::Kind::EditText: case tk::Kind::MleText: case tk::Kind::RichEdit:
+            apply(id, tk::Aspect::Text);
+            break;
+        case tk::Kind::Radio: case tk::Kind::CheckBox:
+            apply(id, tk::Aspect::Checked);
+            break;
+        case tk::Kind::List: case tk::Kind::DropDownList:
+            apply(id, tk::Aspect::Chosen);
+            break;
+        case tk::Kind::TabControl:
+            apply(id, tk::Aspect::Tab);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- writing the model into the widgets ------------------------------------------------------
+
+void FrontEnd::applyAll(tk::Id id) {
+    for (tk::Aspect a : kAllAspects) apply(id, a);
+}
+
+void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
+    if (static_cast<std::size_t>(id) >= mirrors_.size()) return;
+    Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+    if (!m.widget && !m.action && !m.menu) return;
+    const tk::Control& c = ui_.control(id);
+    Applying guard(applying_);
+    using K = tk::Kind;
+    using A = tk::Aspect;
+    switch (aspect) {
+        case A::Text: applyText(c, m); break;
+        case A::Rows:
+            if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
+                list->clear();
+                for (const std::string& row : c.rows) list->addItem(qstr(row));
+            } else if (auto* combo = qobject_cast<QComboBox*>(m.widget)) {
+                combo->clear();
+                for (const std::string& row : c.rows) combo->addItem(qstr(row));
+            }
+            applyChosen(c, m);
+            break;
+        case A::Chosen: applyChosen(c, m); break;
+        case A::Enabled:
+            if (m.action) m.action->setEnabled(c.enabled);
+            else if (m.menu) m.menu->menuAction()->setEnabled(c.enabled);
+            else if (c.kind == K::TabItem) {
+                const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
+                const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), id) - tabs.tabs.begin();
+                static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabEnabled(static_cast<int>(at), c.enabled);
+            } else if (c.kind != K::Window) {
+                m.widget->setEnabled(c.enabled);
+            }
+            break;
+        case A::Checked:
+            if (auto* button = qobject_cast<QAbstractButton*>(m.widget); button && button->isCheckable())
+                button->setChecked(c.checked);
+            break;
+        case A::Font:
+            if (m.widget && c.kind != K::Window && c.kind != K::TabItem)
+                m.widget->setFont(screenFont(c.font.value_or(tk::defaultControlFont())));
+            break;
+        case A::Colour:
+            if (!c.background) break;
+            if (c.kind == K::Window) paintBackground(static_cast<WindowWidget*>(m.widget)->client(), K::Window, *c.background);
+            else if (m.widget) paintBackground(m.widget, c.kind, *c.background);
+            break;
+        case A::Hint:
+            if (m.widget && c.kind != K::Window) m.widget->setToolTip(qstr(c.hint));
+            break;
+        case A::TextLimit:
+            if (auto* edit = qobject_cast<QLineEdit*>(m.widget)) edit->setMaxLength(c.textLimit > 0 ? c.textLimit : 32767);
+            break;
+        case A::Range:
+            if (auto* bar = qobject_cast<QProgressBar*>(m.widget)) bar->setRange(c.rangeLow, c.rangeHigh);
+            break;
+        case A::Progress:
+            if (auto* bar = qobject_cast<QProgressBar*>(m.widget)) {
+                bar->setValue(c.position);
+                if (bar->isVisible()) bar->repaint();  // the generator steps it inside one handler
+            }
+            break;
+        case A::Tab: applyTab(c, m); break;
+        case A::Bitmap:
+            if (auto* label = dynamic_cast<Label*>(m.widget))
+                label->setPicture(c.bitmapLoaded ? QPixmap(qstr(c.bitmap)) : QPixmap());
+            break;
+        case A::Open: break;
+    }
+}
+
+void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
+    using K = tk::Kind;
+    const QString text = shownText(c);
+    switch (c.kind) {
+        case K::Window: m.widget->setWindowTitle(text); break;
+        case K::Menu: m.menu->setTitle(text); break;
+        case K::MenuItem: m.action->setText(text); break;
+        case K::LText: case K::CText: case K::RText: static_cast<QLabel*>(m.widget)->setText(text); break;
+        case K::PushButton: case K::Radio: case K::CheckBox: static_cast<QAbstractButton*>(m.widget)->setText(text); break;
+        case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(text); break;
+        case K::TabItem: {
+            const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
+            const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), c.id) - tabs.tabs.begin();
+            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), text);
+            break;
+        }
+        case K::EditText: {
+            auto* edit = static_cast<QLineEdit*>(m.widget);
+            if (edit->text() == text) break;
+            // A refused key leaves the caret where it was before the key.
+            const auto grown = edit->text().size() - text.size();
+            const auto caret = edit->cursorPosition();
+            edit->setText(text);
+            edit->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, caret - grown)));
+            break;
+        }
+        case K::MleText: case K::RichEdit: {
+            auto* edit = static_cast<QPlainTextEdit*>(m.widget);
+            const QString now = edit->toPlainText();
+            if (now == text) break;
+            const auto grown = now.size() - text.size();
+            const auto caret = edit->textCursor().position();
+            edit->setPlainText(text);
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(caret - grown, 0, text.size())));
+            edit->setTextCursor(cursor);
+            break;
+        }
+        default: break;  // a list's, spinner's or bar's caption is never shown
+    }
+}
+
+void FrontEnd::applyChosen(const tk::Control& c, Mirror& m) {
+    const int row = c.chosen - 1;
+    if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
+        list->setCurrentRow(row);
+        if (row < 0) list->clearSelection();
+        else list->scrollToItem(list->item(row));
+    } else if (auto* combo = qobject_cast<QComboBox*>(m.widget)) {
+        combo->setCurrentIndex(row);
+    }
+}
+
+void FrontEnd::applyTab(const tk::Control& c, Mirror& m) {
+    if (c.kind != tk::Kind::TabControl) return;
+    auto* tabs = static_cast<TabControlWidget*>(m.widget);
+    for (std::size_t k = 0; k < m.tabs.size(); ++k) {
+        const bool selected = m.tabs[k] == c.selectedTab;
+        if (selected) tabs->bar()->setCurrentIndex(static_cast<int>(k));
+        if (QWidget* page = mirrors_[static_cast<std::size_t>(m.tabs[k])].widget) page->setVisible(selected);
+    }
+}
+
+}  // namespace qelm::qt

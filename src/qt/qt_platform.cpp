@@ -1,0 +1,114 @@
+#include "qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "qt/convert.h"
+
+namespace qelm::qt {
+namespace {
+constexpr int kPrintResolution = 300;
+}  // namespace
+
+QtPlatform::QtPlatform() : font_(tk::defaultControlFont()) {}
+QtPlatform::~QtPlatform() = default;
+
+tk::Answer QtPlatform::messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) {
+    const bool yesNo = buttons == tk::Buttons::YesNoCancel;
+    QMessageBox box(QMessageBox::NoIcon, qstr(title), qstr(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close box answer Cancel
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return tk::Answer::Ok;
+        case QMessageBox::Yes: return tk::Answer::Yes;
+        case QMessageBox::No: return tk::Answer::No;
+        default: return tk::Answer::Cancel;
+    }
+}
+
+std::string QtPlatform::choosePrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    std::string name = printer->printerName().toStdString();
+    if (name.empty()) name = printer->outputFileName().toStdString();  // printing to a file
+    if (name.empty()) name = "Printer";
+    printer_ = std::move(printer);
+    return name;
+}
+
+std::optional<tk::FontChoice> QtPlatform::chooseFont() {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, QApplication::font(), QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    const int attributes = (f.bold() ? tk::attr::Bold : 0) | (f.italic() ? tk::attr::Italic : 0) |
+                           (f.underline() ? tk::attr::Underline : 0) | (f.strikeOut() ? tk::attr::StrikeOut : 0);
+    return tk::FontChoice{f.family().toStdString(), f.pointSize() > 0 ? f.pointSize() : 10, attributes};
+}
+
+void QtPlatform::setPrinterFont(const std::string& face, int points, int attributes) {
+    font_ = tk::Font{face, points, attributes};
+    if (painter_) painter_->setFont(deviceFont(font_));
+}
+
+void QtPlatform::startPrintJob(const std::string& name) {
+    if (!printer_) return;
+    printer_->setDocName(qstr(name));
+    // Positions and line steps of the print jobs are laid out in units of 1/300 inch.
+    printer_->setResolution(kPrintResolution);
+    pagesDrawn_ = 0;
+    pageOpen_ = false;
+}
+
+void QtPlatform::startPage() {
+    if (!printer_) return;
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_.get())) {
+            painter_.reset();
+            return;
+        }
+    } else if (pagesDrawn_ > 0) {
+        printer_->newPage();
+    }
+    painter_->setFont(deviceFont(font_));
+    pageOpen_ = true;
+}
+
+void QtPlatform::setPenPos(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtPlatform::drawText(const std::string& text) {
+    if (!painter_ || !pageOpen_) return;
+    // The pen position is the top-left corner of the text, in the printer's own units.
+    const QString t = qstr(text);
+    const QRect at(penX_, penY_, painter_->fontMetrics().horizontalAdvance(t) + 1, painter_->fontMetrics().height());
+    painter_->drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+}
+
+void QtPlatform::endPage() {
+    if (!pageOpen_) return;
+    pageOpen_ = false;
+    ++pagesDrawn_;
+}
+
+void QtPlatform::endPrintJob() {
+    if (painter_) painter_->end();
+    painter_.reset();
+    pageOpen_ = false;
+}
+
+void QtPlatform::releasePrinter() {
+    endPrintJob();
+    printer_.reset();
+}
+
+}  // namespace qelm::qt

@@ -1,0 +1,44 @@
+#pragma once
+// The toolkit's platform on Qt: real message boxes, the printer and font dialogs, and print
+// jobs drawn on the chosen printer.
+
+#include <memory>
+
+#include "toolkit/platform.h"
+
+class QPainter;
+class QPrinter;
+
+namespace qelm::qt {
+
+class QtPlatform final : public tk::Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    tk::Answer messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) override;
+    std::string choosePrinter() override;
+    std::optional<tk::FontChoice> chooseFont() override;
+
+    void setPrinterFont(const std::string& face, int points, int attributes) override;
+    void startPrintJob(const std::string& name) override;
+    void startPage() override;
+    void setPenPos(int x, int y) override;
+    void drawText(const std::string& text) override;
+    void endPage() override;
+    void endPrintJob() override;
+    void releasePrinter() override;
+
+    // The printer the dialog chose, for a caller that sets it up further (tests print to a file).
+    QPrinter* printer() const { return printer_.get(); }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    tk::Font font_;
+    int penX_ = 0, penY_ = 0;
+    bool pageOpen_ = false;
+    int pagesDrawn_ = 0;
+};
+
+}  // namespace qelm::qt

@@ -1,0 +1,107 @@
+#pragma once
+// The widgets that show the toolkit's windows and the kinds Qt has no ready widget for.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+
+class QTabBar;
+class QToolButton;
+
+namespace qelm::qt {
+
+// A top-level window. Its size is the outer size, frame and title bar included; its controls
+// sit in the client widget, below the menu bar when it has one. The close box only reports.
+class WindowWidget : public QMainWindow {
+public:
+    WindowWidget(QSize outerSize, bool closeBox);
+    QWidget* client() const { return client_; }
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void fitOuterSize();
+    QWidget* client_;
+    QSize outer_;
+    bool fitted_ = false;
+    QMargins fittedFrame_;
+};
+
+// A label: its text and, when it has one, its picture drawn under the text over the whole label.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// Radio buttons and check boxes answer a click anywhere on them. The model ticks them, and
+// unticks a radio button's neighbours.
+class RadioButton : public QRadioButton {
+public:
+    explicit RadioButton(QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A tab control: the row of tabs over a framed page area. A tab's page covers the whole
+// control under the row of tabs, so the controls of a tab are laid out relative to the tab
+// control itself.
+class TabControlWidget : public QWidget {
+public:
+    explicit TabControlWidget(QWidget* parent);
+    QTabBar* bar() const { return bar_; }
+    int pageTop() const;
+    // A page for the next tab, hidden until its tab is selected.
+    QWidget* addPage(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
+// An up-down spinner: two arrow buttons that report each step, repeating while held.
+class UpDownWidget : public QWidget {
+public:
+    explicit UpDownWidget(QWidget* parent);
+    static constexpr int kWidth = 17;
+    std::function<void(bool up)> onStep;
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+}  // namespace qelm::qt

@@ -1,0 +1,587 @@
+// The front end driven through its real widgets: each control kind on a small window made
+// here, real mouse clicks and keys in, the model's changes out, and no event raised twice.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using qelm::qt::FrontEnd;
+using qelm::qt::WindowWidget;
+using tk::Event;
+using tk::Kind;
+namespace st = tk::style;
+
+constexpr Event kAllEvents[] = {Event::Click, Event::Change, Event::KeyPress, Event::Mouse, Event::Generic};
+
+// A window made for the test, a log of every event raised on its controls, and the front end.
+class FrontEndTest : public ::testing::Test {
+protected:
+    FrontEndTest() : ui(platform) {
+        win = ui.createEx(Kind::Window, "Small Window", 0, tk::kDefaultPosition, tk::kDefaultPosition, 500, 400, 0, 0,
+                          "win");
+        ui.setBackColours(win, tk::rgb(83, 123, 172));
+    }
+
+    // A control whose every event is logged by name ("button_onClick").
+    tk::Id add(Kind kind, std::string_view caption, std::string_view parent, QRect r, std::uint32_t style,
+               std::string_view name) {
+        const tk::Id parentId = parent.empty() ? win : ui.id(parent);
+        const tk::Id id = ui.createEx(kind, caption, parentId, r.x(), r.y(), r.width(), r.height(), style, 0, name);
+        for (Event e : kAllEvents) {
+            const std::string handler = std::string(name) + std::string(tk::eventSuffix(e));
+            ui.defineHandler(handler, [this, handler] {
+                log.push_back(handler);
+                if (onEvent) onEvent(handler);
+            });
+            ui.registerHandler(id, e, handler);
+        }
+        return id;
+    }
+
+    void show() {
+        front = std::make_unique<FrontEnd>(ui);
+        ui.openWindow(win);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(front->window(win)));
+    }
+
+    template <class W>
+    W* widget(std::string_view name) {
+        auto* w = qobject_cast<W*>(front->widget(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui;
+    tk::Id win = 0;
+    std::vector<std::string> log;
+    std::function<void(const std::string&)> onEvent;
+    std::unique_ptr<FrontEnd> front;
+};
+
+using Log = std::vector<std::string>;
+
+QPoint centreOf(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+TEST_F(FrontEndTest, WidgetsAreMadeWhenTheirWindowFirstOpens) {
+    const tk::Id other = ui.createEx(Kind::Window, "Other", 0, 275, 275, 300, 200, 0, 0, "other");
+    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 80, 24}, 0, "otherButton");
+    add(Kind::PushButton, "Here", "", {10, 10, 80, 24}, 0, "button");
+    show();
+    EXPECT_TRUE(front->realised(win));
+    EXPECT_FALSE(front->realised(other));
+    EXPECT_EQ(front->widget("otherButton"), nullptr);
+    ui.setText("otherButton", "Changed while hidden");
+
+    ui.openWindow(other);
+    WindowWidget* w = front->window(other);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), QPoint(275, 275));
+    EXPECT_EQ(widget<QPushButton>("otherButton")->text(), "Changed while hidden");
+    ui.closeWindow(other);
+    EXPECT_FALSE(w->isVisible());
+    ui.openWindow(other);
+    EXPECT_EQ(front->window(other), w) << "a window is made once and shown again";
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(FrontEndTest, ControlsSitAtTheirPixelGeometry) {
+    add(Kind::Group, "Frame", "", {10, 20, 200, 120}, 0, "group");
+    add(Kind::LText, "In the frame", "group", {8, 16, 100, 20}, 0, "inGroup");
+    add(Kind::TabControl, "", "", {220, 10, 250, 150}, 0, "tabs");
+    add(Kind::TabItem, "One", "tabs", {}, 0, "tab1");
+    add(Kind::PushButton, "On page one", "tab1", {10, 40, 90, 24}, 0, "pageButton");
+    add(Kind::List, "", "", {10, 200, 120, 80}, 0, "list");
+    add(Kind::SepButton, "", "", {356, 0, 8, 300}, 0, "separator");
+    show();
+    WindowWidget* w = front->window(win);
+    EXPECT_EQ(w->frameGeometry().size(), QSize(500, 400)) << "the window's size is its outer size";
+    struct Case {
+        const char* control;
+        const char* relativeTo;  // empty: the window's client area
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"group", "", {10, 20, 200, 120}},     {"inGroup", "group", {8, 16, 100, 20}},
+        {"tabs", "", {220, 10, 250, 150}},     {"pageButton", "tabs", {10, 40, 90, 24}},
+        {"list", "", {10, 200, 120, 80}},      {"separator", "", {356, 0, 8, 300}},
+    };
+    for (const Case& c : cases) {
+        QWidget* control = front->widget(c.control);
+        QWidget* reference = *c.relativeTo ? front->widget(c.relativeTo) : w->client();
+        EXPECT_EQ(QRect(control->mapTo(reference, QPoint(0, 0)), control->size()), c.expected) << c.control;
+    }
+    EXPECT_EQ(qobject_cast<QFrame*>(front->widget("separator"))->frameShape(), QFrame::VLine);
+}
+
+TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
+    add(Kind::CText, "Heading", "", {10, 10, 200, 30}, 0, "heading");
+    ui.setFont("heading", "Times New Roman", 10, tk::attr::Bold | tk::attr::Underline);
+    ui.setBackColours("heading", tk::rgb(55, 185, 200));
+    add(Kind::LText, "Plain", "", {10, 50, 200, 20}, 0, "plain");
+    add(Kind::PushButton, "Go", "", {10, 80, 80, 24}, 0, "button");
+    ui.setHint("button", "Click here to go.");
+    add(Kind::EditText, "", "", {10, 110, 80, 22}, st::ES_PASSWORD, "password");
+    ui.setTextLimit("password", 7);
+    add(Kind::EditText, "5", "", {10, 140, 80, 22}, st::ES_READONLY, "readOnly");
+    show();
+
+    auto* heading = widget<QLabel>("heading");
+    EXPECT_EQ(heading->font().family(), "Times New Roman");
+    EXPECT_EQ(heading->font().pixelSize(), 13) << "10 points on the 96 dots-per-inch layout";
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_TRUE(heading->font().underline());
+    EXPECT_FALSE(heading->font().italic());
+    EXPECT_EQ(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(heading->autoFillBackground());
+    EXPECT_EQ(heading->palette().color(QPalette::Window), QColor(55, 185, 200));
+    EXPECT_EQ(front->window(win)->client()->palette().color(QPalette::Window), QColor(83, 123, 172));
+
+    auto* plain = widget<QLabel>("plain");
+    EXPECT_EQ(plain->font().family(), "MS Sans Serif") << "the toolkit's default control font";
+    EXPECT_EQ(plain->font().pixelSize(), 11);
+    EXPECT_FALSE(plain->autoFillBackground());
+    EXPECT_TRUE(plain->toolTip().isEmpty());
+    EXPECT_EQ(widget<QPushButton>("button")->toolTip(), "Click here to go.");
+
+    auto* password = widget<QLineEdit>("password");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->maxLength(), 7);
+    EXPECT_TRUE(widget<QLineEdit>("readOnly")->isReadOnly());
+
+    // Later changes of the model reach the widgets.
+    ui.setFont("plain", "Arial", 12, tk::attr::Italic);
+    ui.setHint("button", "");
+    ui.setTextLimit("password", 3);
+    EXPECT_EQ(plain->font().family(), "Arial");
+    EXPECT_EQ(plain->font().pixelSize(), 16);
+    EXPECT_TRUE(plain->font().italic());
+    EXPECT_TRUE(widget<QPushButton>("button")->toolTip().isEmpty());
+    EXPECT_EQ(password->maxLength(), 3);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(FrontEndTest, BackgroundColoursPaintWhatEachKindShows) {
+    struct Case {
+        Kind kind;
+        const char* name;
+        QPalette::ColorRole painted;  // the role that carries the colour; Window: behind the control
+    };
+    const Case cases[] = {
+        {Kind::LText, "label", QPalette::Window},        {Kind::Radio, "radio", QPalette::Window},
+        {Kind::CheckBox, "check", QPalette::Window},     {Kind::Group, "group", QPalette::Window},
+        {Kind::EditText, "edit", QPalette::Base},        {Kind::MleText, "mle", QPalette::Base},
+        {Kind::List, "list", QPalette::Base},            {Kind::DropDownList, "drop", QPalette::Button},
+        {Kind::PushButton, "button", QPalette::Button},
+    };
+    int y = 0;
+    for (const Case& c : cases) {
+        add(c.kind, "Text", "", {10, y += 30, 150, 24}, 0, c.name);
+        ui.setBackColours(c.name, tk::rgb(82, 157, 173));
+    }
+    show();
+    for (const Case& c : cases) {
+        QWidget* w = front->widget(c.name);
+        const bool behind = c.painted == QPalette::Window;
+        EXPECT_EQ(w->autoFillBackground(), behind) << c.name;
+        EXPECT_EQ(w->palette().color(behind ? w->backgroundRole() : c.painted), QColor(82, 157, 173)) << c.name;
+    }
+}
+
+TEST_F(FrontEndTest, ButtonClicksAndKeysReachTheModelOnce) {
+    add(Kind::PushButton, "Go", "", {10, 10, 80, 24}, 0, "button");
+    show();
+    auto* button = widget<QPushButton>("button");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(take(), Log{"button_onClick"});
+
+    QTest::keyClick(button, Qt::Key_A);
+    EXPECT_EQ(take(), Log{"button_onKeyPress"});
+    EXPECT_EQ(ui.lastKey(), 'a');
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(take(), Log{"button_onKeyPress"});
+    EXPECT_EQ(ui.lastKey(), '\n');
+    QTest::keyClick(button, Qt::Key_Space);  // Space types a blank and pushes the button
+    EXPECT_EQ(take(), (Log{"button_onKeyPress", "button_onClick"}));
+
+    ui.setEnable("button", false);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(take().empty());
+    ui.setText("button", "Gone");
+    EXPECT_EQ(button->text(), "Gone");
+}
+
+TEST_F(FrontEndTest, TypedTextFollowsTheEditBoxRules) {
+    struct Case {
+        std::uint32_t style;
+        int limit;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {0, 0, "Abc 1", "Abc 1"},           {st::ES_NUMBER, 0, "1a2", "12"},
+        {st::ES_LOWERCASE, 0, "AbC", "abc"}, {0, 2, "123", "12"},
+        {st::ES_PASSWORD, 7, "secret12", "secret1"},
+        {st::ES_NUMBER | st::ES_READONLY, 0, "12", ""},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = "edit" + std::to_string(k);
+        add(Kind::EditText, "", "", {10, 10 + 30 * static_cast<int>(k), 100, 22}, cases[k].style, name);
+        if (cases[k].limit) ui.setTextLimit(name, cases[k].limit);
+    }
+    show();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = "edit" + std::to_string(k);
+        auto* edit = widget<QLineEdit>(name);
+        QTest::keyClicks(edit, cases[k].typed);
+        EXPECT_EQ(ui.text(name), cases[k].kept) << cases[k].typed;
+        EXPECT_EQ(edit->text().toStdString(), cases[k].kept) << cases[k].typed;
+        // One change event per accepted key, none for a refused one.
+        EXPECT_EQ(take(), Log(std::string(cases[k].kept).size(), name + "_onChange")) << cases[k].typed;
+    }
+}
+
+TEST_F(FrontEndTest, TextSetByTheProgramReachesTheEditWithoutAnEcho) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, 0, "source");
+    add(Kind::EditText, "", "", {10, 40, 100, 22}, 0, "copy");
+    // The source's change handler copies its text, in capitals, into the other box.
+    onEvent = [this](const std::string& handler) {
+        if (handler == "source_onChange") ui.setText("copy", QString::fromStdString(ui.text("source")).toUpper().toStdString());
+    };
+    show();
+    auto* source = widget<QLineEdit>("source");
+    QTest::keyClicks(source, "ab");
+    EXPECT_EQ(widget<QLineEdit>("copy")->text(), "AB");
+    EXPECT_EQ(take(), (Log{"source_onChange", "copy_onChange", "source_onChange", "copy_onChange"}));
+
+    ui.setText("source", "xyz");
+    EXPECT_EQ(source->text(), "xyz");
+    EXPECT_EQ(widget<QLineEdit>("copy")->text(), "XYZ");
+    EXPECT_EQ(take(), (Log{"source_onChange", "copy_onChange"})) << "the widgets raise nothing of their own";
+    QTest::mouseClick(source, Qt::LeftButton);
+    EXPECT_EQ(take(), Log{"source_onClick"});
+}
+
+TEST_F(FrontEndTest, ListChoicesByMouseKeyboardAndProgram) {
+    add(Kind::List, "Select Race:", "", {10, 10, 150, 150}, 0, "list");
+    ui.addItem("list", std::vector<std::string>{"Human", "Dwarf", "Elf", "Gnome", "Halfling"});
+    show();
+    auto* list = widget<QListWidget>("list");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), "Dwarf");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(take().empty()) << "the list taking the focus chooses nothing";
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 2));
+    EXPECT_EQ(ui.chosenRow("list"), 3);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(take(), (Log{"list_onChange", "list_onClick"}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 2));
+    EXPECT_EQ(take(), (Log{"list_onChange", "list_onClick"})) << "choosing the chosen row again";
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(ui.chosenRow("list"), 4);
+    EXPECT_EQ(take(), (Log{"list_onChange", "list_onClick"}));
+
+    ui.chooseRow("list", 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    ui.addItem("list", "Half Orc");
+    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentRow(), 0);
+    ui.deleteRow("list", 1);
+    EXPECT_EQ(list->item(0)->text(), "Dwarf");
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    ui.clearList("list");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(take().empty()) << "the program's changes raise nothing";
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 100));  // below the last row
+    EXPECT_EQ(take(), Log{"list_onClick"});
+}
+
+TEST_F(FrontEndTest, DropDownListChoices) {
+    add(Kind::DropDownList, "Opposition 1", "", {10, 10, 160, 200}, 0, "drop");
+    ui.addItem("drop", std::vector<std::string>{"Abjuration", "Conjuration", "Divination"});
+    show();
+    auto* drop = widget<QComboBox>("drop");
+    ASSERT_EQ(drop->count(), 3);
+    EXPECT_EQ(drop->currentIndex(), -1);
+    EXPECT_LT(drop->height(), 200) << "its height given is the height with the list open";
+    EXPECT_GT(drop->maxVisibleItems(), 3);
+
+    ui.chooseRow("drop", 1);
+    EXPECT_EQ(drop->currentIndex(), 0);
+    EXPECT_TRUE(take().empty());
+    QTest::keyClick(drop, Qt::Key_Down);
+    EXPECT_EQ(ui.chosenRow("drop"), 2);
+    EXPECT_EQ(drop->currentText(), "Conjuration");
+    EXPECT_EQ(take(), (Log{"drop_onChange", "drop_onClick"}));
+    ui.clearList("drop");
+    EXPECT_EQ(drop->count(), 0);
+}
+
+TEST_F(FrontEndTest, RadioButtonsAndCheckBoxes) {
+    add(Kind::Group, "Methods", "", {10, 10, 200, 100}, 0, "group");
+    add(Kind::Radio, "3d6", "group", {10, 20, 100, 20}, 0, "radioA");
+    add(Kind::Radio, "4d6", "group", {10, 45, 100, 20}, 0, "radioB");
+    add(Kind::Radio, "Elsewhere", "", {10, 120, 100, 20}, 0, "radioC");
+    add(Kind::CheckBox, "Allow", "", {10, 150, 100, 20}, 0, "check");
+    ui.setCheck("radioA", true);
+    ui.setCheck("radioC", true);
+    show();
+    auto* a = widget<QRadioButton>("radioA");
+    auto* b = widget<QRadioButton>("radioB");
+    auto* c = widget<QRadioButton>("radioC");
+    EXPECT_TRUE(a->isChecked());
+
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(take(), Log{"radioB_onClick"});
+    EXPECT_TRUE(ui.isChecked("radioB"));
+    EXPECT_FALSE(ui.isChecked("radioA"));
+    EXPECT_TRUE(ui.isChecked("radioC")) << "radio buttons of another parent stay";
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(c->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(take(), Log{"radioB_onClick"}) << "a checked radio reports its click again";
+    EXPECT_TRUE(b->isChecked());
+
+    ui.setCheck("radioB", false);
+    EXPECT_FALSE(b->isChecked());
+
+    auto* check = widget<QCheckBox>("check");
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_TRUE(ui.isChecked("check"));
+    EXPECT_TRUE(check->isChecked());
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_FALSE(ui.isChecked("check"));
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(take(), (Log{"check_onClick", "check_onClick"}));
+    ui.setCheck("check", true);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(FrontEndTest, TabsShowTheControlsOfTheSelectedTab) {
+    add(Kind::TabControl, "", "", {10, 10, 300, 200}, 0, "tabs");
+    add(Kind::TabItem, "Barbarian", "tabs", {}, 0, "tab1");
+    add(Kind::PushButton, "First", "tab1", {10, 40, 80, 24}, 0, "first");
+    add(Kind::TabItem, "Bard", "tabs", {}, 0, "tab2");
+    add(Kind::PushButton, "Second", "tab2", {10, 40, 80, 24}, 0, "second");
+    show();
+    auto* bar = static_cast<qelm::qt::TabControlWidget*>(front->widget("tabs"))->bar();
+    QWidget* window = front->window(win);
+    ASSERT_EQ(bar->count(), 2);
+    EXPECT_EQ(bar->tabText(1), "Bard");
+    EXPECT_TRUE(front->widget("first")->isVisibleTo(window));
+    EXPECT_FALSE(front->widget("second")->isVisibleTo(window));
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab2"));
+    EXPECT_EQ(take(), Log{"tab2_onClick"});
+    EXPECT_FALSE(front->widget("first")->isVisibleTo(window));
+    EXPECT_TRUE(front->widget("second")->isVisibleTo(window));
+    QTest::mouseClick(static_cast<QPushButton*>(front->widget("second")), Qt::LeftButton);
+    EXPECT_EQ(take(), Log{"second_onClick"});
+
+    ui.selectTab("tab1");
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_TRUE(front->widget("first")->isVisibleTo(window));
+    EXPECT_FALSE(front->widget("second")->isVisibleTo(window));
+    ui.setEnable("tab2", false);
+    EXPECT_FALSE(bar->isTabEnabled(1));
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(FrontEndTest, SpinnerStepsItsBuddyEdit) {
+    add(Kind::EditText, "10", "", {100, 300, 60, 22}, st::ES_NUMBER | st::ES_READONLY, "score");
+    add(Kind::UpDown, "UpDown1", "", {}, st::UDS_SETBUDDYINT | st::UDS_ALIGNRIGHT | st::UDS_ARROWKEYS, "spin");
+    ui.setBuddy("spin", "score");
+    ui.setRange("spin", 3, 11);
+    show();
+    auto* spinner = static_cast<qelm::qt::UpDownWidget*>(front->widget("spin"));
+    auto* score = widget<QLineEdit>("score");
+    EXPECT_EQ(spinner->geometry().right(), 159) << "at the buddy's right edge";
+    EXPECT_EQ(score->geometry(), QRect(100, 300, 60 - qelm::qt::UpDownWidget::kWidth, 22)) << "the buddy makes room";
+
+    QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui.text("score"), "11");
+    EXPECT_EQ(score->text(), "11");
+    EXPECT_EQ(take(), (Log{"score_onChange", "spin_onEvent", "spin_onMouse"}));
+    QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+    EXPECT_EQ(score->text(), "11") << "the range ends at 11";
+    take();
+    QTest::keyClick(score, Qt::Key_Down);
+    EXPECT_EQ(score->text(), "10");
+    EXPECT_EQ(take(), (Log{"score_onChange", "spin_onEvent", "spin_onMouse"}));
+    QTest::mouseClick(spinner->downButton(), Qt::LeftButton);
+    EXPECT_EQ(ui.text("score"), "9");
+    QTest::keyClicks(score, "5");
+    EXPECT_EQ(ui.text("score"), "9") << "the box itself takes no typing";
+    take();
+    QTest::mouseMove(spinner->upButton());
+    EXPECT_EQ(take(), Log{"spin_onMouse"});
+}
+
+TEST_F(FrontEndTest, MultiLineAndRichEdits) {
+    add(Kind::MleText, "", "", {10, 10, 200, 60}, 0, "mle");
+    ui.setTextLimit("mle", 5);
+    add(Kind::RichEdit, "", "", {10, 80, 200, 100}, st::ES_READONLY | st::ES_NOHIDESEL, "rich");
+    show();
+    auto* mle = widget<QPlainTextEdit>("mle");
+    QTest::keyClicks(mle, "ab");
+    QTest::keyClick(mle, Qt::Key_Return);
+    QTest::keyClicks(mle, "cdef");
+    EXPECT_EQ(ui.text("mle"), "ab\ncd") << "at most five characters";
+    EXPECT_EQ(mle->toPlainText(), "ab\ncd");
+    EXPECT_EQ(take(), Log(5, "mle_onChange"));
+
+    auto* rich = widget<QPlainTextEdit>("rich");
+    ui.setText("rich", "one\r\ntwo");
+    EXPECT_EQ(rich->toPlainText(), "one\ntwo");
+    EXPECT_TRUE(rich->isReadOnly());
+    QTest::keyClicks(rich, "x");
+    EXPECT_EQ(ui.text("rich"), "one\r\ntwo");
+    EXPECT_EQ(take(), Log{"rich_onChange"}) << "only the program's own change";
+    ui.appendText("rich", "\r\nthree");
+    EXPECT_EQ(rich->toPlainText(), "one\ntwo\nthree");
+}
+
+TEST_F(FrontEndTest, ProgressBarAndLabelPicture) {
+    add(Kind::ProgressBar, "", "", {10, 10, 200, 20}, 0, "bar");
+    add(Kind::CText, "", "", {10, 40, 100, 20}, 0, "picture");
+    add(Kind::CText, "", "", {10, 70, 100, 20}, 0, "noPicture");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("gradient.bmp");
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(file));
+    ui.setBitmap("picture", file.toStdString());
+    show();
+    auto* bar = widget<QProgressBar>("bar");
+    ui.setRange("bar", 0, 9);
+    ui.setProgress("bar", 4);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 9);
+    EXPECT_EQ(bar->value(), 4);
+    EXPECT_EQ(static_cast<qelm::qt::Label*>(front->widget("picture"))->picture().size(), QSize(8, 4));
+    EXPECT_TRUE(static_cast<qelm::qt::Label*>(front->widget("noPicture"))->picture().isNull());
+}
+
+TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
+    add(Kind::Menu, "&File", "", {}, 0, "fileMenu");
+    add(Kind::MenuItem, "New Character", "fileMenu", {}, 0, "newItem");
+    add(Kind::MenuItem, "Delete Character Files", "fileMenu", {}, 0, "deleteItem");
+    ui.setEnable("deleteItem", false);
+    add(Kind::Menu, "&Modify", "", {}, 0, "modifyMenu");
+    add(Kind::Menu, "DM", "modifyMenu", {}, 0, "dmMenu");
+    add(Kind::MenuItem, "Change Password", "dmMenu", {}, 0, "passwordItem");
+    show();
+    QMenuBar* bar = front->window(win)->menuBar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&File");
+    EXPECT_EQ(bar->actions()[1]->text(), "&Modify");
+    QMenu* file = front->menu("fileMenu");
+    ASSERT_EQ(file->actions().size(), 2);
+    EXPECT_EQ(file->actions()[1]->text(), "Delete Character Files");
+    EXPECT_FALSE(file->actions()[1]->isEnabled());
+    EXPECT_EQ(front->menu("modifyMenu")->actions().value(0), front->menu("dmMenu")->menuAction());
+
+    // Open the menu with its access key and choose an entry with the mouse.
+    QTest::keyClick(front->window(win), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(front->action("newItem")).center());
+    EXPECT_EQ(take(), Log{"newItem_onClick"});
+    front->action("deleteItem")->trigger();
+    EXPECT_TRUE(take().empty());
+    front->action("passwordItem")->trigger();
+    EXPECT_EQ(take(), Log{"passwordItem_onClick"});
+
+    ui.setEnable("dmMenu", false);
+    EXPECT_FALSE(front->menu("dmMenu")->menuAction()->isEnabled());
+    ui.setEnable("deleteItem", true);
+    EXPECT_TRUE(front->action("deleteItem")->isEnabled());
+    ui.setText("newItem", "Start Again");
+    EXPECT_EQ(front->action("newItem")->text(), "Start Again");
+}
+
+TEST_F(FrontEndTest, CloseBoxesHideOrDoNothing) {
+    const tk::Id step = ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
+    ui.setClassStyle(st::CS_NOCLOSE);
+    const tk::Id fixed = ui.createEx(Kind::Window, "Worksheet", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200,
+                                     st::WS_THICKFRAME | st::WS_SYSMENU, st::WS_EX_DLGMODALFRAME, "fixed");
+    ui.setClassStyle(0);
+    show();
+    ui.openWindow(step);
+    ui.openWindow(fixed);
+    EXPECT_TRUE(front->window(step)->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(front->window(fixed)->windowFlags() & Qt::WindowCloseButtonHint);
+
+    front->window(step)->close();
+    EXPECT_FALSE(ui.isOpen(step));
+    EXPECT_FALSE(front->window(step)->isVisible());
+    front->window(fixed)->close();
+    EXPECT_TRUE(ui.isOpen(fixed));
+    EXPECT_TRUE(front->window(fixed)->isVisible());
+    EXPECT_FALSE(ui.exited());
+}
+
+TEST_F(FrontEndTest, TheEventLoopEndsWithTheProgramsExitCode) {
+    add(Kind::PushButton, "Quit", "", {10, 10, 80, 24}, 0, "quit");
+    onEvent = [this](const std::string& handler) {
+        if (handler == "quit_onClick") ui.exitProgram(7);
+    };
+    front = std::make_unique<FrontEnd>(ui);
+    QTimer::singleShot(0, [this] { QTest::mouseClick(static_cast<QPushButton*>(front->widget("quit")), Qt::LeftButton); });
+    EXPECT_EQ(ui.runMainWindow(win), 7);
+    EXPECT_EQ(take(), Log{"quit_onClick"});
+    QTest::mouseClick(static_cast<QPushButton*>(front->widget("quit")), Qt::LeftButton);
+    EXPECT_TRUE(take().empty()) << "nothing runs once the program has ended";
+}
+
+TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
+    const tk::Id step = ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
+    front = std::make_unique<FrontEnd>(ui);
+    QTimer::singleShot(0, [&] {
+        ui.openWindow(step);
+        front->window(win)->close();
+    });
+    EXPECT_EQ(ui.runMainWindow(win), 0);
+    EXPECT_TRUE(ui.exited());
+    EXPECT_FALSE(front->window(win)->isVisible());
+}
+
+}  // namespace

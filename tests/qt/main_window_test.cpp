@@ -1,0 +1,109 @@
+// The program's own main window through the front end: made at start, as its layout gives it.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "shell/app.h"
+
+namespace {
+
+using qelm::qt::FrontEnd;
+
+QStringList texts(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions) out << a->text();
+    return out;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        qelm::startProgram(app);
+        app.ui.openWindow("mainWindow");
+    }
+    QTemporaryDir folder;
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+    FrontEnd front;
+};
+
+TEST_F(MainWindowTest, OnlyTheMainWindowIsMadeAtStart) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window("mainWindow")));
+    int others = 0;
+    for (tk::Id w : app.ui.windows()) {
+        if (app.ui.control(w).name == "mainWindow") continue;
+        EXPECT_FALSE(front.realised(w)) << app.ui.control(w).name;
+        ++others;
+    }
+    EXPECT_GT(others, 0) << "the other windows exist in the model all the same";
+}
+
+TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
+    qelm::qt::WindowWidget* window = front.window("mainWindow");
+    EXPECT_EQ(window->windowTitle(), "Vuvidired Ozuvuva");
+    EXPECT_EQ(window->frameGeometry().size(), QSize(633, 498));
+    EXPECT_EQ(window->client()->palette().color(QPalette::Window), QColor(83, 123, 172));
+    int shown = 0;
+    for (tk::Id id : app.ui.control("mainWindow").children) {
+        const tk::Control& c = app.ui.control(id);
+        if (c.kind == tk::Kind::Menu) continue;
+        QWidget* w = front.widget(id);
+        ASSERT_NE(w, nullptr) << c.text;
+        EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.width, c.height)) << c.text;
+        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                      : qobject_cast<QAbstractButton*>(w)->text();
+        EXPECT_EQ(text.toStdString(), c.text);
+        const tk::Font font = c.font.value_or(tk::defaultControlFont());
+        EXPECT_EQ(w->font().family().toStdString(), font.face) << c.text;
+        EXPECT_EQ(w->font().pixelSize(), font.points == 14 ? 19 : font.points == 10 ? 13 : 11) << c.text;
+        EXPECT_EQ(w->font().bold(), (font.attributes & tk::attr::Bold) != 0) << c.text;
+        if (c.background) {
+            EXPECT_EQ(w->palette().color(QPalette::Window),
+                      QColor(tk::red(*c.background), tk::green(*c.background), tk::blue(*c.background)))
+                << c.text;
+        }
+        EXPECT_TRUE(w->isVisibleTo(window));
+        ++shown;
+    }
+    EXPECT_EQ(shown, 17);
+    EXPECT_EQ(front.widget("PushButton18")->toolTip(), "To create a character start by clicking here.");
+    EXPECT_TRUE(front.widget("PushButton27")->toolTip().isEmpty());
+    EXPECT_FALSE(static_cast<qelm::qt::Label*>(front.widget("mainTrademarkText"))->picture().isNull());
+}
+
+TEST_F(MainWindowTest, MenusWithTheirAccessKeys) {
+    QMenuBar* bar = front.window("mainWindow")->menuBar();
+    EXPECT_EQ(texts(bar->actions()), (QStringList{"&File", "&Modify", "&Help"}));
+    EXPECT_EQ(texts(front.menu("fileMenu")->actions()), (QStringList{"New Character", "Delete Character Files", "Exit"}));
+    EXPECT_FALSE(front.menu("fileMenu")->actions()[1]->isEnabled());
+    EXPECT_EQ(texts(front.menu("modifyMenu")->actions()), QStringList{"DM"});
+    EXPECT_EQ(texts(front.menu("dmMenu")->actions()), (QStringList{"Set Preferences / Restricitions", "Change Password"}));
+    EXPECT_EQ(texts(front.menu("helpMenu")->actions()), (QStringList{"Help", "About"}));
+}
+
+TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
+    auto* exit = static_cast<QPushButton*>(front.widget("PushButton25"));
+    platform.messageAnswers.push_back(tk::Answer::Cancel);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
+    EXPECT_FALSE(app.ui.exited());
+
+    platform.messageAnswers.push_back(tk::Answer::Ok);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_TRUE(app.ui.exited());
+    EXPECT_EQ(app.ui.exitCode(), 0);
+}
+
+}  // namespace

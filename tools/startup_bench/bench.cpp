@@ -1,0 +1,108 @@
+// Start-up benchmark: runs two programs in turn, several rounds, each in a fresh empty folder,
+// and measures for each the time from its process start to its line "shown" (its first window
+// on the screen) and its peak memory (resident set). Prints the medians and their ratios.
+//
+//   qelm-startup-bench ROUNDS PROGRAM BARE_PROGRAM
+// Exit code 0 when PROGRAM stays within 1.5 times BARE_PROGRAM in both, 1 when not, 2 on error.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kTarget = 1.5;
+
+struct Sample {
+    double ms = 0;
+    double peakMb = 0;
+};
+
+Sample runOnce(const std::string& program, const std::filesystem::path& folder) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string seen;
+    double ms = -1;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (ms < 0 && seen.find("shown\n") != std::string::npos)
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait failed");
+    if (ms < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program + " did not report its window shown (status " + std::to_string(status) + ")");
+    return {ms, static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BARE_PROGRAM\n", argv[0]);
+        return 2;
+    }
+    try {
+        const int rounds = std::max(1, std::atoi(argv[1]));
+        const std::string programs[2] = {std::filesystem::absolute(argv[2]).string(),
+                                         std::filesystem::absolute(argv[3]).string()};
+        char pattern[] = "/tmp/qelm-bench-XXXXXX";
+        if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
+        const std::filesystem::path root(pattern);
+        std::vector<double> ms[2], mb[2];
+        for (int r = -1; r < rounds; ++r) {  // round -1 warms the caches and is not counted
+            for (int p = 0; p < 2; ++p) {
+                const auto folder = root / ("run" + std::to_string(r + 1) + "-" + std::to_string(p));
+                std::filesystem::create_directories(folder);
+                const Sample s = runOnce(programs[p], folder);
+                if (r < 0) continue;
+                ms[p].push_back(s.ms);
+                mb[p].push_back(s.peakMb);
+            }
+        }
+        std::filesystem::remove_all(root);
+        const double t[2] = {median(ms[0]), median(ms[1])};
+        const double m[2] = {median(mb[0]), median(mb[1])};
+        const char* names[2] = {"qelm", "bare Qt window"};
+        std::printf("Start-up to the main window shown, median of %d rounds:\n", rounds);
+        for (int p = 0; p < 2; ++p)
+            std::printf("  %-15s %8.1f ms   peak memory %7.1f MB\n", names[p], t[p], m[p]);
+        const double timeRatio = t[0] / t[1], memoryRatio = m[0] / m[1];
+        std::printf("  ratio qelm / bare: time %.2f, peak memory %.2f (target: at most %.1f each)\n", timeRatio,
+                    memoryRatio, kTarget);
+        return timeRatio <= kTarget && memoryRatio <= kTarget ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "startup bench: %s\n", e.what());
+        return 2;
+    }
+}
