@@ -565,6 +565,8 @@ struct CharacterState {
     int languageIndex = 0;
     std::string sheetLineBuffer = " ";
     std::string printCopyLabel;
+    Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
+    int savesRaised = 0;                    // 1 once Step Five has raised this character's saves
 
     // --- random generator
     int generatorLogicIndex = 0;
@@ -581,6 +583,7 @@ struct CharacterState {
     LevelGain levelGain;
     int toughnessHitPoints = 0;
     int worksheetHitPoints = 0;
+    int worksheetHitPointsRolled = 0;  // 1 once "Roll Hitpoints" has rolled in this level-up
     std::vector<std::string> classListScratch;
 
     // --- DM password lock
@@ -809,6 +812,8 @@ struct CharacterState {
         f("languageIndex", languageIndex);
         f("sheetLineBuffer", sheetLineBuffer);
         f("printCopyLabel", printCopyLabel);
+        f("sheetPageNames", sheetPageNames);
+        f("savesRaised", savesRaised);
 
         f("generatorLogicIndex", generatorLogicIndex);
         f("generatorClassIndex", generatorClassIndex);
@@ -823,6 +828,7 @@ struct CharacterState {
         f("levelGain", levelGain);
         f("toughnessHitPoints", toughnessHitPoints);
         f("worksheetHitPoints", worksheetHitPoints);
+        f("worksheetHitPointsRolled", worksheetHitPointsRolled);
         f("classListScratch", classListScratch);
 
         f("letterReplaced", letterReplaced);
