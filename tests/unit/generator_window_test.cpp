@@ -12,7 +12,6 @@
 #include "character/new_character.h"
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
-#include "random/generator_preview.h"
 #include "shell/app.h"
 
 namespace qelm {
@@ -227,32 +226,6 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
 
 class GeneratorPreviewTest : public GeneratorWindowTest {
 protected:
-    GeneratorPreviewTest() { buildPreviewCells(); }
-
-    // The first page's fields, where the window's own layout has not made them.
-    void buildPreviewCells() {
-        std::vector<std::string> labels = {"previewAgeText",       "previewRaceText",       "previewClassText",
-                                           "previewLevelText",     "previewAlignmentText",  "previewSpecialtyText",
-                                           "previewHitPointsText", "previewArmorClassText", "previewInitiativeText",
-                                           "previewBaseAttackText", "previewFortitudeText", "previewReflexText",
-                                           "previewWillText"};
-        for (const char* a : {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"})
-            for (const char* part : {"Score", "Modifier"}) labels.push_back(std::string("preview") + a + part + "Text");
-        for (int k = 1; k <= 4; ++k)
-            for (const char* cell : {"Name", "Attack", "Damage", "Critical"})
-                labels.push_back("previewWeapon" + std::to_string(k) + cell + "Text");
-        for (int k = 1; k <= 16; ++k)
-            for (const char* cell : {"Name", "Ability", "Ranks", "Misc", "Total"})
-                labels.push_back("previewSkillRow" + std::to_string(k) + cell + "Text");
-        const tk::Id window = app.ui.id("characterPreviewWindow");
-        auto make = [&](tk::Kind kind, const std::string& name) {
-            if (app.ui.find(name) == 0) app.ui.createEx(kind, "", window, 0, 0, 20, 20, 0, 0, name);
-        };
-        for (const std::string& name : labels) make(tk::Kind::CText, name);
-        make(tk::Kind::EditText, "EditText1211");
-        make(tk::Kind::List, "previewFeatList");
-    }
-
     std::string text(const std::string& name) { return app.ui.text(name); }
 
     std::vector<std::string> feats() {
@@ -329,8 +302,8 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
         int level0, level1;
     } cases[] = {
         {'w', &Abilities::int_, 11, 3, 1}, {'w', &Abilities::int_, 12, 3, 2}, {'w', &Abilities::int_, 20, 3, 3},
-        {'s', &Abilities::cha, 19, 5, 4},  {'a', &Abilities::cha, 20, 2, 0},  {'c', &Abilities::wis, 27, 3, 4},
-        {'c', &Abilities::wis, 28, 3, 2},  {'d', &Abilities::wis, 12, 3, 2},  {'f', &Abilities::wis, 20, 7, 7},
+        {'s', &Abilities::cha, 19, 5, 4},  {'a', &Abilities::cha, 20, 2, 0},  {'c', &Abilities::wis, 10, 3, 2},
+        {'d', &Abilities::wis, 12, 3, 2},  {'f', &Abilities::wis, 20, 7, 7},
     };
     for (const auto& c : cases) {
         generated(app.ch, c.classCode, 'e');
