@@ -41,42 +41,42 @@ constexpr GeneratorArmor kArmor[] = {
     {18, "Shield, tower", 30, 4, 2, -10, 50},
 };
 
-const GeneratorArmor* piece(int index) {
+const GeneratorArmor* armorAt(int index) {
     for (const GeneratorArmor& a : kArmor)
         if (a.index == index) return &a;
     return nullptr;
 }
 
-// A kind of piece: armour or shield.
-struct PieceKind {
+// What is bought: a suit of armour or a shield.
+struct ArmorKind {
     int first, last;  // the proficiency flags that make the character want one
     int before, dice;  // a draw is before + 1d(dice)
     int leastGold;     // more gold than this is needed to want one
 };
-constexpr PieceKind kArmorKind{1, 10, 0, 10, 10};
-constexpr PieceKind kShieldKind{13, 18, 12, 6, 3};
+constexpr ArmorKind kArmorKind{1, 10, 0, 10, 10};
+constexpr ArmorKind kShieldKind{13, 18, 12, 6, 3};
 
-bool wants(const CharacterState& ch, const PieceKind& kind) {
+bool wants(const CharacterState& ch, const ArmorKind& kind) {
     bool proficient = false;
     for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || ch.armorProficiencyFlags[k] == 1;
     return proficient && ch.goldPieces > kind.leastGold;
 }
 
 bool buyable(const CharacterState& ch, int index) {
-    const GeneratorArmor* a = piece(index);
+    const GeneratorArmor* a = armorAt(index);
     return a && ch.armorProficiencyFlags[index] == 1 && ch.goldPieces > a->price;
 }
 
-// Draws pieces of the kind until one is proficient and cheaper than the gold, and pays for
-// it; nothing when no piece of the kind would pass.
-const GeneratorArmor* buy(GeneratorRun& run, const PieceKind& kind) {
+// Draws armour (or shields) until one is proficient and cheaper than the gold, and pays for
+// it; nothing when none of the kind would pass.
+const GeneratorArmor* buy(GeneratorRun& run, const ArmorKind& kind) {
     bool any = false;
     for (int k = 1; k <= kind.dice; ++k) any = any || buyable(run.ch, kind.before + k);
     if (!any) return nullptr;
     int index;
     do index = kind.before + run.draw(kind.dice);
     while (!buyable(run.ch, index));
-    const GeneratorArmor* a = piece(index);
+    const GeneratorArmor* a = armorAt(index);
     run.ch.goldPieces -= a->price;
     return a;
 }
