@@ -1,5 +1,11 @@
 // The Random Character Generator window: layout and handlers.
 
+#include "random/generator_window.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "random/generator_handlers.h"
 #include "shell/app.h"
 #include "shell/modules.h"
@@ -29,9 +35,30 @@ constexpr ControlSpec kControls[] = {
     {.kind = Kind::PushButton, .name = "PushButton886", .caption = "Exit", .x = 536, .y = 252, .w = 112, .h = 28},
 };
 
+struct ListRows {
+    std::string_view list;
+    std::vector<std::string> rows;
+};
+
+const std::vector<ListRows>& generatorLists() {
+    static const std::vector<ListRows> lists{
+        {"List889", {"Use Logic", "Complete Randomization"}},
+        {"List891", {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
+        {"List1022", {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
+    };
+    return lists;
+}
+
 void setUp(App& app) { app.ui.setEnable("PushButton888", false); }
 
 }  // namespace
+
+void fillGeneratorLists(App& app) {
+    for (const ListRows& l : generatorLists()) {
+        app.ui.clearList(l.list);
+        app.ui.addItem(l.list, l.rows);
+    }
+}
 
 WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
 

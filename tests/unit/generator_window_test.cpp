@@ -22,12 +22,6 @@ using testing::QuickDice;
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLogicRows = {"Use Logic", "Complete Randomization"};
-const std::vector<std::string> kClassRows = {"Barbarian", "Bard",  "Cleric",   "Druid",    "Fighter", "Monk",
-                                             "Paladin",   "Ranger", "Rogue", "Sorcerer", "Wizard",  "Any"};
-const std::vector<std::string> kPauseRows = {"5000",   "10000",  "25000",  "50000",  "100000",
-                                             "200000", "350000", "500000", "750000", "1000000"};
-
 class GeneratorWindowTest : public ::testing::Test {
 protected:
     GeneratorWindowTest() : app(platform, fs::temp_directory_path()) {
@@ -37,16 +31,8 @@ protected:
         openGenerator();
     }
 
-    // Opens the window with its three lists filled and no row chosen.
-    void openGenerator() {
-        app.ui.openWindow("randomGeneratorWindow");
-        for (auto [list, rows] : {std::pair{"List889", &kLogicRows}, std::pair{"List891", &kClassRows},
-                                  std::pair{"List1022", &kPauseRows}}) {
-            app.ui.clearList(list);
-            app.ui.addItem(list, *rows);
-        }
-        app.ui.setEnable("PushButton888", false);
-    }
+    // "Create Random": the window opens with its three lists filled and no row chosen.
+    void openGenerator() { ASSERT_TRUE(app.ui.userClick("PushButton28")); }
 
     void generate(int logic, int classRow, int pauseRow = 1) {
         ASSERT_TRUE(app.ui.userChoose("List889", logic));
@@ -76,7 +62,7 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     for (int row = 1; row <= 11; ++row) {
         app.ui.userChoose("List891", row);
         EXPECT_EQ(app.ch.classCode, kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
-        EXPECT_EQ(app.ch.className, kClassRows[static_cast<std::size_t>(row - 1)]);
+        EXPECT_EQ(app.ch.className, kClassNamesInRowOrder[row - 1]);
     }
     app.ui.userChoose("List1022", 10);
     EXPECT_EQ(app.ch.randomPauseIndex, 10);
