@@ -6,6 +6,7 @@
 
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
+#include "steps/tapestry_races.h"
 
 namespace qelm {
 
@@ -15,28 +16,8 @@ constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 constexpr int kStirBase = 1001;
 constexpr int kLowTotal = 72;
 
-struct RaceEntry {
-    char code;
-    std::string_view name;
-    Abilities adjustment;
-};
-
 // "Complete Randomization" draws a race by its position here.
-constexpr RaceEntry kRaces[] = {
-    {'h', "Human", {}},
-    {'d', "Dwarf", {.con = 2, .cha = -2}},
-    {'e', "Elf", {.dex = 2, .con = -2}},
-    {'g', "Gnome", {.str = -2, .con = 2}},
-    {'a', "Half Elf", {}},
-    {'o', "Half Orc", {.str = 2, .int_ = -2, .cha = -2}},
-    {'n', "Halfling", {.str = -2, .dex = 2}},
-};
-
-const RaceEntry& race(char code) {
-    for (const RaceEntry& r : kRaces)
-        if (r.code == code) return r;
-    return kRaces[0];
-}
+constexpr std::string_view kRaceDrawOrder = "hdegaon";
 
 // By class, in the per-class order: the races "Use Logic" draws from, and the abilities that
 // receive the rolls from the highest to the lowest.
@@ -83,9 +64,9 @@ int rollTotal(const GeneratorRun& run) {
     return total;
 }
 
-void setRace(CharacterState& ch, const RaceEntry& r) {
-    ch.raceCode = r.code;
-    ch.raceName = std::string(r.name);
+void setRace(CharacterState& ch, char code) {
+    ch.raceCode = code;
+    ch.raceName = std::string(raceOf(code)->name);
 }
 
 }  // namespace
@@ -109,13 +90,13 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
 
     const int classRow = classRowNumber(ch.classCode);
     if (ch.generatorLogicIndex == kCompleteRandomization) {
-        setRace(ch, kRaces[run.draw(static_cast<int>(std::size(kRaces))) - 1]);
+        setRace(ch, kRaceDrawOrder[static_cast<std::size_t>(run.draw(static_cast<int>(kRaceDrawOrder.size())) - 1)]);
     } else if (ch.generatorLogicIndex == kUseLogic && classRow != 0) {
         run.stir(kStirBase);
         run.stir(kStirBase);
         if (ch.classCode == 'b' || ch.classCode == 'a') run.stir(kStirBase);
         std::string_view races = kClassLogic[classRow - 1].races;
-        setRace(ch, race(races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]));
+        setRace(ch, races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]);
     }
 
     if (ch.generatorLogicIndex == kUseLogic && classRow != 0) {
@@ -127,8 +108,9 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         for (int k = 1; k <= 6; ++k) ch.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }
 
-    const Abilities& adjustment = race(ch.raceCode).adjustment;
-    for (int k = 1; k <= 6; ++k) ch.abilityTotals[k] = ch.baseScores[k] + adjustment[k];
+    const RaceRow* race = raceOf(ch.raceCode);
+    for (int k = 1; k <= 6; ++k)
+        ch.abilityTotals[k] = ch.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
 
     ch.abilityCounter = 6;
     for (int k : kModifierOrder) {

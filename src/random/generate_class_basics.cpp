@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "random/generator_run.h"
+#include "steps/class_data.h"
 
 namespace qelm {
 
@@ -44,38 +45,9 @@ constexpr ClassBasics kClassBasics[kClassCount] = {
     {4, kAny, 0, 0, 2, 0, 2},         // Wizard
 };
 
-struct Domain {
-    std::string_view name;
-    char code;
-    std::string_view power;
-};
-
-constexpr Domain kDomains[] = {
-    {"Air", 'a', "Turn/Destroy earth creatures if good cleric.  Rebuke/Command air creatures if evil cleric"},
-    {"Animal", 'b', "Can cast spell Animal Friendship 1 X Day"},
-    {"Chaos", 'c', "All chaos spells cast at +1 caster level"},
-    {"Death", 'd', "Use death touch once per day"},
-    {"Destruction", 'e', "Smite power once per day"},
-    {"Earth", 'f', "Turn/Destroy air creatures if good cleric.  Rebuke/Destroy earth creatures if evil cleric"},
-    {"Evil", 'g', "Cast evil spells at +1 caster level"},
-    {"Fire", 'h', "Turn/Destroy water creatures if good cleric.  Rebuke/Command fire creatures if evil cleric."},
-    {"Good", 'i', "Cast good spells at +1 caster level."},
-    {"Healing", 'j', "Cast healing spells at +1 caster level."},
-    {"Knowledge", 'k', "Cast divination spells at +1 caster level."},
-    {"Law", 'l', "Cast law spells at +1 caster level."},
-    {"Luck", 'm', "One free reroll per day."},
-    {"Magic", 'n', "Use magic devices at one half character level."},
-    {"Plant", 'o', "Rebuke/Command plant creatures as cleric."},
-    {"Protection", 'p', "Protective ward effect once per day."},
-    {"Strength", 'q', "Feat of strength once per day."},
-    {"Sun", 'r', "Greater turning against undead, once per day."},
-    {"Travel", 's', "Freedom of movement effect once per day."},
-    {"Trickery", 't', "Bonus class skills (Bluff, Disguise, Hide)"},
-    {"War", 'w', "Free martial weapon proficiency and weapon focus."},
-    {"Water", 'v', "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric."},
-};
-constexpr int kDomainCount = static_cast<int>(std::size(kDomains));
-constexpr int kEvilDomain = 7, kGoodDomain = 9, kWarDomain = 21;
+constexpr int kDomainCount = static_cast<int>(kDomains.size());
+// Rows of the Evil, Good and War domains.
+constexpr int kEvilRow = 7, kGoodRow = 9, kWarRow = 21;
 
 // The alignment an Evil or a Good domain gives.
 constexpr std::string_view kEvilDomainAlignments[] = {"Lawful Neutral", "Chaotic Neutral", "True Neutral",
@@ -99,8 +71,8 @@ void takeDomain(GeneratorRun& run, int which, int index) {
     (which == 1 ? ch.domainCode1 : ch.domainCode2) = d.code;
     (which == 1 ? ch.domainName1 : ch.domainName2) = std::string(d.name);
     ch.domainPowers[which] = std::string(d.power);
-    if (index == kEvilDomain) ch.alignment = std::string(drawFrom(run, kEvilDomainAlignments));
-    if (index == kGoodDomain) ch.alignment = std::string(drawFrom(run, kGoodDomainAlignments));
+    if (index == kEvilRow) ch.alignment = std::string(drawFrom(run, kEvilDomainAlignments));
+    if (index == kGoodRow) ch.alignment = std::string(drawFrom(run, kGoodDomainAlignments));
 }
 
 void drawDomains(GeneratorRun& run) {
@@ -113,8 +85,8 @@ void drawDomains(GeneratorRun& run) {
     takeDomain(run, 2, second);
 
     auto either = [&](int index) { return ch.domain1Index == index || ch.domain2Index == index; };
-    if (either(kEvilDomain) && either(kGoodDomain)) ch.alignment = "True Neutral";
-    if (either(kWarDomain)) {
+    if (either(kEvilRow) && either(kGoodRow)) ch.alignment = "True Neutral";
+    if (either(kWarRow)) {
         run.stir(1667);
         ch.itemRow = run.draw(kMartialCount);
         const int weapon = kMartialBefore + ch.itemRow;
