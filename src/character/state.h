@@ -74,7 +74,7 @@ struct SkillSlot {
     int abilityModifier = 0;
     int classSkill = 0;  // 1 class skill, 2 cross-class, 0 empty
     int points = 0;
-    double ranks = 0;  // half ranks occur for cross-class skills
+    int ranks = 0;
     int total = 0;
     int hasFocus = 0;
     int worksheetRanks = 0;

@@ -88,10 +88,9 @@ void recountSkillPoints(CharacterState& ch) {
     ch.skillPointsLeft = clampToInt(static_cast<long long>(ch.skillPointsTotal) - ch.skillPointsSpent);
 }
 
-double ranksForPoints(int points, int classSkill, bool keepHalves) {
+int ranksForPoints(int points, int classSkill) {
     if (classSkill == 1) return points;
-    double half = points * 0.5;
-    return keepHalves ? half : std::floor(half);
+    return static_cast<int>(std::floor(points * 0.5));
 }
 
 }  // namespace qelm

@@ -31,8 +31,8 @@ void recountSkillPoints(CharacterState& ch);
 // A sum worked out in a wider type, held as a whole number: the nearest int.
 int clampToInt(long long value);
 
-// The ranks that `points` buy: the points for a class skill (flag 1); half of them for any
-// other flag, rounded down unless `keepHalves`.
-double ranksForPoints(int points, int classSkill, bool keepHalves);
+// The ranks that `points` buy: the points for a class skill (flag 1); half of them, rounded
+// down, for any other flag.
+int ranksForPoints(int points, int classSkill);
 
 }  // namespace qelm

@@ -33,28 +33,27 @@ constexpr tk::Colour kRowName = tk::rgb(55, 185, 200);
 struct RowControls {
     std::string_view nameText, pointsEdit, finalText;
     std::string_view refusal;  // the message of an entry that spends too many points
-    bool keepsHalfRanks;       // cross-class ranks are not rounded down
     bool showsPointsLeftLast;  // shows the points left after the ranks, not before
 };
 
 constexpr std::string_view kTooMany = "NOT ENOUGH SKILL POINTS!!!";
 constexpr std::array<RowControls, kSkillRows> kRows = {{
-    {"skillSlot1NameText", "EditText340", "skillSlot1FinalText", "Not Enough Skill Ranks!", false, true},
-    {"skillSlot2NameText", "EditText339", "skillSlot2FinalText", kTooMany, false, false},
-    {"skillSlot3NameText", "EditText222", "skillSlot3FinalText", kTooMany, false, false},
-    {"skillSlot4NameText", "EditText223", "skillSlot4FinalText", kTooMany, false, false},
-    {"skillSlot5NameText", "EditText224", "skillSlot5FinalText", kTooMany, false, false},
-    {"skillSlot6NameText", "EditText225", "skillSlot6FinalText", kTooMany, false, false},
-    {"skillSlot7NameText", "EditText226", "skillSlot7FinalText", kTooMany, false, false},
-    {"skillSlot8NameText", "EditText227", "skillSlot8FinalText", kTooMany, true, false},
-    {"skillSlot9NameText", "EditText228", "skillSlot9FinalText", kTooMany, false, false},
-    {"skillSlot10NameText", "EditText229", "skillSlot10FinalText", kTooMany, false, false},
-    {"skillSlot11NameText", "EditText230", "skillSlot11FinalText", kTooMany, false, false},
-    {"skillSlot12NameText", "EditText231", "skillSlot12FinalText", kTooMany, false, false},
-    {"skillSlot13NameText", "EditText232", "skillSlot13FinalText", kTooMany, false, false},
-    {"skillSlot14NameText", "EditText233", "skillSlot14FinalText", kTooMany, false, false},
-    {"skillSlot15NameText", "EditText234", "skillSlot15FinalText", kTooMany, false, false},
-    {"skillSlot16NameText", "EditText235", "skillSlot16FinalText", "Not enough skill points!!!", false, false},
+    {"skillSlot1NameText", "EditText340", "skillSlot1FinalText", "Not Enough Skill Ranks!", true},
+    {"skillSlot2NameText", "EditText339", "skillSlot2FinalText", kTooMany, false},
+    {"skillSlot3NameText", "EditText222", "skillSlot3FinalText", kTooMany, false},
+    {"skillSlot4NameText", "EditText223", "skillSlot4FinalText", kTooMany, false},
+    {"skillSlot5NameText", "EditText224", "skillSlot5FinalText", kTooMany, false},
+    {"skillSlot6NameText", "EditText225", "skillSlot6FinalText", kTooMany, false},
+    {"skillSlot7NameText", "EditText226", "skillSlot7FinalText", kTooMany, false},
+    {"skillSlot8NameText", "EditText227", "skillSlot8FinalText", kTooMany, false},
+    {"skillSlot9NameText", "EditText228", "skillSlot9FinalText", kTooMany, false},
+    {"skillSlot10NameText", "EditText229", "skillSlot10FinalText", kTooMany, false},
+    {"skillSlot11NameText", "EditText230", "skillSlot11FinalText", kTooMany, false},
+    {"skillSlot12NameText", "EditText231", "skillSlot12FinalText", kTooMany, false},
+    {"skillSlot13NameText", "EditText232", "skillSlot13FinalText", kTooMany, false},
+    {"skillSlot14NameText", "EditText233", "skillSlot14FinalText", kTooMany, false},
+    {"skillSlot15NameText", "EditText234", "skillSlot15FinalText", kTooMany, false},
+    {"skillSlot16NameText", "EditText235", "skillSlot16FinalText", "Not enough skill points!!!", false},
 }};
 
 const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
@@ -154,7 +153,7 @@ void pointsEditChanged(App& app) {
     if (!r.showsPointsLeftLast) showPointsLeft(app);
     if (entry != 0) {
         app.ui.setEnable("PushButton343", false);
-        slot.ranks = ranksForPoints(slot.points, slot.classSkill, r.keepsHalfRanks);
+        slot.ranks = ranksForPoints(slot.points, slot.classSkill);
         app.ui.setText(r.finalText, tk::formatG(slot.ranks));
     } else {
         app.ui.setEnable("PushButton343", true);

@@ -149,22 +149,17 @@ TEST(SkillPointRecount, HugeEntriesStayWithinTheWholeNumbers) {
 }
 
 struct RanksCase {
-    int points, classSkill;
-    bool keepHalves;
-    double expected;
+    int points, classSkill, expected;
 };
 
-TEST(RanksForPoints, ClassSkillsTakeThePointsOthersHalfRoundedDownUnlessHalvesAreKept) {
+TEST(RanksForPoints, ClassSkillsTakeThePointsOthersHalfRoundedDown) {
     const RanksCase cases[] = {
-        {8, 1, false, 8},   {1, 1, false, 1},   {-2, 1, false, -2}, {0, 1, false, 0},
-        {1, 2, false, 0},   {2, 2, false, 1},   {3, 2, false, 1},   {-3, 2, false, -2},
-        {3, 0, false, 1},   // an empty slot takes the cross-class rule
-        {3, 2, true, 1.5},  {4, 2, true, 2},    {1, 2, true, 0.5},  {-3, 2, true, -1.5},
-        {3, 1, true, 3},
+        {8, 1, 8},  {1, 1, 1},  {-2, 1, -2}, {0, 1, 0}, {3, 1, 3},
+        {1, 2, 0},  {2, 2, 1},  {3, 2, 1},   {4, 2, 2}, {-3, 2, -2}, {-1, 2, -1},
+        {3, 0, 1},  // an empty slot takes the cross-class rule
     };
     for (const RanksCase& c : cases)
-        EXPECT_EQ(qelm::ranksForPoints(c.points, c.classSkill, c.keepHalves), c.expected)
-            << c.points << " points, flag " << c.classSkill << (c.keepHalves ? ", halves kept" : "");
+        EXPECT_EQ(qelm::ranksForPoints(c.points, c.classSkill), c.expected) << c.points << " points, flag " << c.classSkill;
 }
 
 }  // namespace

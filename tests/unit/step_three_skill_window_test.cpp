@@ -102,12 +102,12 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
     EXPECT_FALSE(app.ui.userClick("PushButton315"));  // a second add needs a new choice
 
-    // A cross-class skill in row 8 buys half a rank with its point; elsewhere none.
+    // A cross-class skill's point buys no rank, in row 8 as in every other row.
     for (int k = 2; k <= 7; ++k) addSkill(1);  // Appraise is a rogue's class skill
     addSkill(34);                             // Ride, cross-class for a rogue
     EXPECT_EQ(app.ch.skillSlots[8].classSkill, 2);
-    EXPECT_EQ(app.ui.text(finalText(8)), "0.5");
-    EXPECT_EQ(app.ch.skillSlots[8].ranks, 0.5);
+    EXPECT_EQ(app.ui.text(finalText(8)), "0");
+    EXPECT_EQ(app.ch.skillSlots[8].ranks, 0);
     addSkill(34);
     EXPECT_EQ(app.ui.text(finalText(9)), "0");
     EXPECT_EQ(app.ch.skillPointsLeft, 27);
@@ -188,12 +188,14 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbersAndNegativesAreAccepted) {
         EXPECT_EQ(app.ui.text(finalText(e.row)), e.shown) << e.text;
     }
     EXPECT_EQ(app.ch.skillPointsLeft, 12 - (-1) - 2);
-    // In row 8 a cross-class half rank stays.
-    app.ch.skillSlots[8].classSkill = 2;
-    app.ui.setText(edit(8), "3");
-    EXPECT_EQ(app.ui.text(finalText(8)), "1.5");
-    app.ui.setText(edit(8), "4");
-    EXPECT_EQ(app.ui.text(finalText(8)), "2");
+    // Every row rounds a cross-class half rank down alike.
+    for (int row : {7, 8, 9}) {
+        app.ch.skillSlots[row].classSkill = 2;
+        app.ui.setText(edit(row), "3");
+        EXPECT_EQ(app.ui.text(finalText(row)), "1") << row;
+        EXPECT_EQ(app.ch.skillSlots[row].ranks, 1) << row;
+        app.ui.setText(edit(row), "0");
+    }
     EXPECT_TRUE(takeMessages().empty());
 }
 
