@@ -266,7 +266,7 @@ void PushButton364_onClick(App& app) {
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
-    if (ch.featsTaken >= 10 || ch.featsTaken < 0) {
+    if (ch.featsTaken >= 10) {
         app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
         return;
     }
