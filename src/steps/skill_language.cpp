@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "levelup/worksheet_ranks.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 #include "steps/language_tables.h"
@@ -47,9 +48,6 @@ int languageCost(const CharacterState& ch) {
         if (*name == "Bard") return 1;
     return 2;
 }
-
-// The level-up worksheet's rank box of skill k (1..44).
-std::string rankBox(int k) { return "EditText" + std::to_string(1336 + k); }
 
 }  // namespace
 
@@ -104,16 +102,6 @@ void PushButton1394_onClick(App& app) {
 }
 
 void PushButton1393_onClick(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
-
-void recountSkillRanks(App& app) {
-    CharacterState& ch = app.ch;
-    long long sum = ch.languageSkillPoints;
-    for (int k = 1; k <= kSkillCount; ++k) {
-        ch.skillSlots[k].worksheetRanks = tk::toWhole(app.ui.number(rankBox(k)));
-        sum += ch.skillSlots[k].worksheetRanks;
-    }
-    ch.ranksSpent = clampToInt(sum);
-}
 
 WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
 

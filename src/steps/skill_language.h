@@ -10,8 +10,4 @@ void PushButton1389_onClick(App& app);  // "Speak Language" of the Skill Selecti
 void PushButton1394_onClick(App& app);  // "Take Language"
 void PushButton1393_onClick(App& app);  // "Cancel"
 
-// The worksheet's recount of skill ranks: reads its 44 rank boxes into the skill slots'
-// worksheet ranks and sets `ranksSpent` to their sum plus the points paid for languages.
-void recountSkillRanks(App& app);
-
 }  // namespace qelm

@@ -38,11 +38,12 @@ constexpr SkillRuleExtra kSkillRuleExtras[] = {
 
 constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
-}  // namespace
-
+// A sum worked out in a wider type, held as a whole number: the nearest int.
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+}  // namespace
 
 std::string_view abilityWrittenOut(std::string_view keyAbility) {
     for (const AbilityName& a : kAbilityNames)

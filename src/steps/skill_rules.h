@@ -28,9 +28,6 @@ int firstLevelSkillPoints(char classCode, int intModifier, char raceCode);
 // spent (with the languages bought as skills) and the points left.
 void recountSkillPoints(CharacterState& ch);
 
-// A sum worked out in a wider type, held as a whole number: the nearest int.
-int clampToInt(long long value);
-
 // The ranks that `points` buy: the points for a class skill (flag 1); half of them, rounded
 // down, for any other flag.
 int ranksForPoints(int points, int classSkill);

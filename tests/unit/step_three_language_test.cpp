@@ -137,15 +137,7 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
 }
 
 TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
-    // The worksheet's rank boxes and its spent total, as the worksheet lays them out.
-    tk::Id worksheet = app.ui.id("advancementWorksheetWindow");
-    for (int k = 1; k <= 44; ++k) {
-        std::string box = "EditText" + std::to_string(1336 + k);
-        if (!app.ui.find(box)) app.ui.createEx(tk::Kind::EditText, "", worksheet, 0, 0, 20, 20, 0, 0, box);
-        app.ui.setText(box, "");
-    }
-    if (!app.ui.find("worksheetRanksSpentText"))
-        app.ui.createEx(tk::Kind::LText, "", worksheet, 284, 36, 32, 24, 0, 0, "worksheetRanksSpentText");
+    // The worksheet's rank boxes of Appraise, Ride and Use Rope; the others stay empty.
     app.ui.setText("EditText1337", "3");
     app.ui.setText("EditText1370", "2");  // Ride
     app.ui.setText("EditText1380", "x");  // reads as 0
