@@ -8,6 +8,7 @@
 #include "random/generator_window.h"
 #include "settings/dm_restrictions.h"
 #include "shell/app.h"
+#include "steps/skill_window.h"
 
 namespace qelm {
 
@@ -171,6 +172,7 @@ void PushButton24_onClick(App& app) {
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
     app.ui.setEnable("PushButton24", false);
+    prepareSkillWindow(app);
 }
 
 void PushButton26_onClick(App& app) {
