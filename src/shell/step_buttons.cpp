@@ -9,6 +9,7 @@
 #include "settings/dm_restrictions.h"
 #include "shell/app.h"
 #include "steps/ability_scores.h"
+#include "steps/skill_window.h"
 
 namespace qelm {
 
@@ -172,6 +173,7 @@ void PushButton24_onClick(App& app) {
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
     app.ui.setEnable("PushButton24", false);
+    prepareSkillWindow(app);
 }
 
 void PushButton26_onClick(App& app) {
