@@ -1,45 +1,17 @@
 // Phase 3 of Generate!: the class's maximum hit points and the free feats, drawn one at a
-// time from the 85 feats of the Feats window's list under the generator's own prerequisites.
+// time from the 85 feats of the Feats window's list (a feat's position is its feat code)
+// under the generator's own prerequisites, which are not the Feats window's.
 
 #include <algorithm>
 #include <string_view>
 
 #include "random/generator_feats.h"
 #include "random/generator_run.h"
+#include "steps/feat_table.h"
 
 namespace qelm {
 
 namespace {
-
-constexpr std::string_view kFeatNames[kGeneratorFeatCount] = {
-    "Alertness", "Acrobatic", "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
-    "Armor Proficiency (Heavy)", "Blind Fight", "Combat Casting", "Combat Reflexes", "Dodge", "Mobility",
-    "Endurance", "Exotic Weapon Proficiency", "Combat Expertise", "Impoved Disarm", "Improved Trip",
-    "Great Fortitude", "Improved Initiative", "Improved Unarmed Strike", "Deflect Arrows", "Iron Will",
-    "Lightning Reflexes", "Martial Weapon Proficiency", "Mounted Combat", "Mounted Archery", "Trample",
-    "Ride-By Attack", "Point Blank Shot", "Far Shot", "Precise Shot", "Rapid Shot", "Power Attack", "Cleave",
-    "Improved Bull Rush", "Improved Sunder", "Quick Draw", "Run", "Shield Proficiency",
-    "Simple Weapon Proficiency", "Skill Focus", "Spell Focus", "Spell Penetration", "Toughness", "Track",
-    "Two Weapon Fighting", "Weapon Finesse", "Weapon Focus", "Scribe Scroll", "Empower Spell",
-    "Enlarge Spell", "Extend Spell", "Heighten Spell", "Maximize Spell", "Quicken Spell", "Silent Spell",
-    "Still Spell", "Extra Turning", "Spell Mastery", "Widen Spell", "Agile", "Animal Affinity", "Athletic",
-    "Improved Feint", "Deceitful", "Deft Hands", "Diligent", "Diehard", "Eschew Materials",
-    "Improved Counterspell", "Improved Turning", "Improved Grapple", "Investigator", "Magical Aptitude",
-    "Natural Spell", "Negotiator", "Nimble Fingers", "Persuasive", "Improved Overrun", "Rapid Reload",
-    "Self Sufficient", "Improved Shield Bash", "Tower Shield Proficiency", "Greater Spell Focus",
-    "Greater Spell Penetration", "Stealthy", "Two-Weapon Defense",
-};
-
-// The generator's spellings that the feat-name table spells otherwise.
-struct Spelling {
-    std::string_view generator, table;
-};
-constexpr Spelling kSpellings[] = {
-    {"Impoved Disarm", "Improved Disarm"},
-    {"Improved Unarmed Strike", "Improved Unarmed Stike"},
-    {"Ride-By Attack", "Ride By Attack"},
-    {"Two Weapon Fighting", "Two-Weapon Fighting"},
-};
 
 // A prerequisite: every part that is set must hold.
 struct Prerequisite {
@@ -180,11 +152,7 @@ void setMaximumHitPoints(CharacterState& ch) {
 
 }  // namespace
 
-std::string_view generatorFeatName(int code) { return kFeatNames[code - 1]; }
-
 int featNumber(const RulesTables& rules, std::string_view name) {
-    for (const Spelling& s : kSpellings)
-        if (s.generator == name) name = s.table;
     for (int k = 1; k <= kFeatCount; ++k)
         if (rules.featNames[k] == name) return k;
     return 0;
@@ -201,9 +169,9 @@ void generateFeats(GeneratorRun& run) {
     run.pause(1);
     while (ch.featsToChoose > 0) {
         run.pause(1);
-        const int code = run.draw(kGeneratorFeatCount);
+        const int code = run.draw(kListedFeatCount);
         ch.ownedItemRow = code;
-        ch.selectedFeatName = std::string(generatorFeatName(code));
+        ch.selectedFeatName = std::string(featRow(code).name);
         ch.selectedFeatCode = code;
         if (!accepted(ch, code)) {
             ch.featRequirementsMet = 0;
@@ -211,7 +179,7 @@ void generateFeats(GeneratorRun& run) {
             continue;
         }
         ch.featRequirementsMet = 1;
-        markFeatHeld(run, ch.selectedFeatName);
+        if (int k = featNameNumber(run.rules, code)) ch.featFlags[k] = 1;
 
         const bool duplicate = codeInSlots(ch, code);
         if (!duplicate) {
@@ -233,7 +201,7 @@ void generateFeats(GeneratorRun& run) {
         ch.featRequirementsMet = 0;
     }
 
-    if (WeaponRow* row = run.rules.weaponProficiencyByClass.byCode(ch.classCode)) *row = ch.classWeaponProficiency;
+    storeClassWeaponRow(run.rules, ch);
     run.pause(1);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "random/generator_run.h"
+#include "steps/language_tables.h"
 
 namespace qelm {
 
@@ -28,16 +29,14 @@ constexpr std::string_view kFullList[] = {
     "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant",
     "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Common"};
 
-struct RaceLanguages {
+// The generator's own bonus-language candidates of each race, in their draw order.
+struct RaceCandidates {
     char race;
-    std::string_view own;  // spoken besides "Common"; empty for a human
     std::span<const std::string_view> candidates;
 };
-constexpr RaceLanguages kRaceLanguages[] = {
-    {'h', "", kHumanCandidates},        {'e', "Elven", kElfCandidates},
-    {'a', "Elven", kHalfElfCandidates}, {'g', "Gnome", kGnomeCandidates},
-    {'n', "Halfling", kHalflingCandidates}, {'d', "Dwarven", kDwarfCandidates},
-    {'o', "Orc", kHalfOrcCandidates},
+constexpr RaceCandidates kRaceCandidates[] = {
+    {'h', kHumanCandidates}, {'e', kElfCandidates},      {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
+    {'n', kHalflingCandidates}, {'d', kDwarfCandidates}, {'o', kHalfOrcCandidates},
 };
 
 constexpr std::string_view kWizardExtras[] = {"Draconic"};
@@ -114,17 +113,16 @@ int rollStartingGold(GeneratorRun& run) {
 
 void generateLanguagesAndGold(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    auto race = std::find_if(std::begin(kRaceLanguages), std::end(kRaceLanguages),
-                             [&](const RaceLanguages& r) { return r.race == ch.raceCode; });
-    if (race != std::end(kRaceLanguages)) {
+    if (const LanguageList& spoken = raceAutomaticLanguages(ch.raceCode); !spoken.empty()) {
         setLanguageCount(ch, 0);
-        addLanguage(ch, "Common");
-        if (!race->own.empty()) addLanguage(ch, race->own);
+        for (std::string_view name : spoken) addLanguage(ch, name);
     }
     if (ch.classCode == 'd') addLanguage(ch, "Druidic");
 
     ch.languagesToPick = std::max(0, ch.abilityModifiers.int_);
-    if (race != std::end(kRaceLanguages)) setCandidates(ch, race->candidates);
+    auto race = std::find_if(std::begin(kRaceCandidates), std::end(kRaceCandidates),
+                             [&](const RaceCandidates& r) { return r.race == ch.raceCode; });
+    if (race != std::end(kRaceCandidates)) setCandidates(ch, race->candidates);
     for (std::string_view extra : classExtras(ch.classCode)) ch.bonusLanguageCandidates.emplace_back(extra);
     drawBonusLanguages(run);
 

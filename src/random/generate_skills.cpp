@@ -9,6 +9,7 @@
 
 #include "random/generator_feats.h"
 #include "random/generator_run.h"
+#include "steps/feat_table.h"
 
 namespace qelm {
 
@@ -214,7 +215,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
     giveClassFeats(run);
-    if (const WeaponRow* row = run.rules.weaponProficiencyByClass.byCode(ch.classCode)) ch.classWeaponProficiency = *row;
+    copyClassWeaponRow(run.rules, ch);
     ch.baseAttackBonus = (ch.classCode == 'f' || ch.classCode == 'p' || ch.classCode == 'r' || ch.classCode == 'b') ? 1 : 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The feats the generator deals in: the 85 names of the Feats window's list, whose positions
-// are the feat codes, and the mark of a feat held in `featFlags`.
+// The feats the generator marks as held.
 
 #include <string_view>
 
@@ -8,13 +7,8 @@
 
 namespace qelm {
 
-inline constexpr int kGeneratorFeatCount = 85;
-
-// The name of feat code 1..85 as the feat slots store it.
-std::string_view generatorFeatName(int code);
-
-// The position of a feat name in `featNames`, the index of `featFlags`; the generator's own
-// spellings of four names are read as the table spells them. 0 for a name not in the table.
+// The position of a feat name in `featNames`, the index of `featFlags`; 0 for a name not in
+// the table.
 int featNumber(const RulesTables& rules, std::string_view name);
 
 // Sets the `featFlags` entry of the named feat to 1.

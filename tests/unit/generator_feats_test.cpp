@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "random/generator_feats.h"
+#include "steps/feat_table.h"
 
 namespace qelm {
 namespace {
@@ -37,21 +37,6 @@ TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
         generateFeats(run);
         EXPECT_EQ(g.ch.hitPoints, c.hitPoints) << c.classCode << c.con;
     }
-}
-
-TEST(GeneratorFeats, EveryFeatOfTheListHasItsEntryInTheFeatNames) {
-    Generation g;
-    std::set<int> entries;
-    for (int code = 1; code <= kGeneratorFeatCount; ++code) {
-        const int k = featNumber(g.rules, generatorFeatName(code));
-        EXPECT_NE(k, 0) << generatorFeatName(code);
-        entries.insert(k);
-    }
-    EXPECT_EQ(entries.size(), static_cast<std::size_t>(kGeneratorFeatCount));
-    EXPECT_EQ(generatorFeatName(14), "Impoved Disarm");
-    EXPECT_EQ(generatorFeatName(44), "Two Weapon Fighting");
-    EXPECT_EQ(g.rules.featNames[featNumber(g.rules, "Ride-By Attack")], "Ride By Attack");
-    EXPECT_EQ(g.rules.featNames[featNumber(g.rules, "Improved Unarmed Strike")], "Improved Unarmed Stike");
 }
 
 // A character with one automatic feat (code 99) and one free feat to choose.
@@ -111,11 +96,11 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
         EXPECT_TRUE(dice.usedUp()) << c.what;
         const int taken = c.accepted ? c.code : 1;
         EXPECT_EQ(g.ch.featSlots[2].code, taken) << c.what;
-        EXPECT_EQ(g.ch.featSlots[2].name, generatorFeatName(taken)) << c.what;
+        EXPECT_EQ(g.ch.featSlots[2].name, featRow(taken).name) << c.what;
         EXPECT_EQ(g.ch.featsTaken, 2) << c.what;
         EXPECT_EQ(g.ch.featsToChoose, 0) << c.what;
         EXPECT_EQ(g.ch.featRequirementsMet, 0) << c.what;
-        EXPECT_EQ(g.ch.featFlags[featNumber(g.rules, generatorFeatName(c.code))], c.accepted ? 1 : 0) << c.what;
+        EXPECT_EQ(g.ch.featFlags[featNameNumber(g.rules, c.code)], c.accepted ? 1 : 0) << c.what;
         EXPECT_EQ(g.ch.selectedFeatCode, taken);
     }
 }
