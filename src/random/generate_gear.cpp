@@ -19,7 +19,7 @@ constexpr int kCommonInstrument = 12, kMasterworkInstrument = 13;
 const std::string kInstrumentBlank = " " + std::string(22, '_');
 
 ItemData generatorItem(int category, int position) {
-    CatalogueItem entry = catalogueItem(category, position);
+    EquipmentRecord entry = equipmentRecord(category, position);
     if (category == kToolsCategory && position == kCommonInstrument)
         entry.name = "Musical Instrument, common" + kInstrumentBlank;
     if (category == kToolsCategory && position == kMasterworkInstrument)

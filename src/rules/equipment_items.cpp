@@ -94,7 +94,7 @@ std::string recordNameOf(std::string_view catalogueText) {
 
 }  // namespace
 
-CatalogueItem catalogueItem(int category, int position) {
+EquipmentRecord equipmentRecord(int category, int position) {
     if (category < 1 || category > static_cast<int>(kValues.size()))
         throw std::out_of_range("equipment category " + std::to_string(category));
     const auto values = kValues[static_cast<std::size_t>(category - 1)];
@@ -102,7 +102,7 @@ CatalogueItem catalogueItem(int category, int position) {
     if (position < 1 || position > static_cast<int>(values.size()))
         throw std::out_of_range("equipment entry " + std::to_string(category) + "." + std::to_string(position));
     const ItemValues& v = values[static_cast<std::size_t>(position - 1)];
-    CatalogueItem item;
+    EquipmentRecord item;
     item.name = v.recordName.empty() ? recordNameOf(texts[static_cast<std::size_t>(position - 1)])
                                      : std::string(v.recordName);
     item.price = v.price;

@@ -6,7 +6,7 @@
 
 namespace qelm {
 
-struct CatalogueItem {
+struct EquipmentRecord {
     std::string name;    // the record name, without the price part of the catalogue text
     int price = 0;       // of one purchase, in `currency`
     char currency = 'z'; // g gold, s silver, c copper, z free
@@ -17,6 +17,6 @@ struct CatalogueItem {
 };
 
 // Entry c.p; throws std::out_of_range for a position outside the catalogue.
-CatalogueItem catalogueItem(int category, int position);
+EquipmentRecord equipmentRecord(int category, int position);
 
 }  // namespace qelm
