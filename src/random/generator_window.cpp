@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "random/generator_handlers.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
@@ -59,6 +60,6 @@ void fillGeneratorLists(App& app) {
     }
 }
 
-WindowModule randomGeneratorModule() { return {kControls, setUp, {}}; }
+WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
 
 }  // namespace qelm

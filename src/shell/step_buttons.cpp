@@ -9,6 +9,7 @@
 #include "settings/dm_restrictions.h"
 #include "shell/app.h"
 #include "steps/ability_scores.h"
+#include "steps/skill_window.h"
 
 namespace qelm {
 
@@ -159,7 +160,7 @@ void PushButton27_onClick(App& app) {
     app.ui.openWindow("abilityClassWindow");
     for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.dmRestrictions.maxAbilityScore);
     applyMethods(app, methodRow(app.ch.dmRestrictions.abilityMethods));
-    resetPointAccount(app);
+    resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable("PushButton27", false);
     for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
     for (std::string_view edit : kScoreEdits) app.ui.setText(edit, "0");
@@ -172,6 +173,7 @@ void PushButton24_onClick(App& app) {
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
     app.ui.setEnable("PushButton24", false);
+    prepareSkillWindow(app);
 }
 
 void PushButton26_onClick(App& app) {

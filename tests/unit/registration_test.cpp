@@ -15,13 +15,6 @@
 namespace qelm {
 namespace {
 
-// Handlers of built windows that are still to come with the parts of the program that serve
-// them. Each leaves this list when its handler is written.
-const std::set<std::string> kHandlersToCome = {
-    "List889_onChange",      "List891_onChange", "PushButton887_onClick",
-    "List1022_onChange",     "PushButton888_onClick", "PushButton886_onClick",  // the generator
-};
-
 class Registration : public ::testing::Test {
 protected:
     Registration() : app(platform, std::filesystem::temp_directory_path()) { startProgram(app); }
@@ -47,9 +40,7 @@ TEST_F(Registration, EveryBuiltWindowRegistersItsHandlersInOrder) {
             continue;
         }
         ++builtWindows;
-        std::vector<std::string> expected;
-        for (std::string_view name : group.handlers)
-            if (!kHandlersToCome.count(std::string(name))) expected.emplace_back(name);
+        const std::vector<std::string> expected(group.handlers.begin(), group.handlers.end());
         EXPECT_EQ(registered[window], expected) << window;
     }
     EXPECT_GE(builtWindows, 6);  // the main window, Help, the two password windows, DM Preferences, About
@@ -76,14 +67,6 @@ TEST_F(Registration, EachHandlerIsNamedAfterItsControlAndEvent) {
         EXPECT_EQ(c.handlers[static_cast<std::size_t>(r.event)], r.handler);
         EXPECT_TRUE(app.ui.hasHandler(r.handler));
     }
-}
-
-TEST_F(Registration, TheHandlersStillToComeAreAllInTheOrder) {
-    std::set<std::string> all;
-    for (const RegistrationGroup& group : registrationOrder())
-        for (std::string_view name : group.handlers) all.emplace(name);
-    for (const std::string& name : kHandlersToCome) EXPECT_TRUE(all.count(name)) << name;
-    for (const auto& r : app.ui.registrations()) EXPECT_FALSE(kHandlersToCome.count(r.handler)) << r.handler;
 }
 
 }  // namespace
