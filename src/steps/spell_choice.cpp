@@ -326,8 +326,10 @@ void PushButton706_onClick(App& app) {
     giveBackFeat(ch, spell.feat1);
     giveBackFeat(ch, spell.feat2);
     ++(spell.level != 0 ? ch.spellsLeftLevel1 : ch.spellsLeftLevel0);
-    for (int j = k; j < kSpellSlots; ++j) ch.knownSpells[j] = ch.knownSpells[j + 1];
-    ch.knownSpells[kSpellSlots] = freedSpell();
+    // The later spells move up one place; the last place they held becomes free.
+    int j = k;
+    for (; j < kSpellSlots && ch.knownSpells[j + 1].isUsed == 1; ++j) ch.knownSpells[j] = ch.knownSpells[j + 1];
+    ch.knownSpells[j] = freedSpell();
     listKnownSpells(app);
     --ch.spellsTaken;
     showAllowances(app);
