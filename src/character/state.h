@@ -565,6 +565,8 @@ struct CharacterState {
     int languageIndex = 0;
     std::string sheetLineBuffer = " ";
     std::string printCopyLabel;
+    Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
+    int savesRaised = 0;                    // 1 once Step Five has raised this character's saves
 
     // --- random generator
     int generatorLogicIndex = 0;
@@ -809,6 +811,8 @@ struct CharacterState {
         f("languageIndex", languageIndex);
         f("sheetLineBuffer", sheetLineBuffer);
         f("printCopyLabel", printCopyLabel);
+        f("sheetPageNames", sheetPageNames);
+        f("savesRaised", savesRaised);
 
         f("generatorLogicIndex", generatorLogicIndex);
         f("generatorClassIndex", generatorClassIndex);

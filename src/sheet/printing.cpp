@@ -1,0 +1,147 @@
+// The sheet commands of the Character Preview's "Character" menu.
+//
+// The program never leaves its working folder: the pages are reached by paths built from it
+// (sheet_writer), so there is no folder to change back to after a command.
+
+#include "sheet/printing.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "sheet/final_statistics.h"
+#include "sheet/sheet_writer.h"
+#include "sheet/text_format.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLeftMargin = 30;
+constexpr int kFirstLineY = 60;
+constexpr int kLinePitch = 50;
+constexpr int kFontPoints = 12;
+
+constexpr const char* kWarning =
+    "This feature does not work well on some systems.\n It may lock up your computer forcing you to reboot.\n\n\t"
+    "Are you sure you wish to continue?";
+constexpr const char* kFontNotSelected = "Font not Selected.\n\nAborting Print";
+
+// The lines of a page file as they are printed: a line's closing line feed becomes one
+// blank; a last line without one is taken as it is. Nothing when the file can't be read.
+std::optional<std::vector<std::string>> printedLines(const fs::path& page) {
+    std::ifstream in(page, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a line end typed in the description
+        lines.push_back(line + " ");
+        start = end + 1;
+    }
+    return lines;
+}
+
+void deleteFiles(const std::vector<fs::path>& pages) {
+    std::error_code ignored;
+    for (const fs::path& page : pages) fs::remove(page, ignored);
+}
+
+void reportUnwritten(App& app) {
+    app.ui.messageBox("The character sheet pages could not be written.", "Unable to Write Character Sheet");
+}
+
+// After a cancelled dialog: the pages go, and the printer is let go.
+void abandonPrint(App& app) {
+    deleteFiles(sheetPagePaths(app));
+    app.ui.platform().releasePrinter();
+}
+
+}  // namespace
+
+void printPageFiles(App& app, const std::vector<fs::path>& pages) {
+    tk::Platform& printer = app.ui.platform();
+    CharacterState& ch = app.ch;
+    printer.startPrintJob(fill("My Job, Copy %s", {ch.printCopyLabel}));
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        ch.printLineY = kFirstLineY;
+        printer.startPage();
+        ch.categoryRow = 0;
+        auto lines = printedLines(pages[k]);
+        if (!lines) {
+            app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
+            printer.endPage();
+            break;
+        }
+        for (const std::string& line : *lines) {
+            printer.setPenPos(kLeftMargin, ch.printLineY);
+            printer.drawText(line);
+            ch.printLineY += kLinePitch;
+        }
+        printer.endPage();
+    }
+    printer.endPrintJob();
+    printer.releasePrinter();
+    deleteFiles(pages);
+}
+
+void MenuItem_1705_onClick(App& app) {
+    if (!writeCharacterSheet(app)) {
+        reportUnwritten(app);
+        return;
+    }
+    app.ui.messageBox("Character Sheet Formatted!", "Format Complete");
+}
+
+void MenuItem_1706_onClick(App& app) {
+    if (app.ch.hasLeveledUp == 0) rebuildFeatList(app.ch);
+    if (!writeCharacterSheet(app)) {
+        reportUnwritten(app);
+        return;
+    }
+    if (app.ui.platform().choosePrinter().empty()) {
+        abandonPrint(app);
+        app.ui.messageBox("Print Aborted.", "Print Aborted.");
+        return;
+    }
+    printPageFiles(app, sheetPagePaths(app));
+}
+
+void MenuItem_1715_onClick(App& app) {
+    if (app.ui.messageBox(kWarning, "Warning!!!") != tk::Answer::Ok) {
+        app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
+        return;
+    }
+    if (!writeCharacterSheet(app, kFontSheet)) {
+        reportUnwritten(app);
+        return;
+    }
+    tk::Platform& printer = app.ui.platform();
+    if (printer.choosePrinter().empty()) {
+        abandonPrint(app);
+        app.ui.messageBox("Print Aborted.", "Print Aborted (Error Code: 101)");
+        return;
+    }
+    auto font = printer.chooseFont();
+    if (!font || font->face.empty()) {
+        app.ui.messageBox(kFontNotSelected, font ? "Print Aborted (Error Code: 103)" : "Print Aborted (Error Code: 102)");
+        abandonPrint(app);
+        return;
+    }
+    printer.setPrinterFont(font->face, kFontPoints, 0);
+    printPageFiles(app, sheetPagePaths(app));
+}
+
+}  // namespace qelm

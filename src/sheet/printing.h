@@ -1,0 +1,21 @@
+#pragma once
+// The sheet commands of the Character Preview's "Character" menu: writing the sheet pages,
+// printing them, and printing them in a chosen font.
+
+#include <filesystem>
+#include <vector>
+
+namespace qelm {
+
+struct App;
+
+// Prints each page file as one printed page, its lines at x 30 and y 60, 110, 160 ...; then
+// ends the job, releases the printer and deletes the page files. A page file that cannot be
+// read is reported, the job is ended there and the same clean-up follows.
+void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
+
+void MenuItem_1705_onClick(App& app);  // "Format Character Sheet"
+void MenuItem_1706_onClick(App& app);  // "Print Character Sheet"
+void MenuItem_1715_onClick(App& app);  // "Print Character Using Fonts"
+
+}  // namespace qelm

@@ -1,0 +1,428 @@
+#include "sheet/sheet_writer.h"
+
+#include <algorithm>
+#include <span>
+#include <system_error>
+
+#include "sheet/text_format.h"
+#include "shell/app.h"
+#include "toolkit/files.h"
+
+namespace qelm {
+
+namespace fs = std::filesystem;
+
+const SheetLayout kPlainSheet{
+    .blankNameFallback = true,
+    .abilityLines = {"Strength       %d   ", "Dexterity      %d   ", "Constitution   %d   ", "Intelligence   %d   ",
+                     "Wisdom         %d   ", "Charisma       %d   "},
+    .armorClassPieces = {"                  AC:   %d", "     %d", "     %d"},
+    .meleePieces = {"     Melee:           %d", "      %d", "          %d\n"},
+    .rangedPieces = {"     Ranged:          %d", "      %d", "          %d\n"},
+    .initiativeLine = "INITIATIVE: %d\n\n",
+    .saveLines = {"Fortitude:  %d\n", "Reflex:     %d\n", "Will:       %d\n\n"},
+    .weaponHeading = "WEAPON           (Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)\n",
+    .featsFromSlots = false,
+    .armorHeading = "                        Armor   Check   Max   Spell\n",
+};
+
+const SheetLayout kFontSheet{
+    .blankNameFallback = false,
+    .abilityLines = {"Strength         %d     ", "Dexterity        %d     ", "Constitution     %d     ",
+                     "Intelligence     %d     ", "Wisdom           %d     ", "Charisma         %d     "},
+    .armorClassPieces = {"                        AC:     %d", "       %d", "        %d"},
+    .meleePieces = {"     Melee:                       %d", "         %d", "           %d\n"},
+    .rangedPieces = {"     Ranged:                      %d", "         %d", "           %d\n"},
+    .initiativeLine = "INITIATIVE:  %d\n\n",
+    .saveLines = {"Fortitude:    %d\n", "Reflex:       %d\n", "Will:         %d\n\n"},
+    .weaponHeading = "WEAPON               (Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)\n",
+    .featsFromSlots = true,
+    .armorHeading = "                              Armor   Check   Max   Spell\n",
+};
+
+namespace {
+
+constexpr int kWeaponNameWidth = 20;
+constexpr int kArmorNameWidth = 22;
+constexpr int kSkillNameWidth = 40;
+
+constexpr std::string_view kPageSuffixes[] = {"page1.txt", "page2.txt", "page3.txt"};
+
+// Racial notes of page 2, by race code; a custom race prints its own traits instead.
+// A table of notes: fixed lines by code, unused places left empty.
+struct Notes {
+    char code;
+    std::array<std::string_view, 10> lines;
+};
+constexpr Notes kRaceNotes[] = {
+    {'h', {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n", "Favored Class: Any\n"}},
+    {'d',
+     {"Base Speed: 20 ft.\n", "Darkvision 60 ft.\n", "Stonecunning (+2 bonus to detect odd stonework)\n",
+      "+2 Bonus to Saves Vs Poison\n", "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n", "+4 Dodge Vs. Giants\n",
+      "+2 Appraise Checks Involving Valuables\n", "+2 Crafts Checks Involving Stone or Metals\n",
+      "Favored Class: Fighter\n"}},
+    {'e',
+     {"Base Speed: 30 ft.\n", "Immunity to Sleep Spells\n", "+2 Save Vs. Enchantment Spells/Effects\n",
+      "Low-light Vision\n", "+2 Bonus to Listen, Search, and Spot Checks\n", "Favored Class: Wizard\n"}},
+    {'g',
+     {"Size: S (Small) See Heroes Compendium for effects\n", "Base Speed: 20 ft.\n", "Low-light Vision\n",
+      "+2 Save Vs. Illusions\n", "+1 Attack Rolls Vs. Kobolds/Goblinoids\n", "+4 Dodge Bonus Vs. Giants\n",
+      "+2 Bonus to Listen Checks\n", "+2 Bonus to Alchemy Checks\n", "Favored Class: Bard\n",
+      "Cast [Speak With Animals] 1 per day\n"}},
+    {'a',
+     {"Base Speed: 30 ft.\n", "Immunity to Sleep Spells\n", "+2 Saves Vs. Enchantment Spells and Effects.\n",
+      "Low-light Vision\n", "Elven Blood\n", "Favored Class: Any\n"}},
+    {'o', {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n", "Favored Class: Barbarian\n"}},
+    {'n',
+     {"Size: S (Small) See Heroes Compendium for effects\n", "Base Speed: 20 ft.\n",
+      "+2 Bonus on Climb, Jump, and Move Silently Checks.\n", "+2 Morale Bonus on Saves Vs. Fear.\n",
+      "+1 Attack Bonus with Thrown Weapons.\n", "+2 Bonus on Listen Checks.\n", "Favored Class: Rogue\n"}},
+};
+constexpr std::string_view kGnomeCantrips =
+    "Can Cast Dancing Lights, Ghost Sound, and Prestidigitation once per day.\n";
+constexpr int kGnomeCantripIntelligence = 10;
+
+// Class notes of page 2 that are fixed texts; the cleric and the ranger add their own values.
+constexpr Notes kClassNotes[] = {
+    {'b',
+     {"Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\n", "Fast Movement: +10 Base Speed\n",
+      "Illiterate\n"}},
+    {'a',
+     {"Bardic Music (see Heroes Compendium)\n", "Bardic Knowledge (see Heroes Compendium)\n", "Countersong\n",
+      "Fascinate\n", "Inspire Courage +1\n"}},
+    {'c', {"Spontaneous Casting\n", "Turn Undead as 1st Level Cleric\n"}},
+    {'d', {"Nature Sense\n", "Animal Companion\n", "Wild Empathy\n"}},
+    {'m', {"Unarmed Strike Bonuses\n", "Flurry of Blows\n"}},
+    {'p',
+     {"Detect Evil (no limit per day)\n", "Smite Evil (1 per day)\n", "Aura of Good\n",
+      "Must Remain Lawful Good or Lose All Paladin Abilities\n"}},
+    {'r', {"Track\n", "Wild Empathy\n"}},
+    {'g', {"Sneak Attack (+1d6)\n", "Trapfinding\n"}},
+    {'s', {"Call Familiar\n"}},
+    {'w', {"Summon Familiar\n"}},
+};
+
+void writeNotes(std::string& out, std::span<const Notes> table, char code) {
+    for (const Notes& notes : table)
+        if (notes.code == code)
+            for (std::string_view line : notes.lines) out += line;
+}
+
+const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
+
+void padTo(std::string& name, std::size_t width) {
+    if (name.size() < width) name.append(width - name.size(), ' ');
+}
+
+// --- page 1 ------------------------------------------------------------------------------
+
+void identity(std::string& out, const CharacterState& ch) {
+    out += fill("NAME: %s", {ch.characterName});
+    out += fill("     RACE: %s", {ch.raceName});
+    out += fill("     CLASS: %s", {ch.className});
+    out += ch.actualAge <= 0 ? std::string("     AGE: \n") : fill("     AGE: %d\n", {ch.actualAge});
+    out += fill("SPECIALIZATION: %s", {ch.specializationSchool});
+    out += fill("  OPPOSITION SCHOOLS: %s   ", {ch.oppositionSchool1});
+    out += fill("%s\n", {ch.oppositionSchool2});
+    out += fill("ALIGNMENT: %s", {ch.alignment});
+    out += fill("  DEITY: %s", {ch.deityName});
+    out += fill("  DOMAIN 1: %s", {ch.domainName1});
+    out += fill("  DOMAIN 2: %s\n\n", {ch.domainName2});
+}
+
+void abilitiesAndCombat(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
+    out += "ABILITY      SCORE  MOD\n";
+    for (int k = 1; k <= 6; ++k) {
+        out += fill(layout.abilityLines[static_cast<std::size_t>(k - 1)], {ch.abilityTotals[k]});
+        out += fill(k == 6 ? "(%d)\n\n" : "(%d)\n", {ch.abilityModifiers[k]});
+    }
+
+    out += fill("HIT POINTS: %d        Total  Armor  Dex   Sz\n", {ch.hitPoints});
+    out += fill(layout.armorClassPieces[0], {ch.armorClass});
+    out += fill(layout.armorClassPieces[1], {ch.armorAndShieldBonus});
+    out += fill(layout.armorClassPieces[2], {ch.acDexBonus});
+    out += fill("     %d\n\n", {ch.sizeModifier});
+
+    out += "BASE ATTACK SCORES  Total AbilityMod  Class\n";
+    out += fill(layout.meleePieces[0], {ch.meleeAttackBonus});
+    out += fill(layout.meleePieces[1], {ch.abilityModifiers.str});
+    out += fill(layout.meleePieces[2], {ch.baseAttackBonus});
+    out += fill(layout.rangedPieces[0], {ch.rangedAttackBonus});
+    out += fill(layout.rangedPieces[1], {ch.abilityModifiers.dex});
+    out += fill(layout.rangedPieces[2], {ch.baseAttackBonus});
+    out += fill(layout.initiativeLine, {ch.initiative});
+
+    out += "SAVING THROWS (Totaled)\n";
+    out += fill(layout.saveLines[0], {ch.fortitudeSave});
+    out += fill(layout.saveLines[1], {ch.reflexSave});
+    out += fill(layout.saveLines[2], {ch.willSave});
+}
+
+void weaponTable(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
+    out += layout.weaponHeading;
+    for (int k = 1; k <= 8; ++k) {
+        const WeaponSlot& w = ch.weaponSlots[k];
+        if (k > 1 && w.isUsed == 0) continue;  // row 1 is written whether or not it holds a weapon
+        out += fill(k == 1 ? "%s   (%d)   " : "%s     (%d)   ", {w.name, w.attackBonus});
+        out += fill("(%s)   (%d)   ", {w.damage, w.damageBonus});
+        out += fill("(%s)   ", {w.critical});
+        out += fill("(%s)   (%d)   ", {w.damageType, w.rangeIncrement});
+        out += fill("(%s)   ", {yesNo(w.hasFocus == 1)});
+        out += fill("(%s)\n", {yesNo(w.hasFinesse == 1)});
+    }
+}
+
+void skillTable(std::string& out, const CharacterState& ch) {
+    out += "\n\n";
+    out += "CHARACTER                                                                  Class   Skill\n";
+    out += "SKILLS                                           Total   Ranks   Ability   Skill?  Focus?\n";
+    out += "*******************************************************************************************\n";
+    for (int k = 1; k <= kSkillCount; ++k) {
+        const SkillSlot& s = ch.skillSlots[k];
+        if (s.isUsed == 0) continue;
+        const bool narrowRanks = k == 1 || k == 17;
+        const bool wideClassColumn = k == 7 || k == 23 || k == 35;
+        out += fill("%s            %d", {s.name, s.total});
+        out += fill(narrowRanks ? "    %d    %s(%d)" : "     %d    %s(%d)", {s.points, s.keyAbility, s.abilityModifier});
+        if (wideClassColumn) out += s.classSkill == 1 ? "        Yes" : "        No";
+        else out += s.classSkill == 1 ? "      Yes" : "      No";
+        out += s.hasFocus == 1 ? "      Yes\n" : "      No\n";
+    }
+}
+
+void feats(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
+    out += "\nCHARACTER FEATS\n";
+    if (!layout.featsFromSlots) {
+        for (const std::string& feat : ch.featList) out += fill("%s, ", {feat});
+        return;
+    }
+    // Two to a line: slot 1 always, then each slot in use after a comma and a blank (even
+    // slots) or a comma and a line end (odd slots).
+    out += fill("%s", {ch.featSlots[1].name});
+    for (int k = 2; k <= 10 && ch.featsTaken >= k; ++k)
+        out += fill(k % 2 == 0 ? ", %s" : ",\n%s", {ch.featSlots[k].name});
+}
+
+// --- page 2 ------------------------------------------------------------------------------
+
+void armorTable(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
+    out += "\n";
+    out += layout.armorHeading;
+    out += "ARMOR                   Bonus  Penalty  Dex  Failure\n";
+    const int owned = std::clamp(ch.armorOwned, 0, 6);
+    if (owned == 0) out += "\n\n";
+    for (int k = 1; k <= owned; ++k) {
+        const ArmorSlot& a = ch.armorSlots[k];
+        out += fill(k == 6 ? "%s      %d      %d     %d      %d  \n\n" : "%s      %d      %d     %d      %d  \n",
+                    {a.name, a.armorBonus, a.checkPenalty, a.maxDex, a.spellFailure});
+    }
+    out += "\n\n";
+}
+
+void equipment(std::string& out, const CharacterState& ch) {
+    out += " ADVENTURING EQUIPMENT\n";
+    out += "*** Item [Quantity] ***\n";
+    int onLine = 0;
+    for (int k = 1; k <= 50; ++k) {
+        const PurchasedItem& item = ch.purchasedItems[k];
+        if (item.isUsed != 1) continue;
+        const int quantity = item.bundleSize * item.quantity;
+        if (ch.purchasedItems[k + 1].isUsed == 1) {
+            out += fill("%s [%d], ", {item.name, quantity});
+            if (++onLine == 4) {
+                out += "\n";
+                onLine = 0;
+            }
+        } else {
+            out += fill("%s [%d]", {item.name, quantity});
+            ++onLine;
+        }
+    }
+}
+
+void money(std::string& out, const CharacterState& ch) {
+    out += "\n\n\n\n";
+    out += "****** CURRENCY ******\n";
+    out += "Platinum Pieces:      \n";
+    out += fill("Gold Pieces:     %d\n", {ch.goldPieces});
+    out += fill("Silver Pieces:   %d\n", {ch.silverPieces});
+    out += fill("Copper Pieces:   %d\n", {ch.copperPieces});
+    out += "**********************\n";
+    out += "\n\n";
+}
+
+void languages(std::string& out, const CharacterState& ch) {
+    out += "LANGUAGES KNOWN\n";
+    const int count = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languagesKnown.size()) - 1);
+    int onLine = 0;
+    for (int k = count + 1; k >= 2; --k) {  // from the last learnt to the first
+        out += fill("[%s]  ", {ch.languagesKnown[k]});
+        if (++onLine == 4) {
+            out += "\n";
+            onLine = 0;
+        }
+    }
+    out += "\n\n";
+}
+
+void notes(std::string& out, const CharacterState& ch) {
+    out += "******************** CHARACTER NOTES ********************\n\n";
+    if (ch.raceCode == 'x') {
+        for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.racialTraits[k]});
+    } else {
+        writeNotes(out, kRaceNotes, ch.raceCode);
+        if (ch.raceCode == 'g' && ch.abilityTotals.int_ >= kGnomeCantripIntelligence) out += kGnomeCantrips;
+    }
+    out += "\n";
+
+    if (ch.classCode == 'r') out += fill("Favored Enemy: %s\n", {ch.favoredEnemy});
+    writeNotes(out, kClassNotes, ch.classCode);
+    if (ch.classCode == 'c') {
+        out += fill("%s\n", {ch.domainPowers[1]});
+        out += fill("%s\n", {ch.domainPowers[2]});
+    }
+}
+
+void profile(std::string& out, const CharacterState& ch) {
+    out += "\nCharacter Profile\n";
+    out += "-----------------\n";
+    out += fill("Height: %d inches\n", {ch.heightInches});
+    out += fill("Weight: %d pounds\n", {ch.weightPounds});
+    out += fill("Hair: %s  ", {ch.hairColor});
+    out += fill("Eyes: %s \n", {ch.eyeColor});
+    out += fill("Gender: %s  ", {ch.gender});
+    out += fill("Unusual Trait: %s \n\n", {ch.unusualCharacteristic});
+}
+
+// The description in lines of about a hundred characters: each of the first m pieces runs
+// to character 100 x j and on to the next blank (at most 19 characters more); the last
+// piece holds the rest.
+void description(std::string& out, const CharacterState& ch) {
+    if (ch.hasDescription != 1) return;
+    constexpr std::size_t kLine = 100, kMaxExtension = 19;
+    const int length = ch.descriptionLength;
+    const std::string& text = ch.characterDescription;
+    if (length < 0 || length > 500) return;
+    if (length < static_cast<int>(kLine)) {
+        out += text;
+        return;
+    }
+    const std::size_t pieces = std::min<std::size_t>(static_cast<std::size_t>(length) / kLine, 4);
+    std::size_t start = 0;
+    for (std::size_t j = 1; j <= pieces; ++j) {
+        std::size_t end = std::min(kLine * j, text.size());  // one past the piece's last character
+        if (end > 0 && end == kLine * j && text[end - 1] != ' ')
+            for (std::size_t extra = 0; extra < kMaxExtension && end < text.size(); ++extra)
+                if (text[end++] == ' ') break;
+        end = std::max(end, start);
+        out += text.substr(start, end - start) + "\n";
+        start = end;
+    }
+    out += text.substr(std::min(start, text.size())) + "\n";
+}
+
+}  // namespace
+
+bool isSpellCaster(char classCode) { return std::string_view("wsacd").find(classCode) != std::string_view::npos; }
+
+std::string sheetFileStem(std::string_view characterName) {
+    std::string stem(characterName);
+    for (char& c : stem) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7f) c = '_';
+    }
+    return stem;
+}
+
+fs::path sheetFolder(const App& app) {
+    std::error_code error;
+    fs::path folder = app.file("characters");
+    return fs::is_directory(folder, error) ? folder : app.workFolder;
+}
+
+std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout) {
+    std::string out;
+    identity(out, ch);
+    abilitiesAndCombat(out, ch, layout);
+    weaponTable(out, ch, layout);
+    skillTable(out, ch);
+    feats(out, ch, layout);
+    return out;
+}
+
+std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout) {
+    std::string out;
+    armorTable(out, ch, layout);
+    equipment(out, ch);
+    money(out, ch);
+    languages(out, ch);
+    notes(out, ch);
+    profile(out, ch);
+    description(out, ch);
+    return out;
+}
+
+std::string sheetPage3(const CharacterState& ch) {
+    std::string out;
+    out += "************* SPELL SECTION *************\n\n";
+    out += "Spells Per Day:\n";
+    out += fill("Level 0: %d      Level 1: %d\n", {ch.spellsPerDay.level0, ch.spellsPerDay.level1});
+    out += fill("Level 2: %d      Level 3: %d\n", {0, 0});
+    out += fill("Level 4: %d      Level 5: %d\n", {0, 0});
+    out += fill("Level 6: %d      Level 7: %d\n", {0, 0});
+    out += fill("Level 8: %d      Level 9: %d\n\n", {0, 0});
+
+    out += "                SPELLS KNOWN\n";
+    out += "----------------------------------------------\n";
+    out += "Spell [Level] (School/Domain) {Feats Applied}\n";
+    out += "----------------------------------------------\n\n";
+
+    if (ch.classCode == 'c' || ch.classCode == 'd') {
+        out += "All 0 Level Spells\n\n";
+        out += "All 1st Level Spells";
+        return out;
+    }
+    if (ch.classCode == 'w') out += "All 0 level spells. \n\n";
+    for (int k = 1; k <= 8 && k <= ch.spellsTaken; ++k) {
+        const KnownSpell& s = ch.knownSpells[k];
+        out += fill("%s  [%d] (%s) {%s %s}\n", {s.name, s.level, s.school, s.feat1, s.feat2});
+    }
+    return out;
+}
+
+bool writeCharacterSheet(App& app, const SheetLayout& layout) {
+    CharacterState& ch = app.ch;
+    ch.charactersBegun += 1;
+
+    if (layout.blankNameFallback && ch.characterName.size() >= 3 && ch.characterName.compare(0, 3, "   ") == 0)
+        ch.characterName = fill("%s_%s", {ch.raceName, ch.className});
+
+    const std::string stem = sheetFileStem(ch.characterName) + std::to_string(ch.characterNumber);
+    for (int k = 1; k <= 3; ++k) ch.sheetPageNames[k] = stem + std::string(kPageSuffixes[k - 1]);
+
+    for (WeaponSlot& w : ch.weaponSlots) padTo(w.name, kWeaponNameWidth);
+    for (ArmorSlot& a : ch.armorSlots) padTo(a.name, kArmorNameWidth);
+    for (SkillSlot& s : ch.skillSlots) padTo(s.name, kSkillNameWidth);
+
+    const std::vector<fs::path> pages = sheetPagePaths(app);
+    const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),
+                                 pages.size() > 2 ? sheetPage3(ch) : std::string()};
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (!tk::writeTextFile(pages[k], texts[k])) {
+            std::error_code ignored;
+            for (std::size_t written = 0; written < k; ++written) fs::remove(pages[written], ignored);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<fs::path> sheetPagePaths(const App& app) {
+    const fs::path folder = sheetFolder(app);
+    std::vector<fs::path> pages;
+    const int count = isSpellCaster(app.ch.classCode) ? 3 : 2;
+    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.ch.sheetPageNames[k]);
+    return pages;
+}
+
+}  // namespace qelm

@@ -1,0 +1,59 @@
+#pragma once
+// The character sheet: two or three plain-text pages written from the character state into
+// the "characters" folder below the working folder (or the working folder itself when it
+// has no such folder). Pages 1 and 2 always; page 3, the spell section, for spell casters.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelm {
+
+struct App;
+struct CharacterState;
+
+// What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
+// printed in a chosen font ("Print Character Using Fonts") differ in.
+struct SheetLayout {
+    bool blankNameFallback = true;                  // a name of leading blanks becomes race_class
+    std::array<std::string_view, 6> abilityLines;   // first piece of each ability line (the score)
+    std::array<std::string_view, 3> armorClassPieces;  // total, armour and shield, Dex
+    std::array<std::string_view, 3> meleePieces;    // total, Strength modifier, base attack
+    std::array<std::string_view, 3> rangedPieces;   // total, Dexterity modifier, base attack
+    std::string_view initiativeLine;
+    std::array<std::string_view, 3> saveLines;      // Fortitude, Reflex, Will
+    std::string_view weaponHeading;
+    bool featsFromSlots = false;                    // feats two to a line from the slots, else `featList`
+    std::string_view armorHeading;                  // first heading line of page 2's armour table
+};
+extern const SheetLayout kPlainSheet;
+extern const SheetLayout kFontSheet;
+
+// Wizards, sorcerers, bards, clerics and druids get the third page.
+bool isSpellCaster(char classCode);
+
+// The part of a page's file name made from the character's name. Ordinary names stay as they
+// are; a path separator, a drive colon or a control character becomes "_", so that no name
+// can put a page outside the sheet folder.
+std::string sheetFileStem(std::string_view characterName);
+
+// Where the pages go: "characters" below the working folder when that folder exists, else
+// the working folder.
+std::filesystem::path sheetFolder(const App& app);
+
+// The texts of the pages as the character state stands.
+std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage3(const CharacterState& ch);
+
+// Counts the sheet in `charactersBegun`, replaces a blank name (plain sheet), sets
+// `sheetPageNames`, pads the weapon, armour and skill names, then writes the pages. False
+// when a page could not be written; the pages of this run are then removed.
+bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet);
+
+// The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
+std::vector<std::filesystem::path> sheetPagePaths(const App& app);
+
+}  // namespace qelm

@@ -1,0 +1,163 @@
+#pragma once
+// A started program with a finished character, for the tests of Step Five, the preview
+// windows, the sheet pages and printing. Each test gets a working folder of its own with a
+// "characters" folder in it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/app.h"
+
+namespace qelm::sheet_test {
+
+namespace fs = std::filesystem;
+
+inline std::optional<std::string> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a text, each without its line end; a last line without one is kept.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class SheetTest : public ::testing::Test {
+protected:
+    SheetTest()
+        : folder(fs::temp_directory_path() /
+                 ("qelm-sheet-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          app(platform, folder) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "characters");
+        startProgram(app);
+        app.ui.runMainWindow("mainWindow");
+    }
+    ~SheetTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path characters() const { return folder / "characters"; }
+    std::optional<std::string> page(const std::string& name) const { return readFile(characters() / name); }
+
+    // Brannoc, a dwarf fighter at the end of Step Four: two weapons (the first with Weapon
+    // Focus), chain mail and a shield, three items, two languages and four skills.
+    void finishFighter() {
+        CharacterState& ch = app.ch;
+        identify("Brannoc", 'd', "Dwarf", 'f', "Fighter");
+        ch.actualAge = 45;
+        ch.alignment = "Lawful Good";
+        ch.abilityTotals = {15, 12, 16, 10, 11, 8};
+        ch.abilityModifiers = {2, 1, 3, 0, 0, -1};
+        ch.hitPoints = 13;
+        ch.initiative = 1;
+        ch.baseAttackBonus = 1;
+        ch.armorClass = 17;
+        ch.armorAndShieldBonus = 6;
+        ch.acDexBonus = 1;
+
+        buyWeapon(1, {.name = "Battleaxe", .damage = "1d6/1d8", .critical = "X3", .damageType = "S"}, 4, 2, 1);
+        buyWeapon(2, {.name = "Shortbow", .damage = "1d4/1d6", .critical = "X3", .damageType = "P", .rangeIncrement = 60},
+                  2, 0, 0);
+        ch.weaponsOwned = 2;
+
+        ch.armorSlots[1].name = "Chainmail";
+        ch.armorSlots[1].armorBonus = 5;
+        ch.armorSlots[1].checkPenalty = 5;
+        ch.armorSlots[1].maxDex = 2;
+        ch.armorSlots[1].spellFailure = 30;
+        ch.armorSlots[2].name = "Shield, large wooden";
+        ch.armorSlots[2].armorBonus = 2;
+        ch.armorSlots[2].checkPenalty = 2;
+        ch.armorSlots[2].spellFailure = 15;
+        ch.armorOwned = 2;
+
+        const std::tuple<const char*, int, int> items[] = {{"Backpack", 1, 1}, {"Rope, hempen", 1, 2}, {"Arrows", 20, 2}};
+        int k = 1;
+        for (auto [name, bundle, quantity] : items) {
+            PurchasedItem& item = ch.purchasedItems[k++];
+            item.name = name;
+            item.bundleSize = bundle;
+            item.quantity = quantity;
+            item.isUsed = 1;
+        }
+        ch.goldPieces = 12;
+        ch.silverPieces = 3;
+        ch.copperPieces = 7;
+
+        setLanguageCount(ch, 2);
+        ch.languagesKnown[2] = "Common";
+        ch.languagesKnown[3] = "Dwarven";
+
+        addSkill(1, "Climb", "Str", 1, 4, 4);
+        addSkill(2, "Intimidate", "Cha", 1, 4, 4);
+        addSkill(3, "Jump", "Str", 1, 2, 2, 1);
+        addSkill(4, "Listen", "Wis", 2, 4, 2);
+
+        ch.featSlots[1] = {"Armor Proficiency (heavy)", 5};
+        ch.featSlots[2] = {"Power Attack", 31};
+        ch.featSlots[3] = {"Weapon Focus", 46};
+        ch.featsTaken = 3;
+        ch.stepFourDone = 1;
+    }
+
+    // Mira, an elf wizard with two known spells, one of them mastered.
+    void finishWizard() {
+        CharacterState& ch = app.ch;
+        identify("Mira", 'e', "Elf", 'w', "Wizard");
+        ch.abilityTotals = {8, 14, 12, 17, 10, 13};
+        ch.abilityModifiers = {-1, 2, 1, 3, 0, 1};
+        ch.hitPoints = 5;
+        ch.specializationSchool = "Evocation";
+        ch.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
+        ch.knownSpells[2] = {.name = "Light", .level = 0, .school = "Evocation"};
+        ch.spellsTaken = 2;
+        ch.featSlots[1] = {"Scribe Scroll", 99};
+        ch.featsTaken = 1;
+        ch.stepFourDone = 1;
+    }
+
+    void identify(const char* name, char raceCode, const char* raceName, char classCode, const char* className) {
+        app.ch.characterName = name;
+        app.ch.raceCode = raceCode;
+        app.ch.raceName = raceName;
+        app.ch.classCode = classCode;
+        app.ch.className = className;
+    }
+
+    void addSkill(int slot, const char* name, const char* key, int classSkill, int points, int ranks, int focus = 0) {
+        app.ch.skillSlots[slot] = {.isUsed = 1, .name = name, .keyAbility = key, .classSkill = classSkill,
+                                   .points = points, .ranks = ranks, .hasFocus = focus};
+    }
+
+    void buyWeapon(int slot, const WeaponData& weapon, int attackBonus, int damageBonus, int focus) {
+        WeaponSlot& w = app.ch.weaponSlots[slot];
+        static_cast<WeaponData&>(w) = weapon;
+        w.isUsed = 1;
+        w.attackBonus = attackBonus;
+        w.damageBonus = damageBonus;
+        w.hasFocus = focus;
+    }
+
+    std::string text(const char* control) const { return app.ui.text(control); }
+
+    fs::path folder;
+    tk::HeadlessPlatform platform;
+    App app;
+};
+
+}  // namespace qelm::sheet_test

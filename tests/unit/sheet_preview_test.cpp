@@ -1,0 +1,261 @@
+// The two Character Preview windows: their layout and start states, the name box, and the
+// second page with the character's profile.
+
+#include <map>
+
+#include "sheet/preview_names.h"
+#include "sheet_fixture.h"
+
+namespace qelm::sheet_test {
+namespace {
+
+using preview::SkillCell;
+using preview::WeaponCell;
+
+class PreviewTest : public SheetTest {
+protected:
+    // Every control of a window, in creation order.
+    std::vector<const tk::Control*> controlsOf(const char* window) const {
+        std::vector<const tk::Control*> out;
+        tk::Id w = app.ui.id(window);
+        for (tk::Id id = 1; app.ui.exists(id); ++id)
+            if (id != w && app.ui.control(id).window == w) out.push_back(&app.ui.control(id));
+        return out;
+    }
+    void openPage2() { ASSERT_TRUE(app.ui.userClick("PushButton1212")); }
+};
+
+TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
+    const auto& window = app.ui.control("characterPreviewWindow");
+    EXPECT_EQ(window.text, "Character Preview");
+    EXPECT_EQ(window.width, 816);
+    EXPECT_EQ(window.height, 600);
+    const auto controls = controlsOf("characterPreviewWindow");
+    ASSERT_EQ(controls.size(), 163u);
+    int menuItems = 0;
+    for (const tk::Control* c : controls) menuItems += c->kind == tk::Kind::MenuItem;
+    EXPECT_EQ(menuItems, 7);
+    EXPECT_EQ(controls[0]->kind, tk::Kind::Menu);
+    EXPECT_EQ(controls[0]->text, "Character");
+    EXPECT_EQ(controls.back()->name, "PushButton1212");
+    EXPECT_EQ(controls.back()->text, "Page 2     >>>");
+
+    const std::vector<std::pair<std::string, bool>> menu = {
+        {"Level Up Character", false}, {"", false}, {"Format Character Sheet", true}, {"Print Character Sheet", true},
+        {"Print Character Using Fonts", true}, {"", false}, {"Close Window", true}};
+    for (std::size_t k = 0; k < menu.size(); ++k) {
+        EXPECT_EQ(controls[k + 1]->text, menu[k].first) << k;
+        EXPECT_EQ(controls[k + 1]->enabled, menu[k].second) << k;
+    }
+}
+
+TEST_F(PreviewTest, CellsTakeTheirPlacesColoursAndFonts) {
+    struct Case {
+        std::string name;
+        tk::Kind kind;
+        int x, y, w, h;
+        std::optional<tk::Colour> colour;
+    };
+    const tk::Colour value = tk::rgb(55, 185, 200);
+    const Case cases[] = {
+        {"previewRaceText", tk::Kind::CText, 308, 8, 96, 20, value},
+        {"EditText1211", tk::Kind::EditText, 20, 28, 208, 20, std::nullopt},
+        {"previewLevelText", tk::Kind::CText, 200, 52, 28, 20, value},
+        {"previewWisdomModifierText", tk::Kind::CText, 116, 204, 24, 20, std::nullopt},
+        {"previewBaseAttackText", tk::Kind::CText, 284, 184, 28, 20, std::nullopt},
+        {"previewWillText", tk::Kind::CText, 412, 156, 32, 20, std::nullopt},
+        {"previewSkillRow1NameText", tk::Kind::LText, 8, 40, 148, 20, std::nullopt},
+        {"previewSkillRow16TotalText", tk::Kind::LText, 288, 400, 28, 20, std::nullopt},
+        {"previewSkillRow5MiscText", tk::Kind::LText, 252, 136, 28, 20, std::nullopt},
+        {"previewWeapon1NameText", tk::Kind::LText, 12, 292, 148, 20, value},
+        {"previewWeapon4CriticalText", tk::Kind::CText, 344, 364, 60, 20, value},
+        {"previewFeatList", tk::Kind::List, 16, 420, 328, 116, std::nullopt},
+        {"PushButton1212", tk::Kind::PushButton, 700, 504, 100, 28, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto& control = app.ui.control(c.name);
+        EXPECT_EQ(control.kind, c.kind) << c.name;
+        EXPECT_EQ(std::tie(control.x, control.y, control.width, control.height), std::tie(c.x, c.y, c.w, c.h)) << c.name;
+        EXPECT_EQ(control.background, c.colour) << c.name;
+    }
+    // The skill rows sit in the grey Skills group.
+    const auto& group = app.ui.control(app.ui.control("previewSkillRow1NameText").parent);
+    EXPECT_EQ(group.text, "Skills");
+    EXPECT_EQ(group.background, tk::rgb(192, 192, 192));
+    EXPECT_EQ(*group.font, (tk::Font{"Arial", 10, tk::attr::Bold}));
+    // Before any fill only the race and class fields show a caption.
+    EXPECT_EQ(text("previewRaceText"), "Race");
+    EXPECT_EQ(text("previewClassText"), "Class");
+    EXPECT_EQ(text("previewAgeText"), "");
+    EXPECT_EQ(app.ui.text(preview::skillCell(7, SkillCell::Total)), "");
+    EXPECT_EQ(app.ui.text(preview::weaponCell(2, WeaponCell::Damage)), "");
+    // Headings in Arial 10 bold underlined.
+    int underlined = 0;
+    for (const tk::Control* c : controlsOf("characterPreviewWindow"))
+        underlined += c->font == tk::Font{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
+    EXPECT_EQ(underlined, 5);
+}
+
+TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
+    EXPECT_FALSE(app.ui.isEnabled("MenuItem_1713"));
+    app.ui.openWindow("characterPreviewWindow");
+    EXPECT_FALSE(app.ui.userClick("MenuItem_1713"));
+    const CharacterState before = app.ch;
+    app.ui.setEnable("MenuItem_1713", true);  // even if it ran, it changes nothing
+    EXPECT_TRUE(app.ui.userClick("MenuItem_1713"));
+    EXPECT_EQ(app.ch, before);
+    for (tk::Id w : app.ui.windows()) {
+        if (w != app.ui.mainWindow() && w != app.ui.id("characterPreviewWindow")) {
+            EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
+        }
+    }
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
+TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
+    app.ui.openWindow("characterPreviewWindow");
+    app.ui.userType("EditText1211", "Tess");
+    EXPECT_EQ(app.ch.characterName, "Tess");
+    app.ui.userType("EditText1211", "");
+    EXPECT_EQ(app.ch.characterName, "");
+}
+
+TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
+    const auto& window = app.ui.control("previewPage2Window");
+    EXPECT_EQ(window.text, "Character Preview Page 2");
+    EXPECT_EQ(std::tie(window.width, window.height), std::make_tuple(766, 574));
+    const auto controls = controlsOf("previewPage2Window");
+    ASSERT_EQ(controls.size(), 37u);
+    EXPECT_EQ(controls.front()->text, "Armor");
+    EXPECT_EQ(controls.back()->name, "PushButton1255");
+    EXPECT_EQ(app.ui.control("MleText1254").hint, "Enter an unusual trait for your character.");
+    EXPECT_EQ(app.ui.control("MleText1254").textLimit, 100);
+    EXPECT_EQ(app.ui.control("MleText1260").hint, "This is for a small description of your character.");
+    EXPECT_EQ(app.ui.control("MleText1260").textLimit, 500);
+    for (const char* box : {"EditText1242", "EditText1243"}) {
+        EXPECT_EQ(app.ui.control(box).textLimit, 3) << box;
+        EXPECT_TRUE(app.ui.control(box).has(tk::style::ES_NUMBER)) << box;
+    }
+    EXPECT_EQ(app.ui.control("Radio1249").background, tk::rgb(83, 123, 172));
+    EXPECT_TRUE(app.ui.isEnabled("PushButton1266"));
+    EXPECT_FALSE(app.ui.isEnabled("page2PortraitButton"));
+    EXPECT_EQ(app.ui.control("page2PortraitButton").text, "Append Character Portrait");
+}
+
+TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
+    finishFighter();
+    app.ch.armorOwned = 4;
+    for (int k = 3; k <= 4; ++k) app.ch.armorSlots[k].name = "Extra " + std::to_string(k);
+    app.ch.purchasedItems[2].name = "";  // an emptied record leaves no blank line
+    app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
+    app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
+    app.ch.heightInches = 52;
+    app.ch.hairColor = "Red";
+    app.ch.unusualCharacteristic = "a scar";
+    app.ui.openWindow("characterPreviewWindow");
+    openPage2();
+    EXPECT_TRUE(app.ui.isOpen("previewPage2Window"));
+    EXPECT_EQ(text("page2Armor1NameText"), "Chainmail");
+    EXPECT_EQ(text("page2Armor1BonusText"), "5");
+    EXPECT_EQ(text("page2Armor3NameText"), "Extra 3");
+    EXPECT_EQ(text("EditText1242"), "52");
+    EXPECT_EQ(text("EditText1243"), "0");
+    EXPECT_EQ(text("EditText1244"), "Red");
+    EXPECT_EQ(text("MleText1254"), "a scar");
+    EXPECT_TRUE(app.ui.isChecked("Radio1248"));
+    EXPECT_FALSE(app.ui.isChecked("Radio1249"));
+    ASSERT_EQ(app.ui.getCount("page2EquipmentList"), 2);
+    EXPECT_EQ(app.ui.rowText("page2EquipmentList", 2), "Arrows");
+    ASSERT_EQ(app.ui.getCount("page2LanguageList"), 2);
+    EXPECT_EQ(app.ui.rowText("page2LanguageList", 1), "Common");
+    ASSERT_EQ(app.ui.getCount("page2SpellList"), 2);
+    EXPECT_EQ(app.ui.rowText("page2SpellList", 1), "Light [0] (Evocation)");
+    EXPECT_EQ(app.ui.rowText("page2SpellList", 2), "Sleep  [1]  (Enchantment)");
+
+    // One of two pieces sold, the page opened again: row 2 blank, no languages left.
+    app.ch.armorOwned = 1;
+    setLanguageCount(app.ch, 0);
+    openPage2();
+    EXPECT_EQ(text("page2Armor2NameText"), " ");
+    EXPECT_EQ(text("page2Armor2BonusText"), " ");
+    EXPECT_EQ(app.ui.getCount("page2LanguageList"), 0);
+    EXPECT_EQ(app.ui.getCount("page2EquipmentList"), 2);
+}
+
+TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
+    app.ch.gender = 'q';
+    app.ui.openWindow("characterPreviewWindow");
+    openPage2();
+    EXPECT_EQ(app.ch.gender, 'M');
+    app.ui.userType("EditText1242", "6a9");  // letters are refused
+    EXPECT_EQ(app.ch.heightInches, 69);
+    app.ui.userType("EditText1243", "2145");  // three digits at most
+    EXPECT_EQ(app.ch.weightPounds, 214);
+    app.ui.userType("EditText1244", "Black");
+    app.ui.userType("EditText1245", "Grey");
+    EXPECT_EQ(app.ch.hairColor, "Black");
+    EXPECT_EQ(app.ch.eyeColor, "Grey");
+    app.ui.userClick("Radio1249");
+    EXPECT_EQ(app.ch.gender, 'F');
+    openPage2();
+    EXPECT_TRUE(app.ui.isChecked("Radio1249"));
+    EXPECT_FALSE(app.ui.isChecked("Radio1248"));
+    app.ui.userClick("Radio1248");
+    EXPECT_EQ(app.ch.gender, 'M');
+}
+
+TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
+    app.ui.openWindow("characterPreviewWindow");
+    openPage2();
+    app.ui.userType("MleText1260", "Tall");
+    EXPECT_EQ(app.ch.hasDescription, 0);
+    app.ui.userType("MleText1260", "Tall.");
+    EXPECT_EQ(app.ch.hasDescription, 1);
+    app.ui.userType("MleText1260", "Odd");
+    EXPECT_EQ(app.ch.hasDescription, 1);
+    EXPECT_EQ(app.ch.characterDescription, "Odd");
+    EXPECT_EQ(app.ch.descriptionLength, 3);
+    // The page fill leaves the description box alone.
+    openPage2();
+    EXPECT_EQ(text("MleText1260"), "Odd");
+}
+
+TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
+    app.random.seed(77);
+    app.ui.openWindow("characterPreviewWindow");
+    openPage2();
+    ASSERT_TRUE(app.ui.userClick("PushButton1266"));
+    const int drawn = app.ch.categoryRow;
+    ASSERT_GE(drawn, 1);
+    ASSERT_LE(drawn, kUnusualCharacteristicCount);
+    EXPECT_EQ(app.ch.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
+    EXPECT_EQ(text("MleText1254"), app.ch.unusualCharacteristic);
+    EXPECT_FALSE(app.ui.isEnabled("PushButton1266"));
+    EXPECT_FALSE(app.ui.userClick("PushButton1266"));
+    app.ui.userType("MleText1254", "webbed toes");  // typing replaces the drawn text
+    EXPECT_EQ(app.ch.unusualCharacteristic, "webbed toes");
+
+    ASSERT_TRUE(app.ui.userClick("PushButton1255"));
+    EXPECT_FALSE(app.ui.isOpen("previewPage2Window"));
+    openPage2();
+    EXPECT_TRUE(app.ui.isEnabled("PushButton1266"));
+    EXPECT_EQ(text("MleText1254"), "webbed toes");
+}
+
+TEST_F(PreviewTest, HandlersAreBoundToTheirControls) {
+    std::map<std::string, std::string> bound;
+    for (const auto& r : app.ui.registrations()) bound[r.handler] = app.ui.control(r.control).name;
+    const char* handlers[] = {"PushButton38_onClick",   "MenuItem_1713_onClick",  "MenuItem_1705_onClick",
+                              "MenuItem_1706_onClick",  "MenuItem_1715_onClick",  "MenuItem_1704_onClick",
+                              "EditText1211_onChange",  "PushButton1212_onClick", "EditText1242_onChange",
+                              "EditText1243_onChange",  "EditText1244_onChange",  "EditText1245_onChange",
+                              "Radio1248_onClick",      "Radio1249_onClick",      "PushButton1266_onClick",
+                              "MleText1254_onChange",   "MleText1260_onChange",   "PushButton1255_onClick"};
+    for (std::string handler : handlers) {
+        ASSERT_TRUE(bound.count(handler)) << handler;
+        EXPECT_EQ(bound[handler] + handler.substr(handler.rfind('_')), handler);
+    }
+}
+
+}  // namespace
+}  // namespace qelm::sheet_test

@@ -1,0 +1,227 @@
+// Printing the character sheet, plainly and in a chosen font: what reaches the printer, in
+// which order and where, and what is left on disk afterwards.
+
+#include "sheet/printing.h"
+#include "sheet/sheet_writer.h"
+#include "sheet_fixture.h"
+
+namespace qelm::sheet_test {
+namespace {
+
+class PrintTest : public SheetTest {
+protected:
+    PrintTest() { app.ui.openWindow("characterPreviewWindow"); }
+
+    // The printed lines of each page, by the order of their drawing.
+    std::vector<std::vector<std::string>> printedPages() const {
+        std::vector<std::vector<std::string>> pages;
+        for (const auto& p : platform.printed) {
+            if (p.y == 60) pages.emplace_back();
+            pages.back().push_back(p.text);
+        }
+        return pages;
+    }
+    // What the page text looks like once printed: each line end becomes a blank.
+    static std::vector<std::string> asPrinted(const std::string& page) {
+        auto out = lines(page);
+        for (std::size_t k = 0; k < out.size(); ++k)
+            if (k + 1 < out.size() || page.ends_with('\n')) out[k] += ' ';
+        return out;
+    }
+    bool charactersEmpty() const { return fs::is_empty(characters()); }
+    const tk::ShownMessage& onlyMessage() const {
+        EXPECT_EQ(app.ui.messages().size(), 1u);
+        return app.ui.messages().at(0);
+    }
+};
+
+TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
+    finishFighter();
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_EQ(platform.printJobs, (std::vector<std::string>{"My Job, Copy "}));
+    EXPECT_EQ(platform.pagesStarted, 2);
+    EXPECT_EQ(platform.pagesEnded, 2);
+    EXPECT_EQ(platform.jobsEnded, 1);
+    EXPECT_FALSE(platform.printerChosen);  // released
+
+    const auto pages = printedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], asPrinted(sheetPage1(app.ch, kPlainSheet)));
+    EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.ch, kPlainSheet)));
+    EXPECT_EQ(pages[0].front(), "NAME: Brannoc     RACE: Dwarf     CLASS: Fighter     AGE: 45 ");
+    EXPECT_EQ(pages[0].back(), "Armor Proficiency (heavy), Power Attack, Weapon Focus, ");  // no line end: as it is
+    EXPECT_EQ(pages[1].front(), " ");  // the empty first line prints a blank
+
+    // Every line at x 30, each page from y 60 down in steps of 50.
+    int line = 0;
+    for (const auto& p : platform.printed) {
+        if (p.y == 60) line = 0;
+        EXPECT_EQ(p.x, 30);
+        EXPECT_EQ(p.y, 60 + 50 * line++);
+    }
+    EXPECT_EQ(app.ch.printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
+    EXPECT_EQ(app.ch.categoryRow, 0);
+    EXPECT_TRUE(charactersEmpty());
+}
+
+TEST_F(PrintTest, SpellCastersPrintThreePages) {
+    for (char code : std::string("wsacd")) {
+        platform.printed.clear();
+        app.ch.classCode = code;
+        app.ch.characterName = std::string("Caster ") + code;
+        ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+        const auto pages = printedPages();
+        ASSERT_EQ(pages.size(), 3u) << code;
+        EXPECT_EQ(pages[2].front(), "************* SPELL SECTION ************* ") << code;
+        EXPECT_TRUE(charactersEmpty()) << code;
+    }
+}
+
+TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
+    app.ch.featSlots[1] = {"Alertness", 1};
+    app.ch.featSlots[4] = {"Toughness", 80};
+    app.ch.featList = {"Stale"};
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Alertness", "Toughness"}));
+    EXPECT_EQ(printedPages()[0].back(), "Alertness, Toughness, ");
+
+    platform.printed.clear();
+    app.ch.hasLeveledUp = 1;
+    app.ch.featList = {"Level-up Feat"};
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Level-up Feat"}));
+    EXPECT_EQ(printedPages()[0].back(), "Level-up Feat, ");
+}
+
+TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
+    app.ch.characterName = "Bob";
+    // A sheet formatted before: printing under the same name removes it too.
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    ASSERT_TRUE(page("Bob1page1.txt"));
+    app.ui.clearMessages();
+    platform.printerAnswers.push_back("");
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    const auto& m = onlyMessage();
+    EXPECT_EQ(m.title, "Print Aborted.");
+    EXPECT_EQ(m.text, "Print Aborted.");
+    EXPECT_TRUE(platform.printJobs.empty());
+    EXPECT_TRUE(platform.printed.empty());
+    EXPECT_FALSE(platform.printerChosen);
+    EXPECT_TRUE(charactersEmpty());
+    EXPECT_EQ(app.ch.charactersBegun, 2);  // the sheet was written before the dialog
+}
+
+TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
+    app.ch.characterName = "Bob";
+    app.ch.classCode = 'w';
+    ASSERT_TRUE(writeCharacterSheet(app));
+    auto pages = sheetPagePaths(app);
+    ASSERT_EQ(pages.size(), 3u);
+    fs::remove(pages[1]);
+    printPageFiles(app, pages);
+    const auto& m = onlyMessage();
+    EXPECT_EQ(m.title, "uh oh");
+    EXPECT_EQ(m.text, "No File Found");
+    EXPECT_EQ(printedPages().size(), 1u);  // page 1 only
+    EXPECT_EQ(platform.pagesStarted, 2);
+    EXPECT_EQ(platform.pagesEnded, 2);
+    EXPECT_EQ(platform.jobsEnded, 1);
+    EXPECT_FALSE(platform.printerChosen);
+    EXPECT_TRUE(charactersEmpty());
+
+    app.ui.clearMessages();
+    printPageFiles(app, pages);  // now page 1 is gone as well
+    EXPECT_EQ(onlyMessage().title, "uh, oh");
+}
+
+TEST_F(PrintTest, UnwritableSheetIsReportedBeforeAnyDialog) {
+    app.ch.characterName = std::string(300, 'n');
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    EXPECT_EQ(onlyMessage().title, "Unable to Write Character Sheet");
+    EXPECT_FALSE(platform.printerChosen);
+    EXPECT_TRUE(platform.printJobs.empty());
+
+    app.ui.clearMessages();
+    platform.printerAnswers.push_back("must stay unasked");
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    ASSERT_EQ(app.ui.messages().size(), 2u);
+    EXPECT_EQ(app.ui.messages()[1].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(platform.printerAnswers.size(), 1u);
+}
+
+TEST_F(PrintTest, FontPrintWarnsFirstAndCancelWritesNothing) {
+    platform.messageAnswers.push_back(tk::Answer::Cancel);
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    ASSERT_EQ(app.ui.messages().size(), 2u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Warning!!!");
+    EXPECT_EQ(app.ui.messages()[0].text,
+              "This feature does not work well on some systems.\n It may lock up your computer forcing you to "
+              "reboot.\n\n\tAre you sure you wish to continue?");
+    EXPECT_EQ(app.ui.messages()[1].title, "Print Aborted (Error Code: 100)");
+    EXPECT_EQ(app.ui.messages()[1].text, "Printing Aborted.");
+    EXPECT_EQ(app.ch.charactersBegun, 0);
+    EXPECT_TRUE(charactersEmpty());
+    EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
+    EXPECT_TRUE(platform.printJobs.empty());
+}
+
+TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
+    struct Case {
+        const char* printer;
+        std::optional<tk::FontChoice> font;
+        std::string title, text;
+    };
+    const Case cases[] = {
+        {"", tk::FontChoice{"Courier New", 10, 0}, "Print Aborted (Error Code: 101)", "Print Aborted."},
+        {"Printer", std::nullopt, "Print Aborted (Error Code: 102)", "Font not Selected.\n\nAborting Print"},
+        {"Printer", tk::FontChoice{"", 10, 0}, "Print Aborted (Error Code: 103)", "Font not Selected.\n\nAborting Print"},
+    };
+    int written = 0;
+    for (const Case& c : cases) {
+        app.ui.clearMessages();
+        platform.printerAnswers = {c.printer};
+        platform.fontAnswers = {c.font};
+        ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+        ASSERT_EQ(app.ui.messages().size(), 2u) << c.title;
+        EXPECT_EQ(app.ui.messages()[1].title, c.title);
+        EXPECT_EQ(app.ui.messages()[1].text, c.text);
+        EXPECT_EQ(app.ch.charactersBegun, ++written);
+        EXPECT_TRUE(charactersEmpty()) << c.title;
+        EXPECT_FALSE(platform.printerChosen) << c.title;
+        EXPECT_TRUE(platform.printJobs.empty()) << c.title;
+        // The printer is asked for before the font, and the font only after a printer.
+        EXPECT_TRUE(platform.printerAnswers.empty());
+        EXPECT_EQ(platform.fontAnswers.size(), c.printer[0] ? 0u : 1u) << c.title;
+    }
+}
+
+TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
+    app.ch.raceName = "Dwarf";
+    app.ch.className = "Fighter";
+    app.ch.featSlots[1] = {"Alertness", 1};
+    app.ch.featSlots[2] = {"Toughness", 80};
+    app.ch.featSlots[3] = {"Dodge", 9};
+    app.ch.featsTaken = 3;
+    platform.fontAnswers = {tk::FontChoice{"Garamond", 20, tk::attr::Bold}};
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    EXPECT_EQ(app.ui.messages().size(), 1u);  // the warning only
+    EXPECT_EQ(platform.printerFont.face, "Garamond");
+    EXPECT_EQ(platform.printerFont.points, 12);
+    EXPECT_EQ(platform.printerFont.attributes, 0);
+    EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
+    EXPECT_EQ(app.ch.sheetPageNames[1], std::string(14, ' ') + "1page1.txt");
+    EXPECT_EQ(app.ch.charactersBegun, 1);
+    const auto pages = printedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].front(), "NAME: " + std::string(14, ' ') + "     RACE: Dwarf     CLASS: Fighter     AGE:  ");
+    EXPECT_EQ(pages[0][pages[0].size() - 2], "Alertness, Toughness, ");
+    EXPECT_EQ(pages[0].back(), "Dodge");
+    EXPECT_EQ(pages[1][1], std::string(30, ' ') + "Armor   Check   Max   Spell ");
+    EXPECT_TRUE(charactersEmpty());
+    EXPECT_FALSE(platform.printerChosen);
+}
+
+}  // namespace
+}  // namespace qelm::sheet_test

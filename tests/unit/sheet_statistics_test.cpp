@@ -1,0 +1,291 @@
+// Step Five: the final statistics and the Character Preview they fill.
+
+#include "character/new_character.h"
+#include "sheet/final_statistics.h"
+#include "sheet/preview_names.h"
+#include "sheet_fixture.h"
+
+namespace qelm::sheet_test {
+namespace {
+
+using preview::SkillCell;
+using preview::WeaponCell;
+
+class StepFiveTest : public SheetTest {
+protected:
+    void stepFive() { ASSERT_TRUE(app.ui.userClick("PushButton38")); }
+    std::string skill(int row, SkillCell cell) const { return app.ui.text(preview::skillCell(row, cell)); }
+    std::string weapon(int row, WeaponCell cell) const { return app.ui.text(preview::weaponCell(row, cell)); }
+};
+
+TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
+    finishFighter();
+    app.ch.stepFourDone = 0;
+    const CharacterState before = app.ch;
+    platform.messageAnswers.push_back(tk::Answer::Cancel);
+    stepFive();
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Unable to Prepare Character Sheet");
+    EXPECT_EQ(app.ui.messages()[0].text, "You must complete the steps in order!");
+    EXPECT_EQ(app.ui.messages()[0].buttons, tk::Buttons::OkCancel);
+    EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_EQ(app.ch.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
+    CharacterState after = app.ch;
+    after.scratchResult = before.scratchResult;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(app.ui.getCount("previewFeatList"), 0);
+    EXPECT_TRUE(app.ui.isEnabled("PushButton38"));
+}
+
+TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
+    CharacterState& ch = app.ch;
+    ch.raceCode = 'n';
+    ch.classCode = 'm';
+    ch.abilityModifiers = {0, 2, 1, 0, 0, 0};
+    ch.stepFourDone = 1;
+    for (int press = 1; press <= 3; ++press) {
+        stepFive();
+        EXPECT_EQ(ch.fortitudeSave, 4) << press;
+        EXPECT_EQ(ch.reflexSave, 5) << press;
+        EXPECT_EQ(ch.willSave, 3) << press;
+    }
+    EXPECT_EQ(text("previewFortitudeText"), "4");
+    EXPECT_EQ(text("previewReflexText"), "5");
+    EXPECT_EQ(text("previewWillText"), "3");
+}
+
+TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
+    struct Case {
+        char classCode;
+        int fortitude, reflex, will;
+    };
+    // Modifiers: Con +1, Dex -1, Wis +2; a save feat gave +2 to Will before Step Five.
+    const Case cases[] = {{'b', 3, -1, 4}, {'a', 1, 1, 6}, {'c', 3, -1, 6}, {'d', 3, -1, 6}, {'f', 3, -1, 4},
+                          {'m', 3, 1, 6},  {'p', 3, -1, 4}, {'r', 3, -1, 4}, {'g', 1, 1, 4},  {'s', 1, -1, 6},
+                          {'w', 1, -1, 6}, {'z', 1, -1, 4}};
+    for (const Case& c : cases) {
+        CharacterState ch;
+        ch.classCode = c.classCode;
+        ch.raceCode = 'h';
+        ch.abilityModifiers = {0, -1, 1, 0, 2, 0};
+        ch.willSave = 2;
+        deriveFinalStatistics(ch, app.rules);
+        EXPECT_EQ(ch.fortitudeSave, c.fortitude) << c.classCode;
+        EXPECT_EQ(ch.reflexSave, c.reflex) << c.classCode;
+        EXPECT_EQ(ch.willSave, c.will) << c.classCode;
+    }
+}
+
+TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
+    struct Case {
+        char classCode;
+        int str, intel, wis, cha;
+        int level0, level1;
+    };
+    const Case cases[] = {
+        {'c', 10, 10, 11, 10, 3, 2}, {'c', 10, 10, 12, 10, 3, 3}, {'c', 10, 10, 19, 10, 3, 3},
+        {'c', 10, 10, 20, 10, 3, 4}, {'c', 10, 10, 27, 10, 3, 4}, {'c', 10, 10, 28, 10, 3, 5},
+        {'d', 10, 10, 12, 10, 3, 2}, {'w', 10, 9, 10, 10, 3, 1},  {'w', 10, 20, 10, 10, 3, 3},
+        {'s', 10, 10, 10, 3, 5, 3},  {'s', 10, 10, 10, 19, 5, 4}, {'a', 10, 10, 10, 30, 2, 0},
+        {'f', 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
+    };
+    for (const Case& c : cases) {
+        CharacterState ch;
+        ch.classCode = c.classCode;
+        ch.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
+        ch.spellsPerDay = {7, 7};
+        setSpellsPerDay(ch);
+        EXPECT_EQ(ch.spellsPerDay.level0, c.level0) << c.classCode << c.wis << c.intel << c.cha;
+        EXPECT_EQ(ch.spellsPerDay.level1, c.level1) << c.classCode << c.wis << c.intel << c.cha;
+    }
+}
+
+TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
+    CharacterState ch;
+    ch.abilityModifiers.dex = -1;
+    deriveFinalStatistics(ch, app.rules);
+    EXPECT_EQ(ch.armorClass, 9);
+    CharacterState shopped;
+    shopped.armorClass = 15;
+    shopped.abilityModifiers.dex = 3;
+    deriveFinalStatistics(shopped, app.rules);
+    EXPECT_EQ(shopped.armorClass, 15);
+}
+
+TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
+    finishFighter();
+    app.ch.weaponSlots[3] = app.ch.weaponSlots[1];  // a second battleaxe, without focus
+    app.ch.weaponSlots[3].hasFocus = 0;
+    app.ch.weaponSlots[2].hasFinesse = 1;
+    app.ch.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
+    app.ch.weaponSlots[6].isUsed = 1;
+    app.ch.weaponSlots[6].hasFocus = 1;
+    app.ch.weaponSlots[7].name = "Cutlass";  // no such weapon: marks nothing
+    app.ch.weaponSlots[7].hasFocus = 1;
+    stepFive();
+    EXPECT_EQ(app.ch.meleeAttackBonus, 3);
+    EXPECT_EQ(app.ch.rangedAttackBonus, 2);
+    EXPECT_EQ(app.ch.baseAttackBonuses[1], 1);
+    int focus = 0, finesse = 0;
+    for (int j = 1; j <= kWeaponCount; ++j) {
+        focus += app.ch.weaponFocusFlags[j];
+        finesse += app.ch.weaponFinesseFlags[j];
+    }
+    EXPECT_EQ(focus, 2);
+    EXPECT_EQ(app.ch.weaponFocusFlags[weaponNumber(app.rules, "Battleaxe")], 1);
+    EXPECT_EQ(app.ch.weaponFocusFlags[weaponNumber(app.rules, "Whip")], 1);
+    EXPECT_EQ(finesse, 1);
+    EXPECT_EQ(app.ch.weaponFinesseFlags[weaponNumber(app.rules, "Shortbow")], 1);
+
+    for (char code : std::string("bacdmgsw")) {
+        CharacterState ch;
+        ch.classCode = code;
+        ch.baseAttackBonuses[1] = 5;
+        deriveFinalStatistics(ch, app.rules);
+        EXPECT_EQ(ch.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
+    }
+}
+
+TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {
+    finishFighter();
+    stepFive();
+    EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
+    const std::pair<const char*, const char*> cells[] = {
+        {"EditText1211", "Brannoc"},
+        {"previewAgeText", "45"},
+        {"previewRaceText", "Dwarf"},
+        {"previewClassText", "Fighter"},
+        {"previewLevelText", "1"},
+        {"previewAlignmentText", "Lawful Good"},
+        {"previewSpecialtyText", "NA"},
+        {"previewStrengthScoreText", "15"},
+        {"previewCharismaScoreText", "8"},
+        {"previewConstitutionModifierText", "3"},
+        {"previewCharismaModifierText", "-1"},
+        {"previewHitPointsText", "13"},
+        {"previewArmorClassText", "17"},
+        {"previewInitiativeText", "1"},
+        {"previewBaseAttackText", "1"},
+        {"previewFortitudeText", "5"},
+        {"previewReflexText", "1"},
+        {"previewWillText", "0"},
+    };
+    for (auto [cell, expected] : cells) EXPECT_EQ(text(cell), expected) << cell;
+}
+
+TEST_F(StepFiveTest, WeaponRowsShowSlotsOneToFourAndBlankEmptyOnes) {
+    finishFighter();
+    app.ch.weaponSlots[2] = WeaponSlot{};  // sold
+    app.ch.weaponSlots[3].isUsed = 1;
+    app.ch.weaponSlots[3].name = "Dagger";
+    app.ch.weaponSlots[3].damage = "1d3/1d4";
+    app.ch.weaponSlots[3].critical = "19-20/X2";
+    app.ch.weaponSlots[3].attackBonus = -1;
+    app.ch.weaponSlots[3].damageBonus = -2;
+    app.ch.weaponSlots[5].isUsed = 1;
+    app.ch.weaponSlots[5].name = "Club";
+    stepFive();
+    EXPECT_EQ(weapon(1, WeaponCell::Name), "Battleaxe");
+    EXPECT_EQ(weapon(1, WeaponCell::Attack), "4");
+    EXPECT_EQ(weapon(1, WeaponCell::Damage), "1d6/1d8 + (2)");
+    EXPECT_EQ(weapon(1, WeaponCell::Critical), "X3");
+    for (auto cell : {WeaponCell::Name, WeaponCell::Attack, WeaponCell::Damage, WeaponCell::Critical}) {
+        EXPECT_EQ(weapon(2, cell), " ");
+        EXPECT_EQ(weapon(4, cell), " ");
+    }
+    EXPECT_EQ(weapon(3, WeaponCell::Name), "Dagger");
+    EXPECT_EQ(weapon(3, WeaponCell::Damage), "1d3/1d4 + (-2)");
+    EXPECT_EQ(weapon(3, WeaponCell::Attack), "-1");
+}
+
+TEST_F(StepFiveTest, SkillRowsModifiersTotalsAndFocus) {
+    finishFighter();
+    app.ch.skillSlots[5].keyAbility = "   ";  // empty slot: its modifier stays
+    app.ch.skillSlots[5].abilityModifier = 9;
+    app.ch.skillSlots[5].ranks = 1;
+    stepFive();
+    EXPECT_EQ(skill(1, SkillCell::Name), "Climb");
+    EXPECT_EQ(skill(1, SkillCell::Ability), "2");
+    EXPECT_EQ(skill(1, SkillCell::Total), "6");
+    EXPECT_EQ(skill(2, SkillCell::Ability), "-1");
+    EXPECT_EQ(skill(2, SkillCell::Total), "3");
+    EXPECT_EQ(skill(3, SkillCell::Misc), "+2");
+    EXPECT_EQ(skill(3, SkillCell::Total), "6");
+    EXPECT_EQ(skill(4, SkillCell::Ranks), "4");  // the points typed, not the halved ranks
+    EXPECT_EQ(skill(4, SkillCell::Total), "2");
+    for (int row : {1, 2, 4}) EXPECT_EQ(skill(row, SkillCell::Misc), " ") << row;
+    EXPECT_EQ(app.ch.skillSlots[5].abilityModifier, 9);
+    EXPECT_EQ(app.ch.skillSlots[5].total, 10);
+    for (int row = 5; row <= 16; ++row)
+        for (auto cell : {SkillCell::Name, SkillCell::Ability, SkillCell::Ranks, SkillCell::Misc, SkillCell::Total})
+            EXPECT_EQ(skill(row, cell), " ") << row;
+}
+
+TEST_F(StepFiveTest, FeatsAndSpellNamesListedOnceHoweverOftenPressed) {
+    finishWizard();
+    app.ch.featSlots[2] = {"Toughness", 80};
+    app.ch.featSlots[3] = {"Alertness", 1};  // beyond featsTaken: not shown in the preview
+    app.ch.featsTaken = 2;
+    stepFive();
+    stepFive();
+    ASSERT_EQ(app.ui.getCount("previewFeatList"), 2);
+    EXPECT_EQ(app.ui.rowText("previewFeatList", 1), "Scribe Scroll");
+    EXPECT_EQ(app.ui.rowText("previewFeatList", 2), "Toughness");
+    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Scribe Scroll", "Toughness", "Alertness"}));
+    EXPECT_EQ(app.ch.arcaneSpellsKnown, (std::vector<std::string>{"Magic Missile", "Light"}));
+    EXPECT_TRUE(app.ch.bardSpellsKnown.empty());
+    EXPECT_EQ(text("previewSpecialtyText"), "Evocation");
+}
+
+TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
+    app.ch.classCode = 'a';
+    app.ch.knownSpells[1].name = "Light";
+    app.ch.knownSpells[3].name = "Daze";
+    app.ch.stepFourDone = 1;
+    stepFive();
+    ASSERT_EQ(app.ui.getCount("previewFeatList"), 1);
+    EXPECT_EQ(app.ui.rowText("previewFeatList", 1), " ");
+    EXPECT_TRUE(app.ch.featList.empty());
+    EXPECT_EQ(app.ch.bardSpellsKnown, (std::vector<std::string>{"Light", "Daze"}));
+    EXPECT_TRUE(app.ch.arcaneSpellsKnown.empty());
+}
+
+TEST_F(StepFiveTest, ClericSpecialtyShowsBothDomains) {
+    app.ch.classCode = 'c';
+    app.ch.domainName1 = "Good";
+    app.ch.domainName2 = "Sun";
+    app.ch.stepFourDone = 1;
+    stepFive();
+    EXPECT_EQ(text("previewSpecialtyText"), "Good / Sun");
+}
+
+TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
+    finishFighter();
+    stepFive();
+    MenuItem_102_onClick(app);  // New Character
+    EXPECT_EQ(app.ch.savesRaised, 0);
+    app.ch.classCode = 'w';
+    app.ch.abilityModifiers = {0, 0, 0, 0, 1, 0};
+    addSkill(1, "Spellcraft", "Int", 1, 4, 4);
+    app.ch.stepFourDone = 1;
+    stepFive();
+    EXPECT_EQ(app.ch.willSave, 3);
+    EXPECT_EQ(skill(1, SkillCell::Name), "Spellcraft");
+    EXPECT_EQ(skill(3, SkillCell::Misc), " ");
+    EXPECT_EQ(skill(2, SkillCell::Name), " ");
+}
+
+TEST_F(StepFiveTest, CloseWindowThenStepFiveShowsItAgainFilled) {
+    finishFighter();
+    stepFive();
+    app.ui.setText("previewHitPointsText", "stale");
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1704"));
+    EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_EQ(text("previewRaceText"), "Dwarf");  // hidden windows keep their fields
+    stepFive();
+    EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_EQ(text("previewHitPointsText"), "13");
+}
+
+}  // namespace
+}  // namespace qelm::sheet_test

@@ -1,0 +1,558 @@
+// The character sheet pages: file names and folder, every line group of pages 1 to 3, the
+// variant of the sheet printed in a chosen font, and names that must not leave the folder.
+
+#include <algorithm>
+#include <map>
+
+#include "sheet/final_statistics.h"
+#include "sheet/sheet_writer.h"
+#include "sheet_fixture.h"
+
+namespace qelm::sheet_test {
+namespace {
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string padded(const std::string& text, std::size_t width) { return text + blanks(width - text.size()); }
+
+class WriterTest : public SheetTest {
+protected:
+    void format() {
+        app.ui.openWindow("characterPreviewWindow");
+        ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    }
+    std::vector<std::string> page1() const { return lines(sheetPage1(app.ch, kPlainSheet)); }
+    std::vector<std::string> page2() const { return lines(sheetPage2(app.ch, kPlainSheet)); }
+    // The lines of page 2 from the item heading to the line before the money.
+    std::string itemText() const {
+        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        const std::string from = "*** Item [Quantity] ***\n";
+        std::size_t start = page.find(from) + from.size();
+        return page.substr(start, page.find("\n\n\n\n****** CURRENCY") - start);
+    }
+};
+
+TEST_F(WriterTest, FighterPageOneLineByLine) {
+    finishFighter();
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));  // Step Five
+    format();
+    EXPECT_EQ(app.ui.messages().at(0).title, "Format Complete");
+    EXPECT_EQ(app.ui.messages().at(0).text, "Character Sheet Formatted!");
+    const auto text = page("Brannoc1page1.txt");
+    ASSERT_TRUE(text);
+    const std::vector<std::string> expected = {
+        "NAME: Brannoc     RACE: Dwarf     CLASS: Fighter     AGE: 45",
+        "SPECIALIZATION: NA  OPPOSITION SCHOOLS:" + blanks(10),
+        "ALIGNMENT: Lawful Good  DEITY:" + blanks(9) + "  DOMAIN 1:   DOMAIN 2: ",
+        "",
+        "ABILITY      SCORE  MOD",
+        "Strength       15   (2)",
+        "Dexterity      12   (1)",
+        "Constitution   16   (3)",
+        "Intelligence   10   (0)",
+        "Wisdom         11   (0)",
+        "Charisma       8   (-1)",
+        "",
+        "HIT POINTS: 13        Total  Armor  Dex   Sz",
+        blanks(18) + "AC:   17     6     1     0",
+        "",
+        "BASE ATTACK SCORES  Total AbilityMod  Class",
+        "     Melee:           3      2          1",
+        "     Ranged:          2      1          1",
+        "INITIATIVE: 1",
+        "",
+        "SAVING THROWS (Totaled)",
+        "Fortitude:  5",
+        "Reflex:     1",
+        "Will:       0",
+        "",
+        "WEAPON" + blanks(11) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)",
+        padded("Battleaxe", 20) + "   (4)   (1d6/1d8)   (2)   (X3)   (S)   (0)   (Yes)   (No)",
+        padded("Shortbow", 20) + "     (2)   (1d4/1d6)   (0)   (X3)   (P)   (60)   (No)   (No)",
+        "",
+        "",
+        "CHARACTER" + blanks(66) + "Class   Skill",
+        "SKILLS" + blanks(43) + "Total   Ranks   Ability   Skill?  Focus?",
+        std::string(91, '*'),
+        padded("Climb", 40) + blanks(12) + "6    4    Str(2)      Yes      No",
+        padded("Intimidate", 40) + blanks(12) + "3     4    Cha(-1)      Yes      No",
+        padded("Jump", 40) + blanks(12) + "6     2    Str(2)      Yes      Yes",
+        padded("Listen", 40) + blanks(12) + "2     4    Wis(0)      No      No",
+        "",
+        "CHARACTER FEATS",
+        "Armor Proficiency (heavy), Power Attack, Weapon Focus, ",
+    };
+    EXPECT_EQ(lines(*text), expected);
+    EXPECT_NE(text->back(), '\n');  // page 1 ends right after the last feat
+    EXPECT_EQ(app.ch.charactersBegun, 1);
+    EXPECT_EQ(app.ch.sheetPageNames[1], "Brannoc1page1.txt");
+    EXPECT_EQ(app.ch.sheetPageNames[3], "Brannoc1page3.txt");
+    EXPECT_FALSE(fs::exists(characters() / "Brannoc1page3.txt"));  // a fighter has no spell page
+}
+
+TEST_F(WriterTest, FighterPageTwoLineByLine) {
+    finishFighter();
+    format();
+    const auto text = page("Brannoc1page2.txt");
+    ASSERT_TRUE(text);
+    const std::vector<std::string> expected = {
+        "",
+        blanks(24) + "Armor   Check   Max   Spell",
+        "ARMOR" + blanks(19) + "Bonus  Penalty  Dex  Failure",
+        padded("Chainmail", 22) + "      5      5     2      30  ",
+        padded("Shield, large wooden", 22) + "      2      2     0      15  ",
+        "",
+        "",
+        " ADVENTURING EQUIPMENT",
+        "*** Item [Quantity] ***",
+        "Backpack [1], Rope, hempen [2], Arrows [40]",
+        "",
+        "",
+        "",
+        "****** CURRENCY ******",
+        "Platinum Pieces:" + blanks(6),
+        "Gold Pieces:     12",
+        "Silver Pieces:   3",
+        "Copper Pieces:   7",
+        std::string(22, '*'),
+        "",
+        "",
+        "LANGUAGES KNOWN",
+        "[Dwarven]  [Common]  ",
+        "",
+        "******************** CHARACTER NOTES ********************",
+        "",
+        "Base Speed: 20 ft.",
+        "Darkvision 60 ft.",
+        "Stonecunning (+2 bonus to detect odd stonework)",
+        "+2 Bonus to Saves Vs Poison",
+        "+1 Bonus to Attack Rolls Against Orcs/Goblinoids",
+        "+4 Dodge Vs. Giants",
+        "+2 Appraise Checks Involving Valuables",
+        "+2 Crafts Checks Involving Stone or Metals",
+        "Favored Class: Fighter",
+        "",
+        "",
+        "Character Profile",
+        std::string(17, '-'),
+        "Height: 0 inches",
+        "Weight: 0 pounds",
+        "Hair:   Eyes:  ",
+        "Gender: M  Unusual Trait:  ",
+        "",
+    };
+    EXPECT_EQ(lines(*text), expected);
+    EXPECT_EQ(text->substr(text->size() - 2), "\n\n");
+}
+
+TEST_F(WriterTest, WizardPageThreeListsSpellsAfterTheCantripLine) {
+    finishWizard();
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    format();
+    const auto text = page("Mira1page3.txt");
+    ASSERT_TRUE(text);
+    const std::vector<std::string> expected = {
+        "************* SPELL SECTION *************",
+        "",
+        "Spells Per Day:",
+        "Level 0: 3      Level 1: 2",
+        "Level 2: 0      Level 3: 0",
+        "Level 4: 0      Level 5: 0",
+        "Level 6: 0      Level 7: 0",
+        "Level 8: 0      Level 9: 0",
+        "",
+        blanks(16) + "SPELLS KNOWN",
+        std::string(46, '-'),
+        "Spell [Level] (School/Domain) {Feats Applied}",
+        std::string(46, '-'),
+        "",
+        "All 0 level spells. ",
+        "",
+        "Magic Missile  [1] (Evocation) {Spell Mastery " + blanks(12) + "}",
+        "Light  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}",
+    };
+    EXPECT_EQ(lines(*text), expected);
+    EXPECT_EQ(text->back(), '\n');
+    EXPECT_TRUE(page("Mira1page1.txt"));
+    EXPECT_TRUE(page("Mira1page2.txt"));
+}
+
+TEST_F(WriterTest, PageThreeByClass) {
+    struct Case {
+        char classCode;
+        bool written;
+        std::string ending;
+    };
+    const Case cases[] = {
+        {'c', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
+        {'d', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
+        {'s', true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {'a', true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {'w', true, "All 0 level spells. \n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {'f', false, ""}, {'b', false, ""}, {'m', false, ""}, {'p', false, ""}, {'r', false, ""}, {'g', false, ""},
+    };
+    for (const Case& c : cases) {
+        app.ch.classCode = c.classCode;
+        app.ch.characterName = std::string("Class-") + c.classCode;
+        app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
+        app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
+        app.ch.spellsTaken = 1;  // slot 2 is not in use
+        format();
+        const auto third = page(app.ch.characterName + "1page3.txt");
+        ASSERT_EQ(third.has_value(), c.written) << c.classCode;
+        if (!third) continue;
+        EXPECT_TRUE(third->ends_with(c.ending)) << c.classCode << ": " << *third;
+    }
+}
+
+TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
+    app.ch.raceName = "Dwarf";
+    app.ch.className = "Fighter";
+    format();
+    EXPECT_EQ(app.ch.characterName, "Dwarf_Fighter");
+    ASSERT_TRUE(page("Dwarf_Fighter1page1.txt"));
+    EXPECT_TRUE(page("Dwarf_Fighter1page1.txt")->starts_with("NAME: Dwarf_Fighter     RACE: Dwarf"));
+    EXPECT_TRUE(page("Dwarf_Fighter1page2.txt"));
+
+    // Two leading blanks, or a name shorter than three characters, stay as they are.
+    for (std::string name : {"  Bo", "  ", ""}) {
+        app.ch.characterName = name;
+        format();
+        EXPECT_EQ(app.ch.characterName, name);
+        EXPECT_TRUE(page(name + "1page1.txt")) << '"' << name << '"';
+    }
+}
+
+TEST_F(WriterTest, NamesArePaddedInTheStateOnceAndRewritingChangesNothing) {
+    finishFighter();
+    app.ch.skillSlots[5].isUsed = 1;
+    app.ch.skillSlots[5].name = "Knowledge (architecture and engineering)";  // 40 characters already
+    format();
+    const auto first = page("Brannoc1page1.txt");
+    EXPECT_EQ(app.ch.weaponSlots[1].name, padded("Battleaxe", 20));
+    EXPECT_EQ(app.ch.weaponSlots[8].name, blanks(20));
+    EXPECT_EQ(app.ch.armorSlots[6].name, blanks(22));
+    EXPECT_EQ(app.ch.skillSlots[44].name, blanks(40));
+    EXPECT_EQ(app.ch.skillSlots[5].name.size(), 40u);
+    EXPECT_NE(first->find("Knowledge (architecture and engineering)" + blanks(12) + "0"), std::string::npos);
+    format();
+    EXPECT_EQ(page("Brannoc1page1.txt"), first);
+    EXPECT_EQ(app.ch.charactersBegun, 2);
+    // Exactly one set of pages in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(characters())) ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(WriterTest, NoWeaponBoughtStillGivesOneRowOfStartValues) {
+    EXPECT_EQ(page1()[25], "WEAPON" + blanks(11) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)");
+    app.ch.weaponSlots[1].name = blanks(20);
+    EXPECT_EQ(page1()[26], blanks(20) + "   (0)   (   )   (0)   ()   ()   (0)   (No)   (No)");
+    EXPECT_EQ(page1()[27], "");
+
+    // The first of two weapons sold: row 1 shows the emptied slot, the second weapon follows.
+    app.ch.weaponSlots[1] = WeaponSlot{};
+    app.ch.weaponSlots[1].name = "";
+    app.ch.weaponSlots[1].damage = "";
+    app.ch.weaponSlots[2].isUsed = 1;
+    app.ch.weaponSlots[2].name = padded("Club", 20);
+    app.ch.weaponSlots[2].hasFinesse = 1;
+    EXPECT_EQ(page1()[26], "   (0)   ()   (0)   ()   ()   (0)   (No)   (No)");
+    EXPECT_TRUE(page1()[27].starts_with(padded("Club", 20) + "     (0)   "));
+    EXPECT_TRUE(page1()[27].ends_with("(No)   (Yes)"));
+}
+
+TEST_F(WriterTest, AgeAndSkillColumnsBySlot) {
+    EXPECT_EQ(page1()[0], "NAME:" + blanks(15) + "     RACE:      CLASS:      AGE: ");
+    for (int slot : {1, 2, 7, 17, 20, 23, 35, 44}) {
+        addSkill(slot, "S", "Dex", slot == 20 ? 2 : 1, 4, 2, slot == 44);
+        app.ch.skillSlots[slot].name = padded("S", 40);
+    }
+    // Slot 20 is cross-class: its 4 points are printed, not its 2 ranks.
+    std::vector<std::string> rows;
+    for (const std::string& line : page1())
+        if (line.starts_with("S ")) rows.push_back(line.substr(40 + 12));
+    const std::vector<std::string> expected = {
+        "0    4    Dex(0)      Yes      No",    // slot 1
+        "0     4    Dex(0)      Yes      No",   // slot 2
+        "0     4    Dex(0)        Yes      No", // slot 7
+        "0    4    Dex(0)      Yes      No",    // slot 17
+        "0     4    Dex(0)      No      No",    // slot 20, cross-class
+        "0     4    Dex(0)        Yes      No", // slot 23
+        "0     4    Dex(0)        Yes      No", // slot 35
+        "0     4    Dex(0)      Yes      Yes",  // slot 44, with Skill Focus
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(WriterTest, FeatListOnOneLineOrJustTheHeading) {
+    EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\n"));
+    app.ch.featList = {"Alertness", "Toughness"};
+    EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\nAlertness, Toughness, "));
+}
+
+TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
+    auto buy = [&](std::initializer_list<int> records) {
+        for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
+        for (int k : records) {
+            app.ch.purchasedItems[k] = {};
+            app.ch.purchasedItems[k].name = "I" + std::to_string(k);
+            app.ch.purchasedItems[k].bundleSize = 1;
+            app.ch.purchasedItems[k].quantity = k;
+            app.ch.purchasedItems[k].isUsed = 1;
+        }
+    };
+    buy({1, 2, 3, 4, 5});
+    EXPECT_EQ(itemText(), "I1 [1], I2 [2], I3 [3], I4 [4], \nI5 [5]");
+    buy({1, 2, 3, 4});
+    EXPECT_EQ(itemText(), "I1 [1], I2 [2], I3 [3], I4 [4]");
+    buy({1, 2, 4});
+    EXPECT_EQ(itemText(), "I1 [1], I2 [2]I4 [4]");
+    buy({});
+    EXPECT_EQ(itemText(), "");
+    buy({48, 49, 50});  // the walk looks at record 51, which is never in use
+    EXPECT_EQ(itemText(), "I48 [48], I49 [49], I50 [50]");
+    // Formatting twice writes the list in full each time.
+    format();
+    format();
+    EXPECT_NE(page(app.ch.sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"), std::string::npos);
+}
+
+TEST_F(WriterTest, ArmourRowsNoneOrSix) {
+    auto armourLines = [&] {
+        auto all = page2();
+        return std::vector<std::string>(all.begin() + 3, all.begin() + 3 + (app.ch.armorOwned ? app.ch.armorOwned + 3 : 4));
+    };
+    EXPECT_EQ(armourLines(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(page2()[7], " ADVENTURING EQUIPMENT");
+    app.ch.armorOwned = 6;
+    for (int k = 1; k <= 6; ++k) app.ch.armorSlots[k].name = padded("A" + std::to_string(k), 22);
+    const auto rows = armourLines();
+    EXPECT_EQ(rows[5], padded("A6", 22) + "      0      0     0      0  ");
+    EXPECT_EQ(rows[6], "");
+    EXPECT_EQ(rows[7], "");
+    EXPECT_EQ(rows[8], "");
+    EXPECT_EQ(page2()[12], " ADVENTURING EQUIPMENT");
+}
+
+TEST_F(WriterTest, LanguagesFromLastToFirstFourToALine) {
+    auto languageLines = [&] {
+        auto all = page2();
+        auto at = std::find(all.begin(), all.end(), "LANGUAGES KNOWN");
+        return std::vector<std::string>(at + 1, std::find(at, all.end(), std::string(20, '*') + " CHARACTER NOTES " +
+                                                                               std::string(20, '*')));
+    };
+    EXPECT_EQ(languageLines(), (std::vector<std::string>{"", ""}));
+    const char* names[] = {"Common", "Elven", "Orc", "Gnome", "Dwarven"};
+    setLanguageCount(app.ch, 3);
+    for (int k = 0; k < 5; ++k) app.ch.languagesKnown[k + 2] = names[k];
+    EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Orc]  [Elven]  [Common]  ", ""}));
+    setLanguageCount(app.ch, 5);
+    EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Dwarven]  [Gnome]  [Orc]  [Elven]  ", "[Common]  ", ""}));
+    setLanguageCount(app.ch, 99);  // a count beyond the list prints the list, no more
+    EXPECT_EQ(languageLines().size(), 9u);  // 30 entries: seven lines of four, one of two, the empty line
+}
+
+TEST_F(WriterTest, RacialAndClassNotes) {
+    auto notes = [&] {
+        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        const std::string heading = " CHARACTER NOTES " + std::string(20, '*') + "\n\n";
+        std::size_t start = page.find(heading) + heading.size();
+        return page.substr(start, page.find("\nCharacter Profile\n") - start);
+    };
+    struct Case {
+        char race, cls;
+        int intelligence;
+        std::size_t raceLines;
+        std::string classText;
+    };
+    app.ch.favoredEnemy = "Goblins";
+    app.ch.domainPowers[1] = "Turn undead +1";
+    app.ch.domainPowers[2] = "";
+    const Case cases[] = {
+        {'h', 'f', 10, 3, ""},
+        {'g', 'b', 9, 10, "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\nFast Movement: +10 Base Speed\nIlliterate\n"},
+        {'g', 'r', 10, 11, "Favored Enemy: Goblins\nTrack\nWild Empathy\n"},
+        {'e', 'c', 10, 6, "Spontaneous Casting\nTurn Undead as 1st Level Cleric\nTurn undead +1\n\n"},
+        {'a', 'w', 10, 6, "Summon Familiar\n"},
+        {'o', 'g', 10, 4, "Sneak Attack (+1d6)\nTrapfinding\n"},
+        {'n', 'z', 10, 7, ""},
+        {'d', 'm', 10, 9, "Unarmed Strike Bonuses\nFlurry of Blows\n"},
+        {'z', 's', 10, 0, "Call Familiar\n"},
+    };
+    for (const Case& c : cases) {
+        app.ch.raceCode = c.race;
+        app.ch.classCode = c.cls;
+        app.ch.abilityTotals.int_ = c.intelligence;
+        const std::string text = notes();
+        const std::size_t split = text.find("\n\n") == std::string::npos ? 0 : text.find("\n\n") + 1;
+        const std::string racial = c.raceLines ? text.substr(0, split) : "";
+        EXPECT_EQ(lines(racial).size(), c.raceLines) << c.race << c.cls;
+        EXPECT_EQ(text.substr(c.raceLines ? split + 1 : 1), c.classText) << c.race << c.cls;
+    }
+    app.ch.raceCode = 'g';
+    app.ch.abilityTotals.int_ = 10;
+    EXPECT_NE(notes().find("Favored Class: Bard\nCast [Speak With Animals] 1 per day\nCan Cast Dancing Lights"),
+              std::string::npos);
+    app.ch.raceCode = 'a';
+    EXPECT_NE(notes().find("+2 Saves Vs. Enchantment Spells and Effects.\n"), std::string::npos);
+    app.ch.raceCode = 'x';
+    app.ch.racialTraits = {"Wings", "Tail", "Horns", "Scales", "Fifth"};
+    app.ch.classCode = 'f';
+    EXPECT_EQ(notes(), "Wings\nTail\nHorns\nScales\n\n");
+}
+
+TEST_F(WriterTest, ProfileAndShortDescription) {
+    app.ch.heightInches = 62;
+    app.ch.weightPounds = 140;
+    app.ch.hairColor = "Red";
+    app.ch.eyeColor = "Green";
+    app.ch.gender = 'F';
+    app.ch.unusualCharacteristic = "freckles";
+    app.ch.characterDescription = std::string(99, 'x');
+    app.ch.descriptionLength = 99;
+    const std::string withoutFlag = sheetPage2(app.ch, kPlainSheet);
+    EXPECT_TRUE(withoutFlag.ends_with(
+        "\n\nCharacter Profile\n-----------------\nHeight: 62 inches\nWeight: 140 pounds\nHair: Red  Eyes: Green \n"
+        "Gender: F  Unusual Trait: freckles \n\n"));
+    app.ch.hasDescription = 1;
+    EXPECT_EQ(sheetPage2(app.ch, kPlainSheet), withoutFlag + std::string(99, 'x'));
+}
+
+TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
+    // Characters are numbered from 1 as in the sheet's rule; `at(n)` is the nth character.
+    auto description = [&](std::string text) {
+        app.ch.hasDescription = 1;
+        app.ch.characterDescription = text;
+        app.ch.descriptionLength = static_cast<int>(text.size());
+        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        return lines(page.substr(page.find("Unusual Trait:  \n\n") + 18));
+    };
+    auto textOf = [](std::size_t length, std::initializer_list<std::size_t> blankAt) {
+        std::string text;
+        for (std::size_t k = 1; k <= length; ++k) text += static_cast<char>('a' + k % 26);
+        for (std::size_t k : blankAt) text[k - 1] = ' ';
+        return text;
+    };
+    {
+        const std::string t = textOf(100, {100});
+        EXPECT_EQ(description(t), (std::vector<std::string>{t, ""}));
+    }
+    {
+        const std::string t = textOf(250, {100, 205});
+        EXPECT_EQ(description(t), (std::vector<std::string>{t.substr(0, 100), t.substr(100, 105), t.substr(205)}));
+    }
+    {
+        // No blank within 19 characters after 100: the piece takes the 19 and stops.
+        const std::string t = textOf(150, {});
+        EXPECT_EQ(description(t), (std::vector<std::string>{t.substr(0, 119), t.substr(119)}));
+    }
+    {
+        // 350 characters: three cut pieces and the rest on a fourth line.
+        const std::string t = textOf(350, {103, 200, 310});
+        EXPECT_EQ(description(t),
+                  (std::vector<std::string>{t.substr(0, 103), t.substr(103, 97), t.substr(200, 110), t.substr(310)}));
+    }
+    {
+        // The text ends inside an extension: nothing beyond it is read.
+        const std::string t = textOf(105, {});
+        EXPECT_EQ(description(t), (std::vector<std::string>{t, ""}));
+    }
+    {
+        const std::string t = textOf(500, {});
+        auto out = description(t);
+        ASSERT_EQ(out.size(), 5u);
+        std::string joined;
+        for (const auto& line : out) joined += line;
+        EXPECT_EQ(joined, t);  // nothing dropped, nothing twice
+    }
+    // A shorter second description is written from its own first character.
+    EXPECT_EQ(description("Short one.").back(), "Short one.");
+}
+
+TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
+    finishFighter();
+    app.ch.featList = {"Armor Proficiency (heavy)", "Power Attack", "Weapon Focus"};
+    app.ch.featSlots[4] = {"Alertness", 1};
+    app.ch.featSlots[5] = {"Toughness", 80};
+    app.ch.featsTaken = 5;
+    const auto plain = lines(sheetPage1(app.ch, kPlainSheet));
+    const auto wide = lines(sheetPage1(app.ch, kFontSheet));
+    const std::map<std::size_t, std::string> changed = {
+        {5, "Strength         15     (2)"},
+        {10, "Charisma         8     (-1)"},
+        {13, blanks(24) + "AC:     17       6        1     0"},
+        {16, "     Melee:" + blanks(23) + "0         2           1"},
+        {17, "     Ranged:" + blanks(22) + "0         1           1"},
+        {18, "INITIATIVE:  1"},
+        {21, "Fortitude:    0"},
+        {22, "Reflex:       0"},
+        {23, "Will:         0"},
+        {25, "WEAPON" + blanks(15) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)"},
+    };
+    ASSERT_EQ(plain.size() + 2, wide.size());  // the feats take three lines instead of one
+    for (std::size_t k = 0; k + 1 < plain.size(); ++k) {
+        if (changed.count(k)) EXPECT_EQ(wide[k], changed.at(k)) << k;
+        else if (k >= 6 && k <= 9) EXPECT_EQ(wide[k].substr(0, 17), plain[k].substr(0, 15) + "  ") << k;
+        else EXPECT_EQ(wide[k], plain[k]) << k;
+    }
+    const std::vector<std::string> feats(wide.end() - 3, wide.end());
+    EXPECT_EQ(feats, (std::vector<std::string>{"Armor Proficiency (heavy), Power Attack,", "Weapon Focus, Alertness,",
+                                               "Toughness"}));
+    EXPECT_EQ(lines(sheetPage2(app.ch, kFontSheet))[1], blanks(30) + "Armor   Check   Max   Spell");
+    const std::string widePage2 = sheetPage2(app.ch, kFontSheet), plainPage2 = sheetPage2(app.ch, kPlainSheet);
+    EXPECT_EQ(widePage2.substr(widePage2.find("ARMOR ")), plainPage2.substr(plainPage2.find("ARMOR ")));
+
+    app.ch.featsTaken = 2;
+    EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy), Power Attack"));
+    app.ch.featsTaken = 0;
+    EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy)"));
+}
+
+TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
+    fs::remove_all(characters());
+    app.ch.characterName = "Bob";
+    format();
+    EXPECT_TRUE(readFile(folder / "Bob1page1.txt"));
+    EXPECT_TRUE(readFile(folder / "Bob1page2.txt"));
+    EXPECT_EQ(app.ui.messages().at(0).text, "Character Sheet Formatted!");
+}
+
+TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"../../escape", ".._.._escape1page1.txt"},
+        {"/tmp/x", "_tmp_x1page1.txt"},
+        {"..\\up", ".._up1page1.txt"},
+        {"C:evil", "C_evil1page1.txt"},
+        {"tab\there", "tab_here1page1.txt"},
+        {"..", "..1page1.txt"},
+        {"  Sir Bob, the 2nd (elf)", "  Sir Bob, the 2nd (elf)1page1.txt"},  // ordinary names stay
+    };
+    const fs::path before = fs::current_path();
+    for (const auto& [name, file] : cases) {
+        app.ch.characterName = name;
+        ASSERT_TRUE(writeCharacterSheet(app)) << name;
+        EXPECT_EQ(app.ch.sheetPageNames[1], file);
+        EXPECT_TRUE(page(file)) << name;
+        EXPECT_TRUE(page(file)->starts_with("NAME: " + name + "     RACE:")) << name;  // the sheet shows the name
+    }
+    // Nothing landed anywhere but in the characters folder.
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), characters()) << entry.path();
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "escape1page1.txt"));
+    EXPECT_EQ(fs::current_path(), before);
+}
+
+TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
+    app.ch.characterName = std::string(300, 'n');  // longer than any file name may be
+    format();
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(app.ui.messages()[0].text, "The character sheet pages could not be written.");
+    EXPECT_TRUE(fs::is_empty(characters()));
+}
+
+}  // namespace
+}  // namespace qelm::sheet_test
