@@ -220,10 +220,9 @@ void List554_onChange(App& app) {
     app.ui.setText("weaponProficientText", yesNo(proficient));
     app.ui.setEnable(kMakeFocus, proficient);
     app.ui.setEnable(kMakeFinesse, proficient);
-    if (proficient) {
-        app.ui.setText("weaponFocusText", yesNo(slot.hasFocus == 1));
-        app.ui.setText("weaponFinesseText", yesNo(slot.hasFinesse == 1));
-    }
+    // The answers always describe the weapon chosen, not one chosen before it.
+    app.ui.setText("weaponFocusText", yesNo(slot.hasFocus == 1));
+    app.ui.setText("weaponFinesseText", yesNo(slot.hasFinesse == 1));
     storeTotals(app, slot);
     app.ui.setText("weaponAttackBonusText", numberText(slot.attackBonus));
     app.ui.setText("weaponDamageBonusText", numberText(slot.damageBonus));

@@ -332,8 +332,11 @@ TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProfici
                     "Unable to apply finesse|You have not selected the weapon finesse feat \nor have already allocated the feat on a weapon."}));
     setMoney(100, 0, 0);
     buy(5, 8);  // a bastard sword: exotic, so not proficient
+    app.ui.setText("weaponFocusText", "Yes");  // as a weapon chosen before might have left it
     choosePurchased(1);
     EXPECT_EQ(text("weaponProficientText"), "No");
+    EXPECT_EQ(text("weaponFocusText"), "No");
+    EXPECT_EQ(text("weaponFinesseText"), "No");
     EXPECT_FALSE(app.ui.isEnabled("PushButton589"));
     EXPECT_FALSE(app.ui.isEnabled("PushButton595"));
     EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
