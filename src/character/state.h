@@ -583,6 +583,7 @@ struct CharacterState {
     LevelGain levelGain;
     int toughnessHitPoints = 0;
     int worksheetHitPoints = 0;
+    int worksheetHitPointsRolled = 0;  // 1 once "Roll Hitpoints" has rolled in this level-up
     std::vector<std::string> classListScratch;
 
     // --- DM password lock
@@ -827,6 +828,7 @@ struct CharacterState {
         f("levelGain", levelGain);
         f("toughnessHitPoints", toughnessHitPoints);
         f("worksheetHitPoints", worksheetHitPoints);
+        f("worksheetHitPointsRolled", worksheetHitPointsRolled);
         f("classListScratch", classListScratch);
 
         f("letterReplaced", letterReplaced);

@@ -1,10 +1,80 @@
-// The Ability Increase window: layout and handlers.
+// The Ability Increase window: one ability total rises by one every fourth level, before the
+// class kicker opens.
 
+#include <array>
+
+#include "levelup/levelup.h"
+#include "rules/ability_modifier.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule abilityIncreaseModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kLabelColour = tk::rgb(82, 157, 173);
+constexpr tk::Colour kRadioColour = tk::rgb(55, 185, 200);
+
+// The radios in ability order, Strength to Charisma.
+constexpr std::array<const char*, 6> kIncreaseRadios = {
+    "increaseStrengthRadio",     "increaseDexterityRadio", "increaseConstitutionRadio",
+    "increaseIntelligenceRadio", "increaseWisdomRadio",    "increaseCharismaRadio"};
+
+constexpr ControlSpec radio(std::string_view name, std::string_view caption, int y) {
+    return {.kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20,
+            .background = kRadioColour};
+}
+constexpr ControlSpec value(std::string_view name, int y) {
+    return {.kind = Kind::CText, .name = name, .caption = name, .x = 88, .y = y, .w = 148, .h = 20};
+}
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
+                .font = {"Cataneo BT", 12}, .background = kLabelColour},
+    radio(kIncreaseRadios[0], "Increase Strength", 48),
+    value("LText1504", 68),
+    radio(kIncreaseRadios[1], "Increase Dexterity", 88),
+    value("LText1505", 108),
+    radio(kIncreaseRadios[2], "Increase Constitution", 128),
+    value("LText1506", 148),
+    radio(kIncreaseRadios[3], "Increase Intelligence", 168),
+    value("LText1507", 188),
+    radio(kIncreaseRadios[4], "Increase Wisdom", 208),
+    value("LText1508", 228),
+    radio(kIncreaseRadios[5], "Increase Charisma", 248),
+    value("LText1509", 268),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1181", .caption = "Continue", .x = 108, .y = 300,
+                .w = 108, .h = 28},
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"PushButton1181", tk::Event::Click, PushButton1181_onClick},
+};
+
+}  // namespace
+
+void PushButton1181_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.abilityIncreaseChoice = Abilities{};
+    for (int k = 1; k <= 6; ++k) ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[k - 1]) ? 1 : 0;
+    for (int k = 1; k <= 6; ++k) {
+        if (ch.abilityIncreaseChoice[k] != 1) continue;
+        ch.abilityTotals[k] += 1;
+        ch.abilityModifiers[k] = abilityModifier(ch.abilityTotals[k]);
+        break;
+    }
+    if (ch.categoryRow == 1) {
+        app.ui.closeWindow("abilityIncreaseWindow");
+        app.ui.openWindow("advanceClassKickerWindow");
+        fillAdvanceClassKicker(app);
+    } else if (ch.itemRow == 1) {
+        app.ui.closeWindow("abilityIncreaseWindow");
+        app.ui.openWindow("multiclassKickerWindow");
+        fillMulticlassKicker(app);
+    }
+}
+
+WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,59 @@
-// The Advance Class Kicker window: layout and handlers.
+// The Advance Class Kicker: the held class to advance, and its "Continue", which raises it
+// by one level.
 
+#include <array>
+
+#include "levelup/class_level.h"
+#include "levelup/levelup.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule advanceClassKickerModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
+                .h = 20},
+    ControlSpec{.kind = Kind::DropDownList, .name = "List1093", .x = 72, .y = 52, .w = 148, .h = 504},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1094", .caption = "Continue", .x = 104, .y = 156,
+                .w = 88, .h = 28},
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List1093", tk::Event::Change, List1093_onChange},
+    HandlerBinding{"PushButton1094", tk::Event::Click, PushButton1094_onClick},
+};
+
+}  // namespace
+
+void List1093_onChange(App& app) { chooseKickerClass(app, "List1093"); }
+
+void PushButton1094_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
+    ch.skillPointsLeft = 0;
+    if (ch.categoryRow == 0) {
+        refuse(app, "You must select a class to increase in level.", "Select a class.");
+        return;
+    }
+    const LevelUpClass* advanced = findLevelUpClass(ch.advancingClassName);
+    ch.classCode = advanced ? advanced->code : 'z';
+
+    // Row k of the list is the character's k-th class.
+    int* levels[] = {&ch.firstClassLevel, &ch.secondClassLevel, &ch.thirdClassLevel, &ch.fourthClassLevel};
+    if (ch.categoryRow >= 1 && ch.categoryRow <= 4) {
+        int& level = *levels[ch.categoryRow - 1];
+        level += 1;
+        ch.advancingClassLevel = level;
+    }
+    ch.characterLevel += 1;
+
+    applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, "advanceClassKickerWindow");
+}
+
+WindowModule advanceClassKickerModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

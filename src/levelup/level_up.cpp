@@ -1,10 +1,133 @@
-// The Level Up window: layout and handlers.
+// The Level Up window, where a level-up begins: advance a held class or add a new one.
 
+#include <array>
+#include <string>
+
+#include "levelup/levelup.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule levelUpModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kLabelColour = tk::rgb(82, 157, 173);
+constexpr tk::Colour kRadioColour = tk::rgb(55, 185, 200);
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
+                .background = kLabelColour},
+    ControlSpec{.kind = Kind::Radio, .name = "levelUpAdvanceRadio", .caption = "Advance a Current Class", .x = 40,
+                .y = 52, .w = 148, .h = 20, .background = kRadioColour},
+    ControlSpec{.kind = Kind::Radio, .name = "levelUpAddClassRadio", .caption = "Add a new class", .x = 40, .y = 76,
+                .w = 148, .h = 20, .background = kRadioColour},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1087", .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
+                .h = 28},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1081", .caption = "Cancel", .x = 68, .y = 160, .w = 88,
+                .h = 28},
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"PushButton1087", tk::Event::Click, PushButton1087_onClick},
+    HandlerBinding{"PushButton1081", tk::Event::Click, PushButton1081_onClick},
+};
+
+// The levels after which the next level brings an ability increase (4, 8, 12, 16, 20).
+bool bringsAbilityIncrease(int characterLevel) {
+    for (int level : {3, 7, 11, 15, 19})
+        if (characterLevel == level) return true;
+    return false;
+}
+
+}  // namespace
+
+void refuse(App& app, std::string_view text, std::string_view title) {
+    app.ch.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
+}
+
+void sumSkillRankCounters(App& app) {
+    CharacterState& ch = app.ch;
+    int sum = 0;
+    // A slot out of use may still hold the points of a skill it once named.
+    for (const SkillSlot& slot : ch.skillSlots)
+        if (slot.isUsed == 1) sum += slot.points;
+    ch.ranksSpent = sum + ch.languageSkillPoints;
+}
+
+void fillAdvanceClassKicker(App& app) {
+    const CharacterState& ch = app.ch;
+    app.ui.clearList("List1093");
+    app.ui.addItem("List1093", ch.className);
+    if (ch.classCount > 1) app.ui.addItem("List1093", ch.secondClassName);
+    if (ch.classCount > 2) app.ui.addItem("List1093", ch.thirdClassName);
+    if (ch.classCount > 3) app.ui.addItem("List1093", ch.fourthClassName);
+    app.ch.categoryRow = 0;
+}
+
+void fillMulticlassKicker(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.clearList("List1089");
+    ch.classListScratch.clear();
+    for (const std::string& name : app.rules.classNames) {
+        if (name == ch.className || name == ch.secondClassName || name == ch.thirdClassName ||
+            name == ch.fourthClassName)
+            continue;
+        ch.classListScratch.push_back(name);
+    }
+    app.ui.addItem("List1089", ch.classListScratch);
+    ch.categoryRow = 0;
+}
+
+void PushButton1087_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    ch.hasLeveledUp = 1;
+    ch.toughnessHitPoints = 0;
+    ch.worksheetHitPointsRolled = 0;
+    sumSkillRankCounters(app);
+    ch.isSpellsTabFilled = 0;
+    ch.isSkillsTabFilled = 0;
+    ch.isFeatsTabFilled = 0;
+
+    bool advance = ui.isChecked("levelUpAdvanceRadio");
+    bool addClass = ui.isChecked("levelUpAddClassRadio");
+    ch.categoryRow = advance ? 1 : 0;
+    ch.itemRow = addClass ? 1 : 0;
+
+    if (addClass && ch.classCount > 3) {
+        refuse(app, "You cannot take more than 4 classes!\nPlease advance a current class.", "Unable to multiclass.");
+        return;
+    }
+    // Without a choice the Ability Increase window would have no kicker to open, and each
+    // of its "Continue" would raise an ability again: refuse before the increase.
+    if (!advance && !addClass) {
+        refuse(app, "You must choose to advance a current class or multiclass before preceding.", "Select Option");
+        return;
+    }
+    if (bringsAbilityIncrease(ch.characterLevel)) {
+        ui.closeWindow("levelUpWindow");
+        ui.openWindow("abilityIncreaseWindow");
+        static constexpr const char* kValueLabels[] = {"LText1504", "LText1505", "LText1506",
+                                                       "LText1507", "LText1508", "LText1509"};
+        for (int k = 1; k <= 6; ++k) {
+            int total = ch.abilityTotals[k];
+            ui.setText(kValueLabels[k - 1], std::to_string(total) + " --> " + std::to_string(total + 1));
+        }
+        return;
+    }
+    ui.closeWindow("levelUpWindow");
+    if (advance) {
+        ui.openWindow("advanceClassKickerWindow");
+        fillAdvanceClassKicker(app);
+    } else {
+        ui.openWindow("multiclassKickerWindow");
+        fillMulticlassKicker(app);
+    }
+}
+
+void PushButton1081_onClick(App& app) { app.ui.closeWindow("levelUpWindow"); }
+
+WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

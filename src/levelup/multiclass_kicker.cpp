@@ -1,10 +1,58 @@
-// The Multiclass Kicker window: layout and handlers.
+// The Multiclass Kicker: the class to add, and its "Continue", which adds it at level 1.
 
+#include <array>
+
+#include "levelup/class_level.h"
+#include "levelup/levelup.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule multiclassKickerModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::LText, .caption = "Select new class...", .x = 80, .y = 28, .w = 148, .h = 20},
+    ControlSpec{.kind = Kind::DropDownList, .name = "List1089", .x = 80, .y = 56, .w = 148, .h = 720},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1090", .caption = "Continue", .x = 108, .y = 196,
+                .w = 88, .h = 28},
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List1089", tk::Event::Change, List1089_onChange},
+    HandlerBinding{"PushButton1090", tk::Event::Click, PushButton1090_onClick},
+};
+
+}  // namespace
+
+void List1089_onChange(App& app) { chooseKickerClass(app, "List1089"); }
+
+void PushButton1090_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
+    if (ch.categoryRow == 0) {
+        refuse(app, "You must select a class to continue.", "Select a class");
+        return;
+    }
+    const LevelUpClass* added = findLevelUpClass(ch.advancingClassName);
+    ch.classCode = added ? added->code : 'z';
+    if (added && added->turnsUndead) ch.canTurnUndead = 1;
+
+    switch (ch.classCount) {
+        case 1: ch.secondClassName = ch.advancingClassName, ch.secondClassLevel = 1; break;
+        case 2: ch.thirdClassName = ch.advancingClassName, ch.thirdClassLevel = 1; break;
+        case 3: ch.fourthClassName = ch.advancingClassName, ch.fourthClassLevel = 1; break;
+        default: break;
+    }
+    ch.advancingClassLevel = 1;
+    ch.classCount += 1;
+    ch.characterLevel += 1;
+
+    applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, "multiclassKickerWindow");
+}
+
+WindowModule multiclassKickerModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

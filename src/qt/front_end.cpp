@@ -64,7 +64,7 @@ constexpr tk::Aspect kAllAspects[] = {
     tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
     tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
     tk::Aspect::TextLimit, tk::Aspect::Range,    tk::Aspect::Progress, tk::Aspect::Tab,
-    tk::Aspect::Bitmap,
+    tk::Aspect::Bitmap,    tk::Aspect::Visible,
 };
 
 struct Applying {
@@ -523,6 +523,9 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
         case A::Bitmap:
             if (auto* label = dynamic_cast<Label*>(m.widget))
                 label->setPicture(c.bitmapLoaded ? QPixmap(qstr(c.bitmap)) : QPixmap());
+            break;
+        case A::Visible:
+            if (m.widget && c.kind != K::Window && c.kind != K::TabItem) m.widget->setVisible(c.visible);
             break;
         case A::Open: break;
     }

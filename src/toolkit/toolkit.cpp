@@ -106,6 +106,14 @@ void Toolkit::setEnable(Ref ref, bool enabled) {
     notify(c.id, Aspect::Enabled);
 }
 
+void Toolkit::setVisible(Ref ref, bool visible) {
+    Control& c = ctl(ref);
+    if (c.kind == Kind::Window) throw std::invalid_argument("a window opens and closes: " + c.name);
+    if (c.visible == visible) return;
+    c.visible = visible;
+    notify(c.id, Aspect::Visible);
+}
+
 void Toolkit::setCheck(Ref ref, bool checked) {
     Control& c = ctl(ref);
     if (c.checked == checked) return;
@@ -227,6 +235,7 @@ const std::string& Toolkit::text(Ref ref) const { return control(ref).text; }
 double Toolkit::number(Ref ref) const { return toNumber(control(ref).text); }
 bool Toolkit::isChecked(Ref ref) const { return control(ref).checked; }
 bool Toolkit::isEnabled(Ref ref) const { return control(ref).enabled; }
+bool Toolkit::isVisible(Ref ref) const { return control(ref).visible; }
 std::pair<int, int> Toolkit::range(Ref ref) const {
     const Control& c = control(ref);
     return {c.rangeLow, c.rangeHigh};
@@ -257,6 +266,7 @@ bool Toolkit::isShown(Ref ref) const {
     const Control* c = &control(ref);
     if (!controls_[static_cast<std::size_t>(c->window)].open) return false;
     while (c->parent != 0) {
+        if (!c->visible) return false;
         const Control& p = controls_[static_cast<std::size_t>(c->parent)];
         if (c->kind == Kind::TabItem && p.kind == Kind::TabControl) {
             // a tab item itself is always shown; the page's controls only while it is selected

@@ -40,6 +40,7 @@ struct Control {
     std::uint32_t style = 0, exStyle = 0, classStyle = 0;
 
     bool enabled = true;
+    bool visible = true;     // controls: shown on their window (a hidden control takes no action)
     bool open = false;       // windows: shown
     bool checked = false;    // radios and check boxes
     std::vector<std::string> rows;  // lists
@@ -61,7 +62,7 @@ struct Control {
 };
 
 // What of a control changed, for a front end that mirrors the model.
-enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colour, Hint, TextLimit, Range, Progress, Tab, Bitmap };
+enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colour, Hint, TextLimit, Range, Progress, Tab, Bitmap, Visible };
 
 class Listener {
 public:
@@ -113,6 +114,7 @@ public:
     // --- attributes set by code (none of these raise an event, except setText on an edit) ---
     void setText(Ref ref, std::string_view text);
     void setEnable(Ref ref, bool enabled);
+    void setVisible(Ref ref, bool visible);  // shows or hides a control on its window
     void setCheck(Ref ref, bool checked);
     void setFont(Ref ref, std::string_view face, int points, int attributes);
     void setBackColours(Ref ref, Colour colour);
@@ -144,6 +146,7 @@ public:
     double number(Ref ref) const;  // the text read as a number by the toolkit's rule
     bool isChecked(Ref ref) const;
     bool isEnabled(Ref ref) const;
+    bool isVisible(Ref ref) const;
     std::pair<int, int> range(Ref ref) const;
     int progress(Ref ref) const;
 
@@ -152,8 +155,8 @@ public:
     void closeWindow(Ref window);
     void refreshWindow(Ref window);
     bool isOpen(Ref window) const;
-    // Whether the user can see the control: its window is open and every tab page that
-    // holds it is selected.
+    // Whether the user can see the control: its window is open, it and every control that
+    // holds it are visible, and every tab page that holds it is selected.
     bool isShown(Ref ref) const;
     // Makes the window the main window, shows it and runs the event loop (when a front end
     // supplies one); returns the exit code.

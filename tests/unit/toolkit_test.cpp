@@ -204,6 +204,22 @@ TEST_F(ToolkitTest, DisabledAndHiddenControlsIgnoreTheUser) {
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(ToolkitTest, AHiddenControlAndWhatItHoldsAreNotShownAndIgnoreTheUser) {
+    EXPECT_TRUE(ui.isVisible("button"));
+    ui.setVisible("button", false);
+    EXPECT_FALSE(ui.isShown("button"));
+    EXPECT_FALSE(ui.userClick("button"));
+    ui.setVisible("group", false);
+    EXPECT_FALSE(ui.isShown("radioA"));
+    EXPECT_FALSE(ui.userClick("radioA"));
+    ui.setVisible("button", true);
+    ui.setVisible("group", true);
+    EXPECT_TRUE(ui.userClick("button"));
+    EXPECT_TRUE(ui.isShown("radioA"));
+    EXPECT_EQ(take(), (std::vector<std::string>{"button_onClick"}));
+    EXPECT_THROW(ui.setVisible(win, false), std::invalid_argument);
+}
+
 TEST_F(ToolkitTest, KeyPressReachesTheFocusedControlWithItsKey) {
     char seen = 0;
     onEvent = [&](const std::string& h) {

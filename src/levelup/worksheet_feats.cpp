@@ -1,0 +1,277 @@
+// The worksheet's Feats tab: the feat list, and for the selected feat its requirement lines,
+// its kind, whether the character meets its prerequisites, and its weapon or skill targets.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "levelup/class_level.h"
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+namespace {
+
+// Feat kinds as the worksheet keeps them in `worksheetFeatKind`.
+constexpr int kNonStackable = 0;
+constexpr int kStackable = 1;
+constexpr int kTargetSpecific = 2;
+
+// Conditions beyond abilities, attack bonus, caster level, character level and held feats.
+enum class Special { None, TurnsUndead, RideRank, CrossbowProficiency, WizardClass, FighterLevel };
+
+// The target list a feat fills. The weapon lists of the last three also decide the verdict:
+// with no weapon listed the prerequisites are not met.
+enum class Targets { None, ExoticWeapons, MartialWeapons, Skills, ProficientWeapons, FocusedWeapons,
+                     GreaterFocusedSpecializedWeapons };
+
+struct FeatRule {
+    int row;
+    std::array<std::string_view, 6> lines{};
+    int kind = kNonStackable;
+    int str = 0, dex = 0, intelligence = 0, wis = 0;
+    int baseAttack = 0, casterLevel = 0, characterLevel = 0;
+    std::array<int, 4> held{};  // feat numbers the character must hold; 0 for none
+    Special special = Special::None;
+    int fighterLevel = 0;
+    Targets targets = Targets::None;
+};
+
+// Rows with no requirement line, not stackable, always met.
+constexpr std::array<int, 39> kPlainRows = {1,  2,  3,  4,  5,  8,  10, 11, 17,  18,  19,  20,  24,
+                                            26, 29, 30, 32, 34, 39, 40, 42, 43,  51,  52,  53,  54,
+                                            69, 70, 71, 74, 79, 81, 83, 101, 103, 104, 106, 107, 109};
+
+constexpr std::string_view kUnarmed = "Improved Unarmed Strike";
+constexpr std::string_view kPointBlank = "Point Blank Shot";
+constexpr std::string_view kTurnUndead = "Ability to turn/rebuke undead";
+
+const std::array<FeatRule, 70> kFeatRules = {{
+    {.row = 6, .lines = {"Armor Proficiency (Light)"}, .held = {5}},
+    {.row = 7, .lines = {"Armor Proficiency (Medium)"}, .held = {6}},
+    {.row = 9, .lines = {"Spell Focus"}, .held = {76}},
+    {.row = 12, .lines = {"Intelligence 13+"}, .intelligence = 13},
+    {.row = 13, .lines = {"Combat Expertise"}, .held = {12}},
+    {.row = 14, .lines = {"Combat Expertise"}, .held = {12}},
+    {.row = 15, .lines = {"Combat Expertise"}, .held = {12}},
+    {.row = 16,
+     .lines = {"Dexterity 13+", "Combat Expertise", "Dodge", "Mobility", "Spring Attack", "Attack Bonus +4 or higher"},
+     .dex = 13, .baseAttack = 4, .held = {12, 21, 22, 23}},
+    {.row = 21, .lines = {"Dexterity 13+"}, .dex = 13},
+    {.row = 22, .lines = {"Dodge"}, .held = {21}},
+    {.row = 23, .lines = {"Mobility"}, .held = {22}},
+    {.row = 25, .lines = {"Endurance"}, .held = {24}},
+    {.row = 27, .lines = {"Attack Bonus +1 or higher"}, .kind = kTargetSpecific, .baseAttack = 1,
+     .targets = Targets::ExoticWeapons},
+    {.row = 28, .lines = {kTurnUndead}, .kind = kStackable, .special = Special::TurnsUndead},
+    {.row = 31, .lines = {"Base attack bonus +8 or higher", "Proficiency with weapon"}, .kind = kTargetSpecific,
+     .baseAttack = 8},
+    {.row = 33, .lines = {kTurnUndead}, .special = Special::TurnsUndead},
+    {.row = 35, .lines = {"Dexterity 13+", kUnarmed}, .dex = 13, .held = {34}},
+    {.row = 36, .lines = {"Dexterity 13+", kUnarmed}, .dex = 13, .held = {34}},
+    {.row = 37, .lines = {"Dexterity 15+", kUnarmed, "Deflect Arrows"}, .dex = 15, .held = {34, 36}},
+    {.row = 38, .lines = {"Dexterity 13+", "Wisdom 13+", kUnarmed, "Base attack bonus +8 or higher"}, .dex = 13,
+     .wis = 13, .baseAttack = 8, .held = {34}},
+    {.row = 41, .lines = {"Character Level 6+"}, .characterLevel = 6},
+    {.row = 44, .kind = kTargetSpecific, .targets = Targets::MartialWeapons},
+    {.row = 45, .lines = {"Possess 1 rank in Ride skill"}, .special = Special::RideRank},
+    {.row = 46, .lines = {"Mounted Combat"}, .held = {45}},
+    {.row = 47, .lines = {"Mounted Combat"}, .held = {45}},
+    {.row = 48, .lines = {"Mounted Combat", "Ride by Attack"}, .held = {45, 47}},
+    {.row = 49, .lines = {"Mounted Combat"}, .held = {45}},
+    {.row = 50, .lines = {"Wisdom 13+"}, .wis = 13},
+    {.row = 55, .lines = {kPointBlank}, .held = {54}},
+    {.row = 56, .lines = {kPointBlank}, .held = {54}},
+    {.row = 57, .lines = {"Dexterity 13+", kPointBlank}, .dex = 13, .held = {54}},
+    {.row = 58, .lines = {"Dexterity 17+", kPointBlank, "Rapid Shot", "Base attack bonus +6 or higher"}, .dex = 17,
+     .baseAttack = 6, .held = {54, 57}},
+    {.row = 59, .lines = {"Dexterity 13+", kPointBlank, "Mobility", "Base attack bonus +4 or higher"}, .dex = 13,
+     .baseAttack = 4, .held = {22, 54}},
+    {.row = 60, .lines = {"Dexterity 19+", kPointBlank, "Precise Shot", "Base attack bonus +11 or higher"},
+     .dex = 19, .baseAttack = 11, .held = {54, 56}},
+    {.row = 61, .lines = {"Strength 13+"}, .str = 13},
+    {.row = 62, .lines = {"Power Attack"}, .held = {61}},
+    {.row = 63, .lines = {"Power Attack", "Cleave", "Base attack bonus +4 or higher"}, .baseAttack = 4,
+     .held = {61, 62}},
+    {.row = 64, .lines = {"Power Attack"}, .held = {61}},
+    {.row = 65, .lines = {"Power Attack"}, .held = {61}},
+    {.row = 66, .lines = {"Power Attack"}, .held = {61}},
+    {.row = 67, .lines = {"Base attack bonus +1 or higher"}, .baseAttack = 1},
+    {.row = 68, .lines = {"Proficiency with Crossbow"}, .special = Special::CrossbowProficiency},
+    {.row = 72, .lines = {"Shield Proficiency"}, .held = {71}},
+    {.row = 73, .lines = {"Shield Proficiency"}, .held = {71}},
+    {.row = 75, .kind = kTargetSpecific, .targets = Targets::Skills},
+    {.row = 76, .kind = kTargetSpecific},
+    {.row = 77, .kind = kTargetSpecific},
+    {.row = 78, .lines = {"1st Level Wizard or higher"}, .kind = kTargetSpecific, .special = Special::WizardClass},
+    {.row = 80, .lines = {"Spell Penetration"}, .held = {79}},
+    {.row = 82, .kind = kStackable},
+    {.row = 84, .lines = {"Dexterity 15+"}, .dex = 15},
+    {.row = 85, .lines = {"Two-Weapon Fighting"}, .held = {84}},
+    {.row = 86, .lines = {"Dexterity 17+", "Two-Weapon Fighting", "Base attack bonus +6 or higher"}, .dex = 17,
+     .baseAttack = 6, .held = {84}},
+    {.row = 87,
+     .lines = {"Dexterity 19+", "Two-Weapon Fighting", "Improved Two-Weapon Fighting",
+               "Base attack bonus +11 or higher"},
+     .dex = 19, .baseAttack = 11, .held = {84, 86}},
+    {.row = 88, .lines = {"Base attack bonus +1 or higher"}, .kind = kTargetSpecific, .baseAttack = 1,
+     .targets = Targets::ProficientWeapons},
+    {.row = 89, .lines = {"Base attack bonus +1 or higher"}, .kind = kTargetSpecific, .baseAttack = 1,
+     .targets = Targets::ProficientWeapons},
+    {.row = 90, .lines = {"Fighter level 4+", "Weapon Focus"}, .kind = kTargetSpecific,
+     .special = Special::FighterLevel, .fighterLevel = 4, .targets = Targets::FocusedWeapons},
+    {.row = 91, .lines = {"Fighter level 8+", "Weapon Focus"}, .kind = kTargetSpecific,
+     .special = Special::FighterLevel, .fighterLevel = 8, .targets = Targets::FocusedWeapons},
+    {.row = 92, .lines = {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"},
+     .kind = kTargetSpecific, .special = Special::FighterLevel, .fighterLevel = 12,
+     .targets = Targets::GreaterFocusedSpecializedWeapons},
+    {.row = 93, .lines = {"Caster Level 3+"}, .casterLevel = 3},
+    {.row = 94, .lines = {"Caster Level 5+"}, .casterLevel = 5},
+    {.row = 95, .lines = {"Caster Level 9+"}, .casterLevel = 9},
+    {.row = 96, .lines = {"Caster Level 12+"}, .casterLevel = 12},
+    {.row = 97, .lines = {"Caster Level 5+"}, .casterLevel = 5},
+    {.row = 98, .lines = {"Caster Level 3+"}, .casterLevel = 3},
+    {.row = 99, .lines = {"Caster Level 12+"}, .casterLevel = 12},
+    {.row = 100, .lines = {"Caster Level 1+"}, .casterLevel = 1},
+    {.row = 102, .kind = kStackable},
+    {.row = 105, .kind = kStackable},
+    {.row = 108, .kind = kStackable},
+}};
+
+const FeatRule* findRule(int row) {
+    for (const FeatRule& rule : kFeatRules)
+        if (rule.row == row) return &rule;
+    return nullptr;
+}
+
+bool isPlainRow(int row) {
+    for (int plain : kPlainRows)
+        if (plain == row) return true;
+    return false;
+}
+
+// The level of the first class place that holds the Fighter; 0 without one.
+int fighterLevel(const CharacterState& ch) {
+    for (const ClassPlace& place : classPlaces(ch))
+        if (*place.name == "Fighter") return place.level;
+    return 0;
+}
+
+bool specialHolds(const CharacterState& ch, const FeatRule& rule) {
+    switch (rule.special) {
+        case Special::None: return true;
+        case Special::TurnsUndead: return ch.canTurnUndead == 1;
+        case Special::RideRank: return ch.skillSlots[34].worksheetRanks >= 1;
+        case Special::CrossbowProficiency:
+            for (int weapon : {13, 16, 64, 67})
+                if (ch.classWeaponProficiency[weapon] == 1) return true;
+            return false;
+        case Special::WizardClass:
+            for (const std::string* name : {&ch.className, &ch.secondClassName, &ch.thirdClassName,
+                                            &ch.fourthClassName, &ch.advancingClassName})
+                if (*name == "Wizard") return true;
+            return false;
+        case Special::FighterLevel: {
+            int level = fighterLevel(ch);
+            return level > 0 && level >= rule.fighterLevel;
+        }
+    }
+    return false;
+}
+
+// Every condition but the one a weapon list adds.
+bool baseConditionsHold(const CharacterState& ch, const FeatRule& rule) {
+    const Abilities& a = ch.abilityTotals;
+    if (a.str < rule.str || a.dex < rule.dex || a.int_ < rule.intelligence || a.wis < rule.wis) return false;
+    if (ch.baseAttackBonuses[1] < rule.baseAttack) return false;
+    if (ch.casterLevel < rule.casterLevel || ch.characterLevel < rule.characterLevel) return false;
+    // A feat held more than once is held all the same.
+    for (int feat : rule.held)
+        if (feat != 0 && ch.featFlags[feat] < 1) return false;
+    return specialHolds(ch, rule);
+}
+
+// Fills the rule's target list; returns whether a weapon list that decides the verdict has a row.
+bool fillTargets(App& app, const FeatRule& rule) {
+    const CharacterState& ch = app.ch;
+    const RulesTables& rules = app.rules;
+    std::vector<std::string> rows;
+    auto weaponsWhere = [&](auto qualifies) {
+        for (int j = 1; j <= kWeaponCount; ++j)
+            if (qualifies(j)) rows.push_back(rules.weaponNames[j]);
+    };
+    switch (rule.targets) {
+        case Targets::None: return true;
+        case Targets::ExoticWeapons: weaponsWhere([](int j) { return j >= 49; }); break;
+        case Targets::MartialWeapons: weaponsWhere([](int j) { return j >= 18 && j <= 48; }); break;
+        case Targets::Skills:
+            rows.assign(rules.skillNames.begin(), rules.skillNames.end());
+            app.ui.addItem("List1487", rows);
+            return true;
+        case Targets::ProficientWeapons: weaponsWhere([&](int j) { return ch.classWeaponProficiency[j] == 1; }); break;
+        case Targets::FocusedWeapons: weaponsWhere([&](int j) { return ch.weaponFocusFlags[j] == 1; }); break;
+        case Targets::GreaterFocusedSpecializedWeapons:
+            weaponsWhere([&](int j) {
+                return ch.greaterWeaponFocusFlags[j] == 1 && ch.weaponSpecializationFlags[j] == 1;
+            });
+            break;
+    }
+    app.ui.addItem("List1486", rows);
+    bool decidesVerdict = rule.targets == Targets::ProficientWeapons || rule.targets == Targets::FocusedWeapons ||
+                          rule.targets == Targets::GreaterFocusedSpecializedWeapons;
+    return !decidesVerdict || !rows.empty();
+}
+
+}  // namespace
+
+void TabItem1100_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    ch.casterLevel = computeCasterLevel(app);
+    if (ch.isFeatsTabFilled == 0) {
+        for (const char* list : {"List1467", "List1475", "List1476", "List1486", "List1487"}) ui.clearList(list);
+        ch.worksheetFeatFlags = ch.featFlags;
+        std::vector<std::string> feats(app.rules.featNames.begin(), app.rules.featNames.begin() + 109);
+        ui.addItem("List1467", feats);
+        ui.addItem("List1475", ch.featList);
+        // The emptied list has no selection: no earlier level-up's verdict may be acted on.
+        ch.worksheetFeatRow = 0;
+        ch.worksheetFeatKind = kNonStackable;
+        ch.worksheetFeatRequirementsMet = 0;
+        ch.isFeatsTabFilled = 1;
+    }
+    ui.setText("worksheetFeatsLeftText", std::to_string(ch.featsToAllocate));
+}
+
+void List1467_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    ch.worksheetFeatRow = ui.chosenRow("List1467");
+    ui.setText("worksheetStackableText", "");
+    ui.setText("worksheetMeetsRequirementsText", "");
+    for (std::string_view line : kRequirementTexts) ui.setText(line, "");
+    ch.worksheetFeatRequirementsMet = 0;
+    ch.worksheetFeatKind = kNonStackable;
+    ui.clearList("List1486");
+    ui.clearList("List1487");
+
+    if (isPlainRow(ch.worksheetFeatRow)) {
+        ch.worksheetFeatRequirementsMet = 1;
+    } else if (const FeatRule* rule = findRule(ch.worksheetFeatRow)) {
+        for (std::size_t k = 0; k < rule->lines.size(); ++k) ui.setText(kRequirementTexts[k], rule->lines[k]);
+        ch.worksheetFeatKind = rule->kind;
+        if (baseConditionsHold(ch, *rule) && fillTargets(app, *rule)) ch.worksheetFeatRequirementsMet = 1;
+    }
+
+    ui.setText("worksheetStackableText", ch.worksheetFeatKind == kStackable        ? "Stackable"
+                                         : ch.worksheetFeatKind == kTargetSpecific ? "Target Specific"
+                                                                                   : "Non Stackable");
+    ui.setText("worksheetMeetsRequirementsText", ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+}
+
+void List1486_onClick(App& app) { app.ch.ownedItemRow = app.ui.chosenRow("List1486"); }
+void List1487_onClick(App& app) { app.ch.knownEntryRow = app.ui.chosenRow("List1487"); }
+
+}  // namespace qelm

@@ -1,0 +1,160 @@
+// The end of a level-up: "Roll Hitpoints" on the Basics tab and "Finish Leveling Up", which
+// applies the level to the character and writes the class line, the level and the feat list
+// into the Character Preview.
+
+#include <initializer_list>
+#include <string>
+
+#include "levelup/class_level.h"
+#include "levelup/levelup.h"
+#include "levelup/worksheet_ranks.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+namespace {
+
+int hitDie(std::string_view advancingClass) {
+    if (advancingClass == "Barbarian") return 12;
+    if (advancingClass == "Fighter" || advancingClass == "Paladin") return 10;
+    if (advancingClass == "Bard" || advancingClass == "Rogue") return 6;
+    if (advancingClass == "Sorcerer" || advancingClass == "Wizard") return 4;
+    return 8;
+}
+
+// Feats whose line carries their count: "Toughness (2)".
+constexpr std::initializer_list<int> kCountedFeats = {27, 28, 31, 44, 75, 76, 77, 78, 82};
+
+// Feats held per weapon, one line per weapon: "Weapon Focus (Longsword)".
+struct PerWeaponFeat {
+    int feat;
+    WeaponRow CharacterState::*flags;
+};
+constexpr PerWeaponFeat kPerWeaponFeats[] = {
+    {88, &CharacterState::weaponFinesseFlags},
+    {89, &CharacterState::weaponFocusFlags},
+    {90, &CharacterState::weaponSpecializationFlags},
+    {91, &CharacterState::greaterWeaponFocusFlags},
+    {92, &CharacterState::greaterWeaponSpecializationFlags},
+};
+
+int modifierOf(const Abilities& modifiers, std::string_view keyAbility) {
+    static constexpr std::string_view kAbilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+    for (int k = 1; k <= 6; ++k)
+        if (kAbilities[k - 1] == keyAbility) return modifiers[k];
+    return 0;
+}
+
+void buildFeatLines(App& app) {
+    CharacterState& ch = app.ch;
+    for (int i = 1; i <= kFeatCount; ++i) {
+        int count = ch.featFlags[i];
+        if (count <= 0) continue;
+        const std::string& name = app.rules.featNames[i];
+        bool counted = false;
+        for (int feat : kCountedFeats) counted = counted || feat == i;
+        if (counted) {
+            ch.featList.push_back(name + " (" + std::to_string(count) + ")");
+            continue;
+        }
+        const PerWeaponFeat* perWeapon = nullptr;
+        for (const PerWeaponFeat& p : kPerWeaponFeats)
+            if (p.feat == i) perWeapon = &p;
+        if (!perWeapon) {
+            ch.featList.push_back(name);
+            continue;
+        }
+        const WeaponRow& flags = ch.*(perWeapon->flags);
+        for (int j = 1; j <= kWeaponCount; ++j)
+            if (flags[j] == 1) ch.featList.push_back(name + " (" + app.rules.weaponNames[j] + ")");
+    }
+}
+
+void buildClassLine(CharacterState& ch) {
+    if (ch.classCount < 1 || ch.classCount > 4) return;
+    const auto places = classPlaces(ch);
+    std::string line;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ch.classCount); ++k) {
+        if (k > 0) line += "  ";
+        line += *places[k].name + " (" + std::to_string(places[k].level) + ")";
+    }
+    ch.classLevelsText = line;
+}
+
+bool refuseFinish(App& app, std::string_view text) {
+    refuse(app, text, "Unable to continue.");
+    return false;
+}
+
+bool ranksAllocated(App& app) {
+    const CharacterState& ch = app.ch;
+    if (ch.ranksSpent < ch.ranksSpendable) return refuseFinish(app, "You have not allocated all your skill points.");
+    if (ch.ranksSpent > ch.ranksSpendable) return refuseFinish(app, "You have allocated too many skill ranks.");
+    for (int k = 1; k <= kSkillCount; ++k)
+        if (ch.worksheetRankOverMax[k] == 1)
+            return refuseFinish(app, "You have a skill with too many ranks assigned to it.");
+    return true;
+}
+
+}  // namespace
+
+void PushButton1112_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    ui.setText("worksheetHitPointsPrevText", std::to_string(ch.hitPoints));
+    int roll = app.random.draw(hitDie(ch.advancingClassName));
+    ui.setText("worksheetHitPointsRollText", std::to_string(roll));
+    int gain = roll + ch.abilityModifiers.con;
+    if (gain < 1) gain = 1;
+    ch.worksheetHitPoints = ch.hitPoints + gain;
+    ch.worksheetHitPointsRolled = 1;
+    ui.setText("worksheetHitPointsCurrentText", std::to_string(ch.worksheetHitPoints));
+}
+
+void applySkillRanks(App& app) {
+    CharacterState& ch = app.ch;
+    for (int k = 1; k <= kSkillCount; ++k) {
+        SkillSlot& slot = ch.skillSlots[k];
+        if (slot.worksheetRanks < 1) {
+            slot.isUsed = 0;
+            continue;
+        }
+        slot.name = app.rules.skillNames[k];
+        slot.points = slot.worksheetRanks;
+        slot.keyAbility = app.rules.skillKeyAbilities[k];
+        slot.abilityModifier = modifierOf(ch.abilityModifiers, slot.keyAbility);
+        slot.classSkill = ch.characterClassSkills[k] == 1 ? 1 : 0;
+        slot.isUsed = 1;
+        slot.ranks = slot.classSkill == 1 ? slot.points : slot.points / 2;
+        slot.total = slot.ranks + slot.abilityModifier + (slot.hasFocus == 1 ? 2 : 0);
+    }
+}
+
+void PushButton1286_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    recountSkillRanks(app);
+    if (!ranksAllocated(app)) return;
+
+    ch.featList.clear();
+    // The level's hit points are rolled here when "Roll Hitpoints" was not pressed in this
+    // level-up: an earlier level-up's roll, or none, is not this level's.
+    if (ch.worksheetHitPointsRolled != 1) PushButton1112_onClick(app);
+    ch.hitPoints = ch.worksheetHitPoints + ch.toughnessHitPoints;
+    applySkillRanks(app);
+    // The worksheet's feat counts are this level-up's only once the Feats tab has copied them.
+    if (ch.isFeatsTabFilled == 1) ch.featFlags = ch.worksheetFeatFlags;
+    ch.fortitudeSave += ch.levelGain.fortitude;
+    ch.reflexSave += ch.levelGain.reflex;
+    ch.willSave += ch.levelGain.will;
+    buildFeatLines(app);
+    buildClassLine(ch);
+
+    ui.closeWindow("advancementWorksheetWindow");
+    ui.setText("previewClassText", ch.classLevelsText);
+    ui.setText("previewLevelText", std::to_string(ch.characterLevel));
+    ui.clearList("previewFeatList");
+    ui.addItem("previewFeatList", ch.featList);
+}
+
+}  // namespace qelm

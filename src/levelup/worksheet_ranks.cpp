@@ -1,0 +1,95 @@
+#include "levelup/worksheet_ranks.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
+#include "shell/app.h"
+#include "toolkit/number.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr tk::Colour kWarning = tk::rgb(255, 94, 94);
+constexpr tk::Colour kNormal = tk::rgb(186, 183, 175);
+
+template <int K>
+void rankBoxHandler(App& app) {
+    rankBoxChanged(app, K);
+}
+
+template <int... I>
+constexpr std::array<HandlerBinding, sizeof...(I)> makeRankBoxBindings(std::integer_sequence<int, I...>) {
+    return {HandlerBinding{kRankBoxNames[I], tk::Event::Change, rankBoxHandler<I + 1>}...};
+}
+
+constexpr auto kRankBoxBindings = makeRankBoxBindings(std::make_integer_sequence<int, kSkillCount>{});
+
+// The languages "Speak Language" may offer, in the order offered.
+constexpr std::array<std::string_view, 18> kCandidateLanguages = {
+    "Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
+    "Goblin",  "Gnoll",    "Halfling", "Ignan",   "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
+
+bool speaks(const CharacterState& ch, std::string_view language) {
+    int count = languageCount(ch);
+    for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languagesKnown.size()); ++k)
+        if (ch.languagesKnown[k] == language) return true;
+    return false;
+}
+
+}  // namespace
+
+std::span<const HandlerBinding> rankBoxBindings() { return kRankBoxBindings; }
+
+void recountSkillRanks(App& app) {
+    CharacterState& ch = app.ch;
+    int sum = 0;
+    for (int k = 1; k <= kSkillCount; ++k) {
+        ch.skillSlots[k].worksheetRanks = tk::toWhole(app.ui.number(kRankBoxNames[static_cast<std::size_t>(k - 1)]));
+        sum += ch.skillSlots[k].worksheetRanks;
+    }
+    ch.ranksSpent = sum + ch.languageSkillPoints;
+}
+
+void rankBoxChanged(App& app, int k) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    recountSkillRanks(app);
+    ch.worksheetRankOverMax[k] = ch.skillSlots[k].worksheetRanks > ch.worksheetMaxRanks ? 1 : 0;
+
+    ui.setBackColours("worksheetMaxRanksText", kNormal);
+    ui.setBackColours("worksheetRanksSpentText", kNormal);
+    ui.setVisible("worksheetSkillsNoteText", false);
+    if (ch.ranksSpent > ch.ranksSpendable) {
+        ui.setBackColours("worksheetRanksSpentText", kWarning);
+        ui.setVisible("worksheetSkillsNoteText", true);
+    }
+    for (int s = 1; s <= kSkillCount; ++s) {
+        if (ch.worksheetRankOverMax[s] != 1) continue;
+        ui.setBackColours("worksheetMaxRanksText", kWarning);
+        ui.setVisible("worksheetSkillsNoteText", true);
+        break;
+    }
+    ui.setText("worksheetRanksSpentText", std::to_string(ch.ranksSpent));
+}
+
+void PushButton1383_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.languageSelectorOrigin = 2;
+    bool bard = ch.className == "Bard" || ch.secondClassName == "Bard" || ch.thirdClassName == "Bard" ||
+                ch.fourthClassName == "Bard";
+    int cost = bard ? 1 : 2;
+    if (ch.ranksSpendable < ch.ranksSpent + cost) {
+        refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
+        return;
+    }
+    app.ui.openWindow("skillLanguageWindow");
+    app.ui.clearList("List1391");
+    for (std::string_view language : kCandidateLanguages)
+        if (!speaks(ch, language)) app.ui.addItem("List1391", language);
+}
+
+}  // namespace qelm

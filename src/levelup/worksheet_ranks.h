@@ -1,0 +1,27 @@
+#pragma once
+// The rank boxes of the worksheet's Skills tab: the recount of the ranks spent, which the
+// Skill Language Selector also runs after a language was paid for from the worksheet, the
+// 44 box handlers and "Speak Language".
+
+#include <span>
+
+#include "shell/layout.h"
+
+namespace qelm {
+
+struct App;
+
+// Re-reads the 44 rank boxes into `skillSlots[k].worksheetRanks` and sets `ranksSpent` to
+// their sum plus `languageSkillPoints`. Changes no control, flag or colour.
+void recountSkillRanks(App& app);
+inline void recountWorksheetRanks(App& app) { recountSkillRanks(app); }
+
+// What a change of skill k's rank box does (the handlers EditText1337_onChange to
+// EditText1380_onChange): recount, flag the skill when above the maximum, colour the totals.
+void rankBoxChanged(App& app, int k);
+// The 44 change handlers bound to their boxes.
+std::span<const HandlerBinding> rankBoxBindings();
+
+void PushButton1383_onClick(App& app);  // "Speak Language"
+
+}  // namespace qelm

@@ -1,0 +1,108 @@
+// The worksheet's Basics tab (the classes and their levels) and the Skills tab's fill: class
+// marks, Skill Focus flags moved to the slot of their skill, and each held skill's points in
+// its rank box.
+
+#include <string>
+#include <vector>
+
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+void TabItem1098_onClick(App& app) {
+    const CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    ui.setText("worksheetClass1NameText", ch.className);
+    ui.setText("worksheetClass2NameText", ch.secondClassName);
+    ui.setText("worksheetClass3NameText", ch.thirdClassName);
+    ui.setText("worksheetClass4NameText", ch.fourthClassName);
+    ui.setText(kWorksheetClassLevelTexts[0], std::to_string(ch.firstClassLevel));
+    ui.setText(kWorksheetClassLevelTexts[1], "");
+    ui.setText("worksheetClass3LevelText", "");
+    ui.setText("worksheetClass4LevelText", "");
+    if (ch.secondClassLevel > 0) ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.secondClassLevel));
+    if (ch.thirdClassLevel > 0) ui.setText("worksheetClass3LevelText", std::to_string(ch.thirdClassLevel));
+    if (ch.fourthClassLevel > 0) ui.setText("worksheetClass4LevelText", std::to_string(ch.fourthClassLevel));
+}
+
+int classSkillLookup(const App& app, std::string_view name, std::string_view /*className*/) {
+    for (int k = 1; k <= kSkillCount; ++k)
+        if (name.find(app.rules.skillNames[k]) != std::string_view::npos) return k;
+    return 0;
+}
+
+int skillIndexOf(const App& app, std::string_view name) {
+    if (name.empty()) return 0;
+    for (int k = 1; k <= kSkillCount; ++k)
+        if (std::string_view(app.rules.skillNames[k]).find(name) != std::string_view::npos) return k;
+    return 0;
+}
+
+int markSkillFlag(App& app, int k) {
+    if (k >= 1 && k <= kSkillCount) app.ch.skillSlots[k].hasFocus = 1;
+    return 0;
+}
+
+void showSkillRank(App& app) {
+    int k = app.ch.skillLookupResult[2];
+    if (k >= 1 && k <= kSkillCount)
+        app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(app.ch.shownSkillRank));
+}
+
+// Slots out of use are left out: they may still name a skill they held once. A used slot's
+// name may carry the blanks the sheet writer pads it with.
+void prepareSkillsTab(App& app) {
+    CharacterState& ch = app.ch;
+    tk::Toolkit& ui = app.ui;
+    if (ch.isSkillsTabFilled != 0) return;
+
+    for (int k = 1; k <= kSkillCount; ++k) {
+        bool classSkill = ch.combinedClassSkills[k] == 1;
+        ui.setText(kClassMarkNames[static_cast<std::size_t>(k - 1)], classSkill ? "C" : "cc");
+        ch.skillSlots[k].classSkill = classSkill ? 1 : 2;
+    }
+
+    std::vector<int> targets;
+    for (int j = 1; j <= kSkillCount; ++j) {
+        SkillSlot& slot = ch.skillSlots[j];
+        if (slot.isUsed != 1 || slot.hasFocus != 1) continue;
+        targets.push_back(skillIndexOf(app, withoutTrailingBlanks(slot.name)));
+        slot.hasFocus = 0;
+    }
+    for (int t : targets) markSkillFlag(app, t);
+
+    ui.setVisible("worksheetSkillsNoteText", false);
+
+    // A box shows the points of the skill that a slot holds, and nothing for the others: what
+    // an earlier level-up left in the boxes is not this character's.
+    for (std::string_view box : kRankBoxNames) ui.setText(box, "");
+    for (int j = 1; j <= kSkillCount; ++j) {
+        const SkillSlot& slot = ch.skillSlots[j];
+        if (slot.isUsed != 1) continue;
+        ch.shownSkillRank = slot.points;
+        ch.skillLookupResult[2] = classSkillLookup(app, slot.name, ch.advancingClassName);
+        showSkillRank(app);
+    }
+    ch.isSkillsTabFilled = 1;
+}
+
+void TabItem1099_onClick(App& app) {
+    prepareSkillsTab(app);
+    const CharacterState& ch = app.ch;
+    app.ui.setText("worksheetRanksSpendableText", std::to_string(ch.ranksSpendable));
+    app.ui.setText("worksheetMaxRanksText", std::to_string(ch.worksheetMaxRanks));
+    app.ui.setText("worksheetRanksSpentText", std::to_string(ch.ranksSpent));
+}
+
+}  // namespace qelm

@@ -1,0 +1,155 @@
+#include "levelup_fixture.h"
+
+namespace levelup_test {
+namespace {
+
+using Entry = LevelUpTest;
+
+TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
+    EXPECT_FALSE(app.ui.isEnabled("MenuItem_1713"));
+    app.ui.openWindow("characterPreviewWindow");
+    app.ui.setEnable("MenuItem_1713", true);  // even when reached, the level-up does not begin
+    app.ui.userClick("MenuItem_1713");
+    EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_EQ(ch().hasLeveledUp, 0);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
+    ch().isSkillsTabFilled = ch().isFeatsTabFilled = ch().isSpellsTabFilled = 1;
+    ch().toughnessHitPoints = 3;
+    ch().ranksSpent = 99;
+    ch().languageSkillPoints = 2;
+    levelUp(nullptr);
+    EXPECT_EQ(lastTitle(), "Select Option");
+    EXPECT_EQ(messages().back().text, "You must choose to advance a current class or multiclass before preceding.");
+    EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_EQ(ch().hasLeveledUp, 1);
+    EXPECT_EQ(ch().toughnessHitPoints, 0);
+    EXPECT_EQ(ch().ranksSpent, 4 + 2 + 4 + 2);
+    EXPECT_EQ(ch().isSkillsTabFilled + ch().isFeatsTabFilled + ch().isSpellsTabFilled, 0);
+}
+
+TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {
+    setSlot(1, "Climb", 4);
+    setSlot(2, "Spot", 4);
+    setSlot(3, "Jump", 4);
+    setSlot(4, "Hide", 7, 0);  // out of use: its points are not the character's
+    ch().languageSkillPoints = 2;
+    ch().ranksSpent = 50;
+    qelm::sumSkillRankCounters(app);
+    EXPECT_EQ(ch().ranksSpent, 14);
+}
+
+TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
+    ch().classCount = 4;
+    ch().characterLevel = 7;
+    levelUp("levelUpAddClassRadio");
+    EXPECT_EQ(lastTitle(), "Unable to multiclass.");
+    EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
+    EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
+    EXPECT_EQ(ch().itemRow, 1);
+    EXPECT_EQ(ch().categoryRow, 0);
+}
+
+TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
+    const struct {
+        int level;
+        bool increase;
+    } cases[] = {{1, false}, {3, true}, {4, false}, {7, true}, {8, false}, {11, true},
+                 {15, true}, {19, true}, {20, false}};
+    for (const auto& c : cases) {
+        ch().characterLevel = c.level;
+        levelUp("levelUpAdvanceRadio");
+        EXPECT_EQ(app.ui.isOpen("abilityIncreaseWindow"), c.increase) << c.level;
+        EXPECT_EQ(app.ui.isOpen("advanceClassKickerWindow"), !c.increase) << c.level;
+        EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+        app.ui.closeWindow("abilityIncreaseWindow");
+        app.ui.closeWindow("advanceClassKickerWindow");
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
+    ch().characterLevel = 3;
+    setAbilities({15, 13, 14, 10, 13, 8});
+    levelUp("levelUpAdvanceRadio");
+    EXPECT_EQ(text("LText1504"), "15 --> 16");
+    EXPECT_EQ(text("LText1508"), "13 --> 14");
+    EXPECT_EQ(text("LText1509"), "8 --> 9");
+    app.ui.userClick("increaseWisdomRadio");
+    app.ui.userClick("PushButton1181");
+    EXPECT_EQ(ch().abilityTotals.wis, 14);
+    EXPECT_EQ(ch().abilityModifiers.wis, 2);
+    EXPECT_EQ(ch().abilityTotals.str, 15);
+    EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
+    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
+    EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
+    EXPECT_EQ(rows("List1093"), (std::vector<std::string>{"Fighter"}));
+}
+
+TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
+    ch().characterLevel = 7;
+    const qelm::Abilities before = ch().abilityTotals;
+    levelUp("levelUpAddClassRadio");
+    app.ui.userClick("PushButton1181");
+    EXPECT_EQ(ch().abilityTotals, before);
+    EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
+}
+
+TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
+    ch().categoryRow = 1;
+    app.ui.openWindow("abilityIncreaseWindow");
+    app.ui.setCheck("increaseDexterityRadio", true);  // two at once only by code
+    app.ui.setCheck("increaseCharismaRadio", true);
+    app.ui.userClick("PushButton1181");
+    EXPECT_EQ(ch().abilityTotals.dex, 14);
+    EXPECT_EQ(ch().abilityTotals.cha, 8);
+    EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
+}
+
+TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
+    ch().characterLevel = 3;
+    levelUp(nullptr);
+    EXPECT_EQ(lastTitle(), "Select Option");
+    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
+    EXPECT_EQ(ch().abilityTotals.str, 16);
+}
+
+TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
+    ch().secondClassName = "Wizard";
+    ch().classCount = 2;
+    levelUp("levelUpAddClassRadio");
+    EXPECT_EQ(rows("List1089"), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
+                                                          "Rogue", "Paladin", "Sorcerer"}));
+    EXPECT_EQ(app.ui.chosenRow("List1089"), 0);
+    EXPECT_EQ(ch().categoryRow, 0);
+    EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
+    app.ui.userChoose("List1089", 8);
+    EXPECT_EQ(ch().categoryRow, 8);
+    EXPECT_EQ(ch().advancingClassName, "Paladin");
+}
+
+TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
+    ch().secondClassName = "Rogue";
+    ch().thirdClassName = "Cleric";
+    ch().fourthClassName = "Monk";
+    ch().classCount = 3;
+    levelUp("levelUpAdvanceRadio");
+    EXPECT_EQ(rows("List1093"), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
+    app.ui.userChoose("List1093", 2);
+    EXPECT_EQ(ch().advancingClassName, "Rogue");
+    EXPECT_EQ(ch().categoryRow, 2);
+}
+
+TEST_F(Entry, CancelClosesTheWindowAndChangesNothing) {
+    app.ui.openWindow("levelUpWindow");
+    const qelm::CharacterState before = ch();
+    app.ui.userClick("PushButton1081");
+    EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_EQ(ch(), before);
+}
+
+}  // namespace
+}  // namespace levelup_test

@@ -1,0 +1,404 @@
+#include "levelup_fixture.h"
+
+namespace levelup_test {
+namespace {
+
+class Feats : public LevelUpTest {
+protected:
+    void openFeats() {
+        advance(1);
+        app.ui.userClick("TabItem1100");
+    }
+    // Selects feat row n and reports what the tab shows.
+    struct Shown {
+        std::string kind, verdict;
+        std::vector<std::string> lines, weapons, skills;
+    };
+    Shown select(int n) {
+        app.ui.userChoose("List1467", n);
+        Shown s{text("worksheetStackableText"), text("worksheetMeetsRequirementsText"), {}, rows("List1486"),
+                rows("List1487")};
+        for (std::string_view line : qelm::kRequirementTexts) s.lines.push_back(app.ui.text(line));
+        while (!s.lines.empty() && s.lines.back().empty()) s.lines.pop_back();
+        return s;
+    }
+    void take() { app.ui.userClick("PushButton1479"); }
+    void takeFor(int feat, const char* targets, int row) {
+        select(feat);
+        app.ui.userChoose(targets, row);
+        take();
+    }
+};
+
+TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
+    ch().featsToAllocate = 2;
+    openFeats();
+    auto feats = rows("List1467");
+    ASSERT_EQ(feats.size(), 109u);
+    EXPECT_EQ(feats.front(), "Acrobatic");
+    EXPECT_EQ(feats.back(), "Widen Spell");
+    EXPECT_EQ(rows("List1475"), (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
+    EXPECT_TRUE(rows("List1476").empty());
+    EXPECT_EQ(ch().worksheetFeatFlags, ch().featFlags);
+    EXPECT_EQ(text("worksheetFeatsLeftText"), "3");  // two left over and the fighter's even level
+    EXPECT_EQ(ch().isFeatsTabFilled, 1);
+}
+
+TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
+    openFeats();  // Str 16, Dex 13, Int 10, Wis 12; BAB 2, character level 2, Fighter 2
+    const struct {
+        int row;
+        const char* kind;
+        const char* verdict;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, "Non Stackable", "Yes", {}},
+        {7, "Non Stackable", "Yes", {"Armor Proficiency (Medium)"}},
+        {9, "Non Stackable", "No", {"Spell Focus"}},
+        {12, "Non Stackable", "No", {"Intelligence 13+"}},
+        {16, "Non Stackable", "No",
+         {"Dexterity 13+", "Combat Expertise", "Dodge", "Mobility", "Spring Attack", "Attack Bonus +4 or higher"}},
+        {21, "Non Stackable", "Yes", {"Dexterity 13+"}},
+        {28, "Stackable", "No", {"Ability to turn/rebuke undead"}},
+        {31, "Target Specific", "No", {"Base attack bonus +8 or higher", "Proficiency with weapon"}},
+        {38, "Non Stackable", "No",
+         {"Dexterity 13+", "Wisdom 13+", "Improved Unarmed Strike", "Base attack bonus +8 or higher"}},
+        {41, "Non Stackable", "No", {"Character Level 6+"}},
+        {45, "Non Stackable", "No", {"Possess 1 rank in Ride skill"}},
+        {48, "Non Stackable", "No", {"Mounted Combat", "Ride by Attack"}},
+        {62, "Non Stackable", "Yes", {"Power Attack"}},
+        {63, "Non Stackable", "No", {"Power Attack", "Cleave", "Base attack bonus +4 or higher"}},
+        {67, "Non Stackable", "Yes", {"Base attack bonus +1 or higher"}},
+        {68, "Non Stackable", "Yes", {"Proficiency with Crossbow"}},
+        {73, "Non Stackable", "Yes", {"Shield Proficiency"}},
+        {76, "Target Specific", "Yes", {}},
+        {77, "Target Specific", "Yes", {}},
+        {78, "Target Specific", "No", {"1st Level Wizard or higher"}},
+        {82, "Stackable", "Yes", {}},
+        {92, "Target Specific", "No", {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"}},
+        {100, "Non Stackable", "No", {"Caster Level 1+"}},
+        {101, "Non Stackable", "Yes", {}},
+        {102, "Stackable", "Yes", {}},
+        {105, "Stackable", "Yes", {}},
+        {108, "Stackable", "Yes", {}},
+        {109, "Non Stackable", "Yes", {}},
+    };
+    for (const auto& c : cases) {
+        Shown s = select(c.row);
+        EXPECT_EQ(ch().worksheetFeatRow, c.row);
+        EXPECT_EQ(s.kind, c.kind) << c.row;
+        EXPECT_EQ(s.verdict, c.verdict) << c.row;
+        EXPECT_EQ(s.lines, c.lines) << c.row;
+        EXPECT_TRUE(s.skills.empty()) << c.row;
+    }
+}
+
+TEST_F(Feats, PrerequisitesFollowTheCharacter) {
+    openFeats();
+    const auto verdict = [&](int row) { return select(row).verdict; };
+    // Whirlwind Attack: Dexterity 13, attack bonus 4 and the four feats before it
+    for (int feat : {12, 21, 22, 23}) ch().featFlags[feat] = 1;
+    ch().baseAttackBonuses[1] = 3;
+    EXPECT_EQ(verdict(16), "No");
+    ch().baseAttackBonuses[1] = 4;
+    EXPECT_EQ(verdict(16), "Yes");
+    // a feat held twice is held
+    ch().featFlags[76] = 2;
+    EXPECT_EQ(verdict(9), "Yes");
+    ch().featFlags[76] = 0;
+    EXPECT_EQ(verdict(9), "No");
+    // Leadership from character level 6
+    ch().characterLevel = 5;
+    EXPECT_EQ(verdict(41), "No");
+    ch().characterLevel = 6;
+    EXPECT_EQ(verdict(41), "Yes");
+    // Mounted Combat once the Ride box holds a rank
+    app.ui.setText("EditText1370", "1");
+    EXPECT_EQ(verdict(45), "Yes");
+    // turning undead
+    ch().canTurnUndead = 1;
+    EXPECT_EQ(verdict(28), "Yes");
+    EXPECT_EQ(verdict(33), "Yes");
+    // Rapid Reload needs a crossbow
+    ch().classWeaponProficiency = qelm::WeaponRow{};
+    EXPECT_EQ(verdict(68), "No");
+    ch().classWeaponProficiency[64] = 1;
+    EXPECT_EQ(verdict(68), "Yes");
+    // Spell Mastery for a character adding the Wizard at this level
+    ch().advancingClassName = "Wizard";
+    EXPECT_EQ(verdict(78), "Yes");
+}
+
+TEST_F(Feats, CasterLevelPrerequisitesUseTheCasterLevelOfTheTabsLastClick) {
+    ch().className = "Paladin";
+    ch().firstClassLevel = 4;
+    advance(1);  // Paladin 5: caster level 2
+    app.ui.userClick("TabItem1100");
+    EXPECT_EQ(ch().casterLevel, 2);
+    EXPECT_EQ(select(93).verdict, "No");
+    ch().firstClassLevel = 6;
+    EXPECT_EQ(select(93).verdict, "No");
+    app.ui.userClick("TabItem1100");
+    EXPECT_EQ(ch().casterLevel, 3);
+    EXPECT_EQ(select(93).verdict, "Yes");
+}
+
+TEST_F(Feats, WeaponAndSkillTargetLists) {
+    openFeats();
+    ch().classWeaponProficiency = qelm::WeaponRow{};
+    ch().classWeaponProficiency[2] = ch().classWeaponProficiency[13] = 1;
+    Shown focus = select(89);
+    EXPECT_EQ(focus.weapons, (std::vector<std::string>{"Dagger", "Light Crossbow"}));
+    EXPECT_EQ(focus.verdict, "Yes");
+    ch().classWeaponProficiency = qelm::WeaponRow{};
+    EXPECT_EQ(select(88).verdict, "No");
+
+    ch().baseAttackBonuses[1] = 0;
+    ch().classWeaponProficiency[2] = 1;
+    Shown noAttack = select(89);
+    EXPECT_EQ(noAttack.verdict, "No");
+    EXPECT_EQ(noAttack.lines, (std::vector<std::string>{"Base attack bonus +1 or higher"}));
+    EXPECT_TRUE(noAttack.weapons.empty());
+    Shown exotic = select(27);
+    EXPECT_EQ(exotic.verdict, "No");
+    EXPECT_TRUE(exotic.weapons.empty());
+    ch().baseAttackBonuses[1] = 1;
+    exotic = select(27);
+    EXPECT_EQ(exotic.verdict, "Yes");
+    ASSERT_EQ(exotic.weapons.size(), 20u);
+    EXPECT_EQ(exotic.weapons.front(), "Kama, halfling");
+    EXPECT_EQ(exotic.weapons.back(), "Net");
+
+    Shown martial = select(44);
+    ASSERT_EQ(martial.weapons.size(), 31u);
+    EXPECT_EQ(martial.weapons.front(), "Axe, throwing");
+    EXPECT_EQ(martial.weapons.back(), "Longbow, Composite");
+    EXPECT_TRUE(martial.lines.empty());
+
+    Shown skill = select(75);
+    EXPECT_EQ(skill.skills.size(), 44u);
+    EXPECT_TRUE(skill.weapons.empty());
+    EXPECT_EQ(select(3).skills.size(), 0u);  // rebuilt on every selection
+}
+
+TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
+    ch().className = "Wizard";
+    ch().secondClassName = "Fighter";
+    ch().secondClassLevel = 3;
+    ch().classCount = 2;
+    advance(2);  // Fighter 4
+    app.ui.userClick("TabItem1100");
+    EXPECT_EQ(select(90).verdict, "No");
+    ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
+    Shown s = select(90);
+    EXPECT_EQ(s.verdict, "Yes");
+    EXPECT_EQ(s.weapons, (std::vector<std::string>{"Dagger", "Longsword"}));
+    EXPECT_EQ(select(91).verdict, "No");
+    ch().secondClassLevel = 3;
+    EXPECT_EQ(select(90).verdict, "No");
+    EXPECT_TRUE(select(90).weapons.empty());
+    ch().secondClassName = "Rogue";
+    ch().secondClassLevel = 12;
+    EXPECT_EQ(select(90).verdict, "No");
+    ch().className = "Fighter";
+    ch().firstClassLevel = 12;
+    ch().greaterWeaponFocusFlags[28] = ch().weaponSpecializationFlags[28] = 1;
+    ch().weaponSpecializationFlags[2] = 1;
+    Shown greater = select(92);
+    EXPECT_EQ(greater.verdict, "Yes");
+    EXPECT_EQ(greater.weapons, (std::vector<std::string>{"Longsword"}));
+}
+
+TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
+    openFeats();
+    select(75);
+    app.ui.userChoose("List1487", 5);
+    EXPECT_EQ(ch().knownEntryRow, 5);
+    select(44);
+    app.ui.userChoose("List1486", 3);
+    EXPECT_EQ(ch().ownedItemRow, 3);
+    EXPECT_EQ(ch().knownEntryRow, 5);
+}
+
+TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
+    openFeats();  // one feat to allocate
+    take();       // nothing selected since the tab was filled
+    EXPECT_EQ(lastTitle(), "Requirements not met.");
+    EXPECT_EQ(messages().back().text,
+              "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: Take "
+              "another feat.");
+    ch().featsToAllocate = 0;
+    select(12);  // not met
+    take();
+    EXPECT_EQ(lastTitle(), "Requirements not met.");
+    select(61);  // Power Attack, held
+    take();
+    EXPECT_EQ(lastTitle(), "Duplicate Feat.");
+    EXPECT_EQ(messages().back().text, "Apparently, you already have this feat.\nSelect another feat.");
+    select(1);
+    const qelm::CharacterState before = ch();
+    take();
+    EXPECT_EQ(lastTitle(), "Unable to cheat.");
+    EXPECT_EQ(messages().back().text, "You do not have any more feats to allocate.");
+    EXPECT_EQ(ch(), before);
+    EXPECT_TRUE(rows("List1476").empty());
+}
+
+TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
+    ch().featsToAllocate = 8;
+    for (int feat : {32, 5, 6, 7, 71, 73}) ch().featFlags[feat] = 0;
+    openFeats();
+    const qelm::CharacterState before = ch();
+    for (int row : {40, 42, 29, 32, 5, 6, 7, 71, 73}) {
+        select(row);
+        take();
+    }
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ch().willSave, before.willSave + 2);
+    EXPECT_EQ(ch().reflexSave, before.reflexSave + 2);
+    EXPECT_EQ(ch().fortitudeSave, before.fortitudeSave + 2);
+    EXPECT_EQ(ch().initiative, before.initiative + 4);
+    for (int k = 1; k <= 18; ++k) EXPECT_EQ(ch().armorProficiencyFlags[k], 1) << k;
+    EXPECT_EQ(ch().featsToAllocate, 0);
+    EXPECT_EQ(ch().featFlags[40], 1);
+    EXPECT_EQ(ch().worksheetFeatFlags[40], 1);
+    EXPECT_EQ(ch().worksheetFeatFlags[71], 1);
+    EXPECT_EQ(text("worksheetFeatsLeftText"), "0");
+    auto selected = rows("List1476");
+    ASSERT_EQ(selected.size(), 9u);
+    EXPECT_EQ(selected[0], "Iron Will");
+    EXPECT_EQ(selected[3], "Improved Initiative");
+}
+
+TEST_F(Feats, WeaponFeatsNeedANewWeapon) {
+    ch().featsToAllocate = 4;
+    openFeats();
+    select(89);  // Weapon Focus over the Fighter's weapons
+    take();
+    EXPECT_EQ(lastTitle(), "Select a weapon");
+    EXPECT_EQ(messages().back().text, "You must select a weapon for this feat.");
+    app.ui.userChoose("List1486", 2);  // Dagger
+    take();
+    EXPECT_EQ(ch().weaponFocusFlags[2], 1);
+    EXPECT_EQ(ch().featFlags[89], 1);
+    takeFor(89, "List1486", 2);
+    EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
+    EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
+    app.ui.userChoose("List1486", 28);  // Longsword
+    take();
+    EXPECT_EQ(ch().weaponFocusFlags[28], 1);
+    EXPECT_EQ(ch().featFlags[89], 2);
+    EXPECT_EQ(ch().featsToAllocate, 3);
+
+    takeFor(88, "List1486", 2);
+    EXPECT_EQ(ch().weaponFinesseFlags[2], 1);
+    takeFor(88, "List1486", 2);
+    EXPECT_EQ(lastTitle(), "Redundant weapon finesse.");
+    EXPECT_EQ(messages().back().text, "This weapon is already a finesse.");
+    EXPECT_EQ(ch().featsToAllocate, 2);
+}
+
+TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
+    ch().firstClassLevel = 11;
+    ch().characterLevel = 11;
+    ch().featsToAllocate = 3;
+    ch().weaponFocusFlags[28] = 1;
+    ch().greaterWeaponFocusFlags[28] = 1;
+    ch().weaponSpecializationFlags[28] = 1;
+    advance(1);  // Fighter 12
+    app.ui.userClick("TabItem1100");
+    const struct {
+        int row;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {90, "This weapon is already a specialization.", "Redundant weapon specialization."},
+        {91, "This weapon is already a greater focus.", "Redundant weapon focus."},
+    };
+    for (const auto& c : cases) {
+        takeFor(c.row, "List1486", 1);
+        EXPECT_EQ(lastTitle(), c.title);
+        EXPECT_EQ(messages().back().text, c.text);
+    }
+    takeFor(92, "List1486", 1);
+    EXPECT_EQ(ch().greaterWeaponSpecializationFlags[28], 1);
+    takeFor(92, "List1486", 1);
+    EXPECT_EQ(lastTitle(), "Redundant greater weapon specialization.");
+    EXPECT_EQ(messages().back().text, "This weapon is already a greater specialization.");
+}
+
+TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
+    ch().featsToAllocate = 3;
+    openFeats();
+    select(27);
+    take();
+    EXPECT_EQ(lastTitle(), "No weapon selected.");
+    EXPECT_EQ(messages().back().text, "Select a weapon from the list.");
+    app.ui.userChoose("List1486", 1);
+    take();
+    EXPECT_EQ(ch().classWeaponProficiency[49], 1);
+    takeFor(44, "List1486", 31);
+    EXPECT_EQ(ch().classWeaponProficiency[48], 1);
+    select(75);
+    take();
+    EXPECT_EQ(lastTitle(), "No skill selected");
+    EXPECT_EQ(messages().back().text, "Select a skill from the list.");
+    app.ui.userChoose("List1487", 39);  // Spot
+    take();
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+    takeFor(75, "List1487", 39);  // again: a feat is spent, the skill stays marked
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().featFlags[75], 2);
+    EXPECT_EQ(ch().featsToAllocate, 0);
+}
+
+TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
+    ch().featsToAllocate = 1;
+    ch().skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
+    openFeats();
+    takeFor(75, "List1487", 1);  // Appraise
+    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);  // Appraise
+    EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);  // Climb
+    app.ui.userClick("TabItem1099");
+    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);
+    EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);
+    EXPECT_EQ(app.ui.text("EditText1340"), "4");
+}
+
+TEST_F(Feats, ToughnessAndSpellMastery) {
+    ch().featsToAllocate = 4;
+    openFeats();
+    select(82);
+    take();
+    EXPECT_EQ(ch().toughnessHitPoints, 3);
+    select(82);
+    take();
+    EXPECT_EQ(ch().toughnessHitPoints, 6);  // each Toughness counts
+    EXPECT_EQ(ch().featFlags[82], 2);
+    ch().advancingClassName = "Wizard";
+    ch().abilityModifiers.int_ = 3;
+    select(78);
+    take();
+    EXPECT_EQ(ch().masteriesAvailable, 3);
+    ch().abilityModifiers.int_ = -1;
+    select(78);
+    take();
+    EXPECT_EQ(ch().masteriesAvailable, 4);
+}
+
+TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
+    ch().featsToAllocate = 2;
+    openFeats();
+    select(1);
+    take();
+    ch().featFlags[3] = 1;
+    app.ui.userClick("TabItem1098");
+    app.ui.userClick("TabItem1100");
+    EXPECT_EQ(rows("List1476"), (std::vector<std::string>{"Acrobatic"}));
+    EXPECT_EQ(ch().worksheetFeatFlags[3], 0);
+    EXPECT_EQ(app.ui.chosenRow("List1467"), 1);
+    EXPECT_EQ(text("worksheetFeatsLeftText"), "2");
+}
+
+}  // namespace
+}  // namespace levelup_test

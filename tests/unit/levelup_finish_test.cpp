@@ -1,0 +1,225 @@
+#include "levelup_fixture.h"
+
+namespace levelup_test {
+namespace {
+
+class Finish : public LevelUpTest {
+protected:
+    // A Fighter 2 with its three new points typed: Climb 4 -> 5, Spot 2 -> 3, Hide 0 -> 1.
+    void workOutSecondLevel() {
+        advance(1);
+        app.ui.userClick("TabItem1099");
+        typeRanks(4, "5");
+        typeRanks(39, "3");
+        typeRanks(16, "1");
+    }
+    void finish() {
+        app.ui.userClick("worksheetFinishTabItem");
+        app.ui.userClick("PushButton1286");
+    }
+};
+
+TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
+    const struct {
+        const char* className;
+        int die;
+    } cases[] = {{"Barbarian", 12}, {"Fighter", 10}, {"Paladin", 10}, {"Bard", 6},   {"Rogue", 6},
+                 {"Sorcerer", 4},   {"Wizard", 4},   {"Cleric", 8},   {"Druid", 8},  {"Monk", 8},
+                 {"Ranger", 8},     {"", 8}};
+    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.userClick("TabItem1098");
+    ch().abilityModifiers.con = 0;
+    for (const auto& c : cases) {
+        ch().advancingClassName = c.className;
+        int lowest = 99, highest = 0;
+        for (int n = 0; n < 400; ++n) {
+            app.ui.userClick("PushButton1112");
+            int roll = std::stoi(text("worksheetHitPointsRollText"));
+            lowest = std::min(lowest, roll);
+            highest = std::max(highest, roll);
+        }
+        EXPECT_EQ(lowest, 1) << c.className;
+        EXPECT_EQ(highest, c.die) << c.className;
+    }
+}
+
+TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
+    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.userClick("TabItem1098");
+    ch().advancingClassName = "Wizard";
+    const struct {
+        int con, roll, gain;
+    } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        ch().abilityModifiers.con = c.con;
+        int roll = 0;
+        for (int n = 0; n < 200 && roll != c.roll; ++n) {
+            app.ui.userClick("PushButton1112");
+            roll = std::stoi(text("worksheetHitPointsRollText"));
+        }
+        ASSERT_EQ(roll, c.roll);
+        EXPECT_EQ(text("worksheetHitPointsPrevText"), "12");
+        EXPECT_EQ(ch().worksheetHitPoints, 12 + c.gain) << c.con << " " << c.roll;
+        EXPECT_EQ(text("worksheetHitPointsCurrentText"), std::to_string(12 + c.gain));
+    }
+    EXPECT_EQ(ch().hitPoints, 12);
+}
+
+TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
+    advance(1);
+    app.ui.userClick("TabItem1099");  // 13 spendable, 10 spent, at most 5 a skill
+    const struct {
+        std::vector<std::pair<int, const char*>> ranks;
+        const char* text;
+    } cases[] = {
+        {{{4, "5"}}, "You have not allocated all your skill points."},
+        {{{4, "5"}, {39, "5"}}, "You have allocated too many skill ranks."},
+        {{{4, "6"}, {39, "2"}, {1, "1"}}, "You have a skill with too many ranks assigned to it."},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [skill, ranks] : c.ranks) typeRanks(skill, ranks);
+        const qelm::CharacterState before = ch();
+        finish();
+        EXPECT_EQ(lastTitle(), "Unable to continue.");
+        EXPECT_EQ(messages().back().text, c.text);
+        EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+        EXPECT_EQ(ch(), before);
+        app.ui.userClick("TabItem1099");
+    }
+}
+
+TEST_F(Finish, AppliesTheLevelToTheCharacter) {
+    ch().skillSlots[2].hasFocus = 1;  // Spot
+    workOutSecondLevel();
+    app.ui.userClick("TabItem1098");
+    int roll = 0;
+    app.ui.userClick("PushButton1112");
+    roll = std::stoi(text("worksheetHitPointsRollText"));
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_EQ(ch().hitPoints, 12 + roll + 2);  // Constitution 14
+    EXPECT_EQ(ch().fortitudeSave, 3);
+    EXPECT_EQ(ch().reflexSave, 0);
+    EXPECT_EQ(ch().willSave, 0);
+    // slot k holds skill k
+    const qelm::SkillSlot& climb = ch().skillSlots[4];
+    EXPECT_EQ(climb.isUsed, 1);
+    EXPECT_EQ(climb.name, "Climb");
+    EXPECT_EQ(climb.points, 5);
+    EXPECT_EQ(climb.keyAbility, "Str");
+    EXPECT_EQ(climb.abilityModifier, 3);
+    EXPECT_EQ(climb.classSkill, 1);
+    EXPECT_EQ(climb.ranks, 5);
+    EXPECT_EQ(climb.total, 8);
+    const qelm::SkillSlot& spot = ch().skillSlots[39];
+    EXPECT_EQ(spot.classSkill, 0);
+    EXPECT_EQ(spot.points, 3);
+    EXPECT_EQ(spot.ranks, 1);
+    EXPECT_EQ(spot.total, 1 + 1 + 2);  // Wisdom 12 and Skill Focus
+    EXPECT_EQ(ch().skillSlots[16].ranks, 0);  // one point in a cross-class skill
+    EXPECT_EQ(ch().skillSlots[16].isUsed, 1);
+    // Step Three's slots 1 to 3 now stand for Appraise, Balance and Bluff, which have no points
+    for (int k : {1, 2, 3}) EXPECT_EQ(ch().skillSlots[k].isUsed, 0) << k;
+    int used = 0;
+    for (const auto& slot : ch().skillSlots) used += slot.isUsed;
+    EXPECT_EQ(used, 4);  // Climb, Hide, Jump, Spot
+    // the class line, the level and the feats in the preview
+    EXPECT_EQ(ch().classLevelsText, "Fighter (2)");
+    EXPECT_EQ(text("previewClassText"), "Fighter (2)");
+    EXPECT_EQ(text("previewLevelText"), "2");
+    EXPECT_EQ(rows("previewFeatList"), ch().featList);
+    EXPECT_EQ(ch().featList, (std::vector<std::string>{
+                                 "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
+                                 "Armor Proficiency (Heavy)", "Improved Initiative", "Martial Weapon Proficiency (1)",
+                                 "Power Attack", "Shield Proficiency", "Tower Shield Proficiency",
+                                 "Simple Weapon Proficiency"}));
+}
+
+TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
+    ch().featsToAllocate = 2;
+    workOutSecondLevel();
+    app.ui.userClick("TabItem1100");
+    app.ui.userChoose("List1467", 82);
+    app.ui.userClick("PushButton1479");
+    app.ui.userChoose("List1467", 82);
+    app.ui.userClick("PushButton1479");
+    ch().featFlags[89] = ch().worksheetFeatFlags[89] = 2;
+    ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
+    ch().featFlags[88] = ch().worksheetFeatFlags[88] = 1;  // with no weapon marked
+    ch().featFlags[1] = ch().worksheetFeatFlags[1] = 3;
+    app.ui.userClick("TabItem1098");
+    app.ui.userClick("PushButton1112");
+    const int rolled = ch().worksheetHitPoints;
+    finish();
+    EXPECT_EQ(ch().hitPoints, rolled + 6);  // two Toughness
+    const auto& lines = ch().featList;
+    auto has = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+    EXPECT_EQ(has("Toughness (2)"), 1);
+    EXPECT_EQ(has("Acrobatic"), 1);
+    EXPECT_EQ(has("Weapon Focus (Dagger)"), 1);
+    EXPECT_EQ(has("Weapon Focus (Longsword)"), 1);
+    auto dagger = std::find(lines.begin(), lines.end(), "Weapon Focus (Dagger)");
+    EXPECT_EQ(*(dagger + 1), "Weapon Focus (Longsword)");
+    for (const auto& line : lines) EXPECT_EQ(line.find("Weapon Finesse"), std::string::npos);
+    EXPECT_EQ(rows("previewFeatList"), lines);
+}
+
+TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
+    ch().secondClassName = "Wizard";
+    ch().secondClassLevel = 3;
+    ch().thirdClassName = "Rogue";
+    ch().thirdClassLevel = 1;
+    ch().classCount = 3;
+    ch().characterLevel = 5;
+    ch().abilityModifiers.int_ = 0;
+    advance(1);
+    app.ui.userClick("TabItem1099");
+    typeRanks(4, "7");
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ch().classLevelsText, "Fighter (2)  Wizard (3)  Rogue (1)");
+    EXPECT_EQ(text("previewLevelText"), "6");
+}
+
+TEST_F(Finish, WithoutARollInThisLevelUpTheLevelsHitPointsAreRolled) {
+    ch().worksheetHitPoints = 30;  // from an earlier level-up
+    ch().worksheetHitPointsRolled = 1;
+    workOutSecondLevel();
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_GE(ch().hitPoints, 12 + 3);
+    EXPECT_LE(ch().hitPoints, 12 + 12);
+    EXPECT_EQ(ch().hitPoints, ch().worksheetHitPoints);
+}
+
+TEST_F(Finish, WithoutTheFeatsTabTheCharactersFeatsStay) {
+    ch().worksheetFeatFlags = qelm::Table1<int, 115>{};
+    workOutSecondLevel();
+    const auto flags = ch().featFlags;
+    finish();
+    EXPECT_EQ(ch().featFlags, flags);
+    EXPECT_EQ(ch().featList.size(), 9u);
+}
+
+TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
+    workOutSecondLevel();
+    typeRanks(39, "0");  // Spot given up
+    typeRanks(16, "");
+    typeRanks(18, "7");  // Jump above the maximum of 5
+    typeRanks(18, "5");
+    typeRanks(44, "3");
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ch().skillSlots[39].isUsed, 0);
+    EXPECT_EQ(ch().skillSlots[2].isUsed, 0);
+    advance(1);
+    EXPECT_EQ(ch().ranksSpent, 5 + 5 + 3);
+    app.ui.userClick("TabItem1099");
+    EXPECT_EQ(app.ui.text("EditText1375"), "");  // Spot
+    EXPECT_EQ(app.ui.text("EditText1354"), "5");  // Jump
+    EXPECT_EQ(text("worksheetRanksSpentText"), "13");
+}
+
+}  // namespace
+}  // namespace levelup_test

@@ -1,0 +1,116 @@
+#pragma once
+// A started program holding a finished first-level character, for the level-up tests: a
+// human Fighter with three skills from Step Three, the Fighter's proficiencies and two feats.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
+#include "levelup/worksheet_ranks.h"
+#include "rules/ability_modifier.h"
+#include "shell/app.h"
+
+namespace levelup_test {
+
+class LevelUpTest : public ::testing::Test {
+protected:
+    LevelUpTest() : app(platform, std::filesystem::temp_directory_path()) {
+        qelm::startProgram(app);
+        // Controls of windows that other parts of the program lay out, for a build that does
+        // not hold their layout yet.
+        addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewClassText");
+        addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewLevelText");
+        addIfMissing("characterPreviewWindow", tk::Kind::List, "previewFeatList");
+        addIfMissing("skillLanguageWindow", tk::Kind::List, "List1391");
+        finishFirstLevelFighter();
+    }
+
+    void addIfMissing(const char* window, tk::Kind kind, const char* name) {
+        if (!app.ui.find(name)) app.ui.createEx(kind, "", app.ui.id(window), 0, 0, 10, 10, 0, 0, name);
+    }
+
+    void setAbilities(std::initializer_list<int> totals) {
+        int k = 1;
+        for (int total : totals) {
+            ch().abilityTotals[k] = total;
+            ch().abilityModifiers[k] = qelm::abilityModifier(total);
+            ++k;
+        }
+    }
+
+    void setSlot(int k, const std::string& name, int points, int used = 1) {
+        qelm::SkillSlot& slot = ch().skillSlots[k];
+        slot.isUsed = used;
+        slot.name = name;
+        slot.points = points;
+        slot.classSkill = 1;
+    }
+
+    void finishFirstLevelFighter() {
+        qelm::CharacterState& c = ch();
+        c.raceCode = 'h';
+        c.raceName = "Human";
+        c.classCode = 'f';
+        c.className = "Fighter";
+        setAbilities({16, 13, 14, 10, 12, 8});
+        c.hitPoints = 12;
+        c.baseAttackBonus = 1;
+        c.baseAttackBonuses = {1, 0, 0, 0};
+        c.fortitudeSave = 2;
+        setSlot(1, "Climb", 4);
+        setSlot(2, "Spot", 2);
+        setSlot(3, "Jump", 4);
+        c.characterClassSkills = *app.rules.classSkillFlags.byName("Fighter");
+        c.combinedClassSkills = c.characterClassSkills;
+        for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.featFlags[feat] = 1;
+        c.featList = {"Power Attack", "Improved Initiative"};
+        c.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        c.languagesKnown[1] = "1";
+        c.languagesKnown[2] = "Common";
+        c.stepOneDone = c.stepTwoDone = c.stepThreeDone = c.stepFourDone = 1;
+    }
+
+    qelm::CharacterState& ch() { return app.ch; }
+    const std::string& text(const char* name) { return app.ui.text(name); }
+    std::vector<std::string> rows(const char* list) { return app.ui.control(list).rows; }
+    const std::vector<tk::ShownMessage>& messages() { return app.ui.messages(); }
+    std::string lastTitle() { return messages().empty() ? "" : messages().back().title; }
+
+    // The Level Up window with one radio chosen and "Level Up!" pressed.
+    void levelUp(const char* radio) {
+        app.ui.openWindow("levelUpWindow");
+        if (radio) app.ui.userClick(radio);
+        app.ui.userClick("PushButton1087");
+    }
+    // Through a kicker (past an ability increase, raising nothing): choose the row and
+    // press its "Continue".
+    void throughAbilityIncrease() {
+        if (app.ui.isOpen("abilityIncreaseWindow")) app.ui.userClick("PushButton1181");
+    }
+    void advance(int row) {
+        levelUp("levelUpAdvanceRadio");
+        throughAbilityIncrease();
+        app.ui.userChoose("List1093", row);
+        app.ui.userClick("PushButton1094");
+    }
+    void addClass(const std::string& name) {
+        levelUp("levelUpAddClassRadio");
+        throughAbilityIncrease();
+        auto list = rows("List1089");
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (list[r] == name) app.ui.userChoose("List1089", static_cast<int>(r) + 1);
+        app.ui.userClick("PushButton1090");
+    }
+    void typeRanks(int skill, const std::string& ranks) {
+        app.ui.userType(qelm::kRankBoxNames[static_cast<std::size_t>(skill - 1)], ranks);
+    }
+
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+};
+
+}  // namespace levelup_test

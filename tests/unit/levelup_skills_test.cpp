@@ -1,0 +1,232 @@
+#include "levelup_fixture.h"
+
+namespace levelup_test {
+namespace {
+
+constexpr tk::Colour kWarning = tk::rgb(255, 94, 94);
+constexpr tk::Colour kNormal = tk::rgb(186, 183, 175);
+
+class Skills : public LevelUpTest {
+protected:
+    void openSkills() {
+        advance(1);
+        app.ui.userClick("TabItem1099");
+    }
+    std::string box(int k) { return app.ui.text(qelm::kRankBoxNames[static_cast<std::size_t>(k - 1)]); }
+    std::string mark(int k) { return app.ui.text(qelm::kClassMarkNames[static_cast<std::size_t>(k - 1)]); }
+    tk::Colour colour(const char* name) { return app.ui.control(name).background.value_or(0); }
+    bool noteShown() { return app.ui.isVisible("worksheetSkillsNoteText"); }
+};
+
+TEST_F(Skills, BasicsShowTheClassesAndTheLevelsHeld) {
+    addClass("Rogue");
+    app.ui.userClick("TabItem1098");
+    EXPECT_EQ(text("worksheetClass1NameText"), "Fighter");
+    EXPECT_EQ(text("worksheetClass2NameText"), "Rogue");
+    EXPECT_EQ(text("worksheetClassLevelTexts[1]"), "1");
+    EXPECT_EQ(text("worksheetClassLevelTexts[2]"), "1");
+    EXPECT_EQ(text("worksheetClass3LevelText"), "");
+    EXPECT_EQ(text("worksheetClass4LevelText"), "");
+    ch().secondClassLevel = 0;  // a level of 0 leaves its field empty, the first class's excepted
+    ch().firstClassLevel = 0;
+    app.ui.userClick("TabItem1098");
+    EXPECT_EQ(text("worksheetClassLevelTexts[1]"), "0");
+    EXPECT_EQ(text("worksheetClassLevelTexts[2]"), "");
+}
+
+TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
+    ch().skillSlots[5].name = "    ";  // a slot Step Three emptied keeps its points out
+    ch().skillSlots[5].points = 3;
+    openSkills();
+    for (int k = 1; k <= 44; ++k) {
+        bool classSkill = ch().combinedClassSkills[k] == 1;
+        EXPECT_EQ(mark(k), classSkill ? "C" : "cc") << k;
+        EXPECT_EQ(ch().skillSlots[k].classSkill, classSkill ? 1 : 2) << k;
+    }
+    EXPECT_EQ(box(4), "4");   // Climb
+    EXPECT_EQ(box(39), "2");  // Spot
+    EXPECT_EQ(box(18), "4");  // Jump
+    EXPECT_EQ(box(1), "");
+    EXPECT_EQ(ch().isSkillsTabFilled, 1);
+    EXPECT_EQ(text("worksheetRanksSpendableText"), "13");
+    EXPECT_EQ(text("worksheetRanksSpentText"), "10");
+    EXPECT_EQ(text("worksheetMaxRanksText"), "5");
+    EXPECT_FALSE(noteShown());
+}
+
+TEST_F(Skills, LaterVisitsKeepTheBoxesAndMarksAndRewriteTheTotals) {
+    openSkills();
+    typeRanks(1, "3");
+    ch().combinedClassSkills[1] = 1;
+    ch().ranksSpendable = 40;
+    app.ui.userClick("TabItem1098");
+    app.ui.userClick("TabItem1099");
+    EXPECT_EQ(box(1), "3");
+    EXPECT_EQ(mark(1), "cc");
+    EXPECT_EQ(text("worksheetRanksSpendableText"), "40");
+    EXPECT_EQ(text("worksheetRanksSpentText"), "13");
+}
+
+TEST_F(Skills, SkillFocusMovesToTheSlotOfItsSkill) {
+    ch().skillSlots[2].hasFocus = 1;   // Spot
+    ch().skillSlots[3].hasFocus = 1;   // Jump
+    ch().skillSlots[3].name = "Jump" + std::string(36, ' ');  // as the sheet writer leaves it
+    setSlot(16, "Swim", 1);
+    ch().skillSlots[16].hasFocus = 1;
+    setSlot(41, "Swim", 0, 0);
+    ch().skillSlots[41].hasFocus = 0;
+    openSkills();
+    EXPECT_EQ(ch().skillSlots[2].hasFocus, 0);
+    EXPECT_EQ(ch().skillSlots[3].hasFocus, 0);
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().skillSlots[18].hasFocus, 1);
+    EXPECT_EQ(ch().skillSlots[16].hasFocus, 0);
+    EXPECT_EQ(ch().skillSlots[41].hasFocus, 1);
+}
+
+TEST_F(Skills, AFocusAlreadyInItsOwnSlotStaysAndUnusedSlotsKeepTheirs) {
+    setSlot(16, "Hide", 2);
+    ch().skillSlots[16].hasFocus = 1;
+    setSlot(1, "Hide", 0, 0);  // out of use since an earlier level-up: slot 1 stands for Appraise
+    ch().skillSlots[1].hasFocus = 1;
+    setSlot(2, "Hide", 3);
+    openSkills();
+    EXPECT_EQ(ch().skillSlots[16].hasFocus, 1);
+    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);
+    EXPECT_EQ(box(16), "2");  // the later slot naming Hide wins
+    EXPECT_EQ(box(1), "");
+}
+
+TEST_F(Skills, SkillLookupRules) {
+    const struct {
+        const char* name;
+        int index, lookup;
+    } cases[] = {
+        {"Hide", 16, 16},
+        {"Knowledge", 19, 0},
+        {"Appraise     ", 0, 1},
+        {"Craft (weapons)", 0, 6},
+        {"Spellcraft", 38, 38},
+        {"     ", 0, 0},
+        {"", 0, 0},
+        {"hide", 0, 0},
+        {"Use Rope", 44, 44},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qelm::skillIndexOf(app, c.name), c.index) << '"' << c.name << '"';
+        EXPECT_EQ(qelm::classSkillLookup(app, c.name, "Wizard"), c.lookup) << '"' << c.name << '"';
+    }
+    EXPECT_EQ(qelm::markSkillFlag(app, 0), 0);
+    EXPECT_EQ(qelm::markSkillFlag(app, 45), 0);
+    qelm::markSkillFlag(app, 44);
+    EXPECT_EQ(ch().skillSlots[44].hasFocus, 1);
+    ch().shownSkillRank = 7;
+    ch().skillLookupResult[2] = 45;
+    qelm::showSkillRank(app);
+    ch().skillLookupResult[2] = 2;
+    qelm::showSkillRank(app);
+    EXPECT_EQ(text("EditText1338"), "7");
+}
+
+TEST_F(Skills, RankBoxesFlagSkillsAboveTheMaximumAndColourTheTotals) {
+    openSkills();  // spendable 13, spent 10, maximum 5
+    typeRanks(4, "5");  // Climb 4 -> 5, exactly the maximum
+    EXPECT_EQ(ch().worksheetRankOverMax[4], 0);
+    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
+    EXPECT_EQ(text("worksheetRanksSpentText"), "11");
+    EXPECT_FALSE(noteShown());
+
+    typeRanks(4, "6");
+    EXPECT_EQ(ch().worksheetRankOverMax[4], 1);
+    EXPECT_EQ(colour("worksheetMaxRanksText"), kWarning);
+    EXPECT_EQ(colour("worksheetRanksSpentText"), kNormal);  // 12 of 13
+    EXPECT_TRUE(noteShown());
+
+    typeRanks(18, "6");  // Jump too: 14 of 13
+    EXPECT_EQ(colour("worksheetRanksSpentText"), kWarning);
+    typeRanks(4, "4");
+    EXPECT_EQ(colour("worksheetMaxRanksText"), kWarning);  // Jump is still above
+    EXPECT_TRUE(noteShown());
+    typeRanks(18, "5");  // 11 of 13, nothing above
+    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
+    EXPECT_EQ(colour("worksheetRanksSpentText"), kNormal);
+    EXPECT_FALSE(noteShown());
+    EXPECT_EQ(text("worksheetMaxRanksText"), "5");
+
+    typeRanks(1, "3");  // 14 of 13, no skill above the maximum
+    EXPECT_EQ(colour("worksheetRanksSpentText"), kWarning);
+    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
+    EXPECT_TRUE(noteShown());
+    typeRanks(1, "");  // an emptied box counts 0
+    EXPECT_EQ(ch().skillSlots[1].worksheetRanks, 0);
+    EXPECT_EQ(text("worksheetRanksSpentText"), "11");
+    EXPECT_FALSE(noteShown());
+}
+
+TEST_F(Skills, TheRecountIncludesLanguagePointsAndTouchesNoControl) {
+    openSkills();
+    ch().languageSkillPoints = 2;
+    const std::string shown = text("worksheetRanksSpentText");
+    qelm::recountSkillRanks(app);
+    EXPECT_EQ(ch().ranksSpent, 12);
+    EXPECT_EQ(ch().skillSlots[4].worksheetRanks, 4);
+    EXPECT_EQ(text("worksheetRanksSpentText"), shown);
+    qelm::recountWorksheetRanks(app);
+    EXPECT_EQ(ch().ranksSpent, 12);
+}
+
+TEST_F(Skills, BoxesLeftByAnEarlierLevelUpDoNotCount) {
+    app.ui.setText("EditText1346", "9");  // Disguise, typed for an earlier character
+    openSkills();
+    EXPECT_EQ(box(10), "");
+    EXPECT_EQ(ch().ranksSpent, 10);
+    EXPECT_EQ(ch().worksheetRankOverMax[10], 0);
+}
+
+TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
+    openSkills();  // spendable 13, spent 10
+    ch().languagesKnown[1] = "3";
+    ch().languagesKnown[3] = "Goblin";
+    ch().languagesKnown[4] = "Elven";
+    const struct {
+        const char* secondClass;
+        int spent;
+        bool opens;
+    } cases[] = {{"", 11, true}, {"", 12, false}, {"Bard", 12, true}, {"Bard", 13, false}};
+    for (const auto& c : cases) {
+        ch().secondClassName = c.secondClass;
+        ch().ranksSpent = c.spent;
+        ch().languageSelectorOrigin = 0;
+        app.ui.closeWindow("skillLanguageWindow");
+        app.ui.clearMessages();
+        app.ui.userClick("PushButton1383");
+        EXPECT_EQ(ch().languageSelectorOrigin, 2);
+        EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;
+        if (c.opens) {
+            EXPECT_TRUE(messages().empty());
+            EXPECT_EQ(rows("List1391"),
+                      (std::vector<std::string>{"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven",
+                                                "Giant", "Gnome", "Gnoll", "Halfling", "Ignan", "Infernal", "Orc",
+                                                "Sylvan", "Terran", "Undercommon"}));
+        } else {
+            EXPECT_EQ(lastTitle(), "Unable to take skill");
+            EXPECT_EQ(messages().back().text, "You do not have enough ranks to take an additional language.");
+        }
+    }
+}
+
+TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
+    openSkills();
+    const char* all[] = {"Abyssal", "Aquan",   "Auran",    "Celestial", "Draconic", "Dwarven",
+                         "Elven",   "Giant",   "Gnome",    "Goblin",    "Gnoll",    "Halfling",
+                         "Ignan",   "Infernal", "Orc",     "Sylvan",    "Terran",   "Undercommon"};
+    ch().languagesKnown[1] = "18";
+    for (int k = 0; k < 18; ++k) ch().languagesKnown[k + 2] = all[k];
+    app.ui.addItem("List1391", "stale");
+    app.ui.userClick("PushButton1383");
+    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(rows("List1391").empty());
+}
+
+}  // namespace
+}  // namespace levelup_test
