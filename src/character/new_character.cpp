@@ -95,6 +95,9 @@ void keepAcrossNewCharacter(CharacterState& old, CharacterState& next) {
     KEEP(languageAlreadyKnown);
     // DM password lock.
     KEEP(letterReplaced);
+    KEEP(typedOldPassword);
+    KEEP(newPassword);
+    KEEP(enteredPassword);
     // Fields the program always sets before it reads them keep whatever they hold.
     KEEP(racialTraits[5]);
     KEEP(racialAdjustments);

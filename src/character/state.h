@@ -588,6 +588,11 @@ struct CharacterState {
 
     // --- DM password lock
     int letterReplaced = 0;
+    // The passwords as last typed: the change window's old and new password (in lower case) and
+    // the Enter Password window's password.
+    std::string typedOldPassword;
+    std::string newPassword;
+    std::string enteredPassword;
 
     template <class F>
     void forEachField(F&& f) const {
@@ -832,6 +837,9 @@ struct CharacterState {
         f("classListScratch", classListScratch);
 
         f("letterReplaced", letterReplaced);
+        f("typedOldPassword", typedOldPassword);
+        f("newPassword", newPassword);
+        f("enteredPassword", enteredPassword);
     }
     friend bool operator==(const CharacterState&, const CharacterState&) = default;
 };

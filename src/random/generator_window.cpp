@@ -1,10 +1,65 @@
 // The Random Character Generator window: layout and handlers.
 
+#include "random/generator_window.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "random/generator_handlers.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule randomGeneratorModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr tk::Colour kLabel = tk::rgb(82, 157, 173);
+constexpr tk::Colour kCheck = tk::rgb(55, 185, 200);
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
+    {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
+    {.kind = Kind::DropDownList, .name = "List889", .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},
+    {.kind = Kind::List, .name = "List891", .x = 252, .y = 68, .w = 148, .h = 120, .hint = "Select class if you want a particular class."},
+    {.kind = Kind::PushButton, .name = "PushButton887", .caption = "Generate!", .x = 452, .y = 88, .w = 116, .h = 28},
+    {.kind = Kind::ProgressBar, .name = "ProgressBar897", .x = 436, .y = 128, .w = 148, .h = 28},
+    {.kind = Kind::LText, .name = "generatorPauseLabel", .caption = "Random Pause Adjust:", .x = 76, .y = 164, .w = 124, .h = 20, .background = kLabel},
+    {.kind = Kind::DropDownList, .name = "List1022", .x = 68, .y = 184, .w = 136, .h = 624,
+     .hint = "Adjust randomization pause.  Will improve randomness if raised."},
+    {.kind = Kind::CheckBox, .name = "randomProfileCheck", .caption = "Randomly generate Character Profile", .x = 252, .y = 200, .w = 212, .h = 20, .background = kCheck},
+    {.kind = Kind::PushButton, .name = "PushButton888", .caption = "Character Preview", .x = 536, .y = 200, .w = 112, .h = 28},
+    {.kind = Kind::CheckBox, .name = "randomRerollLowCheck", .caption = "Reroll if total of ability scores is under 72", .x = 252, .y = 224, .w = 212, .h = 20, .background = kCheck},
+    {.kind = Kind::PushButton, .name = "PushButton886", .caption = "Exit", .x = 536, .y = 252, .w = 112, .h = 28},
+};
+
+struct ListRows {
+    std::string_view list;
+    std::vector<std::string> rows;
+};
+
+const std::vector<ListRows>& generatorLists() {
+    static const std::vector<ListRows> lists{
+        {"List889", {"Use Logic", "Complete Randomization"}},
+        {"List891", {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
+        {"List1022", {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
+    };
+    return lists;
+}
+
+void setUp(App& app) { app.ui.setEnable("PushButton888", false); }
+
+}  // namespace
+
+void fillGeneratorLists(App& app) {
+    for (const ListRows& l : generatorLists()) {
+        app.ui.clearList(l.list);
+        app.ui.addItem(l.list, l.rows);
+    }
+}
+
+WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
 
 }  // namespace qelm

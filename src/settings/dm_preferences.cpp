@@ -1,10 +1,154 @@
 // The DM Preferences window: layout and handlers.
 
+#include "settings/dm_preferences.h"
+
+#include <array>
+#include <string_view>
+
+#include "settings/dm_restrictions.h"
+#include "toolkit/files.h"
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule dmPreferencesModule() { return {}; }
+namespace {
+
+using tk::Kind;
+using tk::style::ES_NUMBER;
+
+constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kField = tk::rgb(106, 149, 145);
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = kCaption},
+    {.kind = Kind::LText, .caption = "Give characters extra spending money (In GP's):", .x = 256, .y = 56, .w = 244, .h = 20, .background = kField},
+    {.kind = Kind::EditText, .name = "EditText923", .caption = "0", .x = 504, .y = 56, .w = 36, .h = 24, .style = ES_NUMBER, .textLimit = 4},
+    {.kind = Kind::List, .name = "List921", .x = 32, .y = 60, .w = 200, .h = 124},
+    {.kind = Kind::EditText, .name = "EditText932", .caption = "25", .x = 412, .y = 76, .w = 32, .h = 20, .style = ES_NUMBER, .textLimit = 3},
+    {.kind = Kind::LText, .caption = "Maximun Abliity Score Rerolls:", .x = 256, .y = 80, .w = 152, .h = 20, .background = kField},
+    {.kind = Kind::LText, .caption = "Maximum ranks allowed to be allocated per skill:", .x = 256, .y = 104, .w = 236, .h = 20, .background = kField},
+    {.kind = Kind::EditText, .name = "EditText945", .caption = "4", .x = 496, .y = 104, .w = 20, .h = 20, .style = ES_NUMBER, .textLimit = 1,
+     .hint = "This is the maximum skill ranks that characters can allocate at level 1."},
+    {.kind = Kind::CheckBox, .name = "dmOptionalRacesCheck", .caption = "Allow optional races?", .x = 268, .y = 156, .w = 172, .h = 20,
+     .background = kField, .hint = "Allows characters to create optional races.", .flags = spec::Checked},
+    {.kind = Kind::LText, .caption = "Optional Race Maximum Ability Modifier:", .x = 288, .y = 180, .w = 200, .h = 20, .background = kField},
+    {.kind = Kind::EditText, .name = "EditText929", .caption = "4", .x = 492, .y = 180, .w = 28, .h = 20, .style = ES_NUMBER, .textLimit = 3,
+     .hint = "Maximum ability score modifier for optional races."},
+    {.kind = Kind::MleText, .x = 12, .y = 192, .w = 244, .h = 108},
+    {.kind = Kind::LText, .caption = "Ability Score Points for Allocation:", .x = 268, .y = 208, .w = 168, .h = 20, .background = kField},
+    {.kind = Kind::EditText, .name = "EditText942", .caption = "65", .x = 440, .y = 208, .w = 28, .h = 20, .style = ES_NUMBER, .textLimit = 2},
+    {.kind = Kind::LText, .caption = "Maximum ability score player can allocate to character:", .x = 288, .y = 232, .w = 268, .h = 20, .background = kField},
+    {.kind = Kind::EditText, .name = "EditText958", .caption = "18", .x = 560, .y = 232, .w = 24, .h = 20, .style = ES_NUMBER, .textLimit = 2},
+    {.kind = Kind::PushButton, .name = "PushButton925", .caption = "Save Preferences", .x = 520, .y = 284, .w = 144, .h = 28},
+    {.kind = Kind::PushButton, .name = "PushButton926", .caption = "Exit", .x = 544, .y = 324, .w = 100, .h = 28},
+};
+
+// Where the window holds each line of the restrictions file, in file order.
+enum class Source { Check, Edit, ListRow };
+struct LineSource {
+    Source source;
+    std::string_view control;
+};
+constexpr std::array<LineSource, kRestrictionLines> kLineSources{{
+    {Source::Check, "dmOptionalRacesCheck"},
+    {Source::Edit, "EditText923"},
+    {Source::Edit, "EditText929"},
+    {Source::ListRow, "List921"},
+    {Source::Edit, "EditText932"},
+    {Source::Edit, "EditText942"},
+    {Source::Edit, "EditText945"},
+    {Source::Edit, "EditText958"},
+}};
+
+constexpr int kExitLines = 5;  // Exit takes the first five lines; the others follow their edits
+
+double windowValue(const App& app, int line) {
+    const LineSource& s = kLineSources[static_cast<std::size_t>(line - 1)];
+    switch (s.source) {
+        case Source::Check: return app.ui.isChecked(s.control) ? 1 : 0;
+        case Source::ListRow: return app.ui.chosenRow(s.control);
+        case Source::Edit: break;
+    }
+    return app.ui.number(s.control);
+}
+
+void takeWindowValues(App& app, int lines) {
+    for (int line = 1; line <= lines; ++line)
+        setRestrictionValue(app.ch.dmRestrictions, line, windowValue(app, line));
+}
+
+// An edit whose handler stores its number in its line of the restrictions.
+template <int Line>
+void storeEditNumber(App& app) {
+    setRestrictionValue(app.ch.dmRestrictions, Line, windowValue(app, Line));
+}
+
+constexpr int kCustomRaceModifierLine = 3;
+constexpr int kAbilityMethodsLine = 4;
+
+void setUp(App& app) { app.ui.setEnable("EditText942", false); }
+
+constexpr HandlerBinding kHandlers[] = {
+    {"EditText923", tk::Event::Change, EditText923_onChange},
+    {"List921", tk::Event::Click, List921_onClick},
+    {"EditText932", tk::Event::Change, EditText932_onChange},
+    {"EditText945", tk::Event::Change, EditText945_onChange},
+    {"EditText929", tk::Event::Click, EditText929_onClick},
+    {"EditText942", tk::Event::Click, EditText942_onClick},
+    {"EditText958", tk::Event::Click, EditText958_onClick},
+    {"PushButton925", tk::Event::Click, PushButton925_onClick},
+    {"PushButton926", tk::Event::Click, PushButton926_onClick},
+};
+
+}  // namespace
+
+const std::vector<std::string>& abilityMethodRows() {
+    static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods", "Allow Point Allocation Method"};
+    return rows;
+}
+
+void EditText923_onChange(App& app) { storeEditNumber<2>(app); }
+void EditText932_onChange(App& app) { storeEditNumber<5>(app); }
+void EditText942_onClick(App& app) { storeEditNumber<6>(app); }
+void EditText945_onChange(App& app) { storeEditNumber<7>(app); }
+void EditText958_onClick(App& app) { storeEditNumber<8>(app); }
+
+void List921_onClick(App& app) {
+    int row = app.ui.chosenRow("List921");
+    setRestrictionValue(app.ch.dmRestrictions, kAbilityMethodsLine, row);
+    app.ui.setEnable("EditText942", row == 1 || row == 3);
+}
+
+void EditText929_onClick(App& app) {
+    storeEditNumber<kCustomRaceModifierLine>(app);
+    double modifier = restrictionValue(app.ch.dmRestrictions, kCustomRaceModifierLine);
+    if (modifier > 10 && modifier < 20) {
+        app.ui.messageBox("Are you sure you want to allow characters to create races with ability modifiers this high?",
+                          "Are you sure?");
+    }
+    if (modifier > 19) {
+        app.ui.messageBox("You cannot set the ability modifier that high!\n  MODIFIER SET TO 0.", "Modifier too high");
+        setRestrictionValue(app.ch.dmRestrictions, kCustomRaceModifierLine, 0);
+        app.ui.setText("EditText929", "0");
+    }
+}
+
+void PushButton925_onClick(App& app) {
+    takeWindowValues(app, kRestrictionLines);
+    if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.ch.dmRestrictions))) {
+        app.ui.messageBox("The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
+                          "Unable to Save Preferences");
+    }
+}
+
+void PushButton926_onClick(App& app) {
+    takeWindowValues(app, kExitLines);
+    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow("dmPreferencesWindow");
+}
+
+WindowModule dmPreferencesModule() { return {kControls, setUp, kHandlers}; }
 
 }  // namespace qelm

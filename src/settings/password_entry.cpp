@@ -1,10 +1,61 @@
 // The Enter Password window: layout and handlers.
 
+#include "settings/password_entry.h"
+
+#include "settings/dm_preferences.h"
+#include "settings/password_lock.h"
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule passwordEntryModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
+     .font = {"Times New Roman", 10, tk::attr::Bold}, .background = tk::rgb(55, 185, 200)},
+    {.kind = Kind::EditText, .name = "EditText394", .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = "PushButton395", .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = "PushButton396", .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
+};
+
+constexpr HandlerBinding kHandlers[] = {
+    {"EditText394", tk::Event::Change, EditText394_onChange},
+    {"PushButton395", tk::Event::Click, PushButton395_onClick},
+    {"PushButton396", tk::Event::Click, PushButton396_onClick},
+};
+
+}  // namespace
+
+void Level2MenuItem_118_onClick(App& app) {
+    if (isNoPassword(readStoredPassword(app))) {
+        app.ui.messageBox("Please set password before entering preferences. ", "Password not set");
+        return;
+    }
+    app.ui.openWindow("passwordEntryWindow");
+    app.ui.setText("EditText394", "");
+}
+
+void EditText394_onChange(App& app) { app.ch.enteredPassword = app.ui.text("EditText394"); }
+
+void PushButton395_onClick(App& app) {
+    if (!passwordMatches(readStoredPassword(app), app.ch.enteredPassword)) {
+        app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
+        return;
+    }
+    unlockPasswordChange(app);
+    app.ui.openWindow("dmPreferencesWindow");
+    app.ui.clearList("List921");
+    app.ui.addItem("List921", abilityMethodRows());
+}
+
+void PushButton396_onClick(App& app) {
+    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow("passwordEntryWindow");
+}
+
+WindowModule passwordEntryModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,45 @@
 // The About window: layout and handlers.
 
+#include "shell/about_window.h"
+
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule aboutModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr tk::Colour kLabel = tk::rgb(82, 157, 173);
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,
+     .font = {"Cataneo BT", 13}, .background = kLabel},
+    {.kind = Kind::LText, .caption = "Version 1.71", .x = 24, .y = 52, .w = 148, .h = 20, .background = kLabel},
+    {.kind = Kind::LText, .caption = "Created by:  the QELM team", .x = 24, .y = 76, .w = 148, .h = 20, .background = kLabel},
+    {.kind = Kind::LText, .caption = "Testing by:  our players", .x = 24, .y = 100, .w = 168, .h = 20, .background = kLabel},
+    {.kind = Kind::LText, .caption = "Please send comments and bug reports to:", .x = 24, .y = 128, .w = 216, .h = 20, .background = kLabel},
+    {.kind = Kind::LText, .caption = "qelm@example.org", .x = 152, .y = 152, .w = 148, .h = 20, .background = kLabel},
+    {.kind = Kind::CText, .caption = "Thanks to every player who sent a report.", .x = 24, .y = 180, .w = 276, .h = 20, .background = kLabel},
+    {.kind = Kind::CText, .caption = "Vaults and Wyverns is a trademark of its owner.", .x = 24, .y = 204, .w = 276, .h = 20, .background = kLabel},
+    {.kind = Kind::PushButton, .name = "PushButton1034", .caption = "OK", .x = 132, .y = 228, .w = 88, .h = 28},
+    {.kind = Kind::LText, .x = 4, .y = 264, .w = 352, .h = 20, .background = tk::rgb(123, 181, 193)},
+};
+
+constexpr HandlerBinding kHandlers[] = {
+    {"PushButton1034", tk::Event::Click, PushButton1034_onClick},
+};
+
+}  // namespace
+
+void MenuItem_115_onClick(App& app) { app.ui.openWindow("aboutWindow"); }
+
+void PushButton1034_onClick(App& app) {
+    app.ui.closeWindow("aboutWindow");
+    app.ui.refreshWindow("mainWindow");
+}
+
+WindowModule aboutModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,87 @@
 // The Help window: layout and handlers.
 
+#include "shell/help_window.h"
+
+#include <string_view>
+
 #include "shell/app.h"
 #include "shell/modules.h"
 
 namespace qelm {
 
-WindowModule helpModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
+    {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = tk::rgb(82, 157, 173)},
+    {.kind = Kind::List, .name = "List512", .x = 32, .y = 32, .w = 288, .h = 416},
+    {.kind = Kind::RichEdit, .name = "helpTopicText", .x = 400, .y = 32, .w = 308, .h = 416,
+     .style = tk::style::ES_READONLY | tk::style::ES_NOHIDESEL},
+    {.kind = Kind::PushButton, .name = "PushButton76", .caption = "Done", .x = 504, .y = 456, .w = 88, .h = 28},
+};
+
+// The topics that have a text of their own; choosing any other topic keeps the text shown.
+struct TopicText {
+    int row;
+    std::string_view text;
+};
+constexpr TopicText kTopicTexts[] = {
+    {1,
+     "                     Program Concepts \n\nWelcome to my V&W 3rd edition character creation software!  "
+     "The program is broken down into 5 distinct modules."
+     "To create a character just complete the modules in a linear fashion.\n"
+     "For further information read the help file on each module.  If you have any suggestions for future releases or find "
+     "any bugs please email them to me using the email address listed in the About menu."},
+    {2, "     Menus"},
+    {13, " Module 4 Picking Weapons/Spells/Equipment\n\nDue to a serious forsight issue weapon ammunition is purchased in the equipment section."},
+};
+
+void setUp(App& app) { app.ui.addItem("List512", helpTopicRows()); }
+
+constexpr HandlerBinding kHandlers[] = {
+    {"List512", tk::Event::Change, List512_onChange},
+    {"PushButton76", tk::Event::Click, PushButton76_onClick},
+};
+
+}  // namespace
+
+const std::vector<std::string>& helpTopicRows() {
+    static const std::vector<std::string> rows{
+        "Program Concepts",
+        " Menus",
+        "  File Menu",
+        "  Modify Menu",
+        "    DM Preferences",
+        "    Change Password",
+        "  Help Menu",
+        " Main Window",
+        "Modules (How To)",
+        "  Module 1 (Initial Character Tapestry)",
+        "  Module 2 (Ability Scores/Choose Class)",
+        "  Module 3 (Skills/Feats)",
+        "  Module 4 (Weapons/Spells/Equipment)",
+        "  Module 5 (Character Preview)",
+        "  Random Character Creation",
+    };
+    return rows;
+}
+
+void MenuItem_114_onClick(App& app) { app.ui.openWindow("helpWindow"); }
+
+void List512_onChange(App& app) {
+    app.ch.categoryRow = app.ui.chosenRow("List512");
+    for (const TopicText& topic : kTopicTexts) {
+        if (topic.row == app.ch.categoryRow) app.ui.setText("helpTopicText", topic.text);
+    }
+}
+
+void PushButton76_onClick(App& app) {
+    app.ui.closeWindow("helpWindow");
+    app.ui.refreshWindow("mainWindow");
+}
+
+WindowModule helpModule() { return {kControls, setUp, kHandlers}; }
 
 }  // namespace qelm

@@ -5,8 +5,13 @@
 #include <array>
 
 #include "character/new_character.h"
+#include "settings/password_change.h"
+#include "settings/password_entry.h"
+#include "shell/about_window.h"
 #include "shell/app.h"
+#include "shell/help_window.h"
 #include "shell/modules.h"
+#include "shell/step_buttons.h"
 
 namespace qelm {
 
@@ -78,6 +83,16 @@ void confirmExit(App& app) {
 constexpr std::array kHandlers = {
     HandlerBinding{"MenuItem_102", tk::Event::Click, MenuItem_102_onClick},
     HandlerBinding{"MenuItem_106", tk::Event::Click, MenuItem_106_onClick},
+    HandlerBinding{"Level2MenuItem_118", tk::Event::Click, Level2MenuItem_118_onClick},
+    HandlerBinding{"DMMenuItem_117", tk::Event::Click, DMMenuItem_117_onClick},
+    HandlerBinding{"MenuItem_114", tk::Event::Click, MenuItem_114_onClick},
+    HandlerBinding{"MenuItem_115", tk::Event::Click, MenuItem_115_onClick},
+    HandlerBinding{"PushButton18", tk::Event::Click, PushButton18_onClick},
+    HandlerBinding{"PushButton18", tk::Event::KeyPress, PushButton18_onKeyPress},
+    HandlerBinding{"PushButton27", tk::Event::Click, PushButton27_onClick},
+    HandlerBinding{"PushButton24", tk::Event::Click, PushButton24_onClick},
+    HandlerBinding{"PushButton26", tk::Event::Click, PushButton26_onClick},
+    HandlerBinding{"PushButton28", tk::Event::Click, PushButton28_onClick},
     HandlerBinding{"PushButton25", tk::Event::Click, PushButton25_onClick},
     HandlerBinding{"PushButton25", tk::Event::KeyPress, PushButton25_onKeyPress},
 };

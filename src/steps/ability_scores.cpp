@@ -1,10 +1,247 @@
-// The Step Two ability scores window: layout and handlers.
+// The ability side of Step Two's window: the seven method radios, the six score edits with
+// their spinners, totals and modifiers, "Roll Ability Scores" and the point-allocation pool.
 
+#include "steps/ability_scores.h"
+
+#include <array>
+
+#include "rules/ability_modifier.h"
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/ability_roller.h"
+#include "steps/ability_rows.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule abilityScoresModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr tk::Colour kCaptionColour = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValueColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
+constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
+constexpr std::string_view kMethodGroup = "abilityMethodGroup";
+constexpr std::string_view kWindow = "abilityClassWindow";
+constexpr std::string_view kRollButton = "PushButton81";
+constexpr std::string_view kPointsText = "abilityPointsLeftText";
+constexpr std::string_view kRollsText = "abilityRollsLeftText";
+
+constexpr ControlSpec kFixedControls[] = {
+    {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::CText, .name = "abilityFinalHeading", .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
+     .hint = "Roll modified by race."},
+    {.kind = Kind::CText, .caption = "Modifier", .x = 452, .y = 36, .w = 44, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Group, .name = kMethodGroup, .caption = "Ability Score Generation Method", .x = 512, .y = 40,
+     .w = 268, .h = 160, .background = tk::rgb(83, 123, 172),
+     .hint = "Select a dice method for generating ability scores."},
+    {.kind = Kind::LText, .caption = "Rolls Remaining:", .x = 36, .y = 52, .w = 92, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::LText, .name = kRollsText, .x = 132, .y = 52, .w = 28, .h = 20, .background = kValueColour},
+    {.kind = Kind::PushButton, .name = kRollButton, .caption = "Roll Ability Scores", .x = 48, .y = 100, .w = 116, .h = 28},
+    {.kind = Kind::LText, .caption = "Points Remaining:", .x = 36, .y = 156, .w = 92, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::LText, .name = kPointsText, .x = 132, .y = 156, .w = 28, .h = 20, .background = kValueColour},
+    {.kind = Kind::Radio, .name = "Radio99", .caption = "3d6 Method", .parent = kMethodGroup, .x = 16, .y = 16, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio98", .caption = "4d6 Drop Lowest Method", .parent = kMethodGroup, .x = 16, .y = 36, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio97", .caption = "2d6 + 6 Method", .parent = kMethodGroup, .x = 16, .y = 56, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio100", .caption = "5d6 Drop Highest & Lowest Method", .parent = kMethodGroup, .x = 16, .y = 76, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio101", .caption = "5d6 Drop 2 Lowest Method", .parent = kMethodGroup, .x = 16, .y = 96, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio96", .caption = "Useless Method (6d6 drop 3 random)", .parent = kMethodGroup, .x = 16, .y = 116, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = "Radio956", .caption = "Use Point Allocation Method", .parent = kMethodGroup, .x = 16, .y = 136, .w = 220, .h = 20, .background = kCaptionColour},
+};
+
+constexpr int kControlsPerRow = 5;
+constexpr std::size_t kControlCount = std::size(kFixedControls) + kControlsPerRow * kAbilityRows.size();
+
+// The fixed controls, then per ability its caption, score edit, spinner, total and modifier.
+constexpr std::array<ControlSpec, kControlCount> makeControls() {
+    std::array<ControlSpec, kControlCount> all{};
+    std::size_t n = 0;
+    for (const ControlSpec& c : kFixedControls) all[n++] = c;
+    for (const AbilityRow& row : kAbilityRows) {
+        all[n++] = {.kind = Kind::LText, .caption = row.label, .x = 200, .y = row.y, .w = 148, .h = 20,
+                    .background = kCaptionColour};
+        all[n++] = {.kind = Kind::EditText, .name = row.edit, .caption = "0", .x = 352, .y = row.y, .w = 36, .h = 20,
+                    .style = tk::style::ES_NUMBER | tk::style::ES_READONLY, .background = kValueColour,
+                    .textLimit = 2};
+        all[n++] = {.kind = Kind::UpDown, .name = row.spinner, .caption = row.spinner, .x = 376, .y = row.y,
+                    .style = tk::style::UDS_SETBUDDYINT | tk::style::UDS_ALIGNRIGHT | tk::style::UDS_ARROWKEYS};
+        all[n++] = {.kind = Kind::CText, .name = row.finalText, .x = 404, .y = row.y, .w = row.finalWidth, .h = 20,
+                    .background = kFinalColour};
+        all[n++] = {.kind = Kind::CText, .name = row.modifierText, .x = 460, .y = row.y, .w = row.modifierWidth,
+                    .h = 20, .background = kModifierColour};
+    }
+    return all;
+}
+
+constexpr auto kControls = makeControls();
+
+void setSpinnersEnabled(App& app, bool enabled) {
+    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.spinner, enabled);
+}
+
+// Writes the six base scores into the score edits, Strength first; each write runs that
+// edit's change rule.
+void showBaseScores(App& app) {
+    for (int k = 1; k <= 6; ++k) app.ui.setText(abilityRow(k).edit, tk::formatG(app.ch.baseScores[k]));
+}
+
+void clearBaseScores(App& app) {
+    for (int k = 1; k <= 6; ++k) app.ch.baseScores[k] = 0;
+}
+
+// Total and modifier of ability k from its base score, stored and shown.
+void deriveAbility(App& app, int k) {
+    int total = app.ch.racialAdjustments[k] + app.ch.baseScores[k];
+    app.ch.abilityTotals[k] = total;
+    app.ch.abilityModifiers[k] = app.ch.scratchModifier = abilityModifier(total);
+    app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
+    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.ch.abilityModifiers[k]));
+}
+
+// The score-edit change rule. The DM's maximum stops a score from being raised above it; a
+// score the character already holds (a rolled one) stands, and may be lowered.
+void takeScore(App& app, int k) {
+    double number = app.ui.number(abilityRow(k).edit);
+    app.ch.typedScores[k] = number;
+    int whole = tk::toWhole(number);
+    if (number > app.ch.dmRestrictions.maxAbilityScore && whole > app.ch.baseScores[k]) {
+        app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
+                          "Please reduce ability score");
+        return;
+    }
+    app.ch.baseScores[k] = whole;
+    deriveAbility(app, k);
+}
+
+template <int K>
+void scoreEditChanged(App& app) {
+    takeScore(app, K);
+}
+
+// The spinner pool rule: one point of the pool per step, whichever ability moves. Returns
+// false when the step was undone: a step up with the pool spent, or a step that the score
+// edit refused. The account always reads the pool less the points the scores cost.
+bool poolStep(App& app, int k) {
+    const AbilityRow& row = abilityRow(k);
+    CharacterState& ch = app.ch;
+    ch.pointPoolLimit = tk::toWhole(ch.dmRestrictions.pointPool);
+    ch.spinnerValue = tk::toWhole(app.ui.number(row.edit));
+    int& previous = ch.previousSpinnerValue[k];
+    bool refused = ch.spinnerValue != ch.baseScores[k];
+    bool poolSpent = ch.spinnerValue > previous && ch.pointsSpent >= ch.pointPoolLimit;
+    if (refused || poolSpent) {
+        app.ui.setText(row.edit, tk::formatG(previous));
+        return false;
+    }
+    if (ch.spinnerValue > previous) ++ch.pointsSpent;
+    if (ch.spinnerValue < previous) --ch.pointsSpent;
+    ch.pointsRemaining = ch.pointPoolLimit - ch.pointsSpent;
+    previous = ch.spinnerValue;
+    app.ui.setText(kPointsText, tk::formatG(ch.pointsRemaining));
+    return true;
+}
+
+template <int K>
+void spinnerStepped(App& app) {
+    poolStep(app, K);
+}
+
+// The Constitution spinner also drops the hit points, which "Finished Step 2" derives again.
+void constitutionSpinnerStepped(App& app) {
+    if (poolStep(app, 3)) app.ch.hitPoints = 0;
+}
+
+// The dice-method radio rule, shared by the six dice radios: the roller reads which is checked.
+void diceMethodChosen(App& app) {
+    if (app.ch.rollsRemaining > 1) clearBaseScores(app);
+    setSpinnersEnabled(app, false);
+    app.ui.setEnable(kRollButton, true);
+    app.ui.setText(kPointsText, "");
+    showBaseScores(app);
+}
+
+void Radio956_onClick(App& app) {
+    resetPointAccount(app);
+    clearBaseScores(app);
+    app.ch.scoresGenerated = 1;
+    setSpinnersEnabled(app, true);
+    app.ui.setEnable(kRollButton, false);
+    app.ui.setText(kPointsText, tk::formatG(app.ch.pointsRemaining));
+    showBaseScores(app);
+    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
+    showBaseScores(app);
+}
+
+const DiceMethod* checkedMethod(const App& app) {
+    for (const DiceMethod& method : kDiceMethods)
+        if (app.ui.isChecked(method.radio)) return &method;
+    return nullptr;
+}
+
+void PushButton81_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.rollsRemaining < 1) {
+        app.ui.messageBox("You have no rolls remaining.\nYou must keep these scores.", "No rolls remaining");
+        return;
+    }
+    const DiceMethod* method = checkedMethod(app);
+    if (method == nullptr) {
+        app.ui.messageBox("Please select a dice method before generating ability scores.", "Select Dice Method");
+        return;
+    }
+    ch.hitPoints = 0;
+    --ch.rollsRemaining;
+    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); });
+    for (int k = 1; k <= 6; ++k) ch.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
+    if (ch.stepOneDone == 1) {
+        for (int k = 1; k <= 6; ++k) {
+            ch.abilityTotals[k] = ch.racialAdjustments[k] + ch.baseScores[k];
+            app.ui.setText(abilityRow(k).finalText, tk::formatG(ch.abilityTotals[k]));
+        }
+        ch.scoresGenerated = 1;
+    }
+    for (int k = 1; k <= 6; ++k)
+        ch.abilityModifiers[k] = ch.scratchModifier = abilityModifier(ch.abilityTotals[k]);
+    showBaseScores(app);
+    for (int k = 1; k <= 6; ++k)
+        app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilityModifiers[k]));
+    app.ui.setText(kRollsText, tk::formatG(ch.rollsRemaining));
+    app.ui.refreshWindow(kWindow);
+}
+
+constexpr HandlerBinding kHandlers[] = {
+    {"Radio99", tk::Event::Click, diceMethodChosen},
+    {"EditText948", tk::Event::Change, scoreEditChanged<1>},
+    {"UpDown961", tk::Event::Generic, spinnerStepped<1>},
+    {"Radio98", tk::Event::Click, diceMethodChosen},
+    {"EditText949", tk::Event::Change, scoreEditChanged<2>},
+    {"UpDown962", tk::Event::Generic, spinnerStepped<2>},
+    {"UpDown962", tk::Event::Mouse, spinnerStepped<2>},
+    {"Radio97", tk::Event::Click, diceMethodChosen},
+    {"PushButton81", tk::Event::Click, PushButton81_onClick},
+    {"EditText950", tk::Event::Change, scoreEditChanged<3>},
+    {"UpDown963", tk::Event::Generic, constitutionSpinnerStepped},
+    {"Radio100", tk::Event::Click, diceMethodChosen},
+    {"EditText951", tk::Event::Change, scoreEditChanged<4>},
+    {"UpDown964", tk::Event::Generic, spinnerStepped<4>},
+    {"Radio101", tk::Event::Click, diceMethodChosen},
+    {"EditText952", tk::Event::Change, scoreEditChanged<5>},
+    {"UpDown965", tk::Event::Generic, spinnerStepped<5>},
+    {"Radio96", tk::Event::Click, diceMethodChosen},
+    {"Radio956", tk::Event::Click, Radio956_onClick},
+    {"EditText953", tk::Event::Change, scoreEditChanged<6>},
+    {"UpDown966", tk::Event::Generic, spinnerStepped<6>},
+};
+
+}  // namespace
+
+void resetPointAccount(App& app) {
+    app.ch.pointsSpent = 0;
+    for (int k = 1; k <= 6; ++k) app.ch.previousSpinnerValue[k] = 0;
+    app.ch.pointsRemaining = tk::toWhole(app.ch.dmRestrictions.pointPool);
+}
+
+WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,138 @@
-// The Choose Bonus Languages window: layout and handlers.
+// The Choose Bonus Languages window: layout and handlers. The player moves languages from the
+// race's choices into the known list while bonus choices remain, may give back the bonus
+// languages taken, and "Finished" stores the known list as the character's languages.
+
+#include "steps/bonus_language.h"
+
+#include <array>
 
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/language_tables.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule bonusLanguageModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::LText, .name = "bonusLanguagesRemainingLabel", .caption = "Bonus Languages Remaining:",
+                .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
+    ControlSpec{.kind = Kind::LText, .name = "languageBonusLeftText", .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
+                .font = {"Cataneo BT", 11}, .background = tk::rgb(55, 185, 200)},
+    ControlSpec{.kind = Kind::CText, .name = "languageChoicesLabel", .caption = "Language Choices", .x = 36, .y = 108,
+                .w = 148, .h = 20, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "languagesKnownLabel", .caption = "Languages Known", .x = 360, .y = 108,
+                .w = 148, .h = 20, .background = kCaption},
+    ControlSpec{.kind = Kind::List, .name = "List872", .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
+    ControlSpec{.kind = Kind::List, .name = "List873", .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton874", .caption = "Take Language  >>>", .x = 204, .y = 188,
+                .w = 128, .h = 32, .hint = "Click here to add selected spell to language list."},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1141", .caption = "<<< Remove Language", .x = 204, .y = 252,
+                .w = 128, .h = 32},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton876", .caption = "Finished", .x = 472, .y = 396, .w = 108,
+                .h = 28},
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List872", tk::Event::Change, List872_onChange},
+    HandlerBinding{"List873", tk::Event::Change, List873_onChange},
+    HandlerBinding{"PushButton874", tk::Event::Click, PushButton874_onClick},
+    HandlerBinding{"PushButton1141", tk::Event::Click, PushButton1141_onClick},
+    HandlerBinding{"PushButton876", tk::Event::Click, PushButton876_onClick},
+};
+
+void addRows(App& app, std::string_view list, const LanguageList& languages) {
+    for (std::string_view language : languages) app.ui.addItem(list, language);
+}
+
+void showChoicesLeft(App& app) { app.ui.setText("languageBonusLeftText", tk::formatG(app.ch.bonusLanguagesLeft)); }
+
+// The known list's rows after the skill languages that cannot be removed: the race's own
+// languages and, for a druid, "Druidic".
+int protectedRows(const CharacterState& ch) {
+    return static_cast<int>(raceAutomaticLanguages(ch.raceCode).size()) + (ch.classCode == 'd' ? 1 : 0);
+}
+
+}  // namespace
+
+void openBonusLanguageWindow(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.openWindow("bonusLanguageWindow");
+    app.ui.closeWindow("featWindow");
+    app.ui.clearList("List872");
+    app.ui.clearList("List873");
+    addRows(app, "List872", raceLanguageChoices(ch.raceCode));
+    for (const std::string& language : knownLanguages(ch)) app.ui.addItem("List873", language);
+    addRows(app, "List873", raceAutomaticLanguages(ch.raceCode));
+    if (ch.classCode == 'd') app.ui.addItem("List873", "Druidic");
+    if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
+}
+
+void List872_onChange(App& app) { app.ch.ownedItemRow = app.ui.chosenRow("List872"); }
+
+void List873_onChange(App& app) { app.ch.knownEntryRow = app.ui.chosenRow("List873"); }
+
+void PushButton874_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.bonusLanguagesLeft < 1) {
+        app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
+        return;
+    }
+    // Until a language is chosen in this window the shared row may still hold another list's
+    // choice, which names no language here.
+    std::string language = app.ui.rowText("List872", ch.ownedItemRow);
+    if (app.ui.chosenRow("List872") == 0 || language.empty()) {
+        app.ui.messageBox("You did not select a language!", "Select Language", tk::Buttons::OkCancel);
+        return;
+    }
+    int rows = app.ui.getCount("List873");
+    for (int k = 1; k <= rows; ++k) {
+        if (app.ui.rowText("List873", k) == language) {
+            app.ui.messageBox("You already have this language", "Unable to take language.", tk::Buttons::OkCancel);
+            return;
+        }
+    }
+    app.ui.addItem("List873", language);
+    ch.bonusLanguagesLeft -= 1;
+    showChoicesLeft(app);
+}
+
+void PushButton1141_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.knownEntryRow = app.ui.chosenRow("List873");
+    if (ch.knownEntryRow == 0) {
+        app.ui.messageBox("You must select a skill to remove.", "Unable to remove language.", tk::Buttons::OkCancel);
+        return;
+    }
+    int skillLanguages = languageCount(ch);
+    if (ch.knownEntryRow >= 1 && ch.knownEntryRow <= skillLanguages) {
+        app.ui.messageBox("You cannot remove a skill language", "Unable to remove language", tk::Buttons::OkCancel);
+        return;
+    }
+    if (ch.knownEntryRow > skillLanguages && ch.knownEntryRow <= skillLanguages + protectedRows(ch)) {
+        app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
+                          tk::Buttons::OkCancel);
+        return;
+    }
+    ch.bonusLanguagesLeft += 1;
+    app.ui.deleteRow("List873", ch.knownEntryRow);
+    showChoicesLeft(app);
+}
+
+void PushButton876_onClick(App& app) {
+    int rows = app.ui.getCount("List873");
+    std::vector<std::string> names;
+    for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText("List873", k));
+    setKnownLanguages(app.ch, names);
+    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow("bonusLanguageWindow");
+}
+
+WindowModule bonusLanguageModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

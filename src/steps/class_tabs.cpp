@@ -1,10 +1,204 @@
-// The Step Two class tabs window: layout and handlers.
+// The Step Two class tabs: layout of the class half of abilityClassWindow, its start
+// states, the tab clicks with their recommendations, and the binding of every handler of
+// the class half.
+
+#include <array>
+#include <utility>
 
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/class_handlers.h"
 
 namespace qelm {
 
-WindowModule classTabsModule() { return {}; }
+namespace {
+
+using tk::Kind;
+namespace cc = class_controls;
+
+constexpr tk::Colour kClassNameColour = tk::rgb(114, 141, 141);
+constexpr tk::Colour kRecommendationColour = tk::rgb(142, 124, 113);
+constexpr tk::Colour kCaptionColour = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValueColour = tk::rgb(55, 185, 200);
+
+// The controls found on one page only, each with its page as parent.
+constexpr std::array kPageExtras = std::to_array<ControlSpec>({
+    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = "TabItem107", .x = 460,
+     .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::List, .name = cc::kBardWeapons, .parent = "TabItem107", .x = 480, .y = 104, .w = 164, .h = 116},
+    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = "TabItem108", .x = 488, .y = 72,
+     .w = 224, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::DropDownList, .name = cc::kDomain1, .caption = "Domain 1", .parent = "TabItem108", .x = 448,
+     .y = 96, .w = 148, .h = 936},
+    {.kind = Kind::DropDownList, .name = cc::kDomain2, .caption = "Domain 2", .parent = "TabItem108", .x = 608,
+     .y = 96, .w = 140, .h = 936},
+    {.kind = Kind::EditText, .name = cc::kDeityName, .caption = "Name of Deity", .parent = "TabItem108", .x = 192,
+     .y = 120, .w = 216, .h = 24, .hint = "Enter your clerics deity here."},
+    {.kind = Kind::List, .name = cc::kDeityWeapons, .caption = "Deity Weapon Prof/Focus", .parent = "TabItem108",
+     .x = 528, .y = 172, .w = 152, .h = 80},
+    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = "TabItem111", .x = 284, .y = 88, .w = 148,
+     .h = 20, .background = kCaptionColour},
+    {.kind = Kind::List, .name = cc::kMonkFeats, .parent = "TabItem111", .x = 284, .y = 108, .w = 148, .h = 52},
+    {.kind = Kind::EditText, .name = cc::kFavoredEnemy, .caption = "Favored Enemy", .parent = "TabItem113",
+     .x = 192, .y = 128, .w = 212, .h = 20,
+     .hint = "Rangers receive a bonus to attacking certain creatures.  Enter your favored enemy here. (Free type)"},
+    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = "TabItem116", .x = 500, .y = 76, .w = 148,
+     .h = 20, .background = kCaptionColour},
+    {.kind = Kind::CText, .caption = "Specialist?", .parent = "TabItem116", .x = 260, .y = 80, .w = 64, .h = 20,
+     .background = kCaptionColour},
+    {.kind = Kind::CText, .name = cc::kSpecialistText, .parent = "TabItem116", .x = 272, .y = 100, .w = 40,
+     .h = 20, .background = kValueColour},
+    {.kind = Kind::List, .name = cc::kOpposition1, .caption = "Opposition 1", .parent = "TabItem116", .x = 420,
+     .y = 100, .w = 148, .h = 152,
+     .hint = "Select your method of selecting your specialist opposition school(s)."},
+    {.kind = Kind::List, .name = cc::kOpposition2, .caption = "Opposition 2", .parent = "TabItem116", .x = 584,
+     .y = 100, .w = 148, .h = 152},
+    {.kind = Kind::PushButton, .name = cc::kSpecialize, .caption = "Specialize", .parent = "TabItem116", .x = 200,
+     .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to specialize your wizard."},
+    {.kind = Kind::PushButton, .name = cc::kUnspecialize, .caption = "Unspecialize", .parent = "TabItem116",
+     .x = 296, .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to remove the specialization."},
+    {.kind = Kind::DropDownList, .name = cc::kSpecializations, .caption = "Specializations", .parent = "TabItem116",
+     .x = 200, .y = 156, .w = 184, .h = 624},
+});
+
+constexpr int kRowsPerPage = 5;
+constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPage + kPageExtras.size() + 1;
+
+// The tab control, its eleven pages with their common rows and their own controls, then
+// "Finished Step 2".
+constexpr std::array<ControlSpec, kControlCount> kControls = [] {
+    std::array<ControlSpec, kControlCount> c{};
+    std::size_t n = 0;
+    c[n++] = {.kind = Kind::TabControl, .name = "TabControl105", .x = 8, .y = 216, .w = 808, .h = 268};
+    for (const ClassInfo& k : kClasses)
+        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = "TabControl105"};
+    for (const ClassInfo& k : kClasses) {
+        c[n++] = {.kind = Kind::CText, .caption = k.name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
+                  .background = kClassNameColour};
+        c[n++] = {.kind = Kind::CText, .name = k.recommendationLabel, .parent = k.tabItem, .x = 116, .y = 52,
+                  .w = 500, .h = 20, .background = kRecommendationColour};
+        c[n++] = {.kind = Kind::CText, .caption = k.alignmentCaption, .parent = k.tabItem, .x = 24, .y = 84,
+                  .w = 148, .h = 20, .background = kCaptionColour};
+        if (k.alignmentList.empty())
+            c[n++] = {.kind = Kind::LText, .caption = kPaladinAlignment, .parent = k.tabItem, .x = 24, .y = 108,
+                      .w = 148, .h = 20, .background = kCaptionColour};
+        else
+            c[n++] = {.kind = k.alignmentKind, .name = k.alignmentList, .caption = "Select Alignment",
+                      .parent = k.tabItem, .x = 24, .y = 108, .w = 148, .h = k.alignmentHeight};
+        c[n++] = {.kind = Kind::PushButton, .caption = "Details", .parent = k.tabItem, .x = 52, .y = 212, .w = 88,
+                  .h = 28};
+        for (const ControlSpec& extra : kPageExtras)
+            if (extra.parent == k.tabItem) c[n++] = extra;
+    }
+    c[n++] = {.kind = Kind::PushButton, .name = cc::kFinish, .caption = "Finished Step 2", .x = 304, .y = 492,
+              .w = 164, .h = 28};
+    if (n != kControlCount) throw "every control of the class half is placed once";
+    return c;
+}();
+
+void setupClassTabs(App& app) {
+    app.ui.setText(cc::kSpecialistText, "No");
+    for (std::string_view list : {cc::kDeityWeapons, cc::kSpecializations, cc::kOpposition1, cc::kOpposition2})
+        app.ui.setEnable(list, false);
+}
+
+template <ClassIndex K>
+void tabClick(App& app) {
+    chooseClass(app, K);
+}
+template <ClassIndex K>
+void alignmentChange(App& app) {
+    chooseAlignment(app, K);
+}
+void List424_onChange(App& app) { chooseDomain(app, 1); }
+void List425_onChange(App& app) { chooseDomain(app, 2); }
+
+const ClassInfo& classAt(ClassIndex k) { return kClasses[static_cast<std::size_t>(k - 1)]; }
+
+// The tab click and the alignment change of every page, in tab order.
+struct PageHandlers {
+    void (*tab)(App&);
+    void (*alignment)(App&);
+};
+template <std::size_t... I>
+constexpr std::array<PageHandlers, kClassCount> pageHandlers(std::index_sequence<I...>) {
+    return {PageHandlers{&tabClick<static_cast<ClassIndex>(I + 1)>, &alignmentChange<static_cast<ClassIndex>(I + 1)>}...};
+}
+constexpr auto kPageHandlers = pageHandlers(std::make_index_sequence<kClassCount>{});
+
+constexpr std::array kOptionBindings = std::to_array<HandlerBinding>({
+    {cc::kDomain1, tk::Event::Change, &List424_onChange},
+    {cc::kDomain1, tk::Event::Click, &List424_onClick},
+    {cc::kDomain2, tk::Event::Change, &List425_onChange},
+    {cc::kOpposition1, tk::Event::Change, &List749_onChange},
+    {cc::kOpposition2, tk::Event::Click, &List751_onClick},
+    {cc::kBardWeapons, tk::Event::Change, &List603_onChange},
+});
+constexpr std::array kLaterBindings = std::to_array<HandlerBinding>({
+    {cc::kMonkFeats, tk::Event::Change, &List1203_onChange},
+    {cc::kDeityName, tk::Event::Change, &EditText256_onChange},
+    {cc::kSpecialize, tk::Event::Click, &PushButton755_onClick},
+    {cc::kUnspecialize, tk::Event::Click, &PushButton756_onClick},
+    {cc::kFavoredEnemy, tk::Event::Change, &EditText313_onChange},
+    {cc::kFavoredEnemy, tk::Event::Click, &EditText313_onClick},
+    {cc::kSpecializations, tk::Event::Click, &List389_onClick},
+    {cc::kFinish, tk::Event::Click, &PushButton117_onClick},
+});
+
+// Every handler of the class half, in the order the window registers them: the tabs, the
+// domain, school and bard lists, the alignment lists, then the rest.
+constexpr std::size_t kBindingCount = [] {
+    std::size_t n = kClassCount + kOptionBindings.size() + kLaterBindings.size();
+    for (const ClassInfo& k : kClasses) n += k.alignmentList.empty() ? 0 : 1;
+    return n;
+}();
+constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
+    std::array<HandlerBinding, kBindingCount> all{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < kClassCount; ++k)
+        all[n++] = {kClasses[k].tabItem, tk::Event::Click, kPageHandlers[k].tab};
+    for (const HandlerBinding& b : kOptionBindings) all[n++] = b;
+    for (std::size_t k = 0; k < kClassCount; ++k)
+        if (!kClasses[k].alignmentList.empty())
+            all[n++] = {kClasses[k].alignmentList, tk::Event::Change, kPageHandlers[k].alignment};
+    for (const HandlerBinding& b : kLaterBindings) all[n++] = b;
+    return all;
+}();
+
+}  // namespace
+
+AbilityTotals abilityTotalsOf(const CharacterState& ch) {
+    AbilityTotals totals{};
+    for (int k = 1; k <= kAbilityCount; ++k) totals[static_cast<std::size_t>(k - 1)] = ch.abilityTotals[k];
+    return totals;
+}
+
+void chooseClass(App& app, ClassIndex k) {
+    const ClassInfo& c = classAt(k);
+    CharacterState& ch = app.ch;
+    ch.classCode = c.code;
+    ch.className = std::string(c.name);
+    if (c.alignmentList.empty()) ch.alignment = std::string(kPaladinAlignment);
+    ch.classChosen = 1;
+    if (ch.scoresGenerated == 1)
+        app.ui.setText(c.recommendationLabel,
+                       recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(ch), ch.raceCode)));
+    if (c.code == 'm') {
+        // A fresh list has no choice, and neither has the character.
+        app.ui.clearList(cc::kMonkFeats);
+        app.ui.addItem(cc::kMonkFeats, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
+                                                                std::string(kMonkBonusFeats[1].name)});
+        ch.monkBonusFeat = 0;
+    }
+}
+
+void chooseAlignment(App& app, ClassIndex k) {
+    std::string_view list = classAt(k).alignmentList;
+    app.ch.alignmentChosen = 1;
+    app.ch.alignmentRow = app.ui.chosenRow(list);
+    app.ch.alignment = app.ui.rowText(list, app.ch.alignmentRow);
+}
+
+WindowModule classTabsModule() { return {kControls, &setupClassTabs, kBindings}; }
 
 }  // namespace qelm

@@ -1,10 +1,299 @@
-// The Feats window: layout and handlers.
+// The Feats window: layout and handlers. The feat list shows the chosen feat's prerequisite
+// lines and whether the character meets them and prepares the skill or weapon list the feat
+// applies to; "Take Feat" stores the feat in the next feat slot and applies its effects;
+// "Choose Languages" ends the feats and opens the bonus language window.
+
+#include "steps/feat_window.h"
+
+#include <array>
+#include <span>
 
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/bonus_language.h"
+#include "steps/feat_table.h"
+#include "steps/skill_rules.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule featModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr FontSpec kFont10{"Cataneo BT", 10};
+constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
+constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
+
+constexpr std::array<std::string_view, 10> kSlotTexts = {
+    "featSlot1Text", "featSlot2Text", "featSlot3Text", "featSlot4Text", "featSlot5Text",
+    "featSlot6Text", "featSlot7Text", "featSlot8Text", "featSlot9Text", "featSlot10Text",
+};
+
+constexpr ControlSpec slotText(int k, int x, int y) {
+    return {.kind = Kind::LText, .name = kSlotTexts[static_cast<std::size_t>(k - 1)], .caption = "", .x = x, .y = y,
+            .w = 252, .h = 20, .background = kSlot};
+}
+constexpr ControlSpec prerequisiteText(std::string_view name, int y) {
+    return {.kind = Kind::LText, .name = name, .caption = "", .x = 280, .y = y, .w = 208, .h = 20,
+            .background = kPrerequisite};
+}
+constexpr ControlSpec infoLine(std::string_view name, int y) {
+    return {.kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = kCaption};
+}
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::List, .name = "List362", .caption = "Select feat to show description/requirements",
+                .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
+                .hint = "Select a feat from the list to see its information/requirements."},
+    ControlSpec{.kind = Kind::CText, .name = "featNameText", .caption = "", .x = 416, .y = 36, .w = 256, .h = 36,
+                .font = {"Cataneo BT", 12}, .background = tk::rgb(21, 136, 204)},
+    infoLine("featInfoLine1Text", 76),
+    infoLine("featInfoLine2Text", 104),
+    infoLine("featInfoLine3Text", 132),
+    ControlSpec{.kind = Kind::CText, .name = "featPrerequisitesLabel", .caption = "Prerequisites", .x = 280, .y = 168,
+                .w = 156, .h = 20, .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "featAdditionalInfoLabel", .caption = "Additional Information Required",
+                .x = 500, .y = 168, .w = 180, .h = 20, .font = kFont10, .background = kCaption},
+    prerequisiteText("featPrerequisite1Text", 192),
+    ControlSpec{.kind = Kind::List, .name = "List377", .caption = "Select skill for focus", .x = 496, .y = 192,
+                .w = 148, .h = 116},
+    ControlSpec{.kind = Kind::List, .name = "List398", .caption = "Select Weapon Proficiency", .x = 652, .y = 192,
+                .w = 148, .h = 116},
+    prerequisiteText("featPrerequisite2Text", 216),
+    prerequisiteText("featPrerequisite3Text", 240),
+    prerequisiteText("featPrerequisite4Text", 264),
+    prerequisiteText("featPrerequisite5Text", 288),
+    ControlSpec{.kind = Kind::CText, .name = "featMeetsRequirementsText", .caption = "Meet requirements?", .x = 368,
+                .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "characterFeatsLabel", .caption = "Character Feats", .x = 184, .y = 348,
+                .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
+    ControlSpec{.kind = Kind::CText, .name = "remainingFeatsLabel", .caption = "Remaining Feats", .x = 656, .y = 348,
+                .w = 104, .h = 20, .font = kFont10, .background = tk::rgb(55, 185, 200)},
+    slotText(1, 12, 372),
+    slotText(6, 272, 372),
+    ControlSpec{.kind = Kind::CText, .name = "featRemainingText", .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,
+                .font = {"Cataneo BT", 11}, .background = tk::rgb(21, 234, 234)},
+    slotText(2, 12, 396),
+    slotText(7, 272, 396),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton364", .caption = "Take Feat", .x = 628, .y = 408, .w = 160,
+                .h = 28, .hint = "Click here to take selected feat."},
+    slotText(3, 12, 420),
+    slotText(8, 272, 420),
+    slotText(4, 12, 444),
+    slotText(9, 272, 444),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton423", .caption = "Choose Languages", .x = 628, .y = 456,
+                .w = 160, .h = 28, .hint = "Click here to leave Feat selecter and go to language chooser."},
+    slotText(5, 12, 468),
+    slotText(10, 272, 468),
+};
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List362", tk::Event::Change, List362_onChange},
+    HandlerBinding{"List362", tk::Event::Click, List362_onClick},
+    HandlerBinding{"List377", tk::Event::Change, List377_onChange},
+    HandlerBinding{"List398", tk::Event::Change, List398_onChange},
+    HandlerBinding{"PushButton364", tk::Event::Click, PushButton364_onClick},
+    HandlerBinding{"PushButton423", tk::Event::Click, PushButton423_onClick},
+};
+
+void showFeatSlots(App& app) {
+    for (int k = 1; k <= 10; ++k) app.ui.setText(kSlotTexts[static_cast<std::size_t>(k - 1)], app.ch.featSlots[k].name);
+}
+
+void showFeatsLeft(App& app) {
+    app.ch.featsLeft = app.ch.featsAllowed - app.ch.featsTaken;
+    app.ui.setText("featRemainingText", tk::formatG(app.ch.featsLeft));
+}
+
+void setup(App& app) {
+    std::vector<std::string> names;
+    for (const FeatRow& feat : kFeatRows) names.emplace_back(feat.name);
+    app.ui.addItem("List362", names);
+    showFeatSlots(app);
+    app.ui.setEnable("List377", false);
+}
+
+// The target list a feat prepares when it is chosen.
+void prepareTargetList(App& app, const FeatRow& feat, bool met) {
+    switch (feat.target) {
+        case TargetList::None: break;
+        case TargetList::WeaponGroup: {
+            app.ui.setEnable("List398", true);
+            app.ui.setEnable("PushButton364", false);
+            app.ui.clearList("List398");
+            std::vector<std::string> weapons;
+            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.push_back(app.rules.weaponNames[w]);
+            app.ui.addItem("List398", weapons);
+            break;
+        }
+        case TargetList::SkillSlots: {
+            app.ui.setEnable("List377", true);
+            app.ui.refreshWindow("featWindow");
+            app.ui.clearList("List377");
+            std::vector<std::string> skills;
+            for (int k = 1; k <= kSkillRows; ++k) skills.push_back(app.ch.skillSlots[k].name);
+            app.ui.addItem("List377", skills);
+            break;
+        }
+        case TargetList::WeaponsWhenMet:
+            if (met) app.ui.setEnable("List398", true);
+            break;
+    }
+}
+
+// --- the effects of taking a feat ------------------------------------------------------------------
+
+// A feat that adds to a counter of the character or grants armour proficiencies.
+struct FeatEffect {
+    int code;
+    int CharacterState::*counter = nullptr;
+    int amount = 0;
+    int firstArmor = 0, lastArmor = 0;
+};
+
+// Keyed to the code of the chosen feat, applied before the class's weapon row is taken.
+constexpr FeatEffect kEffectsOfChosenFeat[] = {
+    {.code = 81, .firstArmor = 18, .lastArmor = 18},  // Tower Shield Proficiency
+    {.code = 53, .counter = &CharacterState::quickensAvailable, .amount = 1},
+    {.code = 17, .counter = &CharacterState::initiative, .amount = 4},
+    {.code = 20, .counter = &CharacterState::willSave, .amount = 2},
+    {.code = 16, .counter = &CharacterState::fortitudeSave, .amount = 2},
+    {.code = 21, .counter = &CharacterState::reflexSave, .amount = 2},
+};
+// Keyed to the position chosen in the feat list, applied after the class's weapon row is taken.
+constexpr FeatEffect kEffectsOfChosenRow[] = {
+    {.code = 3, .firstArmor = 1, .lastArmor = 4},
+    {.code = 4, .firstArmor = 5, .lastArmor = 8},
+    {.code = 5, .firstArmor = 9, .lastArmor = 12},
+    {.code = 37, .firstArmor = 13, .lastArmor = 17},
+    {.code = 42, .counter = &CharacterState::hitPoints, .amount = 3},  // Toughness
+};
+
+void applyEffects(CharacterState& ch, std::span<const FeatEffect> effects, int code) {
+    for (const FeatEffect& e : effects) {
+        if (e.code != code) continue;
+        if (e.counter) ch.*e.counter += e.amount;
+        for (int a = e.firstArmor; a >= 1 && a <= e.lastArmor; ++a) ch.armorProficiencyFlags[a] = 1;
+    }
+}
+
+constexpr int kSkillFocus = 39, kSpellMastery = 57;
+
+void applyFeatEffects(App& app) {
+    CharacterState& ch = app.ch;
+    applyEffects(ch, kEffectsOfChosenFeat, ch.selectedFeatCode);
+    if (ch.selectedFeatCode == kSkillFocus && ch.itemRow >= 1 && ch.itemRow <= kSkillRows)
+        ch.skillSlots[ch.itemRow].hasFocus = 1;
+    if (ch.selectedFeatCode == kSpellMastery) ch.masteriesAvailable += ch.abilityModifiers.int_ > 0 ? ch.abilityModifiers.int_ : 1;
+
+    ch.ownedItemRow = app.ui.chosenRow("List398");
+    copyClassWeaponRow(app.rules, ch);
+    applyEffects(ch, kEffectsOfChosenRow, ch.entryRow);
+    if (ch.entryRow >= 1 && ch.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(ch.entryRow);
+        int weapon = feat.firstWeapon + ch.ownedItemRow - 1;
+        if (feat.target == TargetList::WeaponGroup && ch.ownedItemRow >= 1 && weapon <= feat.lastWeapon)
+            ch.classWeaponProficiency[weapon] = 1;
+    }
+    storeClassWeaponRow(app.rules, ch);
+}
+
+}  // namespace
+
+void List362_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setEnable("PushButton364", true);
+    app.ui.setEnable("List398", false);
+    app.ui.setEnable("List377", false);
+    app.ui.setText("featMeetsRequirementsText", "");
+    ch.entryRow = app.ui.chosenRow("List362");
+    ch.selectedFeatName = app.ui.rowText("List362", ch.entryRow);
+    ch.featRequirementsMet = 0;
+    if (ch.entryRow >= 1 && ch.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(ch.entryRow);
+        app.ui.setText("featPrerequisite1Text", feat.line1);
+        app.ui.setText("featPrerequisite2Text", feat.line2);
+        app.ui.setText("featPrerequisite3Text", "");
+        app.ui.setText("featPrerequisite4Text", "");
+        ch.selectedFeatCode = ch.entryRow;
+        bool met = prerequisitesMet(feat, ch);
+        if (met) {
+            app.ui.setText("featMeetsRequirementsText", "You meet the prerequisites for this feat");
+            ch.featRequirementsMet = 1;
+        } else {
+            app.ui.setText("featMeetsRequirementsText", "You DO NOT meet the prerequisites for this feat");
+            ch.featRequirementsMet = 0;
+        }
+        prepareTargetList(app, feat, met);
+    }
+    app.ui.setText("featNameText", ch.selectedFeatName);
+    app.ui.setText("featPrerequisite5Text", tk::formatG(ch.selectedFeatCode));
+}
+
+void List362_onClick(App& app) {
+    showFeatSlots(app);
+    showFeatsLeft(app);
+}
+
+void List377_onChange(App& app) {
+    app.ch.itemRow = 0;
+    app.ch.itemRow = app.ui.chosenRow("List377");
+}
+
+void List398_onChange(App& app) { app.ui.setEnable("PushButton364", true); }
+
+void PushButton364_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
+    if (ch.featsLeft < 1) {
+        app.ui.messageBox("You cannot take any more feats.\nClick Finished to continue with character creation.",
+                          "Unable to Take Feat", tk::Buttons::OkCancel);
+        return;
+    }
+    for (const FeatSlot& slot : ch.featSlots) {
+        if (slot.code != ch.selectedFeatCode) continue;
+        tk::Answer answer = app.ui.messageBox("You already have this feat!\n\nDo you still wish to add it?",
+                                              "Duplicate Feat", tk::Buttons::YesNoCancel);
+        if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
+        break;
+    }
+    // A press before any feat was chosen for this character has no feat to take.
+    bool chosen = ch.selectedFeatCode >= 1 && ch.selectedFeatCode <= kListedFeatCount;
+    if (ch.featRequirementsMet == 0 || !chosen) {
+        app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
+                          "Unable to Take Feat", tk::Buttons::OkCancel);
+        return;
+    }
+    if (ch.featsTaken >= 10) {
+        app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
+        return;
+    }
+    FeatSlot& slot = ch.featSlots[ch.featsTaken + 1];
+    slot.name = ch.selectedFeatName;
+    slot.code = ch.selectedFeatCode;
+    if (int number = featNameNumber(app.rules, ch.selectedFeatCode)) ch.featFlags[number] = 1;
+    applyFeatEffects(app);
+    ch.featsTaken += 1;
+    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
+    app.ui.setEnable("List398", false);
+    app.ui.setText("featRemainingText", tk::formatG(ch.featsLeft));
+    showFeatSlots(app);
+    app.ui.refreshWindow("featWindow");
+}
+
+void PushButton423_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.featsLeft > 0) {
+        app.ui.messageBox("You still have feats remaining!", "Feats remaining", tk::Buttons::OkCancel);
+        return;
+    }
+    openBonusLanguageWindow(app);
+    ch.stepThreeDone = 1;
+    app.ui.setText("languageBonusLeftText", tk::formatG(ch.bonusLanguagesLeft));
+}
+
+WindowModule featModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

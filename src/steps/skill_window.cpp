@@ -1,10 +1,321 @@
-// The Skill Selection window: layout and handlers.
+// The Skill Selection window: layout and handlers. The skill list shows a skill's key ability
+// and whether it is a class skill; Add Skill puts the chosen skill into the first free of
+// sixteen rows; each row's points edit spends skill points on its skill; Remove Skill frees
+// the rows set to 0; "Pick Feat(s)" checks the points per skill and moves on to the Feats
+// window.
 
+#include "steps/skill_window.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "rules/skills.h"
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/feat_table.h"
+#include "steps/skill_rules.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule skillModule() { return {}; }
+namespace {
+
+using tk::Kind;
+
+constexpr FontSpec kFont10{"Cataneo BT", 10};
+constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kPointsBox = tk::rgb(67, 188, 164);
+constexpr tk::Colour kChosenBox = tk::rgb(119, 179, 191);
+constexpr tk::Colour kRowName = tk::rgb(55, 185, 200);
+
+// One row of the window: skill slot k is row k, counted from the top.
+struct RowControls {
+    std::string_view nameText, pointsEdit, finalText;
+    std::string_view refusal;  // the message of an entry that spends too many points
+    bool showsPointsLeftLast;  // shows the points left after the ranks, not before
+};
+
+constexpr std::string_view kTooMany = "NOT ENOUGH SKILL POINTS!!!";
+constexpr std::array<RowControls, kSkillRows> kRows = {{
+    {"skillSlot1NameText", "EditText340", "skillSlot1FinalText", "Not Enough Skill Ranks!", true},
+    {"skillSlot2NameText", "EditText339", "skillSlot2FinalText", kTooMany, false},
+    {"skillSlot3NameText", "EditText222", "skillSlot3FinalText", kTooMany, false},
+    {"skillSlot4NameText", "EditText223", "skillSlot4FinalText", kTooMany, false},
+    {"skillSlot5NameText", "EditText224", "skillSlot5FinalText", kTooMany, false},
+    {"skillSlot6NameText", "EditText225", "skillSlot6FinalText", kTooMany, false},
+    {"skillSlot7NameText", "EditText226", "skillSlot7FinalText", kTooMany, false},
+    {"skillSlot8NameText", "EditText227", "skillSlot8FinalText", kTooMany, false},
+    {"skillSlot9NameText", "EditText228", "skillSlot9FinalText", kTooMany, false},
+    {"skillSlot10NameText", "EditText229", "skillSlot10FinalText", kTooMany, false},
+    {"skillSlot11NameText", "EditText230", "skillSlot11FinalText", kTooMany, false},
+    {"skillSlot12NameText", "EditText231", "skillSlot12FinalText", kTooMany, false},
+    {"skillSlot13NameText", "EditText232", "skillSlot13FinalText", kTooMany, false},
+    {"skillSlot14NameText", "EditText233", "skillSlot14FinalText", kTooMany, false},
+    {"skillSlot15NameText", "EditText234", "skillSlot15FinalText", kTooMany, false},
+    {"skillSlot16NameText", "EditText235", "skillSlot16FinalText", "Not enough skill points!!!", false},
+}};
+
+const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
+
+// --- layout --------------------------------------------------------------------------------
+
+constexpr std::array kFixedControls = {
+    ControlSpec{.kind = Kind::CText, .name = "skillListLabel", .caption = "Skill List", .x = 112, .y = 8, .w = 148,
+                .h = 20, .font = {"Cataneo BT", 11}, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "selectedSkillsLabel", .caption = "Selected Skills", .x = 504, .y = 8,
+                .w = 148, .h = 20, .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "skillRanksLabel", .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
+                .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "skillFinalLabel", .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
+                .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::List, .name = "List205", .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
+                .font = kFont10, .hint = "Select a skill to see its information."},
+    ControlSpec{.kind = Kind::CText, .name = "remainingSkillPointsLabel", .caption = "Remaining Skill Points", .x = 356,
+                .y = 64, .w = 124, .h = 20, .font = kFont10, .background = kPointsBox},
+    ControlSpec{.kind = Kind::CText, .name = "skillPointsLeftText", .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
+                .font = kFont10, .background = kPointsBox},
+    ControlSpec{.kind = Kind::LText, .name = "maxRanksPerSkillLabel", .caption = "Max Ranks per skill:", .x = 340,
+                .y = 128, .w = 112, .h = 20, .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::CText, .name = "maxRanksPerSkillText", .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
+                .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton315", .caption = ">>>  Add Skill To List  >>>", .x = 348,
+                .y = 196, .w = 140, .h = 36, .hint = "Click here to add selected skill to your skill list."},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton343", .caption = "<<<  Remove Skill  <<<", .x = 348,
+                .y = 280, .w = 140, .h = 36,
+                .hint = "Click here to remove a skill from the skill list. (Skill must be reduced to 0 ranks)"},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1389", .caption = "Speak Language", .x = 504, .y = 420,
+                .w = 120, .h = 28},
+    ControlSpec{.kind = Kind::CText, .name = "skillChosenNameText", .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
+                .font = {"Cataneo BT", 12}, .background = kCaption},
+    ControlSpec{.kind = Kind::LText, .name = "skillSpareText1", .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
+                .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::LText, .name = "skillSpareText2", .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
+                .font = kFont10, .background = kCaption},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton204", .caption = "Pick Feat(s)", .x = 624, .y = 508,
+                .w = 164, .h = 36, .font = {"Cataneo BT", 14}, .hint = "Click here to move on to Feat selection."},
+    ControlSpec{.kind = Kind::CText, .name = "skillChosenClassText", .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
+                .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = kChosenBox},
+    ControlSpec{.kind = Kind::CText, .name = "skillChosenAbilityText", .caption = "", .x = 196, .y = 528, .w = 148,
+                .h = 28, .font = {"Cataneo BT", 12}, .background = kChosenBox},
+};
+
+// Every control of the window is created in order of its y position, and at equal y from left
+// to right: the rows interleave with the controls above.
+constexpr auto buildLayout() {
+    std::array<ControlSpec, kFixedControls.size() + 3 * kSkillRows> all{};
+    std::size_t n = 0;
+    for (const ControlSpec& c : kFixedControls) all[n++] = c;
+    for (int k = 1; k <= kSkillRows; ++k) {
+        const RowControls& r = kRows[static_cast<std::size_t>(k - 1)];
+        int y = 36 + 24 * (k - 1);
+        all[n++] = {.kind = Kind::LText, .name = r.nameText, .caption = "", .x = 504, .y = y, .w = 148, .h = 20,
+                    .background = kRowName};
+        all[n++] = {.kind = Kind::EditText, .name = r.pointsEdit, .caption = "", .x = 684, .y = y, .w = 36, .h = 20,
+                    .hint = "Enter how many ranks you wish to spend on this skill."};
+        all[n++] = {.kind = Kind::LText, .name = r.finalText, .caption = "", .x = 760, .y = y, .w = 32, .h = 20};
+    }
+    std::sort(all.begin(), all.end(), [](const ControlSpec& a, const ControlSpec& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return all;
+}
+constexpr auto kControls = buildLayout();
+
+// --- the chosen skill --------------------------------------------------------------------------
+
+void showClassFlag(App& app) {
+    int flag = app.ch.selectedSkillClassFlag;
+    if (flag == 1) app.ui.setText("skillChosenClassText", "CLASS SKILL");
+    else if (flag == 2) app.ui.setText("skillChosenClassText", "CROSS CLASS SKILL");
+}
+
+// --- the points -------------------------------------------------------------------------------
+
+void showPointsLeft(App& app) { app.ui.setText("skillPointsLeftText", tk::formatG(app.ch.skillPointsLeft)); }
+
+// The change of row k's points edit: stores the entry, refuses one that spends more points than
+// are left (the slot then keeps 1 point), and shows the ranks and the points left.
+template <int K>
+void pointsEditChanged(App& app) {
+    const RowControls& r = row(K);
+    CharacterState& ch = app.ch;
+    SkillSlot& slot = ch.skillSlots[K];
+    int entry = tk::toWhole(app.ui.number(r.pointsEdit));
+    slot.lastEntry = entry;
+    slot.points = entry;
+    recountSkillPoints(ch);
+    if (ch.skillPointsLeft < 0) {
+        app.ui.messageBox(r.refusal, "Lower Skill Rank", tk::Buttons::OkCancel);
+        slot.points = 1;
+    }
+    recountSkillPoints(ch);
+    if (!r.showsPointsLeftLast) showPointsLeft(app);
+    if (entry != 0) {
+        app.ui.setEnable("PushButton343", false);
+        slot.ranks = ranksForPoints(slot.points, slot.classSkill);
+        app.ui.setText(r.finalText, tk::formatG(slot.ranks));
+    } else {
+        app.ui.setEnable("PushButton343", true);
+    }
+    if (r.showsPointsLeftLast) showPointsLeft(app);
+}
+
+template <std::size_t... I>
+constexpr auto pointsEditBindings(std::index_sequence<I...>) {
+    return std::array{HandlerBinding{kRows[I].pointsEdit, tk::Event::Change, pointsEditChanged<static_cast<int>(I) + 1>}...};
+}
+
+constexpr std::array kOwnBindings = {
+    HandlerBinding{"List205", tk::Event::Change, List205_onChange},
+    HandlerBinding{"EditText340", tk::Event::Click, EditText340_onClick},
+    HandlerBinding{"PushButton315", tk::Event::Click, PushButton315_onClick},
+    HandlerBinding{"PushButton343", tk::Event::Click, PushButton343_onClick},
+    HandlerBinding{"PushButton204", tk::Event::Click, PushButton204_onClick},
+};
+
+constexpr auto buildBindings() {
+    constexpr auto rows = pointsEditBindings(std::make_index_sequence<kSkillRows>{});
+    std::array<HandlerBinding, kOwnBindings.size() + rows.size()> all{};
+    std::size_t n = 0;
+    for (const HandlerBinding& b : kOwnBindings) all[n++] = b;
+    for (const HandlerBinding& b : rows) all[n++] = b;
+    return all;
+}
+constexpr auto kHandlers = buildBindings();
+
+void setup(App& app) {
+    app.ui.clearList("List205");
+    app.ui.addItem("List205", std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
+    app.ui.setEnable("PushButton315", false);
+    app.ui.setEnable("PushButton343", false);
+}
+
+// The skill slots of Step Three free a slot with these blanks.
+constexpr std::string_view kFreedName = "    ";
+
+void freeSlot(SkillSlot& slot) {
+    slot.name = kFreedName;
+    slot.keyAbility = kFreedName;
+    slot.isUsed = 0;
+    slot.classSkill = 0;
+    slot.points = 0;
+}
+
+// Moves the skills in use up over the free slots among 1 to 16, keeping their order.
+void packSkillSlots(CharacterState& ch) {
+    for (int pass = 1; pass <= kSkillRows; ++pass) {
+        for (int k = kSkillRows - 1; k >= 1; --k) {
+            SkillSlot& here = ch.skillSlots[k];
+            SkillSlot& below = ch.skillSlots[k + 1];
+            if (here.isUsed != 0 || below.isUsed != 1) continue;
+            here.name = below.name;
+            here.keyAbility = below.keyAbility;
+            here.classSkill = below.classSkill;
+            here.points = below.points;
+            here.ranks = below.ranks;
+            here.isUsed = 1;
+            freeSlot(below);
+            below.ranks = 0;
+        }
+    }
+}
+
+}  // namespace
+
+void prepareSkillWindow(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setText("skillChosenNameText", "");
+    for (const RowControls& r : kRows) app.ui.setText(r.nameText, "");
+    app.ui.setText("skillChosenClassText", "");
+    app.ui.setText("skillChosenAbilityText", "");
+    app.ui.setText("skillPointsLeftText", "");
+    app.ui.setText("maxRanksPerSkillText", "");
+    for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
+    ch.skillPointsTotal = firstLevelSkillPoints(ch.classCode, ch.abilityModifiers.int_, ch.raceCode);
+    recountSkillPoints(ch);
+    showPointsLeft(app);
+    app.ui.setText("maxRanksPerSkillText", tk::formatG(ch.dmRestrictions.maxRanksPerSkill));
+}
+
+void List205_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    int p = app.ui.chosenRow("List205");
+    // Without a chosen skill there is nothing Add Skill could add.
+    if (p < 1 || p > kSkillCount) return;
+    const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
+    ch.selectedSkillName = skill.name;
+    app.ui.setText("skillChosenNameText", skill.name);
+    ch.selectedSkillKeyAbility = skill.keyAbility;
+    app.ui.setText("skillChosenAbilityText", abilityWrittenOut(skill.keyAbility));
+    ch.selectedSkillClassFlag = skillClassFlag(p, ch.classCode, ch.domainCode1, ch.domainCode2);
+    app.ui.setEnable("PushButton315", true);
+    showClassFlag(app);
+}
+
+void PushButton315_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.skillPointsLeft < 1) {
+        app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
+        return;
+    }
+    int k = 1;
+    while (k <= kSkillRows && ch.skillSlots[k].isUsed == 1) ++k;
+    if (k > kSkillRows) {
+        app.ui.messageBox("You must remove a skill before adding a new one.", "Too Many Skills", tk::Buttons::OkCancel);
+        return;
+    }
+    app.ui.setEnable("PushButton315", false);
+    SkillSlot& slot = ch.skillSlots[k];
+    slot.name = ch.selectedSkillName;
+    app.ui.setText(row(k).nameText, slot.name);
+    slot.keyAbility = ch.selectedSkillKeyAbility;
+    slot.isUsed = 1;
+    slot.classSkill = ch.selectedSkillClassFlag;
+    slot.points = 1;
+    // The row's own change handler stores the point, recounts and shows the ranks.
+    app.ui.setText(row(k).pointsEdit, "1");
+}
+
+void PushButton343_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    for (int k = 1; k <= kSkillRows; ++k) {
+        SkillSlot& slot = ch.skillSlots[k];
+        if (slot.lastEntry != 0) continue;
+        freeSlot(slot);
+        app.ui.setText(row(k).nameText, slot.name);
+    }
+    recountSkillPoints(ch);
+    showPointsLeft(app);
+    app.ui.refreshWindow("skillWindow");
+    app.ui.setEnable("PushButton343", false);
+}
+
+// Clicking into the top row's edit reads its number and changes nothing.
+void EditText340_onClick(App& app) { (void)app.ui.number("EditText340"); }
+
+void PushButton204_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    for (int k = 1; k <= kSkillRows; ++k) {
+        if (ch.skillSlots[k].points > ch.dmRestrictions.maxRanksPerSkill) {
+            app.ui.messageBox("You have too many ranks assigned to a skill.", "Too many ranks on one skill.",
+                              tk::Buttons::OkCancel);
+            return;
+        }
+    }
+    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
+    if (ch.abilityModifiers.int_ > 0) ch.bonusLanguagesLeft += ch.abilityModifiers.int_;
+    packSkillSlots(ch);
+    app.ui.openWindow("featWindow");
+    app.ui.closeWindow("skillWindow");
+    for (std::string_view text : {"featPrerequisite1Text", "featNameText", "featPrerequisite2Text", "featPrerequisite3Text",
+                                  "featPrerequisite4Text", "featPrerequisite5Text", "featRemainingText", "featSlot1Text",
+                                  "featSlot2Text", "featSlot3Text", "featSlot4Text", "featSlot6Text", "featSlot7Text",
+                                  "featSlot8Text", "featSlot9Text", "featSlot5Text", "featSlot10Text"})
+        app.ui.setText(text, "");
+    copyClassWeaponRow(app.rules, ch);
+}
+
+WindowModule skillModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

@@ -235,7 +235,7 @@ const std::set<std::string> kKeptFields = {
     "worksheetSpellChoice", "worksheetKnownSpellChoice", "abilityIncreaseChoice", "levelGain",
     "worksheetHitPoints", "languageAlreadyKnown",
     // DM password lock
-    "letterReplaced",
+    "letterReplaced", "typedOldPassword", "newPassword", "enteredPassword",
     // fields always set before they are read
     "racialTraits[5]", "racialAdjustments", "baseScores", "rollsRemaining", "hitPoints", "meleeAttackBonus",
     "rangedAttackBonus", "skillPointsTotal", "skillPointsSpent", "slotPointSums", "selectedSkillName",

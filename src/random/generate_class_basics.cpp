@@ -1,0 +1,124 @@
+// Phase 2 of Generate!, first half: hit points, alignment, base saves and attack, skill
+// points, and a cleric's two domains.
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "random/generator_run.h"
+#include "steps/class_data.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr int kStirBase = 1001;
+
+constexpr std::string_view kNonLawful[] = {"Neutral Good", "Chaotic Good", "True Neutral",
+                                           "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"};
+constexpr std::string_view kAny[] = {"Neutral Good", "Chaotic Good", "True Neutral",  "Chaotic Neutral", "Neutral Evil",
+                                     "Chaotic Evil", "Lawful Neutral", "Lawful Good", "Lawful Evil"};
+constexpr std::string_view kNeutral[] = {"Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil",
+                                         "Lawful Neutral"};
+constexpr std::string_view kLawful[] = {"Lawful Neutral", "Lawful Good", "Lawful Evil"};
+constexpr std::string_view kPaladin[] = {"Lawful Good"};
+
+struct ClassBasics {
+    int hitDie;
+    std::span<const std::string_view> alignments;  // one entry: given without a draw
+    int fortitude, reflex, will, baseAttack;
+    int skillBase;  // skill points are 4 x (this + Int modifier), at least 4
+};
+
+// In the per-class order.
+constexpr ClassBasics kClassBasics[kClassCount] = {
+    {12, kNonLawful, 2, 0, 0, 1, 4},  // Barbarian
+    {6, kNonLawful, 0, 2, 2, 0, 6},   // Bard
+    {8, kAny, 2, 0, 2, 0, 2},         // Cleric
+    {8, kNeutral, 2, 0, 2, 0, 4},     // Druid
+    {10, kAny, 2, 2, 2, 0, 2},        // Fighter
+    {8, kLawful, 2, 2, 2, 0, 4},      // Monk
+    {10, kPaladin, 2, 0, 0, 1, 2},    // Paladin
+    {10, kAny, 2, 0, 0, 1, 6},        // Ranger
+    {6, kAny, 0, 2, 0, 0, 8},         // Rogue
+    {4, kAny, 0, 0, 2, 0, 2},         // Sorcerer
+    {4, kAny, 0, 0, 2, 0, 2},         // Wizard
+};
+
+constexpr int kDomainCount = static_cast<int>(kDomains.size());
+// Rows of the Evil, Good and War domains.
+constexpr int kEvilRow = 7, kGoodRow = 9, kWarRow = 21;
+
+// The alignment an Evil or a Good domain gives.
+constexpr std::string_view kEvilDomainAlignments[] = {"Lawful Neutral", "Chaotic Neutral", "True Neutral",
+                                                      "Lawful Evil",    "Neutral Evil",    "Chaotic Evil"};
+constexpr std::string_view kGoodDomainAlignments[] = {"Lawful Neutral", "Chaotic Neutral", "True Neutral",
+                                                      "Lawful Good",    "Neutral Good",    "Chaotic Good"};
+
+// The martial weapons are weapons 18 to 48.
+constexpr int kMartialBefore = 17, kMartialCount = 31;
+
+std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> texts) {
+    return texts[static_cast<std::size_t>(run.draw(static_cast<int>(texts.size())) - 1)];
+}
+
+// Puts domain row `index` into the cleric's domain `which` (1 or 2); an Evil or Good domain
+// draws the alignment anew.
+void takeDomain(GeneratorRun& run, int which, int index) {
+    CharacterState& ch = run.ch;
+    const Domain& d = kDomains[index - 1];
+    (which == 1 ? ch.domain1Index : ch.domain2Index) = index;
+    (which == 1 ? ch.domainCode1 : ch.domainCode2) = d.code;
+    (which == 1 ? ch.domainName1 : ch.domainName2) = std::string(d.name);
+    ch.domainPowers[which] = std::string(d.power);
+    if (index == kEvilRow) ch.alignment = std::string(drawFrom(run, kEvilDomainAlignments));
+    if (index == kGoodRow) ch.alignment = std::string(drawFrom(run, kGoodDomainAlignments));
+}
+
+void drawDomains(GeneratorRun& run) {
+    CharacterState& ch = run.ch;
+    run.stir(kStirBase);
+    takeDomain(run, 1, run.draw(kDomainCount));
+    run.stir(1);
+    int second = run.draw(kDomainCount);
+    while (second == ch.domain1Index) second = run.draw(kDomainCount);
+    takeDomain(run, 2, second);
+
+    auto either = [&](int index) { return ch.domain1Index == index || ch.domain2Index == index; };
+    if (either(kEvilRow) && either(kGoodRow)) ch.alignment = "True Neutral";
+    if (either(kWarRow)) {
+        run.stir(1667);
+        ch.itemRow = run.draw(kMartialCount);
+        const int weapon = kMartialBefore + ch.itemRow;
+        ch.weaponFocusFlags[weapon] = 1;
+        run.rules.weaponProficiencyByClass.cleric[weapon] = 1;
+    }
+}
+
+}  // namespace
+
+void generateClassBasics(GeneratorRun& run) {
+    CharacterState& ch = run.ch;
+    run.stir(3001);
+
+    const int classRow = classRowNumber(ch.classCode);
+    if (classRow != 0) {
+        const ClassBasics& c = kClassBasics[classRow - 1];
+        if (ch.classCode != 'b') run.stir(kStirBase);
+        ch.hitPoints = std::max(1, run.draw(c.hitDie) + ch.abilityModifiers.con);
+
+        run.stir(ch.classCode == 'g' ? 1334 : kStirBase);
+        ch.alignment = std::string(c.alignments.size() == 1 ? c.alignments[0] : drawFrom(run, c.alignments));
+
+        ch.fortitudeSave = c.fortitude;
+        ch.reflexSave = c.reflex;
+        ch.willSave = c.will;
+        ch.baseAttackBonus = c.baseAttack;
+        run.skillPoints = std::max(4, 4 * (c.skillBase + ch.abilityModifiers.int_));
+    }
+
+    if (ch.classCode == 'c') drawDomains(run);
+    if (ch.raceCode == 'h') run.skillPoints += 4;
+}
+
+}  // namespace qelm

@@ -1,0 +1,208 @@
+// Phase 3 of Generate!: the class's maximum hit points and the free feats, drawn one at a
+// time from the 85 feats of the Feats window's list (a feat's position is its feat code)
+// under the generator's own prerequisites, which are not the Feats window's.
+
+#include <algorithm>
+#include <string_view>
+
+#include "random/generator_feats.h"
+#include "random/generator_run.h"
+#include "steps/feat_table.h"
+
+namespace qelm {
+
+namespace {
+
+// A prerequisite: every part that is set must hold.
+struct Prerequisite {
+    int code;
+    int ability = 0;       // 1 Str, 2 Dex, 4 Int (ability order): the total must reach `minimum`
+    int minimum = 0;
+    int holds = 0;         // a feat code that must stand in feat slots 1 to 9
+    bool ride = false;     // a skill slot 1 to 16 whose name begins with "Ride"
+    std::string_view classes{};  // the class codes allowed
+    bool never = false;
+    bool crossbow = false;  // proficient with one of the four crossbows
+};
+constexpr int kStr = 1, kDex = 2, kInt = 4;
+constexpr Prerequisite kPrerequisites[] = {
+    {.code = 2, .ability = kDex, .minimum = 15},
+    {.code = 4, .holds = 3},
+    {.code = 5, .holds = 4},
+    {.code = 9, .ability = kDex, .minimum = 13},
+    {.code = 10, .ability = kDex, .minimum = 13, .holds = 9},
+    {.code = 13, .ability = kInt, .minimum = 13},
+    {.code = 14, .ability = kInt, .minimum = 13, .holds = 13},
+    {.code = 15, .ability = kInt, .minimum = 13, .holds = 13},
+    {.code = 19, .ability = kDex, .minimum = 13, .holds = 18},
+    {.code = 23, .ride = true},
+    {.code = 24, .holds = 23, .ride = true},
+    {.code = 25, .holds = 23, .ride = true},
+    {.code = 26, .holds = 23, .ride = true},
+    {.code = 28, .holds = 27},
+    {.code = 29, .holds = 27},
+    {.code = 30, .ability = kDex, .minimum = 13, .holds = 27},
+    {.code = 31, .ability = kStr, .minimum = 13},
+    {.code = 32, .ability = kStr, .minimum = 13, .holds = 31},
+    {.code = 33, .ability = kStr, .minimum = 13, .holds = 31},
+    {.code = 34, .ability = kStr, .minimum = 13, .holds = 31},
+    {.code = 45, .classes = "frpb"},
+    {.code = 46, .classes = "frpb"},
+    {.code = 47, .classes = "sw"},
+    {.code = 56, .classes = "pc"},
+    {.code = 57, .classes = "w"},
+    {.code = 62, .ability = kInt, .minimum = 13, .holds = 13},
+    {.code = 66, .holds = 11},
+    {.code = 69, .classes = "cp"},
+    {.code = 70, .ability = kDex, .minimum = 13, .holds = 18},
+    {.code = 73, .never = true},
+    {.code = 77, .holds = 31},
+    {.code = 78, .crossbow = true},
+    {.code = 80, .holds = 37},
+    {.code = 81, .holds = 37},
+    {.code = 83, .holds = 41},
+    {.code = 85, .holds = 44},
+};
+constexpr int kCrossbows[] = {13, 16, 64, 67};
+
+// Feats that make the character proficient with armour: `armorProficiencyFlags` first..last.
+struct ArmorGrant {
+    int code, first, last;
+};
+constexpr ArmorGrant kArmorGrants[] = {{3, 1, 4}, {4, 5, 8}, {5, 9, 12}, {37, 13, 18}, {81, 18, 18}};
+
+// Feats that make the character proficient with one weapon drawn from a group: weapon
+// `before` + n for n from 1 to `count`.
+struct WeaponGrant {
+    int code, before, count;
+};
+constexpr WeaponGrant kWeaponGrants[] = {{12, 48, 20}, {22, 17, 31}, {38, 0, 17}};
+
+// Maximum hit points at first level: the largest roll of the class's hit die.
+constexpr int kHitDie[kClassCount] = {12, 6, 8, 8, 10, 8, 10, 8, 6, 4, 4};
+
+bool holds(const CharacterState& ch, int code) {
+    for (int k = 1; k <= 9; ++k)
+        if (ch.featSlots[k].code == code) return true;
+    return false;
+}
+
+bool hasRide(const CharacterState& ch) {
+    for (int k = 1; k <= 16; ++k)
+        if (ch.skillSlots[k].name.starts_with("Ride")) return true;
+    return false;
+}
+
+bool accepted(const CharacterState& ch, int code) {
+    auto p = std::find_if(std::begin(kPrerequisites), std::end(kPrerequisites),
+                          [&](const Prerequisite& q) { return q.code == code; });
+    if (p == std::end(kPrerequisites)) return true;
+    if (p->never) return false;
+    if (p->ability != 0 && ch.abilityTotals[p->ability] < p->minimum) return false;
+    if (p->holds != 0 && !holds(ch, p->holds)) return false;
+    if (p->ride && !hasRide(ch)) return false;
+    if (!p->classes.empty() && p->classes.find(ch.classCode) == std::string_view::npos) return false;
+    if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
+                                    [&](int w) { return ch.classWeaponProficiency[w] == 1; }))
+        return false;
+    return true;
+}
+
+void applyEffect(GeneratorRun& run, int code) {
+    CharacterState& ch = run.ch;
+    for (const ArmorGrant& g : kArmorGrants)
+        if (g.code == code)
+            for (int k = g.first; k <= g.last; ++k) ch.armorProficiencyFlags[k] = 1;
+    for (const WeaponGrant& g : kWeaponGrants)
+        if (g.code == code) {
+            run.pause(1);
+            ch.alignmentRow = run.draw(g.count);
+            ch.classWeaponProficiency[g.before + ch.alignmentRow] = 1;
+        }
+    switch (code) {
+        case 16: ch.fortitudeSave += 2; break;
+        case 17: ch.initiative += 4; break;
+        case 20: ch.willSave += 2; break;
+        case 21: ch.reflexSave += 2; break;
+        case 39:
+            ch.itemRow = run.draw(4);
+            ch.skillSlots[ch.itemRow].hasFocus = 1;
+            break;
+        case 42: ch.hitPoints += 3; break;
+        case 45: ch.weaponSlots[1].hasFinesse = 1; break;
+        case 46: ch.weaponSlots[1].hasFocus = 1; break;
+        case 53: ch.quickensAvailable += 1; break;
+        case 57: ch.masteriesAvailable += ch.abilityModifiers.int_; break;
+        default: break;
+    }
+}
+
+bool codeInSlots(const CharacterState& ch, int code) {
+    for (const FeatSlot& slot : ch.featSlots)
+        if (slot.code == code) return true;
+    return false;
+}
+
+void setMaximumHitPoints(CharacterState& ch) {
+    const int row = classRowNumber(ch.classCode);
+    if (row == 0) return;
+    ch.hitPoints = kHitDie[row - 1] + ch.abilityModifiers.con;
+    if ((ch.classCode == 's' || ch.classCode == 'w') && ch.hitPoints < 1) ch.hitPoints = 1;
+}
+
+}  // namespace
+
+int featNumber(const RulesTables& rules, std::string_view name) {
+    for (int k = 1; k <= kFeatCount; ++k)
+        if (rules.featNames[k] == name) return k;
+    return 0;
+}
+
+void markFeatHeld(GeneratorRun& run, std::string_view name) {
+    if (int k = featNumber(run.rules, name)) run.ch.featFlags[k] = 1;
+}
+
+void generateFeats(GeneratorRun& run) {
+    CharacterState& ch = run.ch;
+    setMaximumHitPoints(ch);
+
+    run.pause(1);
+    while (ch.featsToChoose > 0) {
+        run.pause(1);
+        const int code = run.draw(kListedFeatCount);
+        ch.ownedItemRow = code;
+        ch.selectedFeatName = std::string(featRow(code).name);
+        ch.selectedFeatCode = code;
+        if (!accepted(ch, code)) {
+            ch.featRequirementsMet = 0;
+            run.pause(1);
+            continue;
+        }
+        ch.featRequirementsMet = 1;
+        if (int k = featNameNumber(run.rules, code)) ch.featFlags[k] = 1;
+
+        const bool duplicate = codeInSlots(ch, code);
+        if (!duplicate) {
+            --ch.featsToChoose;
+            ++ch.featsTaken;
+        }
+        run.pause(1);
+        if (duplicate) {
+            ch.featRequirementsMet = 0;
+            continue;
+        }
+        if (ch.featsTaken >= 2 && ch.featsTaken <= 10) {
+            ch.featSlots[ch.featsTaken].name = ch.selectedFeatName;
+            ch.featSlots[ch.featsTaken].code = code;
+        }
+        ch.ownedItemRow = code;
+        applyEffect(run, code);
+        if (code == 57 && ch.abilityModifiers.int_ < 1) ch.masteriesAvailable = 1;
+        ch.featRequirementsMet = 0;
+    }
+
+    storeClassWeaponRow(run.rules, ch);
+    run.pause(1);
+}
+
+}  // namespace qelm

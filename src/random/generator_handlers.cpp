@@ -1,0 +1,90 @@
+// The Random Character Generator window's handlers: its three lists, "Generate!" and "Exit".
+// "Character Preview" is in generator_preview.cpp.
+
+#include "random/generator_handlers.h"
+
+#include <string>
+
+#include "random/generator_run.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+namespace {
+
+// A class row chosen while the class code is "no class" (New Character with the row still
+// chosen): the phases need one of the eleven classes, so the row gives it.
+void settleChosenClass(CharacterState& ch) {
+    const int row = ch.generatorClassIndex;
+    if (row >= 1 && row <= kClassCount && classRowNumber(ch.classCode) == 0) {
+        ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+        ch.className = std::string(kClassNamesInRowOrder[row - 1]);
+    }
+}
+
+}  // namespace
+
+void List889_onChange(App& app) { app.ch.generatorLogicIndex = app.ui.chosenRow("List889"); }
+
+void List891_onChange(App& app) {
+    const int row = app.ui.chosenRow("List891");
+    app.ch.generatorClassIndex = row;
+    if (row >= 1 && row <= kClassCount) {
+        app.ch.className = app.ui.rowText("List891", row);
+        app.ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+    }
+}
+
+void PushButton887_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.itemQuantityOwned = 0;
+    ch.initiative = 0;
+    ch.spellsTaken = 0;
+    ch.sizeModifier = 0;
+    ch.itemRow = 0;
+    ch.rerollLowTotals = app.ui.isChecked("randomRerollLowCheck") ? 1 : 0;
+    ch.randomProfileWanted = app.ui.isChecked("randomProfileCheck") ? 1 : 0;
+    ch.generatorLogicIndex = app.ui.chosenRow("List889");
+    ch.generatorClassIndex = app.ui.chosenRow("List891");
+    GeneratorDice dice(app.random, pauseLimitOfRow(ch.randomPauseIndex));
+
+    if (ch.generatorLogicIndex == 0) {
+        auto answer = app.ui.messageBox("You must choose a logic base before generating a character!",
+                                        "Unable to generate character", tk::Buttons::OkCancel);
+        ch.scratchResult = static_cast<int>(answer);
+        return;
+    }
+    settleChosenClass(ch);
+
+    GeneratorRun run{ch, app.rules, dice};
+    for (const GeneratorPhase& phase : generatorPhases()) {
+        phase.run(run);
+        if (phase.progress != 0) app.ui.setProgress("ProgressBar897", phase.progress);
+    }
+    app.ui.setEnable("PushButton887", false);
+    app.ui.setEnable("PushButton888", true);
+}
+
+// No chosen row (0) keeps the pause of the last choice.
+void List1022_onChange(App& app) {
+    if (int row = app.ui.chosenRow("List1022"); row != 0) app.ch.randomPauseIndex = row;
+}
+
+void PushButton886_onClick(App& app) {
+    app.ui.closeWindow("randomGeneratorWindow");
+    app.ui.refreshWindow("mainWindow");
+}
+
+std::span<const HandlerBinding> generatorHandlers() {
+    static constexpr HandlerBinding kHandlers[] = {
+        {"List889", tk::Event::Change, List889_onChange},
+        {"List891", tk::Event::Change, List891_onChange},
+        {"PushButton887", tk::Event::Click, PushButton887_onClick},
+        {"List1022", tk::Event::Change, List1022_onChange},
+        {"PushButton888", tk::Event::Click, PushButton888_onClick},
+        {"PushButton886", tk::Event::Click, PushButton886_onClick},
+    };
+    return kHandlers;
+}
+
+}  // namespace qelm

@@ -1,0 +1,37 @@
+// "Character Preview" of the generator window: completes the statistics Generate! leaves
+// open and shows the character in the Character Preview, as Step Five does for a character
+// made step by step.
+
+#include "random/generator_handlers.h"
+#include "sheet/final_statistics.h"
+#include "shell/app.h"
+
+namespace qelm {
+
+void PushButton888_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    // Generate! leaves the class's base saves with its save feats: the hand-over adds the
+    // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.
+    if (ch.raceCode == 'n') {
+        ++ch.fortitudeSave;
+        ++ch.reflexSave;
+        ++ch.willSave;
+    }
+    ch.fortitudeSave += ch.abilityModifiers.con;
+    ch.reflexSave += ch.abilityModifiers.dex;
+    ch.willSave += ch.abilityModifiers.wis;
+    ch.savesRaised = 1;
+    deriveFinalStatistics(ch, app.rules);
+
+    fillCharacterPreview(app);
+    app.ui.closeWindow("randomGeneratorWindow");
+
+    if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classCode)) {
+        ch.characterClassSkills = *row;
+        ch.combinedClassSkills = *row;
+    }
+    rebuildFeatList(ch);
+    rebuildKnownSpellNames(ch);
+}
+
+}  // namespace qelm

@@ -1,0 +1,81 @@
+#pragma once
+// One run of "Generate!": the draws it makes, its random pause and the working values its
+// phases hand on to each other. Each phase is a function of this run.
+
+#include <span>
+
+#include "character/state.h"
+#include "rules/rules_tables.h"
+#include "rules/table.h"
+#include "toolkit/random.h"
+
+namespace qelm {
+
+// The draws of a run. The random pause stirs the generator between draws: a round draws a
+// fresh bound from `base` to `base + pauseLimit - 1` and the pause ends once the round
+// counter has reached it, so a pause lasts at least `base` rounds and at most
+// `base + pauseLimit - 1`. The stirring form also draws and discards one number a round.
+class GeneratorDice {
+public:
+    GeneratorDice(tk::Random& random, int pauseLimit) : random_(random), pauseLimit_(pauseLimit) {}
+    virtual ~GeneratorDice() = default;
+
+    int pauseLimit() const { return pauseLimit_; }
+    // A uniform whole number from 1 to n.
+    virtual int draw(int n) { return random_.draw(n); }
+    // Runs one pause counting in `counter`, which ends holding the number of rounds run.
+    virtual void pause(int base, int& counter, bool stirring);
+
+private:
+    tk::Random& random_;
+    int pauseLimit_;
+};
+
+// The pause lengths of the "Random Pause Adjust:" rows 1 to 10.
+inline constexpr int kPauseLimits[] = {5000, 10000, 25000, 50000, 100000, 200000, 350000, 500000, 750000, 1000000};
+// The pause length of a row; the start row 7 for a row outside 1 to 10.
+int pauseLimitOfRow(int row);
+
+struct GeneratorRun {
+    CharacterState& ch;
+    RulesTables& rules;
+    GeneratorDice& dice;
+
+    // The six ability rolls in elements 1 to 6; element 7 stays 0.
+    Table1<int, 7> rolledScores{};
+    // Skill points to spend in the skill draw.
+    int skillPoints = 0;
+
+    int draw(int n) { return dice.draw(n); }
+    // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
+    void stir(int base) { dice.pause(base, ch.itemRow, true); }
+    // The plain pause of the later phases, counting in `knownEntryRow`.
+    void pause(int base) { dice.pause(base, ch.knownEntryRow, false); }
+};
+
+// The phases in the order Generate! runs them.
+void generateAbilitiesClassAndRace(GeneratorRun& run);  // phase 1
+void generateClassBasics(GeneratorRun& run);            // phase 2: hit points to cleric domains
+void generateSkillsAndClassFeats(GeneratorRun& run);    // phase 2: skills, class feats, base attack
+void generateFeats(GeneratorRun& run);                  // phase 3
+void generateLanguagesAndGold(GeneratorRun& run);       // phase 4
+void generateWeapons(GeneratorRun& run);                // phase 5
+void generateArmor(GeneratorRun& run);                  // phase 6
+void generateGear(GeneratorRun& run);                   // phase 7
+void generateSpells(GeneratorRun& run);                 // phase 8
+void generateProfile(GeneratorRun& run);                // phase 9
+
+// A phase and the progress-bar value shown when it ends (0: the bar stays).
+struct GeneratorPhase {
+    void (*run)(GeneratorRun&);
+    int progress;
+};
+// Every phase of Generate!, in order.
+std::span<const GeneratorPhase> generatorPhases();
+
+// Pays `cost` in the coin `currency` (g, s, c) as the gear phase does, breaking one larger
+// coin when the coins of that kind do not suffice; false when the item is not bought (an
+// exchange already made stays).
+bool payForGear(CharacterState& ch, int cost, char currency);
+
+}  // namespace qelm

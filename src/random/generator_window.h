@@ -1,0 +1,11 @@
+#pragma once
+// The Random Character Generator window.
+
+namespace qelm {
+
+struct App;
+
+// Empties the generator's three lists and fills them again, with no row chosen.
+void fillGeneratorLists(App& app);
+
+}  // namespace qelm

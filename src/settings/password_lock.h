@@ -1,0 +1,41 @@
+#pragma once
+// The DM password lock: the password file "pref.vgf" and the states of the Create/Change DM
+// Password window.
+//
+// The file holds one line: a salted Argon2id hash of the DM password, or the marker "qmk"
+// while no password has been set. A missing or empty file means the same as the marker.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qelm {
+
+struct App;
+
+inline constexpr std::string_view kPasswordFile = "pref.vgf";
+inline constexpr std::string_view kNoPasswordMarker = "qmk";
+
+// The stored line of the password file without its line end; the marker when the file is
+// missing or empty.
+std::string readStoredPassword(const App& app);
+bool isNoPassword(std::string_view stored);
+
+// A salted, slow hash of the password as one line of text; nothing when hashing fails.
+std::optional<std::string> hashPassword(std::string_view password);
+// Whether the typed text is exactly the password whose hash is stored.
+bool passwordMatches(std::string_view stored, std::string_view typed);
+
+// Writes the hash of the password as the whole password file; false when that fails.
+bool storePassword(const App& app, std::string_view password);
+
+// The change window's states: locked (only the old password can be typed) and unlocked (a
+// new password can be typed).
+void lockPasswordChange(App& app);
+void unlockPasswordChange(App& app);
+
+// Start-up: empties the change window's edits and locks it, or unlocks it while no password
+// is set.
+void setUpPasswordLock(App& app);
+
+}  // namespace qelm

@@ -1,0 +1,11 @@
+#pragma once
+// The About window: the product's name, version and credits.
+
+namespace qelm {
+
+struct App;
+
+void MenuItem_115_onClick(App& app);
+void PushButton1034_onClick(App& app);
+
+}  // namespace qelm

@@ -1,0 +1,22 @@
+#pragma once
+// The main window's step buttons and "Create Random": they keep the steps in order, read the
+// DM restrictions again and prepare the window of the step they begin.
+
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+struct App;
+
+void PushButton18_onClick(App& app);     // Step One
+void PushButton18_onKeyPress(App& app);  // a key on Step One: Space and Enter click it
+void PushButton27_onClick(App& app);     // Step Two
+void PushButton24_onClick(App& app);     // Step Three
+void PushButton26_onClick(App& app);     // Step Four
+void PushButton28_onClick(App& app);     // Create Random
+
+// The race list of Step One: seven races, and "Other" when optional races are allowed.
+std::vector<std::string> raceRows(int allowOptionalRaces);
+
+}  // namespace qelm

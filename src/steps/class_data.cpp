@@ -1,0 +1,38 @@
+#include "steps/class_data.h"
+
+#include <algorithm>
+
+namespace qelm {
+
+std::string_view recommendationText(Recommendation r) {
+    switch (r) {
+        case Recommendation::Highly: return kRecommendationHighly;
+        case Recommendation::Is: return kRecommendationIs;
+        case Recommendation::Not: break;
+    }
+    return kRecommendationNot;
+}
+
+Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, char raceCode) {
+    if (rule.excludedRaces.find(raceCode) != std::string_view::npos) return Recommendation::Not;
+    for (int t = 0; t < rule.testCount; ++t) {
+        const RecommendationTest& test = rule.tests[static_cast<std::size_t>(t)];
+        bool holds = std::all_of(test.ranges.begin(), test.ranges.begin() + test.rangeCount, [&](const AbilityRange& r) {
+            int value = totals[static_cast<std::size_t>(r.ability)];
+            return value >= r.low && value <= r.high;
+        });
+        if (holds) return test.result;
+    }
+    return Recommendation::Not;
+}
+
+const ClassInfo* findClass(char classCode) {
+    ClassIndex k = classRowNumber(classCode);
+    return k == 0 ? nullptr : &kClasses[static_cast<std::size_t>(k - 1)];
+}
+
+bool isDomainCode(char code) {
+    return std::any_of(kDomains.begin(), kDomains.end(), [code](const Domain& d) { return d.code == code; });
+}
+
+}  // namespace qelm

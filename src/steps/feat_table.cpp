@@ -1,0 +1,198 @@
+#include "steps/feat_table.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "steps/skill_rules.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr auto kStr = AbilityTest::Strength;
+constexpr auto kDex = AbilityTest::Dexterity;
+constexpr auto kInt = AbilityTest::Intelligence;
+constexpr std::string_view kDex13 = "Dex 13+";
+constexpr std::string_view kInt13 = "Int 13+";
+constexpr std::string_view kStr13 = "Strength 13+";
+constexpr std::string_view kRide = "Ride skill";
+constexpr std::string_view kBaseAttack = "+1 or higher base attack bonus";
+constexpr std::string_view kFighterClasses = "bfpr";  // a level-one base attack bonus of +1
+
+// Feat codes that other rows name.
+constexpr int kArmorLight = 3, kArmorMedium = 4, kDodge = 9, kEndurance = 11, kCombatExpertise = 13,
+              kUnarmedStrike = 18, kMountedCombat = 23, kPointBlankShot = 27, kPowerAttack = 31,
+              kShieldProficiency = 37, kSpellPenetration = 41, kTwoWeaponFighting = 44;
+
+// The crossbows: "Light Crossbow", "Heavy Crossbow", "Crossbow, hand", "Crossbow, repeating".
+constexpr int kCrossbows[] = {13, 16, 64, 67};
+
+}  // namespace
+
+const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
+    /* 1 */ {"Alertness"},
+    /* 2 */ {"Acrobatic"},
+    /* 3 */ {"Armor Proficiency (Light)"},
+    /* 4 */ {"Armor Proficiency (Medium)", "Armor Proficiency (Light)", "", {.heldFeat = kArmorLight}},
+    /* 5 */ {"Armor Proficiency (Heavy)", "Armor Proficiency (Medium)", "", {.heldFeat = kArmorMedium}},
+    /* 6 */ {"Blind Fight"},
+    /* 7 */ {"Combat Casting"},
+    /* 8 */ {"Combat Reflexes"},
+    /* 9 */ {"Dodge", kDex13, "", {.ability = kDex}},
+    /* 10 */ {"Mobility", kDex13, "Dodge", {.ability = kDex, .heldFeat = kDodge}},
+    /* 11 */ {"Endurance"},
+    /* 12 */ {"Exotic Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 49, 68},
+    /* 13 */ {"Combat Expertise", kInt13, "", {.ability = kInt}},
+    /* 14 */ {"Impoved Disarm", kInt13, "Expertise", {.ability = kInt, .heldFeat = kCombatExpertise}},
+    /* 15 */ {"Improved Trip", kInt13, "Expertise", {.ability = kInt, .heldFeat = kCombatExpertise}},
+    /* 16 */ {"Great Fortitude"},
+    /* 17 */ {"Improved Initiative"},
+    /* 18 */ {"Improved Unarmed Strike"},
+    /* 19 */ {"Deflect Arrows", kDex13, "Improved Unarmed Strike", {.ability = kDex, .heldFeat = kUnarmedStrike}},
+    /* 20 */ {"Iron Will"},
+    /* 21 */ {"Lightning Reflexes"},
+    /* 22 */ {"Martial Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 18, 48},
+    /* 23 */ {"Mounted Combat", kRide, "", {.rideSkill = true}},
+    /* 24 */ {"Mounted Archery", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
+    /* 25 */ {"Trample", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
+    /* 26 */ {"Ride-By Attack", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
+    /* 27 */ {"Point Blank Shot"},
+    /* 28 */ {"Far Shot", "Point Blank Shot", "", {.heldFeat = kPointBlankShot}},
+    /* 29 */ {"Precise Shot", "Point Blank Shot", "", {.heldFeat = kPointBlankShot}},
+    /* 30 */ {"Rapid Shot", kDex13, "Point Blank Shot", {.ability = kDex, .heldFeat = kPointBlankShot}},
+    /* 31 */ {"Power Attack", kStr13, "", {.ability = kStr}},
+    /* 32 */ {"Cleave", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
+    /* 33 */ {"Improved Bull Rush", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
+    /* 34 */ {"Improved Sunder", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
+    /* 35 */ {"Quick Draw"},
+    /* 36 */ {"Run"},
+    /* 37 */ {"Shield Proficiency"},
+    /* 38 */ {"Simple Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 1, 17},
+    /* 39 */ {"Skill Focus", "", "", {}, TargetList::SkillSlots},
+    /* 40 */ {"Spell Focus"},
+    /* 41 */ {"Spell Penetration"},
+    /* 42 */ {"Toughness"},
+    /* 43 */ {"Track"},
+    /* 44 */ {"Two Weapon Fighting"},
+    /* 45 */ {"Weapon Finesse", kBaseAttack, "", {.classes = kFighterClasses}, TargetList::WeaponsWhenMet},
+    /* 46 */ {"Weapon Focus", kBaseAttack, "", {.classes = kFighterClasses}, TargetList::WeaponsWhenMet},
+    /* 47 */ {"Scribe Scroll", "Sorcerer or Wizard", "", {.classes = "sw"}},
+    /* 48 */ {"Empower Spell"},
+    /* 49 */ {"Enlarge Spell"},
+    /* 50 */ {"Extend Spell"},
+    /* 51 */ {"Heighten Spell"},
+    /* 52 */ {"Maximize Spell"},
+    /* 53 */ {"Quicken Spell"},
+    /* 54 */ {"Silent Spell"},
+    /* 55 */ {"Still Spell"},
+    /* 56 */ {"Extra Turning", "Cleric or Paladin only", "", {.classes = "cp"}},
+    /* 57 */ {"Spell Mastery", "Wizard only", "", {.classes = "w"}},
+    /* 58 */ {"Widen Spell"},
+    /* 59 */ {"Agile"},
+    /* 60 */ {"Animal Affinity"},
+    /* 61 */ {"Athletic"},
+    // Shows only the feat it needs, but tests Intelligence as well.
+    /* 62 */ {"Improved Feint", "Combat Expertise", "", {.ability = kInt, .heldFeat = kCombatExpertise}},
+    /* 63 */ {"Deceitful"},
+    /* 64 */ {"Deft Hands"},
+    /* 65 */ {"Diligent"},
+    /* 66 */ {"Diehard", "Endurance", "", {.heldFeat = kEndurance}},
+    /* 67 */ {"Eschew Materials"},
+    /* 68 */ {"Improved Counterspell"},
+    /* 69 */ {"Improved Turning", "Cleric or Paladin", "", {.classes = "cp"}},
+    /* 70 */ {"Improved Grapple", kDex13, "Improved Unarmed Strike", {.ability = kDex, .heldFeat = kUnarmedStrike}},
+    /* 71 */ {"Investigator"},
+    /* 72 */ {"Magical Aptitude"},
+    // A first-level character is never a fifth-level druid.
+    /* 73 */ {"Natural Spell", "Druid level 5+", "Wis 13+", {.neverMet = true}},
+    /* 74 */ {"Negotiator"},
+    /* 75 */ {"Nimble Fingers"},
+    /* 76 */ {"Persuasive"},
+    /* 77 */ {"Improved Overrun", "Power Attack", "", {.heldFeat = kPowerAttack}},
+    /* 78 */ {"Rapid Reload", "Proficient with Crossbow", "", {.crossbowProficiency = true}},
+    /* 79 */ {"Self Sufficient"},
+    /* 80 */ {"Improved Shield Bash", "Shield Proficiency", "", {.heldFeat = kShieldProficiency}},
+    /* 81 */ {"Tower Shield Proficiency", "Shield Proficiency", "", {.heldFeat = kShieldProficiency}},
+    /* 82 */ {"Greater Spell Focus"},
+    /* 83 */ {"Greater Spell Penetration", "Spell Penetration", "", {.heldFeat = kSpellPenetration}},
+    /* 84 */ {"Stealthy"},
+    /* 85 */ {"Two-Weapon Defense", "Two Weapon Fighting", "", {.heldFeat = kTwoWeaponFighting}},
+}};
+
+const FeatRow& featRow(int code) {
+    if (code < 1 || code > kListedFeatCount) throw std::out_of_range("feat code " + std::to_string(code));
+    return kFeatRows[static_cast<std::size_t>(code - 1)];
+}
+
+namespace {
+
+bool abilityMet(AbilityTest test, const Abilities& totals) {
+    switch (test) {
+        case AbilityTest::None: return true;
+        case AbilityTest::Strength: return totals.str >= 13;
+        case AbilityTest::Dexterity: return totals.dex >= 13;
+        case AbilityTest::Intelligence: return totals.int_ >= 13;
+    }
+    return false;
+}
+
+bool holdsFeat(const CharacterState& ch, int code) {
+    for (const FeatSlot& slot : ch.featSlots)
+        if (slot.code == code) return true;
+    return false;
+}
+
+bool hasRideSkill(const CharacterState& ch) {
+    for (int k = 1; k <= kSkillRows; ++k)
+        if (ch.skillSlots[k].name.starts_with("Ride")) return true;
+    return false;
+}
+
+bool crossbowProficient(const CharacterState& ch) {
+    for (int weapon : kCrossbows)
+        if (ch.classWeaponProficiency[weapon] == 1) return true;
+    return false;
+}
+
+// The feats that the feat list and the rules tables' feat names spell differently.
+struct SpellingPair {
+    std::string_view listed, named;
+};
+constexpr SpellingPair kSpellingPairs[] = {
+    {"Impoved Disarm", "Improved Disarm"},
+    {"Improved Unarmed Strike", "Improved Unarmed Stike"},
+    {"Ride-By Attack", "Ride By Attack"},
+    {"Two Weapon Fighting", "Two-Weapon Fighting"},
+};
+
+}  // namespace
+
+bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch) {
+    const FeatTests& t = feat.tests;
+    if (t.neverMet) return false;
+    if (!abilityMet(t.ability, ch.abilityTotals)) return false;
+    if (t.heldFeat != 0 && !holdsFeat(ch, t.heldFeat)) return false;
+    if (!t.classes.empty() && t.classes.find(ch.classCode) == std::string_view::npos) return false;
+    if (t.rideSkill && !hasRideSkill(ch)) return false;
+    if (t.crossbowProficiency && !crossbowProficient(ch)) return false;
+    return true;
+}
+
+int featNameNumber(const RulesTables& rules, int code) {
+    std::string_view name = featRow(code).name;
+    for (const SpellingPair& pair : kSpellingPairs)
+        if (pair.listed == name) name = pair.named;
+    for (int k = 1; k <= kFeatCount; ++k)
+        if (rules.featNames[k] == name) return k;
+    return 0;
+}
+
+void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch) {
+    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) ch.classWeaponProficiency = *row;
+}
+
+void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch) {
+    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) *row = ch.classWeaponProficiency;
+}
+
+}  // namespace qelm

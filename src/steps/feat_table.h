@@ -1,0 +1,59 @@
+#pragma once
+// The feat prerequisite table of the Feats window: the 85 feats of its feat list in list
+// order (a feat's position is its feat code), the prerequisite lines each shows, the tests
+// behind them, and the target list each prepares.
+
+#include <array>
+#include <string_view>
+
+#include "character/state.h"
+
+namespace qelm {
+
+inline constexpr int kListedFeatCount = 85;
+
+enum class AbilityTest { None, Strength, Dexterity, Intelligence };  // a total of 13 or more
+
+// The tests of one feat; all must hold. A feat without tests is always met.
+struct FeatTests {
+    AbilityTest ability = AbilityTest::None;
+    int heldFeat = 0;                // a feat slot holds this feat code
+    std::string_view classes{};      // the class code is one of these letters
+    bool rideSkill = false;          // a skill slot 1 to 16 names "Ride"
+    bool crossbowProficiency = false;
+    bool neverMet = false;
+};
+
+enum class TargetList {
+    None,
+    WeaponGroup,      // fills "Select Weapon Proficiency" with the feat's weapon group
+    SkillSlots,       // fills "Select skill for focus" with the names of skill slots 1 to 16
+    WeaponsWhenMet,   // enables "Select Weapon Proficiency" as it is, when the feat is met
+};
+
+struct FeatRow {
+    std::string_view name;  // the feat list's text
+    std::string_view line1{}, line2{};
+    FeatTests tests{};
+    TargetList target = TargetList::None;
+    int firstWeapon = 0, lastWeapon = 0;  // the weapon group, by weapon number
+};
+
+extern const std::array<FeatRow, kListedFeatCount> kFeatRows;
+
+// The row of feat code 1..85.
+const FeatRow& featRow(int code);
+
+// Whether the character meets every test of the feat.
+bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch);
+
+// The position in the rules tables' feat names of the feat that list entry `code` names (the
+// two tables spell four feats differently); 0 when there is none.
+int featNameNumber(const RulesTables& rules, int code);
+
+// `classWeaponProficiency` := the weapon proficiency row of the character's class, and back.
+// Without a class neither changes anything.
+void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch);
+void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch);
+
+}  // namespace qelm

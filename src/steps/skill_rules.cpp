@@ -1,0 +1,97 @@
+#include "steps/skill_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "rules/skills.h"
+
+namespace qelm {
+
+namespace {
+
+struct AbilityName {
+    std::string_view shortName, writtenOut;
+};
+constexpr AbilityName kAbilityNames[] = {
+    {"Str", "Strength"},     {"Dex", "Dexterity"}, {"Con", "Constitution"},
+    {"Int", "Intelligence"}, {"Wis", "Wisdom"},    {"Cha", "Charisma"},
+};
+
+// What the skill table's class lists do not say: the cleric domains that make a skill a class
+// skill for a cleric, and the skills that every class has (or every class but some), which
+// count for a character without a class as well.
+struct SkillRuleExtra {
+    int position;
+    std::string_view clericDomains;
+    bool holdsWithoutClass;
+};
+constexpr SkillRuleExtra kSkillRuleExtras[] = {
+    {3, "t", false},    // Bluff: Trickery
+    {6, "", true},      // Craft
+    {10, "t", false},   // Disguise: Trickery
+    {16, "t", false},   // Hide: Trickery
+    {25, "bko", false}, // Knowledge (nature): Animal, Knowledge, Plant
+    {33, "", true},     // Profession
+    {41, "", true},     // Swim
+};
+
+constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
+
+// A sum worked out in a wider type, held as a whole number: the nearest int.
+int clampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+std::string_view abilityWrittenOut(std::string_view keyAbility) {
+    for (const AbilityName& a : kAbilityNames)
+        if (a.shortName == keyAbility) return a.writtenOut;
+    return "";
+}
+
+int skillClassFlag(int position, char classCode, char domainCode1, char domainCode2) {
+    if (position < 1 || position > kSkillCount) return 2;
+    if (contains(kSkillTable[static_cast<std::size_t>(position - 1)].classCodes, classCode)) return 1;
+    for (const SkillRuleExtra& extra : kSkillRuleExtras) {
+        if (extra.position != position) continue;
+        if (extra.holdsWithoutClass && classCode == 'z') return 1;
+        if (classCode == 'c' && (contains(extra.clericDomains, domainCode1) || contains(extra.clericDomains, domainCode2)))
+            return 1;
+    }
+    return 2;
+}
+
+int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
+    int base = 2;
+    if (contains("bmd", classCode)) base = 4;
+    else if (contains("ar", classCode)) base = 6;
+    else if (classCode == 'g') base = 8;
+    long long total = (static_cast<long long>(base) + intModifier) * 4;
+    if (raceCode == 'h') total += 4;
+    return clampToInt(std::max<long long>(total, 4));
+}
+
+void recountSkillPoints(CharacterState& ch) {
+    auto sum = [&](int first) {
+        long long s = 0;
+        for (int k = first; k < first + 4; ++k) s += ch.skillSlots[k].points;
+        return clampToInt(s);
+    };
+    ch.slotPointSums.slots13to16 = sum(13);
+    ch.slotPointSums.slots9to12 = sum(9);
+    ch.slotPointSums.slots5to8 = sum(5);
+    ch.slotPointSums.slots1to4 = sum(1);
+    const SlotPointSums& s = ch.slotPointSums;
+    ch.skillPointsSpent = clampToInt(static_cast<long long>(s.slots1to4) + s.slots5to8 + s.slots9to12 + s.slots13to16 +
+                                     ch.languageSkillPoints);
+    ch.skillPointsLeft = clampToInt(static_cast<long long>(ch.skillPointsTotal) - ch.skillPointsSpent);
+}
+
+int ranksForPoints(int points, int classSkill) {
+    if (classSkill == 1) return points;
+    return static_cast<int>(std::floor(points * 0.5));
+}
+
+}  // namespace qelm

@@ -1,0 +1,119 @@
+// The ability side of Step Two in states that the step buttons alone do not reach: a refused
+// roll with scores in place, a maximum lowered during an allocation, a roll before Step One.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/app.h"
+#include "toolkit/platform.h"
+
+namespace qelm {
+namespace {
+
+constexpr const char* kSpinners[] = {"UpDown961", "UpDown962", "UpDown963", "UpDown964", "UpDown965", "UpDown966"};
+
+class AbilityScores : public ::testing::Test {
+protected:
+    AbilityScores() : app(platform, std::filesystem::temp_directory_path()) {
+        startProgram(app);
+        app.ch.dmRestrictions.maxAbilityScore = 18;
+        app.ch.dmRestrictions.pointPool = 65;
+        app.ch.rollsRemaining = 5;
+        app.ch.stepOneDone = 1;
+        app.ch.racialAdjustments = {0, 2, -2, 0, 0, 0};
+        app.ui.openWindow("abilityClassWindow");
+        for (const char* spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
+    }
+
+    int messagesTitled(const std::string& title) const {
+        int n = 0;
+        for (const auto& m : app.ui.messages()) n += m.title == title;
+        return n;
+    }
+
+    tk::HeadlessPlatform platform;
+    App app;
+};
+
+TEST_F(AbilityScores, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
+    app.ch.baseScores = {12, 13, 14, 15, 16, 17};
+    app.ch.hitPoints = 9;
+    ASSERT_TRUE(app.ui.isEnabled("PushButton81"));
+    app.ui.userClick("PushButton81");
+    ASSERT_EQ(messagesTitled("Select Dice Method"), 1);
+    EXPECT_EQ(app.ch.baseScores, (Abilities{12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(app.ch.hitPoints, 9);
+    EXPECT_EQ(app.ch.rollsRemaining, 5);
+    EXPECT_EQ(app.ch.scoresGenerated, 0);
+}
+
+TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
+    app.ch.stepOneDone = 0;
+    app.random.seed(99);
+    app.ui.userClick("Radio99");
+    app.ui.userClick("PushButton81");
+    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_EQ(app.ch.scoresGenerated, 0);
+    EXPECT_EQ(app.ch.rollsRemaining, 4);
+    for (int k = 1; k <= 6; ++k) {
+        int base = app.ch.baseScores[k];
+        EXPECT_GE(base, 3);
+        EXPECT_LE(base, 18);
+        EXPECT_EQ(app.ch.abilityTotals[k], base + app.ch.racialAdjustments[k]);
+    }
+    EXPECT_EQ(app.ui.text("abilityRollsLeftText"), "4");
+}
+
+TEST_F(AbilityScores, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
+    app.ch.dmRestrictions.maxAbilityScore = 15;
+    app.ui.setText("EditText948", "12");
+    app.ui.setText("EditText948", "16");
+    EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
+    EXPECT_EQ(app.ch.baseScores.str, 12);
+    EXPECT_EQ(app.ui.text("abilityStrengthFinalText"), "12");
+    EXPECT_EQ(app.ui.text("abilityStrengthModifierText"), "1");
+    EXPECT_EQ(app.ui.text("EditText948"), "16");
+    EXPECT_DOUBLE_EQ(app.ch.typedScores[1], 16);
+    // The maximum itself is allowed.
+    app.ui.setText("EditText948", "15");
+    EXPECT_EQ(app.ch.baseScores.str, 15);
+}
+
+TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds) {
+    app.ui.userClick("Radio956");
+    for (int k = 0; k < 14; ++k) app.ui.userSpin("UpDown961", true);
+    ASSERT_EQ(app.ch.baseScores.str, 14);
+    ASSERT_EQ(app.ch.pointsRemaining, 51);
+
+    app.ch.dmRestrictions.maxAbilityScore = 12;  // lowered in the DM's window meanwhile
+    app.ui.clearMessages();
+    app.ui.userSpin("UpDown961", true);
+    EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
+    EXPECT_EQ(app.ui.text("EditText948"), "14");
+    EXPECT_EQ(app.ch.baseScores.str, 14);
+    EXPECT_EQ(app.ch.pointsSpent, 14);
+    EXPECT_EQ(app.ui.text("abilityPointsLeftText"), "51");
+
+    // A score held above the new maximum may still come down, refunding its point.
+    app.ui.clearMessages();
+    app.ui.userSpin("UpDown961", false);
+    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_EQ(app.ch.baseScores.str, 13);
+    EXPECT_EQ(app.ch.pointsRemaining, 52);
+}
+
+TEST_F(AbilityScores, PoolReadAtEachStepKeepsPointsRemainingThePoolLessTheCost) {
+    app.ui.userClick("Radio956");
+    for (int k = 0; k < 5; ++k) app.ui.userSpin("UpDown963", true);
+    app.ch.dmRestrictions.pointPool = 6;  // a smaller pool saved in the DM's window meanwhile
+    app.ui.userSpin("UpDown964", true);
+    EXPECT_EQ(app.ch.pointsRemaining, 0);
+    app.ui.userSpin("UpDown965", true);  // the pool of 6 is spent
+    EXPECT_EQ(app.ch.baseScores.wis, 0);
+    EXPECT_EQ(app.ui.text("abilityPointsLeftText"), "0");
+}
+
+}  // namespace
+}  // namespace qelm

@@ -1,0 +1,688 @@
+// The class half of Step Two: tab clicks and recommendations, class options, the tests of
+// "Finished Step 2" and the level-one class data, driven through the window's controls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rules/ability_modifier.h"
+#include "shell/app.h"
+#include "steps/class_handlers.h"
+
+namespace {
+
+using qelm::App;
+namespace rf = qelm::refusals;
+
+const std::vector<std::string> kAllAlignments = {"Chaotic Good", "Lawful Good",   "Lawful Neutral",
+                                                 "Neutral Good", "True Neutral",  "Neutral Evil",
+                                                 "Chaotic Neutral", "Lawful Evil", "Chaotic Evil"};
+
+// The lists that "Step Two" fills before the window opens, as it fills them.
+void fillClassLists(App& app) {
+    auto fill = [&](const char* list, const std::vector<std::string>& rows) {
+        app.ui.clearList(list);
+        app.ui.addItem(list, rows);
+    };
+    fill("List243", {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
+    fill("List247", {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
+    for (const char* list : {"List252", "List273", "List289", "List294", "List299", "List304"}) fill(list, kAllAlignments);
+    fill("List268", {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
+    fill("List278", {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
+    std::vector<std::string> domains;
+    for (const qelm::Domain& d : qelm::kDomains) domains.emplace_back(d.name);
+    fill("List424", domains);
+    fill("List425", domains);
+    fill("List603", {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
+                     "Shortsword", "Whip"});
+    std::vector<std::string> martial;
+    for (int k = 18; k <= 48; ++k) martial.push_back(app.rules.weaponNames[k]);
+    fill("classClericDeityWeaponList", martial);
+}
+
+// The Step Two window opened on a fresh program, with the helpers that act on it.
+class Bench {
+public:
+    Bench() : app(platform, std::filesystem::temp_directory_path()) {
+        qelm::startProgram(app);
+        fillClassLists(app);
+        app.ui.openWindow("abilityClassWindow");
+    }
+
+    // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
+    void scores(const std::array<int, 6>& totals) {
+        for (int k = 1; k <= 6; ++k) {
+            app.ch.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
+            app.ch.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
+        }
+        app.ch.scoresGenerated = 1;
+    }
+
+    void click(const char* control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
+    void choose(const char* list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
+    void chooseText(const char* list, const std::string& text) {
+        for (int k = 1; k <= app.ui.getCount(list); ++k)
+            if (app.ui.rowText(list, k) == text) return choose(list, k);
+        FAIL() << text << " not in " << list;
+    }
+    void tab(char classCode) { click(std::string(qelm::findClass(classCode)->tabItem).c_str()); }
+
+    // A class chosen with its first alignment and what else it needs.
+    void readyClass(char classCode) {
+        tab(classCode);
+        const qelm::ClassInfo& c = *qelm::findClass(classCode);
+        if (!c.alignmentList.empty()) choose(std::string(c.alignmentList).c_str(), 1);
+        if (classCode == 'c') {
+            chooseText("List424", "Air");
+            chooseText("List425", "Animal");
+        }
+        if (classCode == 'm') choose("List1203", 1);
+    }
+
+    // "Finished Step 2": the refusal it showed, if any.
+    std::optional<qelm::Refusal> finish() {
+        app.ui.clearMessages();
+        click("PushButton117");
+        if (app.ui.messages().empty()) return std::nullopt;
+        EXPECT_EQ(app.ui.messages().size(), 1u);
+        const tk::ShownMessage& m = app.ui.messages().back();
+        EXPECT_EQ(m.buttons, tk::Buttons::OkCancel);
+        return qelm::Refusal{refusalText(m.text), refusalText(m.title)};
+    }
+    // Keeps the texts alive for the Refusal's views.
+    std::string_view refusalText(const std::string& s) { return kept.emplace_back(s); }
+
+    std::string value(const char* path) { return app.readValue(path).value_or("<no field " + std::string(path) + ">"); }
+
+    tk::HeadlessPlatform platform;
+    App app;
+    std::deque<std::string> kept;
+};
+
+struct ClassStepTwo : ::testing::Test, Bench {};
+
+// --- tabs and recommendations ---------------------------------------------------------------
+
+TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
+    tab('b');
+    tab('w');
+    EXPECT_EQ(app.ch.classCode, 'w');
+    EXPECT_EQ(app.ch.className, "Wizard");
+    EXPECT_EQ(app.ch.classChosen, 1);
+    EXPECT_EQ(app.ui.text("classWizardRecommendationText"), "");
+    EXPECT_EQ(app.ui.text("classBarbarianRecommendationText"), "");
+}
+
+TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
+    app.ch.raceCode = 'h';
+    scores({16, 10, 11, 10, 16, 9});
+    tab('b');
+    tab('c');
+    tab('f');
+    EXPECT_EQ(app.ui.text("classBarbarianRecommendationText"), qelm::kRecommendationNot);
+    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationIs);
+    EXPECT_EQ(app.ui.text("classFighterRecommendationText"), qelm::kRecommendationHighly);
+    // Later scores change nothing shown until the tab is clicked again.
+    scores({16, 10, 11, 10, 16, 10});
+    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationIs);
+    tab('c');
+    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationHighly);
+}
+
+TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
+    tab('p');
+    EXPECT_EQ(app.ch.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.alignmentChosen, 0);
+    tab('f');
+    EXPECT_EQ(app.ch.alignment, "Lawful Good");
+}
+
+TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
+    tab('m');
+    ASSERT_EQ(app.ui.getCount("List1203"), 2);
+    EXPECT_EQ(app.ui.rowText("List1203", 1), "Improved Grapple");
+    EXPECT_EQ(app.ui.rowText("List1203", 2), "Stunning Fist");
+    choose("List1203", 2);
+    EXPECT_EQ(app.ch.monkBonusFeat, 2);
+    tab('m');
+    EXPECT_EQ(app.ui.getCount("List1203"), 2);
+    EXPECT_EQ(app.ui.chosenRow("List1203"), 0);
+    EXPECT_EQ(app.ch.monkBonusFeat, 0);
+}
+
+// --- class options ----------------------------------------------------------------------------
+
+TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
+    tab('b');
+    choose("List243", 4);
+    EXPECT_EQ(app.ch.alignment, "Chaotic Neutral");
+    EXPECT_EQ(app.ch.alignmentRow, 4);
+    EXPECT_EQ(app.ch.alignmentChosen, 1);
+    tab('p');
+    EXPECT_EQ(app.ch.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.alignmentChosen, 1);
+}
+
+TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
+    tab('c');
+    EXPECT_FALSE(app.ui.isEnabled("classClericDeityWeaponList"));
+    chooseText("List424", "War");
+    EXPECT_EQ(app.ch.domain1Index, 21);
+    EXPECT_EQ(app.ch.domainCode1, 'w');
+    EXPECT_EQ(app.ch.domainName1, "War");
+    EXPECT_EQ(app.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
+    EXPECT_EQ(app.ch.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.classOption2Chosen, 0);
+    chooseText("List425", "Water");
+    EXPECT_EQ(app.ch.domain2Index, 22);
+    EXPECT_EQ(app.ch.domainCode2, 'v');
+    EXPECT_EQ(app.ch.domainName2, "Water");
+    EXPECT_EQ(app.ch.domainPowers[2],
+              "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
+    EXPECT_EQ(app.ch.classOption2Chosen, 1);
+    chooseText("List425", "Trickery");
+    EXPECT_EQ(app.ch.domainCode2, 't');
+}
+
+TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
+    tab('c');
+    struct Step {
+        const char* list;
+        const char* domain;
+        bool open;
+    };
+    const Step steps[] = {
+        {"List424", "War", true},   {"List425", "Sun", true},  // War still in Domain 1
+        {"List424", "Luck", false}, {"List425", "War", true},
+        {"List424", "War", true},   {"List425", "Plant", true},
+        {"List424", "Air", false},
+    };
+    for (const Step& s : steps) {
+        chooseText(s.list, s.domain);
+        EXPECT_EQ(app.ui.isEnabled("classClericDeityWeaponList"), s.open) << s.list << " " << s.domain;
+    }
+}
+
+TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
+    tab('c');
+    app.ui.closeWindow("abilityClassWindow");
+    qelm::List424_onClick(app);
+    EXPECT_TRUE(app.ui.isOpen("abilityClassWindow"));
+}
+
+TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
+    tab('c');
+    ASSERT_TRUE(app.ui.userType("EditText256", "Pelor the Bright"));
+    EXPECT_EQ(app.ch.deityName, "Pelor the Bright");
+    tab('r');
+    click("EditText313");
+    EXPECT_EQ(app.ch.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.classOption2Chosen, 1);
+    EXPECT_EQ(app.ch.favoredEnemy, " ");
+    ASSERT_TRUE(app.ui.userType("EditText313", "Orcs"));
+    EXPECT_EQ(app.ch.favoredEnemy, "Orcs");
+}
+
+TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
+    tab('a');
+    const auto& bard = app.rules.weaponProficiencyByClass.bard;
+    choose("List603", 5);  // Rapier
+    EXPECT_EQ(bard[30], 1);
+    choose("List603", 9);  // Whip
+    EXPECT_EQ(bard[30], 0);
+    EXPECT_EQ(bard[66], 1);
+    EXPECT_EQ(app.ch.knownEntryRow, 9);
+    choose("List603", 8);  // "Shortsword" is the short sword
+    EXPECT_EQ(bard[24], 1);
+    EXPECT_EQ(bard[66], 0);
+    int bonus = 0;
+    for (int weapon : qelm::kBardWeapons) bonus += bard[weapon];
+    EXPECT_EQ(bonus, 1);
+    for (int k = 1; k <= 17; ++k) EXPECT_EQ(bard[k], 1) << "simple weapon " << k;
+}
+
+TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
+    tab('w');
+    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
+    for (const char* list : {"List389", "List749", "List751"}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
+    click("PushButton755");
+    EXPECT_EQ(app.ch.isSpecialistWizard, 1);
+    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "Yes");
+    ASSERT_EQ(app.ui.getCount("List389"), 8);
+    EXPECT_EQ(app.ui.rowText("List389", 3), "Divination");
+    for (const char* list : {"List749", "List751"}) {
+        EXPECT_TRUE(app.ui.isEnabled(list));
+        ASSERT_EQ(app.ui.getCount(list), 7) << list;
+        EXPECT_EQ(app.ui.rowText(list, 1), "Abjuration");
+        EXPECT_EQ(app.ui.rowText(list, 3), "Enchantment");
+        EXPECT_EQ(app.ui.rowText(list, 7), "Transmutation");
+    }
+    chooseText("List749", "Enchantment");
+    chooseText("List751", "Necromancy");
+    chooseText("List389", "Enchantment");
+    EXPECT_EQ(app.ch.opposition1Index, 3);
+    EXPECT_EQ(app.ch.opposition2Index, 6);
+    EXPECT_EQ(app.ch.specializationIndex, 4);
+    click("PushButton756");
+    EXPECT_EQ(app.ch.isSpecialistWizard, 0);
+    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
+    EXPECT_FALSE(app.ui.isEnabled("List389"));
+    EXPECT_EQ(app.ch.opposition1Index, 3);
+    EXPECT_EQ(app.ch.specializationIndex, 4);
+    // A second Specialize refills the lists; the rows stored stay.
+    click("PushButton755");
+    EXPECT_EQ(app.ui.getCount("List389"), 8);
+    EXPECT_EQ(app.ui.chosenRow("List749"), 0);
+    EXPECT_EQ(app.ch.opposition2Index, 6);
+}
+
+// --- the tests of "Finished Step 2" ---------------------------------------------------------
+
+class FinishBench;
+struct FinishCase {
+    const char* what;
+    std::function<void(FinishBench&)> setup;
+    std::optional<qelm::Refusal> expected;
+};
+
+class FinishBench : public Bench {
+public:
+    void run(const FinishCase& c) {
+        c.setup(*this);
+        auto refusal = finish();
+        EXPECT_EQ(refusal, c.expected) << c.what << ": got " << (refusal ? refusal->text : "success");
+        EXPECT_EQ(app.ch.stepTwoDone, c.expected ? 0 : 1) << c.what;
+        EXPECT_EQ(app.ui.isOpen("abilityClassWindow"), c.expected.has_value()) << c.what;
+    }
+    void fine() { scores({12, 12, 12, 12, 12, 12}); }
+    void specialist(const char* opp1, const char* opp2, const char* school) {
+        click("PushButton755");
+        if (opp1) chooseText("List749", opp1);
+        if (opp2) chooseText("List751", opp2);
+        if (school) chooseText("List389", school);
+    }
+};
+
+struct FinishTests : ::testing::Test, FinishBench {};
+
+TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
+    const FinishCase cases[] = {
+        {"a cleric with the same domain twice", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('c');
+             f.chooseText("List425", "Air");
+         }, rf::kDuplicateDomains},
+        {"duplicate domains come before missing scores", [](FinishBench& t) {
+             t.readyClass('c');
+             t.chooseText("List425", "Air");
+         }, rf::kDuplicateDomains},
+        {"no scores at all", [](FinishBench& t) { t.tab('f'); }, rf::kScoreBelowOne},
+        {"one total of 0", [](FinishBench& t) {
+             t.scores({12, 12, 12, 12, 0, 12});
+             t.readyClass('f');
+         }, rf::kScoreBelowOne},
+        {"no class chosen", [](FinishBench& t) { t.fine(); }, rf::kIncomplete},
+        {"a barbarian with no alignment", [](FinishBench& t) {
+             t.fine();
+             t.app.ch.stepTwoDone = 1;
+             t.tab('b');
+         }, rf::kIncomplete},
+        {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
+             t.fine();
+             t.tab('b');
+             t.chooseText("List243", "Chaotic Good");
+             t.tab('m');
+             t.choose("List1203", 1);
+         }, rf::kIncomplete},
+        {"a monk who kept the paladin's alignment", [](FinishBench& t) {
+             t.fine();
+             t.tab('p');
+             t.tab('m');
+             t.choose("List1203", 1);
+         }, rf::kIncomplete},
+        {"a cleric without domains", [](FinishBench& t) {
+             t.fine();
+             t.tab('c');
+             t.choose("List252", 1);
+         }, rf::kIncomplete},
+        {"a cleric whose domain codes are both none", [](FinishBench& t) {
+             t.fine();
+             t.tab('c');
+             t.choose("List252", 1);
+             t.app.ch.domainCode1 = t.app.ch.domainCode2 = 'z';
+         }, rf::kIncomplete},
+        {"a cleric with one domain", [](FinishBench& t) {
+             t.fine();
+             t.tab('c');
+             t.choose("List252", 1);
+             t.chooseText("List425", "Sun");
+         }, rf::kIncomplete},
+        {"a specialist without opposition schools", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('w');
+             f.specialist("Abjuration", nullptr, "Evocation");
+         }, rf::kTwoOppositions},
+        {"the same opposition twice and no specialisation", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('w');
+             f.specialist("Illusion", "Illusion", nullptr);
+         }, rf::kNoSpecialization},
+        {"the same opposition twice", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('w');
+             f.specialist("Illusion", "Illusion", "Evocation");
+         }, rf::kSameOppositions},
+        {"an enchanter opposing enchantment", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('w');
+             f.specialist("Abjuration", "Enchantment", "Enchantment");
+         }, rf::kOppositionIsSpecialization},
+        {"a diviner opposing enchantment and evocation", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.readyClass('w');
+             f.specialist("Enchantment", "Evocation", "Divination");
+         }, std::nullopt},
+        {"a specialist who then became a fighter", [](FinishBench& t) {
+             auto& f = t;
+             f.fine();
+             f.tab('w');
+             f.specialist(nullptr, nullptr, nullptr);
+             f.readyClass('f');
+         }, std::nullopt},
+        {"a monk without a bonus feat", [](FinishBench& t) {
+             t.fine();
+             t.tab('m');
+             t.choose("List278", 2);
+         }, rf::kNoMonkFeat},
+        {"a monk whose feat list was refilled", [](FinishBench& t) {
+             t.fine();
+             t.readyClass('m');
+             t.tab('m');
+         }, rf::kNoMonkFeat},
+        {"a class chosen before New Character", [](FinishBench& t) {
+             t.fine();
+             t.readyClass('f');
+             t.app.ch.classCode = 'z';
+         }, rf::kNoClass},
+        {"a paladin who never saw an alignment list", [](FinishBench& t) {
+             t.fine();
+             t.tab('p');
+         }, std::nullopt},
+        {"a fighter whose same domains do not matter", [](FinishBench& t) {
+             auto& f = t;
+             f.scores({1, 1, 1, 1, 1, 1});
+             f.tab('c');
+             f.chooseText("List424", "Sun");
+             f.chooseText("List425", "Sun");
+             f.readyClass('f');
+         }, std::nullopt},
+    };
+    for (const FinishCase& c : cases) {
+        FinishBench fresh;
+        fresh.run(c);
+    }
+}
+
+TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
+    fine();
+    tab('b');
+    ASSERT_EQ(finish(), rf::kIncomplete);
+    EXPECT_EQ(app.ch.featsTaken, 0);
+    EXPECT_EQ(app.ch.featSlots[1].code, 0);
+    choose("List243", 1);
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_TRUE(app.ui.isOpen("mainWindow"));
+    EXPECT_EQ(app.ch.featsTaken, 5);
+}
+
+TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
+    fine();
+    readyClass('w');
+    specialist("Enchantment", "Evocation", "Divination");
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.oppositionSchool1, "Enchantment");
+    EXPECT_EQ(app.ch.oppositionSchool2, "Evocation");
+    EXPECT_EQ(app.ch.specializationSchool, "Divination");
+}
+
+// --- level-one class data ------------------------------------------------------------------
+
+struct LevelOne {
+    char classCode;
+    int hitPoints;
+    int baseAttack;
+    int turnsUndead;
+    std::vector<std::string> slots;  // "name/code"
+    int featsToChoose;
+    std::set<int> featFlags;
+    const char* armour;  // flags 1..18
+    int classSkills;
+};
+
+// A half orc with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
+const LevelOne kLevelOne[] = {
+    {'b', 14, 1, 0,
+     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Shield Proficiency/37"},
+     1, {5, 6, 44, 71, 74}, "111111110000111110", 9},
+    {'a', 8, 0, 0,
+     {"Simple Weapon Proficiency/38", "Single Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Shield Proficiency/37"},
+     1, {5, 6, 44, 71, 74}, "111111110000111110", 33},
+    {'c', 10, 0, 1,
+     {"Simple Weapon Proficiency/38", "Light Armor Proficiency/3", "Medium Armor Proficiency/4",
+      "Heavy Armor Proficiency/5", "Shield Proficiency/37"},
+     1, {5, 6, 7, 71, 74}, "111111111111111110", 10},
+    {'d', 10, 0, 0,
+     {"Druid Class Cluster Weapon Proficiency/38", "Druid Class Cluster Armor Proficiency/3", "Shield Proficiency/37"},
+     1, {71, 110, 111}, "110010000000010100", 13},
+    {'f', 12, 1, 0,
+     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37",
+      "Tower Shield Proficiency/81"},
+     2, {5, 6, 7, 44, 71, 73, 74}, "111111111111111111", 7},
+    {'m', 10, 0, 0, {"Monk Class Cluster Weapon Proficiency/99", "Improved Grapple/70"}, 1, {35, 112},
+     "000000000000000000", 18},
+    {'p', 12, 1, 1,
+     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37"},
+     1, {5, 6, 7, 44, 71, 74}, "111111111111111110", 10},
+    {'r', 10, 1, 0,
+     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Shield Proficiency/37", "Track/43"},
+     1, {5, 6, 44, 71, 74, 83}, "111111110000111110", 19},
+    {'g', 8, 0, 0, {"Rogue Class Cluster Weapon Proficiency/99", "Light Armor Proficiency/3"}, 1, {5, 113},
+     "111100000000000000", 29},
+    {'s', 6, 0, 0, {"Simple Weapon Proficiency/38"}, 1, {74}, "000000000000000000", 6},
+    {'w', 6, 0, 0, {"Wizard Class Cluster Weapon Proficiency/99", "Scribe Scroll/47"}, 1, {100, 114},
+     "000000000000000000", 15},
+};
+
+class LevelOneBench : public FinishBench {
+public:
+    void check(const LevelOne& e) {
+        const std::string who = std::string(qelm::findClass(e.classCode)->name);
+        app.ch.raceCode = 'o';
+        scores({13, 12, 14, 10, 10, 10});
+        readyClass(e.classCode);
+        ASSERT_EQ(finish(), std::nullopt) << who;
+        const qelm::CharacterState& ch = app.ch;
+        EXPECT_EQ(ch.className, who);
+        EXPECT_EQ(ch.hitPoints, e.hitPoints) << who;
+        EXPECT_EQ(ch.initiative, 1) << who;
+        EXPECT_EQ(ch.baseAttackBonus, e.baseAttack) << who;
+        EXPECT_EQ(ch.canTurnUndead, e.turnsUndead) << who;
+        std::vector<std::string> slots;
+        for (int k = 1; k <= 10; ++k)
+            if (ch.featSlots[k].code != 0) slots.push_back(ch.featSlots[k].name + "/" + std::to_string(ch.featSlots[k].code));
+        EXPECT_EQ(slots, e.slots) << who;
+        EXPECT_EQ(ch.featsTaken, static_cast<int>(e.slots.size())) << who;
+        EXPECT_EQ(ch.featsToChoose, e.featsToChoose) << who;
+        EXPECT_EQ(ch.featsAllowed, e.featsToChoose + ch.featsTaken) << who;
+        std::set<int> flags;
+        for (int k = 1; k <= 115; ++k)
+            if (ch.featFlags[k] != 0) flags.insert(k);
+        EXPECT_EQ(flags, e.featFlags) << who;
+        std::string armour;
+        for (int k = 1; k <= 18; ++k) armour += ch.armorProficiencyFlags[k] ? '1' : '0';
+        EXPECT_EQ(armour, e.armour) << who;
+        EXPECT_EQ(std::count(ch.characterClassSkills.begin(), ch.characterClassSkills.end(), 1), e.classSkills) << who;
+        EXPECT_EQ(ch.combinedClassSkills, ch.characterClassSkills) << who;
+        EXPECT_EQ(std::count(ch.weaponFocusFlags.begin(), ch.weaponFocusFlags.end(), 1), 0) << who;
+        EXPECT_EQ(ch.armorClass, 0);
+        EXPECT_EQ(ch.spellsLeftLevel0 + ch.spellsLeftLevel1 + ch.intSpellBonus, 0);
+    }
+};
+
+struct LevelOneTests : ::testing::Test, LevelOneBench {};
+
+TEST_F(LevelOneTests, EveryClassOfAHalfOrc) {
+    for (const LevelOne& e : kLevelOne) {
+        LevelOneBench fresh;
+        fresh.check(e);
+    }
+}
+
+TEST_F(LevelOneTests, WorkedExampleAndHumanFighter) {
+    app.ch.raceCode = 'h';
+    scores({13, 12, 14, 10, 10, 10});
+    readyClass('f');
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.featsToChoose, 3);
+    EXPECT_EQ(app.ch.featsTaken, 7);
+    EXPECT_EQ(app.ch.featsAllowed, 10);
+}
+
+TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
+    app.ch.raceCode = 'e';
+    scores({10, 10, 3, 10, 10, 10});  // Constitution modifier -4
+    readyClass('s');
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.hitPoints, 1);
+    EXPECT_EQ(app.ch.featsToChoose, 1);
+    EXPECT_EQ(app.ch.featsAllowed, 2);
+}
+
+TEST_F(LevelOneTests, StunningFistMonk) {
+    scores({10, 12, 14, 10, 14, 10});
+    readyClass('m');
+    choose("List1203", 2);
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.featSlots[2].name, "Stunning Fist");
+    EXPECT_EQ(app.ch.featSlots[2].code, 99);
+    EXPECT_EQ(app.ch.featFlags[38], 1);
+    EXPECT_EQ(app.ch.featFlags[35], 0);
+}
+
+TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
+    app.ch.raceCode = 'd';
+    scores({12, 12, 12, 12, 14, 12});
+    readyClass('c');
+    chooseText("List425", "War");
+    chooseText("classClericDeityWeaponList", "Longsword");
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.featSlots[6].name, "Martial Weapon Proficiency");
+    EXPECT_EQ(app.ch.featSlots[6].code, 22);
+    EXPECT_EQ(app.ch.featSlots[7].name, "Weapon Focus");
+    EXPECT_EQ(app.ch.featSlots[7].code, 46);
+    EXPECT_EQ(app.ch.featSlots[8].code, 0);
+    EXPECT_EQ(app.ch.featsTaken, 7);
+    EXPECT_EQ(app.ch.featsToChoose, 2);
+    EXPECT_EQ(app.ch.featsAllowed, 9);
+    EXPECT_EQ(app.ch.featFlags[44], 1);
+    EXPECT_EQ(app.ch.featFlags[89], 1);
+    EXPECT_EQ(app.ch.weaponFocusFlags[28], 1);
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.cleric[28], 1);
+    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 1);
+}
+
+TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
+    scores({12, 12, 12, 12, 14, 12});
+    readyClass('c');
+    chooseText("List424", "War");
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.featsTaken, 7);
+    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 0);
+    const auto& cleric = app.rules.weaponProficiencyByClass.cleric;
+    EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
+}
+
+TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
+    struct Case {
+        const char* what;
+        std::function<void(LevelOneBench&)> after;  // after War and a deity weapon were chosen
+    };
+    const Case cases[] = {
+        {"a fighter who looked at War on the cleric page", [](LevelOneBench& t) { t.readyClass('f'); }},
+        {"a cleric who left War for Sun", [](LevelOneBench& t) { t.chooseText("List424", "Sun"); }},
+    };
+    for (const Case& c : cases) {
+        LevelOneBench t;
+        t.scores({12, 12, 12, 12, 14, 12});
+        t.readyClass('c');
+        t.chooseText("List424", "War");
+        t.chooseText("classClericDeityWeaponList", "Greataxe");
+        c.after(t);
+        ASSERT_EQ(t.finish(), std::nullopt) << c.what;
+        EXPECT_EQ(t.app.ch.weaponFocusFlags[37], 0) << c.what;
+        EXPECT_EQ(t.app.rules.weaponProficiencyByClass.cleric[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.featFlags[89], 0) << c.what;
+    }
+}
+
+TEST_F(LevelOneTests, SlotsAboveTheAutomaticFeatsAreUntouched) {
+    app.ch.featSlots[9] = {"Alertness", 1};
+    scores({12, 12, 12, 12, 12, 12});
+    readyClass('g');
+    ASSERT_EQ(finish(), std::nullopt);
+    EXPECT_EQ(app.ch.featSlots[3].name, " ");
+    EXPECT_EQ(app.ch.featSlots[9].name, "Alertness");
+}
+
+// --- wiring ------------------------------------------------------------------------------------
+
+TEST_F(ClassStepTwo, EveryHandlerOfTheClassHalfIsRegistered) {
+    std::set<std::string> registered;
+    for (const auto& r : app.ui.registrations()) registered.insert(r.handler);
+    std::vector<std::string> names;
+    for (int k = 106; k <= 116; ++k) names.push_back("TabItem" + std::to_string(k) + "_onClick");
+    for (int list : {243, 247, 252, 268, 273, 278, 289, 294, 299, 304, 424, 425, 603, 1203})
+        names.push_back("List" + std::to_string(list) + "_onChange");
+    for (const char* n : {"List424_onClick", "List749_onChange", "List751_onClick", "List389_onClick",
+                          "EditText256_onChange", "EditText313_onChange", "EditText313_onClick",
+                          "PushButton755_onClick", "PushButton756_onClick", "PushButton117_onClick"})
+        names.emplace_back(n);
+    EXPECT_EQ(names.size(), 35u);
+    for (const std::string& n : names) EXPECT_TRUE(registered.count(n)) << n;
+}
+
+TEST_F(ClassStepTwo, PagesHoldTheirControls) {
+    EXPECT_EQ(app.ui.control("TabControl105").children.size(), 11u);
+    for (const qelm::ClassInfo& c : qelm::kClasses) {
+        const tk::Control& page = app.ui.control(c.tabItem);
+        EXPECT_EQ(page.text, c.tabCaption);
+        EXPECT_EQ(app.ui.control(c.recommendationLabel).parent, page.id);
+        if (!c.alignmentList.empty()) {
+            EXPECT_EQ(app.ui.control(c.alignmentList).parent, page.id);
+        }
+    }
+    EXPECT_EQ(app.ui.control("List268").kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control("List389").kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control("EditText256").text, "Name of Deity");
+    EXPECT_EQ(app.ui.control("PushButton117").text, "Finished Step 2");
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The random pause and phase 1 of Generate!: rolls, class, race, dealing and adjustments.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator_test_support.h"
+#include "rules/ability_modifier.h"
+
+namespace qelm {
+namespace {
+
+using testing::Generation;
+using testing::QuickDice;
+using testing::ScriptedDice;
+
+TEST(GeneratorPause, LastsFromItsBaseToBasePlusLimitLessOneRounds) {
+    tk::Random random;
+    random.seed(11);
+    for (int limit : {5000, 1000000}) {
+        GeneratorDice dice(random, limit);
+        for (int base : {1, 1001, 3001, 66667}) {
+            int shortest = 1 << 30, longest = 0;
+            for (int k = 0; k < 40; ++k) {
+                int counter = -1;
+                dice.pause(base, counter, k % 2 == 0);
+                shortest = std::min(shortest, counter);
+                longest = std::max(longest, counter);
+            }
+            EXPECT_GE(shortest, base) << base << " " << limit;
+            EXPECT_LE(longest, base + limit - 1) << base << " " << limit;
+            EXPECT_GT(longest, base) << "a pause runs past its base sometimes";
+        }
+    }
+}
+
+TEST(GeneratorPause, DrawsABoundEachRoundAndTheStirringFormThrowsOneNumberAway) {
+    for (bool stirring : {true, false}) {
+        tk::Random paused, replayed;
+        paused.seed(5);
+        replayed.seed(5);
+        GeneratorDice dice(paused, 10000);
+        int counter = 0;
+        dice.pause(1001, counter, stirring);
+        for (int round = 0; round < counter; ++round) {
+            replayed.draw(10000);
+            if (stirring) replayed.draw(1);
+        }
+        replayed.draw(10000);  // the bound that ended it
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(paused.draw(1000000), replayed.draw(1000000)) << stirring;
+    }
+}
+
+TEST(GeneratorPause, RowsOfThePauseListGiveTheirLengthsAndAnyOtherRowTheStartRow) {
+    const std::pair<int, int> rows[] = {{1, 5000},    {2, 10000},   {3, 25000},  {4, 50000},  {5, 100000}, {6, 200000},
+                                        {7, 350000},  {8, 500000},  {9, 750000}, {10, 1000000}, {0, 350000}, {11, 350000}};
+    for (auto [row, limit] : rows) EXPECT_EQ(pauseLimitOfRow(row), limit) << row;
+}
+
+// Eighteen dice making the rolls 3, 8, 12, 14, 16, 18 for elements 6 down to 1.
+const std::vector<int> kRollDice = {1, 1, 1, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6};
+
+std::vector<int> script(std::vector<int> after) {
+    std::vector<int> all = kRollDice;
+    all.insert(all.end(), after.begin(), after.end());
+    return all;
+}
+
+struct Dealt {
+    char classCode;
+    Abilities base;
+};
+
+TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
+    // The rolls 18, 16, 14, 12, 8, 3 go down the class's priority; the first race of every
+    // class's list is Human, so the totals are the rolls.
+    const Dealt cases[] = {
+        {'b', {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {'a', {.str = 8, .dex = 16, .con = 3, .int_ = 14, .wis = 12, .cha = 18}},
+        {'c', {.str = 12, .dex = 3, .con = 16, .int_ = 8, .wis = 18, .cha = 14}},
+        {'d', {.str = 12, .dex = 16, .con = 14, .int_ = 8, .wis = 18, .cha = 3}},
+        {'f', {.str = 18, .dex = 14, .con = 16, .int_ = 3, .wis = 8, .cha = 12}},
+        {'m', {.str = 14, .dex = 16, .con = 12, .int_ = 8, .wis = 18, .cha = 3}},
+        {'p', {.str = 16, .dex = 12, .con = 8, .int_ = 3, .wis = 14, .cha = 18}},
+        {'r', {.str = 16, .dex = 18, .con = 12, .int_ = 8, .wis = 14, .cha = 3}},
+        {'g', {.str = 8, .dex = 18, .con = 12, .int_ = 16, .wis = 14, .cha = 3}},
+        {'s', {.str = 3, .dex = 16, .con = 14, .int_ = 12, .wis = 8, .cha = 18}},
+        {'w', {.str = 8, .dex = 16, .con = 14, .int_ = 18, .wis = 12, .cha = 3}},
+    };
+    for (const Dealt& c : cases) {
+        Generation g;
+        g.setClass(c.classCode);
+        g.ch.generatorClassIndex = classRowNumber(c.classCode);
+        g.ch.generatorLogicIndex = 1;
+        ScriptedDice dice(script({1}));
+        auto run = g.run(dice);
+        generateAbilitiesClassAndRace(run);
+        EXPECT_TRUE(dice.usedUp()) << c.classCode;
+        EXPECT_EQ(g.ch.baseScores, c.base) << c.classCode;
+        EXPECT_EQ(g.ch.abilityTotals, c.base) << c.classCode;
+        EXPECT_EQ(g.ch.raceName, "Human");
+        // 18 pauses after the dice, one of base 1, two before the race (three for a
+        // barbarian or bard), all stirring.
+        const std::size_t racePauses = (c.classCode == 'b' || c.classCode == 'a') ? 3 : 2;
+        ASSERT_EQ(dice.pauses.size(), 18 + 1 + racePauses) << c.classCode;
+        EXPECT_EQ(dice.pauses[18].base, 1);
+        for (const auto& p : dice.pauses) EXPECT_TRUE(p.stirring);
+        EXPECT_EQ(std::count_if(dice.pauses.begin(), dice.pauses.end(), [](const auto& p) { return p.base == 1001; }),
+                  static_cast<long>(18 + racePauses));
+    }
+}
+
+struct RaceCase {
+    int draw;
+    char code;
+    const char* name;
+    Abilities totals;
+};
+
+TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRace) {
+    // Rolls 1 to 6 are 18, 16, 14, 12, 8, 3: Str, Dex, Con, Wis, Int, Cha in that order.
+    const RaceCase cases[] = {
+        {1, 'h', "Human", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {2, 'd', "Dwarf", {.str = 18, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 1}},
+        {3, 'e', "Elf", {.str = 18, .dex = 18, .con = 12, .int_ = 8, .wis = 12, .cha = 3}},
+        {4, 'g', "Gnome", {.str = 16, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 3}},
+        {5, 'a', "Half Elf", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {6, 'o', "Half Orc", {.str = 20, .dex = 16, .con = 14, .int_ = 6, .wis = 12, .cha = 1}},
+        {7, 'n', "Halfling", {.str = 16, .dex = 18, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+    };
+    for (const RaceCase& c : cases) {
+        Generation g;
+        g.ch.generatorLogicIndex = 2;
+        g.ch.generatorClassIndex = 0;
+        ScriptedDice dice(script({6, c.draw}));  // a Monk, then the race
+        auto run = g.run(dice);
+        generateAbilitiesClassAndRace(run);
+        EXPECT_TRUE(dice.usedUp());
+        EXPECT_EQ(g.ch.classCode, 'm');
+        EXPECT_EQ(g.ch.className, "Monk");
+        EXPECT_EQ(g.ch.raceCode, c.code);
+        EXPECT_EQ(g.ch.raceName, c.name);
+        EXPECT_EQ(g.ch.baseScores, (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
+        EXPECT_EQ(g.ch.abilityTotals, c.totals) << c.name;
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.ch.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
+        // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
+        EXPECT_EQ(g.ch.scratchTotal, c.totals.cha);
+        EXPECT_EQ(g.ch.scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.ch.abilityCounter, 0);
+    }
+}
+
+TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
+    bool lowTotalStood = false;
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        for (int reroll : {0, 1}) {
+            Generation g;
+            g.ch.generatorLogicIndex = 2;
+            g.ch.rerollLowTotals = reroll;
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateAbilitiesClassAndRace(run);
+            int total = 0;
+            for (int k = 1; k <= 6; ++k) {
+                const int base = g.ch.baseScores[k];
+                total += base;
+                EXPECT_GE(base, 3);
+                EXPECT_LE(base, 18);
+                EXPECT_GE(g.ch.abilityTotals[k], 1);
+                EXPECT_LE(g.ch.abilityTotals[k], 20);
+                EXPECT_GE(g.ch.abilityModifiers[k], -5);
+                EXPECT_LE(g.ch.abilityModifiers[k], 5);
+            }
+            if (reroll == 1) {
+                EXPECT_GE(total, 72) << seed;
+            } else if (total < 72) {
+                lowTotalStood = true;
+            }
+        }
+    }
+    EXPECT_TRUE(lowTotalStood) << "without the tick a low total stands";
+}
+
+TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
+    const std::map<char, std::string> racesOf = {
+        {'b', "ho"},      {'a', "aeh"},  {'c', "adeghno"}, {'d', "aegh"}, {'f', "adeghno"}, {'m', "aeho"},
+        {'p', "ah"},      {'r', "aeho"}, {'g', "adeghno"}, {'s', "adeghno"}, {'w', "aegh"},
+    };
+    for (auto [code, expected] : racesOf) {
+        std::set<char> drawn;
+        for (std::uint64_t seed = 1; seed <= 120; ++seed) {
+            Generation g;
+            g.setClass(code);
+            g.ch.generatorClassIndex = classRowNumber(code);
+            g.ch.generatorLogicIndex = 1;
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateAbilitiesClassAndRace(run);
+            EXPECT_EQ(g.ch.classCode, code) << "a specified class stays";
+            drawn.insert(g.ch.raceCode);
+        }
+        EXPECT_EQ(std::string(drawn.begin(), drawn.end()), expected) << code;
+    }
+}
+
+TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIntelligence) {
+    std::set<char> classes;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Generation g;
+        g.setClass('f');  // a class stored earlier
+        g.ch.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
+        g.ch.generatorLogicIndex = 1;
+        QuickDice dice(seed);
+        auto run = g.run(dice);
+        generateAbilitiesClassAndRace(run);
+        classes.insert(g.ch.classCode);
+        const int row = classRowNumber(g.ch.classCode);
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(g.ch.className, kClassNamesInRowOrder[row - 1]);
+        if (g.ch.classCode == 'w') {
+            for (int k = 1; k <= 6; ++k) {
+                EXPECT_LE(g.ch.baseScores[k], g.ch.baseScores.int_);
+                EXPECT_GE(g.ch.baseScores[k], g.ch.baseScores.cha);
+            }
+        }
+    }
+    EXPECT_EQ(classes.size(), 11u);
+}
+
+}  // namespace
+}  // namespace qelm

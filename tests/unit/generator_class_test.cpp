@@ -1,0 +1,431 @@
+// Phase 2 of Generate!: hit points, alignment, saves, skill points, cleric domains, the skill
+// draw, the class's automatic feats and proficiencies and the final base attack.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator_test_support.h"
+#include "random/generator_feats.h"
+
+namespace qelm {
+namespace {
+
+using testing::Generation;
+using testing::QuickDice;
+using testing::ScriptedDice;
+
+struct Basics {
+    char classCode;
+    char race;
+    int intModifier;
+    int fortitude, reflex, will, baseAttack;
+    int skillPoints;
+    int hitDie;
+};
+
+TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass) {
+    const Basics cases[] = {
+        {'b', 'o', -3, 2, 0, 0, 1, 4, 12},  {'a', 'e', 1, 0, 2, 2, 0, 28, 6},  {'c', 'd', 0, 2, 0, 2, 0, 8, 8},
+        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},   {'f', 'h', 0, 2, 2, 2, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
+        {'p', 'h', -1, 2, 0, 0, 1, 8, 10},  {'r', 'e', 1, 2, 0, 0, 1, 28, 10}, {'g', 'h', 4, 0, 2, 0, 0, 52, 6},
+        {'s', 'n', -2, 0, 0, 2, 0, 4, 4},   {'w', 'e', -3, 0, 0, 2, 0, 4, 4},
+    };
+    for (const Basics& c : cases) {
+        for (int con : {-5, 0, 3}) {
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                Generation g;
+                g.setClass(c.classCode);
+                g.ch.raceCode = c.race;
+                g.ch.abilityModifiers.int_ = c.intModifier;
+                g.ch.abilityModifiers.con = con;
+                QuickDice dice(seed);
+                auto run = g.run(dice);
+                generateClassBasics(run);
+                EXPECT_EQ(g.ch.fortitudeSave, c.fortitude) << c.classCode;
+                EXPECT_EQ(g.ch.reflexSave, c.reflex) << c.classCode;
+                EXPECT_EQ(g.ch.willSave, c.will) << c.classCode;
+                EXPECT_EQ(g.ch.baseAttackBonus, c.baseAttack) << c.classCode;
+                EXPECT_EQ(run.skillPoints, c.skillPoints) << c.classCode;
+                EXPECT_GE(g.ch.hitPoints, 1) << c.classCode;
+                EXPECT_LE(g.ch.hitPoints, std::max(1, c.hitDie + con)) << c.classCode;
+            }
+        }
+    }
+}
+
+TEST(GeneratorClassBasics, EachClassDrawsFromItsOwnAlignments) {
+    const std::vector<std::string> nonLawful = {"Chaotic Evil", "Chaotic Good", "Chaotic Neutral",
+                                                "Neutral Evil", "Neutral Good", "True Neutral"};
+    std::vector<std::string> any = nonLawful;
+    any.insert(any.end(), {"Lawful Evil", "Lawful Good", "Lawful Neutral"});
+    std::sort(any.begin(), any.end());
+    const std::vector<std::string> neutral = {"Chaotic Neutral", "Lawful Neutral", "Neutral Evil", "Neutral Good",
+                                              "True Neutral"};
+    const std::vector<std::string> lawful = {"Lawful Evil", "Lawful Good", "Lawful Neutral"};
+    const std::pair<char, std::vector<std::string>> cases[] = {
+        {'b', nonLawful}, {'a', nonLawful}, {'d', neutral}, {'f', any}, {'m', lawful},
+        {'p', {"Lawful Good"}}, {'r', any}, {'g', any}, {'s', any}, {'w', any},
+    };
+    for (const auto& [code, expected] : cases) {
+        std::set<std::string> drawn;
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            Generation g;
+            g.setClass(code);
+            g.ch.raceCode = 'h';
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateClassBasics(run);
+            drawn.insert(g.ch.alignment);
+        }
+        EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.end()), expected) << code;
+    }
+}
+
+TEST(GeneratorClassBasics, PausesBeforeHitPointsAndAlignmentByClass) {
+    const std::pair<char, std::vector<int>> cases[] = {
+        {'b', {3001, 1001}}, {'g', {3001, 1001, 1334}}, {'p', {3001, 1001, 1001}}, {'w', {3001, 1001, 1001}}};
+    for (const auto& [code, bases] : cases) {
+        Generation g;
+        g.setClass(code);
+        g.ch.raceCode = 'e';
+        ScriptedDice dice(code == 'p' ? std::vector<int>{3} : std::vector<int>{3, 2});
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_TRUE(dice.usedUp()) << code << ": the paladin is Lawful Good without a draw";
+        std::vector<int> made;
+        for (const auto& p : dice.pauses) {
+            made.push_back(p.base);
+            EXPECT_TRUE(p.stirring);
+        }
+        EXPECT_EQ(made, bases) << code;
+    }
+}
+
+struct DomainCase {
+    const char* what;
+    std::vector<int> script;  // hit die, alignment, then the domain draws
+    int domain1, domain2;
+    char code1, code2;
+    const char* name1;
+    const char* name2;
+    const char* alignment;
+    int warWeapon;  // 0: none
+};
+
+TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignment) {
+    const DomainCase cases[] = {
+        {"Evil then Good, the second drawn again after a repeat", {5, 1, 7, 4, 7, 9, 5}, 7, 9, 'g', 'i', "Evil", "Good",
+         "True Neutral", 0},
+        {"Good alone", {5, 1, 9, 6, 22}, 9, 22, 'i', 'v', "Good", "Water", "Chaotic Good", 0},
+        {"War gives a martial weapon", {5, 2, 21, 3, 10}, 21, 3, 'w', 'c', "War", "Chaos", "Chaotic Good", 27},
+        {"neither keeps the drawn alignment", {5, 8, 1, 2}, 1, 2, 'a', 'b', "Air", "Animal", "Lawful Good", 0},
+    };
+    for (const DomainCase& c : cases) {
+        Generation g;
+        g.setClass('c');
+        g.ch.raceCode = 'd';
+        ScriptedDice dice(c.script);
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_TRUE(dice.usedUp()) << c.what;
+        EXPECT_EQ(g.ch.domain1Index, c.domain1) << c.what;
+        EXPECT_EQ(g.ch.domain2Index, c.domain2) << c.what;
+        EXPECT_EQ(g.ch.domainCode1, c.code1) << c.what;
+        EXPECT_EQ(g.ch.domainCode2, c.code2) << c.what;
+        EXPECT_EQ(g.ch.domainName1, c.name1) << c.what;
+        EXPECT_EQ(g.ch.domainName2, c.name2) << c.what;
+        EXPECT_EQ(g.ch.alignment, c.alignment) << c.what;
+        for (int w = 1; w <= kWeaponCount; ++w) {
+            const int expected = w == c.warWeapon ? 1 : 0;
+            EXPECT_EQ(g.ch.weaponFocusFlags[w], expected) << c.what << w;
+            if (w >= 18) {
+                EXPECT_EQ(g.rules.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
+            }
+        }
+        if (c.warWeapon) {
+            EXPECT_EQ(g.ch.itemRow, c.warWeapon - 17);
+        }
+    }
+    Generation g;
+    g.setClass('c');
+    ScriptedDice dice({5, 1, 21, 3, 10});
+    auto run = g.run(dice);
+    generateClassBasics(run);
+    EXPECT_EQ(g.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
+    EXPECT_EQ(g.ch.domainPowers[2], "All chaos spells cast at +1 caster level");
+    EXPECT_EQ(dice.pauses.back().base, 1667);
+}
+
+bool isClassSkill(const Generation& g, const std::string& name) {
+    if (name == "Speak Language") return g.ch.classCode == 'a';
+    const SkillRow* row = g.rules.classSkillFlags.byCode(g.ch.classCode);
+    for (int k = 1; k <= kSkillCount; ++k)
+        if (g.rules.skillNames[k] == name) return (*row)[k] == 1;
+    ADD_FAILURE() << "not a skill: " << name;
+    return false;
+}
+
+TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
+    for (char code : std::string_view(kClassCodeOrder)) {
+        for (int points : {4, 12, 24, 52}) {
+            for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+                Generation g;
+                g.setClass(code);
+                g.ch.raceCode = 'e';
+                QuickDice dice(seed);
+                auto run = g.run(dice);
+                run.skillPoints = points;
+                generateSkillsAndClassFeats(run);
+                const int filled = g.ch.categoryRow;
+                ASSERT_LE(filled, 16);
+                std::set<std::string> names;
+                int spent = 0;
+                for (int k = 1; k <= filled; ++k) {
+                    const SkillSlot& slot = g.ch.skillSlots[k];
+                    EXPECT_EQ(slot.isUsed, 1);
+                    EXPECT_TRUE(names.insert(slot.name).second) << "twice: " << slot.name;
+                    EXPECT_EQ(slot.classSkill, isClassSkill(g, slot.name) ? 1 : 2) << slot.name;
+                    EXPECT_EQ(slot.ranks, slot.classSkill == 1 ? slot.points : slot.points / 2) << slot.name;
+                    EXPECT_GE(slot.points, 1);
+                    EXPECT_LE(slot.points, 4);
+                    int key = 0;
+                    for (int s = 1; s <= kSkillCount; ++s)
+                        if (g.rules.skillNames[s] == slot.name) key = s;
+                    EXPECT_EQ(slot.keyAbility, key ? g.rules.skillKeyAbilities[key] : std::string("Int")) << slot.name;
+                    spent += slot.points;
+                }
+                for (int k = filled + 1; k <= 44; ++k) EXPECT_EQ(g.ch.skillSlots[k], SkillSlot{}) << k;
+                EXPECT_EQ(spent + run.skillPoints, points);
+                // The draw ends with no point left, with sixteen skills, or with the last point
+                // that no class skill left untaken could use.
+                if (filled < 16 && run.skillPoints > 0) {
+                    EXPECT_EQ(run.skillPoints, 1);
+                    const SkillRow* row = g.rules.classSkillFlags.byCode(code);
+                    for (int s = 1; s <= kSkillCount; ++s) {
+                        if ((*row)[s] == 1) {
+                            EXPECT_TRUE(names.count(g.rules.skillNames[s])) << g.rules.skillNames[s];
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Generation g;
+        g.setClass('g');
+        g.ch.raceCode = 'h';
+        QuickDice dice(seed);
+        auto run = g.run(dice);
+        run.skillPoints = 52;
+        generateSkillsAndClassFeats(run);
+        EXPECT_GE(g.ch.categoryRow, 13) << seed;
+        int left = 52;
+        for (int k = 1; k <= g.ch.categoryRow; ++k) {
+            const SkillSlot& slot = g.ch.skillSlots[k];
+            if (left >= 5) {
+                EXPECT_EQ(slot.points, 4);
+                EXPECT_EQ(slot.ranks, slot.classSkill == 1 ? 4 : 2);
+            }
+            left -= slot.points;
+        }
+    }
+}
+
+TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndAnyOtherClasssCrossClassSkill) {
+    std::set<int> kinds[2];
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        for (char code : {'a', 'f'}) {
+            Generation g;
+            g.setClass(code);
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            run.skillPoints = 40;
+            generateSkillsAndClassFeats(run);
+            for (int k = 1; k <= 16; ++k)
+                if (g.ch.skillSlots[k].name == "Speak Language") {
+                    kinds[code == 'a' ? 0 : 1].insert(g.ch.skillSlots[k].classSkill);
+                    EXPECT_EQ(g.ch.skillSlots[k].keyAbility, "Int");
+                }
+        }
+    }
+    EXPECT_EQ(kinds[0], std::set<int>{1});
+    EXPECT_EQ(kinds[1], std::set<int>{2});
+}
+
+TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
+    // A sorcerer with 9 points takes its six class skills for one point each (the sixth at 4
+    // points left by a 1d4 of 1), then a cross-class skill for two: one point is left that
+    // only a class skill could use, and none is left to take.
+    Generation g;
+    g.setClass('s');
+    ScriptedDice dice({1, 1, 1, 1, 2, 1, 1, 3, 1, 1, 4, 1, 1, 5, 1, 1, 6, 1, 1, 8, 1, 1});
+    auto run = g.run(dice);
+    run.skillPoints = 9;
+    generateSkillsAndClassFeats(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(run.skillPoints, 1);
+    EXPECT_EQ(g.ch.categoryRow, 7);
+    const char* names[] = {"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft", "Appraise"};
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skillSlots[k].name, names[k - 1]);
+    EXPECT_EQ(g.ch.skillSlots[7].classSkill, 2);
+    EXPECT_EQ(g.ch.skillSlots[7].points, 2);
+    EXPECT_EQ(g.ch.skillSlots[7].ranks, 1);
+    EXPECT_EQ(g.ch.skillSlots[6].points, 1);
+}
+
+TEST(GeneratorSkills, CostsFollowThePointsLeft) {
+    struct Cost {
+        const char* what;
+        char classCode;
+        int points;
+        std::vector<int> script;
+        int slotPoints, slotRanks, left;
+    };
+    const Cost cases[] = {
+        {"class skill with 2 left", 'f', 2, {1, 1, 4}, 2, 2, 0},
+        {"cross-class with 2 left", 'f', 2, {8, 1, 2}, 2, 1, 0},
+        {"class skill with 3 left takes 1d3", 'f', 3, {1, 1, 4, 3}, 3, 3, 0},
+        {"cross-class with 3 left", 'f', 3, {9, 1, 1, 1, 1, 1}, 2, 1, 1},
+        {"class skill with 4 left takes 1d4", 'f', 4, {1, 1, 1, 4}, 4, 4, 0},
+        {"cross-class with 4 left", 'f', 4, {10, 1, 1}, 4, 2, 0},
+        {"class skill with 5 or more takes the 1d4", 'f', 6, {7, 1, 3, 1, 2, 1, 1}, 3, 3, 3},
+        {"cross-class with 5 or more takes twice the 1d2", 'f', 6, {8, 1, 2, 1, 2, 2, 1}, 4, 2, 2},
+    };
+    for (const Cost& c : cases) {
+        Generation g;
+        g.setClass(c.classCode);
+        ScriptedDice dice(c.script);
+        auto run = g.run(dice);
+        run.skillPoints = c.points;
+        try {
+            generateSkillsAndClassFeats(run);
+        } catch (const std::runtime_error&) {
+            // The later draws are not scripted: only the first skill is examined.
+        }
+        EXPECT_EQ(g.ch.skillSlots[1].points, c.slotPoints) << c.what;
+        EXPECT_EQ(g.ch.skillSlots[1].ranks, c.slotRanks) << c.what;
+        EXPECT_EQ(c.points - g.ch.skillSlots[1].points, c.left) << c.what;
+    }
+}
+
+struct SlotFeatCase {
+    const char* name;
+    int code;
+};
+
+struct ClassFeatCase {
+    const char* what;
+    char classCode;
+    char domain;  // a cleric's second domain code
+    int monkBonusFeat;
+    std::vector<SlotFeatCase> slots;
+    int taken;
+    int toChoose;  // for a non-human
+    const char* armor;
+    std::vector<const char*> held;
+    int baseAttack;
+};
+
+TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
+    const std::vector<SlotFeatCase> barbarian = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
+                                                 {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
+                                                 {"Shield Proficiency", 37}};
+    const std::vector<SlotFeatCase> fighter = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
+                                               {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
+                                               {"Heavy Armor Proficiency", 5},  {"Shield Proficiency", 37}};
+    const std::vector<const char*> barbarianHeld = {"Simple Weapon Proficiency", "Martial Weapon Proficiency",
+                                                    "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
+                                                    "Shield Proficiency"};
+    const std::vector<const char*> fighterHeld = {"Simple Weapon Proficiency",  "Martial Weapon Proficiency",
+                                                  "Armor Proficiency (Light)",  "Armor Proficiency (Medium)",
+                                                  "Armor Proficiency (Heavy)", "Shield Proficiency"};
+    const std::vector<SlotFeatCase> cleric = {{"Simple Weapon Proficiency", 38}, {"Light Armor Proficiency", 3},
+                                              {"Medium Armor Proficiency", 4},  {"Heavy Armor Proficiency", 5},
+                                              {"Shield Proficiency", 37}};
+    std::vector<SlotFeatCase> warCleric = cleric;
+    warCleric.insert(warCleric.end(), {{"Martial Weapon Proficiency", 22}, {"Weapon Focus", 46}});
+    const std::vector<const char*> clericHeld = {"Simple Weapon Proficiency", "Armor Proficiency (Light)",
+                                                 "Armor Proficiency (Medium)", "Armor Proficiency (Heavy)",
+                                                 "Shield Proficiency"};
+    std::vector<const char*> warClericHeld = clericHeld;
+    warClericHeld.insert(warClericHeld.end(), {"Martial Weapon Proficiency", "Weapon Focus"});
+
+    const ClassFeatCase cases[] = {
+        {"barbarian", 'b', 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
+        {"bard", 'a', 'z', 0,
+         {{"Simple Weapon Proficiency", 38}, {"Single Martial Weapon Proficiency", 22}, {"Light Armor Proficiency", 3},
+          {"Medium Armor Proficiency", 4}, {"Shield Proficiency", 22}},
+         5, 1, "111111110000111110", barbarianHeld, 0},
+        {"cleric", 'c', 'b', 0, cleric, 5, 1, "111111111111111110", clericHeld, 0},
+        {"war cleric", 'c', 'w', 0, warCleric, 7, 2, "111111111111111110", warClericHeld, 0},
+        {"druid", 'd', 'z', 0,
+         {{"Druid Class Cluster Weapon Proficiency", 38}, {"Druid Class Cluster Armor Proficiency", 3},
+          {"Shield Proficiency", 4}, {" ", 22}},
+         3, 1, "110010000000010100",
+         {"Druid Class Cluster Weapon Proficiency", "Druid Class Cluster Armor Proficiency", "Shield Proficiency"}, 0},
+        {"fighter", 'f', 'z', 0, fighter, 6, 2, "111111111111111110", fighterHeld, 1},
+        {"monk", 'm', 'z', 2, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Stunning Fist", 99}}, 2, 1,
+         "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"}, 0},
+        {"grappling monk", 'm', 'z', 1, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Improved Grapple", 70}}, 2, 1,
+         "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"}, 0},
+        {"paladin", 'p', 'z', 0, fighter, 6, 1, "111111111111111110", fighterHeld, 1},
+        {"ranger", 'r', 'z', 0,
+         {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22}, {"Light Armor Proficiency", 3},
+          {"Medium Armor Proficiency", 4}, {"Shield Proficiency", 37}, {"Track", 43}},
+         6, 1, "111111110000111110",
+         {"Simple Weapon Proficiency", "Martial Weapon Proficiency", "Armor Proficiency (Light)",
+          "Armor Proficiency (Medium)", "Track", "Shield Proficiency"},
+         1},
+        {"rogue", 'g', 'z', 0, {{"Rogue Class Cluster Weapon Proficiency", 99}, {"Light Armor Proficiency", 3}}, 2, 1,
+         "111100000000000000", {"Rogue Class Cluster Weapon Proficiency", "Armor Proficiency (Light)"}, 0},
+        {"sorcerer", 's', 'z', 0, {{"Simple Weapon Proficiency", 38}}, 1, 1, "000000000000000000",
+         {"Simple Weapon Proficiency"}, 0},
+        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", 99}, {"Scribe Scroll", 0}}, 2, 1,
+         "000000000000000000", {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"}, 0},
+    };
+    for (const ClassFeatCase& c : cases) {
+        for (char race : {'e', 'h'}) {
+            Generation g;
+            g.setClass(c.classCode);
+            g.ch.raceCode = race;
+            g.ch.domainCode2 = c.domain;
+            g.ch.monkBonusFeat = c.monkBonusFeat;
+            g.ch.armorProficiencyFlags[18] = 1;  // replaced as a whole
+            g.rules.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
+            ScriptedDice dice({});
+            auto run = g.run(dice);
+            run.skillPoints = 0;
+            generateSkillsAndClassFeats(run);
+
+            for (std::size_t k = 0; k < c.slots.size(); ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                EXPECT_EQ(g.ch.featSlots[slot].name, c.slots[k].name) << c.what << slot;
+                EXPECT_EQ(g.ch.featSlots[slot].code, c.slots[k].code) << c.what << slot;
+            }
+            for (int slot = static_cast<int>(c.slots.size()) + 1; slot <= 10; ++slot)
+                EXPECT_EQ(g.ch.featSlots[slot], FeatSlot{}) << c.what << slot;
+            EXPECT_EQ(g.ch.featsTaken, c.taken) << c.what;
+            EXPECT_EQ(g.ch.featsToChoose, c.toChoose + (race == 'h' ? 1 : 0)) << c.what << race;
+            std::string armor;
+            for (int k = 1; k <= 18; ++k) armor += g.ch.armorProficiencyFlags[k] == 1 ? '1' : '0';
+            EXPECT_EQ(armor, c.armor) << c.what;
+            std::set<int> held;
+            for (const char* name : c.held) held.insert(featNumber(g.rules, name));
+            for (int k = 1; k <= kFeatCount; ++k)
+                EXPECT_EQ(g.ch.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
+            EXPECT_EQ(g.ch.classWeaponProficiency, *g.rules.weaponProficiencyByClass.byCode(c.classCode)) << c.what;
+            EXPECT_EQ(g.ch.classWeaponProficiency[60], 1) << c.what;
+            EXPECT_EQ(g.ch.baseAttackBonus, c.baseAttack) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qelm

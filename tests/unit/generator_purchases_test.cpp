@@ -1,0 +1,511 @@
+// Phases 4 to 7 of Generate!: languages and starting gold, weapons, armour and gear.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator_test_support.h"
+
+namespace qelm {
+namespace {
+
+using testing::Generation;
+using testing::languages;
+using testing::QuickDice;
+using testing::ScriptedDice;
+
+// --- languages and gold ------------------------------------------------------------------
+
+Generation languageCharacter(char race, char classCode, int intModifier) {
+    Generation g;
+    g.ch.raceCode = race;
+    g.setClass(classCode);
+    g.ch.abilityModifiers.int_ = intModifier;
+    return g;
+}
+
+TEST(GeneratorLanguages, AHumanWithoutBonusSpeaksOnlyCommonAndANegativeModifierTakesNothingAway) {
+    for (int intModifier : {0, -3}) {
+        Generation g = languageCharacter('h', 'f', intModifier);
+        QuickDice dice(3);
+        auto run = g.run(dice);
+        generateLanguagesAndGold(run);
+        EXPECT_EQ(languages(g.ch), std::vector<std::string>{"Common"});
+        EXPECT_EQ(g.ch.languagesToPick, 0);
+    }
+    Generation dwarf = languageCharacter('d', 'c', -1);
+    QuickDice dice(3);
+    auto run = dwarf.run(dice);
+    generateLanguagesAndGold(run);
+    EXPECT_EQ(languages(dwarf.ch), (std::vector<std::string>{"Common", "Dwarven"}));
+}
+
+TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
+    const struct {
+        char race;
+        char classCode;
+        std::vector<std::string> own;
+        std::set<std::string> bonus;
+    } cases[] = {
+        {'h', 'f', {"Common"},
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
+        {'a', 'g', {"Common", "Elven"},
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
+        {'d', 'c', {"Common", "Dwarven"},
+         {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon", "Celestial", "Abyssal", "Infernal"}},
+        {'e', 'd', {"Common", "Elven", "Druidic"}, {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"}},
+        {'g', 'w', {"Common", "Gnome"}, {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"}},
+        {'o', 'b', {"Common", "Orc"}, {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"}},
+        {'n', 's', {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> drawn;
+        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+            Generation g = languageCharacter(c.race, c.classCode, 2);
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateLanguagesAndGold(run);
+            const auto known = languages(g.ch);
+            ASSERT_EQ(known.size(), c.own.size() + 2) << c.race;
+            EXPECT_TRUE(std::equal(c.own.begin(), c.own.end(), known.begin())) << c.race;
+            EXPECT_NE(known[known.size() - 1], known[known.size() - 2]);
+            drawn.insert(known.end() - 2, known.end());
+            EXPECT_EQ(g.ch.languagesToPick, 0);
+        }
+        EXPECT_EQ(drawn, c.bonus) << c.race << c.classCode;
+    }
+}
+
+TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
+    Generation g = languageCharacter('e', 'w', 0);
+    ScriptedDice dice({1, 1, 1});  // the gold dice only
+    auto run = g.run(dice);
+    generateLanguagesAndGold(run);
+    EXPECT_EQ(g.ch.bonusLanguageCandidates,
+              (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
+}
+
+TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
+    // A drawn name already known is drawn again: Elven is known, Common is known.
+    Generation g = languageCharacter('e', 'f', 1);
+    g.ch.skillSlots[7].name = "Speak Language";
+    g.ch.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
+    ScriptedDice dice({4, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
+    auto run = g.run(dice);
+    generateLanguagesAndGold(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
+    EXPECT_EQ(g.ch.bonusLanguageCandidates.size(), 19u);
+    EXPECT_EQ(g.ch.bonusLanguageCandidates.back(), "Common");
+    EXPECT_EQ(g.ch.goldPieces, 60);
+
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Generation h = languageCharacter('h', 'r', 4);
+        h.ch.skillSlots[16].name = "Speak Language";
+        QuickDice quick(seed);
+        auto r = h.run(quick);
+        generateLanguagesAndGold(r);
+        const auto known = languages(h.ch);
+        EXPECT_EQ(known.size(), 6u);
+        EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+    }
+}
+
+TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
+    // The dice all 1s give the least, all 4s the most.
+    const struct {
+        std::string_view classes;
+        int dice, multiplier;
+    } cases[] = {{"ba", 4, 10}, {"gc", 5, 10}, {"m", 5, 1}, {"fpr", 6, 10}, {"sw", 3, 10}, {"d", 2, 10}};
+    for (const auto& c : cases) {
+        for (char code : c.classes) {
+            for (int face : {1, 4}) {
+                Generation g = languageCharacter('n', code, 0);
+                g.ch.dmRestrictions.extraGold = 100;
+                g.ch.silverPieces = 3;
+                ScriptedDice dice(std::vector<int>(static_cast<std::size_t>(c.dice), face));
+                auto run = g.run(dice);
+                generateLanguagesAndGold(run);
+                EXPECT_TRUE(dice.usedUp()) << code;
+                EXPECT_EQ(g.ch.goldPieces, c.dice * face * c.multiplier) << code;
+                EXPECT_EQ(g.ch.silverPieces, 3);
+            }
+            for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+                Generation g = languageCharacter('h', code, 1);
+                QuickDice dice(seed);
+                auto run = g.run(dice);
+                generateLanguagesAndGold(run);
+                EXPECT_EQ(g.ch.goldPieces % c.multiplier, 0);
+                EXPECT_GE(g.ch.goldPieces, c.dice * c.multiplier);
+                EXPECT_LE(g.ch.goldPieces, 4 * c.dice * c.multiplier);
+            }
+        }
+    }
+}
+
+// --- weapons ---------------------------------------------------------------------------------
+
+struct Armed : Generation {
+    Armed(char classCode, int gold) {
+        setClass(classCode);
+        ch.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
+        ch.goldPieces = gold;
+        ch.baseAttackBonus = 1;
+        ch.abilityModifiers.str = 2;
+        ch.abilityModifiers.dex = 3;
+    }
+};
+
+TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
+    Armed g('f', 20);
+    ScriptedDice dice({1, 14});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(g.ch.goldPieces, 19);
+    EXPECT_EQ(g.ch.silverPieces, 5);
+    const WeaponSlot& dart = g.ch.weaponSlots[1];
+    EXPECT_EQ(dart.isUsed, 1);
+    EXPECT_EQ(dart.name, "Dart");
+    EXPECT_EQ(dart.damage, "1d3/1d4");
+    EXPECT_EQ(dart.critical, "X2");
+    EXPECT_EQ(dart.rangeIncrement, 20);
+    EXPECT_EQ(dart.damageType, "P");
+    EXPECT_EQ(dart.attackBonus, 1 + 3);
+    EXPECT_EQ(dart.damageBonus, 0);
+    EXPECT_EQ(dart.price, 0) << "the slot's price is not written";
+    EXPECT_EQ(g.ch.weaponsOwned, 1);
+    EXPECT_EQ(g.ch.randomWeaponCount, 0);
+    EXPECT_EQ(g.ch.generatedWeaponKind, 1);
+    EXPECT_EQ(g.ch.selectedWeapon.currency, 3);
+    EXPECT_EQ(g.ch.selectedWeapon.isProficient, 1);
+}
+
+TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
+    // 15 gp: the longsword (15 gp) is not bought, the halfling kama is not a fighter's weapon,
+    // the club and the quarterstaff cost nothing.
+    Armed g('f', 15);
+    ScriptedDice dice({2, 28, 49, 7, 11});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(g.ch.goldPieces, 15);
+    EXPECT_EQ(g.ch.weaponSlots[1].name, "Club");
+    EXPECT_EQ(g.ch.weaponSlots[2].name, "Quarterstaff");
+    EXPECT_EQ(g.ch.weaponSlots[2].damage, "(1d4)(1d6)");
+    EXPECT_EQ(g.ch.weaponsOwned, 2);
+    EXPECT_EQ(g.ch.selectedWeapon.name, "Quarterstaff");
+}
+
+TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAndOne) {
+    Armed monk('m', 5);
+    ScriptedDice two({2});
+    auto run = monk.run(two);
+    generateWeapons(run);
+    EXPECT_TRUE(two.usedUp());
+    EXPECT_EQ(monk.ch.randomWeaponCount, 2);
+    EXPECT_EQ(monk.ch.weaponsOwned, 0);
+
+    Armed wizard('w', 6);
+    std::vector<int> script = {3};
+    script.insert(script.end(), 101, 1);  // the gauntlet, which a wizard cannot use
+    ScriptedDice many(script);
+    auto r = wizard.run(many);
+    generateWeapons(r);
+    EXPECT_TRUE(many.usedUp());
+    EXPECT_EQ(wizard.ch.weaponsOwned, 0);
+    EXPECT_EQ(wizard.ch.selectedWeapon.isProficient, 0);
+}
+
+TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
+    const struct {
+        const char* what;
+        int focus, finesse;
+        int weapon;
+        int attack, damage;
+    } cases[] = {
+        {"melee with finesse and focus", 1, 1, 2, 1 + 3 + 1, 2},
+        {"melee with focus", 1, 0, 2, 1 + 2 + 1, 2},
+        {"melee with finesse", 0, 1, 2, 1 + 3, 2},
+        {"ranged with focus", 1, 0, 13, 1 + 3 + 1, 0},
+        {"ranged plain", 0, 0, 13, 1 + 3, 0},
+    };
+    for (const auto& c : cases) {
+        Armed g('f', 200);
+        g.ch.weaponSlots[1].hasFocus = c.focus;
+        g.ch.weaponSlots[1].hasFinesse = c.finesse;
+        ScriptedDice dice({2, c.weapon, 7});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        EXPECT_EQ(g.ch.weaponSlots[1].attackBonus, c.attack) << c.what;
+        EXPECT_EQ(g.ch.weaponSlots[1].damageBonus, c.damage) << c.what;
+        EXPECT_EQ(g.ch.weaponSlots[2].attackBonus, 1 + 2) << c.what;
+        EXPECT_EQ(g.ch.weaponSlots[2].damageBonus, 2) << c.what;
+    }
+}
+
+TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
+    for (char code : std::string_view(kClassCodeOrder)) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            Armed g(code, 40 + static_cast<int>(seed) * 3);
+            const int gold = g.ch.goldPieces;
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateWeapons(run);
+            int owned = 0;
+            for (int k = 1; k <= 8; ++k) {
+                if (g.ch.weaponSlots[k].isUsed != 1) continue;
+                ++owned;
+                EXPECT_EQ(k, owned) << "slots in use are the first ones";
+                EXPECT_EQ(g.ch.classWeaponProficiency[weaponNumber(g.rules, g.ch.weaponSlots[k].name)], 1);
+            }
+            EXPECT_EQ(g.ch.weaponsOwned, owned);
+            EXPECT_LE(owned, 3);
+            EXPECT_GE(g.ch.goldPieces, 0);
+            EXPECT_LE(g.ch.goldPieces, gold);
+        }
+    }
+}
+
+// --- armour ------------------------------------------------------------------------------
+
+struct Armoured : Generation {
+    Armoured(char classCode, char race, int gold, std::string_view proficient) {
+        setClass(classCode);
+        ch.raceCode = race;
+        ch.goldPieces = gold;
+        for (int k = 1; k <= 18; ++k) ch.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
+    }
+};
+constexpr std::string_view kAllArmor = "111111111111111110";
+constexpr std::string_view kLightAndShields = "111100000000111110";
+constexpr std::string_view kNone = "000000000000000000";
+
+TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
+    Armoured g('f', 'n', 200, kAllArmor);
+    g.ch.abilityModifiers.dex = 3;
+    ScriptedDice dice({5, 5, 7, 5});
+    auto run = g.run(dice);
+    generateArmor(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(g.ch.goldPieces, 30);
+    EXPECT_EQ(g.ch.armorOwned, 2);
+    EXPECT_EQ(g.ch.armorSlots[1].name, "Chainmail");
+    EXPECT_EQ(g.ch.armorSlots[1].checkPenalty, -5);
+    EXPECT_EQ(g.ch.armorSlots[1].spellFailure, 30);
+    EXPECT_EQ(g.ch.armorSlots[1].isUsed, 0) << "only the five values are written";
+    EXPECT_EQ(g.ch.armorSlots[2].name, "Shield, large, steel");
+    EXPECT_EQ(g.ch.armorSlots[2].maxDex, 100);
+    EXPECT_EQ(g.ch.acDexBonus, 2);
+    EXPECT_EQ(g.ch.armorAndShieldBonus, 7);
+    EXPECT_EQ(g.ch.sizeModifier, 1);
+    EXPECT_EQ(g.ch.armorClass, 20);
+}
+
+struct ArmorCase {
+    const char* what;
+    char classCode;
+    int gold;
+    std::string_view proficient;
+    int dex;
+    std::vector<int> script;
+    const char* slot1;
+    const char* slot2;
+    int acDexBonus;
+    int armorClass;
+    int goldLeft;
+};
+
+TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
+    const ArmorCase cases[] = {
+        {"10 gp want no armour", 'f', 10, kAllArmor, 1, {5, 5, 2}, "Shield, small, wooden", "", 1, 12, 7},
+        {"3 gp want nothing", 'f', 3, kAllArmor, 1, {5, 5}, "", "", 1, 11, 3},
+        {"leather leaves too little for a shield", 'g', 12, kLightAndShields, 2, {5, 5, 2}, "Leather", "", 2, 14, 2},
+        {"redraws until proficient and affordable", 'g', 40, kLightAndShields, 0, {2, 1, 9, 4, 3}, "Studded Leather", "", 0, 13, 15},
+        {"no proficient armour is affordable", 'f', 50, "000100000000000000", 1, {5, 5}, "", "", 1, 11, 50},
+        {"a 1 on the first die vetoes armour", 'f', 100, kAllArmor, 1, {1, 5, 1}, "Buckler", "", 1, 12, 85},
+        {"3 on the second die vetoes the shield", 'f', 100, kAllArmor, 1, {5, 3, 1}, "Padded", "", 1, 12, 95},
+        {"padded leaves Dexterity under its cap of 8", 'f', 100, kAllArmor, 5, {5, 1, 1}, "Padded", "", 5, 16, 95},
+        {"splint mail caps Dexterity at 0", 'f', 300, kAllArmor, 4, {5, 1, 9}, "Splint mail", "", 0, 16, 100},
+        {"a buckler alone does not cap", 'f', 100, kAllArmor, 4, {1, 5, 1}, "Buckler", "", 4, 15, 85},
+        {"the tower shield caps at 2", 'f', 100, "000000000000000001", 4, {1, 5, 6}, "Shield, tower", "", 2, 16, 70},
+        {"armour and tower shield: the smaller cap", 'f', 100, "100000000000000001", 4, {5, 5, 1, 6}, "Padded",
+         "Shield, tower", 2, 17, 65},
+        {"a negative Dexterity is not raised", 'f', 100, kAllArmor, -2, {5, 1, 1}, "Padded", "", -2, 9, 95},
+        {"a wizard without proficiencies buys nothing", 'w', 100, kNone, 1, {5, 5}, "", "", 1, 11, 100},
+    };
+    for (const ArmorCase& c : cases) {
+        Armoured g(c.classCode, 'h', c.gold, c.proficient);
+        g.ch.abilityModifiers.dex = c.dex;
+        ScriptedDice dice(c.script);
+        auto run = g.run(dice);
+        generateArmor(run);
+        EXPECT_TRUE(dice.usedUp()) << c.what;
+        EXPECT_EQ(g.ch.armorSlots[1].name, c.slot1) << c.what;
+        EXPECT_EQ(g.ch.armorSlots[2].name, c.slot2) << c.what;
+        EXPECT_EQ(g.ch.armorOwned, *c.slot2 ? 2 : *c.slot1 ? 1 : 0) << c.what;
+        EXPECT_EQ(g.ch.acDexBonus, c.acDexBonus) << c.what;
+        EXPECT_EQ(g.ch.armorClass, c.armorClass) << c.what;
+        EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
+        EXPECT_EQ(g.ch.sizeModifier, 0) << c.what;
+    }
+}
+
+TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
+    for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
+        Armoured g('m', 'g', 100, kNone);
+        g.ch.abilityModifiers.dex = 2;
+        g.ch.abilityModifiers.wis = wis;
+        ScriptedDice dice({5, 5});
+        auto run = g.run(dice);
+        generateArmor(run);
+        EXPECT_EQ(g.ch.armorClass, armorClass) << wis;
+        EXPECT_EQ(g.ch.sizeModifier, 1);
+    }
+}
+
+// --- gear ----------------------------------------------------------------------------------
+
+struct Purse {
+    int gold, silver, copper;
+    friend bool operator==(const Purse&, const Purse&) = default;
+};
+
+TEST(GeneratorGear, PayingBreaksOneLargerCoinWhenItMust) {
+    const struct {
+        const char* what;
+        Purse before;
+        int cost;
+        char currency;
+        bool bought;
+        Purse after;
+    } cases[] = {
+        {"gold: a cost equal to the gold is not paid", {5, 0, 0}, 5, 'g', false, {5, 0, 0}},
+        {"gold: less than the gold", {5, 0, 0}, 4, 'g', true, {1, 0, 0}},
+        {"silver: two gold pieces needed to break", {1, 0, 0}, 8, 's', false, {1, 0, 0}},
+        {"silver: two gold pieces broken", {3, 0, 0}, 8, 's', true, {1, 12, 0}},
+        {"silver: a cost equal to the silver", {3, 5, 0}, 5, 's', false, {3, 5, 0}},
+        {"silver: still too dear after breaking", {3, 1, 0}, 30, 's', false, {1, 21, 0}},
+        {"silver: paid from the silver", {3, 6, 0}, 5, 's', true, {3, 1, 0}},
+        {"copper: a gold piece broken without silver", {5, 0, 0}, 3, 'c', true, {4, 8, 17}},
+        {"copper: two silver pieces broken", {5, 3, 0}, 3, 'c', true, {5, 1, 17}},
+        {"copper: one silver piece is not broken", {5, 1, 0}, 3, 'c', false, {5, 1, 0}},
+        {"copper: a cost equal to the copper", {5, 0, 4}, 4, 'c', false, {5, 0, 4}},
+        {"copper: still too dear after breaking", {5, 0, 0}, 40, 'c', false, {4, 8, 20}},
+        {"free: never bought", {5, 5, 5}, 0, 'z', false, {5, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        CharacterState ch;
+        ch.goldPieces = c.before.gold;
+        ch.silverPieces = c.before.silver;
+        ch.copperPieces = c.before.copper;
+        EXPECT_EQ(payForGear(ch, c.cost, c.currency), c.bought) << c.what;
+        EXPECT_EQ((Purse{ch.goldPieces, ch.silverPieces, ch.copperPieces}), c.after) << c.what;
+    }
+}
+
+Generation gearCharacter(int gold) {
+    Generation g;
+    g.ch.goldPieces = gold;
+    return g;
+}
+
+TEST(GeneratorGear, ArrowsBoughtThreeTimesRecordThePriceOfOneBundle) {
+    Generation g = gearCharacter(10);
+    ScriptedDice dice({8, 1, 7, 3, 500});
+    auto run = g.run(dice);
+    generateGear(run);
+    EXPECT_TRUE(dice.usedUp());
+    EXPECT_EQ(g.ch.goldPieces, 7);
+    const PurchasedItem& arrows = g.ch.purchasedItems[1];
+    EXPECT_EQ(arrows.name, "Arrows (20)");
+    EXPECT_EQ(arrows.price, 1);
+    EXPECT_EQ(arrows.currency, 'g');
+    EXPECT_EQ(arrows.weight, 3);
+    EXPECT_EQ(arrows.isAmmunition, 'y');
+    EXPECT_EQ(arrows.ammunitionKind, 'a');
+    EXPECT_EQ(arrows.bundleSize, 20);
+    EXPECT_EQ(arrows.constantOne, 1);
+    EXPECT_EQ(arrows.quantity, 3);
+    EXPECT_EQ(arrows.isUsed, 1);
+    EXPECT_EQ(g.ch.purchasedItems[2], PurchasedItem{});
+    EXPECT_EQ(g.ch.itemQuantityOwned, 3);
+    EXPECT_EQ(g.ch.selectedItem.price, 3);
+    std::vector<int> bases;
+    for (const auto& p : dice.pauses) bases.push_back(p.base);
+    EXPECT_EQ(bases, (std::vector<int>{66667, 13667, 2001, 2001, 2001, 20001}));
+}
+
+TEST(GeneratorGear, PassesThatBuyNothing) {
+    const struct {
+        const char* what;
+        int gold;
+        std::vector<int> script;
+        std::vector<std::string> bought;
+        int goldLeft;
+    } cases[] = {
+        {"no gold: no pass", 0, {}, {}, 0},
+        {"the free holly and mistletoe", 10, {2, 7, 10, 4, 500}, {}, 10},
+        {"the same item twice in a row, then another",
+         5,
+         {1, 49, 1, 1, 1, 49, 1, 1, 1, 1, 1, 500},
+         {"Torch", "Bedroll"},
+         4},
+        {"a gold-priced entry above 3 gp is bought singly", 20, {1, 48, 9, 4, 500}, {"Tent"}, 10},
+        {"the generator's name of the common instrument", 10, {2, 12, 1, 500},
+         {"Musical Instrument, common ______________________"}, 5},
+        {"the pass that spends the last gold piece ends the phase", 1, {1, 49, 1, 1}, {"Torch"}, 0},
+    };
+    for (const auto& c : cases) {
+        Generation g = gearCharacter(c.gold);
+        ScriptedDice dice(c.script);
+        auto run = g.run(dice);
+        generateGear(run);
+        EXPECT_TRUE(dice.usedUp()) << c.what;
+        std::vector<std::string> bought;
+        for (const PurchasedItem& item : g.ch.purchasedItems)
+            if (item.isUsed == 1) bought.push_back(item.name);
+        EXPECT_EQ(bought, c.bought) << c.what;
+        EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
+    }
+    Generation g = gearCharacter(20);
+    ScriptedDice dice({1, 48, 9, 4, 500});
+    auto run = g.run(dice);
+    generateGear(run);
+    EXPECT_EQ(g.ch.purchasedItems[1].quantity, 1);
+    EXPECT_EQ(g.ch.purchasedItems[1].price, 10);
+    EXPECT_EQ(g.ch.itemQuantityOwned, 4);
+}
+
+TEST(GeneratorGear, AtMostFourteenItemsAreBought) {
+    bool reachedFourteen = false;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Generation g = gearCharacter(100000);
+        g.ch.silverPieces = 1000;
+        g.ch.copperPieces = 1000;
+        QuickDice dice(seed);
+        auto run = g.run(dice);
+        generateGear(run);
+        int records = 0;
+        for (int k = 1; k <= 51; ++k) {
+            if (g.ch.purchasedItems[k].isUsed != 1) continue;
+            ++records;
+            EXPECT_EQ(k, records);
+            if (k > 1) {
+                EXPECT_NE(g.ch.purchasedItems[k].name, g.ch.purchasedItems[k - 1].name);
+            }
+        }
+        EXPECT_LE(records, 14);
+        reachedFourteen = reachedFourteen || records == 14;
+    }
+    EXPECT_TRUE(reachedFourteen);
+}
+
+}  // namespace
+}  // namespace qelm

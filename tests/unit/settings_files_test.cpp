@@ -1,0 +1,165 @@
+// Reading and writing the DM settings files: "prefer.vgf" (restrictions) and "pref.vgf"
+// (password).
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "character/state.h"
+#include "settings/dm_restrictions.h"
+#include "settings/password_lock.h"
+#include "shell/app.h"
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("qelm-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path folder;
+    tk::HeadlessPlatform platform;
+};
+
+// --- the restrictions file ----------------------------------------------------------------
+
+TEST(RestrictionLine, TakesTheNumberAtTheStartOfTheLine) {
+    struct Case {
+        const char* line;
+        double value;
+    };
+    const Case cases[] = {
+        {"12", 12},     {"-3", -3},   {"+7", 7},      {"  42", 42},  {"\t5", 5},       {"18 ranks", 18},
+        {"2.5", 2.5},   {"-0.25", -0.25}, {".5", 0.5}, {"65\r", 65},  {"", 0},          {"abc", 0},
+        {"-", 0},       {"x12", 0},   {"007", 7},     {"3.", 3},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(restrictionLineValue(c.line), c.value) << '"' << c.line << '"';
+}
+
+TEST_F(SettingsFolder, MissingFileGivesTheWindowsValues) {
+    auto values = readRestrictionValues(folder / "prefer.vgf", 8);
+    EXPECT_EQ(values, kRestrictionDefaults);
+    EXPECT_EQ(kRestrictionDefaults, (std::array<double, 8>{1, 0, 4, 1, 25, 65, 4, 18}));
+    EXPECT_FALSE(fs::exists(folder / "prefer.vgf"));  // reading writes nothing
+}
+
+TEST_F(SettingsFolder, ShortFileGivesDefaultsForTheLinesItLacks) {
+    write("prefer.vgf", "0\n100\n7");
+    auto values = readRestrictionValues(folder / "prefer.vgf", 8);
+    EXPECT_EQ(values, (std::array<double, 8>{0, 100, 7, 1, 25, 65, 4, 18}));
+}
+
+TEST_F(SettingsFolder, ReadsOnlyTheLinesAskedFor) {
+    write("prefer.vgf", "0\n1\n2\n3\n4\n5\n6\n7\n");
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 6), (std::array<double, 8>{0, 1, 2, 3, 4, 5, 4, 18}));
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(SettingsFolder, LinesWithoutANumberAndWindowsLineEndsAreRead) {
+    write("prefer.vgf", "1\r\n\r\nnone\r\n2\r\n30\r\n40\r\n5\r\n17\r\n");
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 0, 0, 2, 30, 40, 5, 17}));
+}
+
+TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
+    write("prefer.vgf", "1\n-2.75\n3\n2\n9.9\n50\n6\n15\n");
+    App app(platform, folder);
+    app.ch.dmRestrictions.maxRanksPerSkill = 99;
+    app.ch.dmRestrictions.maxAbilityScore = 98;
+    readDmRestrictions(app, 6);
+    const DmRestrictions& r = app.ch.dmRestrictions;
+    EXPECT_EQ(r.allowOptionalRaces, 1);
+    EXPECT_EQ(r.extraGold, -2);
+    EXPECT_EQ(r.customRaceMaxModifier, 3);
+    EXPECT_EQ(r.abilityMethods, 2);
+    EXPECT_EQ(r.maxRerolls, 9);
+    EXPECT_EQ(r.pointPool, 50);
+    EXPECT_EQ(r.maxRanksPerSkill, 99);  // lines 7 and 8 not read
+    EXPECT_EQ(r.maxAbilityScore, 98);
+    readDmRestrictions(app, 8);
+    EXPECT_EQ(r.maxRanksPerSkill, 6);
+    EXPECT_EQ(r.maxAbilityScore, 15);
+}
+
+TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
+    DmRestrictions r;
+    for (int line = 1; line <= 8; ++line) setRestrictionValue(r, line, line * 11 - 20);
+    EXPECT_EQ(formatRestrictions(r), "-9\n2\n13\n24\n35\n46\n57\n68\n");
+    for (int line = 1; line <= 8; ++line) EXPECT_EQ(restrictionValue(r, line), line * 11 - 20);
+}
+
+// --- the password file -------------------------------------------------------------------------
+
+TEST_F(SettingsFolder, StoredPasswordLine) {
+    App app(platform, folder);
+    struct Case {
+        const char* content;  // nullptr: no file
+        const char* stored;
+    };
+    const Case cases[] = {
+        {nullptr, "qmk"}, {"", "qmk"},       {"\n", "qmk"},           {"qmk", "qmk"},
+        {"qmk\n", "qmk"}, {"qmk\r\n", "qmk"}, {"$hash\nmore\n", "$hash"}, {"qmkx", "qmkx"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "pref.vgf");
+        if (c.content) write("pref.vgf", c.content);
+        EXPECT_EQ(readStoredPassword(app), c.stored) << (c.content ? c.content : "(no file)");
+    }
+    EXPECT_TRUE(isNoPassword("qmk"));
+    EXPECT_FALSE(isNoPassword("qmkx"));
+}
+
+TEST(PasswordHash, OnlyTheExactPasswordMatches) {
+    auto hash = hashPassword("abc");
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(passwordMatches(*hash, "abc"));
+    for (const char* wrong : {"", "abcx", "abcxxxx", "ab", "ABC", "abd", " abc", "abc "})
+        EXPECT_FALSE(passwordMatches(*hash, wrong)) << '"' << wrong << '"';
+    EXPECT_FALSE(passwordMatches("qmk", "qmk"));
+    EXPECT_FALSE(passwordMatches("qmk", ""));
+    EXPECT_FALSE(passwordMatches("not a hash", "not a hash"));
+    EXPECT_FALSE(passwordMatches(std::string(500, '$'), "abc"));
+}
+
+TEST_F(SettingsFolder, TheStoredPasswordIsASaltedArgon2idHash) {
+    App app(platform, folder);
+    ASSERT_TRUE(storePassword(app, "dragon7"));
+    std::string first = read("pref.vgf");
+    EXPECT_EQ(first.rfind("$argon2id$", 0), 0u) << first;
+    EXPECT_EQ(first.find('\n'), std::string::npos);
+    EXPECT_EQ(first.find("dragon7"), std::string::npos);
+    EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
+
+    ASSERT_TRUE(storePassword(app, "dragon7"));
+    EXPECT_NE(read("pref.vgf"), first);  // a fresh salt each time
+    EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
+}
+
+TEST_F(SettingsFolder, StoringFailsWhereTheFileCannotBeWritten) {
+    App app(platform, folder / "missing");
+    EXPECT_FALSE(storePassword(app, "abc"));
+}
+
+}  // namespace
+}  // namespace qelm

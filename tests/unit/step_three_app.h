@@ -1,0 +1,64 @@
+#pragma once
+// A running program with a character at the start of Step Three, for the tests of its windows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rules/rules_tables.h"
+#include "shell/app.h"
+#include "steps/skill_window.h"
+
+namespace qelm::testing {
+
+class StepThreeTest : public ::testing::Test {
+protected:
+    StepThreeTest() : app(platform, std::filesystem::temp_directory_path()) {
+        startProgram(app);
+        app.ui.runMainWindow("mainWindow");
+    }
+
+    // What Step Two leaves for Step Three, and the Skill Selection window as "Step Three"
+    // opens it.
+    void beginStepThree(char classCode, char raceCode, int intModifier) {
+        CharacterState& ch = app.ch;
+        ch.classCode = classCode;
+        if (int row = classRowNumber(classCode)) ch.className = kClassNamesInRowOrder[row - 1];
+        ch.raceCode = raceCode;
+        ch.abilityModifiers.int_ = intModifier;
+        ch.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
+        ch.stepTwoDone = 1;
+        ch.featSlots[1] = {"Simple Weapon Proficiency", 99};
+        ch.featsTaken = 1;
+        ch.featsAllowed = 2;
+        app.ui.openWindow("skillWindow");
+        prepareSkillWindow(app);
+    }
+
+    // Chooses skill `position` of the skill list and adds it to the first free row.
+    void addSkill(int position) {
+        ASSERT_TRUE(app.ui.userChoose("List205", position));
+        ASSERT_TRUE(app.ui.userClick("PushButton315"));
+    }
+
+    void answerNext(tk::Answer answer) { platform.messageAnswers.push_back(answer); }
+
+    // The messages shown since the last call, as "title|text".
+    std::vector<std::string> takeMessages() {
+        std::vector<std::string> shown;
+        for (const tk::ShownMessage& m : app.ui.messages()) shown.push_back(m.title + "|" + m.text);
+        app.ui.clearMessages();
+        return shown;
+    }
+
+    std::vector<std::string> rows(std::string_view list) const { return app.ui.control(list).rows; }
+
+    tk::HeadlessPlatform platform;
+    App app;
+};
+
+using Messages = std::vector<std::string>;
+
+}  // namespace qelm::testing

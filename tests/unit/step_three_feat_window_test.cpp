@@ -1,0 +1,312 @@
+// The Feats window: the chosen feat and its verdict, the target lists, "Take Feat" with its
+// effects and refusals, and "Choose Languages".
+
+#include <string>
+
+#include "step_three_app.h"
+#include "steps/feat_table.h"
+
+namespace qelm::testing {
+namespace {
+
+class FeatWindowTest : public StepThreeTest {
+protected:
+    // The Feats window as "Pick Feat(s)" opens it, for a character of the class.
+    void openFeats(char classCode, int featsAllowed) {
+        beginStepThree(classCode, 'h', 0);
+        app.ch.featsAllowed = featsAllowed;
+        app.ui.userClick("PushButton204");
+        ASSERT_TRUE(app.ui.isOpen("featWindow"));
+    }
+    void choose(int code) { ASSERT_TRUE(app.ui.userChoose("List362", code)); }
+    void take() { app.ui.userClick("PushButton364"); }
+    std::string verdict() const { return app.ui.text("featMeetsRequirementsText"); }
+};
+
+constexpr const char* kMet = "You meet the prerequisites for this feat";
+constexpr const char* kNotMet = "You DO NOT meet the prerequisites for this feat";
+
+TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
+    openFeats('f', 3);
+    choose(1);
+    EXPECT_EQ(app.ui.text("featNameText"), "Alertness");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
+    EXPECT_EQ(app.ui.text("featPrerequisite5Text"), "1");
+    EXPECT_EQ(verdict(), kMet);
+    EXPECT_EQ(app.ch.featRequirementsMet, 1);
+
+    app.ch.abilityTotals.dex = 12;
+    choose(10);  // Mobility
+    EXPECT_EQ(app.ui.text("featNameText"), "Mobility");
+    EXPECT_EQ(app.ui.text("featPrerequisite1Text"), "Dex 13+");
+    EXPECT_EQ(app.ui.text("featPrerequisite2Text"), "Dodge");
+    EXPECT_EQ(app.ui.text("featPrerequisite5Text"), "10");
+    EXPECT_EQ(verdict(), kNotMet);
+    EXPECT_EQ(app.ch.featRequirementsMet, 0);
+    EXPECT_EQ(app.ch.entryRow, 10);
+    EXPECT_EQ(app.ch.selectedFeatCode, 10);
+    EXPECT_EQ(app.ch.selectedFeatName, "Mobility");
+
+    app.ch.abilityTotals.dex = 14;
+    app.ch.featSlots[10].code = 9;
+    choose(10);
+    EXPECT_EQ(verdict(), kMet);
+    choose(14);
+    EXPECT_EQ(app.ch.selectedFeatName, "Impoved Disarm");
+    EXPECT_EQ(app.ui.text("featPrerequisite2Text"), "Expertise");
+    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon) {
+    openFeats('g', 3);
+    choose(38);  // Simple Weapon Proficiency
+    auto simple = rows("List398");
+    ASSERT_EQ(simple.size(), 17u);
+    EXPECT_EQ(simple.front(), "Gauntlet");
+    EXPECT_EQ(simple.back(), "Javelin");
+    EXPECT_TRUE(app.ui.isEnabled("List398"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton364"));
+    choose(12);  // Exotic replaces the list
+    auto exotic = rows("List398");
+    ASSERT_EQ(exotic.size(), 20u);
+    EXPECT_EQ(exotic.front(), "Kama, halfling");
+    EXPECT_EQ(exotic.back(), "Net");
+    app.ui.userChoose("List398", 3);
+    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+
+    choose(22);  // Martial, then Weapon Focus: a rogue does not meet it, the list stays shut
+    EXPECT_EQ(rows("List398").size(), 31u);
+    EXPECT_EQ(rows("List398").front(), "Axe, throwing");
+    choose(46);
+    EXPECT_EQ(verdict(), kNotMet);
+    EXPECT_FALSE(app.ui.isEnabled("List398"));
+    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    app.ch.classCode = 'f';
+    choose(46);
+    EXPECT_EQ(verdict(), kMet);
+    EXPECT_TRUE(app.ui.isEnabled("List398"));
+    EXPECT_EQ(rows("List398").size(), 31u);
+    choose(1);
+    EXPECT_FALSE(app.ui.isEnabled("List398"));
+    EXPECT_EQ(rows("List398").size(), 31u);  // entries stay
+}
+
+TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
+    beginStepThree('g', 'h', 0);
+    for (int position : {1, 9, 34}) addSkill(position);
+    app.ui.userClick("PushButton204");
+    choose(39);
+    auto skills = rows("List377");
+    ASSERT_EQ(skills.size(), 16u);
+    EXPECT_EQ(skills[0], "Appraise");
+    EXPECT_EQ(skills[2], "Ride");
+    EXPECT_EQ(skills[3], "     ");
+    EXPECT_TRUE(app.ui.isEnabled("List377"));
+    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    choose(23);  // Mounted Combat: Ride is in a skill slot
+    EXPECT_EQ(verdict(), kMet);
+    EXPECT_FALSE(app.ui.isEnabled("List377"));
+}
+
+TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
+    openFeats('f', 3);
+    EXPECT_EQ(app.ui.text("featSlot1Text"), "");
+    choose(1);
+    EXPECT_EQ(app.ui.text("featSlot1Text"), "Simple Weapon Proficiency");
+    EXPECT_EQ(app.ui.text("featSlot2Text"), " ");
+    EXPECT_EQ(app.ui.text("featRemainingText"), "2");
+}
+
+TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
+    openFeats('w', 10);
+    CharacterState& ch = app.ch;
+    ch.hitPoints = 4;
+    choose(42);  // Toughness
+    take();
+    choose(17);  // Improved Initiative
+    take();
+    choose(16);
+    take();
+    choose(20);
+    take();
+    choose(21);
+    take();
+    choose(53);
+    take();
+    EXPECT_EQ(ch.featsTaken, 7);
+    EXPECT_EQ(ch.featsLeft, 3);
+    EXPECT_EQ(ch.featSlots[2].name, "Toughness");
+    EXPECT_EQ(ch.featSlots[2].code, 42);
+    EXPECT_EQ(ch.featSlots[7].name, "Quicken Spell");
+    EXPECT_EQ(ch.hitPoints, 7);
+    EXPECT_EQ(ch.initiative, 4);
+    EXPECT_EQ(ch.fortitudeSave, 2);
+    EXPECT_EQ(ch.willSave, 2);
+    EXPECT_EQ(ch.reflexSave, 2);
+    EXPECT_EQ(ch.quickensAvailable, 1);
+    EXPECT_EQ(ch.featFlags[82], 1);  // Toughness among the feat names
+    EXPECT_EQ(ch.featFlags[32], 1);  // Improved Initiative
+    EXPECT_EQ(app.ui.text("featSlot7Text"), "Quicken Spell");
+    EXPECT_EQ(app.ui.text("featRemainingText"), "3");
+    EXPECT_TRUE(takeMessages().empty());
+
+    // Again with Yes to the duplicate question: another slot and the effect once more.
+    answerNext(tk::Answer::Yes);
+    choose(17);
+    take();
+    EXPECT_EQ(takeMessages(), Messages{"Duplicate Feat|You already have this feat!\n\nDo you still wish to add it?"});
+    EXPECT_EQ(ch.initiative, 8);
+    EXPECT_EQ(ch.featSlots[8].code, 17);
+    for (tk::Answer no : {tk::Answer::No, tk::Answer::Cancel}) {
+        answerNext(no);
+        take();
+        EXPECT_EQ(takeMessages().size(), 1u);
+        EXPECT_EQ(ch.featsTaken, 8);
+        EXPECT_EQ(ch.initiative, 8);
+    }
+}
+
+TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
+    openFeats('w', 10);
+    CharacterState& ch = app.ch;
+    for (int code : {3, 4, 5, 37}) {  // each needs the one before
+        choose(code);
+        take();
+    }
+    choose(81);
+    take();
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 1) << a;
+
+    struct Mastery {
+        int modifier, added;
+    };
+    for (Mastery m : {Mastery{-1, 1}, Mastery{0, 1}, Mastery{1, 1}, Mastery{3, 3}}) {
+        ch.masteriesAvailable = 0;
+        ch.featsTaken = 2;
+        ch.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
+        choose(57);
+        take();
+        EXPECT_EQ(ch.masteriesAvailable, m.added) << m.modifier;
+    }
+}
+
+TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
+    beginStepThree('g', 'h', 0);
+    for (int position : {1, 2, 4, 9, 12}) addSkill(position);
+    app.ui.userClick("PushButton204");
+    app.ch.featsAllowed = 4;
+    choose(39);
+    app.ui.userChoose("List377", 5);
+    EXPECT_EQ(app.ch.itemRow, 5);
+    take();
+    choose(42);
+    take();
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ch.skillSlots[k].hasFocus, k == 5 ? 1 : 0) << k;
+}
+
+TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
+    openFeats('w', 5);
+    CharacterState& ch = app.ch;
+    ASSERT_EQ(ch.classWeaponProficiency[47], 0);
+    choose(22);
+    app.ui.userChoose("List398", 30);  // "Longbow", weapon 47
+    take();
+    EXPECT_EQ(ch.ownedItemRow, 30);
+    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.fighter[47], 0);
+    EXPECT_FALSE(app.ui.isEnabled("List398"));
+    choose(12);
+    app.ui.userChoose("List398", 20);  // "Net", weapon 68
+    take();
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[68], 1);
+    choose(38);
+    app.ui.userChoose("List398", 17);  // "Javelin", weapon 17
+    take();
+    EXPECT_EQ(ch.classWeaponProficiency[17], 1);
+    EXPECT_EQ(ch.featFlags[44], 1);  // Martial Weapon Proficiency among the feat names
+    EXPECT_EQ(ch.featFlags[27], 1);
+    EXPECT_EQ(ch.featFlags[74], 1);
+}
+
+TEST_F(FeatWindowTest, TakeFeatRefusals) {
+    openFeats('f', 2);
+    CharacterState& ch = app.ch;
+    // Not met: refused after the duplicate test.
+    ch.abilityTotals.dex = 12;
+    choose(9);
+    take();
+    EXPECT_EQ(takeMessages(),
+              Messages{"Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."});
+    // Natural Spell is never met.
+    choose(73);
+    take();
+    EXPECT_EQ(takeMessages().size(), 1u);
+    EXPECT_EQ(ch.featsTaken, 1);
+
+    // No feats left: the first refusal, before the duplicate question.
+    choose(1);
+    take();
+    ASSERT_EQ(ch.featsTaken, 2);
+    takeMessages();
+    choose(1);
+    take();
+    EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You cannot take any more feats.\nClick Finished to continue "
+                                       "with character creation."});
+
+    // Ten slots in use.
+    ch.featsAllowed = 20;
+    ch.featsTaken = 10;
+    choose(2);
+    take();
+    EXPECT_EQ(takeMessages(), Messages{"Unable to add feat|You have too many feats!"});
+
+    // A held feat that is not met: the question first, then the refusal; No ends silently.
+    ch.featsTaken = 2;
+    ch.featSlots[2].code = 9;
+    choose(9);
+    answerNext(tk::Answer::No);
+    take();
+    EXPECT_EQ(takeMessages().size(), 1u);
+    answerNext(tk::Answer::Yes);
+    take();
+    EXPECT_EQ(takeMessages().size(), 2u);
+    EXPECT_EQ(ch.featsTaken, 2);
+}
+
+TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothing) {
+    openFeats('f', 3);
+    CharacterState& ch = app.ch;
+    // New Character clears the chosen code but keeps the last verdict.
+    ch.selectedFeatCode = 0;
+    ch.featRequirementsMet = 1;
+    ch.selectedFeatName = "Dodge";
+    answerNext(tk::Answer::Yes);  // an empty slot's code is 0: the duplicate question
+    take();
+    EXPECT_EQ(takeMessages(),
+              (Messages{"Duplicate Feat|You already have this feat!\n\nDo you still wish to add it?",
+                        "Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."}));
+    EXPECT_EQ(ch.featsTaken, 1);
+    EXPECT_EQ(ch.featSlots[2].name, " ");
+}
+
+TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
+    openFeats('f', 2);
+    app.ui.userClick("PushButton423");
+    EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
+    EXPECT_TRUE(app.ui.isOpen("featWindow"));
+    EXPECT_EQ(app.ch.stepThreeDone, 0);
+    choose(8);
+    take();
+    app.ch.bonusLanguagesLeft = 2;
+    app.ui.userClick("PushButton423");
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_FALSE(app.ui.isOpen("featWindow"));
+    EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
+    EXPECT_EQ(app.ch.stepThreeDone, 1);
+    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "2");
+}
+
+}  // namespace
+}  // namespace qelm::testing

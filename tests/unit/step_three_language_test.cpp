@@ -1,0 +1,289 @@
+// Languages of Step Three: the Skill Language Selector, with the level-up worksheet's recount,
+// and the Choose Bonus Languages window.
+
+#include <algorithm>
+#include <string>
+
+#include "step_three_app.h"
+#include "steps/bonus_language.h"
+#include "steps/language_tables.h"
+#include "steps/skill_language.h"
+#include "steps/skill_rules.h"
+
+namespace qelm::testing {
+namespace {
+
+using SkillLanguageTest = StepThreeTest;
+
+std::vector<std::string> known(const CharacterState& ch) { return knownLanguages(ch); }
+
+TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
+    struct Case {
+        char classCode;
+        int pointsLeft;
+        bool opens;
+    };
+    const Case cases[] = {{'f', 1, false}, {'f', 2, true}, {'a', 1, true}, {'a', 0, false}};
+    for (const Case& c : cases) {
+        beginStepThree(c.classCode, 'h', 0);
+        app.ui.closeWindow("skillLanguageWindow");
+        app.ch.languageSelectorOrigin = 0;
+        app.ch.skillSlots[1].points = app.ch.skillPointsTotal - c.pointsLeft;
+        recountSkillPoints(app.ch);
+        app.ui.userClick("PushButton1389");
+        EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.classCode << " " << c.pointsLeft;
+        EXPECT_EQ(app.ch.languageSelectorOrigin, c.opens ? 1 : 0);
+        EXPECT_EQ(takeMessages(),
+                  c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
+    }
+}
+
+TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
+    struct Case {
+        char raceCode;
+        std::size_t count;
+        const char *missing, *last;
+    };
+    const Case cases[] = {
+        {'h', 18, "", "Undercommon"},  {'d', 17, "Dwarven", "Undercommon"}, {'e', 17, "Elven", "Undercommon"},
+        {'a', 17, "Elven", "Undercommon"}, {'o', 17, "Orc", "Undercommon"},  {'g', 17, "Gnome", "Undercommon"},
+        {'n', 17, "Halfling", "Undercommon"}, {'x', 19, "", "Gnome"},
+    };
+    for (const Case& c : cases) {
+        beginStepThree('w', c.raceCode, 0);
+        app.ui.userClick("PushButton1389");
+        auto languages = rows("List1391");
+        EXPECT_EQ(languages.size(), c.count) << c.raceCode;
+        EXPECT_EQ(languages.back(), c.last) << c.raceCode;
+        EXPECT_EQ(std::count(languages.begin(), languages.end(), c.missing), 0) << c.raceCode;
+    }
+    EXPECT_EQ(rows("List1391")[17], "Common");
+    // Pressing again refills the list rather than adding to it.
+    app.ui.userClick("PushButton1389");
+    EXPECT_EQ(rows("List1391").size(), 19u);
+    // A race without languages of its own offers none.
+    app.ch.raceCode = 'z';
+    app.ui.userClick("PushButton1389");
+    EXPECT_TRUE(rows("List1391").empty());
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
+}
+
+TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
+    beginStepThree('f', 'h', 0);  // 12 points
+    app.ui.userClick("PushButton1389");
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
+    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+
+    app.ui.userChoose("List1391", 7);  // Elven
+    app.ui.userClick("PushButton1394");
+    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_EQ(app.ch.languageSkillPoints, 2);
+    EXPECT_EQ(known(app.ch), std::vector<std::string>{"Elven"});
+    EXPECT_EQ(app.ch.skillPointsLeft, 10);
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "10");
+
+    app.ui.userClick("PushButton1389");
+    app.ui.userChoose("List1391", 7);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
+    EXPECT_EQ(app.ch.languageSkillPoints, 2);
+    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+
+    app.ui.userChoose("List1391", 1);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Elven", "Abyssal"}));
+    EXPECT_EQ(app.ch.skillPointsLeft, 8);
+    // Points bought as languages count in every later recount.
+    addSkill(4);
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "7");
+}
+
+TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
+    beginStepThree('a', 'e', 0);  // 24 points
+    app.ui.userClick("PushButton1389");
+    app.ui.userChoose("List1391", 2);
+    app.ui.userClick("PushButton1393");
+    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(known(app.ch).empty());
+    EXPECT_EQ(app.ch.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.skillPointsLeft, 24);
+
+    app.ui.userClick("PushButton1389");
+    app.ui.userChoose("List1391", 2);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(app.ch.languageSkillPoints, 1);
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "23");
+}
+
+TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheLanguage) {
+    beginStepThree('f', 'd', 0);  // 8 points
+    addSkill(4);
+    app.ui.userClick("PushButton1389");
+    ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    app.ui.setText("EditText340", "7");  // one point left: too few for a language
+    app.ui.userChoose("List1391", 1);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(takeMessages(), Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
+    EXPECT_TRUE(known(app.ch).empty());
+    EXPECT_EQ(app.ch.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.skillPointsLeft, 1);
+    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    app.ui.setText("EditText340", "6");
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(app.ch.skillPointsLeft, 0);
+    EXPECT_EQ(known(app.ch), std::vector<std::string>{"Abyssal"});
+}
+
+TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
+    // The worksheet's rank boxes of Appraise, Ride and Use Rope; the others stay empty.
+    app.ui.setText("EditText1337", "3");
+    app.ui.setText("EditText1370", "2");  // Ride
+    app.ui.setText("EditText1380", "x");  // reads as 0
+    app.ch.secondClassName = "Bard";
+    app.ch.languageSkillPoints = 2;
+    setKnownLanguages(app.ch, {"Common", "Elven"});
+
+    app.ch.languageSelectorOrigin = 2;
+    app.ui.openWindow("skillLanguageWindow");
+    app.ui.addItem("List1391", std::vector<std::string>{"Abyssal", "Elven"});
+    app.ui.userChoose("List1391", 2);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
+    app.ui.userChoose("List1391", 1);
+    app.ui.userClick("PushButton1394");
+    EXPECT_EQ(app.ch.languageSkillPoints, 3);  // a bard in any class pays 1
+    EXPECT_EQ(app.ch.skillSlots[1].worksheetRanks, 3);
+    EXPECT_EQ(app.ch.skillSlots[34].worksheetRanks, 2);
+    EXPECT_EQ(app.ch.ranksSpent, 8);
+    EXPECT_EQ(app.ui.text("worksheetRanksSpentText"), "8");
+    EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Elven", "Abyssal"}));
+    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+}
+
+class BonusLanguageTest : public StepThreeTest {
+protected:
+    // The bonus language window as "Choose Languages" opens it.
+    void openBonus(char classCode, char raceCode, int choices, std::vector<std::string> skillLanguages = {}) {
+        app.ch.classCode = classCode;
+        app.ch.raceCode = raceCode;
+        app.ch.bonusLanguagesLeft = choices;
+        setKnownLanguages(app.ch, skillLanguages);
+        app.ui.openWindow("featWindow");
+        openBonusLanguageWindow(app);
+    }
+    void takeChoice(int row) {
+        app.ui.userChoose("List872", row);
+        app.ui.userClick("PushButton874");
+    }
+    void removeKnown(int row) {
+        app.ui.userChoose("List873", row);
+        app.ui.userClick("PushButton1141");
+    }
+};
+
+TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
+    openBonus('f', 'h', 2);
+    EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen("featWindow"));
+    auto choices = rows("List872");
+    EXPECT_EQ(choices.size(), 17u);
+    EXPECT_EQ(std::count(choices.begin(), choices.end(), "Elven"), 0);
+    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Common"});
+    removeKnown(1);
+    EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
+
+    takeChoice(14);  // Orc
+    takeChoice(1);   // Abyssal
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Orc", "Abyssal"}));
+    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "0");
+    EXPECT_EQ(rows("List872").size(), 17u);
+    takeChoice(2);
+    EXPECT_EQ(takeMessages(), Messages{"Unable to add language|You have no bonus language choices remaining."});
+
+    removeKnown(2);  // gives the choice back; the later rows move up
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Abyssal"}));
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
+    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "1");
+    takeChoice(14);
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
+
+    app.ui.userClick("PushButton876");
+    EXPECT_FALSE(app.ui.isOpen("bonusLanguageWindow"));
+    EXPECT_EQ(app.ch.languagesKnown[1], "3");
+    EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
+}
+
+TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
+    openBonus('d', 'd', 1, {"Elven"});
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
+    EXPECT_EQ(rows("List872"), (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
+    removeKnown(1);
+    EXPECT_EQ(takeMessages(), Messages{"Unable to remove language|You cannot remove a skill language"});
+    for (int row : {2, 3, 4}) {
+        removeKnown(row);
+        EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
+    }
+    app.ui.userClick("PushButton1141");  // row 4 is still chosen
+    takeMessages();
+    app.ui.chooseRow("List873", 0);
+    app.ui.userClick("PushButton1141");
+    EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You must select a skill to remove."});
+    takeChoice(3);
+    removeKnown(5);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(rows("List873").size(), 4u);
+}
+
+TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
+    openBonus('w', 'e', 3);
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Elven"}));
+    takeChoice(6);  // Orc
+    takeChoice(6);
+    EXPECT_EQ(takeMessages(), Messages{"Unable to take language.|You already have this language"});
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
+}
+
+TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLanguages) {
+    openBonus('f', 'x', 2);
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 3);
+    EXPECT_TRUE(rows("List873").empty());
+    EXPECT_EQ(rows("List872").size(), 17u);
+    takeChoice(1);
+    takeChoice(2);
+    removeKnown(1);  // a bonus language, not a race language
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Aquan"});
+
+    openBonus('d', 'x', 0);
+    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Druidic"});
+    removeKnown(1);
+    EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
+}
+
+TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
+    openBonus('f', 'h', 2);
+    // The weapon list of the Feats window left its row in the shared field.
+    app.ch.ownedItemRow = 3;
+    app.ui.userClick("PushButton874");
+    EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
+    EXPECT_EQ(rows("List873").size(), 1u);
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
+    app.ch.ownedItemRow = 30;
+    app.ui.userClick("PushButton874");
+    EXPECT_EQ(takeMessages().size(), 1u);
+    takeChoice(3);
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Auran"}));
+}
+
+TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
+    openBonus('c', 'n', 2, {"Abyssal", "Aquan"});
+    EXPECT_EQ(rows("List872"), (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
+    app.ui.userClick("PushButton876");
+    EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan", "Common", "Halfling"}));
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
+}
+
+}  // namespace
+}  // namespace qelm::testing
