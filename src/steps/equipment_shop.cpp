@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "rules/equipment.h"
+#include "rules/equipment_items.h"
 #include "shell/app.h"
 #include "shell/modules.h"
-#include "steps/equipment_catalogue.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
 
@@ -193,6 +193,24 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
+
+std::optional<ItemData> catalogueItem(int category, int position) {
+    if (category < 1 || category > static_cast<int>(kEquipmentCategories.size())) return std::nullopt;
+    int size = static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size());
+    if (position < 1 || position > size) return std::nullopt;
+    EquipmentRecord record = equipmentRecord(category, position);
+    ItemData item;
+    item.name = record.name;
+    item.price = record.price;
+    item.currency = record.currency;
+    item.weight = record.weight;
+    item.isAmmunition = record.isAmmunition;
+    item.ammunitionKind = record.ammunitionKind;
+    item.bundleSize = record.bundleSize;
+    item.constantOne = 1;
+    item.quantity = 0;
+    return item;
+}
 
 void openEquipmentShop(App& app) {
     app.ui.openWindow("equipmentShopWindow");

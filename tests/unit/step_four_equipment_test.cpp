@@ -3,7 +3,7 @@
 
 #include "rules/equipment.h"
 #include "step_four_fixture.h"
-#include "steps/equipment_catalogue.h"
+#include "steps/equipment_shop.h"
 
 namespace qelm {
 namespace {
