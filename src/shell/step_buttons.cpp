@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "steps/ability_scores.h"
 #include "steps/skill_window.h"
+#include "steps/starting_money.h"
 
 namespace qelm {
 
@@ -181,6 +182,7 @@ void PushButton26_onClick(App& app) {
         return;
     readDmRestrictions(app, 6);
     app.ui.openWindow(app.ch.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
+    prepareStepFour(app);
     app.ui.setEnable("PushButton26", false);
 }
 

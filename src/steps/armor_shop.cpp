@@ -1,10 +1,293 @@
 // The Buy Armor window: layout and handlers.
 
+#include "steps/armor_shop.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/armor_table.h"
+#include "steps/money_purse.h"
 
 namespace qelm {
 
-WindowModule armorShopModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr std::string_view kMoney = "armorMoneyGroup";
+
+constexpr ControlSpec heading(Kind kind, std::string_view text, int x, int y, int w, std::string_view parent = {}) {
+    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kHeading};
+}
+constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, std::string_view parent = {}) {
+    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
+}
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
+                .background = kWindow},
+    heading(Kind::LText, "Gold Pieces", 8, 16, 84, kMoney),
+    value(Kind::LText, "armorGoldText", 96, 16, 28, kMoney),
+    heading(Kind::LText, "Silver Pieces", 8, 40, 84, kMoney),
+    value(Kind::LText, "armorSilverText", 96, 40, 28, kMoney),
+    heading(Kind::LText, "Copper Pieces", 8, 64, 84, kMoney),
+    value(Kind::LText, "armorCopperText", 96, 64, 28, kMoney),
+    ControlSpec{.kind = Kind::List, .name = "List621", .caption = "Select Armor Category", .x = 40, .y = 24, .w = 148,
+                .h = 100},
+    heading(Kind::CText, "Purchased Armor", 436, 124, 144),
+    ControlSpec{.kind = Kind::List, .name = "List620", .caption = "Select Armor", .x = 40, .y = 136, .w = 148,
+                .h = 132},
+    heading(Kind::LText, "Primary Armor", 620, 136, 84),
+    ControlSpec{.kind = Kind::List, .name = "List622", .caption = "Purchased Armor", .x = 420, .y = 144, .w = 172,
+                .h = 120},
+    value(Kind::LText, "armorPrimaryArmorText", 608, 156, 148),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton625", .caption = ">>>  Buy  >>>", .x = 260, .y = 164,
+                .w = 88, .h = 28, .hint = "Click here to buy selected armor."},
+    heading(Kind::LText, "Primary Shield", 620, 184, 84),
+    value(Kind::LText, "armorPrimaryShieldText", 608, 204, 148),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton626", .caption = "<<<  Sell  <<<", .x = 260, .y = 216,
+                .w = 88, .h = 28, .hint = "Click here to sell selected armor. (Will remove primaries)"},
+    heading(Kind::CText, "Total AC", 652, 244, 64),
+    value(Kind::CText, "armorTotalAcText", 668, 268, 32),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton627", .caption = "Equip as Primary", .x = 468, .y = 272,
+                .w = 88, .h = 28,
+                .hint = "Click here to equip this armor on your character. (shows AC when wearing armor) (Only one "
+                        "armor and shield can be primary at any time)"},
+    heading(Kind::CText, "Armor", 120, 284, 40),
+    heading(Kind::CText, "Bonus", 120, 304, 40),
+    heading(Kind::CText, "Max Dex", 164, 284, 52),
+    heading(Kind::CText, "Bonus", 164, 304, 52),
+    heading(Kind::CText, "Armor Check", 220, 284, 68),
+    heading(Kind::CText, "Penalty", 220, 304, 68),
+    heading(Kind::CText, "Arcane", 292, 284, 80),
+    heading(Kind::CText, "Spell Failure (%)", 292, 304, 80),
+    heading(Kind::LText, "Armor", 4, 304, 112),
+    heading(Kind::CText, "Weight", 376, 304, 68),
+    value(Kind::LText, "armorNameText", 4, 324, 112),
+    value(Kind::CText, "armorBonusText", 120, 324, 40),
+    value(Kind::CText, "armorMaxDexText", 164, 324, 52),
+    value(Kind::CText, "armorCheckPenaltyText", 220, 324, 68),
+    value(Kind::CText, "armorSpellFailureText", 292, 324, 80),
+    value(Kind::CText, "armorWeightText", 376, 324, 68),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton659", .caption = "Finished", .x = 656, .y = 344, .w = 88,
+                .h = 28},
+    heading(Kind::LText, "Proficient?", 4, 352, 64),
+    value(Kind::CText, "armorProficientText", 72, 352, 24),
+};
+
+constexpr std::string_view kBuy = "PushButton625";
+constexpr std::string_view kSell = "PushButton626";
+constexpr int kArmorSlots = 6;
+
+ArmorSlot freedSlot() {
+    ArmorSlot slot;
+    slot.isProficient = 0;
+    return slot;
+}
+
+// Lists the names of the used slots, 1 to armorOwned, in slot order.
+void listOwnedArmor(App& app) {
+    app.ui.clearList("List622");
+    for (int k = 1; k <= app.ch.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem("List622", app.ch.armorSlots[k].name);
+}
+
+bool ownsKind(const CharacterState& ch, char kind) {
+    for (const ArmorSlot& slot : ch.armorSlots)
+        if (slot.isUsed == 1 && slot.kind == kind) return true;
+    return false;
+}
+
+// The first slot, 1 to 6, whose mark is `mark`; nullptr when none.
+const ArmorSlot* primary(const CharacterState& ch, int mark) {
+    for (const ArmorSlot& slot : ch.armorSlots)
+        if (slot.equippedAs == mark) return &slot;
+    return nullptr;
+}
+
+void recomputeArmorClass(App& app) {
+    CharacterState& ch = app.ch;
+    const ArmorSlot* armor = primary(ch, 1);
+    ch.primaryArmorBonus = armor ? armor->armorBonus : 0;
+    ch.acDexBonus = armor ? armor->maxDex : 99;
+    app.ui.setText("armorPrimaryArmorText", armor ? armor->name : "");
+    const ArmorSlot* shield = primary(ch, 2);
+    ch.primaryShieldBonus = shield ? shield->armorBonus : 0;
+    app.ui.setText("armorPrimaryShieldText", shield ? shield->name : "");
+    if (ch.abilityModifiers.dex <= ch.acDexBonus) ch.acDexBonus = ch.abilityModifiers.dex;
+    if (ch.classCode == 'm') ch.armorClass = ch.abilityModifiers.wis;
+    ch.acBonusSum = ch.primaryArmorBonus + ch.primaryShieldBonus + ch.acDexBonus + ch.sizeModifier;
+    ch.armorClass = 10 + ch.acBonusSum + ch.armorClass;
+    ch.armorAndShieldBonus = ch.primaryArmorBonus + ch.primaryShieldBonus;
+    app.ui.setText("armorTotalAcText", numberText(ch.armorClass));
+}
+
+void List621_onChange(App& app) {
+    app.ch.selectedArmor.name = "    ";
+    app.ui.setEnable(kBuy, false);
+    app.ch.categoryRow = app.ui.chosenRow("List621");
+    auto entries = armorCategoryEntries(app.ch.categoryRow);
+    if (entries.empty()) return;
+    std::vector<std::string> texts;
+    for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
+    app.ui.clearList("List620");
+    app.ui.addItem("List620", texts);
+}
+
+void List620_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setEnable(kBuy, true);
+    ch.itemRow = app.ui.chosenRow("List620");
+    // The pieces listed are those of the category chosen in "Select Armor Category".
+    chooseArmor(ch, app.ui.chosenRow("List621"), ch.itemRow);
+    const ArmorPiece& p = ch.selectedArmor;
+    app.ui.setText("armorNameText", p.name);
+    app.ui.setText("armorBonusText", numberText(p.armorBonus));
+    app.ui.setText("armorMaxDexText", numberText(p.maxDex));
+    app.ui.setText("armorCheckPenaltyText", numberText(p.checkPenalty));
+    app.ui.setText("armorSpellFailureText", numberText(p.spellFailure));
+    app.ui.setText("armorWeightText", numberText(p.weight));
+    app.ui.setText("armorProficientText", proficiencyText(p.isProficient));
+}
+
+void List622_onChange(App& app) {
+    app.ch.entryRow = app.ui.chosenRow("List622");
+    app.ui.setEnable(kSell, true);
+    app.ui.setEnable("PushButton627", true);
+}
+
+// The spikes that need a piece of another kind to be attached to.
+struct SpikeRule {
+    std::string_view name;
+    char needs;
+    std::string_view text, title;
+};
+constexpr std::array kSpikeRules = {
+    SpikeRule{"Shield, spikes", 's', "You cannot purchase this item without a shield.", "No Shield"},
+    SpikeRule{"Armor, spikes", 'a', "You cannot purchase this item without armor to attach it to.", "No Armor"},
+};
+
+void PushButton625_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    const ArmorPiece& piece = ch.selectedArmor;
+    if (ch.goldPieces < piece.price) {
+        app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
+        return;
+    }
+    if (piece.isProficient == 0) {
+        tk::Answer answer = app.ui.messageBox("Your character is not proficient with this armor.\n\n     Purchase anyways?",
+                                              "Armor Proficiency not found!", tk::Buttons::YesNoCancel);
+        if (answer != tk::Answer::Yes) return;
+    }
+    for (const SpikeRule& rule : kSpikeRules) {
+        if (piece.name == rule.name && !ownsKind(ch, rule.needs)) {
+            app.ui.messageBox(rule.text, rule.title);
+            return;
+        }
+    }
+    if (piece.name.empty() || piece.name.front() == ' ') return;
+    int k = 1;
+    while (k <= kArmorSlots && ch.armorSlots[k].isUsed == 1) ++k;
+    if (k > kArmorSlots) {
+        app.ui.messageBox("You can only purchase up to six pieces of armor.", "Unable to purchase armor.");
+        return;
+    }
+    ArmorSlot& slot = ch.armorSlots[k];
+    static_cast<ArmorPiece&>(slot) = piece;
+    slot.isUsed = 1;
+    ++ch.armorOwned;
+    ch.goldPieces -= piece.price;
+    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    listOwnedArmor(app);
+}
+
+void PushButton626_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.armorOwned < 1) {
+        app.ui.messageBox("You do not have any armor to sell.", "Unable to sell armor");
+        app.ui.setEnable(kSell, false);
+        return;
+    }
+    app.ui.setEnable(kSell, false);
+    int row = app.ui.chosenRow("List622");
+    ch.entryRow = row;
+    if (row < 1 || row > kArmorSlots || ch.armorSlots[row].isUsed != 1) return;
+    // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
+    ch.acBonusSum = 0;
+    ch.armorClass = 0;
+    ch.goldPieces += ch.armorSlots[row].price;
+    ch.armorSlots[row] = freedSlot();
+    --ch.armorOwned;
+    app.ui.deleteRow("List622", row);
+    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    for (int j = 1; j < kArmorSlots; ++j) {
+        if (ch.armorSlots[j].isUsed != 1 && ch.armorSlots[j + 1].isUsed == 1) {
+            ch.armorSlots[j] = ch.armorSlots[j + 1];
+            ch.armorSlots[j + 1] = freedSlot();
+        }
+    }
+    if (ch.armorOwned == 0) return;
+    listOwnedArmor(app);
+    recomputeArmorClass(app);
+}
+
+void PushButton627_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    ch.acBonusSum = 0;
+    ch.armorClass = 0;
+    // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
+    // that refilled the list may name another piece.
+    int k = app.ui.chosenRow("List622");
+    ch.entryRow = k;
+    if (k >= 1 && k <= kArmorSlots) {
+        int mark = ch.armorSlots[k].kind == 'a' ? 1 : ch.armorSlots[k].kind == 's' ? 2 : 0;
+        if (mark != 0)
+            for (ArmorSlot& slot : ch.armorSlots)
+                if (slot.equippedAs == mark) slot.equippedAs = 0;
+        ch.armorSlots[k].equippedAs = mark;
+    }
+    recomputeArmorClass(app);
+}
+
+void PushButton659_onClick(App& app) {
+    app.ui.closeWindow("armorShopWindow");
+    app.ui.refreshWindow("purchaseMenuWindow");
+    app.ch.stepFourDone = 1;
+}
+
+void setup(App& app) {
+    app.ui.clearList("List621");
+    app.ui.addItem("List621", std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
+    app.ui.setEnable(kSell, false);
+}
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List621", tk::Event::Change, List621_onChange},
+    HandlerBinding{"List620", tk::Event::Change, List620_onChange},
+    HandlerBinding{"List622", tk::Event::Change, List622_onChange},
+    HandlerBinding{"PushButton625", tk::Event::Click, PushButton625_onClick},
+    HandlerBinding{"PushButton626", tk::Event::Click, PushButton626_onClick},
+    HandlerBinding{"PushButton627", tk::Event::Click, PushButton627_onClick},
+    HandlerBinding{"PushButton659", tk::Event::Click, PushButton659_onClick},
+};
+
+}  // namespace
+
+void openArmorShop(App& app) {
+    app.ui.openWindow("armorShopWindow");
+    showMoney(app, "armorGoldText", "armorSilverText", "armorCopperText");
+    if (app.ch.charactersBegun > 0) {
+        for (std::string_view text : {"armorPrimaryArmorText", "armorTotalAcText", "armorPrimaryShieldText"})
+            app.ui.setText(text, "");
+        listOwnedArmor(app);
+        app.ui.clearList("List620");
+    }
+}
+
+WindowModule armorShopModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,391 @@
 // The Choose Spells window: layout and handlers.
 
+#include "steps/spell_choice.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/money_purse.h"
 
 namespace qelm {
 
-WindowModule spellChoiceModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr std::string_view kSpells = "spellsGroup";
+
+constexpr ControlSpec heading(Kind kind, std::string_view text, int x, int y, int w, std::string_view parent = {}) {
+    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kHeading};
+}
+constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, std::string_view parent = {}) {
+    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
+}
+constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w,
+                             std::string_view hint = {}) {
+    return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28, .hint = hint};
+}
+// The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
+// left column, 5 to 9 in the right one.
+constexpr ControlSpec levelCaption(int level, std::string_view text) {
+    return heading(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, kSpells);
+}
+constexpr ControlSpec levelValue(int level, std::string_view name = {}) {
+    return value(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, kSpells);
+}
+
+constexpr std::array kControls = {
+    heading(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
+    value(Kind::LText, "spellMasteriesLeftText", 636, 16, 28),
+    heading(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
+    value(Kind::LText, "spellQuickensLeftText", 636, 40, 28),
+    ControlSpec{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
+                .font = {"Cataneo BT", 10}, .background = kHeading},
+    ControlSpec{.kind = Kind::List, .name = "List702", .x = 164, .y = 72, .w = 200, .h = 204,
+                .hint = "Click here to see spell information."},
+    ControlSpec{.kind = Kind::List, .name = "List707", .x = 496, .y = 72, .w = 184, .h = 204},
+    ControlSpec{.kind = Kind::DropDownList, .name = "List699", .x = 52, .y = 80, .w = 40, .h = 264,
+                .hint = "Click here to select spell level to display."},
+    button("PushButton705", "Take Spell       >>>", 368, 88, 108),
+    button("PushButton782", "Make Mastery", 684, 128, 104, "Click here to make spell a mastery. (requires Spell Mastery feat)"),
+    button("PushButton783", "Make Quicken", 684, 188, 104,
+           "Click here to make spell a quick spell. (requires Quicken Spell feat)"),
+    ControlSpec{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
+                .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = kHeading},
+    value(Kind::LText, "spellOpposition1Text", 8, 228, 148),
+    button("PushButton706", " <<<   Remove Spell", 384, 232, 108),
+    value(Kind::LText, "spellOpposition2Text", 8, 252, 148),
+    value(Kind::LText, "spellOpposition3Text", 8, 276, 148),
+    heading(Kind::CText, "Feats Applied:", 516, 280, 148),
+    value(Kind::LText, "spellFirstFeatText", 440, 304, 148),
+    value(Kind::LText, "spellSecondFeatText", 596, 304, 148),
+    ControlSpec{.kind = Kind::CText, .name = "spellNameText", .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
+                .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
+    ControlSpec{.kind = Kind::Group, .name = kSpells, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
+                .background = kWindow},
+    levelCaption(0, "Level 0 Spells Available:"), levelValue(0, "spellLevel0LeftText"),
+    levelCaption(1, "Level 1 Spells Available:"), levelValue(1, "spellLevel1LeftText"),
+    levelCaption(2, "Level 2 Spells Available:"), levelValue(2),
+    levelCaption(3, "Level 3 Spells Available:"), levelValue(3),
+    levelCaption(4, "Level 4 Spells Available:"), levelValue(4),
+    levelCaption(5, "Level 5 Spells Available:"), levelValue(5),
+    levelCaption(6, "Level 6 Spells Available:"), levelValue(6),
+    levelCaption(7, "Level 7 Spells Available:"), levelValue(7),
+    levelCaption(8, "Level 8 Spells Available:"), levelValue(8),
+    levelCaption(9, "Level 9 Spells Available:"), levelValue(9),
+    heading(Kind::CText, "School/Domain", 72, 340, 92),
+    heading(Kind::CText, "Spell Level", 196, 340, 60),
+    heading(Kind::CText, "Allowed?", 284, 340, 60),
+    value(Kind::CText, "spellSchoolText", 64, 364, 108),
+    value(Kind::CText, "spellLevelText", 208, 364, 36),
+    value(Kind::CText, "spellAllowedText", 288, 364, 52),
+    ControlSpec{.kind = Kind::RichEdit, .name = "spellDescriptionBox", .caption = "Description", .x = 56, .y = 388,
+                .w = 292, .h = 112, .style = tk::style::ES_NOHIDESEL},
+    button("PushButton697", "Finished", 672, 476, 116),
+};
+
+constexpr std::string_view kRemove = "PushButton706";
+constexpr std::string_view kMastery = "PushButton782";
+constexpr std::string_view kQuicken = "PushButton783";
+constexpr int kSpellSlots = 8;
+const std::string kNoFeat(12, ' ');
+
+// The spells a class chooses from at each row of the level drop-down.
+enum class SpellList { ArcaneCantrips, ArcaneLevel1, BardCantrips };
+struct LevelRow {
+    char classCode;
+    int row;
+    SpellList list;
+    int level;
+};
+constexpr std::array<LevelRow, 4> kLevelRows = {{
+    {'s', 1, SpellList::ArcaneCantrips, 0},
+    {'s', 2, SpellList::ArcaneLevel1, 1},
+    {'w', 1, SpellList::ArcaneLevel1, 1},
+    {'a', 1, SpellList::BardCantrips, 0},
+}};
+
+struct LevelSpells {
+    std::span<const std::string> names, schools;
+    int level;
+};
+
+std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode, int row) {
+    const SpellChoiceLists& lists = rules.spellChoiceLists;
+    for (const LevelRow& r : kLevelRows) {
+        if (r.classCode != classCode || r.row != row) continue;
+        switch (r.list) {
+            case SpellList::ArcaneCantrips:
+                return LevelSpells{lists.arcaneCantripNames, lists.arcaneCantripSchools, r.level};
+            case SpellList::ArcaneLevel1:
+                return LevelSpells{lists.arcaneLevel1Names, lists.arcaneLevel1Schools, r.level};
+            case SpellList::BardCantrips:
+                return LevelSpells{lists.bardCantripNames, lists.bardCantripSchools, r.level};
+        }
+    }
+    return std::nullopt;
+}
+
+// The spells each class may choose: level 0 (none: left as it is) and level 1.
+struct Allowance {
+    char classCode;
+    std::optional<int> level0;
+    int level1;
+    bool addIntelligence;
+};
+constexpr std::array<Allowance, 3> kAllowances = {{
+    {'w', std::nullopt, 3, true},
+    {'s', 4, 2, false},
+    {'a', 4, 0, false},
+}};
+
+// The row chosen in the level drop-down: the level whose spells the available list shows.
+int shownLevelRow(App& app) { return app.ui.chosenRow("List699"); }
+
+// The used known-spell slot of the row chosen in the known list; 0 when none.
+int chosenKnownSlot(App& app) {
+    int row = app.ui.chosenRow("List707");
+    app.ch.ownedItemRow = row;
+    return (row >= 1 && row <= kSpellSlots && app.ch.knownSpells[row].isUsed == 1) ? row : 0;
+}
+
+KnownSpell freedSpell() {
+    KnownSpell spell;
+    spell.name.clear();
+    return spell;
+}
+
+int knownOfLevel(const CharacterState& ch, int level) {
+    int n = 0;
+    for (const KnownSpell& s : ch.knownSpells) n += (s.isUsed == 1 && s.level == level);
+    return n;
+}
+
+void listKnownSpells(App& app) {
+    app.ui.clearList("List707");
+    for (const KnownSpell& s : app.ch.knownSpells)
+        if (s.isUsed == 1) app.ui.addItem("List707", s.name);
+}
+
+void showAllowances(App& app) {
+    app.ui.setText("spellLevel0LeftText", numberText(app.ch.spellsLeftLevel0));
+    app.ui.setText("spellLevel1LeftText", numberText(app.ch.spellsLeftLevel1));
+}
+
+void showFeatCounters(App& app) {
+    app.ui.setText("spellMasteriesLeftText", numberText(app.ch.masteriesAvailable));
+    app.ui.setText("spellQuickensLeftText", numberText(app.ch.quickensAvailable));
+}
+
+void disableSpellButtons(App& app) {
+    for (std::string_view b : {kRemove, kMastery, kQuicken}) app.ui.setEnable(b, false);
+}
+
+// Gives back the application of the feat a feat text names ("Spell Mastery", "Spell Quicken").
+void giveBackFeat(CharacterState& ch, const std::string& feat) {
+    if (feat.size() < 7) return;
+    if (feat[6] == 'Q') ++ch.quickensAvailable;
+    if (feat[6] == 'M') ++ch.masteriesAvailable;
+}
+
+void List699_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    disableSpellButtons(app);
+    ch.categoryRow = 0;
+    app.ui.clearList("List702");
+    ch.categoryRow = shownLevelRow(app);
+    if (auto spells = levelSpells(app.rules, ch.classCode, ch.categoryRow))
+        app.ui.addItem("List702", std::vector<std::string>(spells->names.begin(), spells->names.end()));
+    app.ui.setText("spellOpposition1Text", ch.oppositionSchool1);
+    app.ui.setText("spellOpposition2Text", ch.oppositionSchool2);
+    app.ui.setText("spellOpposition3Text", ch.oppositionSchool3);
+    showAllowances(app);
+    showFeatCounters(app);
+}
+
+void List702_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    disableSpellButtons(app);
+    ch.itemRow = app.ui.chosenRow("List702");
+    // The spell, its school and its level come together from the list the level shows; a click
+    // on no entry keeps the spell picked before.
+    auto spells = levelSpells(app.rules, ch.classCode, shownLevelRow(app));
+    if (spells && ch.itemRow >= 1 && ch.itemRow <= static_cast<int>(spells->names.size())) {
+        ch.selectedSpellName = spells->names[static_cast<std::size_t>(ch.itemRow - 1)];
+        ch.selectedSpellSchool = spells->schools[static_cast<std::size_t>(ch.itemRow - 1)];
+        ch.selectedSpellLevel = spells->level;
+    }
+    ch.selectedSpellAllowed = "Yes";
+    if (ch.isSpecialistWizard == 1) {
+        std::string school = ch.selectedSpellSchool.substr(0, 3);
+        for (const std::string* opposition : {&ch.oppositionSchool1, &ch.oppositionSchool2, &ch.oppositionSchool3})
+            if (opposition->substr(0, 3) == school) ch.selectedSpellAllowed = "No";
+    }
+    app.ui.setText("spellAllowedText", ch.selectedSpellAllowed);
+    app.ui.setText("spellNameText", ch.selectedSpellName);
+    app.ui.setText("spellSchoolText", ch.selectedSpellSchool);
+    app.ui.setText("spellLevelText", numberText(ch.selectedSpellLevel));
+}
+
+void List707_onChange(App& app) {
+    for (std::string_view b : {kMastery, kQuicken, kRemove}) app.ui.setEnable(b, true);
+    int row = app.ui.chosenRow("List707");
+    app.ch.ownedItemRow = row;
+    if (row < 1 || row > kSpellSlots) return;
+    app.ui.setText("spellFirstFeatText", app.ch.knownSpells[row].feat1);
+    app.ui.setText("spellSecondFeatText", app.ch.knownSpells[row].feat2);
+}
+
+void PushButton705_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.selectedSpellName.empty()) return;
+    if (!ch.selectedSpellAllowed.empty() && ch.selectedSpellAllowed.front() == 'N') {
+        app.ui.messageBox("You cannot get this spell as it is an opposition schoool.", "Unable to get spell");
+        return;
+    }
+    for (const KnownSpell& s : ch.knownSpells) {
+        if (s.name == ch.selectedSpellName) {
+            app.ui.messageBox("You cannot take the same spell twice.", "Unable to take spell.");
+            return;
+        }
+    }
+    int k = 1;
+    while (k <= kSpellSlots && ch.knownSpells[k].isUsed == 1) ++k;
+    if (k > kSpellSlots) {
+        app.ui.messageBox("You cannot know more than eight spells.", "Unable to take spell.");
+        return;
+    }
+    int* left = ch.selectedSpellLevel == 0 ? &ch.spellsLeftLevel0
+                : ch.selectedSpellLevel == 1 ? &ch.spellsLeftLevel1
+                                             : nullptr;
+    if (left && --*left < 0) {
+        ++*left;
+        app.ui.messageBox("You cannot select any more spells of this level.", "Unable to take spell.");
+        return;
+    }
+    ++ch.spellsTaken;
+    KnownSpell& slot = ch.knownSpells[k];
+    slot.name = ch.selectedSpellName;
+    slot.level = ch.selectedSpellLevel;
+    slot.school = ch.selectedSpellSchool;
+    slot.isUsed = 1;
+    listKnownSpells(app);
+    showAllowances(app);
+}
+
+// "Make Mastery" and "Make Quicken": one procedure over the feat's counter and text.
+struct SpellFeat {
+    int CharacterState::*counter;
+    std::string_view text;
+    std::string_view refusal;
+};
+constexpr SpellFeat kMasteryFeat{&CharacterState::masteriesAvailable, "Spell Mastery",
+                                 "You have not taken the Spell Mastery Feat or have already allocated\nthe feat "
+                                 "elsewhere."};
+constexpr SpellFeat kQuickenFeat{&CharacterState::quickensAvailable, "Spell Quicken",
+                                 "You have not taken the Quicken Spell Feat or have already allocated\nthe feat "
+                                 "elsewhere."};
+
+void applySpellFeat(App& app, const SpellFeat& feat) {
+    CharacterState& ch = app.ch;
+    int k = chosenKnownSlot(app);
+    if (k == 0) return;
+    int& counter = ch.*feat.counter;
+    if (--counter < 0) {
+        ++counter;
+        app.ui.messageBox(feat.refusal, "Unable to apply feat");
+        return;
+    }
+    KnownSpell& spell = ch.knownSpells[k];
+    if (spell.feat1.empty() || spell.feat1.front() == ' ') {
+        spell.feat1 = feat.text;
+    } else {
+        // The feat the second place held goes back to its counter.
+        giveBackFeat(ch, spell.feat2);
+        spell.feat2 = feat.text;
+    }
+    app.ui.setText("spellFirstFeatText", spell.feat1);
+    app.ui.setText("spellSecondFeatText", spell.feat2);
+    showFeatCounters(app);
+}
+
+void PushButton782_onClick(App& app) { applySpellFeat(app, kMasteryFeat); }
+void PushButton783_onClick(App& app) { applySpellFeat(app, kQuickenFeat); }
+
+void PushButton706_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    int k = chosenKnownSlot(app);
+    if (k == 0) return;
+    KnownSpell& spell = ch.knownSpells[k];
+    giveBackFeat(ch, spell.feat1);
+    giveBackFeat(ch, spell.feat2);
+    ++(spell.level != 0 ? ch.spellsLeftLevel1 : ch.spellsLeftLevel0);
+    // The later spells move up one place; the last place they held becomes free.
+    int j = k;
+    for (; j < kSpellSlots && ch.knownSpells[j + 1].isUsed == 1; ++j) ch.knownSpells[j] = ch.knownSpells[j + 1];
+    ch.knownSpells[j] = freedSpell();
+    listKnownSpells(app);
+    --ch.spellsTaken;
+    showAllowances(app);
+    showFeatCounters(app);
+    app.ui.setEnable(kRemove, false);
+}
+
+void PushButton697_onClick(App& app) {
+    app.ui.closeWindow("spellChoiceWindow");
+    app.ui.refreshWindow("purchaseMenuWindow");
+}
+
+void setup(App& app) { disableSpellButtons(app); }
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List702", tk::Event::Change, List702_onChange},
+    HandlerBinding{"List707", tk::Event::Change, List707_onChange},
+    HandlerBinding{"List699", tk::Event::Change, List699_onChange},
+    HandlerBinding{"PushButton705", tk::Event::Click, PushButton705_onClick},
+    HandlerBinding{"PushButton782", tk::Event::Click, PushButton782_onClick},
+    HandlerBinding{"PushButton783", tk::Event::Click, PushButton783_onClick},
+    HandlerBinding{"PushButton706", tk::Event::Click, PushButton706_onClick},
+    HandlerBinding{"PushButton697", tk::Event::Click, PushButton697_onClick},
+};
+
+}  // namespace
+
+std::vector<std::string> spellLevelItems(char classCode) {
+    std::vector<std::string> items;
+    for (const LevelRow& r : kLevelRows)
+        if (r.classCode == classCode) items.push_back(std::to_string(r.level));
+    if (items.empty()) items = {"0", "1"};
+    return items;
+}
+
+void openSpellChoice(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.openWindow("spellChoiceWindow");
+    app.ui.clearList("List699");
+    app.ui.addItem("List699", spellLevelItems(ch.classCode));
+    if (ch.charactersBegun > 1) {
+        app.ui.clearList("List702");
+        listKnownSpells(app);
+        app.ui.setText("spellLevel0LeftText", "");
+        app.ui.setText("spellLevel1LeftText", "");
+    }
+    ch.intSpellBonus = ch.abilityModifiers.int_ < 0 ? 0 : ch.abilityModifiers.int_;
+    for (const Allowance& a : kAllowances) {
+        if (a.classCode != ch.classCode) continue;
+        // Spells already known count against the allowance, however often it is assigned.
+        if (a.level0) ch.spellsLeftLevel0 = *a.level0 - knownOfLevel(ch, 0);
+        ch.spellsLeftLevel1 = a.level1 + (a.addIntelligence ? ch.intSpellBonus : 0) - knownOfLevel(ch, 1);
+    }
+    if (ch.isSpecialistWizard == 1) ch.spellsLeftLevel1 += 1;
+}
+
+WindowModule spellChoiceModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,112 @@
 // The Roll Starting Money window: layout and handlers.
 
+#include "steps/starting_money.h"
+
+#include <array>
+
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/money_purse.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
-WindowModule startingMoneyModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr FontSpec kHouse14{"Cataneo BT", 14};
+
+constexpr ControlSpec instruction(std::string_view text, int x, int y, int w) {
+    return {.kind = Kind::CText, .caption = text, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
+}
+
+constexpr std::array kControls = {
+    instruction("Roll for your starting gold pieces ", 12, 32, 368),
+    instruction("Do not click finish until you are satisfied with your starting currency.  ", 0, 56, 392),
+    instruction("You will not have another opportunity to reroll.", 0, 80, 392),
+    ControlSpec{.kind = Kind::CText, .caption = "Gold Pieces:", .x = 36, .y = 124, .w = 148, .h = 36, .font = kHouse14,
+                .background = kHeading},
+    ControlSpec{.kind = Kind::CText, .name = "moneyGoldText", .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
+                .background = kValue},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton436", .caption = "(Re)Roll GP's", .x = 72, .y = 192,
+                .w = 100, .h = 36, .hint = "Click here to roll for gold pieces (gp)."},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton433", .caption = "Finished", .x = 284, .y = 220, .w = 88,
+                .h = 28},
+};
+
+// The starting gold of each class: the number of d4s and what their sum is multiplied by.
+struct GoldDice {
+    char classCode;
+    int dice;
+    int multiplier;
+};
+constexpr std::array<GoldDice, 11> kGoldDice = {{
+    {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1}, {'f', 6, 10},
+    {'p', 6, 10}, {'r', 6, 10}, {'s', 3, 10}, {'w', 3, 10}, {'d', 2, 10},
+}};
+constexpr int kNoClassGold = 50;
+
+constexpr int kWeaponFinesseCode = 45;
+constexpr int kWeaponFocusCode = 46;
+
+void PushButton436_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    int dice = rollClassGold(ch.classCode, [&app](int n) { return app.random.draw(n); });
+    // A negative extra from the DM lowers the gold, but never below nothing.
+    int gold = tk::toWhole(static_cast<double>(dice) + ch.dmRestrictions.extraGold);
+    ch.goldPieces = gold < 0 ? 0 : gold;
+    ch.startingGoldRolled = 1;
+    ch.goldRollPressed = 1;
+    app.ui.setText("moneyGoldText", numberText(ch.goldPieces));
+}
+
+void PushButton433_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (ch.startingGoldRolled != 1) {
+        app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
+        return;
+    }
+    ch.baseAttackBonus = startingBaseAttack(ch.classCode);
+    app.ui.closeWindow("startingMoneyWindow");
+    app.ui.openWindow("purchaseMenuWindow");
+    for (const FeatSlot& slot : ch.featSlots) {
+        if (slot.code == kWeaponFocusCode) ++ch.focusApplications;
+        if (slot.code == kWeaponFinesseCode) ++ch.finesseApplications;
+    }
+}
+
+void setup(App& app) { app.ch.goldRollPressed = 0; }
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"PushButton436", tk::Event::Click, PushButton436_onClick},
+    HandlerBinding{"PushButton433", tk::Event::Click, PushButton433_onClick},
+};
+
+}  // namespace
+
+int startingBaseAttack(char classCode) {
+    return (classCode == 'b' || classCode == 'f' || classCode == 'p' || classCode == 'r') ? 1 : 0;
+}
+
+int rollClassGold(char classCode, const std::function<int(int)>& draw) {
+    for (const GoldDice& g : kGoldDice) {
+        if (g.classCode != classCode) continue;
+        int sum = 0;
+        for (int k = 0; k < g.dice; ++k) sum += draw(4);
+        return sum * g.multiplier;
+    }
+    return kNoClassGold;
+}
+
+void prepareStepFour(App& app) {
+    app.ui.setText("moneyGoldText", "");
+    app.ui.setEnable("PushButton536", false);
+    char c = app.ch.classCode;
+    if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable("PushButton536", true);
+}
+
+WindowModule startingMoneyModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

@@ -1,10 +1,374 @@
 // The Buy Weapons window: layout and handlers.
 
+#include "steps/weapon_shop.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rules/weapons.h"
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/money_purse.h"
+#include "steps/starting_money.h"
+#include "steps/weapon_catalogue.h"
 
 namespace qelm {
 
-WindowModule weaponShopModule() { return {}; }
+namespace {
+
+using tk::Kind;
+constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
+constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+
+// A caption label, a value label (created with an empty caption) and a legend label.
+constexpr ControlSpec caption(Kind kind, std::string_view text, int x, int y, int w, int h,
+                              std::string_view parent = {}) {
+    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kHeading};
+}
+constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, int h,
+                            std::string_view parent = {}) {
+    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kValue};
+}
+constexpr ControlSpec legend(std::string_view text, int x, int y, int w) {
+    return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
+}
+
+constexpr std::string_view kMoney = "weaponMoneyGroup";
+
+constexpr std::array kControls = {
+    caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
+    ControlSpec{.kind = Kind::List, .name = "List522", .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
+                .hint = "Select weapon category here to see available weapons."},
+    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
+                .background = kWindow},
+    ControlSpec{.kind = Kind::List, .name = "weaponProficiencyList", .caption = "Weapon Proficiencies", .x = 516,
+                .y = 44, .w = 188, .h = 104, .hint = "These are the weapons your character is proficient with."},
+    caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, kMoney),
+    value(Kind::CText, "weaponGoldText", 116, 20, 28, 20, kMoney),
+    caption(Kind::RText, "Silver Pieces:", 24, 44, 88, 20, kMoney),
+    value(Kind::CText, "weaponSilverText", 116, 44, 28, 20, kMoney),
+    caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, kMoney),
+    value(Kind::CText, "weaponCopperText", 116, 68, 28, 20, kMoney),
+    ControlSpec{.kind = Kind::List, .name = "List520", .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
+                .h = 196, .hint = "Select a weapon to see its information."},
+    caption(Kind::CText, "Purchased Weapons", 440, 168, 148, 20),
+    ControlSpec{.kind = Kind::List, .name = "List554", .caption = "Purchased Weapons", .x = 400, .y = 192, .w = 228,
+                .h = 156, .hint = "Select a weapon to see its relevent information."},
+    caption(Kind::LText, "Weapon Focuses:", 632, 196, 104, 20),
+    value(Kind::CText, "weaponFocusesLeftText", 740, 196, 24, 20),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton523", .caption = ">>>   Buy    >>>", .x = 296, .y = 216,
+                .w = 88, .h = 28, .hint = "Click here to buy selected weapon."},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton589", .caption = "Make Focus", .x = 636, .y = 220, .w = 88,
+                .h = 28,
+                .hint = "Click here to apply weapon focus to selected weapon. (Must have taken weapon focus feat)"},
+    caption(Kind::LText, "Weapon Finesses:", 632, 268, 104, 20),
+    value(Kind::CText, "weaponFinessesLeftText", 740, 268, 24, 20),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton555", .caption = " <<<    Sell    <<<   ", .x = 296,
+                .y = 280, .w = 88, .h = 28, .hint = "Click here to sell selected weapon."},
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton595", .caption = "Make Finesse", .x = 636, .y = 292,
+                .w = 88, .h = 28,
+                .hint = "Click here to apply weapon finesse to selected weapon. (Must have taken weapon finesse feat)"},
+    caption(Kind::CText, "Weapon", 4, 364, 124, 20),
+    caption(Kind::CText, "Damage", 132, 364, 84, 20),
+    caption(Kind::LText, "Range", 220, 364, 40, 20),
+    caption(Kind::CText, "Critical", 264, 364, 60, 20),
+    caption(Kind::LText, "Type", 328, 364, 36, 20),
+    caption(Kind::CText, "Total Damage Bonus:", 436, 364, 108, 20),
+    value(Kind::CText, "weaponDamageBonusText", 548, 364, 32, 20),
+    value(Kind::LText, "weaponNameText", 4, 388, 124, 20),
+    value(Kind::CText, "weaponDamageText", 132, 388, 84, 20),
+    value(Kind::CText, "weaponRangeText", 220, 388, 40, 20),
+    value(Kind::CText, "weaponCriticalText", 264, 388, 60, 20),
+    value(Kind::CText, "weaponTypeText", 328, 388, 36, 20),
+    caption(Kind::LText, "Total Attack Bonus:", 436, 388, 108, 20),
+    value(Kind::CText, "weaponAttackBonusText", 548, 388, 32, 20),
+    caption(Kind::LText, "Proficient?", 436, 412, 108, 20),
+    value(Kind::CText, "weaponProficientText", 548, 412, 32, 20),
+    legend("'B' Bludgeoning", 8, 420, 92),
+    legend("'C' Bludgeoning and Piercing", 104, 420, 148),
+    legend("'O' Other", 256, 420, 60),
+    caption(Kind::LText, "Weapon Focus?", 436, 436, 108, 20),
+    value(Kind::CText, "weaponFocusText", 548, 436, 32, 20),
+    legend("'P' Piercing", 8, 444, 92),
+    legend("'D' Piercing and Slashing", 104, 444, 148),
+    caption(Kind::LText, "Weapon Finesse?", 436, 460, 108, 20),
+    value(Kind::CText, "weaponFinesseText", 548, 460, 32, 20),
+    legend("'S' Slashing", 8, 468, 92),
+    legend("'$' Weapon does subdual damage only.", 104, 468, 200),
+    ControlSpec{.kind = Kind::PushButton, .name = "PushButton428", .caption = "Finished", .x = 652, .y = 472, .w = 104,
+                .h = 28},
+};
+
+constexpr std::string_view kBuy = "PushButton523";
+constexpr std::string_view kSell = "PushButton555";
+constexpr std::string_view kMakeFocus = "PushButton589";
+constexpr std::string_view kMakeFinesse = "PushButton595";
+
+void showWeaponMoney(App& app) { showMoney(app, "weaponGoldText", "weaponSilverText", "weaponCopperText"); }
+
+// The weapon class whose weapons "Select Weapon" lists: the row chosen in "Weapon Class".
+// (The shared category row may hold a pick of another shop's window by now.)
+int shownWeaponClass(App& app) { return app.ui.chosenRow("List522"); }
+
+// The lowest weapon slot in use whose name is `name`; 0 when none.
+int slotNamed(const CharacterState& ch, const std::string& name) {
+    for (int k = 1; k <= 8; ++k)
+        if (ch.weaponSlots[k].isUsed == 1 && ch.weaponSlots[k].name == name) return k;
+    return 0;
+}
+
+// The money letter of a weapon currency: gold, silver, or free for any other code.
+char coinOf(int currency) {
+    if (currency == kGoldCurrency) return 'g';
+    if (currency == kSilverCurrency) return 's';
+    return 'z';
+}
+
+void resetSelectedWeapon(CharacterState& ch) {
+    SelectedWeapon& w = ch.selectedWeapon;
+    w.name.clear();
+    w.damage.clear();
+    w.critical.clear();
+    w.damageType = "z";
+    w.rangeIncrement = 0;
+    w.price = 0;
+    w.currency = 0;
+}
+
+const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
+
+// The row chosen in "Purchased Weapons", recorded as the owned-item row with its name, and
+// the slot of that name (0 when no row is chosen or no slot holds the name).
+int choosePurchasedRow(App& app) {
+    int row = app.ui.chosenRow("List554");
+    app.ch.ownedItemRow = row;
+    app.ch.selectedWeaponName = app.ui.rowText("List554", row);
+    return row == 0 ? 0 : slotNamed(app.ch, app.ch.selectedWeaponName);
+}
+
+void storeTotals(App& app, WeaponSlot& slot) {
+    WeaponTotals totals = weaponTotals(slot, app.ch.baseAttackBonus, app.ch.abilityModifiers.str,
+                                       app.ch.abilityModifiers.dex);
+    slot.attackBonus = totals.attack;
+    slot.damageBonus = totals.damage;
+}
+
+void List522_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.clearList("weaponProficiencyList");
+    app.ui.clearList("List520");
+    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classCode)) {
+        std::vector<std::string> names;
+        for (int k = 1; k <= kWeaponCount; ++k)
+            if ((*row)[k] == 1) names.push_back(app.rules.weaponNames[k]);
+        app.ui.addItem("weaponProficiencyList", names);
+        ch.classWeaponProficiency = *row;
+    }
+    ch.categoryRow = app.ui.chosenRow("List522");
+    auto entries = weaponClassEntries(ch.categoryRow);
+    if (!entries.empty()) {
+        std::vector<std::string> texts;
+        for (const WeaponEntry& e : entries) texts.emplace_back(e.listText);
+        app.ui.clearList("List520");
+        app.ui.addItem("List520", texts);
+    }
+    app.ui.setEnable(kBuy, false);
+}
+
+void List522_onClick(App& app) {
+    app.ui.setText("weaponFocusesLeftText", numberText(app.ch.focusApplications));
+    app.ui.setText("weaponFinessesLeftText", numberText(app.ch.finesseApplications));
+}
+
+void List520_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setEnable(kBuy, true);
+    resetSelectedWeapon(ch);
+    ch.selectedWeapon.isProficient = 0;
+    ch.itemRow = app.ui.chosenRow("List520");
+    int weaponClass = shownWeaponClass(app);
+    if (const WeaponEntry* e = findWeapon(weaponClass, ch.itemRow)) {
+        SelectedWeapon& w = ch.selectedWeapon;
+        w.name = e->name;
+        w.damage = e->damage;
+        w.critical = e->critical;
+        w.rangeIncrement = e->range;
+        w.damageType = e->type;
+        w.price = e->price;
+        w.currency = e->currency;
+        w.isProficient = ch.classWeaponProficiency[weaponIndexOf(weaponClass, ch.itemRow)] == 1 ? 1 : 0;
+    }
+    app.ui.setEnable(kSell, false);
+    app.ui.setText("weaponNameText", ch.selectedWeapon.name);
+    app.ui.setText("weaponDamageText", ch.selectedWeapon.damage);
+    app.ui.setText("weaponRangeText", numberText(ch.selectedWeapon.rangeIncrement));
+    app.ui.setText("weaponCriticalText", ch.selectedWeapon.critical);
+    app.ui.setText("weaponTypeText", ch.selectedWeapon.damageType);
+}
+
+void List554_onChange(App& app) {
+    app.ui.setText("weaponDamageBonusText", "");
+    app.ui.setText("weaponAttackBonusText", "");
+    app.ui.setEnable(kSell, true);
+    app.ui.setEnable(kBuy, false);
+    int k = choosePurchasedRow(app);
+    if (k == 0) return;
+    WeaponSlot& slot = app.ch.weaponSlots[k];
+    bool proficient = slot.isProficient == 1;
+    app.ui.setText("weaponProficientText", yesNo(proficient));
+    app.ui.setEnable(kMakeFocus, proficient);
+    app.ui.setEnable(kMakeFinesse, proficient);
+    // The answers always describe the weapon chosen, not one chosen before it.
+    app.ui.setText("weaponFocusText", yesNo(slot.hasFocus == 1));
+    app.ui.setText("weaponFinesseText", yesNo(slot.hasFinesse == 1));
+    storeTotals(app, slot);
+    app.ui.setText("weaponAttackBonusText", numberText(slot.attackBonus));
+    app.ui.setText("weaponDamageBonusText", numberText(slot.damageBonus));
+}
+
+void PushButton523_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    if (app.ui.chosenRow("List520") == 0) return;
+    ch.selectedWeapon.meleeOrRanged = meleeOrRangedOf(shownWeaponClass(app));
+    char coin = coinOf(ch.selectedWeapon.currency);
+    Purse purse = purseOf(ch);
+    if (!canAfford(purse, coin, ch.selectedWeapon.price)) {
+        app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
+        return;
+    }
+    app.ui.setEnable(kBuy, false);
+    int k = 1;
+    while (k <= 8 && ch.weaponSlots[k].isUsed == 1) ++k;
+    if (k > 8) return;
+    WeaponSlot& slot = ch.weaponSlots[k];
+    static_cast<WeaponData&>(slot) = ch.selectedWeapon;
+    slot.isUsed = 1;
+    ++ch.weaponsOwned;
+    app.ui.addItem("List554", slot.name);
+    pay(purse, coin, ch.selectedWeapon.price);
+    storePurse(ch, purse);
+    showWeaponMoney(app);
+}
+
+void PushButton555_onClick(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setEnable(kSell, false);
+    resetSelectedWeapon(ch);
+    int row = app.ui.chosenRow("List554");
+    int k = choosePurchasedRow(app);
+    if (row == 0) return;
+    app.ui.deleteRow("List554", row);
+    if (k == 0) return;
+    WeaponSlot& slot = ch.weaponSlots[k];
+    slot.name.clear();
+    slot.damage.clear();
+    slot.critical.clear();
+    slot.damageType.clear();
+    slot.rangeIncrement = 0;
+    slot.isUsed = 0;
+    slot.meleeOrRanged = 0;
+    --ch.weaponsOwned;
+    if (slot.hasFocus == 1) {
+        slot.hasFocus = 0;
+        ++ch.focusApplications;
+    }
+    if (slot.hasFinesse == 1) {
+        slot.hasFinesse = 0;
+        ++ch.finesseApplications;
+    }
+    if (slot.currency == kGoldCurrency) ch.goldPieces += slot.price;
+    if (slot.currency == kSilverCurrency) ch.silverPieces += slot.price;
+    showWeaponMoney(app);
+    app.ui.setEnable(kSell, false);
+}
+
+// "Make Focus" and "Make Finesse": one procedure over the feat's counter and slot flag.
+struct WeaponFeat {
+    int CharacterState::*counter;
+    int WeaponSlot::*flag;
+    std::string_view countText;
+    std::string_view noFeatText, noFeatTitle;
+    std::string_view appliedText, appliedTitle;
+};
+
+constexpr WeaponFeat kFocus{&CharacterState::focusApplications, &WeaponSlot::hasFocus, "weaponFocusesLeftText",
+                            "You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
+                            "Unable to apply focus", "This weapon is already selected as a focus.",
+                            "Unable to add focus"};
+constexpr WeaponFeat kFinesse{&CharacterState::finesseApplications, &WeaponSlot::hasFinesse, "weaponFinessesLeftText",
+                              "You have not selected the weapon finesse feat \nor have already allocated the feat on a "
+                              "weapon.",
+                              "Unable to apply finesse", "This weapon is already selected as a finesse.",
+                              "Unable to add finesse"};
+
+void applyWeaponFeat(App& app, const WeaponFeat& feat) {
+    int& counter = app.ch.*feat.counter;
+    if (counter < 1) {
+        app.ui.messageBox(feat.noFeatText, feat.noFeatTitle);
+        return;
+    }
+    int k = choosePurchasedRow(app);
+    if (k == 0) return;
+    int& flag = app.ch.weaponSlots[k].*feat.flag;
+    if (flag == 1) {
+        app.ui.messageBox(feat.appliedText, feat.appliedTitle);
+        return;
+    }
+    flag = 1;
+    --counter;
+    app.ui.setText(feat.countText, numberText(counter));
+}
+
+void PushButton589_onClick(App& app) { applyWeaponFeat(app, kFocus); }
+void PushButton595_onClick(App& app) { applyWeaponFeat(app, kFinesse); }
+
+void PushButton428_onClick(App& app) {
+    for (WeaponSlot& slot : app.ch.weaponSlots) storeTotals(app, slot);
+    app.ch.stepFourDone = 1;
+    app.ui.closeWindow("weaponShopWindow");
+    app.ui.refreshWindow("purchaseMenuWindow");
+}
+
+void setup(App& app) {
+    std::vector<std::string> classes;
+    for (const WeaponClass& c : kWeaponClasses) classes.emplace_back(c.name);
+    app.ui.clearList("List522");
+    app.ui.addItem("List522", classes);
+}
+
+constexpr std::array kHandlers = {
+    HandlerBinding{"List522", tk::Event::Change, List522_onChange},
+    HandlerBinding{"List522", tk::Event::Click, List522_onClick},
+    HandlerBinding{"List520", tk::Event::Change, List520_onChange},
+    HandlerBinding{"List554", tk::Event::Change, List554_onChange},
+    HandlerBinding{"PushButton523", tk::Event::Click, PushButton523_onClick},
+    HandlerBinding{"PushButton589", tk::Event::Click, PushButton589_onClick},
+    HandlerBinding{"PushButton555", tk::Event::Click, PushButton555_onClick},
+    HandlerBinding{"PushButton595", tk::Event::Click, PushButton595_onClick},
+    HandlerBinding{"PushButton428", tk::Event::Click, PushButton428_onClick},
+};
+
+}  // namespace
+
+void openWeaponShop(App& app) {
+    CharacterState& ch = app.ch;
+    ch.baseAttackBonus = startingBaseAttack(ch.classCode);
+    app.ui.openWindow("weaponShopWindow");
+    showWeaponMoney(app);
+    if (ch.charactersBegun > 0) {
+        // The list shows what this character owns: the weapons of the used slots.
+        app.ui.clearList("List554");
+        for (const WeaponSlot& slot : ch.weaponSlots)
+            if (slot.isUsed == 1) app.ui.addItem("List554", slot.name);
+        app.ui.clearList("List520");
+        for (std::string_view text : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
+                                      "weaponFocusText", "weaponFinesseText"})
+            app.ui.setText(text, "");
+    }
+}
+
+WindowModule weaponShopModule() { return {kControls, setup, kHandlers}; }
 
 }  // namespace qelm

@@ -1,0 +1,87 @@
+#include "steps/money_purse.h"
+
+#include "shell/app.h"
+
+namespace qelm {
+
+Purse purseOf(const CharacterState& ch) { return {ch.goldPieces, ch.silverPieces, ch.copperPieces}; }
+
+void storePurse(CharacterState& ch, const Purse& purse) {
+    ch.goldPieces = purse.gold;
+    ch.silverPieces = purse.silver;
+    ch.copperPieces = purse.copper;
+}
+
+bool canAfford(const Purse& purse, char currency, int cost) {
+    switch (currency) {
+        case 'g': return purse.gold >= cost;
+        case 's': return purse.silver >= cost || purse.gold * 10 >= cost;
+        case 'c': return purse.copper >= cost || purse.gold * 100 >= cost || purse.silver * 10 >= cost;
+        default: return true;
+    }
+}
+
+void pay(Purse& purse, char currency, int cost) {
+    switch (currency) {
+        case 'g':
+            purse.gold -= cost;
+            break;
+        case 's':
+            while (purse.silver < cost) {
+                purse.gold -= 1;
+                purse.silver += 10;
+            }
+            purse.silver -= cost;
+            break;
+        case 'c':
+            while (purse.copper < cost) {
+                if (purse.silver < 1) {
+                    purse.gold -= 1;
+                    purse.silver += 10;
+                } else {
+                    purse.silver -= 1;
+                    purse.copper += 10;
+                }
+            }
+            purse.copper -= cost;
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+void gather(int& smaller, int& larger) {
+    while (smaller > 10) {
+        smaller -= 10;
+        larger += 1;
+    }
+}
+}  // namespace
+
+void refundGathering(Purse& purse, char currency, int amount) {
+    switch (currency) {
+        case 'g':
+            purse.gold += amount;
+            break;
+        case 's':
+            purse.silver += amount;
+            gather(purse.silver, purse.gold);
+            break;
+        case 'c':
+            purse.copper += amount;
+            gather(purse.copper, purse.silver);
+            gather(purse.silver, purse.gold);
+            break;
+        default:
+            break;
+    }
+}
+
+void showMoney(App& app, std::string_view goldText, std::string_view silverText, std::string_view copperText) {
+    app.ui.setText(goldText, numberText(app.ch.goldPieces));
+    app.ui.setText(silverText, numberText(app.ch.silverPieces));
+    app.ui.setText(copperText, numberText(app.ch.copperPieces));
+}
+
+}  // namespace qelm

@@ -1,0 +1,284 @@
+// Spell selection: the allowances "Select Spells" gives, picking and taking spells with the
+// opposition schools of a specialist, Spell Mastery and Quicken Spell, and removing spells.
+
+#include "step_four_fixture.h"
+#include "steps/spell_choice.h"
+
+namespace qelm {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Rows of the sorcerer and wizard first-level list.
+constexpr int kCharmPerson = 17, kSleep = 19, kMagicMissle = 21, kColorSpray = 24, kShield = 5;
+
+class SpellChoice : public StepFour {
+protected:
+    void selectSpells(char classCode, int intelligence = 0, int specialist = 0) {
+        app.ch.classCode = classCode;
+        app.ch.abilityModifiers.int_ = intelligence;
+        app.ch.isSpecialistWizard = specialist;
+        openPurchaseMenu();
+        click("PushButton536");
+    }
+    // Picks the spell at `row` of the list shown for level row `levelRow`, and takes it.
+    void take(int levelRow, int row) {
+        if (app.ui.chosenRow("List699") != levelRow) choose("List699", levelRow);
+        choose("List702", row);
+        click("PushButton705");
+    }
+    Rows known() const {
+        Rows names;
+        for (const KnownSpell& s : app.ch.knownSpells)
+            if (s.isUsed) names.push_back(s.name);
+        return names;
+    }
+};
+
+TEST_F(SpellChoice, StartsWithItsFeatAndRemoveButtonsDisabled) {
+    for (const char* button : {"PushButton782", "PushButton783", "PushButton706"})
+        EXPECT_FALSE(app.ui.isEnabled(button)) << button;
+}
+
+TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
+    struct Case {
+        char classCode;
+        int intelligence, specialist;
+        Rows items;
+        int level0, level1;
+    };
+    const Case cases[] = {
+        {'w', 3, 0, {"1"}, -7, 6},   {'w', 3, 1, {"1"}, -7, 7},  {'w', -1, 0, {"1"}, -7, 3},
+        {'w', -1, 1, {"1"}, -7, 4},  {'s', 2, 0, {"0", "1"}, 4, 2}, {'a', 4, 0, {"0"}, 4, 0},
+        {'f', 2, 0, {"0", "1"}, -7, -7},
+    };
+    for (const Case& c : cases) {
+        app.ch.spellsLeftLevel0 = -7;  // a wizard and other classes leave level 0 as it is
+        app.ch.spellsLeftLevel1 = -7;
+        selectSpells(c.classCode, c.intelligence, c.specialist);
+        EXPECT_EQ(rows("List699"), c.items) << c.classCode;
+        EXPECT_EQ(app.ch.spellsLeftLevel0, c.level0) << c.classCode << c.intelligence;
+        EXPECT_EQ(app.ch.spellsLeftLevel1, c.level1) << c.classCode << c.intelligence << c.specialist;
+        EXPECT_EQ(app.ch.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
+    }
+    EXPECT_TRUE(app.ui.isOpen("spellChoiceWindow"));
+    EXPECT_EQ(spellLevelItems('z'), (Rows{"0", "1"}));
+}
+
+TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
+    selectSpells('s');
+    choose("List699", 1);
+    EXPECT_EQ(rows("List702").size(), 19u);
+    EXPECT_EQ(text("spellLevel0LeftText"), "4");
+    EXPECT_EQ(text("spellLevel1LeftText"), "2");
+    EXPECT_EQ(text("spellOpposition1Text"), "   ");
+    choose("List699", 2);
+    EXPECT_EQ(rows("List702").size(), 39u);
+    choose("List702", kSleep);
+    EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
+    EXPECT_EQ(app.ch.selectedSpellSchool, "Enchantment");
+    EXPECT_EQ(app.ch.selectedSpellLevel, 1);
+    EXPECT_EQ(text("spellNameText"), "Sleep");
+    EXPECT_EQ(text("spellSchoolText"), "Enchantment");
+    EXPECT_EQ(text("spellLevelText"), "1");
+    EXPECT_EQ(text("spellAllowedText"), "Yes");
+
+    selectSpells('a');
+    choose("List699", 1);
+    ASSERT_EQ(rows("List702").size(), 15u);
+    choose("List702", 7);
+    EXPECT_EQ(app.ch.selectedSpellName, "Lullaby");
+    EXPECT_EQ(app.ch.selectedSpellSchool, "Cantrip");
+    EXPECT_EQ(app.ch.selectedSpellLevel, 0);
+
+    selectSpells('w');
+    choose("List699", 1);
+    choose("List702", kShield);
+    EXPECT_EQ(app.ch.selectedSpellLevel, 1);  // a wizard's first row is level 1
+}
+
+TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
+    app.ch.oppositionSchool1 = "Enchantment";
+    app.ch.oppositionSchool2 = "Illusion";
+    selectSpells('w', 2, 1);
+    for (int row : {kCharmPerson, kColorSpray}) {
+        take(1, row);
+        EXPECT_EQ(text("spellAllowedText"), "No");
+        EXPECT_EQ(takeMessages(), Rows{"Unable to get spell|You cannot get this spell as it is an opposition schoool."});
+    }
+    take(1, kMagicMissle);
+    EXPECT_EQ(known(), Rows{"Magic Missle"});
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 3 + 2 + 1 - 1);
+    app.ch.isSpecialistWizard = 0;
+    choose("List702", kCharmPerson);
+    EXPECT_EQ(text("spellAllowedText"), "Yes");
+}
+
+TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
+    selectSpells('s');
+    for (int row = 1; row <= 4; ++row) take(1, row);
+    take(1, 5);
+    EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
+    EXPECT_EQ(app.ch.spellsLeftLevel0, 0);
+    take(2, kSleep);
+    take(2, kShield);
+    take(2, kMagicMissle);
+    EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 0);
+    EXPECT_EQ(app.ch.spellsTaken, 6);
+    EXPECT_EQ(rows("List707"), (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
+    EXPECT_EQ(text("spellLevel1LeftText"), "0");
+    EXPECT_EQ(app.ch.knownSpells[5].school, "Enchantment");
+    EXPECT_EQ(app.ch.knownSpells[5].level, 1);
+    EXPECT_EQ(app.ch.knownSpells[1].level, 0);
+}
+
+TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
+    selectSpells('w', 4);
+    click("PushButton705");
+    EXPECT_TRUE(known().empty());
+    EXPECT_TRUE(takeMessages().empty());
+    take(1, kSleep);
+    take(1, kSleep);
+    EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot take the same spell twice."});
+    EXPECT_EQ(known(), Rows{"Sleep"});
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 6);
+}
+
+TEST_F(SpellChoice, NoNinthSpellIsTakenOrCharged) {
+    selectSpells('w', 8);  // 11 first-level spells allowed, but eight slots
+    for (int row = 1; row <= 8; ++row) take(1, row);
+    ASSERT_EQ(app.ch.spellsTaken, 8);
+    take(1, 9);
+    EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot know more than eight spells."});
+    EXPECT_EQ(app.ch.spellsTaken, 8);
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 3);
+}
+
+TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
+    selectSpells('s');
+    take(1, 1);
+    take(2, kSleep);
+    click("PushButton697");
+    EXPECT_FALSE(app.ui.isOpen("spellChoiceWindow"));
+    click("PushButton536");
+    EXPECT_EQ(app.ch.spellsLeftLevel0, 3);
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
+    EXPECT_EQ(app.ch.stepFourDone, 0);  // the spell window does not finish the step
+}
+
+TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
+    selectSpells('s');
+    choose("List699", 2);
+    choose("List702", kSleep);
+    click("PushButton536");  // the level drop-down is refilled; the available list stays
+    choose("List702", kShield);
+    EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
+    click("PushButton705");
+    EXPECT_EQ(app.ch.knownSpells[1].name, "Sleep");
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
+}
+
+TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
+    app.ch.masteriesAvailable = 1;
+    app.ch.quickensAvailable = 1;
+    selectSpells('w', 3);
+    take(1, kSleep);
+    take(1, kShield);
+    choose("List707", 2);
+    EXPECT_TRUE(app.ui.isEnabled("PushButton782"));
+    EXPECT_TRUE(app.ui.isEnabled("PushButton706"));
+    click("PushButton783");
+    click("PushButton782");
+    EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Quicken");
+    EXPECT_EQ(app.ch.knownSpells[2].feat2, "Spell Mastery");
+    EXPECT_EQ(text("spellFirstFeatText"), "Spell Quicken");
+    EXPECT_EQ(text("spellSecondFeatText"), "Spell Mastery");
+    EXPECT_EQ(text("spellMasteriesLeftText"), "0");
+    click("PushButton782");
+    EXPECT_EQ(takeMessages(),
+              Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
+    EXPECT_EQ(app.ch.masteriesAvailable, 0);
+    click("PushButton783");
+    EXPECT_EQ(takeMessages().size(), 1u);
+    EXPECT_EQ(app.ch.quickensAvailable, 0);
+
+    click("PushButton706");
+    EXPECT_EQ(app.ch.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.quickensAvailable, 1);
+    EXPECT_EQ(app.ch.spellsLeftLevel1, 6 - 1);
+    EXPECT_EQ(known(), Rows{"Sleep"});
+    EXPECT_EQ(app.ch.spellsTaken, 1);
+    EXPECT_FALSE(app.ui.isEnabled("PushButton706"));
+    EXPECT_TRUE(app.ui.isEnabled("PushButton782"));
+    // The list was refilled: no row is chosen, so the feat buttons do nothing.
+    click("PushButton782");
+    EXPECT_EQ(app.ch.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.knownSpells[1].feat1, std::string(12, ' '));
+}
+
+TEST_F(SpellChoice, EveryAttachedApplicationComesBack) {
+    app.ch.masteriesAvailable = 2;
+    app.ch.quickensAvailable = 1;
+    selectSpells('w');
+    take(1, kSleep);
+    choose("List707", 1);
+    click("PushButton782");
+    click("PushButton782");
+    ASSERT_EQ(app.ch.masteriesAvailable, 0);
+    // A third feat replaces the second, whose application goes back.
+    click("PushButton783");
+    EXPECT_EQ(app.ch.knownSpells[1].feat2, "Spell Quicken");
+    EXPECT_EQ(app.ch.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.quickensAvailable, 0);
+    click("PushButton782");
+    EXPECT_EQ(app.ch.quickensAvailable, 1);
+    EXPECT_EQ(app.ch.masteriesAvailable, 0);
+    choose("List707", 1);
+    click("PushButton706");
+    EXPECT_EQ(app.ch.masteriesAvailable, 2);
+    EXPECT_EQ(app.ch.quickensAvailable, 1);
+}
+
+TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
+    app.ch.masteriesAvailable = 1;
+    selectSpells('s');
+    for (int row : {1, 2, 3, 4}) take(1, row);
+    choose("List707", 3);
+    click("PushButton782");
+    choose("List707", 2);
+    click("PushButton706");
+    EXPECT_EQ(known(), (Rows{"Resistance", "Detect Poison", "Detect Magic"}));
+    EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Mastery");
+    EXPECT_EQ(app.ch.knownSpells[2].school, "Divination");
+    EXPECT_EQ(app.ch.knownSpells[4].isUsed, 0);
+    EXPECT_EQ(app.ch.knownSpells[4].name, "");
+    EXPECT_EQ(app.ch.knownSpells[4].feat1, std::string(12, ' '));
+    EXPECT_EQ(app.ch.spellsLeftLevel0, 1);
+    take(1, 5);
+    EXPECT_EQ(app.ch.knownSpells[4].name, "Read Magic");
+    EXPECT_EQ(app.ch.knownSpells[4].feat1, std::string(12, ' '));
+}
+
+TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
+    selectSpells('s');
+    take(1, 1);
+    take(1, 2);
+    choose("List707", 1);
+    app.ch.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
+    click("PushButton706");
+    EXPECT_EQ(known(), Rows{"Acid Splash"});
+}
+
+TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
+    selectSpells('s');
+    take(1, 1);
+    app.ch.charactersBegun = 2;
+    click("PushButton536");
+    EXPECT_TRUE(rows("List702").empty());
+    EXPECT_EQ(rows("List707"), Rows{"Resistance"});
+    EXPECT_EQ(text("spellLevel0LeftText"), "");
+}
+
+}  // namespace
+}  // namespace qelm

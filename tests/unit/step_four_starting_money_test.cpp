@@ -1,0 +1,154 @@
+// Roll Starting Money, the Purchase Menu's own buttons and what Step Four prepares, and the
+// layout of the six Step Four windows as start-up builds them.
+
+#include <map>
+
+#include "step_four_fixture.h"
+#include "steps/starting_money.h"
+
+namespace qelm {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
+    struct Case {
+        char classCode;
+        int dice;
+        int multiplier;
+    };
+    const Case cases[] = {
+        {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1}, {'f', 6, 10},
+        {'p', 6, 10}, {'r', 6, 10}, {'s', 3, 10}, {'w', 3, 10}, {'d', 2, 10},
+    };
+    for (const Case& c : cases) {
+        for (int face : {1, 4}) {
+            int draws = 0;
+            int gold = rollClassGold(c.classCode, [&](int n) {
+                EXPECT_EQ(n, 4);
+                ++draws;
+                return face;
+            });
+            EXPECT_EQ(draws, c.dice) << c.classCode;
+            EXPECT_EQ(gold, c.dice * face * c.multiplier) << c.classCode;
+        }
+    }
+    int draws = 0;
+    EXPECT_EQ(rollClassGold('z', [&](int) { return ++draws; }), 50);
+    EXPECT_EQ(draws, 0);
+}
+
+TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
+    std::string withOne;
+    for (char c : std::string("bacdfmprgswz"))
+        if (startingBaseAttack(c) == 1) withOne += c;
+    EXPECT_EQ(withOne, "bfpr");
+}
+
+class StartingMoney : public StepFour {
+protected:
+    StartingMoney() { app.ui.openWindow("startingMoneyWindow"); }
+};
+
+TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
+    app.random.seed(7);
+    app.ch.classCode = 'm';
+    for (int k = 0; k < 20; ++k) {
+        click("PushButton436");
+        EXPECT_GE(app.ch.goldPieces, 5);
+        EXPECT_LE(app.ch.goldPieces, 20);
+        EXPECT_EQ(text("moneyGoldText"), std::to_string(app.ch.goldPieces));
+    }
+    app.ch.classCode = 'f';
+    for (int k = 0; k < 20; ++k) {
+        click("PushButton436");
+        EXPECT_EQ(app.ch.goldPieces % 10, 0);
+        EXPECT_GE(app.ch.goldPieces, 60);
+        EXPECT_LE(app.ch.goldPieces, 240);
+    }
+    app.ch.classCode = 'z';
+    app.ch.dmRestrictions.extraGold = 7;
+    click("PushButton436");
+    EXPECT_EQ(app.ch.goldPieces, 57);
+    EXPECT_EQ(app.ch.startingGoldRolled, 1);
+    EXPECT_EQ(app.ch.goldRollPressed, 1);
+    EXPECT_EQ(app.ch.focusApplications, 0);
+}
+
+TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
+    app.ch.classCode = 'z';
+    app.ch.dmRestrictions.extraGold = -20;
+    click("PushButton436");
+    EXPECT_EQ(app.ch.goldPieces, 30);
+    app.ch.dmRestrictions.extraGold = -80;
+    click("PushButton436");
+    EXPECT_EQ(app.ch.goldPieces, 0);
+    EXPECT_EQ(text("moneyGoldText"), "0");
+}
+
+TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu) {
+    app.ch.classCode = 'f';
+    click("PushButton433");
+    EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
+    EXPECT_TRUE(app.ui.isOpen("startingMoneyWindow"));
+    EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
+
+    app.ch.featSlots[1].code = 46;
+    app.ch.featSlots[4].code = 46;
+    app.ch.featSlots[10].code = 45;
+    app.ch.featSlots[2].code = 99;
+    app.ch.focusApplications = 1;
+    click("PushButton436");
+    click("PushButton433");
+    EXPECT_EQ(app.ch.focusApplications, 3);
+    EXPECT_EQ(app.ch.finesseApplications, 1);
+    EXPECT_EQ(app.ch.baseAttackBonus, 1);
+    EXPECT_FALSE(app.ui.isOpen("startingMoneyWindow"));
+    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+}
+
+TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
+    openPurchaseMenu();
+    click("PushButton537");
+    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
+}
+
+TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
+    app.ui.setText("moneyGoldText", "80");
+    for (char c : std::string("bacdfmprgswz")) {
+        app.ch.classCode = c;
+        prepareStepFour(app);
+        EXPECT_EQ(app.ui.isEnabled("PushButton536"), c == 'a' || c == 's' || c == 'w') << c;
+    }
+    EXPECT_EQ(text("moneyGoldText"), "");
+}
+
+// The number of controls of each Step Four window, and the names code reaches them by.
+TEST_F(StepFour, WindowsHoldTheirControls) {
+    std::map<std::string, int> counts;
+    for (tk::Id id = 1; app.ui.exists(id); ++id) {
+        const tk::Control& c = app.ui.control(id);
+        if (c.kind != tk::Kind::Window) ++counts[app.ui.control(c.window).name];
+    }
+    EXPECT_EQ(counts["weaponShopWindow"], 49);
+    EXPECT_EQ(counts["startingMoneyWindow"], 7);
+    EXPECT_EQ(counts["purchaseMenuWindow"], 6);
+    EXPECT_EQ(counts["armorShopWindow"], 39);
+    EXPECT_EQ(counts["equipmentShopWindow"], 22);
+    EXPECT_EQ(counts["spellChoiceWindow"], 49);
+    EXPECT_EQ(rows("List522"), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
+                                     "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
+    for (const char* button : {"PushButton523", "PushButton555", "PushButton589", "PushButton595", "PushButton536"})
+        EXPECT_TRUE(app.ui.isEnabled(button)) << button;
+    EXPECT_EQ(app.ch.goldRollPressed, 0);
+    EXPECT_EQ(app.ui.control("moneyGoldText").font->face, "Cataneo BT");
+    EXPECT_EQ(app.ui.control("spellNameText").background, tk::rgb(45, 136, 170));
+    EXPECT_EQ(app.ui.control("weaponGoldText").parent, app.ui.id("weaponMoneyGroup"));
+    EXPECT_EQ(app.ui.control("spellLevel1LeftText").parent, app.ui.id("spellsGroup"));
+    EXPECT_EQ(app.ui.control("equipmentSellQuantityEdit").style & tk::style::ES_NUMBER, tk::style::ES_NUMBER);
+    EXPECT_EQ(app.ui.control("PushButton436").hint, "Click here to roll for gold pieces (gp).");
+}
+
+}  // namespace
+}  // namespace qelm

@@ -1,0 +1,387 @@
+// The weapon shop: its catalogue, the totals of a bought weapon, and buying, selling and
+// applying Weapon Focus and Weapon Finesse through the Buy Weapons window.
+
+#include <array>
+
+#include "rules/weapons.h"
+#include "step_four_fixture.h"
+#include "steps/weapon_catalogue.h"
+
+namespace qelm {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
+    const std::array<int, 6> sizes = {12, 5, 27, 4, 15, 5};
+    int index = 0;
+    for (int c = 1; c <= 6; ++c) {
+        ASSERT_EQ(static_cast<int>(weaponClassEntries(c).size()), sizes[static_cast<std::size_t>(c - 1)]);
+        for (int p = 1; p <= sizes[static_cast<std::size_t>(c - 1)]; ++p) {
+            ++index;
+            ASSERT_EQ(weaponIndexOf(c, p), index);
+            const WeaponEntry* e = findWeapon(c, p);
+            ASSERT_NE(e, nullptr);
+            // The list text starts with the weapon's name as the weapon names spell it, but
+            // for the halfling siangham, whose weapon name is "Sai".
+            std::string_view name = kWeaponNames[static_cast<std::size_t>(index - 1)];
+            if (index != 52) {
+                EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
+            }
+            // The price in the list text agrees with the price and coin.
+            std::string price = e->price == 0 ? "(Free)" : "(" + std::to_string(e->price) + (e->currency == kSilverCurrency ? " SP)" : " GP)");
+            if (index != 58) {
+                EXPECT_TRUE(e->listText.ends_with(price)) << e->listText;
+            }
+        }
+    }
+    EXPECT_EQ(index, 68);
+    for (auto [c, p] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 13}, {6, 6}}) {
+        EXPECT_EQ(findWeapon(c, p), nullptr);
+        EXPECT_EQ(weaponIndexOf(c, p), 0);
+    }
+}
+
+TEST(StepFourWeaponCatalogue, NamesThatDifferFromTheListAndOddEntries) {
+    struct Case {
+        int weaponClass, position;
+        std::string_view listText, name, damage, critical;
+        int range;
+        std::string_view type;
+        int price, currency;
+    };
+    const Case cases[] = {
+        {1, 7, "Club (Free)", "Club", "1d4/1d6", "X2", 10, "B", 0, kGoldCurrency},
+        {2, 2, "Dart (5 SP)", "Dart", "1d3/1d4", "X2", 20, "P", 5, kSilverCurrency},
+        {3, 7, "Sword, short (10 GP)", "Shortsword", "1d4/1d6", "19-20/X2", 0, "P", 10, kGoldCurrency},
+        {5, 4, "Siangham, halfling (2 GP)", "Siangham, halfling", "1d4/1d4", "X2", 0, "P", 2, kGoldCurrency},
+        {5, 10, "Hammer, gnome-hooked (20  GP)", "Hammer, gnome-hooked", "(1d6/1d4)(1d8/1d6)", "X3/X4", 0, "C", 20,
+         kGoldCurrency},
+        {6, 1, "Crossbow, hand (100 GP)", "Crossobw, hand", "1d3/1d4", "19-20/X2", 30, "P", 100, kGoldCurrency},
+        {6, 5, "Net (20 GP)", "Net", "NA", "NA", 10, "O", 20, kGoldCurrency},
+    };
+    for (const Case& c : cases) {
+        const WeaponEntry* e = findWeapon(c.weaponClass, c.position);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->listText, c.listText);
+        EXPECT_EQ(e->name, c.name);
+        EXPECT_EQ(e->damage, c.damage);
+        EXPECT_EQ(e->critical, c.critical);
+        EXPECT_EQ(e->range, c.range);
+        EXPECT_EQ(e->type, c.type);
+        EXPECT_EQ(e->price, c.price);
+        EXPECT_EQ(e->currency, c.currency);
+    }
+    EXPECT_EQ(weaponIndexOf(5, 4), 52);
+}
+
+TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
+    struct Case {
+        int meleeOrRanged, proficient, focus, finesse;
+        WeaponTotals expected;  // with B 1, S 2, D 3
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0, {3, 2}}, {1, 1, 1, 0, {4, 3}}, {1, 1, 0, 1, {4, 2}}, {1, 1, 1, 1, {5, 3}},
+        {2, 1, 0, 0, {4, 0}}, {2, 1, 1, 0, {5, 1}}, {2, 1, 0, 1, {4, 0}}, {2, 1, 1, 1, {5, 1}},
+        {1, 0, 1, 1, {-1, 2}}, {2, 0, 1, 1, {0, 0}},
+        {0, 1, 0, 0, {4, 0}},  // any value but 1 counts as ranged
+    };
+    for (const Case& c : cases) {
+        WeaponSlot slot;
+        slot.meleeOrRanged = c.meleeOrRanged;
+        slot.isProficient = c.proficient;
+        slot.hasFocus = c.focus;
+        slot.hasFinesse = c.finesse;
+        EXPECT_EQ(weaponTotals(slot, 1, 2, 3), c.expected)
+            << c.meleeOrRanged << c.proficient << c.focus << c.finesse;
+    }
+    WeaponSlot sword;
+    sword.meleeOrRanged = 1;
+    sword.isProficient = 1;
+    EXPECT_EQ(weaponTotals(sword, 1, -1, 0), (WeaponTotals{0, -1}));
+}
+
+class WeaponShop : public StepFour {
+protected:
+    WeaponShop() {
+        app.ch.classCode = 'r';
+        openPurchaseMenu();
+        click("PushButton533");
+    }
+    // Chooses weapon class `c` and the weapon at `position`, and buys it.
+    void buy(int c, int position) {
+        choose("List522", c);
+        choose("List520", position);
+        click("PushButton523");
+    }
+    void choosePurchased(int row) { choose("List554", row); }
+};
+
+TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
+    for (auto [code, attack] : {std::pair{'r', 1}, {'m', 0}, {'g', 0}, {'p', 1}}) {
+        app.ch.classCode = code;
+        app.ch.baseAttackBonus = 7;
+        setMoney(12, 3, 4);
+        click("PushButton533");
+        EXPECT_EQ(app.ch.baseAttackBonus, attack) << code;
+    }
+    EXPECT_TRUE(app.ui.isOpen("weaponShopWindow"));
+    EXPECT_EQ(text("weaponGoldText"), "12");
+    EXPECT_EQ(text("weaponSilverText"), "3");
+    EXPECT_EQ(text("weaponCopperText"), "4");
+}
+
+TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
+    app.ch.classCode = 'a';
+    choose("List522", 3);
+    Rows proficient = rows("weaponProficiencyList");
+    ASSERT_EQ(proficient.size(), 17u);
+    EXPECT_EQ(proficient.front(), "Gauntlet");
+    EXPECT_EQ(proficient.back(), "Javelin");
+    Rows weapons = rows("List520");
+    ASSERT_EQ(weapons.size(), 27u);
+    EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
+    EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
+    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+    EXPECT_EQ(app.ch.categoryRow, 3);
+    EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
+
+    app.ch.classCode = 'm';
+    choose("List522", 1);
+    Rows monk = rows("weaponProficiencyList");
+    EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
+
+    app.ch.classCode = 'z';
+    choose("List522", 2);
+    EXPECT_TRUE(rows("weaponProficiencyList").empty());
+    EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
+    EXPECT_EQ(rows("List520").size(), 5u);
+}
+
+TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
+    for (auto [code, proficient] : {std::pair{'w', 0}, {'g', 1}}) {
+        app.ch.classCode = code;
+        choose("List522", 2);
+        choose("List520", 2);
+        EXPECT_EQ(app.ch.selectedWeapon.name, "Dart");
+        EXPECT_EQ(app.ch.selectedWeapon.price, 5);
+        EXPECT_EQ(app.ch.selectedWeapon.currency, kSilverCurrency);
+        EXPECT_EQ(app.ch.selectedWeapon.isProficient, proficient) << code;
+    }
+    EXPECT_EQ(text("weaponNameText"), "Dart");
+    EXPECT_EQ(text("weaponDamageText"), "1d3/1d4");
+    EXPECT_EQ(text("weaponRangeText"), "20");
+    EXPECT_EQ(text("weaponCriticalText"), "X2");
+    EXPECT_EQ(text("weaponTypeText"), "P");
+    EXPECT_TRUE(app.ui.isEnabled("PushButton523"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton555"));
+    // A new weapon class disables Buy and leaves the chosen weapon shown.
+    choose("List522", 6);
+    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+    EXPECT_EQ(text("weaponNameText"), "Dart");
+}
+
+TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPicked) {
+    choose("List522", 2);
+    // The armour shop's category list shares the category row.
+    click("PushButton534");
+    choose("List621", 5);
+    ASSERT_EQ(app.ch.categoryRow, 5);
+    choose("List520", 1);
+    EXPECT_EQ(app.ch.selectedWeapon.name, "Crossbow, light");
+    setMoney(100, 0, 0);
+    click("PushButton523");
+    EXPECT_EQ(app.ch.weaponSlots[1].name, "Crossbow, light");
+    EXPECT_EQ(app.ch.weaponSlots[1].meleeOrRanged, 2);
+}
+
+struct PurchaseCase {
+    const char* what;
+    int gold, silver;
+    int weaponClass, position;
+    bool bought;
+    int goldAfter, silverAfter;
+};
+
+TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
+    const PurchaseCase cases[] = {
+        {"a dart by breaking a gold piece", 3, 0, 2, 2, true, 2, 5},
+        {"a dart with too little money", 0, 4, 2, 2, false, 0, 4},
+        {"a dart from silver", 0, 5, 2, 2, true, 0, 0},
+        {"a dart leaving silver", 0, 7, 2, 2, true, 0, 2},
+        {"a longsword for all the gold", 15, 2, 3, 11, true, 0, 2},
+        {"a longsword too dear", 14, 9, 3, 11, false, 14, 9},
+        {"a club for nothing", 0, 0, 1, 7, true, 0, 0},
+    };
+    for (const PurchaseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (WeaponSlot& slot : app.ch.weaponSlots) slot = WeaponSlot{};
+        app.ch.weaponsOwned = 0;
+        app.ui.clearList("List554");
+        setMoney(c.gold, c.silver, 0);
+        buy(c.weaponClass, c.position);
+        EXPECT_EQ(app.ch.weaponSlots[1].isUsed, c.bought ? 1 : 0);
+        EXPECT_EQ(app.ch.weaponsOwned, c.bought ? 1 : 0);
+        EXPECT_EQ(app.ch.goldPieces, c.goldAfter);
+        EXPECT_EQ(app.ch.silverPieces, c.silverAfter);
+        EXPECT_EQ(rows("List554").size(), c.bought ? 1u : 0u);
+        EXPECT_EQ(takeMessages(), c.bought ? Rows{} : Rows{"Uable to purchase weapon|You do not have enough money to purchase this weapon."});
+        EXPECT_EQ(app.ui.isEnabled("PushButton523"), !c.bought);
+        if (c.bought) {
+            EXPECT_EQ(text("weaponGoldText"), std::to_string(c.goldAfter));
+        }
+    }
+}
+
+TEST_F(WeaponShop, BuyWithoutAChosenWeaponAndANinthPurchaseDoNothing) {
+    setMoney(100, 0, 0);
+    click("PushButton523");
+    EXPECT_EQ(app.ch.weaponsOwned, 0);
+    for (int k = 0; k < 8; ++k) buy(1, 2);
+    ASSERT_EQ(app.ch.weaponsOwned, 8);
+    EXPECT_EQ(app.ch.goldPieces, 84);
+    buy(1, 2);
+    EXPECT_EQ(app.ch.weaponsOwned, 8);
+    EXPECT_EQ(app.ch.goldPieces, 84);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+}
+
+TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowsNameAndTheNextPurchaseRefillsIt) {
+    setMoney(100, 0, 0);
+    buy(1, 2);   // Dagger, slot 1
+    buy(1, 6);   // Sickle, slot 2
+    buy(3, 11);  // Longsword, slot 3
+    ASSERT_EQ(app.ch.goldPieces, 77);
+    choosePurchased(2);
+    EXPECT_TRUE(app.ui.isEnabled("PushButton555"));
+    click("PushButton555");
+    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.weaponSlots[2].name, "");
+    EXPECT_EQ(app.ch.weaponsOwned, 2);
+    EXPECT_EQ(app.ch.goldPieces, 83);
+    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Longsword"}));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton555"));
+    buy(2, 5);  // Javelin into slot 2, listed third
+    EXPECT_EQ(app.ch.weaponSlots[2].name, "Javelin");
+    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Longsword", "Javelin"}));
+    choosePurchased(2);
+    EXPECT_EQ(app.ch.selectedWeaponName, "Longsword");
+    EXPECT_EQ(text("weaponAttackBonusText"), std::to_string(app.ch.weaponSlots[3].attackBonus));
+}
+
+TEST_F(WeaponShop, ADartPaidByBreakingGoldComesBackAsSilver) {
+    setMoney(1, 0, 0);
+    buy(2, 2);
+    ASSERT_EQ(app.ch.goldPieces, 0);
+    ASSERT_EQ(app.ch.silverPieces, 5);
+    choosePurchased(1);
+    click("PushButton555");
+    EXPECT_EQ(app.ch.goldPieces, 0);
+    EXPECT_EQ(app.ch.silverPieces, 10);
+    EXPECT_EQ(text("weaponSilverText"), "10");
+}
+
+TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
+    app.ch.focusApplications = 1;
+    app.ch.finesseApplications = 1;
+    setMoney(100, 0, 0);
+    buy(1, 2);  // two daggers, slots 1 and 2
+    buy(1, 2);
+    choosePurchased(2);
+    EXPECT_EQ(text("weaponProficientText"), "Yes");
+    EXPECT_TRUE(app.ui.isEnabled("PushButton589"));
+    click("PushButton589");
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 0);
+    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(text("weaponFocusesLeftText"), "0");
+    app.ch.focusApplications = 1;
+    click("PushButton589");
+    EXPECT_EQ(takeMessages(), Rows{"Unable to add focus|This weapon is already selected as a focus."});
+    EXPECT_EQ(app.ch.focusApplications, 1);
+    app.ch.focusApplications = 0;
+    click("PushButton595");
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFinesse, 1);
+
+    // With B 1, S 2, D 3 a proficient melee weapon with both feats: attack 5, damage 3.
+    app.ch.baseAttackBonus = 1;
+    app.ch.abilityModifiers.str = 2;
+    app.ch.abilityModifiers.dex = 3;
+    choosePurchased(1);
+    EXPECT_EQ(text("weaponFocusText"), "Yes");
+    EXPECT_EQ(text("weaponFinesseText"), "Yes");
+    EXPECT_EQ(text("weaponAttackBonusText"), "5");
+    EXPECT_EQ(text("weaponDamageBonusText"), "3");
+
+    click("PushButton555");
+    EXPECT_EQ(app.ch.focusApplications, 1);
+    EXPECT_EQ(app.ch.finesseApplications, 1);
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 0);
+    EXPECT_EQ(text("weaponFocusesLeftText"), "0");  // refreshed only by the weapon class list
+    choose("List522", 1);
+    EXPECT_EQ(text("weaponFocusesLeftText"), "1");
+    EXPECT_EQ(text("weaponFinessesLeftText"), "1");
+}
+
+TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProficiency) {
+    click("PushButton589");
+    click("PushButton595");
+    EXPECT_EQ(takeMessages(),
+              (Rows{"Unable to apply focus|You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
+                    "Unable to apply finesse|You have not selected the weapon finesse feat \nor have already allocated the feat on a weapon."}));
+    setMoney(100, 0, 0);
+    buy(5, 8);  // a bastard sword: exotic, so not proficient
+    app.ui.setText("weaponFocusText", "Yes");  // as a weapon chosen before might have left it
+    choosePurchased(1);
+    EXPECT_EQ(text("weaponProficientText"), "No");
+    EXPECT_EQ(text("weaponFocusText"), "No");
+    EXPECT_EQ(text("weaponFinesseText"), "No");
+    EXPECT_FALSE(app.ui.isEnabled("PushButton589"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton595"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+}
+
+TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
+    app.ch.focusApplications = 1;
+    setMoney(200, 0, 0);
+    buy(3, 11);  // Longsword, proficient melee
+    buy(2, 1);   // Light crossbow, proficient ranged
+    buy(5, 8);   // Bastardsword, not proficient
+    choosePurchased(1);
+    click("PushButton589");
+    app.ch.abilityModifiers.str = 2;
+    app.ch.abilityModifiers.dex = 3;
+    app.ch.baseAttackBonus = 1;
+    click("PushButton428");
+    EXPECT_EQ(app.ch.weaponSlots[1].attackBonus, 4);
+    EXPECT_EQ(app.ch.weaponSlots[1].damageBonus, 3);
+    EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
+    EXPECT_EQ(app.ch.weaponSlots[2].damageBonus, 0);
+    EXPECT_EQ(app.ch.weaponSlots[3].attackBonus, -1);
+    EXPECT_EQ(app.ch.weaponSlots[3].damageBonus, 2);
+    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_FALSE(app.ui.isOpen("weaponShopWindow"));
+    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+}
+
+TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
+    setMoney(100, 0, 0);
+    buy(1, 2);
+    buy(1, 6);
+    app.ch.charactersBegun = 1;
+    click("PushButton428");
+    click("PushButton533");
+    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Sickle"}));
+    EXPECT_TRUE(rows("List520").empty());
+    for (const char* answer : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
+                               "weaponFocusText", "weaponFinesseText"})
+        EXPECT_EQ(text(answer), "") << answer;
+    choosePurchased(2);
+    click("PushButton555");
+    EXPECT_EQ(app.ch.weaponsOwned, 1);
+    EXPECT_EQ(app.ch.goldPieces, 98);
+}
+
+}  // namespace
+}  // namespace qelm
