@@ -28,7 +28,9 @@ bool complete(const App& app) {
     const CharacterState& ch = app.ch;
     if (ch.scoresGenerated != 1 || ch.classChosen != 1) return false;
     const ClassInfo* c = findClass(ch.classCode);
-    if (c == nullptr) return true;  // the class test refuses it
+    // Without a class only the record of a used alignment list counts; a complete
+    // character without a class is refused by the class test.
+    if (c == nullptr) return ch.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
     if (c->code == 'c' && !(isDomainCode(ch.domainCode1) && isDomainCode(ch.domainCode2))) return false;
     return true;

@@ -417,6 +417,11 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              t.readyClass('f');
              t.app.ch.classCode = 'z';
          }, rf::kNoClass},
+        {"no class and no alignment list used after a paladin", [](FinishBench& t) {
+             t.fine();
+             t.tab('p');
+             t.app.ch.classCode = 'z';
+         }, rf::kIncomplete},
         {"a paladin who never saw an alignment list", [](FinishBench& t) {
              t.fine();
              t.tab('p');
