@@ -234,7 +234,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::CheckBox: w = new CheckBox(host); break;
         case K::List: w = new QListWidget(host); break;
         case K::DropDownList: w = new QComboBox(host); break;
-        case K::Group: w = new QGroupBox(host); break;
+        case K::Group: w = new GroupBox(host); break;
         case K::TabControl: w = new TabControlWidget(host); break;
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);
