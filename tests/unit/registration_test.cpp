@@ -43,7 +43,23 @@ TEST_F(Registration, EveryBuiltWindowRegistersItsHandlersInOrder) {
         const std::vector<std::string> expected(group.handlers.begin(), group.handlers.end());
         EXPECT_EQ(registered[window], expected) << window;
     }
-    EXPECT_GE(builtWindows, 6);  // the main window, Help, the two password windows, DM Preferences, About
+    EXPECT_EQ(builtWindows, 26);
+}
+
+TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
+    std::set<tk::Id> controls;
+    std::map<tk::Id, int> handlersOf;
+    for (const auto& r : app.ui.registrations()) {
+        controls.insert(r.control);
+        ++handlersOf[r.control];
+    }
+    EXPECT_EQ(app.ui.registrations().size(), 260u);
+    EXPECT_EQ(controls.size(), 251u);
+    std::set<std::string> twice;
+    for (auto [control, count] : handlersOf)
+        if (count == 2) twice.insert(app.ui.control(control).name);
+    EXPECT_EQ(twice, (std::set<std::string>{"PushButton18", "PushButton25", "PushButton61", "UpDown962", "List424",
+                                            "EditText313", "EditText340", "List362", "List522"}));
 }
 
 TEST_F(Registration, HandlersAreRegisteredWindowByWindowInCatalogueOrder) {
