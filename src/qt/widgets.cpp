@@ -1,16 +1,21 @@
 #include "qt/widgets.h"
 
-#include <QCloseEvent>
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFontInfo>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
-#include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qelm::qt {
 
@@ -83,6 +88,29 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.fillRect(caption, palette().color(backgroundRole()));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
+namespace {
+
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::rowHeight(option.font)};
+    }
+};
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new ListRowDelegate(this));
+    setUniformItemSizes(true);
+}
+
+int ListBox::rowHeight(const QFont& font) {
+    const QFontInfo info(font);
+    const int size = info.pixelSize() > 0 ? info.pixelSize() : QFontMetrics(font).ascent();
+    return std::min(QFontMetrics(font).height(), static_cast<int>(std::lround(size * 1.2)));
 }
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRadioButton>
@@ -82,6 +83,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A list box: its rows as tall as a row of a list box in the font, so a list shows the number
+// of rows its height was laid out for (a face's own line spacing is often far looser).
+class ListBox : public QListWidget {
+public:
+    explicit ListBox(QWidget* parent);
+    // The height of a row in the font: the font's line height, at most 1.2 times its size.
+    static int rowHeight(const QFont& font);
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole

@@ -2,11 +2,14 @@
 // default control face, every tab of a tab control on its row, group frames drawn through
 // their captions.
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -109,6 +113,28 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
             EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(k))) << r.window << " tab " << k;
         }
         EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+    }
+}
+
+// A list shows the rows its height was laid out for: the eight item categories of the
+// equipment shop fill their 116 pixels without a scroll bar; a row is no taller than a list
+// box row in its font, whatever the face's line spacing.
+TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
+    open("equipmentShopWindow");
+    auto* list = qobject_cast<QListWidget*>(front.widget("List667"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 8);
+    QApplication::processEvents();
+    EXPECT_LE(list->visualItemRect(list->item(7)).bottom(), list->viewport()->height() - 1);
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+
+    for (int pixels : {11, 13, 17}) {
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(pixels);
+        const int row = qelm::qt::ListBox::rowHeight(font);
+        EXPECT_LE(row, std::lround(pixels * 1.2)) << pixels;
+        EXPECT_LE(row, QFontMetrics(font).height()) << pixels;
+        EXPECT_GE(row, pixels) << pixels;
     }
 }
 
