@@ -17,13 +17,16 @@ QFont withAttributes(QFont q, int attributes) {
 
 struct Substitute {
     const char* face;
-    const char* nearest[3];
+    const char* nearest[5];
 };
 
 // The house face is a narrow chancery script: the free chancery faces come nearest in look and
-// width. The other faces are matched well enough by the platform itself.
+// width. The default control face is a narrow sans serif whose captions fill their labels to
+// the pixel: the platform's own nearest face (often a wide one) would wrap and cut them, so the
+// faces of the same widths come first. The other faces are matched well enough by the platform.
 constexpr Substitute kSubstitutes[] = {
     {"Cataneo BT", {"Z003", "URW Chancery L", "TeX Gyre Chorus"}},
+    {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial"}},
 };
 
 }  // namespace
@@ -31,7 +34,8 @@ constexpr Substitute kSubstitutes[] = {
 void installFaceSubstitutes() {
     for (const Substitute& s : kSubstitutes) {
         QStringList nearest;
-        for (const char* face : s.nearest) nearest << QString::fromLatin1(face);
+        for (const char* face : s.nearest)
+            if (face) nearest << QString::fromLatin1(face);
         QFont::insertSubstitutions(QString::fromLatin1(s.face), nearest);
     }
 }

@@ -232,9 +232,9 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::PushButton: w = new QPushButton(host); break;
         case K::Radio: w = new RadioButton(host); break;
         case K::CheckBox: w = new CheckBox(host); break;
-        case K::List: w = new QListWidget(host); break;
+        case K::List: w = new ListBox(host); break;
         case K::DropDownList: w = new QComboBox(host); break;
-        case K::Group: w = new QGroupBox(host); break;
+        case K::Group: w = new GroupBox(host); break;
         case K::TabControl: w = new TabControlWidget(host); break;
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);

@@ -1,12 +1,21 @@
 #include "qt/widgets.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qelm::qt {
 
@@ -59,11 +68,75 @@ void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
 }
 
+QRect GroupBox::frameRect() const {
+    const int top = fontMetrics().height() / 2;
+    return QRect(0, top, width(), height() - top);
+}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // An etched line: a shadow line with a light line one pixel to its lower right.
+    const QRect r = frameRect().adjusted(0, 0, -2, -2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(r);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QFontMetrics m = fontMetrics();
+    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(title()) + 4, std::max(0, width() - 2 * kCaptionIndent)),
+                        m.height());
+    p.fillRect(caption, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
+namespace {
+
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::rowHeight(option.font)};
+    }
+};
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new ListRowDelegate(this));
+    setUniformItemSizes(true);
+}
+
+int ListBox::rowHeight(const QFont& font) {
+    const QFontInfo info(font);
+    const int size = info.pixelSize() > 0 ? info.pixelSize() : QFontMetrics(font).ascent();
+    return std::min(QFontMetrics(font).height(), static_cast<int>(std::lround(size * 1.2)));
+}
+
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
+namespace {
+
+// Tabs as wide as their caption and a narrow margin, as a tab control sizes them: the
+// captions of a row of tabs were padded with blanks to fill exactly the control's width, and
+// the style's own wide margins would push the last tabs off the row.
+class TabBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 2 * TabControlWidget::kTabMargin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    auto* style = new TabBarStyle;
+    style->setParent(bar_);
+    bar_->setStyle(style);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
+    bar_->setElideMode(Qt::ElideNone);
 }
 
 int TabControlWidget::pageTop() const { return bar_->sizeHint().height(); }
@@ -112,6 +185,36 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+bool showsWholeCaption(const QWidget* w) {
+    const QFontMetrics m(w->font());
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty()) return true;
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (m.horizontalAdvance(word) > label->contentsRect().width()) return false;
+        return label->heightForWidth(label->width()) <= label->height();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        QString text = button->text();
+        if (text.isEmpty()) return true;
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // the access key's marks
+        int room = button->width() - 4;
+        if (button->isCheckable()) {
+            QStyleOptionButton o;
+            o.initFrom(button);
+            const bool radio = button->inherits("QRadioButton");
+            const QStyle* style = button->style();
+            room = button->width() -
+                   style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, button) -
+                   style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o, button);
+        }
+        return m.horizontalAdvance(text) <= room && m.height() <= button->height();
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(w))
+        return m.horizontalAdvance(group->title()) <= group->width() - 2 * GroupBox::kCaptionIndent;
+    return true;
 }
 
 }  // namespace qelm::qt

@@ -2,7 +2,9 @@
 // The widgets that show the toolkit's windows and the kinds Qt has no ready widget for.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRadioButton>
@@ -68,12 +70,37 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A group box drawn as a dialog's group frame: an etched frame whose top line runs through the
+// middle of the caption, the caption near its left end on the box's background. Its controls
+// are laid out relative to the box's top-left corner, so the frame leaves them the room the
+// layout counts on.
+class GroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    static constexpr int kCaptionIndent = 8;
+    // The etched frame's outer rectangle.
+    QRect frameRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A list box: its rows as tall as a row of a list box in the font, so a list shows the number
+// of rows its height was laid out for (a face's own line spacing is often far looser).
+class ListBox : public QListWidget {
+public:
+    explicit ListBox(QWidget* parent);
+    // The height of a row in the font: the font's line height, at most 1.2 times its size.
+    static int rowHeight(const QFont& font);
+};
+
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole
 // control under the row of tabs, so the controls of a tab are laid out relative to the tab
 // control itself.
 class TabControlWidget : public QWidget {
 public:
     explicit TabControlWidget(QWidget* parent);
+    static constexpr int kTabMargin = 6;  // left and right of a tab's caption
     QTabBar* bar() const { return bar_; }
     int pageTop() const;
     // A page for the next tab, hidden until its tab is selected.
@@ -103,5 +130,9 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
+
+// Whether a label, button, radio button, check box or group box shows its whole caption:
+// no word wider than the control, and no more wrapped lines than its height holds.
+bool showsWholeCaption(const QWidget* w);
 
 }  // namespace qelm::qt

@@ -71,6 +71,7 @@ void dirty(CharacterState& ch) {
 
 TEST(CharacterStateStart, ValuesByPath) {
     CharacterState ch;
+    const std::string blanks41(41, ' ');
     const std::pair<const char*, const char*> cases[] = {
         {"characterLevel", "1"},
         {"classCount", "1"},
@@ -126,7 +127,7 @@ TEST(CharacterStateStart, ValuesByPath) {
         {"weaponSlots[1].damage", "   "},
         {"weaponSlots[1].damageType", ""},
         {"selectedWeapon.damageType", " "},
-        {"selectedWeaponName", std::string(41, ' ').c_str()},
+        {"selectedWeaponName", blanks41.c_str()},
         {"slotNameCompare.slot8", "0"},
         {"armorSlots[6].kind", "z"},
         {"armorSlots[1].isProficient", "99"},

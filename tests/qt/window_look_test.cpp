@@ -1,0 +1,201 @@
+// How the program's own windows look through the front end: captions shown whole in the
+// default control face, every tab of a tab control on its row, group frames drawn through
+// their captions.
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "qt/convert.h"
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "shell/app.h"
+
+namespace {
+
+using qelm::qt::FrontEnd;
+
+class WindowLookTest : public ::testing::Test {
+protected:
+    WindowLookTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        qelm::startProgram(app);
+    }
+
+    qelm::qt::WindowWidget* open(std::string_view window) {
+        app.ui.openWindow(window);
+        qelm::qt::WindowWidget* w = front.window(window);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        return w;
+    }
+
+    // The widget of the control of a window with the caption (captions no code touches
+    // carry no name).
+    QWidget* captioned(std::string_view window, std::string_view caption) {
+        const tk::Id win = app.ui.id(window);
+        for (tk::Id id = win + 1; app.ui.exists(id); ++id)
+            if (app.ui.control(id).window == win && app.ui.control(id).text == caption) return front.widget(id);
+        ADD_FAILURE() << "no \"" << caption << "\" in " << window;
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+    FrontEnd front;
+};
+
+// The default control face stands in for a narrow sans serif: where one of its narrow
+// substitutes is installed it is the one used, and the captions that the layout fits to the
+// pixel show whole (the platform's usual wide face wrapped and cut them).
+TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
+    const QStringList narrow = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")};
+    const bool any = std::any_of(narrow.begin(), narrow.end(), [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    if (!any) GTEST_SKIP() << "none of the narrow sans serif faces is installed";
+    const QFontInfo used(qelm::qt::screenFont(tk::defaultControlFont()));
+    const QString family = used.family().section(QStringLiteral(" ["), 0, 0);  // without the foundry
+    EXPECT_TRUE(narrow.contains(family, Qt::CaseInsensitive)) << used.family().toStdString();
+
+    struct Tight {
+        std::string_view window, caption;
+    };
+    constexpr Tight kTight[] = {
+        {"tapestryWindow", "Constitution Mod:"},
+        {"abilityClassWindow", "Points Remaining:"},
+        {"weaponShopWindow", "Character Weapon Proficiencies"},
+        {"weaponShopWindow", "Total Damage Bonus:"},
+        {"dmPreferencesWindow", "Give characters extra spending money (In GP's):"},
+        {"dmPreferencesWindow", "Maximun Abliity Score Rerolls:"},
+        {"dmPreferencesWindow", "Ability Score Points for Allocation:"},
+        {"abilityClassWindow", "Useless Method (6d6 drop 3 random)"},
+    };
+    for (const Tight& t : kTight) {
+        open(t.window);
+        QWidget* w = captioned(t.window, t.caption);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(qelm::qt::showsWholeCaption(w)) << t.window << ": " << t.caption;
+    }
+}
+
+// Eleven class tabs and eight worksheet tabs, their captions padded with blanks to fill the
+// row: every tab shows on the row, its caption whole.
+TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
+    struct Row {
+        std::string_view window, tabControl;
+        int tabs;
+    };
+    constexpr Row kRows[] = {{"abilityClassWindow", "TabControl105", 11}, {"advancementWorksheetWindow", "TabControl1097", 8}};
+    for (const Row& r : kRows) {
+        open(r.window);
+        auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
+        QTabBar* bar = tabs->bar();
+        ASSERT_EQ(bar->count(), r.tabs) << r.window;
+        for (int k = 0; k < bar->count(); ++k) {
+            const QRect tab = bar->tabRect(k);
+            EXPECT_GE(tab.left(), 0) << r.window << " tab " << k;
+            EXPECT_LE(tab.right(), tabs->width() - 1) << r.window << " tab " << k;
+            EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(k))) << r.window << " tab " << k;
+        }
+        EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+    }
+}
+
+// A list shows the rows its height was laid out for: the eight item categories of the
+// equipment shop fill their 116 pixels without a scroll bar; a row is no taller than a list
+// box row in its font, whatever the face's line spacing.
+TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
+    open("equipmentShopWindow");
+    auto* list = qobject_cast<QListWidget*>(front.widget("List667"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 8);
+    QApplication::processEvents();
+    EXPECT_LE(list->visualItemRect(list->item(7)).bottom(), list->viewport()->height() - 1);
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+
+    for (int pixels : {11, 13, 17}) {
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(pixels);
+        const int row = qelm::qt::ListBox::rowHeight(font);
+        EXPECT_LE(row, std::lround(pixels * 1.2)) << pixels;
+        EXPECT_LE(row, QFontMetrics(font).height()) << pixels;
+        EXPECT_GE(row, pixels) << pixels;
+    }
+}
+
+// A group box's frame runs through the middle of its caption, which covers the frame's top
+// line on the box's background; the controls inside sit where the layout puts them.
+TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
+    open("tapestryWindow");
+    auto* group = dynamic_cast<qelm::qt::GroupBox*>(captioned("tapestryWindow", "Optional Race Creation Tool (ORC-T)"));
+    ASSERT_NE(group, nullptr);
+    const int top = group->fontMetrics().height() / 2;
+    EXPECT_EQ(group->frameRect(), QRect(0, top, group->width(), group->height() - top));
+
+    const QImage picture = group->grab().toImage();
+    const QRgb shadow = group->palette().color(QPalette::Dark).rgb();
+    const QRgb background = qRgb(83, 123, 172);
+    EXPECT_EQ(picture.pixel(group->width() - 12, top), shadow) << "the top line right of the caption";
+    EXPECT_EQ(picture.pixel(0, group->height() / 2), shadow) << "the left line";
+    EXPECT_EQ(picture.pixel(qelm::qt::GroupBox::kCaptionIndent + 1, top), background) << "the caption covers the line";
+    EXPECT_EQ(picture.pixel(group->width() - 5, group->height() / 2), background) << "the inside";
+
+    QWidget* race = captioned("tapestryWindow", "Race:");
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->parentWidget(), group);
+    EXPECT_EQ(race->geometry(), QRect(12, 20, 48, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// The check behind the captions above and the gallery's list of cut captions.
+TEST(ShowsWholeCaption, WordsLinesAndButtons) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    const QFontMetrics m(font);
+    const QString caption = QStringLiteral("Gold Pieces Remaining:");
+    const int wide = m.horizontalAdvance(caption) + 8;
+    const int word = m.horizontalAdvance(QStringLiteral("Remaining:"));
+    struct Case {
+        const char* what;
+        bool button;
+        QSize size;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"one line", false, {wide, m.height()}, true},
+        {"wrapped into two lines, one shown", false, {word + 4, m.height() + 2}, false},
+        {"wrapped into two lines, both shown", false, {word + 4, 3 * m.height()}, true},
+        {"a word wider than the label", false, {word - 4, 5 * m.height()}, false},
+        {"a button wide enough", true, {wide, 24}, true},
+        {"a button too narrow", true, {wide / 2, 24}, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w;
+        if (c.button) w = std::make_unique<QPushButton>(caption);
+        else w = std::make_unique<QLabel>(caption);
+        if (auto* label = qobject_cast<QLabel*>(w.get())) label->setWordWrap(true);
+        w->setFont(font);
+        w->resize(c.size);
+        EXPECT_EQ(qelm::qt::showsWholeCaption(w.get()), c.whole) << c.what;
+    }
+}
+
+}  // namespace
