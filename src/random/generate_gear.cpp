@@ -6,6 +6,7 @@
 #include "random/generator_run.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
+#include "steps/equipment_shop.h"
 
 namespace qelm {
 
@@ -24,17 +25,7 @@ ItemData generatorItem(int category, int position) {
         entry.name = "Musical Instrument, common" + kInstrumentBlank;
     if (category == kToolsCategory && position == kMasterworkInstrument)
         entry.name = "Musical Instrument, Masterwork" + kInstrumentBlank;
-    ItemData item;
-    item.name = entry.name;
-    item.price = entry.price;
-    item.currency = entry.currency;
-    item.weight = entry.weight;
-    item.isAmmunition = entry.isAmmunition;
-    item.ammunitionKind = entry.ammunitionKind;
-    item.bundleSize = entry.bundleSize;
-    item.constantOne = 1;
-    item.quantity = 0;
-    return item;
+    return itemFromRecord(entry);
 }
 
 }  // namespace

@@ -198,7 +198,10 @@ std::optional<ItemData> catalogueItem(int category, int position) {
     if (category < 1 || category > static_cast<int>(kEquipmentCategories.size())) return std::nullopt;
     int size = static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size());
     if (position < 1 || position > size) return std::nullopt;
-    EquipmentRecord record = equipmentRecord(category, position);
+    return itemFromRecord(equipmentRecord(category, position));
+}
+
+ItemData itemFromRecord(const EquipmentRecord& record) {
     ItemData item;
     item.name = record.name;
     item.price = record.price;
