@@ -13,8 +13,8 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kLabelColour = tk::rgb(82, 157, 173);
-constexpr tk::Colour kRadioColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kLabelColour = palette::Caption;
+constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 // The radios in ability order, Strength to Charisma.
 constexpr std::array<const char*, 6> kIncreaseRadios = {

@@ -12,8 +12,8 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kLabelColour = tk::rgb(82, 157, 173);
-constexpr tk::Colour kRadioColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kLabelColour = palette::Caption;
+constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,

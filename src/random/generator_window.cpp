@@ -16,8 +16,8 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kLabel = tk::rgb(82, 157, 173);
-constexpr tk::Colour kCheck = tk::rgb(55, 185, 200);
+constexpr tk::Colour kLabel = palette::Caption;
+constexpr tk::Colour kCheck = palette::ValueBox;
 
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},

@@ -18,7 +18,7 @@ namespace {
 using tk::Kind;
 using tk::style::ES_NUMBER;
 
-constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kField = tk::rgb(106, 149, 145);
 
 constexpr ControlSpec kControls[] = {

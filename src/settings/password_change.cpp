@@ -16,7 +16,7 @@ namespace {
 using tk::Kind;
 
 constexpr tk::Colour kWarning = tk::rgb(67, 188, 164);
-constexpr tk::Colour kCaption = tk::rgb(55, 185, 200);
+constexpr tk::Colour kCaption = palette::ValueBox;
 
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,

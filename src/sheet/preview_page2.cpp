@@ -16,9 +16,9 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
-constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr tk::Colour kHeading = palette::Caption;
+constexpr tk::Colour kValue = palette::ValueBox;
+constexpr tk::Colour kWindow = palette::Window;
 constexpr FontSpec kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
 
 constexpr int kArmorRows = 3;

@@ -58,8 +58,8 @@ std::string_view weaponCell(int row, WeaponCell cell) {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr tk::Colour kHeading = palette::Caption;
+constexpr tk::Colour kValue = palette::ValueBox;
 constexpr tk::Colour kGrey = tk::rgb(192, 192, 192);
 constexpr FontSpec kBold{"Arial", 10, tk::attr::Bold};
 constexpr FontSpec kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};

@@ -11,7 +11,7 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kLabel = tk::rgb(82, 157, 173);
+constexpr tk::Colour kLabel = palette::Caption;
 
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,

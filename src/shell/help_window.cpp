@@ -15,7 +15,7 @@ using tk::Kind;
 
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
-    {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = tk::rgb(82, 157, 173)},
+    {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
     {.kind = Kind::List, .name = "List512", .x = 32, .y = 32, .w = 288, .h = 416},
     {.kind = Kind::RichEdit, .name = "helpTopicText", .x = 400, .y = 32, .w = 308, .h = 416,
      .style = tk::style::ES_READONLY | tk::style::ES_NOHIDESEL},

@@ -19,6 +19,13 @@ struct FontSpec {
 
 inline constexpr tk::Colour kNoColour = 0xFFFFFFFFu;
 
+// The colours most windows share, by role.
+namespace palette {
+inline constexpr tk::Colour Window = tk::rgb(83, 123, 172);    // window backgrounds and group boxes
+inline constexpr tk::Colour Caption = tk::rgb(82, 157, 173);   // labels that name a field or a column
+inline constexpr tk::Colour ValueBox = tk::rgb(55, 185, 200);  // labels that handlers fill
+}  // namespace palette
+
 // Set right after a control's creation.
 namespace spec {
 inline constexpr unsigned Disabled = 1;  // greyed for good from construction
@@ -40,11 +47,21 @@ struct ControlSpec {
     std::string_view bitmap{};  // a picture file in the picture folder
 };
 
+// A caption label and a value label of the usual height, the two most common controls.
+constexpr ControlSpec captionLabel(tk::Kind kind, std::string_view text, int x, int y, int w,
+                                   std::string_view parent = {}) {
+    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::Caption};
+}
+constexpr ControlSpec valueLabel(tk::Kind kind, std::string_view name, int x, int y, int w,
+                                 std::string_view parent = {}) {
+    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::ValueBox};
+}
+
 struct WindowSpec {
     std::string_view name{};
     std::string_view caption{};
     int w = 0, h = 0;
-    tk::Colour background = tk::rgb(83, 123, 172);
+    tk::Colour background = palette::Window;
     int x = tk::kDefaultPosition, y = tk::kDefaultPosition;
     bool noCloseBox = false;  // the dialog-framed, resizable style whose close box is disabled
 };

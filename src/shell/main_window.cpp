@@ -19,7 +19,7 @@ namespace {
 
 using tk::Kind;
 constexpr FontSpec kHouse10{"Cataneo BT", 10};
-constexpr tk::Colour kValueBox = tk::rgb(55, 185, 200);
+constexpr tk::Colour kValueBox = palette::ValueBox;
 constexpr tk::Colour kStepLabel = tk::rgb(21, 234, 234);
 constexpr tk::Colour kWarning = tk::rgb(24, 153, 231);
 

@@ -18,8 +18,8 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kCaptionColour = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValueColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kCaptionColour = palette::Caption;
+constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
 constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
 constexpr std::string_view kMethodGroup = "abilityMethodGroup";
@@ -34,7 +34,7 @@ constexpr ControlSpec kFixedControls[] = {
      .hint = "Roll modified by race."},
     {.kind = Kind::CText, .caption = "Modifier", .x = 452, .y = 36, .w = 44, .h = 20, .background = kCaptionColour},
     {.kind = Kind::Group, .name = kMethodGroup, .caption = "Ability Score Generation Method", .x = 512, .y = 40,
-     .w = 268, .h = 160, .background = tk::rgb(83, 123, 172),
+     .w = 268, .h = 160, .background = palette::Window,
      .hint = "Select a dice method for generating ability scores."},
     {.kind = Kind::LText, .caption = "Rolls Remaining:", .x = 36, .y = 52, .w = 92, .h = 20, .background = kCaptionColour},
     {.kind = Kind::LText, .name = kRollsText, .x = 132, .y = 52, .w = 28, .h = 20, .background = kValueColour},

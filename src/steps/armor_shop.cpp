@@ -16,68 +16,60 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
-constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr tk::Colour kWindow = palette::Window;
 constexpr std::string_view kMoney = "armorMoneyGroup";
 
-constexpr ControlSpec heading(Kind kind, std::string_view text, int x, int y, int w, std::string_view parent = {}) {
-    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kHeading};
-}
-constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, std::string_view parent = {}) {
-    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
-}
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
                 .background = kWindow},
-    heading(Kind::LText, "Gold Pieces", 8, 16, 84, kMoney),
-    value(Kind::LText, "armorGoldText", 96, 16, 28, kMoney),
-    heading(Kind::LText, "Silver Pieces", 8, 40, 84, kMoney),
-    value(Kind::LText, "armorSilverText", 96, 40, 28, kMoney),
-    heading(Kind::LText, "Copper Pieces", 8, 64, 84, kMoney),
-    value(Kind::LText, "armorCopperText", 96, 64, 28, kMoney),
+    captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, kMoney),
+    valueLabel(Kind::LText, "armorGoldText", 96, 16, 28, kMoney),
+    captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, kMoney),
+    valueLabel(Kind::LText, "armorSilverText", 96, 40, 28, kMoney),
+    captionLabel(Kind::LText, "Copper Pieces", 8, 64, 84, kMoney),
+    valueLabel(Kind::LText, "armorCopperText", 96, 64, 28, kMoney),
     ControlSpec{.kind = Kind::List, .name = "List621", .caption = "Select Armor Category", .x = 40, .y = 24, .w = 148,
                 .h = 100},
-    heading(Kind::CText, "Purchased Armor", 436, 124, 144),
+    captionLabel(Kind::CText, "Purchased Armor", 436, 124, 144),
     ControlSpec{.kind = Kind::List, .name = "List620", .caption = "Select Armor", .x = 40, .y = 136, .w = 148,
                 .h = 132},
-    heading(Kind::LText, "Primary Armor", 620, 136, 84),
+    captionLabel(Kind::LText, "Primary Armor", 620, 136, 84),
     ControlSpec{.kind = Kind::List, .name = "List622", .caption = "Purchased Armor", .x = 420, .y = 144, .w = 172,
                 .h = 120},
-    value(Kind::LText, "armorPrimaryArmorText", 608, 156, 148),
+    valueLabel(Kind::LText, "armorPrimaryArmorText", 608, 156, 148),
     ControlSpec{.kind = Kind::PushButton, .name = "PushButton625", .caption = ">>>  Buy  >>>", .x = 260, .y = 164,
                 .w = 88, .h = 28, .hint = "Click here to buy selected armor."},
-    heading(Kind::LText, "Primary Shield", 620, 184, 84),
-    value(Kind::LText, "armorPrimaryShieldText", 608, 204, 148),
+    captionLabel(Kind::LText, "Primary Shield", 620, 184, 84),
+    valueLabel(Kind::LText, "armorPrimaryShieldText", 608, 204, 148),
     ControlSpec{.kind = Kind::PushButton, .name = "PushButton626", .caption = "<<<  Sell  <<<", .x = 260, .y = 216,
                 .w = 88, .h = 28, .hint = "Click here to sell selected armor. (Will remove primaries)"},
-    heading(Kind::CText, "Total AC", 652, 244, 64),
-    value(Kind::CText, "armorTotalAcText", 668, 268, 32),
+    captionLabel(Kind::CText, "Total AC", 652, 244, 64),
+    valueLabel(Kind::CText, "armorTotalAcText", 668, 268, 32),
     ControlSpec{.kind = Kind::PushButton, .name = "PushButton627", .caption = "Equip as Primary", .x = 468, .y = 272,
                 .w = 88, .h = 28,
                 .hint = "Click here to equip this armor on your character. (shows AC when wearing armor) (Only one "
                         "armor and shield can be primary at any time)"},
-    heading(Kind::CText, "Armor", 120, 284, 40),
-    heading(Kind::CText, "Bonus", 120, 304, 40),
-    heading(Kind::CText, "Max Dex", 164, 284, 52),
-    heading(Kind::CText, "Bonus", 164, 304, 52),
-    heading(Kind::CText, "Armor Check", 220, 284, 68),
-    heading(Kind::CText, "Penalty", 220, 304, 68),
-    heading(Kind::CText, "Arcane", 292, 284, 80),
-    heading(Kind::CText, "Spell Failure (%)", 292, 304, 80),
-    heading(Kind::LText, "Armor", 4, 304, 112),
-    heading(Kind::CText, "Weight", 376, 304, 68),
-    value(Kind::LText, "armorNameText", 4, 324, 112),
-    value(Kind::CText, "armorBonusText", 120, 324, 40),
-    value(Kind::CText, "armorMaxDexText", 164, 324, 52),
-    value(Kind::CText, "armorCheckPenaltyText", 220, 324, 68),
-    value(Kind::CText, "armorSpellFailureText", 292, 324, 80),
-    value(Kind::CText, "armorWeightText", 376, 324, 68),
+    captionLabel(Kind::CText, "Armor", 120, 284, 40),
+    captionLabel(Kind::CText, "Bonus", 120, 304, 40),
+    captionLabel(Kind::CText, "Max Dex", 164, 284, 52),
+    captionLabel(Kind::CText, "Bonus", 164, 304, 52),
+    captionLabel(Kind::CText, "Armor Check", 220, 284, 68),
+    captionLabel(Kind::CText, "Penalty", 220, 304, 68),
+    captionLabel(Kind::CText, "Arcane", 292, 284, 80),
+    captionLabel(Kind::CText, "Spell Failure (%)", 292, 304, 80),
+    captionLabel(Kind::LText, "Armor", 4, 304, 112),
+    captionLabel(Kind::CText, "Weight", 376, 304, 68),
+    valueLabel(Kind::LText, "armorNameText", 4, 324, 112),
+    valueLabel(Kind::CText, "armorBonusText", 120, 324, 40),
+    valueLabel(Kind::CText, "armorMaxDexText", 164, 324, 52),
+    valueLabel(Kind::CText, "armorCheckPenaltyText", 220, 324, 68),
+    valueLabel(Kind::CText, "armorSpellFailureText", 292, 324, 80),
+    valueLabel(Kind::CText, "armorWeightText", 376, 324, 68),
     ControlSpec{.kind = Kind::PushButton, .name = "PushButton659", .caption = "Finished", .x = 656, .y = 344, .w = 88,
                 .h = 28},
-    heading(Kind::LText, "Proficient?", 4, 352, 64),
-    value(Kind::CText, "armorProficientText", 72, 352, 24),
+    captionLabel(Kind::LText, "Proficient?", 4, 352, 64),
+    valueLabel(Kind::CText, "armorProficientText", 72, 352, 24),
 };
 
 constexpr std::string_view kBuy = "PushButton625";

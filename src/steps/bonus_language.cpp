@@ -17,13 +17,13 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kCaption = palette::Caption;
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::LText, .name = "bonusLanguagesRemainingLabel", .caption = "Bonus Languages Remaining:",
                 .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
     ControlSpec{.kind = Kind::LText, .name = "languageBonusLeftText", .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
-                .font = {"Cataneo BT", 11}, .background = tk::rgb(55, 185, 200)},
+                .font = {"Cataneo BT", 11}, .background = palette::ValueBox},
     ControlSpec{.kind = Kind::CText, .name = "languageChoicesLabel", .caption = "Language Choices", .x = 36, .y = 108,
                 .w = 148, .h = 20, .background = kCaption},
     ControlSpec{.kind = Kind::CText, .name = "languagesKnownLabel", .caption = "Languages Known", .x = 360, .y = 108,

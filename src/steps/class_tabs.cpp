@@ -18,8 +18,8 @@ namespace cc = class_controls;
 
 constexpr tk::Colour kClassNameColour = tk::rgb(114, 141, 141);
 constexpr tk::Colour kRecommendationColour = tk::rgb(142, 124, 113);
-constexpr tk::Colour kCaptionColour = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValueColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kCaptionColour = palette::Caption;
+constexpr tk::Colour kValueColour = palette::ValueBox;
 
 // The controls found on one page only, each with its page as parent.
 constexpr std::array kPageExtras = std::to_array<ControlSpec>({

@@ -22,7 +22,7 @@ namespace {
 using tk::Kind;
 
 constexpr FontSpec kFont10{"Cataneo BT", 10};
-constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
 constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
 
@@ -70,7 +70,7 @@ constexpr std::array kControls = {
     ControlSpec{.kind = Kind::CText, .name = "characterFeatsLabel", .caption = "Character Feats", .x = 184, .y = 348,
                 .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
     ControlSpec{.kind = Kind::CText, .name = "remainingFeatsLabel", .caption = "Remaining Feats", .x = 656, .y = 348,
-                .w = 104, .h = 20, .font = kFont10, .background = tk::rgb(55, 185, 200)},
+                .w = 104, .h = 20, .font = kFont10, .background = palette::ValueBox},
     slotText(1, 12, 372),
     slotText(6, 272, 372),
     ControlSpec{.kind = Kind::CText, .name = "featRemainingText", .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,

@@ -21,7 +21,7 @@ constexpr ControlSpec button(std::string_view name, std::string_view text, int x
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
-                .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = tk::rgb(82, 157, 173)},
+                .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     button("PushButton533", "Buy Weapons", 132, 60, 100),
     button("PushButton534", "Buy Armor", 132, 100, 100),
     button("PushButton535", "Buy Items", 132, 140, 100),

@@ -24,10 +24,10 @@ namespace {
 using tk::Kind;
 
 constexpr FontSpec kFont10{"Cataneo BT", 10};
-constexpr tk::Colour kCaption = tk::rgb(82, 157, 173);
+constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPointsBox = tk::rgb(67, 188, 164);
 constexpr tk::Colour kChosenBox = tk::rgb(119, 179, 191);
-constexpr tk::Colour kRowName = tk::rgb(55, 185, 200);
+constexpr tk::Colour kRowName = palette::ValueBox;
 
 // One row of the window: skill slot k is row k, counted from the top.
 struct RowControls {

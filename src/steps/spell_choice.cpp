@@ -16,17 +16,10 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
-constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr tk::Colour kHeading = palette::Caption;
+constexpr tk::Colour kWindow = palette::Window;
 constexpr std::string_view kSpells = "spellsGroup";
 
-constexpr ControlSpec heading(Kind kind, std::string_view text, int x, int y, int w, std::string_view parent = {}) {
-    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kHeading};
-}
-constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, std::string_view parent = {}) {
-    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
-}
 constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w,
                              std::string_view hint = {}) {
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28, .hint = hint};
@@ -34,17 +27,17 @@ constexpr ControlSpec button(std::string_view name, std::string_view text, int x
 // The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
 // left column, 5 to 9 in the right one.
 constexpr ControlSpec levelCaption(int level, std::string_view text) {
-    return heading(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, kSpells);
+    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, kSpells);
 }
 constexpr ControlSpec levelValue(int level, std::string_view name = {}) {
-    return value(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, kSpells);
+    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, kSpells);
 }
 
 constexpr std::array kControls = {
-    heading(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
-    value(Kind::LText, "spellMasteriesLeftText", 636, 16, 28),
-    heading(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
-    value(Kind::LText, "spellQuickensLeftText", 636, 40, 28),
+    captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
+    valueLabel(Kind::LText, "spellMasteriesLeftText", 636, 16, 28),
+    captionLabel(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
+    valueLabel(Kind::LText, "spellQuickensLeftText", 636, 40, 28),
     ControlSpec{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
                 .font = {"Cataneo BT", 10}, .background = kHeading},
     ControlSpec{.kind = Kind::List, .name = "List702", .x = 164, .y = 72, .w = 200, .h = 204,
@@ -58,13 +51,13 @@ constexpr std::array kControls = {
            "Click here to make spell a quick spell. (requires Quicken Spell feat)"),
     ControlSpec{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
                 .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = kHeading},
-    value(Kind::LText, "spellOpposition1Text", 8, 228, 148),
+    valueLabel(Kind::LText, "spellOpposition1Text", 8, 228, 148),
     button("PushButton706", " <<<   Remove Spell", 384, 232, 108),
-    value(Kind::LText, "spellOpposition2Text", 8, 252, 148),
-    value(Kind::LText, "spellOpposition3Text", 8, 276, 148),
-    heading(Kind::CText, "Feats Applied:", 516, 280, 148),
-    value(Kind::LText, "spellFirstFeatText", 440, 304, 148),
-    value(Kind::LText, "spellSecondFeatText", 596, 304, 148),
+    valueLabel(Kind::LText, "spellOpposition2Text", 8, 252, 148),
+    valueLabel(Kind::LText, "spellOpposition3Text", 8, 276, 148),
+    captionLabel(Kind::CText, "Feats Applied:", 516, 280, 148),
+    valueLabel(Kind::LText, "spellFirstFeatText", 440, 304, 148),
+    valueLabel(Kind::LText, "spellSecondFeatText", 596, 304, 148),
     ControlSpec{.kind = Kind::CText, .name = "spellNameText", .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
     ControlSpec{.kind = Kind::Group, .name = kSpells, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
@@ -79,12 +72,12 @@ constexpr std::array kControls = {
     levelCaption(7, "Level 7 Spells Available:"), levelValue(7),
     levelCaption(8, "Level 8 Spells Available:"), levelValue(8),
     levelCaption(9, "Level 9 Spells Available:"), levelValue(9),
-    heading(Kind::CText, "School/Domain", 72, 340, 92),
-    heading(Kind::CText, "Spell Level", 196, 340, 60),
-    heading(Kind::CText, "Allowed?", 284, 340, 60),
-    value(Kind::CText, "spellSchoolText", 64, 364, 108),
-    value(Kind::CText, "spellLevelText", 208, 364, 36),
-    value(Kind::CText, "spellAllowedText", 288, 364, 52),
+    captionLabel(Kind::CText, "School/Domain", 72, 340, 92),
+    captionLabel(Kind::CText, "Spell Level", 196, 340, 60),
+    captionLabel(Kind::CText, "Allowed?", 284, 340, 60),
+    valueLabel(Kind::CText, "spellSchoolText", 64, 364, 108),
+    valueLabel(Kind::CText, "spellLevelText", 208, 364, 36),
+    valueLabel(Kind::CText, "spellAllowedText", 288, 364, 52),
     ControlSpec{.kind = Kind::RichEdit, .name = "spellDescriptionBox", .caption = "Description", .x = 56, .y = 388,
                 .w = 292, .h = 112, .style = tk::style::ES_NOHIDESEL},
     button("PushButton697", "Finished", 672, 476, 116),

@@ -14,8 +14,8 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
+constexpr tk::Colour kHeading = palette::Caption;
+constexpr tk::Colour kValue = palette::ValueBox;
 constexpr FontSpec kHouse14{"Cataneo BT", 14};
 
 constexpr ControlSpec instruction(std::string_view text, int x, int y, int w) {

@@ -15,9 +15,9 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kWindowColour = tk::rgb(83, 123, 172);
-constexpr tk::Colour kLabelColour = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValueColour = tk::rgb(55, 185, 200);
+constexpr tk::Colour kWindowColour = palette::Window;
+constexpr tk::Colour kLabelColour = palette::Caption;
+constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kEditColour = tk::rgb(46, 197, 209);
 constexpr FontSpec kHouse{"Cataneo BT", 10};
 

@@ -18,9 +18,9 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = tk::rgb(82, 157, 173);
-constexpr tk::Colour kValue = tk::rgb(55, 185, 200);
-constexpr tk::Colour kWindow = tk::rgb(83, 123, 172);
+constexpr tk::Colour kHeading = palette::Caption;
+constexpr tk::Colour kValue = palette::ValueBox;
+constexpr tk::Colour kWindow = palette::Window;
 
 // A caption label, a value label (created with an empty caption) and a legend label.
 constexpr ControlSpec caption(Kind kind, std::string_view text, int x, int y, int w, int h,
