@@ -32,7 +32,7 @@ constexpr ControlSpec kControls[] = {
     {.kind = Kind::EditText, .name = "EditText945", .caption = "4", .x = 496, .y = 104, .w = 20, .h = 20, .style = ES_NUMBER, .textLimit = 1,
      .hint = "This is the maximum skill ranks that characters can allocate at level 1."},
     {.kind = Kind::CheckBox, .name = "dmOptionalRacesCheck", .caption = "Allow optional races?", .x = 268, .y = 156, .w = 172, .h = 20,
-     .background = kField, .hint = "Allows characters to create optional races.", .flags = spec::Checked},
+     .background = kField, .hint = "Allows characters to create optional races.", .flags = initially::Checked},
     {.kind = Kind::LText, .caption = "Optional Race Maximum Ability Modifier:", .x = 288, .y = 180, .w = 200, .h = 20, .background = kField},
     {.kind = Kind::EditText, .name = "EditText929", .caption = "4", .x = 492, .y = 180, .w = 28, .h = 20, .style = ES_NUMBER, .textLimit = 3,
      .hint = "Maximum ability score modifier for optional races."},

@@ -79,7 +79,7 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     {.kind = Kind::List, .name = "page2LanguageList", .x = 36, .y = 384, .w = 200, .h = 128},
     {.kind = Kind::List, .name = "page2SpellList", .x = 364, .y = 384, .w = 232, .h = 144},
     {.kind = Kind::PushButton, .name = "page2PortraitButton", .caption = "Append Character Portrait", .x = 608,
-     .y = 404, .w = 140, .h = 28, .flags = spec::Disabled},
+     .y = 404, .w = 140, .h = 28, .flags = initially::Disabled},
     {.kind = Kind::PushButton, .name = "PushButton1255", .caption = "Close", .x = 628, .y = 504, .w = 104, .h = 28},
 });
 

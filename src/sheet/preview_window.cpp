@@ -70,11 +70,11 @@ constexpr std::string_view kSkillsGroup = "previewSkillsGroup";
 constexpr auto kUpperControls = std::to_array<ControlSpec>({
     {.kind = Kind::Menu, .name = kMenu, .caption = "Character"},
     {.kind = Kind::MenuItem, .name = "MenuItem_1713", .caption = "Level Up Character", .parent = kMenu},
-    {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = spec::Disabled},
+    {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
     {.kind = Kind::MenuItem, .name = "MenuItem_1705", .caption = "Format Character Sheet", .parent = kMenu},
     {.kind = Kind::MenuItem, .name = "MenuItem_1706", .caption = "Print Character Sheet", .parent = kMenu},
     {.kind = Kind::MenuItem, .name = "MenuItem_1715", .caption = "Print Character Using Fonts", .parent = kMenu},
-    {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = spec::Disabled},
+    {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
     {.kind = Kind::MenuItem, .name = "MenuItem_1704", .caption = "Close Window", .parent = kMenu},
 
     {.kind = Kind::CText, .caption = "Name", .x = 20, .y = 4, .w = 208, .h = 20, .background = kHeading},

@@ -35,8 +35,8 @@ void buildControl(App& app, tk::Id window, const ControlSpec& c) {
         else
             ui.messageBox("The picture \"" + picture.string() + "\" could not be loaded.", "Picture Missing");
     }
-    if (c.flags & spec::Checked) ui.setCheck(id, true);
-    if (c.flags & spec::Disabled) ui.setEnable(id, false);
+    if (c.flags & initially::Checked) ui.setCheck(id, true);
+    if (c.flags & initially::Disabled) ui.setEnable(id, false);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ inline constexpr tk::Colour ValueBox = tk::rgb(55, 185, 200);  // labels that ha
 }  // namespace palette
 
 // Set right after a control's creation.
-namespace spec {
+namespace initially {
 inline constexpr unsigned Disabled = 1;  // greyed for good from construction
 inline constexpr unsigned Checked = 2;   // a ticked check box
-}  // namespace spec
+}  // namespace initially
 
 struct ControlSpec {
     tk::Kind kind = tk::Kind::LText;

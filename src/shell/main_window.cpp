@@ -27,7 +27,7 @@ constexpr std::array kControls = {
     ControlSpec{.kind = Kind::Menu, .name = "fileMenu", .caption = "&File"},
     ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_102", .caption = "New Character", .parent = "fileMenu"},
     ControlSpec{.kind = Kind::MenuItem, .name = "deleteCharacterFilesItem", .caption = "Delete Character Files",
-                .parent = "fileMenu", .flags = spec::Disabled},
+                .parent = "fileMenu", .flags = initially::Disabled},
     ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_106", .caption = "Exit", .parent = "fileMenu"},
     ControlSpec{.kind = Kind::Menu, .name = "modifyMenu", .caption = "&Modify"},
     ControlSpec{.kind = Kind::Menu, .name = "dmMenu", .caption = "DM", .parent = "modifyMenu"},
