@@ -1,8 +1,9 @@
 // Start-up benchmark: runs qelm and two plain Qt programs in turn, several rounds, each run in
 // a fresh empty folder, and measures for each the time from its process start to its line
-// "shown" (its first window on the screen) and its peak memory (resident set). Prints the
-// medians and the ratios of qelm to the yardstick, a window of the main window's size showing
-// one line of text in the default face, and, for reference, to an empty window of that size.
+// "shown" (its first window on the screen), the processor time it took and its peak memory
+// (resident set). Prints the medians and the ratios of qelm to the yardstick, a window of the
+// main window's size showing one line of text in the default face, and, for reference, to an
+// empty window of that size.
 // Each round runs the three in a different order, so that no program always runs first.
 //
 //   qelm-startup-bench ROUNDS PROGRAM YARDSTICK EMPTY_WINDOW
@@ -27,6 +28,7 @@ constexpr double kTarget = 1.15;
 
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;  // user and system time: on a busy machine steadier than the wall clock
     double peakMb = 0;
 };
 
@@ -59,7 +61,9 @@ Sample runOnce(const std::string& program, const std::filesystem::path& folder) 
     if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait failed");
     if (ms < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " did not report its window shown (status " + std::to_string(status) + ")");
-    return {ms, static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
+    const auto milliseconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return {ms, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
 }
 
 double median(std::vector<double> v) {
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
         char pattern[] = "/tmp/qelm-bench-XXXXXX";
         if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
         const std::filesystem::path root(pattern);
-        std::vector<double> ms[kPrograms], mb[kPrograms];
+        std::vector<double> ms[kPrograms], cpu[kPrograms], mb[kPrograms];
         for (int r = -1; r < rounds; ++r) {  // round -1 warms the caches and is not counted
             for (int k = 0; k < kPrograms; ++k) {
                 const int p = (k + r + 1) % kPrograms;
@@ -92,23 +96,27 @@ int main(int argc, char** argv) {
                 const Sample s = runOnce(programs[p], folder);
                 if (r < 0) continue;
                 ms[p].push_back(s.ms);
+                cpu[p].push_back(s.cpuMs);
                 mb[p].push_back(s.peakMb);
             }
         }
         std::filesystem::remove_all(root);
-        double t[kPrograms], m[kPrograms];
+        double t[kPrograms], c[kPrograms], m[kPrograms];
         for (int p = 0; p < kPrograms; ++p) {
             t[p] = median(ms[p]);
+            c[p] = median(cpu[p]);
             m[p] = median(mb[p]);
         }
         const char* names[kPrograms] = {"qelm", "text window", "empty window"};
         std::printf("Start-up to the first window shown, median of %d rounds:\n", rounds);
         for (int p = 0; p < kPrograms; ++p)
-            std::printf("  %-15s %8.1f ms   peak memory %7.1f MB\n", names[p], t[p], m[p]);
+            std::printf("  %-15s %8.1f ms   processor time %7.1f ms   peak memory %7.1f MB\n", names[p], t[p], c[p], m[p]);
         const double timeRatio = t[0] / t[1], memoryRatio = m[0] / m[1];
         std::printf("  ratio qelm / text window:  time %.2f, peak memory %.2f (target: at most %.2f each)\n", timeRatio,
                     memoryRatio, kTarget);
         std::printf("  ratio qelm / empty window: time %.2f, peak memory %.2f (for reference)\n", t[0] / t[2], m[0] / m[2]);
+        std::printf("  processor time ratio qelm / text window %.2f, qelm / empty window %.2f (for reference)\n", c[0] / c[1],
+                    c[0] / c[2]);
         return timeRatio <= kTarget && memoryRatio <= kTarget ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup bench: %s\n", e.what());
