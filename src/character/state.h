@@ -495,6 +495,9 @@ struct CharacterState {
     // --- weapons
     Table1<WeaponSlot, 8> weaponSlots;
     int weaponsOwned = 0;
+    // The weapon slot that row r of "Purchased Weapons" shows, for rows 1 to 8; 0 past the last
+    // row. Rows follow the order of purchase, slots are refilled from the lowest free one.
+    Table1<int, 8> purchasedWeaponRows;
     SelectedWeapon selectedWeapon;
     std::string selectedWeaponName = std::string(41, ' ');
     SlotNameCompare slotNameCompare;
@@ -749,6 +752,7 @@ struct CharacterState {
 
         f("weaponSlots", weaponSlots);
         f("weaponsOwned", weaponsOwned);
+        f("purchasedWeaponRows", purchasedWeaponRows);
         f("selectedWeapon", selectedWeapon);
         f("selectedWeaponName", selectedWeaponName);
         f("slotNameCompare", slotNameCompare);
