@@ -275,7 +275,7 @@ void PushButton523_onClick(App& app) {
     WeaponSlot& slot = ch.weaponSlots[k];
     static_cast<WeaponData&>(slot) = ch.selectedWeapon;
     slot.isUsed = 1;
-    slot.weaponNumber = weaponIndexOf(shownWeaponClass(app), app.ui.chosenRow("List520"));
+    slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
     ++ch.weaponsOwned;
     appendPurchasedRow(app, k);
     pay(purse, coin, ch.selectedWeapon.price);
