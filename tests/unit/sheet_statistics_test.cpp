@@ -88,6 +88,7 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
     const Case cases[] = {
         {'c', 10, 10, 11, 10, 3, 2}, {'c', 10, 10, 12, 10, 3, 3}, {'c', 10, 10, 19, 10, 3, 3},
         {'c', 10, 10, 20, 10, 3, 4}, {'c', 10, 10, 27, 10, 3, 4}, {'c', 10, 10, 28, 10, 3, 5},
+        {'c', 10, 10, 35, 10, 3, 5}, {'c', 10, 10, 36, 10, 3, 6}, {'s', 10, 10, 10, 45, 5, 8},  // on by steps of 8
         {'d', 10, 10, 12, 10, 3, 2}, {'w', 10, 9, 10, 10, 3, 1},  {'w', 10, 20, 10, 10, 3, 3},
         {'s', 10, 10, 10, 3, 5, 3},  {'s', 10, 10, 10, 19, 5, 4}, {'a', 10, 10, 10, 30, 2, 0},
         {'f', 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
@@ -170,6 +171,14 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ASSERT_TRUE(app.ui.userChoose("List554", 1));
     ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
     ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+    ASSERT_TRUE(app.ui.userChoose("List522", 1));
+    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Club (Free)"
+    ASSERT_TRUE(app.ui.userClick("PushButton523"));
+    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 7);
+    ASSERT_TRUE(app.ui.userChoose("List554", 2));
+    ASSERT_TRUE(app.ui.userClick("PushButton555"));  // Sell: the slot's number goes with the club
+    EXPECT_EQ(ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 0);
     ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
     ASSERT_EQ(ch.weaponSlots[1].name, "Shortsword");
     EXPECT_EQ(ch.weaponSlots[1].weaponNumber, 24);
