@@ -60,6 +60,14 @@ Qt::Alignment labelAlignment(tk::Kind k) {
     }
 }
 
+bool hasHandler(const tk::Control& c, tk::Event e) { return !c.handlers[static_cast<std::size_t>(e)].empty(); }
+
+// The keys that press a focused push button.
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A caption shows "&" as itself: only menu titles and items mark an access key with it.
+QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 constexpr tk::Aspect kAllAspects[] = {
     tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
     tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
@@ -80,6 +88,7 @@ struct Applying {
 FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFaceSubstitutes();
+    installFocusMarkStyle();
     ui_.setListener(this);
     ui_.setEventLoop([this] {
         if (exiting_) return exitCode_;
@@ -239,7 +248,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);
             parent.tabs.push_back(c.id);
-            return tabs->addPage(qstr(c.text));  // placed by its tab control
+            return tabs->addPage(plainCaption(qstr(c.text)));  // placed by its tab control
         }
         case K::UpDown: return new UpDownWidget(host);  // placed beside its buddy
         case K::ProgressBar: {
@@ -318,6 +327,8 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
             break;
         case K::TabControl: {
             auto* tabs = static_cast<TabControlWidget*>(w);
+            watch(tabs->bar(), id);  // a click on a tab, the selected one too, is the tab's click
+            // The keys that move between tabs select the tab the bar moved to.
             QObject::connect(tabs->bar(), &QTabBar::currentChanged, this, [this, id](int index) {
                 const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
                 if (index >= 0 && static_cast<std::size_t>(index) < m.tabs.size()) {
@@ -343,7 +354,7 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
 // Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
 void FrontEnd::watch(QWidget* w, tk::Id id) {
     w->setProperty(kIdProperty, id);
-    if (!ui_.control(id).handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) w->setMouseTracking(true);
+    if (hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
@@ -371,6 +382,16 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            // Space and Enter press a focused push button once: as its key press when the
+            // program handles its keys (its handler acts as the click), as its click otherwise.
+            // Qt's own Space-click never follows.
+            if (c.kind == tk::Kind::PushButton && isPressKey(key->key())) {
+                if (!key->isAutoRepeat()) {
+                    if (hasHandler(c, tk::Event::KeyPress)) user(id, [&] { ui_.userKey(id, key->key() == Qt::Key_Space ? ' ' : '\n'); });
+                    else user(id, [&] { ui_.userClick(id); });
+                }
+                return true;
+            }
             // A key that types a character reaches a control's key press event; an edit box
             // takes it as typing, which comes back as its new text.
             const QString text = key->text();
@@ -381,8 +402,11 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, event);
             return false;
         }
+        case QEvent::KeyRelease:
+            // The release of a key that pressed a push button has nothing left to do.
+            return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
         case QEvent::MouseMove: {
-            if (c.handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) return false;
+            if (!hasHandler(c, tk::Event::Mouse)) return false;
             user(id, [&] { ui_.userMouse(id); });
             // A part of a control (a spinner's arrow) keeps a plain move from reaching the
             // control a second time.
@@ -395,6 +419,19 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             if (tk::isEdit(c.kind)) {
                 user(id, [&] { ui_.userClick(id); });
                 return false;
+            }
+            if (c.kind == tk::Kind::TabControl) {
+                // A click on a tab is the tab's click, also on the tab already selected (the bar
+                // itself would only report a change of tab).
+                auto* bar = qobject_cast<QTabBar*>(watched);
+                const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+                const int index = bar ? bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : -1;
+                if (index < 0 || static_cast<std::size_t>(index) >= m.tabs.size() || !bar->isTabEnabled(index))
+                    return false;
+                const tk::Id item = m.tabs[static_cast<std::size_t>(index)];
+                user(item, [&] { ui_.userClick(item); });
+                resync(id);
+                return true;
             }
             if (c.kind == tk::Kind::List) {
                 // A click on a row chooses it (also the row already chosen); elsewhere it is a
@@ -539,12 +576,14 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::Menu: m.menu->setTitle(text); break;
         case K::MenuItem: m.action->setText(text); break;
         case K::LText: case K::CText: case K::RText: static_cast<QLabel*>(m.widget)->setText(text); break;
-        case K::PushButton: case K::Radio: case K::CheckBox: static_cast<QAbstractButton*>(m.widget)->setText(text); break;
-        case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(text); break;
+        case K::PushButton: case K::Radio: case K::CheckBox:
+            static_cast<QAbstractButton*>(m.widget)->setText(plainCaption(text));
+            break;
+        case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(plainCaption(text)); break;
         case K::TabItem: {
             const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
             const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), c.id) - tabs.tabs.begin();
-            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), text);
+            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), plainCaption(text));
             break;
         }
         case K::EditText: {

@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QPainter>
@@ -83,11 +84,12 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(r.translated(1, 1));
     if (title().isEmpty()) return;
     const QFontMetrics m = fontMetrics();
-    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(title()) + 4, std::max(0, width() - 2 * kCaptionIndent)),
+    const QString shown = shownCaption(title());
+    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(shown) + 4, std::max(0, width() - 2 * kCaptionIndent)),
                         m.height());
     p.fillRect(caption, palette().color(backgroundRole()));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 namespace {
@@ -187,6 +189,56 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
+namespace {
+
+class FocusMarkStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawControl(e, o, p, w);
+    }
+    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawComplexControl(c, o, p, w);
+    }
+
+private:
+    // A focused control's option says the focus came by the keyboard while it is drawn. The
+    // option belongs to the caller's drawing code, which gets it back as it was.
+    struct Marked {
+        QStyleOption* option;
+        QStyle::State saved;
+        explicit Marked(const QStyleOption* o) : option(const_cast<QStyleOption*>(o)), saved(o ? o->state : QStyle::State()) {
+            if (option && (saved & State_HasFocus)) option->state |= State_KeyboardFocusChange;
+        }
+        ~Marked() {
+            if (option) option->state = saved;
+        }
+        Marked(const Marked&) = delete;
+        Marked& operator=(const Marked&) = delete;
+    };
+};
+
+}  // namespace
+
+void installFocusMarkStyle() {
+    if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) QApplication::setStyle(new FocusMarkStyle);
+}
+
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == u'&' && ++k == caption.size()) break;  // a mark: the next character shows
+        shown += caption[k];
+    }
+    return shown;
+}
+
 bool showsWholeCaption(const QWidget* w) {
     const QFontMetrics m(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
@@ -199,7 +251,7 @@ bool showsWholeCaption(const QWidget* w) {
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString text = button->text();
         if (text.isEmpty()) return true;
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // the access key's marks
+        text = shownCaption(text);
         int room = button->width() - 4;
         if (button->isCheckable()) {
             QStyleOptionButton o;
@@ -213,7 +265,7 @@ bool showsWholeCaption(const QWidget* w) {
         return m.horizontalAdvance(text) <= room && m.height() <= button->height();
     }
     if (auto* group = qobject_cast<const QGroupBox*>(w))
-        return m.horizontalAdvance(group->title()) <= group->width() - 2 * GroupBox::kCaptionIndent;
+        return m.horizontalAdvance(shownCaption(group->title())) <= group->width() - 2 * GroupBox::kCaptionIndent;
     return true;
 }
 

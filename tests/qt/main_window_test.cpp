@@ -100,6 +100,17 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
     EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
     EXPECT_FALSE(app.ui.exited());
 
+    // Space and Enter on the focused button ask once a press.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        app.ui.clearMessages();
+        platform.messageAnswers.push_back(tk::Answer::Cancel);
+        exit->setFocus();
+        QTest::keyClick(exit, key);
+        ASSERT_EQ(app.ui.messages().size(), 1u) << key;
+        EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
+        EXPECT_FALSE(app.ui.exited());
+    }
+
     platform.messageAnswers.push_back(tk::Answer::Ok);
     QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_TRUE(app.ui.exited());
