@@ -48,7 +48,10 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 // Makes the outer size the window's size once its frame is known; a size the user gave the
 // window later stays.
 void WindowWidget::fitOuterSize() {
-    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // A window shown again is unframed until the window manager frames it again, in the frame
+    // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
+    if (fitted_ && m.isNull()) m = fittedFrame_;
     if (fitted_ && m == fittedFrame_) return;
     fitted_ = true;
     fittedFrame_ = m;

@@ -161,6 +161,34 @@ TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
     EXPECT_EQ(race->geometry(), QRect(12, 20, 48, 20));
 }
 
+// A window has its outer size at every opening, not only the first, and its client area
+// stays as large: a window shown again neither grows nor leaves an empty band.
+TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
+    constexpr std::string_view kWindows[] = {"helpWindow", "tapestryWindow", "abilityClassWindow", "skillWindow",
+                                             "featWindow", "startingMoneyWindow", "purchaseMenuWindow", "bonusLanguageWindow",
+                                             "characterPreviewWindow"};
+    for (std::string_view name : kWindows) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const QSize outer(c.width, c.height);
+        // Under a window manager the frame comes a moment after the window shows.
+        auto settled = [&] { return QTest::qWaitFor([&] { return w->frameGeometry().size() == outer; }, 1000); };
+        EXPECT_TRUE(settled()) << name << " at its first opening: " << w->frameGeometry().width() << " x "
+                               << w->frameGeometry().height();
+        const QSize client = w->client()->size();
+        for (int again = 0; again < 2; ++again) {
+            app.ui.closeWindow(name);
+            QTest::qWait(50);
+            open(name);
+            EXPECT_TRUE(settled()) << name << " opened again: " << w->frameGeometry().width() << " x "
+                                   << w->frameGeometry().height();
+            EXPECT_EQ(w->client()->size(), client) << name << " opened again";
+        }
+        app.ui.closeWindow(name);
+    }
+}
+
 }  // namespace
 
 namespace {
