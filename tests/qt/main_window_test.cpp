@@ -117,4 +117,23 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
     EXPECT_EQ(app.ui.exitCode(), 0);
 }
 
+// A step window closed by its close box gives its step button back: a click opens the step
+// again, as a second opening of its window.
+TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
+    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    qelm::qt::WindowWidget* tapestry = front.window("tapestryWindow");
+    ASSERT_NE(tapestry, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tapestry));
+    EXPECT_FALSE(stepOne->isEnabled());
+    tapestry->close();  // the close box
+    EXPECT_FALSE(tapestry->isVisible());
+    EXPECT_TRUE(stepOne->isEnabled());
+    EXPECT_FALSE(front.widget("PushButton28")->isEnabled()) << "Create Random stays as it was";
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
+    EXPECT_FALSE(stepOne->isEnabled());
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
 }  // namespace
