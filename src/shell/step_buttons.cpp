@@ -12,6 +12,7 @@
 #include "steps/ability_scores.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
 
 namespace qelm {
 
@@ -175,6 +176,7 @@ void PushButton18_onClick(App& app) {
         for (std::string_view text : {"EditText45", "EditText44", "tapestryCurrentNameText", "tapestryCurrentAgeText",
                                       "tapestryCurrentRaceText"})
             app.ui.setText(text, "");
+        clearShownRace(app);
     }
     app.ch.rollsRemaining = app.ch.dmRestrictions.maxRerolls;
     app.ui.setEnable("PushButton28", false);

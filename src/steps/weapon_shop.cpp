@@ -363,8 +363,10 @@ void openWeaponShop(App& app) {
         for (const WeaponSlot& slot : ch.weaponSlots)
             if (slot.isUsed == 1) app.ui.addItem("List554", slot.name);
         app.ui.clearList("List520");
-        for (std::string_view text : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
-                                      "weaponFocusText", "weaponFinesseText"})
+        // Nothing of a weapon chosen before shows: neither its figures nor its answers.
+        for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponRangeText", "weaponCriticalText",
+                                      "weaponTypeText", "weaponDamageBonusText", "weaponAttackBonusText",
+                                      "weaponProficientText", "weaponFocusText", "weaponFinesseText"})
             app.ui.setText(text, "");
     }
 }

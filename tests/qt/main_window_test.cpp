@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -134,6 +135,44 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
     EXPECT_TRUE(app.ui.messages().empty());
+}
+
+// After New Character the windows shown again show nothing of the last character: Step One
+// no race adjustments or traits, the weapon shop no weapon's figures.
+TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
+    auto label = [&](std::string_view name) { return qobject_cast<QLabel*>(front.widget(name))->text(); };
+    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
+    ASSERT_NE(races, nullptr);
+    for (int row = 0; row < 6; ++row) QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
+    EXPECT_EQ(races->currentText(), "Dwarf");
+    EXPECT_EQ(label("tapestryRacialAbility1Text"), "Darkvision");
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton61")), Qt::LeftButton);
+    EXPECT_EQ(app.ch.stepOneDone, 1);
+    // A weapon looked at in the shop.
+    app.ui.openWindow("startingMoneyWindow");
+    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+        QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
+    ASSERT_TRUE(app.ui.isOpen("weaponShopWindow"));
+    app.ui.userChoose("List522", 1);
+    app.ui.userChoose("List520", 6);
+    EXPECT_EQ(label("weaponNameText"), "Sickle");
+
+    front.action("MenuItem_102")->trigger();  // New Character
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    EXPECT_TRUE(front.window("tapestryWindow")->isVisible());
+    for (std::string_view text : {"tapestryRacialStrengthText", "tapestryRacialConstitutionText",
+                                  "tapestryRacialCharismaText", "tapestryRacialAbility1Text", "tapestryRacialAbility5Text"})
+        EXPECT_EQ(label(text), "") << text;
+    app.ui.closeWindow("tapestryWindow");
+    app.ui.openWindow("startingMoneyWindow");
+    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+        QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
+    EXPECT_TRUE(front.window("weaponShopWindow")->isVisible());
+    for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponCriticalText", "weaponTypeText",
+                                  "weaponProficientText"})
+        EXPECT_EQ(label(text), "") << text;
 }
 
 }  // namespace
