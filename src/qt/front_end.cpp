@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -59,6 +61,11 @@ Qt::Alignment labelAlignment(tk::Kind k) {
         default: return Qt::AlignLeft | Qt::AlignTop;
     }
 }
+
+// How far a text is made smaller to fit its control: to 80 percent of its size, and never
+// below 9 pixels.
+constexpr double kSmallestFittedShare = 0.8;
+constexpr int kSmallestFittedPixels = 9;
 
 bool hasHandler(const tk::Control& c, tk::Event e) { return !c.handlers[static_cast<std::size_t>(e)].empty(); }
 
@@ -505,7 +512,10 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
     using K = tk::Kind;
     using A = tk::Aspect;
     switch (aspect) {
-        case A::Text: applyText(c, m); break;
+        case A::Text:
+            applyText(c, m);
+            fitText(c, m);
+            break;
         case A::Rows:
             if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
                 list->clear();
@@ -515,6 +525,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 for (const std::string& row : c.rows) combo->addItem(qstr(row));
             }
             applyChosen(c, m);
+            fitText(c, m);
             break;
         case A::Chosen: applyChosen(c, m); break;
         case A::Enabled:
@@ -533,8 +544,10 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 button->setChecked(c.checked);
             break;
         case A::Font:
-            if (m.widget && c.kind != K::Window && c.kind != K::TabItem)
+            if (m.widget && c.kind != K::Window && c.kind != K::TabItem) {
                 m.widget->setFont(screenFont(c.font.value_or(tk::defaultControlFont())));
+                fitText(c, m);
+            }
             break;
         case A::Colour:
             if (!c.background) break;
@@ -609,6 +622,50 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             break;
         }
         default: break;  // a list's, spinner's or bar's caption is never shown
+    }
+}
+
+// A text a little too wide or too long for its control is shown whole in a smaller size of
+// its face, a pixel step at a time, down to the smallest size still read easily; the face
+// stays. A text that even that size cannot show is shown in the control's own size.
+void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
+    using K = tk::Kind;
+    const bool fitted = tk::isList(c.kind) || c.kind == K::LText || c.kind == K::CText || c.kind == K::RText ||
+                        c.kind == K::PushButton || c.kind == K::Radio || c.kind == K::CheckBox || c.kind == K::Group;
+    if (!fitted || !m.widget) return;
+    QWidget* w = m.widget;
+    const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
+    auto fits = [w] { return showsWholeCaption(w) && cutRows(w).isEmpty(); };
+    if (w->property(kElidedProperty).toBool()) {  // the whole text again, and the control's own hint
+        applyText(c, m);
+        w->setToolTip(qstr(c.hint));
+    }
+    if (w->font() != own) w->setFont(own);
+    w->setProperty(kElidedProperty, false);
+    if (fits()) return;
+    const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
+    QFont smaller = own;
+    for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
+        smaller.setPixelSize(pixels);
+        w->setFont(smaller);
+        if (fits()) return;
+    }
+    // Nothing else fits: the text is elided in the control's own size, whole in its tooltip.
+    w->setFont(own);
+    w->setProperty(kElidedProperty, true);
+    const QFontMetrics metrics(own);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(metrics.elidedText(label->text(), Qt::ElideRight, label->contentsRect().width()));
+        if (c.hint.empty()) label->setToolTip(shownText(c));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(metrics.elidedText(button->text(), Qt::ElideRight, button->width() - 8));
+        if (c.hint.empty()) button->setToolTip(shownText(c));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        // The list draws a row too wide for it elided.
+        for (int k = 0; k < list->count(); ++k)
+            if (cutRows(list).contains(list->item(k)->text())) list->item(k)->setToolTip(list->item(k)->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (const QString& row : cutRows(combo)) combo->setItemData(combo->findText(row), row, Qt::ToolTipRole);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QFontInfo>
 #include <QPainter>
 #include <QProxyStyle>
@@ -101,7 +103,10 @@ class ListRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::rowHeight(option.font)};
+        // A row no wider than the list: one too wide for it is drawn elided.
+        const int room = option.widget ? static_cast<const QListWidget*>(option.widget)->viewport()->width() : 0;
+        const int width = QStyledItemDelegate::sizeHint(option, index).width();
+        return {room > 0 ? std::min(width, room) : width, ListBox::rowHeight(option.font)};
     }
 };
 
@@ -270,6 +275,33 @@ bool showsWholeCaption(const QWidget* w) {
     if (auto* group = qobject_cast<const QGroupBox*>(w))
         return m.horizontalAdvance(shownCaption(group->title())) <= group->width() - 2 * GroupBox::kCaptionIndent;
     return true;
+}
+
+QStringList cutRows(const QWidget* w) {
+    QStringList cut;
+    int room = 0;
+    QStringList rows;
+    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        // A row's text is drawn inside the row less the focus frame's margin either side.
+        // Worked out from the list's size, which a hidden list's viewport does not follow yet:
+        // its frame, and a scroll bar when its rows are more than its height holds.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int inside = list->height() - 2 * list->frameWidth();
+        const bool scrolls = list->count() * ListBox::rowHeight(list->font()) > inside;
+        room = list->width() - 2 * list->frameWidth() - 2 * margin -
+               (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+        for (int k = 0; k < list->count(); ++k) rows << list->item(k)->text();
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox o;
+        o.initFrom(combo);
+        o.editable = combo->isEditable();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int k = 0; k < combo->count(); ++k) rows << combo->itemText(k);
+    }
+    const QFontMetrics m(w->font());
+    for (const QString& row : rows)
+        if (m.horizontalAdvance(row) > room) cut << row;
+    return cut;
 }
 
 }  // namespace qelm::qt

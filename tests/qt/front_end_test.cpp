@@ -95,7 +95,7 @@ QPoint centreOf(QListWidget* list, int row) { return list->visualItemRect(list->
 
 TEST_F(FrontEndTest, WidgetsAreMadeWhenTheirWindowFirstOpens) {
     const tk::Id other = ui.createEx(Kind::Window, "Other", 0, 275, 275, 300, 200, 0, 0, "other");
-    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 80, 24}, 0, "otherButton");
+    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 160, 24}, 0, "otherButton");
     add(Kind::PushButton, "Here", "", {10, 10, 80, 24}, 0, "button");
     show();
     EXPECT_TRUE(front->realised(win));
@@ -149,7 +149,7 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     add(Kind::CText, "Heading", "", {10, 10, 200, 30}, 0, "heading");
     ui.setFont("heading", "Times New Roman", 10, tk::attr::Bold | tk::attr::Underline);
     ui.setBackColours("heading", tk::rgb(55, 185, 200));
-    add(Kind::LText, "Plain", "", {10, 50, 200, 20}, 0, "plain");
+    add(Kind::LText, "Plain", "", {10, 50, 200, 30}, 0, "plain");
     add(Kind::PushButton, "Go", "", {10, 80, 80, 24}, 0, "button");
     ui.setHint("button", "Click here to go.");
     add(Kind::EditText, "", "", {10, 110, 80, 22}, st::ES_PASSWORD, "password");
