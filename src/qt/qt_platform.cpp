@@ -14,10 +14,10 @@ namespace {
 constexpr int kPrintResolution = 300;
 
 // The face of the plain printout, which the program leaves to the printer's side: the sheet's
-// columns are lined up with blanks, so a fixed-pitch face, sized to put a page's widest line
-// within the paper.
+// columns are lined up with blanks, so a fixed-pitch face, sized so that its widest table (the
+// skills, 95 characters) fits the width of a letter or A4 page.
 const tk::Font& plainPrintoutFont() {
-    static const tk::Font font{"Courier New", 10, 0};
+    static const tk::Font font{"Courier New", 9, 0};
     return font;
 }
 }  // namespace
