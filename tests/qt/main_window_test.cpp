@@ -137,6 +137,19 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     EXPECT_TRUE(app.ui.messages().empty());
 }
 
+// Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.
+TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
+    app.ch.stepOneDone = 1;
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton27")), Qt::LeftButton);
+    ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
+    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget("TabControl105"));
+    ASSERT_EQ(tabs->bar()->currentIndex(), 0);
+    EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
+    EXPECT_NE(app.ch.classCode, 'b');
+    QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(0).center());
+    EXPECT_EQ(app.ch.classCode, 'b');
+}
+
 // After New Character the windows shown again show nothing of the last character: Step One
 // no race adjustments or traits, the weapon shop no weapon's figures.
 TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
