@@ -396,8 +396,10 @@ void openWeaponShop(App& app) {
         for (int k = 1; k <= kWeaponSlots; ++k)
             if (ch.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList("List520");
-        for (std::string_view text : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
-                                      "weaponFocusText", "weaponFinesseText"})
+        // Nothing of a weapon chosen before shows: neither its figures nor its answers.
+        for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponRangeText", "weaponCriticalText",
+                                      "weaponTypeText", "weaponDamageBonusText", "weaponAttackBonusText",
+                                      "weaponProficientText", "weaponFocusText", "weaponFinesseText"})
             app.ui.setText(text, "");
     }
 }

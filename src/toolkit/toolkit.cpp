@@ -553,7 +553,9 @@ bool Toolkit::userClose(Ref window) {
             notify(w.id, Aspect::Open);
             exitProgram(0);
         }
-        closeWindow(w.id);
+        const Id id = w.id;
+        closeWindow(id);
+        if (userCloseHook_) userCloseHook_(id);
         return true;
     });
 }

@@ -162,6 +162,9 @@ public:
     // supplies one); returns the exit code.
     int runMainWindow(Ref window);
     void setEventLoop(std::function<int()> loop) { eventLoop_ = std::move(loop); }
+    // Told of a window that the user closed by its close box, once it is hidden (no handler
+    // can be registered for a window's close). The main window's close ends the program instead.
+    void setUserCloseHook(std::function<void(Id window)> hook) { userCloseHook_ = std::move(hook); }
 
     // --- handlers -------------------------------------------------------------------------
     // The program's table of handlers, by name.
@@ -226,6 +229,7 @@ private:
     long handlersRun_ = 0;
     std::optional<int> exitCode_;
     std::function<int()> eventLoop_;
+    std::function<void(Id)> userCloseHook_;
 };
 
 }  // namespace tk
