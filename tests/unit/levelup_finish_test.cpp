@@ -221,5 +221,48 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
     EXPECT_EQ(text("worksheetRanksSpentText"), "13");
 }
 
+TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus) {
+    ch().skillSlots[2].hasFocus = 1;  // Spot
+    workOutSecondLevel();
+    typeRanks(39, "0");  // Spot given up
+    typeRanks(18, "5");
+    typeRanks(41, "2");  // 5 + 0 + 1 + 5 + 2 = 13
+    finish();
+    ASSERT_TRUE(messages().empty());
+    for (int k = 1; k <= 44; ++k) {
+        const qelm::SkillSlot& slot = ch().skillSlots[k];
+        EXPECT_EQ(slot.name, app.rules.skillNames[k]) << k;
+        EXPECT_EQ(slot.keyAbility, app.rules.skillKeyAbilities[k]) << k;
+        if (slot.isUsed == 1) continue;
+        EXPECT_EQ(slot.points, 0) << k;
+        EXPECT_EQ(slot.ranks, 0) << k;
+        EXPECT_EQ(slot.total, 0) << k;
+    }
+    EXPECT_EQ(ch().skillSlots[39].isUsed, 0);
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+
+    // The next level-up counts and shows nothing for the slots out of use.
+    advance(1);
+    EXPECT_EQ(ch().ranksSpent, 13);
+    app.ui.userClick("TabItem1099");
+    EXPECT_EQ(app.ui.text("EditText1375"), "");  // Spot
+    EXPECT_EQ(app.ui.text("EditText1337"), "");  // Appraise, where Step Three kept Climb
+    EXPECT_EQ(app.ui.text("EditText1340"), "5");  // Climb
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
+}
+
+TEST_F(Finish, AFocusOnAnEmptySlotNeverRaisesASkill) {
+    ch().skillSlots[5].hasFocus = 1;  // slot 5 of Step Three was empty
+    workOutSecondLevel();
+    typeRanks(16, "");
+    typeRanks(5, "1");  // Concentration instead of Hide
+    finish();
+    ASSERT_TRUE(messages().empty());
+    const qelm::SkillSlot& concentration = ch().skillSlots[5];
+    EXPECT_EQ(concentration.name, "Concentration");
+    EXPECT_EQ(concentration.hasFocus, 0);
+    EXPECT_EQ(concentration.total, 0 + 2);  // half a rank, Constitution 14, no focus
+}
+
 }  // namespace
 }  // namespace levelup_test
