@@ -44,6 +44,26 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     EXPECT_EQ(ch().isFeatsTabFilled, 1);
 }
 
+TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
+    const int rows[] = {89, 16, 82};  // target specific and met; six lines; stackable
+    for (int row : rows) {
+        openFeats();
+        const Shown before = select(row);
+        ASSERT_FALSE(before.kind == "Non Stackable" && before.verdict == "No" && before.lines.empty()) << row;
+        openFeats();  // the next level-up fills the tab again
+        const Shown after{text("worksheetStackableText"), text("worksheetMeetsRequirementsText"), {},
+                          this->rows("List1486"), this->rows("List1487")};
+        EXPECT_EQ(after.kind, "Non Stackable") << row;
+        EXPECT_EQ(after.verdict, "No") << row;
+        for (std::string_view line : qelm::kRequirementTexts) EXPECT_EQ(app.ui.text(line), "") << row;
+        EXPECT_TRUE(after.weapons.empty()) << row;
+        EXPECT_TRUE(after.skills.empty()) << row;
+        EXPECT_EQ(app.ui.chosenRow("List1467"), 0) << row;
+        EXPECT_EQ(ch().worksheetFeatKind, 0);
+        EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
+    }
+}
+
 TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
     openFeats();  // Str 16, Dex 13, Int 10, Wis 12; BAB 2, character level 2, Fighter 2
     const struct {
