@@ -191,6 +191,7 @@ struct SelectedWeapon : WeaponData {
 
 struct WeaponSlot : WeaponData {
     int isUsed = 0;
+    int weaponNumber = 0;  // 1 to 68, the index of `weaponNames`; 0 while the slot is empty
     int hasFocus = 0;
     int hasFinesse = 0;
     int attackBonus = 0;
@@ -199,6 +200,7 @@ struct WeaponSlot : WeaponData {
     template <class F>
     void forEachField(F&& f) const {
         f("isUsed", isUsed);
+        f("weaponNumber", weaponNumber);
         WeaponData::forEachField(f);
         f("hasFocus", hasFocus);
         f("hasFinesse", hasFinesse);

@@ -245,6 +245,7 @@ void PushButton523_onClick(App& app) {
     WeaponSlot& slot = ch.weaponSlots[k];
     static_cast<WeaponData&>(slot) = ch.selectedWeapon;
     slot.isUsed = 1;
+    slot.weaponNumber = weaponIndexOf(shownWeaponClass(app), app.ui.chosenRow("List520"));
     ++ch.weaponsOwned;
     app.ui.addItem("List554", slot.name);
     pay(purse, coin, ch.selectedWeapon.price);
@@ -268,6 +269,7 @@ void PushButton555_onClick(App& app) {
     slot.damageType.clear();
     slot.rangeIncrement = 0;
     slot.isUsed = 0;
+    slot.weaponNumber = 0;
     slot.meleeOrRanged = 0;
     --ch.weaponsOwned;
     if (slot.hasFocus == 1) {

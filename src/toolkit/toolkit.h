@@ -192,7 +192,7 @@ public:
     bool userClick(Ref ref);
     bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
-    bool userChoose(Ref list, int row);
+    bool userChoose(Ref list, int row);  // row 0: the choice is taken away (no click)
     bool userKey(Ref ref, char key);                // a character key while the control has focus
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }

@@ -134,6 +134,12 @@ TEST_F(ToolkitTest, ListsCountFromOneAndOnlyTheUserRaisesEvents) {
     ui.userChoose("list", 3);  // the same row again still raises both events
     EXPECT_EQ(take(), (std::vector<std::string>{"list_onChange", "list_onClick", "list_onChange", "list_onClick"}));
     EXPECT_EQ(chosenDuringChange, (std::vector<int>{3, 3}));
+    // A choice taken away raises the change alone.
+    ui.userChoose("list", 0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"list_onChange"}));
+    EXPECT_EQ(chosenDuringChange, (std::vector<int>{3, 3, 0}));
+    ui.userChoose("list", 3);
+    take();
 
     ui.deleteRow("list", 1);
     EXPECT_EQ(ui.chosenRow("list"), 2);
