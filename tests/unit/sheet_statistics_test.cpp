@@ -7,6 +7,7 @@
 #include "levelup/levelup.h"
 #include "sheet/preview_names.h"
 #include "sheet_fixture.h"
+#include "shortsword_purchase.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -162,16 +163,8 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ch.focusApplications = 1;
     ch.finesseApplications = 1;
     ch.goldPieces = 50;
-    app.ui.openWindow("purchaseMenuWindow");
-    ASSERT_TRUE(app.ui.userClick("PushButton533"));  // "Buy Weapons"
-    ASSERT_TRUE(app.ui.userChoose("List522", 3));
-    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Sword, short (10 GP)"
-    ASSERT_TRUE(app.ui.userClick("PushButton523"));  // Buy
-    ASSERT_TRUE(app.ui.userChoose("List554", 1));
-    ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
-    ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
-    ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
-    ASSERT_EQ(ch.weaponSlots[1].name, "Shortsword");
+    shop_test::buyShortswordWithMarks(app, true);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ch.weaponSlots[1].weaponNumber, 24);
     ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");
 
