@@ -68,31 +68,6 @@ void keepAcrossNewCharacter(CharacterState& old, CharacterState& next) {
     KEEP(randomPauseIndex);
     KEEP(rerollLowTotals);
     KEEP(generatedWeaponKind);
-    // Later classes and the level-up worksheet.
-    KEEP(secondClassName);
-    KEEP(thirdClassName);
-    KEEP(fourthClassName);
-    KEEP(classCount);
-    KEEP(advancingClassName);
-    KEEP(advancingClassLevel);
-    KEEP(baseAttackBonuses);
-    KEEP(weaponSpecializationFlags);
-    KEEP(greaterWeaponFocusFlags);
-    KEEP(greaterWeaponSpecializationFlags);
-    for (int k = 1; k <= kSkillCount; ++k) KEEP(skillSlots[k].worksheetRanks);
-    KEEP(worksheetMaxRanks);
-    KEEP(worksheetRankOverMax);
-    KEEP(skillLookupResult);
-    KEEP(shownSkillRank);
-    KEEP(featsToAllocate);
-    KEEP(worksheetFeatKind);
-    KEEP(worksheetFeatRequirementsMet);
-    KEEP(worksheetSpellChoice);
-    KEEP(worksheetKnownSpellChoice);
-    KEEP(abilityIncreaseChoice);
-    KEEP(levelGain);
-    KEEP(worksheetHitPoints);
-    KEEP(languageAlreadyKnown);
     // DM password lock.
     KEEP(letterReplaced);
     KEEP(typedOldPassword);

@@ -10,9 +10,10 @@ struct CharacterState;
 
 // The state part of New Character: every field takes its start value except those the next
 // character inherits (the working folder, the last ability totals and modifiers but the
-// Intelligence modifier, list positions, generator choices, level-up values, fields the
-// program always sets before reading them); the character number and the count of
-// characters begun go up by 1, the skill-rank limit becomes 0 and both domain codes "z".
+// Intelligence modifier, list positions, generator choices, fields the program always sets
+// before reading them), so that no later class or level-up value is carried over; the
+// character number and the count of characters begun go up by 1, the skill-rank limit
+// becomes 0 and both domain codes "z".
 void resetForNewCharacter(CharacterState& ch);
 
 // Click handler of MenuItem_102 ("New Character").

@@ -584,6 +584,9 @@ struct CharacterState {
     std::vector<std::string> bonusLanguageCandidates;
 
     // --- level-up worksheet
+    // The Level Up window's choice, which the Ability Increase window follows: 1 advance a
+    // held class, 2 add a class, 0 none.
+    int levelUpChoice = 0;
     Abilities abilityIncreaseChoice;
     LevelGain levelGain;
     int toughnessHitPoints = 0;
@@ -835,6 +838,7 @@ struct CharacterState {
         f("generatedWeaponKind", generatedWeaponKind);
         f("bonusLanguageCandidates", bonusLanguageCandidates);
 
+        f("levelUpChoice", levelUpChoice);
         f("abilityIncreaseChoice", abilityIncreaseChoice);
         f("levelGain", levelGain);
         f("toughnessHitPoints", toughnessHitPoints);

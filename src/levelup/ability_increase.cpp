@@ -64,15 +64,9 @@ void PushButton1181_onClick(App& app) {
         ch.abilityModifiers[k] = abilityModifier(ch.abilityTotals[k]);
         break;
     }
-    if (ch.categoryRow == 1) {
-        app.ui.closeWindow("abilityIncreaseWindow");
-        app.ui.openWindow("advanceClassKickerWindow");
-        fillAdvanceClassKicker(app);
-    } else if (ch.itemRow == 1) {
-        app.ui.closeWindow("abilityIncreaseWindow");
-        app.ui.openWindow("multiclassKickerWindow");
-        fillMulticlassKicker(app);
-    }
+    // The Level Up window's own choice: a list position that another window wrote meanwhile
+    // neither changes the kicker nor leaves this window without a way on.
+    openChosenKicker(app, "abilityIncreaseWindow");
 }
 
 WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }

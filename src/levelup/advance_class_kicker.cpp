@@ -35,6 +35,8 @@ void PushButton1094_onClick(App& app) {
     CharacterState& ch = app.ch;
     ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
     ch.skillPointsLeft = 0;
+    // The class is the one chosen in this list now, whatever other windows did meanwhile.
+    chooseKickerClass(app, "List1093");
     if (ch.categoryRow == 0) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;

@@ -79,6 +79,19 @@ void fillMulticlassKicker(App& app) {
     ch.categoryRow = 0;
 }
 
+void openChosenKicker(App& app, std::string_view fromWindow) {
+    const bool advance = app.ch.levelUpChoice == kAdvanceAClass;
+    if (!advance && app.ch.levelUpChoice != kAddAClass) return;
+    app.ui.closeWindow(fromWindow);
+    if (advance) {
+        app.ui.openWindow("advanceClassKickerWindow");
+        fillAdvanceClassKicker(app);
+    } else {
+        app.ui.openWindow("multiclassKickerWindow");
+        fillMulticlassKicker(app);
+    }
+}
+
 void PushButton1087_onClick(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
@@ -94,6 +107,9 @@ void PushButton1087_onClick(App& app) {
     bool addClass = ui.isChecked("levelUpAddClassRadio");
     ch.categoryRow = advance ? 1 : 0;
     ch.itemRow = addClass ? 1 : 0;
+    // Kept apart from the shared list positions, which other windows write while the
+    // Ability Increase window is open.
+    ch.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;
 
     if (addClass && ch.classCount > 3) {
         refuse(app, "You cannot take more than 4 classes!\nPlease advance a current class.", "Unable to multiclass.");
@@ -101,7 +117,7 @@ void PushButton1087_onClick(App& app) {
     }
     // Without a choice the Ability Increase window would have no kicker to open, and each
     // of its "Continue" would raise an ability again: refuse before the increase.
-    if (!advance && !addClass) {
+    if (ch.levelUpChoice == 0) {
         refuse(app, "You must choose to advance a current class or multiclass before preceding.", "Select Option");
         return;
     }
@@ -116,14 +132,7 @@ void PushButton1087_onClick(App& app) {
         }
         return;
     }
-    ui.closeWindow("levelUpWindow");
-    if (advance) {
-        ui.openWindow("advanceClassKickerWindow");
-        fillAdvanceClassKicker(app);
-    } else {
-        ui.openWindow("multiclassKickerWindow");
-        fillMulticlassKicker(app);
-    }
+    openChosenKicker(app, "levelUpWindow");
 }
 
 void PushButton1081_onClick(App& app) { app.ui.closeWindow("levelUpWindow"); }

@@ -21,6 +21,13 @@ void List1093_onChange(App& app);       // class to advance
 void PushButton1090_onClick(App& app);  // "Continue" of the Multiclass Kicker
 void PushButton1094_onClick(App& app);  // "Continue" of the Advance Class Kicker
 
+// The Level Up window's choice as `levelUpChoice` keeps it.
+inline constexpr int kAdvanceAClass = 1;
+inline constexpr int kAddAClass = 2;
+// Closes `fromWindow` and opens the kicker of the Level Up window's choice with its list
+// filled; with no choice, nothing happens.
+void openChosenKicker(App& app, std::string_view fromWindow);
+
 // The skill points already spent: the points of the skill slots in use plus the points paid
 // for languages, into `ranksSpent`.
 void sumSkillRankCounters(App& app);

@@ -32,6 +32,8 @@ void List1089_onChange(App& app) { chooseKickerClass(app, "List1089"); }
 void PushButton1090_onClick(App& app) {
     CharacterState& ch = app.ch;
     ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
+    // The class is the one chosen in this list now, whatever other windows did meanwhile.
+    chooseKickerClass(app, "List1089");
     if (ch.categoryRow == 0) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;

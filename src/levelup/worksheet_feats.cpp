@@ -224,6 +224,23 @@ bool fillTargets(App& app, const FeatRule& rule) {
     return !decidesVerdict || !rows.empty();
 }
 
+// No row evaluated: kind and verdict 0, no requirement lines, empty target lists.
+void clearFeatEvaluation(App& app) {
+    app.ch.worksheetFeatRequirementsMet = 0;
+    app.ch.worksheetFeatKind = kNonStackable;
+    for (std::string_view line : kRequirementTexts) app.ui.setText(line, "");
+    app.ui.clearList("List1486");
+    app.ui.clearList("List1487");
+}
+
+void showKindAndVerdict(App& app) {
+    const CharacterState& ch = app.ch;
+    app.ui.setText("worksheetStackableText", ch.worksheetFeatKind == kStackable        ? "Stackable"
+                                             : ch.worksheetFeatKind == kTargetSpecific ? "Target Specific"
+                                                                                       : "Non Stackable");
+    app.ui.setText("worksheetMeetsRequirementsText", ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+}
+
 }  // namespace
 
 void TabItem1100_onClick(App& app) {
@@ -236,10 +253,11 @@ void TabItem1100_onClick(App& app) {
         std::vector<std::string> feats(app.rules.featNames.begin(), app.rules.featNames.begin() + 109);
         ui.addItem("List1467", feats);
         ui.addItem("List1475", ch.featList);
-        // The emptied list has no selection: no earlier level-up's verdict may be acted on.
+        // The emptied list has no selection: no earlier level-up's verdict may be acted on
+        // or shown.
         ch.worksheetFeatRow = 0;
-        ch.worksheetFeatKind = kNonStackable;
-        ch.worksheetFeatRequirementsMet = 0;
+        clearFeatEvaluation(app);
+        showKindAndVerdict(app);
         ch.isFeatsTabFilled = 1;
     }
     ui.setText("worksheetFeatsLeftText", std::to_string(ch.featsToAllocate));
@@ -251,11 +269,7 @@ void List1467_onChange(App& app) {
     ch.worksheetFeatRow = ui.chosenRow("List1467");
     ui.setText("worksheetStackableText", "");
     ui.setText("worksheetMeetsRequirementsText", "");
-    for (std::string_view line : kRequirementTexts) ui.setText(line, "");
-    ch.worksheetFeatRequirementsMet = 0;
-    ch.worksheetFeatKind = kNonStackable;
-    ui.clearList("List1486");
-    ui.clearList("List1487");
+    clearFeatEvaluation(app);
 
     if (isPlainRow(ch.worksheetFeatRow)) {
         ch.worksheetFeatRequirementsMet = 1;
@@ -265,10 +279,7 @@ void List1467_onChange(App& app) {
         if (baseConditionsHold(ch, *rule) && fillTargets(app, *rule)) ch.worksheetFeatRequirementsMet = 1;
     }
 
-    ui.setText("worksheetStackableText", ch.worksheetFeatKind == kStackable        ? "Stackable"
-                                         : ch.worksheetFeatKind == kTargetSpecific ? "Target Specific"
-                                                                                   : "Non Stackable");
-    ui.setText("worksheetMeetsRequirementsText", ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+    showKindAndVerdict(app);
 }
 
 void List1486_onClick(App& app) { app.ch.ownedItemRow = app.ui.chosenRow("List1486"); }

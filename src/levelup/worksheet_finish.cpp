@@ -115,13 +115,16 @@ void applySkillRanks(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillCount; ++k) {
         SkillSlot& slot = ch.skillSlots[k];
+        slot.name = app.rules.skillNames[k];
+        slot.keyAbility = app.rules.skillKeyAbilities[k];
         if (slot.worksheetRanks < 1) {
+            // Out of use, the slot still holds its own skill, with nothing spent on it: no
+            // earlier points are counted or shown for it later. Its Skill Focus stays.
             slot.isUsed = 0;
+            slot.points = slot.ranks = slot.total = 0;
             continue;
         }
-        slot.name = app.rules.skillNames[k];
         slot.points = slot.worksheetRanks;
-        slot.keyAbility = app.rules.skillKeyAbilities[k];
         slot.abilityModifier = modifierOf(ch.abilityModifiers, slot.keyAbility);
         slot.classSkill = ch.characterClassSkills[k] == 1 ? 1 : 0;
         slot.isUsed = 1;

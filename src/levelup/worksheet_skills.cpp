@@ -60,8 +60,7 @@ void showSkillRank(App& app) {
         app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(app.ch.shownSkillRank));
 }
 
-// Slots out of use are left out: they may still name a skill they held once. A used slot's
-// name may carry the blanks the sheet writer pads it with.
+// A slot's name may carry the blanks the sheet writer pads it with.
 void prepareSkillsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
@@ -73,10 +72,12 @@ void prepareSkillsTab(App& app) {
         ch.skillSlots[k].classSkill = classSkill ? 1 : 2;
     }
 
+    // Every flag moves to the slot of the skill its slot names, in use or not; a flag on a
+    // slot that names no skill (a blank one) is dropped.
     std::vector<int> targets;
     for (int j = 1; j <= kSkillCount; ++j) {
         SkillSlot& slot = ch.skillSlots[j];
-        if (slot.isUsed != 1 || slot.hasFocus != 1) continue;
+        if (slot.hasFocus != 1) continue;
         targets.push_back(skillIndexOf(app, withoutTrailingBlanks(slot.name)));
         slot.hasFocus = 0;
     }
@@ -85,7 +86,8 @@ void prepareSkillsTab(App& app) {
     ui.setVisible("worksheetSkillsNoteText", false);
 
     // A box shows the points of the skill that a slot holds, and nothing for the others: what
-    // an earlier level-up left in the boxes is not this character's.
+    // an earlier level-up left in the boxes is not this character's. Slots out of use hold
+    // no points of the character.
     for (std::string_view box : kRankBoxNames) ui.setText(box, "");
     for (int j = 1; j <= kSkillCount; ++j) {
         const SkillSlot& slot = ch.skillSlots[j];

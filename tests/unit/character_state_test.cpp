@@ -228,13 +228,6 @@ const std::set<std::string> kKeptFields = {
     "printCopyLabel",
     // random generator
     "generatorLogicIndex", "generatorClassIndex", "randomPauseIndex", "rerollLowTotals", "generatedWeaponKind",
-    // later classes and the level-up worksheet
-    "secondClassName", "thirdClassName", "fourthClassName", "classCount", "advancingClassName",
-    "advancingClassLevel", "baseAttackBonuses", "weaponSpecializationFlags", "greaterWeaponFocusFlags",
-    "greaterWeaponSpecializationFlags", "worksheetMaxRanks", "worksheetRankOverMax", "skillLookupResult",
-    "shownSkillRank", "featsToAllocate", "worksheetFeatKind", "worksheetFeatRequirementsMet",
-    "worksheetSpellChoice", "worksheetKnownSpellChoice", "abilityIncreaseChoice", "levelGain",
-    "worksheetHitPoints", "languageAlreadyKnown",
     // DM password lock
     "letterReplaced", "typedOldPassword", "newPassword", "enteredPassword",
     // fields always set before they are read
@@ -248,7 +241,7 @@ const std::set<std::string> kKeptFields = {
 bool isKept(const std::string& path) {
     for (int k = 1; k <= 44; ++k) {
         std::string slot = "skillSlots[" + std::to_string(k) + "].";
-        if (path == slot + "worksheetRanks" || (k <= 16 && path == slot + "lastEntry")) return true;
+        if (k <= 16 && path == slot + "lastEntry") return true;
     }
     for (const std::string& kept : kKeptFields)
         if (path == kept || path.rfind(kept + ".", 0) == 0 || path.rfind(kept + "[", 0) == 0) return true;
@@ -336,6 +329,7 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.classCount = 2;
     ch.characterLevel = 2;
     ch.baseAttackBonuses = {1, 0, 0, 0};
+    ch.featsToAllocate = 1;
     ch.printLineY = 560;
     // Handlers change three tables during a run.
     rules.weaponProficiencyByClass.bard[66] = 1;
@@ -384,6 +378,11 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_TRUE(ch.featList.empty());
     EXPECT_EQ(ch.categoryRow, 0);
     EXPECT_EQ(ch.randomProfileWanted, 0);
+    // Nothing of the level-up: one class, no attack values, no feats waiting.
+    EXPECT_EQ(ch.secondClassName, "");
+    EXPECT_EQ(ch.classCount, 1);
+    EXPECT_EQ(ch.baseAttackBonuses, (Table1<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(ch.featsToAllocate, 0);
     // What the next character inherits.
     EXPECT_EQ(ch.abilityTotals, previous.abilityTotals);
     EXPECT_EQ(ch.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
@@ -396,9 +395,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.itemRow, 5);
     EXPECT_EQ(ch.randomPauseIndex, 2);
     EXPECT_EQ(ch.generatorClassIndex, 12);
-    EXPECT_EQ(ch.secondClassName, "Fighter");
-    EXPECT_EQ(ch.classCount, 2);
-    EXPECT_EQ(ch.baseAttackBonuses, (Table1<int, 4>{1, 0, 0, 0}));
     EXPECT_EQ(ch.printLineY, 560);
 
     // The tables handlers change are back, weapon 52 now named as the shop sells it.

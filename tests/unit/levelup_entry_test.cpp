@@ -99,7 +99,7 @@ TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
 }
 
 TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
-    ch().categoryRow = 1;
+    ch().levelUpChoice = qelm::kAdvanceAClass;
     app.ui.openWindow("abilityIncreaseWindow");
     app.ui.setCheck("increaseDexterityRadio", true);  // two at once only by code
     app.ui.setCheck("increaseCharismaRadio", true);
@@ -141,6 +141,116 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     app.ui.userChoose("List1093", 2);
     EXPECT_EQ(ch().advancingClassName, "Rogue");
     EXPECT_EQ(ch().categoryRow, 2);
+}
+
+// Other windows keep their own rows in the shared list positions while the level-up's windows
+// stand open: a help topic, and the random characteristic of the preview's second page.
+class OtherWindows : public LevelUpTest {
+protected:
+    void chooseHelpTopic(int row) {
+        app.ui.openWindow("helpWindow");
+        ASSERT_TRUE(app.ui.userChoose("List512", row));
+        ASSERT_EQ(ch().categoryRow, row);
+    }
+    void drawRandomCharacteristic() {
+        app.random.seed(77);
+        app.ui.openWindow("characterPreviewWindow");
+        ASSERT_TRUE(app.ui.userClick("PushButton1212"));
+        ASSERT_TRUE(app.ui.userClick("PushButton1266"));
+        ASSERT_GT(ch().categoryRow, 4);  // past every class place
+    }
+    void becomeFighterWizard() {
+        ch().secondClassName = "Wizard";
+        ch().secondClassLevel = 1;
+        ch().classCount = 2;
+        ch().characterLevel = 2;
+    }
+};
+
+TEST_F(OtherWindows, TheClassChosenInTheAdvanceKickerGainsTheLevel) {
+    const struct {
+        int chosen;
+        int helpTopic;
+    } cases[] = {{1, 2}, {2, 1}, {1, 9}, {2, 12}};
+    for (const auto& c : cases) {
+        becomeFighterWizard();
+        ch().firstClassLevel = 1;
+        levelUp("levelUpAdvanceRadio");
+        ASSERT_TRUE(app.ui.userChoose("List1093", c.chosen));
+        chooseHelpTopic(c.helpTopic);
+        app.ui.userClick("PushButton1094");
+        EXPECT_TRUE(messages().empty()) << c.chosen << " " << c.helpTopic;
+        EXPECT_EQ(ch().firstClassLevel, c.chosen == 1 ? 2 : 1) << c.chosen << " " << c.helpTopic;
+        EXPECT_EQ(ch().secondClassLevel, c.chosen == 2 ? 2 : 1) << c.chosen << " " << c.helpTopic;
+        EXPECT_EQ(ch().advancingClassLevel, 2);
+        EXPECT_EQ(ch().advancingClassName, c.chosen == 1 ? "Fighter" : "Wizard");
+        EXPECT_EQ(ch().classCode, c.chosen == 1 ? 'f' : 'w');
+        app.ui.closeWindow("advancementWorksheetWindow");
+    }
+}
+
+TEST_F(OtherWindows, TheRandomCharacteristicDoesNotChangeTheAdvancedClass) {
+    becomeFighterWizard();
+    levelUp("levelUpAdvanceRadio");
+    ASSERT_TRUE(app.ui.userChoose("List1093", 1));
+    drawRandomCharacteristic();
+    app.ui.userClick("PushButton1094");
+    EXPECT_EQ(ch().firstClassLevel, 2);
+    EXPECT_EQ(ch().secondClassLevel, 1);
+    EXPECT_EQ(ch().characterLevel, 3);
+    EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+}
+
+TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
+    const struct {
+        const char* radio;
+        const char* list;
+        const char* button;
+        const char* window;
+        const char* title;
+    } kickers[] = {
+        {"levelUpAdvanceRadio", "List1093", "PushButton1094", "advanceClassKickerWindow", "Select a class."},
+        {"levelUpAddClassRadio", "List1089", "PushButton1090", "multiclassKickerWindow", "Select a class"},
+    };
+    for (const auto& k : kickers) {
+        levelUp(k.radio);
+        ASSERT_EQ(app.ui.chosenRow(k.list), 0);
+        chooseHelpTopic(1);
+        app.ui.userClick(k.button);
+        EXPECT_EQ(lastTitle(), k.title);
+        EXPECT_TRUE(app.ui.isOpen(k.window));
+        EXPECT_EQ(ch().characterLevel, 1) << k.list;
+        EXPECT_EQ(ch().firstClassLevel, 1) << k.list;
+        EXPECT_EQ(ch().classCount, 1) << k.list;
+        EXPECT_EQ(ch().secondClassName, "") << k.list;
+        app.ui.closeWindow(k.window);
+    }
+}
+
+TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
+    const struct {
+        const char* radio;
+        int helpTopic;  // 0: the random characteristic instead
+        const char* kicker;
+    } cases[] = {
+        {"levelUpAdvanceRadio", 2, "advanceClassKickerWindow"},
+        {"levelUpAdvanceRadio", 0, "advanceClassKickerWindow"},
+        {"levelUpAddClassRadio", 1, "multiclassKickerWindow"},
+        {"levelUpAddClassRadio", 0, "multiclassKickerWindow"},
+    };
+    for (const auto& c : cases) {
+        ch().characterLevel = 3;
+        levelUp(c.radio);
+        ASSERT_TRUE(app.ui.isOpen("abilityIncreaseWindow"));
+        if (c.helpTopic != 0) chooseHelpTopic(c.helpTopic);
+        else drawRandomCharacteristic();
+        app.ui.userClick("PushButton1181");
+        EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow")) << c.radio << " " << c.helpTopic;
+        EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
+        EXPECT_EQ(ch().categoryRow, 0);  // the kicker's list, filled, has no row chosen
+        app.ui.closeWindow("advanceClassKickerWindow");
+        app.ui.closeWindow("multiclassKickerWindow");
+    }
 }
 
 TEST_F(Entry, CancelClosesTheWindowAndChangesNothing) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "levelup_fixture.h"
+#include "shortsword_purchase.h"
 
 namespace levelup_test {
 namespace {
@@ -42,6 +45,26 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     EXPECT_EQ(ch().worksheetFeatFlags, ch().featFlags);
     EXPECT_EQ(text("worksheetFeatsLeftText"), "3");  // two left over and the fighter's even level
     EXPECT_EQ(ch().isFeatsTabFilled, 1);
+}
+
+TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
+    const int rows[] = {89, 16, 82};  // target specific and met; six lines; stackable
+    for (int row : rows) {
+        openFeats();
+        const Shown before = select(row);
+        ASSERT_FALSE(before.kind == "Non Stackable" && before.verdict == "No" && before.lines.empty()) << row;
+        openFeats();  // the next level-up fills the tab again
+        const Shown after{text("worksheetStackableText"), text("worksheetMeetsRequirementsText"), {},
+                          this->rows("List1486"), this->rows("List1487")};
+        EXPECT_EQ(after.kind, "Non Stackable") << row;
+        EXPECT_EQ(after.verdict, "No") << row;
+        for (std::string_view line : qelm::kRequirementTexts) EXPECT_EQ(app.ui.text(line), "") << row;
+        EXPECT_TRUE(after.weapons.empty()) << row;
+        EXPECT_TRUE(after.skills.empty()) << row;
+        EXPECT_EQ(app.ui.chosenRow("List1467"), 0) << row;
+        EXPECT_EQ(ch().worksheetFeatKind, 0);
+        EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
+    }
 }
 
 TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
@@ -398,6 +421,56 @@ TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
     EXPECT_EQ(ch().worksheetFeatFlags[3], 0);
     EXPECT_EQ(app.ui.chosenRow("List1467"), 1);
     EXPECT_EQ(text("worksheetFeatsLeftText"), "2");
+}
+
+// The shop sells weapon 24, "Sword, short", as "Shortsword". Bought with Weapon Focus, it
+// keeps its focus on the worksheet: it is offered for Weapon Specialization, refused for a
+// second Weapon Focus, and named in the feat lines after the level.
+TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
+    ch().stepFourDone = 0;
+    ch().focusApplications = 1;
+    ch().goldPieces = 50;
+    app.ui.openWindow("mainWindow");
+    qelm::shop_test::buyShortswordWithMarks(app, false);
+    if (HasFatalFailure()) return;
+    ch().featFlags[89] = 1;  // the Weapon Focus of Step Three
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));   // Step Five
+    ASSERT_TRUE(messages().empty());
+
+    ch().firstClassLevel = ch().characterLevel = 3;
+    ch().baseAttackBonuses[1] = 3;
+    ch().featsToAllocate = 1;
+    openFeats();  // Fighter 4
+    const Shown specialization = select(90);
+    EXPECT_EQ(specialization.verdict, "Yes");
+    EXPECT_EQ(specialization.weapons, std::vector<std::string>{"Sword, short"});
+
+    const Shown focus = select(89);
+    const auto row = std::find(focus.weapons.begin(), focus.weapons.end(), "Sword, short");
+    ASSERT_NE(row, focus.weapons.end());
+    app.ui.userChoose("List1486", static_cast<int>(row - focus.weapons.begin()) + 1);
+    take();
+    EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
+    EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
+    EXPECT_EQ(ch().featFlags[89], 1);
+    EXPECT_EQ(ch().featsToAllocate, 2);  // the one left over and the fighter's even level
+
+    app.ui.clearMessages();
+    select(90);
+    app.ui.userChoose("List1486", 1);
+    take();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ch().weaponSpecializationFlags[24], 1);
+    app.ui.userClick("TabItem1099");  // the level's 3 points
+    typeRanks(4, "5");
+    typeRanks(39, "3");
+    typeRanks(16, "1");
+    app.ui.userClick("worksheetFinishTabItem");
+    app.ui.userClick("PushButton1286");
+    ASSERT_TRUE(messages().empty());
+    const auto& lines = ch().featList;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weapon Focus (Sword, short)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weapon Specialization (Sword, short)"), 1);
 }
 
 }  // namespace

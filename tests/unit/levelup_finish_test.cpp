@@ -221,5 +221,103 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
     EXPECT_EQ(text("worksheetRanksSpentText"), "13");
 }
 
+TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus) {
+    ch().skillSlots[2].hasFocus = 1;  // Spot
+    workOutSecondLevel();
+    typeRanks(39, "0");  // Spot given up
+    typeRanks(18, "5");
+    typeRanks(41, "2");  // 5 + 0 + 1 + 5 + 2 = 13
+    finish();
+    ASSERT_TRUE(messages().empty());
+    for (int k = 1; k <= 44; ++k) {
+        const qelm::SkillSlot& slot = ch().skillSlots[k];
+        EXPECT_EQ(slot.name, app.rules.skillNames[k]) << k;
+        EXPECT_EQ(slot.keyAbility, app.rules.skillKeyAbilities[k]) << k;
+        if (slot.isUsed == 1) continue;
+        EXPECT_EQ(slot.points, 0) << k;
+        EXPECT_EQ(slot.ranks, 0) << k;
+        EXPECT_EQ(slot.total, 0) << k;
+    }
+    EXPECT_EQ(ch().skillSlots[39].isUsed, 0);
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+
+    // The next level-up counts and shows nothing for the slots out of use.
+    advance(1);
+    EXPECT_EQ(ch().ranksSpent, 13);
+    app.ui.userClick("TabItem1099");
+    EXPECT_EQ(app.ui.text("EditText1375"), "");  // Spot
+    EXPECT_EQ(app.ui.text("EditText1337"), "");  // Appraise, where Step Three kept Climb
+    EXPECT_EQ(app.ui.text("EditText1340"), "5");  // Climb
+    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
+}
+
+TEST_F(Finish, AFocusOnAnEmptySlotNeverRaisesASkill) {
+    ch().skillSlots[5].hasFocus = 1;  // slot 5 of Step Three was empty
+    workOutSecondLevel();
+    typeRanks(16, "");
+    typeRanks(5, "1");  // Concentration instead of Hide
+    finish();
+    ASSERT_TRUE(messages().empty());
+    const qelm::SkillSlot& concentration = ch().skillSlots[5];
+    EXPECT_EQ(concentration.name, "Concentration");
+    EXPECT_EQ(concentration.hasFocus, 0);
+    EXPECT_EQ(concentration.total, 0 + 2);  // half a rank, Constitution 14, no focus
+}
+
+TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
+    // Earlier level-ups left weapon marks and a feat not taken; this one, at level 4, adds the
+    // Wizard after raising Strength and stands open with a feat selected, a skill above its
+    // maximum and hit points rolled.
+    ch().characterLevel = 3;
+    ch().featsToAllocate = 1;
+    ch().weaponSpecializationFlags[28] = ch().greaterWeaponFocusFlags[28] = 1;
+    ch().greaterWeaponSpecializationFlags[28] = 1;
+    levelUp("levelUpAddClassRadio");
+    app.ui.userClick("increaseStrengthRadio");
+    app.ui.userClick("PushButton1181");
+    app.ui.userChoose("List1089", 10);
+    app.ui.userClick("PushButton1090");
+    ASSERT_EQ(ch().secondClassName, "Wizard");
+    app.ui.userClick("TabItem1099");
+    typeRanks(16, "9");
+    app.ui.userClick("TabItem1100");
+    app.ui.userChoose("List1467", 82);
+    app.ui.userClick("TabItem1098");
+    app.ui.userClick("PushButton1112");
+    ASSERT_EQ(ch().worksheetRankOverMax[16], 1);
+    ASSERT_EQ(ch().worksheetFeatKind, 1);
+    ASSERT_NE(ch().worksheetHitPoints, 0);
+    ch().worksheetSpellChoice = "Sleep";
+    ch().worksheetKnownSpellChoice = "Daze";
+
+    app.ui.openWindow("mainWindow");
+    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+
+    const qelm::CharacterState start;
+    EXPECT_EQ(ch().secondClassName, "");
+    EXPECT_EQ(ch().thirdClassName, "");
+    EXPECT_EQ(ch().fourthClassName, "");
+    EXPECT_EQ(ch().classCount, 1);
+    EXPECT_EQ(ch().advancingClassName, "");
+    EXPECT_EQ(ch().advancingClassLevel, 1);
+    EXPECT_EQ(ch().baseAttackBonuses, start.baseAttackBonuses);
+    EXPECT_EQ(ch().weaponSpecializationFlags, start.weaponSpecializationFlags);
+    EXPECT_EQ(ch().greaterWeaponFocusFlags, start.greaterWeaponFocusFlags);
+    EXPECT_EQ(ch().greaterWeaponSpecializationFlags, start.greaterWeaponSpecializationFlags);
+    for (int k = 1; k <= 44; ++k) EXPECT_EQ(ch().skillSlots[k].worksheetRanks, 0) << k;
+    EXPECT_EQ(ch().worksheetRankOverMax, start.worksheetRankOverMax);
+    EXPECT_EQ(ch().worksheetMaxRanks, 0);
+    EXPECT_EQ(ch().featsToAllocate, 0);
+    EXPECT_EQ(ch().levelGain, start.levelGain);
+    EXPECT_EQ(ch().worksheetHitPoints, 0);
+    EXPECT_EQ(ch().worksheetFeatKind, 0);
+    EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
+    EXPECT_EQ(ch().worksheetSpellChoice, "");
+    EXPECT_EQ(ch().worksheetKnownSpellChoice, "");
+    EXPECT_EQ(ch().abilityIncreaseChoice, start.abilityIncreaseChoice);
+    EXPECT_EQ(ch().levelUpChoice, 0);
+    EXPECT_EQ(ch().characterLevel, 1);
+}
+
 }  // namespace
 }  // namespace levelup_test

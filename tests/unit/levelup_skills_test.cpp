@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levelup_fixture.h"
 
 namespace levelup_test {
@@ -84,17 +86,40 @@ TEST_F(Skills, SkillFocusMovesToTheSlotOfItsSkill) {
     EXPECT_EQ(ch().skillSlots[41].hasFocus, 1);
 }
 
-TEST_F(Skills, AFocusAlreadyInItsOwnSlotStaysAndUnusedSlotsKeepTheirs) {
+TEST_F(Skills, AFocusAlreadyInItsOwnSlotStaysAndALaterSlotWinsTheBox) {
     setSlot(16, "Hide", 2);
     ch().skillSlots[16].hasFocus = 1;
-    setSlot(1, "Hide", 0, 0);  // out of use since an earlier level-up: slot 1 stands for Appraise
-    ch().skillSlots[1].hasFocus = 1;
     setSlot(2, "Hide", 3);
     openSkills();
     EXPECT_EQ(ch().skillSlots[16].hasFocus, 1);
-    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);
     EXPECT_EQ(box(16), "2");  // the later slot naming Hide wins
-    EXPECT_EQ(box(1), "");
+}
+
+// Every one of the 44 slots, in use or not, gives its flag to the slot of the skill it names;
+// a slot that names no skill loses its flag.
+TEST_F(Skills, EveryFocusMovesByItsSlotsNameInUseOrNotAndBlankSlotsDropTheirs) {
+    const struct {
+        int slot;
+        const char* name;
+        int used;
+    } flagged[] = {
+        {1, "Appraise", 0},                 // out of use under its own name: stays
+        {5, "     ", 0},                    // an empty slot that Skill Focus was given to
+        {6, "Hide", 0},                     // out of use, named by an earlier level-up
+        {7, "Tumble                    ", 1},  // padded by the sheet writer
+        {8, "", 1},
+        {9, "Use Rope", 0},
+    };
+    for (const auto& f : flagged) {
+        setSlot(f.slot, f.name, f.used == 1 ? 1 : 0, f.used);
+        ch().skillSlots[f.slot].hasFocus = 1;
+    }
+    openSkills();
+    const std::vector<int> expected = {1, 16, 42, 44};
+    for (int k = 1; k <= 44; ++k) {
+        const bool focus = std::find(expected.begin(), expected.end(), k) != expected.end();
+        EXPECT_EQ(ch().skillSlots[k].hasFocus, focus ? 1 : 0) << k;
+    }
 }
 
 TEST_F(Skills, SkillLookupRules) {
