@@ -126,9 +126,9 @@ void keepAcrossNewCharacter(CharacterState& old, CharacterState& next) {
 #undef KEEP
 }
 
-// Enables a button of a window that may not have been built.
-void enableIfBuilt(App& app, std::string_view name) {
-    if (app.ui.find(name) != 0) app.ui.setEnable(name, true);
+// Enables or disables a button of a window that may not have been built.
+void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
+    if (app.ui.find(name) != 0) app.ui.setEnable(name, enabled);
 }
 
 }  // namespace
@@ -154,6 +154,10 @@ void MenuItem_102_onClick(App& app) {
     for (std::string_view button : {"PushButton27", "PushButton18", "PushButton24", "PushButton26", "PushButton38",
                                     "PushButton28"})
         enableIfBuilt(app, button);
+    // A Skill Selection window left open adds and removes skills only after a choice made for
+    // the new character.
+    enableIfBuilt(app, "PushButton315", false);  // ">>>  Add Skill To List  >>>"
+    enableIfBuilt(app, "PushButton343", false);  // "<<<  Remove Skill  <<<"
 }
 
 }  // namespace qelm

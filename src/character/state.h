@@ -191,6 +191,7 @@ struct SelectedWeapon : WeaponData {
 
 struct WeaponSlot : WeaponData {
     int isUsed = 0;
+    int weaponNumber = 0;  // 1 to 68, the index of `weaponNames`; 0 while the slot is empty
     int hasFocus = 0;
     int hasFinesse = 0;
     int attackBonus = 0;
@@ -199,6 +200,7 @@ struct WeaponSlot : WeaponData {
     template <class F>
     void forEachField(F&& f) const {
         f("isUsed", isUsed);
+        f("weaponNumber", weaponNumber);
         WeaponData::forEachField(f);
         f("hasFocus", hasFocus);
         f("hasFinesse", hasFinesse);
@@ -493,6 +495,9 @@ struct CharacterState {
     // --- weapons
     Table1<WeaponSlot, 8> weaponSlots;
     int weaponsOwned = 0;
+    // The weapon slot that row r of "Purchased Weapons" shows, for rows 1 to 8; 0 past the last
+    // row. Rows follow the order of purchase, slots are refilled from the lowest free one.
+    Table1<int, 8> purchasedWeaponRows;
     SelectedWeapon selectedWeapon;
     std::string selectedWeaponName = std::string(41, ' ');
     SlotNameCompare slotNameCompare;
@@ -747,6 +752,7 @@ struct CharacterState {
 
         f("weaponSlots", weaponSlots);
         f("weaponsOwned", weaponsOwned);
+        f("purchasedWeaponRows", purchasedWeaponRows);
         f("selectedWeapon", selectedWeapon);
         f("selectedWeaponName", selectedWeaponName);
         f("slotNameCompare", slotNameCompare);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -60,6 +62,19 @@ Qt::Alignment labelAlignment(tk::Kind k) {
     }
 }
 
+// How far a text is made smaller to fit its control: to 80 percent of its size, and never
+// below 9 pixels.
+constexpr double kSmallestFittedShare = 0.8;
+constexpr int kSmallestFittedPixels = 9;
+
+bool hasHandler(const tk::Control& c, tk::Event e) { return !c.handlers[static_cast<std::size_t>(e)].empty(); }
+
+// The keys that press a focused push button.
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A caption shows "&" as itself: only menu titles and items mark an access key with it.
+QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 constexpr tk::Aspect kAllAspects[] = {
     tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
     tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
@@ -80,6 +95,7 @@ struct Applying {
 FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFaceSubstitutes();
+    installFocusMarkStyle();
     ui_.setListener(this);
     ui_.setEventLoop([this] {
         if (exiting_) return exitCode_;
@@ -239,7 +255,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);
             parent.tabs.push_back(c.id);
-            return tabs->addPage(qstr(c.text));  // placed by its tab control
+            return tabs->addPage(plainCaption(qstr(c.text)));  // placed by its tab control
         }
         case K::UpDown: return new UpDownWidget(host);  // placed beside its buddy
         case K::ProgressBar: {
@@ -318,6 +334,8 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
             break;
         case K::TabControl: {
             auto* tabs = static_cast<TabControlWidget*>(w);
+            watch(tabs->bar(), id);  // a click on a tab, the selected one too, is the tab's click
+            // The keys that move between tabs select the tab the bar moved to.
             QObject::connect(tabs->bar(), &QTabBar::currentChanged, this, [this, id](int index) {
                 const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
                 if (index >= 0 && static_cast<std::size_t>(index) < m.tabs.size()) {
@@ -343,7 +361,7 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
 // Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
 void FrontEnd::watch(QWidget* w, tk::Id id) {
     w->setProperty(kIdProperty, id);
-    if (!ui_.control(id).handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) w->setMouseTracking(true);
+    if (hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
@@ -371,6 +389,16 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            // Space and Enter press a focused push button once: as its key press when the
+            // program handles its keys (its handler acts as the click), as its click otherwise.
+            // Qt's own Space-click never follows.
+            if (c.kind == tk::Kind::PushButton && isPressKey(key->key())) {
+                if (!key->isAutoRepeat()) {
+                    if (hasHandler(c, tk::Event::KeyPress)) user(id, [&] { ui_.userKey(id, key->key() == Qt::Key_Space ? ' ' : '\n'); });
+                    else user(id, [&] { ui_.userClick(id); });
+                }
+                return true;
+            }
             // A key that types a character reaches a control's key press event; an edit box
             // takes it as typing, which comes back as its new text.
             const QString text = key->text();
@@ -381,8 +409,11 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, event);
             return false;
         }
+        case QEvent::KeyRelease:
+            // The release of a key that pressed a push button has nothing left to do.
+            return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
         case QEvent::MouseMove: {
-            if (c.handlers[static_cast<std::size_t>(tk::Event::Mouse)].empty()) return false;
+            if (!hasHandler(c, tk::Event::Mouse)) return false;
             user(id, [&] { ui_.userMouse(id); });
             // A part of a control (a spinner's arrow) keeps a plain move from reaching the
             // control a second time.
@@ -395,6 +426,19 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             if (tk::isEdit(c.kind)) {
                 user(id, [&] { ui_.userClick(id); });
                 return false;
+            }
+            if (c.kind == tk::Kind::TabControl) {
+                // A click on a tab is the tab's click, also on the tab already selected (the bar
+                // itself would only report a change of tab).
+                auto* bar = qobject_cast<QTabBar*>(watched);
+                const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+                const int index = bar ? bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : -1;
+                if (index < 0 || static_cast<std::size_t>(index) >= m.tabs.size() || !bar->isTabEnabled(index))
+                    return false;
+                const tk::Id item = m.tabs[static_cast<std::size_t>(index)];
+                user(item, [&] { ui_.userClick(item); });
+                resync(id);
+                return true;
             }
             if (c.kind == tk::Kind::List) {
                 // A click on a row chooses it (also the row already chosen); elsewhere it is a
@@ -468,7 +512,10 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
     using K = tk::Kind;
     using A = tk::Aspect;
     switch (aspect) {
-        case A::Text: applyText(c, m); break;
+        case A::Text:
+            applyText(c, m);
+            fitText(c, m);
+            break;
         case A::Rows:
             if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
                 list->clear();
@@ -478,6 +525,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 for (const std::string& row : c.rows) combo->addItem(qstr(row));
             }
             applyChosen(c, m);
+            fitText(c, m);
             break;
         case A::Chosen: applyChosen(c, m); break;
         case A::Enabled:
@@ -496,8 +544,10 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 button->setChecked(c.checked);
             break;
         case A::Font:
-            if (m.widget && c.kind != K::Window && c.kind != K::TabItem)
+            if (m.widget && c.kind != K::Window && c.kind != K::TabItem) {
                 m.widget->setFont(screenFont(c.font.value_or(tk::defaultControlFont())));
+                fitText(c, m);
+            }
             break;
         case A::Colour:
             if (!c.background) break;
@@ -539,12 +589,14 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::Menu: m.menu->setTitle(text); break;
         case K::MenuItem: m.action->setText(text); break;
         case K::LText: case K::CText: case K::RText: static_cast<QLabel*>(m.widget)->setText(text); break;
-        case K::PushButton: case K::Radio: case K::CheckBox: static_cast<QAbstractButton*>(m.widget)->setText(text); break;
-        case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(text); break;
+        case K::PushButton: case K::Radio: case K::CheckBox:
+            static_cast<QAbstractButton*>(m.widget)->setText(plainCaption(text));
+            break;
+        case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(plainCaption(text)); break;
         case K::TabItem: {
             const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
             const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), c.id) - tabs.tabs.begin();
-            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), text);
+            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), plainCaption(text));
             break;
         }
         case K::EditText: {
@@ -570,6 +622,50 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             break;
         }
         default: break;  // a list's, spinner's or bar's caption is never shown
+    }
+}
+
+// A text a little too wide or too long for its control is shown whole in a smaller size of
+// its face, a pixel step at a time, down to the smallest size still read easily; the face
+// stays. A text that even that size cannot show is shown in the control's own size.
+void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
+    using K = tk::Kind;
+    const bool fitted = tk::isList(c.kind) || c.kind == K::LText || c.kind == K::CText || c.kind == K::RText ||
+                        c.kind == K::PushButton || c.kind == K::Radio || c.kind == K::CheckBox || c.kind == K::Group;
+    if (!fitted || !m.widget) return;
+    QWidget* w = m.widget;
+    const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
+    auto fits = [w] { return showsWholeCaption(w) && cutRows(w).isEmpty(); };
+    if (w->property(kElidedProperty).toBool()) {  // the whole text again, and the control's own hint
+        applyText(c, m);
+        w->setToolTip(qstr(c.hint));
+    }
+    if (w->font() != own) w->setFont(own);
+    w->setProperty(kElidedProperty, false);
+    if (fits()) return;
+    const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
+    QFont smaller = own;
+    for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
+        smaller.setPixelSize(pixels);
+        w->setFont(smaller);
+        if (fits()) return;
+    }
+    // Nothing else fits: the text is elided in the control's own size, whole in its tooltip.
+    w->setFont(own);
+    w->setProperty(kElidedProperty, true);
+    const QFontMetrics metrics(own);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(metrics.elidedText(label->text(), Qt::ElideRight, label->contentsRect().width()));
+        if (c.hint.empty()) label->setToolTip(shownText(c));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(metrics.elidedText(button->text(), Qt::ElideRight, button->width() - 8));
+        if (c.hint.empty()) button->setToolTip(shownText(c));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        // The list draws a row too wide for it elided.
+        for (int k = 0; k < list->count(); ++k)
+            if (cutRows(list).contains(list->item(k)->text())) list->item(k)->setToolTip(list->item(k)->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (const QString& row : cutRows(combo)) combo->setItemData(combo->findText(row), row, Qt::ToolTipRole);
     }
 }
 

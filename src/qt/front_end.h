@@ -66,6 +66,7 @@ private:
     void applyAll(tk::Id id);
     void applyText(const tk::Control& c, Mirror& m);
     void applyChosen(const tk::Control& c, Mirror& m);
+    void fitText(const tk::Control& c, Mirror& m);
     void applyTab(const tk::Control& c, Mirror& m);
     void resync(tk::Id id);
 

@@ -12,9 +12,17 @@
 namespace qelm::qt {
 namespace {
 constexpr int kPrintResolution = 300;
+
+// The face of the plain printout, which the program leaves to the printer's side: the sheet's
+// columns are lined up with blanks, so a fixed-pitch face, sized so that its widest table (the
+// skills, 95 characters) fits the width of a letter or A4 page.
+const tk::Font& plainPrintoutFont() {
+    static const tk::Font font{"Courier New", 9, 0};
+    return font;
+}
 }  // namespace
 
-QtPlatform::QtPlatform() : font_(tk::defaultControlFont()) {}
+QtPlatform::QtPlatform() : font_(plainPrintoutFont()) {}
 QtPlatform::~QtPlatform() = default;
 
 tk::Answer QtPlatform::messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) {
@@ -40,6 +48,7 @@ std::string QtPlatform::choosePrinter() {
     if (name.empty()) name = printer->outputFileName().toStdString();  // printing to a file
     if (name.empty()) name = "Printer";
     printer_ = std::move(printer);
+    font_ = plainPrintoutFont();  // a chosen face serves the one printout it was chosen for
     return name;
 }
 
@@ -54,7 +63,20 @@ std::optional<tk::FontChoice> QtPlatform::chooseFont() {
 
 void QtPlatform::setPrinterFont(const std::string& face, int points, int attributes) {
     font_ = tk::Font{face, points, attributes};
-    if (painter_) painter_->setFont(deviceFont(font_));
+    if (painter_) painter_->setFont(printerFont());
+}
+
+QFont QtPlatform::printerFont() const {
+    QFont font = deviceFont(font_);
+    if (font_ == plainPrintoutFont()) {
+        // Where the machine lacks the face, a free face of the same widths, or another
+        // fixed-pitch face: the platform's nearest face to a missing one is often proportional.
+        font.setFamilies({font.family(), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                          QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    return font;
 }
 
 void QtPlatform::startPrintJob(const std::string& name) {
@@ -77,7 +99,7 @@ void QtPlatform::startPage() {
     } else if (pagesDrawn_ > 0) {
         printer_->newPage();
     }
-    painter_->setFont(deviceFont(font_));
+    painter_->setFont(printerFont());
     pageOpen_ = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "toolkit/platform.h"
 
+class QFont;
 class QPainter;
 class QPrinter;
 
@@ -33,6 +34,10 @@ public:
     QPrinter* printer() const { return printer_.get(); }
 
 private:
+    // The font the next text is printed in: a fixed-pitch face for the plain printout, or the
+    // face chosen for this printout.
+    QFont printerFont() const;
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     tk::Font font_;

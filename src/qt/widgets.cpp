@@ -1,7 +1,10 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QFontInfo>
 #include <QPainter>
 #include <QProxyStyle>
@@ -47,7 +50,10 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 // Makes the outer size the window's size once its frame is known; a size the user gave the
 // window later stays.
 void WindowWidget::fitOuterSize() {
-    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // A window shown again is unframed until the window manager frames it again, in the frame
+    // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
+    if (fitted_ && m.isNull()) m = fittedFrame_;
     if (fitted_ && m == fittedFrame_) return;
     fitted_ = true;
     fittedFrame_ = m;
@@ -83,11 +89,12 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(r.translated(1, 1));
     if (title().isEmpty()) return;
     const QFontMetrics m = fontMetrics();
-    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(title()) + 4, std::max(0, width() - 2 * kCaptionIndent)),
+    const QString shown = shownCaption(title());
+    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(shown) + 4, std::max(0, width() - 2 * kCaptionIndent)),
                         m.height());
     p.fillRect(caption, palette().color(backgroundRole()));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 namespace {
@@ -96,7 +103,10 @@ class ListRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::rowHeight(option.font)};
+        // A row no wider than the list: one too wide for it is drawn elided.
+        const int room = option.widget ? static_cast<const QListWidget*>(option.widget)->viewport()->width() : 0;
+        const int width = QStyledItemDelegate::sizeHint(option, index).width();
+        return {room > 0 ? std::min(width, room) : width, ListBox::rowHeight(option.font)};
     }
 };
 
@@ -187,6 +197,56 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
+namespace {
+
+class FocusMarkStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawControl(e, o, p, w);
+    }
+    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
+        Marked marked(o);
+        QProxyStyle::drawComplexControl(c, o, p, w);
+    }
+
+private:
+    // A focused control's option says the focus came by the keyboard while it is drawn. The
+    // option belongs to the caller's drawing code, which gets it back as it was.
+    struct Marked {
+        QStyleOption* option;
+        QStyle::State saved;
+        explicit Marked(const QStyleOption* o) : option(const_cast<QStyleOption*>(o)), saved(o ? o->state : QStyle::State()) {
+            if (option && (saved & State_HasFocus)) option->state |= State_KeyboardFocusChange;
+        }
+        ~Marked() {
+            if (option) option->state = saved;
+        }
+        Marked(const Marked&) = delete;
+        Marked& operator=(const Marked&) = delete;
+    };
+};
+
+}  // namespace
+
+void installFocusMarkStyle() {
+    if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) QApplication::setStyle(new FocusMarkStyle);
+}
+
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == u'&' && ++k == caption.size()) break;  // a mark: the next character shows
+        shown += caption[k];
+    }
+    return shown;
+}
+
 bool showsWholeCaption(const QWidget* w) {
     const QFontMetrics m(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
@@ -199,7 +259,7 @@ bool showsWholeCaption(const QWidget* w) {
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString text = button->text();
         if (text.isEmpty()) return true;
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // the access key's marks
+        text = shownCaption(text);
         int room = button->width() - 4;
         if (button->isCheckable()) {
             QStyleOptionButton o;
@@ -213,8 +273,35 @@ bool showsWholeCaption(const QWidget* w) {
         return m.horizontalAdvance(text) <= room && m.height() <= button->height();
     }
     if (auto* group = qobject_cast<const QGroupBox*>(w))
-        return m.horizontalAdvance(group->title()) <= group->width() - 2 * GroupBox::kCaptionIndent;
+        return m.horizontalAdvance(shownCaption(group->title())) <= group->width() - 2 * GroupBox::kCaptionIndent;
     return true;
+}
+
+QStringList cutRows(const QWidget* w) {
+    QStringList cut;
+    int room = 0;
+    QStringList rows;
+    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        // A row's text is drawn inside the row less the focus frame's margin either side.
+        // Worked out from the list's size, which a hidden list's viewport does not follow yet:
+        // its frame, and a scroll bar when its rows are more than its height holds.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int inside = list->height() - 2 * list->frameWidth();
+        const bool scrolls = list->count() * ListBox::rowHeight(list->font()) > inside;
+        room = list->width() - 2 * list->frameWidth() - 2 * margin -
+               (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+        for (int k = 0; k < list->count(); ++k) rows << list->item(k)->text();
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox o;
+        o.initFrom(combo);
+        o.editable = combo->isEditable();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int k = 0; k < combo->count(); ++k) rows << combo->itemText(k);
+    }
+    const QFontMetrics m(w->font());
+    for (const QString& row : rows)
+        if (m.horizontalAdvance(row) > room) cut << row;
+    return cut;
 }
 
 }  // namespace qelm::qt

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -131,8 +132,26 @@ private:
     QToolButton* down_;
 };
 
+// Draws the focus mark on the focused control however the focus came to it: the platform's
+// styles draw it only after the focus moved by the Tab key, but a player who clicked a button
+// presses it again with Space or Enter and must see which one that is. Installed once on the
+// application, over its style.
+void installFocusMarkStyle();
+
+// What a button, group box or tab shows of its caption: "&&" shows as "&", a lone "&" marks
+// the access key and is not shown.
+QString shownCaption(const QString& caption);
+
 // Whether a label, button, radio button, check box or group box shows its whole caption:
 // no word wider than the control, and no more wrapped lines than its height holds.
 bool showsWholeCaption(const QWidget* w);
+
+// Set on a control whose text even the smallest fitted size could not show whole, so it is
+// shown elided.
+inline constexpr const char* kElidedProperty = "qelmElided";
+
+// The rows of a list box or drop-down list that it cannot show whole: a list box in its rows'
+// width, a drop-down list in its box, where the row chosen shows.
+QStringList cutRows(const QWidget* w);
 
 }  // namespace qelm::qt

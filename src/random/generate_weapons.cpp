@@ -136,6 +136,7 @@ void generateWeapons(GeneratorRun& run) {
 
         WeaponSlot& slot = ch.weaponSlots[bought];
         slot.isUsed = 1;
+        slot.weaponNumber = k;
         slot.name = chosen.name;
         slot.critical = chosen.critical;
         slot.damage = chosen.damage;

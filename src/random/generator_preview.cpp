@@ -21,7 +21,7 @@ void PushButton888_onClick(App& app) {
     ch.reflexSave += ch.abilityModifiers.dex;
     ch.willSave += ch.abilityModifiers.wis;
     ch.savesRaised = 1;
-    deriveFinalStatistics(ch, app.rules);
+    deriveFinalStatistics(ch);
 
     fillCharacterPreview(app);
     app.ui.closeWindow("randomGeneratorWindow");

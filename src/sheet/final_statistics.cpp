@@ -47,13 +47,13 @@ int keyAbilityNumber(const std::string& keyAbility) {
 
 bool hasFirstIterativeAttack(char classCode) { return std::string_view("fprb").find(classCode) != std::string_view::npos; }
 
-void markWeapons(CharacterState& ch, const RulesTables& rules) {
+// The marks go by the weapon number each slot got when it was filled, not by its name: the
+// shop sells some weapons under other names than the weapon table's ("Shortsword").
+void markWeapons(CharacterState& ch) {
     auto mark = [&](int WeaponSlot::*flag, WeaponRow& marks) {
-        for (const WeaponSlot& slot : ch.weaponSlots) {
-            if (slot.*flag != 1) continue;
-            for (int j = 1; j <= kWeaponCount; ++j)
-                if (rules.weaponNames[j] == slot.name) marks[j] = 1;
-        }
+        for (const WeaponSlot& slot : ch.weaponSlots)
+            if (slot.*flag == 1 && slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount)
+                marks[slot.weaponNumber] = 1;
     };
     mark(&WeaponSlot::hasFocus, ch.weaponFocusFlags);
     mark(&WeaponSlot::hasFinesse, ch.weaponFinesseFlags);
@@ -133,8 +133,8 @@ void setSpellsPerDay(CharacterState& ch) {
     }
 }
 
-void deriveFinalStatistics(CharacterState& ch, const RulesTables& rules) {
-    markWeapons(ch, rules);
+void deriveFinalStatistics(CharacterState& ch) {
+    markWeapons(ch);
 
     ch.meleeAttackBonus = ch.baseAttackBonus + ch.abilityModifiers.str;
     ch.rangedAttackBonus = ch.baseAttackBonus + ch.abilityModifiers.dex;
@@ -224,7 +224,7 @@ void PushButton38_onClick(App& app) {
                                                         "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }
-    deriveFinalStatistics(ch, app.rules);
+    deriveFinalStatistics(ch);
     fillCharacterPreview(app);
     rebuildKnownSpellNames(ch);
     rebuildFeatList(ch);

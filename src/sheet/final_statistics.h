@@ -6,12 +6,11 @@ namespace qelm {
 
 struct App;
 struct CharacterState;
-struct RulesTables;
 
 // Weapon focus and finesse marks, attacks, the saves (raised once per character), skill
 // modifiers and totals of slots 1 to 16, spells per day, the default armour class and the
 // first iterative base attack.
-void deriveFinalStatistics(CharacterState& ch, const RulesTables& rules);
+void deriveFinalStatistics(CharacterState& ch);
 
 // Spells per day at levels 0 and 1 for the five casting classes; other classes keep theirs.
 void setSpellsPerDay(CharacterState& ch);

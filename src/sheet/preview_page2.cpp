@@ -110,8 +110,9 @@ void fillArmorRows(App& app) {
 void fillLists(App& app) {
     const CharacterState& ch = app.ch;
     app.ui.clearList("page2EquipmentList");
+    // Only the slots in use: a slot freed by a sale keeps its old name.
     for (int k = 1; k <= 50; ++k)
-        if (!ch.purchasedItems[k].name.empty()) app.ui.addItem("page2EquipmentList", ch.purchasedItems[k].name);
+        if (ch.purchasedItems[k].isUsed == 1) app.ui.addItem("page2EquipmentList", ch.purchasedItems[k].name);
 
     app.ui.clearList("page2LanguageList");
     const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languagesKnown.size()) - 1);

@@ -107,7 +107,7 @@ void MenuItem_1705_onClick(App& app) {
 
 void MenuItem_1706_onClick(App& app) {
     if (app.ch.hasLeveledUp == 0) rebuildFeatList(app.ch);
-    if (!writeCharacterSheet(app)) {
+    if (!writeCharacterSheet(app, kPlainSheet, SheetFiles::Printed)) {
         reportUnwritten(app);
         return;
     }
@@ -124,7 +124,7 @@ void MenuItem_1715_onClick(App& app) {
         app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
         return;
     }
-    if (!writeCharacterSheet(app, kFontSheet)) {
+    if (!writeCharacterSheet(app, kFontSheet, SheetFiles::Printed)) {
         reportUnwritten(app);
         return;
     }

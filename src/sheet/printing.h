@@ -1,6 +1,8 @@
 #pragma once
 // The sheet commands of the Character Preview's "Character" menu: writing the sheet pages,
-// printing them, and printing them in a chosen font.
+// printing them, and printing them in a chosen font. The two print commands write page files
+// of their own (SheetFiles::Printed) and delete them again, so the pages a "Format Character
+// Sheet" left for the player stay as they are.
 
 #include <filesystem>
 #include <vector>

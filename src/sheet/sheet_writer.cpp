@@ -46,7 +46,10 @@ constexpr int kWeaponNameWidth = 20;
 constexpr int kArmorNameWidth = 22;
 constexpr int kSkillNameWidth = 40;
 
-constexpr std::string_view kPageSuffixes[] = {"page1.txt", "page2.txt", "page3.txt"};
+// The endings of the page names: a kept sheet's pages end in "pageN.txt", printing's own
+// copies in "printN.txt", so a print never overwrites or deletes a sheet the player kept.
+constexpr std::string_view kKeptSuffixes[] = {"page1.txt", "page2.txt", "page3.txt"};
+constexpr std::string_view kPrintedSuffixes[] = {"print1.txt", "print2.txt", "print3.txt"};
 
 // Racial notes of page 2, by race code; a custom race prints its own traits instead.
 // A table of notes: fixed lines by code, unused places left empty.
@@ -110,8 +113,16 @@ void writeNotes(std::string& out, std::span<const Notes> table, char code) {
 
 const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 
-void padTo(std::string& name, std::size_t width) {
-    if (name.size() < width) name.append(width - name.size(), ' ');
+// A name the plain sheet replaces by race_class: one that begins with three blanks, or one
+// shorter than that made only of blanks (the empty name too).
+bool isBlankName(std::string_view characterName) {
+    return characterName.substr(0, 3).find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Names are padded with blanks to their column's width on the page only; the character keeps
+// them as they were bought or chosen.
+std::string padded(const std::string& name, std::size_t width) {
+    return name.size() < width ? name + std::string(width - name.size(), ' ') : name;
 }
 
 // --- page 1 ------------------------------------------------------------------------------
@@ -163,7 +174,7 @@ void weaponTable(std::string& out, const CharacterState& ch, const SheetLayout& 
     for (int k = 1; k <= 8; ++k) {
         const WeaponSlot& w = ch.weaponSlots[k];
         if (k > 1 && w.isUsed == 0) continue;  // row 1 is written whether or not it holds a weapon
-        out += fill(k == 1 ? "%s   (%d)   " : "%s     (%d)   ", {w.name, w.attackBonus});
+        out += fill(k == 1 ? "%s   (%d)   " : "%s     (%d)   ", {padded(w.name, kWeaponNameWidth), w.attackBonus});
         out += fill("(%s)   (%d)   ", {w.damage, w.damageBonus});
         out += fill("(%s)   ", {w.critical});
         out += fill("(%s)   (%d)   ", {w.damageType, w.rangeIncrement});
@@ -182,7 +193,7 @@ void skillTable(std::string& out, const CharacterState& ch) {
         if (s.isUsed == 0) continue;
         const bool narrowRanks = k == 1 || k == 17;
         const bool wideClassColumn = k == 7 || k == 23 || k == 35;
-        out += fill("%s            %d", {s.name, s.total});
+        out += fill("%s            %d", {padded(s.name, kSkillNameWidth), s.total});
         out += fill(narrowRanks ? "    %d    %s(%d)" : "     %d    %s(%d)", {s.points, s.keyAbility, s.abilityModifier});
         if (wideClassColumn) out += s.classSkill == 1 ? "        Yes" : "        No";
         else out += s.classSkill == 1 ? "      Yes" : "      No";
@@ -214,7 +225,7 @@ void armorTable(std::string& out, const CharacterState& ch, const SheetLayout& l
     for (int k = 1; k <= owned; ++k) {
         const ArmorSlot& a = ch.armorSlots[k];
         out += fill(k == 6 ? "%s      %d      %d     %d      %d  \n\n" : "%s      %d      %d     %d      %d  \n",
-                    {a.name, a.armorBonus, a.checkPenalty, a.maxDex, a.spellFailure});
+                    {padded(a.name, kArmorNameWidth), a.armorBonus, a.checkPenalty, a.maxDex, a.spellFailure});
     }
     out += "\n\n";
 }
@@ -327,9 +338,14 @@ bool isSpellCaster(char classCode) { return std::string_view("wsacd").find(class
 
 std::string sheetFileStem(std::string_view characterName) {
     std::string stem(characterName);
+    constexpr std::string_view kRefused = "/\\:*?\"<>|";
     for (char& c : stem) {
         const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7f) c = '_';
+        if (kRefused.find(c) != std::string_view::npos || u < 0x20 || u == 0x7f) c = '_';
+    }
+    for (char& c : stem) {  // no hidden file, no "." or ".." of a folder
+        if (c != '.') break;
+        c = '_';
     }
     return stem;
 }
@@ -390,19 +406,16 @@ std::string sheetPage3(const CharacterState& ch) {
     return out;
 }
 
-bool writeCharacterSheet(App& app, const SheetLayout& layout) {
+bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
     CharacterState& ch = app.ch;
     ch.charactersBegun += 1;
 
-    if (layout.blankNameFallback && ch.characterName.size() >= 3 && ch.characterName.compare(0, 3, "   ") == 0)
+    if (layout.blankNameFallback && isBlankName(ch.characterName))
         ch.characterName = fill("%s_%s", {ch.raceName, ch.className});
 
     const std::string stem = sheetFileStem(ch.characterName) + std::to_string(ch.characterNumber);
-    for (int k = 1; k <= 3; ++k) ch.sheetPageNames[k] = stem + std::string(kPageSuffixes[k - 1]);
-
-    for (WeaponSlot& w : ch.weaponSlots) padTo(w.name, kWeaponNameWidth);
-    for (ArmorSlot& a : ch.armorSlots) padTo(a.name, kArmorNameWidth);
-    for (SkillSlot& s : ch.skillSlots) padTo(s.name, kSkillNameWidth);
+    const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
+    for (int k = 1; k <= 3; ++k) ch.sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
     const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),

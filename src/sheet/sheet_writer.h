@@ -17,7 +17,7 @@ struct CharacterState;
 // What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
 // printed in a chosen font ("Print Character Using Fonts") differ in.
 struct SheetLayout {
-    bool blankNameFallback = true;                  // a name of leading blanks becomes race_class
+    bool blankNameFallback = true;                  // a blank or empty name becomes race_class
     std::array<std::string_view, 6> abilityLines;   // first piece of each ability line (the score)
     std::array<std::string_view, 3> armorClassPieces;  // total, armour and shield, Dex
     std::array<std::string_view, 3> meleePieces;    // total, Strength modifier, base attack
@@ -35,8 +35,9 @@ extern const SheetLayout kFontSheet;
 bool isSpellCaster(char classCode);
 
 // The part of a page's file name made from the character's name. Ordinary names stay as they
-// are; a path separator, a drive colon or a control character becomes "_", so that no name
-// can put a page outside the sheet folder.
+// are; each of / \ : * ? " < > | and each control character becomes "_", and so does each dot
+// at the start of the name, so that every name can be written on every platform, none puts
+// a page outside the sheet folder and none makes a hidden file.
 std::string sheetFileStem(std::string_view characterName);
 
 // Where the pages go: "characters" below the working folder when that folder exists, else
@@ -48,10 +49,15 @@ std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout);
 std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout);
 std::string sheetPage3(const CharacterState& ch);
 
+// The files the pages go to: the sheet the player keeps (name, number, "page1.txt" ...), or
+// the copies printing writes and deletes (name, number, "print1.txt" ...), whose names no
+// kept sheet ever has.
+enum class SheetFiles { Kept, Printed };
+
 // Counts the sheet in `charactersBegun`, replaces a blank name (plain sheet), sets
-// `sheetPageNames`, pads the weapon, armour and skill names, then writes the pages. False
-// when a page could not be written; the pages of this run are then removed.
-bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet);
+// `sheetPageNames`, then writes the pages. False when a page could not be written; the
+// pages of this run are then removed.
+bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet, SheetFiles files = SheetFiles::Kept);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
 std::vector<std::filesystem::path> sheetPagePaths(const App& app);

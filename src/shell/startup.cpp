@@ -3,6 +3,7 @@
 #include "rules/field_path.h"
 #include "shell/app.h"
 #include "shell/construction.h"
+#include "shell/step_buttons.h"
 
 namespace qelm {
 
@@ -16,6 +17,7 @@ void startProgram(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app);
     registerHandlers(app);
+    app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 
 int runProgram(App& app) {

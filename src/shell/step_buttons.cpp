@@ -2,6 +2,7 @@
 
 #include "shell/step_buttons.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "steps/ability_scores.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
 
 namespace qelm {
 
@@ -127,7 +129,37 @@ bool refused(App& app, int previousStepDone, std::string_view text, std::string_
 constexpr std::array<std::string_view, 5> kStepButtons{"PushButton27", "PushButton18", "PushButton24",
                                                        "PushButton26", "PushButton38"};
 
+// The windows each step works in, and the flag its finish sets.
+struct StepWindows {
+    std::string_view button;
+    int CharacterState::*done;
+    std::vector<std::string_view> windows;
+};
+
+const std::vector<StepWindows>& stepWindows() {
+    static const std::vector<StepWindows> steps{
+        {"PushButton18", &CharacterState::stepOneDone, {"tapestryWindow"}},
+        {"PushButton27", &CharacterState::stepTwoDone, {"abilityClassWindow"}},
+        {"PushButton24", &CharacterState::stepThreeDone, {"skillWindow", "featWindow"}},
+        {"PushButton26", &CharacterState::stepFourDone,
+         {"startingMoneyWindow", "purchaseMenuWindow", "weaponShopWindow", "armorShopWindow", "equipmentShopWindow",
+          "spellChoiceWindow"}},
+    };
+    return steps;
+}
+
 }  // namespace
+
+void stepWindowClosedByUser(App& app, std::string_view window) {
+    for (const StepWindows& step : stepWindows()) {
+        if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
+        if (app.ch.*step.done == 1) return;
+        for (std::string_view other : step.windows)
+            if (app.ui.isOpen(other)) return;  // the step goes on in its other window
+        app.ui.setEnable(step.button, true);
+        return;
+    }
+}
 
 std::vector<std::string> raceRows(int allowOptionalRaces) {
     std::vector<std::string> rows{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf", "Half Orc"};
@@ -144,6 +176,7 @@ void PushButton18_onClick(App& app) {
         for (std::string_view text : {"EditText45", "EditText44", "tapestryCurrentNameText", "tapestryCurrentAgeText",
                                       "tapestryCurrentRaceText"})
             app.ui.setText(text, "");
+        clearShownRace(app);
     }
     app.ch.rollsRemaining = app.ch.dmRestrictions.maxRerolls;
     app.ui.setEnable("PushButton28", false);

@@ -3,6 +3,7 @@
 // DM restrictions again and prepare the window of the step they begin.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qelm {
@@ -15,6 +16,10 @@ void PushButton27_onClick(App& app);     // Step Two
 void PushButton24_onClick(App& app);     // Step Three
 void PushButton26_onClick(App& app);     // Step Four
 void PushButton28_onClick(App& app);     // Create Random
+
+// A window closed by its close box: when it was the last open window of a step not yet
+// finished, the step's button is enabled again, so the player can take the step up again.
+void stepWindowClosedByUser(App& app, std::string_view window);
 
 // The race list of Step One: seven races, and "Other" when optional races are allowed.
 std::vector<std::string> raceRows(int allowOptionalRaces);

@@ -83,10 +83,10 @@ void PushButton874_onClick(App& app) {
         app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
         return;
     }
-    // Until a language is chosen in this window the shared row may still hold another list's
-    // choice, which names no language here.
-    std::string language = app.ui.rowText("List872", ch.ownedItemRow);
-    if (app.ui.chosenRow("List872") == 0 || language.empty()) {
+    // The language chosen now in the choice list: the shared row may hold another window's
+    // choice since.
+    std::string language = app.ui.chosenText("List872");
+    if (language.empty()) {
         app.ui.messageBox("You did not select a language!", "Select Language", tk::Buttons::OkCancel);
         return;
     }

@@ -53,10 +53,6 @@ std::optional<Refusal> checkSchools(App& app) {
     return std::nullopt;
 }
 
-bool hasWarDomain(const CharacterState& ch) {
-    return ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain;
-}
-
 void putFeat(CharacterState& ch, int slot, const AutoFeat& feat) {
     ch.featSlots[slot].name = std::string(feat.name);
     ch.featSlots[slot].code = feat.code;
@@ -123,6 +119,17 @@ void deriveLevelOne(App& app) {
         ch.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
     ch.baseAttackBonus = c.baseAttackBonus;
     ch.featsAllowed = ch.featsToChoose + ch.featsTaken;
+}
+
+bool hasWarDomain(const CharacterState& ch) {
+    return ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain;
+}
+
+bool warFocusOnDeityWeapon(const CharacterState& ch) {
+    if (ch.classCode != 'c' || !hasWarDomain(ch)) return false;
+    for (int p = 1; p <= kDeityWeaponRows; ++p)
+        if (ch.weaponFocusFlags[p + kDeityWeaponOffset] == 1) return true;
+    return false;
 }
 
 void PushButton117_onClick(App& app) {

@@ -57,6 +57,12 @@ void List751_onClick(App& app);
 // "Finished Step 2".
 void PushButton117_onClick(App& app);
 
+// Whether a domain of the character is War.
+bool hasWarDomain(const CharacterState& ch);
+// Whether the character is a War cleric whose automatic Weapon Focus "Finished Step 2" gave to
+// the deity weapon.
+bool warFocusOnDeityWeapon(const CharacterState& ch);
+
 // A refusal of "Finished Step 2": its text and title.
 struct Refusal {
     std::string_view text;

@@ -6,7 +6,7 @@
 #include "steps/feat_window.h"
 
 #include <array>
-#include <span>
+#include <string_view>
 
 #include "shell/app.h"
 #include "shell/modules.h"
@@ -153,17 +153,14 @@ struct FeatEffect {
     int firstArmor = 0, lastArmor = 0;
 };
 
-// Keyed to the code of the chosen feat, applied before the class's weapon row is taken.
-constexpr FeatEffect kEffectsOfChosenFeat[] = {
+// Keyed to the feat code that the new slot stores.
+constexpr FeatEffect kFeatEffects[] = {
     {.code = 81, .firstArmor = 18, .lastArmor = 18},  // Tower Shield Proficiency
     {.code = 53, .counter = &CharacterState::quickensAvailable, .amount = 1},
     {.code = 17, .counter = &CharacterState::initiative, .amount = 4},
     {.code = 20, .counter = &CharacterState::willSave, .amount = 2},
     {.code = 16, .counter = &CharacterState::fortitudeSave, .amount = 2},
     {.code = 21, .counter = &CharacterState::reflexSave, .amount = 2},
-};
-// Keyed to the position chosen in the feat list, applied after the class's weapon row is taken.
-constexpr FeatEffect kEffectsOfChosenRow[] = {
     {.code = 3, .firstArmor = 1, .lastArmor = 4},
     {.code = 4, .firstArmor = 5, .lastArmor = 8},
     {.code = 5, .firstArmor = 9, .lastArmor = 12},
@@ -171,8 +168,8 @@ constexpr FeatEffect kEffectsOfChosenRow[] = {
     {.code = 42, .counter = &CharacterState::hitPoints, .amount = 3},  // Toughness
 };
 
-void applyEffects(CharacterState& ch, std::span<const FeatEffect> effects, int code) {
-    for (const FeatEffect& e : effects) {
+void applyEffects(CharacterState& ch, int code) {
+    for (const FeatEffect& e : kFeatEffects) {
         if (e.code != code) continue;
         if (e.counter) ch.*e.counter += e.amount;
         for (int a = e.firstArmor; a >= 1 && a <= e.lastArmor; ++a) ch.armorProficiencyFlags[a] = 1;
@@ -181,22 +178,41 @@ void applyEffects(CharacterState& ch, std::span<const FeatEffect> effects, int c
 
 constexpr int kSkillFocus = 39, kSpellMastery = 57;
 
-void applyFeatEffects(App& app) {
+// The skill slot chosen now in "Select skill for focus" when it holds a skill, else 0.
+int focusSkillSlot(App& app) {
+    int k = app.ui.chosenRow("List377");
+    return k >= 1 && k <= kSkillRows && app.ch.skillSlots[k].isUsed == 1 ? k : 0;
+}
+
+// The weapon chosen now in "Select Weapon Proficiency" for a weapon proficiency feat, else 0.
+int proficiencyWeapon(App& app, const FeatRow& feat) {
+    int p = app.ui.chosenRow("List398");
+    int weapon = feat.firstWeapon + p - 1;
+    return p >= 1 && weapon <= feat.lastWeapon ? weapon : 0;
+}
+
+// Why the feat cannot be taken with what its lists hold now; "" when it can.
+std::string_view missingTarget(App& app, int code) {
+    if (code == kSkillFocus && focusSkillSlot(app) == 0) return "You must select a skill to focus on.";
+    const FeatRow& feat = featRow(code);
+    if (feat.target == TargetList::WeaponGroup && proficiencyWeapon(app, feat) == 0)
+        return "You must select a weapon for this feat.";
+    return "";
+}
+
+// The effects of the feat stored in a slot under `code`, with the skill or weapon chosen for it
+// in the window's own lists.
+void applyFeatEffects(App& app, int code) {
     CharacterState& ch = app.ch;
-    applyEffects(ch, kEffectsOfChosenFeat, ch.selectedFeatCode);
-    if (ch.selectedFeatCode == kSkillFocus && ch.itemRow >= 1 && ch.itemRow <= kSkillRows)
-        ch.skillSlots[ch.itemRow].hasFocus = 1;
-    if (ch.selectedFeatCode == kSpellMastery) ch.masteriesAvailable += ch.abilityModifiers.int_ > 0 ? ch.abilityModifiers.int_ : 1;
+    applyEffects(ch, code);
+    if (int k = code == kSkillFocus ? focusSkillSlot(app) : 0) ch.skillSlots[k].hasFocus = 1;
+    if (code == kSpellMastery) ch.masteriesAvailable += ch.abilityModifiers.int_ > 0 ? ch.abilityModifiers.int_ : 1;
 
     ch.ownedItemRow = app.ui.chosenRow("List398");
     copyClassWeaponRow(app.rules, ch);
-    applyEffects(ch, kEffectsOfChosenRow, ch.entryRow);
-    if (ch.entryRow >= 1 && ch.entryRow <= kListedFeatCount) {
-        const FeatRow& feat = featRow(ch.entryRow);
-        int weapon = feat.firstWeapon + ch.ownedItemRow - 1;
-        if (feat.target == TargetList::WeaponGroup && ch.ownedItemRow >= 1 && weapon <= feat.lastWeapon)
-            ch.classWeaponProficiency[weapon] = 1;
-    }
+    const FeatRow& feat = featRow(code);
+    if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
+        ch.classWeaponProficiency[weapon] = 1;
     storeClassWeaponRow(app.rules, ch);
 }
 
@@ -246,6 +262,9 @@ void List398_onChange(App& app) { app.ui.setEnable("PushButton364", true); }
 
 void PushButton364_onClick(App& app) {
     CharacterState& ch = app.ch;
+    // Until a feat is chosen for this character there is nothing to take or ask about.
+    const int code = ch.selectedFeatCode;
+    if (code < 1 || code > kListedFeatCount) return;
     ch.featsLeft = ch.featsAllowed - ch.featsTaken;
     if (ch.featsLeft < 1) {
         app.ui.messageBox("You cannot take any more feats.\nClick Finished to continue with character creation.",
@@ -253,15 +272,13 @@ void PushButton364_onClick(App& app) {
         return;
     }
     for (const FeatSlot& slot : ch.featSlots) {
-        if (slot.code != ch.selectedFeatCode) continue;
+        if (slot.code != code) continue;
         tk::Answer answer = app.ui.messageBox("You already have this feat!\n\nDo you still wish to add it?",
                                               "Duplicate Feat", tk::Buttons::YesNoCancel);
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    // A press before any feat was chosen for this character has no feat to take.
-    bool chosen = ch.selectedFeatCode >= 1 && ch.selectedFeatCode <= kListedFeatCount;
-    if (ch.featRequirementsMet == 0 || !chosen) {
+    if (ch.featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
@@ -270,11 +287,15 @@ void PushButton364_onClick(App& app) {
         app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
         return;
     }
+    if (std::string_view missing = missingTarget(app, code); !missing.empty()) {
+        app.ui.messageBox(missing, "Unable to Take Feat", tk::Buttons::OkCancel);
+        return;
+    }
     FeatSlot& slot = ch.featSlots[ch.featsTaken + 1];
     slot.name = ch.selectedFeatName;
-    slot.code = ch.selectedFeatCode;
-    if (int number = featNameNumber(app.rules, ch.selectedFeatCode)) ch.featFlags[number] = 1;
-    applyFeatEffects(app);
+    slot.code = code;
+    if (int number = featNameNumber(app.rules, slot.code)) ch.featFlags[number] = 1;
+    applyFeatEffects(app, slot.code);
     ch.featsTaken += 1;
     ch.featsLeft = ch.featsAllowed - ch.featsTaken;
     app.ui.setEnable("List398", false);

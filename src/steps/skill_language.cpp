@@ -13,6 +13,7 @@
 #include "shell/modules.h"
 #include "steps/language_tables.h"
 #include "steps/skill_rules.h"
+#include "steps/skill_window.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -94,7 +95,7 @@ void PushButton1394_onClick(App& app) {
     app.ui.closeWindow("skillLanguageWindow");
     if (fromSkillSelection) {
         recountSkillPoints(ch);
-        app.ui.setText("skillPointsLeftText", tk::formatG(ch.skillPointsLeft));
+        showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);
         app.ui.setText("worksheetRanksSpentText", tk::formatG(ch.ranksSpent));

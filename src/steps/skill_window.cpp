@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "rules/skills.h"
@@ -130,27 +133,66 @@ void showClassFlag(App& app) {
     else if (flag == 2) app.ui.setText("skillChosenClassText", "CROSS CLASS SKILL");
 }
 
+// The skill at position p of the skill list (1..44) becomes the chosen skill, with the class-skill
+// decision for the character's class and domains as they are now; false for any other position.
+bool chooseSkill(App& app, int p) {
+    if (p < 1 || p > kSkillCount) return false;
+    CharacterState& ch = app.ch;
+    const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
+    ch.selectedSkillName = skill.name;
+    app.ui.setText("skillChosenNameText", skill.name);
+    ch.selectedSkillKeyAbility = skill.keyAbility;
+    app.ui.setText("skillChosenAbilityText", abilityWrittenOut(skill.keyAbility));
+    ch.selectedSkillClassFlag = skillClassFlag(p, ch.classCode, ch.domainCode1, ch.domainCode2);
+    showClassFlag(app);
+    return true;
+}
+
 // --- the points -------------------------------------------------------------------------------
 
-void showPointsLeft(App& app) { app.ui.setText("skillPointsLeftText", tk::formatG(app.ch.skillPointsLeft)); }
+// Puts the slot's own points back into row k's edit. Setting the text raises the edit's change
+// again, which then reads the points the slot already holds: an entry that changes nothing.
+void showSlotPoints(App& app, int k) {
+    std::string points = std::to_string(app.ch.skillSlots[k].points);
+    if (app.ui.text(row(k).pointsEdit) != points) app.ui.setText(row(k).pointsEdit, points);
+}
 
-// The change of row k's points edit: stores the entry, refuses one that spends more points than
-// are left (the slot then keeps 1 point), and shows the ranks and the points left.
+// Whether row k may hold `typed` points: a whole number from 0 up, and no more than the slot's
+// points and the points left together. Lowering the points is always allowed.
+bool entryFits(const CharacterState& ch, int k, double typed) {
+    if (std::trunc(typed) > static_cast<double>(std::numeric_limits<int>::max())) return false;
+    int entry = tk::toWhole(typed);
+    if (entry < 0) return false;
+    int held = ch.skillSlots[k].points;
+    return entry <= held || static_cast<long long>(entry) - held <= ch.skillPointsLeft;
+}
+
+// The change of row k's points edit. A row without a skill takes no points. An entry the row
+// cannot hold is refused and the row stays as it was; otherwise the slot takes the entry, and
+// the row shows its ranks and the window the points left.
 template <int K>
 void pointsEditChanged(App& app) {
     const RowControls& r = row(K);
     CharacterState& ch = app.ch;
     SkillSlot& slot = ch.skillSlots[K];
-    int entry = tk::toWhole(app.ui.number(r.pointsEdit));
+    if (slot.isUsed != 1) {
+        showSlotPoints(app, K);
+        return;
+    }
+    double typed = app.ui.number(r.pointsEdit);
+    recountSkillPoints(ch);
+    if (!entryFits(ch, K, typed)) {
+        app.ui.messageBox(r.refusal, "Lower Skill Rank", tk::Buttons::OkCancel);
+        bool removable = app.ui.isEnabled("PushButton343");
+        showSlotPoints(app, K);
+        app.ui.setEnable("PushButton343", removable);
+        return;
+    }
+    int entry = tk::toWhole(typed);
     slot.lastEntry = entry;
     slot.points = entry;
     recountSkillPoints(ch);
-    if (ch.skillPointsLeft < 0) {
-        app.ui.messageBox(r.refusal, "Lower Skill Rank", tk::Buttons::OkCancel);
-        slot.points = 1;
-    }
-    recountSkillPoints(ch);
-    if (!r.showsPointsLeftLast) showPointsLeft(app);
+    if (!r.showsPointsLeftLast) showSkillPointsLeft(app);
     if (entry != 0) {
         app.ui.setEnable("PushButton343", false);
         slot.ranks = ranksForPoints(slot.points, slot.classSkill);
@@ -158,7 +200,7 @@ void pointsEditChanged(App& app) {
     } else {
         app.ui.setEnable("PushButton343", true);
     }
-    if (r.showsPointsLeftLast) showPointsLeft(app);
+    if (r.showsPointsLeftLast) showSkillPointsLeft(app);
 }
 
 template <std::size_t... I>
@@ -233,24 +275,24 @@ void prepareSkillWindow(App& app) {
     app.ui.setText("maxRanksPerSkillText", "");
     for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
     ch.skillPointsTotal = firstLevelSkillPoints(ch.classCode, ch.abilityModifiers.int_, ch.raceCode);
+    // The edits may still show an earlier character's numbers: each shows its own slot's points
+    // (a slot in use shows its ranks again through the edit's change).
+    for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skillSlots[k].points));
+    // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
+    app.ui.setEnable("PushButton315", false);
+    app.ui.setEnable("PushButton343", false);
     recountSkillPoints(ch);
-    showPointsLeft(app);
+    showSkillPointsLeft(app);
     app.ui.setText("maxRanksPerSkillText", tk::formatG(ch.dmRestrictions.maxRanksPerSkill));
 }
 
+void showSkillPointsLeft(App& app) {
+    app.ui.setText("skillPointsLeftText", std::to_string(app.ch.skillPointsLeft));
+}
+
 void List205_onChange(App& app) {
-    CharacterState& ch = app.ch;
-    int p = app.ui.chosenRow("List205");
     // Without a chosen skill there is nothing Add Skill could add.
-    if (p < 1 || p > kSkillCount) return;
-    const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
-    ch.selectedSkillName = skill.name;
-    app.ui.setText("skillChosenNameText", skill.name);
-    ch.selectedSkillKeyAbility = skill.keyAbility;
-    app.ui.setText("skillChosenAbilityText", abilityWrittenOut(skill.keyAbility));
-    ch.selectedSkillClassFlag = skillClassFlag(p, ch.classCode, ch.domainCode1, ch.domainCode2);
-    app.ui.setEnable("PushButton315", true);
-    showClassFlag(app);
+    app.ui.setEnable("PushButton315", chooseSkill(app, app.ui.chosenRow("List205")));
 }
 
 void PushButton315_onClick(App& app) {
@@ -266,6 +308,8 @@ void PushButton315_onClick(App& app) {
         return;
     }
     app.ui.setEnable("PushButton315", false);
+    // The skill chosen in the list, decided for the character as it is now.
+    if (!chooseSkill(app, app.ui.chosenRow("List205"))) return;
     SkillSlot& slot = ch.skillSlots[k];
     slot.name = ch.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
@@ -286,7 +330,7 @@ void PushButton343_onClick(App& app) {
         app.ui.setText(row(k).nameText, slot.name);
     }
     recountSkillPoints(ch);
-    showPointsLeft(app);
+    showSkillPointsLeft(app);
     app.ui.refreshWindow("skillWindow");
     app.ui.setEnable("PushButton343", false);
 }
@@ -306,6 +350,8 @@ void PushButton204_onClick(App& app) {
     ch.featsLeft = ch.featsAllowed - ch.featsTaken;
     if (ch.abilityModifiers.int_ > 0) ch.bonusLanguagesLeft += ch.abilityModifiers.int_;
     packSkillSlots(ch);
+    // The skills are finished: no language is bought with their points any more.
+    app.ui.closeWindow("skillLanguageWindow");
     app.ui.openWindow("featWindow");
     app.ui.closeWindow("skillWindow");
     for (std::string_view text : {"featPrerequisite1Text", "featNameText", "featPrerequisite2Text", "featPrerequisite3Text",
@@ -313,6 +359,8 @@ void PushButton204_onClick(App& app) {
                                   "featSlot2Text", "featSlot3Text", "featSlot4Text", "featSlot6Text", "featSlot7Text",
                                   "featSlot8Text", "featSlot9Text", "featSlot5Text", "featSlot10Text"})
         app.ui.setText(text, "");
+    // No feat is chosen for this character yet, whatever an earlier one left chosen.
+    app.ui.chooseRow("List362", 0);
     copyClassWeaponRow(app.rules, ch);
 }
 

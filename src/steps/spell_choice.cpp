@@ -276,33 +276,42 @@ void PushButton705_onClick(App& app) {
 struct SpellFeat {
     int CharacterState::*counter;
     std::string_view text;
-    std::string_view refusal;
+    std::string_view noFeatText;
+    std::string_view alreadyText;
 };
 constexpr SpellFeat kMasteryFeat{&CharacterState::masteriesAvailable, "Spell Mastery",
                                  "You have not taken the Spell Mastery Feat or have already allocated\nthe feat "
-                                 "elsewhere."};
+                                 "elsewhere.",
+                                 "This spell is already a mastery."};
 constexpr SpellFeat kQuickenFeat{&CharacterState::quickensAvailable, "Spell Quicken",
                                  "You have not taken the Quicken Spell Feat or have already allocated\nthe feat "
-                                 "elsewhere."};
+                                 "elsewhere.",
+                                 "This spell is already a quick spell."};
+constexpr std::string_view kTwoFeatsText = "This spell already carries two feats.";
+
+// Whether a feat text of a known spell holds a feat (an empty place is blank).
+bool holdsFeat(const std::string& feat) { return !feat.empty() && feat.front() != ' '; }
+
+// Why the feat cannot go on the spell: no application left, the spell carries it already, or
+// both its feat places are taken; empty when it can.
+std::string_view spellFeatRefusal(const CharacterState& ch, const KnownSpell& spell, const SpellFeat& feat) {
+    if (ch.*feat.counter < 1) return feat.noFeatText;
+    if (spell.feat1 == feat.text || spell.feat2 == feat.text) return feat.alreadyText;
+    if (holdsFeat(spell.feat1) && holdsFeat(spell.feat2)) return kTwoFeatsText;
+    return {};
+}
 
 void applySpellFeat(App& app, const SpellFeat& feat) {
     CharacterState& ch = app.ch;
     int k = chosenKnownSlot(app);
     if (k == 0) return;
-    int& counter = ch.*feat.counter;
-    if (--counter < 0) {
-        ++counter;
-        app.ui.messageBox(feat.refusal, "Unable to apply feat");
+    KnownSpell& spell = ch.knownSpells[k];
+    if (std::string_view refusal = spellFeatRefusal(ch, spell, feat); !refusal.empty()) {
+        app.ui.messageBox(refusal, "Unable to apply feat");
         return;
     }
-    KnownSpell& spell = ch.knownSpells[k];
-    if (spell.feat1.empty() || spell.feat1.front() == ' ') {
-        spell.feat1 = feat.text;
-    } else {
-        // The feat the second place held goes back to its counter.
-        giveBackFeat(ch, spell.feat2);
-        spell.feat2 = feat.text;
-    }
+    --(ch.*feat.counter);
+    (holdsFeat(spell.feat1) ? spell.feat2 : spell.feat1) = feat.text;
     app.ui.setText("spellFirstFeatText", spell.feat1);
     app.ui.setText("spellSecondFeatText", spell.feat2);
     showFeatCounters(app);
@@ -363,11 +372,14 @@ void openSpellChoice(App& app) {
     app.ui.openWindow("spellChoiceWindow");
     app.ui.clearList("List699");
     app.ui.addItem("List699", spellLevelItems(ch.classCode));
-    if (ch.charactersBegun > 1) {
+    // The known list always shows this character's spells; a later character of the run also
+    // sees neither the spell list nor the allowances and feats shown for the one before.
+    listKnownSpells(app);
+    if (ch.charactersBegun > 0) {
         app.ui.clearList("List702");
-        listKnownSpells(app);
-        app.ui.setText("spellLevel0LeftText", "");
-        app.ui.setText("spellLevel1LeftText", "");
+        for (std::string_view shown :
+             {"spellLevel0LeftText", "spellLevel1LeftText", "spellFirstFeatText", "spellSecondFeatText"})
+            app.ui.setText(shown, "");
     }
     ch.intSpellBonus = ch.abilityModifiers.int_ < 0 ? 0 : ch.abilityModifiers.int_;
     for (const Allowance& a : kAllowances) {

@@ -13,9 +13,10 @@ struct App;
 std::vector<std::string> spellLevelItems(char classCode);
 
 // "Select Spells" of the Purchase Menu: opens the window, fills the level drop-down for the
-// class, for the third and later characters of the run empties the available-spell list and
-// lists the known spells afresh, and sets the Intelligence bonus and the spells of each level
-// still to choose: the class's allowance less the spells of that level already known.
+// class, lists the character's known spells afresh, for the later characters of the run
+// empties the available-spell list and blanks the allowances and feats shown, and sets the
+// Intelligence bonus and the spells of each level still to choose: the class's allowance less
+// the spells of that level already known.
 void openSpellChoice(App& app);
 
 }  // namespace qelm

@@ -6,6 +6,7 @@
 
 #include "shell/app.h"
 #include "shell/modules.h"
+#include "steps/class_handlers.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
 
@@ -71,10 +72,15 @@ void PushButton433_onClick(App& app) {
     ch.baseAttackBonus = startingBaseAttack(ch.classCode);
     app.ui.closeWindow("startingMoneyWindow");
     app.ui.openWindow("purchaseMenuWindow");
+    int focuses = 0;
     for (const FeatSlot& slot : ch.featSlots) {
-        if (slot.code == kWeaponFocusCode) ++ch.focusApplications;
+        if (slot.code == kWeaponFocusCode) ++focuses;
         if (slot.code == kWeaponFinesseCode) ++ch.finesseApplications;
     }
+    // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
+    // feats taken in the Feats window are left to apply to a bought weapon.
+    if (focuses > 0 && warFocusOnDeityWeapon(ch)) --focuses;
+    ch.focusApplications += focuses;
 }
 
 void setup(App& app) { app.ch.goldRollPressed = 0; }

@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/modules.h"
 #include "steps/tapestry_races.h"
+#include "steps/tapestry_window.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -235,6 +236,11 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
+
+void clearShownRace(App& app) {
+    for (std::string_view text : kAdjustmentTexts) app.ui.setText(text, "");
+    for (std::string_view text : kTraitTexts) app.ui.setText(text, "");
+}
 
 WindowModule tapestryModule() { return {kControls, setup, kHandlers}; }
 

@@ -110,6 +110,15 @@ const WeaponEntry* findWeapon(int weaponClass, int position) {
     return index ? &kWeaponTable[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
+WeaponPlace findListedWeapon(std::string_view listText) {
+    for (int c = 1; c <= static_cast<int>(kWeaponClasses.size()); ++c) {
+        auto entries = weaponClassEntries(c);
+        for (std::size_t p = 0; p < entries.size(); ++p)
+            if (entries[p].listText == listText) return {c, static_cast<int>(p) + 1};
+    }
+    return {};
+}
+
 int meleeOrRangedOf(int weaponClass) { return (weaponClass == 1 || weaponClass == 3 || weaponClass == 5) ? 1 : 2; }
 
 WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity) {

@@ -33,6 +33,14 @@ const WeaponEntry* findWeapon(int weaponClass, int position);
 // Its weapon number (1 to 68, the index of the weapon names and the proficiency rows);
 // 0 outside the catalogue.
 int weaponIndexOf(int weaponClass, int position);
+// Where the weapon that "Select Weapon" lists as `listText` stands: its weapon class and
+// position; both 0 when the catalogue lists no weapon so.
+struct WeaponPlace {
+    int weaponClass = 0;
+    int position = 0;
+    friend bool operator==(const WeaponPlace&, const WeaponPlace&) = default;
+};
+WeaponPlace findListedWeapon(std::string_view listText);
 // 1 for a weapon of the three melee classes (rows 1, 3 and 5), 2 for every other row.
 int meleeOrRangedOf(int weaponClass);
 

@@ -2,6 +2,7 @@
 
 #include "steps/weapon_shop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -105,18 +106,32 @@ constexpr std::string_view kBuy = "PushButton523";
 constexpr std::string_view kSell = "PushButton555";
 constexpr std::string_view kMakeFocus = "PushButton589";
 constexpr std::string_view kMakeFinesse = "PushButton595";
+constexpr int kWeaponSlots = 8;
 
 void showWeaponMoney(App& app) { showMoney(app, "weaponGoldText", "weaponSilverText", "weaponCopperText"); }
 
-// The weapon class whose weapons "Select Weapon" lists: the row chosen in "Weapon Class".
-// (The shared category row may hold a pick of another shop's window by now.)
-int shownWeaponClass(App& app) { return app.ui.chosenRow("List522"); }
 
-// The lowest weapon slot in use whose name is `name`; 0 when none.
-int slotNamed(const CharacterState& ch, const std::string& name) {
-    for (int k = 1; k <= 8; ++k)
-        if (ch.weaponSlots[k].isUsed == 1 && ch.weaponSlots[k].name == name) return k;
-    return 0;
+// The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
+// Each row has a slot of its own, so two weapons of one name stay apart.
+int slotOfRow(const CharacterState& ch, int row) {
+    int k = ch.purchasedWeaponRows.at_or(row, 0);
+    return (k >= 1 && k <= kWeaponSlots && ch.weaponSlots[k].isUsed == 1) ? k : 0;
+}
+
+// Adds the weapon of slot k as the last row of "Purchased Weapons".
+void appendPurchasedRow(App& app, int k) {
+    Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
+    if (int* free = std::find(rows.begin(), rows.end(), 0); free != rows.end()) *free = k;
+    app.ui.addItem("List554", app.ch.weaponSlots[k].name);
+}
+
+// Removes row `row` of "Purchased Weapons"; the rows below it move up.
+void removePurchasedRow(App& app, int row) {
+    app.ui.deleteRow("List554", row);
+    Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
+    if (row < 1 || row > kWeaponSlots) return;
+    std::shift_left(rows.begin() + (row - 1), rows.end(), 1);
+    rows[kWeaponSlots] = 0;
 }
 
 // The money letter of a weapon currency: gold, silver, or free for any other code.
@@ -140,12 +155,12 @@ void resetSelectedWeapon(CharacterState& ch) {
 const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 
 // The row chosen in "Purchased Weapons", recorded as the owned-item row with its name, and
-// the slot of that name (0 when no row is chosen or no slot holds the name).
+// the slot that row shows (0 when no row is chosen).
 int choosePurchasedRow(App& app) {
     int row = app.ui.chosenRow("List554");
     app.ch.ownedItemRow = row;
     app.ch.selectedWeaponName = app.ui.rowText("List554", row);
-    return row == 0 ? 0 : slotNamed(app.ch, app.ch.selectedWeaponName);
+    return slotOfRow(app.ch, row);
 }
 
 void storeTotals(App& app, WeaponSlot& slot) {
@@ -182,24 +197,33 @@ void List522_onClick(App& app) {
     app.ui.setText("weaponFinessesLeftText", numberText(app.ch.finesseApplications));
 }
 
-void List520_onChange(App& app) {
+// Makes the weapon of the row chosen now in "Select Weapon" the chosen weapon, from the
+// catalogue, and returns its place; no weapon is chosen (and the place is empty) when that row
+// names no catalogue entry. The shared fields may hold another window's picks by now.
+WeaponPlace chooseShownWeapon(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kBuy, true);
     resetSelectedWeapon(ch);
     ch.selectedWeapon.isProficient = 0;
     ch.itemRow = app.ui.chosenRow("List520");
-    int weaponClass = shownWeaponClass(app);
-    if (const WeaponEntry* e = findWeapon(weaponClass, ch.itemRow)) {
-        SelectedWeapon& w = ch.selectedWeapon;
-        w.name = e->name;
-        w.damage = e->damage;
-        w.critical = e->critical;
-        w.rangeIncrement = e->range;
-        w.damageType = e->type;
-        w.price = e->price;
-        w.currency = e->currency;
-        w.isProficient = ch.classWeaponProficiency[weaponIndexOf(weaponClass, ch.itemRow)] == 1 ? 1 : 0;
-    }
+    WeaponPlace place = ch.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText("List520", ch.itemRow));
+    const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
+    if (e == nullptr) return {};
+    SelectedWeapon& w = ch.selectedWeapon;
+    w.name = e->name;
+    w.damage = e->damage;
+    w.critical = e->critical;
+    w.rangeIncrement = e->range;
+    w.damageType = e->type;
+    w.price = e->price;
+    w.currency = e->currency;
+    w.isProficient = ch.classWeaponProficiency[weaponIndexOf(place.weaponClass, place.position)] == 1 ? 1 : 0;
+    return place;
+}
+
+void List520_onChange(App& app) {
+    CharacterState& ch = app.ch;
+    app.ui.setEnable(kBuy, true);
+    chooseShownWeapon(app);
     app.ui.setEnable(kSell, false);
     app.ui.setText("weaponNameText", ch.selectedWeapon.name);
     app.ui.setText("weaponDamageText", ch.selectedWeapon.damage);
@@ -230,8 +254,17 @@ void List554_onChange(App& app) {
 
 void PushButton523_onClick(App& app) {
     CharacterState& ch = app.ch;
-    if (app.ui.chosenRow("List520") == 0) return;
-    ch.selectedWeapon.meleeOrRanged = meleeOrRangedOf(shownWeaponClass(app));
+    // The weapon bought is the one the lists show chosen now, whatever another window has
+    // left in the shared fields since.
+    WeaponPlace place = chooseShownWeapon(app);
+    if (place.weaponClass == 0) return;
+    ch.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
+    int k = 1;
+    while (k <= kWeaponSlots && ch.weaponSlots[k].isUsed == 1) ++k;
+    if (k > kWeaponSlots) {
+        app.ui.messageBox("You cannot carry any more weapons.", "Uable to purchase weapon");
+        return;
+    }
     char coin = coinOf(ch.selectedWeapon.currency);
     Purse purse = purseOf(ch);
     if (!canAfford(purse, coin, ch.selectedWeapon.price)) {
@@ -239,14 +272,12 @@ void PushButton523_onClick(App& app) {
         return;
     }
     app.ui.setEnable(kBuy, false);
-    int k = 1;
-    while (k <= 8 && ch.weaponSlots[k].isUsed == 1) ++k;
-    if (k > 8) return;
     WeaponSlot& slot = ch.weaponSlots[k];
     static_cast<WeaponData&>(slot) = ch.selectedWeapon;
     slot.isUsed = 1;
+    slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
     ++ch.weaponsOwned;
-    app.ui.addItem("List554", slot.name);
+    appendPurchasedRow(app, k);
     pay(purse, coin, ch.selectedWeapon.price);
     storePurse(ch, purse);
     showWeaponMoney(app);
@@ -259,7 +290,7 @@ void PushButton555_onClick(App& app) {
     int row = app.ui.chosenRow("List554");
     int k = choosePurchasedRow(app);
     if (row == 0) return;
-    app.ui.deleteRow("List554", row);
+    removePurchasedRow(app, row);
     if (k == 0) return;
     WeaponSlot& slot = ch.weaponSlots[k];
     slot.name.clear();
@@ -268,6 +299,7 @@ void PushButton555_onClick(App& app) {
     slot.damageType.clear();
     slot.rangeIncrement = 0;
     slot.isUsed = 0;
+    slot.weaponNumber = 0;
     slot.meleeOrRanged = 0;
     --ch.weaponsOwned;
     if (slot.hasFocus == 1) {
@@ -360,11 +392,14 @@ void openWeaponShop(App& app) {
     if (ch.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList("List554");
-        for (const WeaponSlot& slot : ch.weaponSlots)
-            if (slot.isUsed == 1) app.ui.addItem("List554", slot.name);
+        ch.purchasedWeaponRows.fill(0);
+        for (int k = 1; k <= kWeaponSlots; ++k)
+            if (ch.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList("List520");
-        for (std::string_view text : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
-                                      "weaponFocusText", "weaponFinesseText"})
+        // Nothing of a weapon chosen before shows: neither its figures nor its answers.
+        for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponRangeText", "weaponCriticalText",
+                                      "weaponTypeText", "weaponDamageBonusText", "weaponAttackBonusText",
+                                      "weaponProficientText", "weaponFocusText", "weaponFinesseText"})
             app.ui.setText(text, "");
     }
 }

@@ -42,6 +42,14 @@ std::uint64_t Random::next() {
 double Random::fraction() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 int Random::draw(int n) {
+    if (!scripted_.empty()) {
+        const int value = scripted_.front();
+        scripted_.pop_front();
+        const int high = n < 1 ? 1 : n;
+        if (value >= 1 && value <= high) return value;
+        if (!miss_) miss_ = Miss{value, n};
+        return value < 1 ? 1 : high;
+    }
     if (n <= 1) {
         next();
         return 1;

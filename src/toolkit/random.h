@@ -3,6 +3,9 @@
 // fractions for the few users that need no whole number.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <utility>
 
 namespace tk {
 
@@ -16,10 +19,24 @@ public:
     void seed(std::uint64_t value);
     bool seeded() const { return seeded_; }
 
+    // Values set in advance for the next draws, taken in order before the generator's own
+    // sequence goes on (scripted dice). A value outside the 1..n of the draw that takes it
+    // is remembered as a miss, and the draw gives the nearest value in range.
+    void script(int value) { scripted_.push_back(value); }
+    std::size_t scriptedLeft() const { return scripted_.size(); }
+    struct Miss {
+        int value = 0;
+        int n = 0;
+    };
+    // The first miss since the last take, which forgets it.
+    std::optional<Miss> takeMiss() { return std::exchange(miss_, std::nullopt); }
+
 private:
     std::uint64_t next();
     std::uint64_t s_[4]{};
     bool seeded_ = false;
+    std::deque<int> scripted_;
+    std::optional<Miss> miss_;
 };
 
 }  // namespace tk

@@ -490,12 +490,13 @@ bool Toolkit::userChoose(Ref list, int row) {
     return entry([&] {
         Control& c = ctl(list);
         if (!isList(c.kind) || !accepts(c)) return false;
-        if (row < 1 || row > static_cast<int>(c.rows.size())) return false;
+        if (row < 0 || row > static_cast<int>(c.rows.size())) return false;
         c.chosen = row;
         Id id = c.id;
         notify(id, Aspect::Chosen);
         raise(id, Event::Change);
-        raise(id, Event::Click);
+        // A choice taken away changes the list, but nothing was clicked.
+        if (row > 0) raise(id, Event::Click);
         return true;
     });
 }
@@ -552,7 +553,9 @@ bool Toolkit::userClose(Ref window) {
             notify(w.id, Aspect::Open);
             exitProgram(0);
         }
-        closeWindow(w.id);
+        const Id id = w.id;
+        closeWindow(id);
+        if (userCloseHook_) userCloseHook_(id);
         return true;
     });
 }

@@ -162,6 +162,9 @@ public:
     // supplies one); returns the exit code.
     int runMainWindow(Ref window);
     void setEventLoop(std::function<int()> loop) { eventLoop_ = std::move(loop); }
+    // Told of a window that the user closed by its close box, once it is hidden (no handler
+    // can be registered for a window's close). The main window's close ends the program instead.
+    void setUserCloseHook(std::function<void(Id window)> hook) { userCloseHook_ = std::move(hook); }
 
     // --- handlers -------------------------------------------------------------------------
     // The program's table of handlers, by name.
@@ -192,7 +195,7 @@ public:
     bool userClick(Ref ref);
     bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
-    bool userChoose(Ref list, int row);
+    bool userChoose(Ref list, int row);  // row 0: the choice is taken away (no click)
     bool userKey(Ref ref, char key);                // a character key while the control has focus
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }
@@ -226,6 +229,7 @@ private:
     long handlersRun_ = 0;
     std::optional<int> exitCode_;
     std::function<int()> eventLoop_;
+    std::function<void(Id)> userCloseHook_;
 };
 
 }  // namespace tk

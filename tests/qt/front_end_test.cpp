@@ -95,7 +95,7 @@ QPoint centreOf(QListWidget* list, int row) { return list->visualItemRect(list->
 
 TEST_F(FrontEndTest, WidgetsAreMadeWhenTheirWindowFirstOpens) {
     const tk::Id other = ui.createEx(Kind::Window, "Other", 0, 275, 275, 300, 200, 0, 0, "other");
-    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 80, 24}, 0, "otherButton");
+    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 160, 24}, 0, "otherButton");
     add(Kind::PushButton, "Here", "", {10, 10, 80, 24}, 0, "button");
     show();
     EXPECT_TRUE(front->realised(win));
@@ -149,7 +149,7 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     add(Kind::CText, "Heading", "", {10, 10, 200, 30}, 0, "heading");
     ui.setFont("heading", "Times New Roman", 10, tk::attr::Bold | tk::attr::Underline);
     ui.setBackColours("heading", tk::rgb(55, 185, 200));
-    add(Kind::LText, "Plain", "", {10, 50, 200, 20}, 0, "plain");
+    add(Kind::LText, "Plain", "", {10, 50, 200, 30}, 0, "plain");
     add(Kind::PushButton, "Go", "", {10, 80, 80, 24}, 0, "button");
     ui.setHint("button", "Click here to go.");
     add(Kind::EditText, "", "", {10, 110, 80, 22}, st::ES_PASSWORD, "password");
@@ -229,11 +229,16 @@ TEST_F(FrontEndTest, ButtonClicksAndKeysReachTheModelOnce) {
     QTest::keyClick(button, Qt::Key_A);
     EXPECT_EQ(take(), Log{"button_onKeyPress"});
     EXPECT_EQ(ui.lastKey(), 'a');
-    QTest::keyClick(button, Qt::Key_Return);
-    EXPECT_EQ(take(), Log{"button_onKeyPress"});
-    EXPECT_EQ(ui.lastKey(), '\n');
-    QTest::keyClick(button, Qt::Key_Space);  // Space types a blank and pushes the button
-    EXPECT_EQ(take(), (Log{"button_onKeyPress", "button_onClick"}));
+    // The program's key handler acts on Space and Enter as the click: one press, one action.
+    struct Press {
+        Qt::Key key;
+        char typed;
+    };
+    for (const Press& p : {Press{Qt::Key_Return, '\n'}, Press{Qt::Key_Enter, '\n'}, Press{Qt::Key_Space, ' '}}) {
+        QTest::keyClick(button, p.key);
+        EXPECT_EQ(take(), Log{"button_onKeyPress"}) << p.key;
+        EXPECT_EQ(ui.lastKey(), p.typed) << p.key;
+    }
 
     ui.setEnable("button", false);
     EXPECT_FALSE(button->isEnabled());
@@ -241,6 +246,73 @@ TEST_F(FrontEndTest, ButtonClicksAndKeysReachTheModelOnce) {
     EXPECT_TRUE(take().empty());
     ui.setText("button", "Gone");
     EXPECT_EQ(button->text(), "Gone");
+}
+
+// A focused button with no key handler of its own: Space and Enter press it, once a press.
+TEST_F(FrontEndTest, SpaceAndEnterPressAFocusedButtonOnce) {
+    const tk::Id plain = ui.createEx(Kind::PushButton, "Plain", win, 10, 10, 80, 24, 0, 0, "plain");
+    ui.defineHandler("plain_onClick", [this] { log.push_back("plain_onClick"); });
+    ui.registerHandler(plain, Event::Click, "plain_onClick");
+    show();
+    auto* button = widget<QPushButton>("plain");
+    button->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(button, key);
+        EXPECT_EQ(take(), Log{"plain_onClick"}) << key;
+    }
+    QTest::keyClick(button, Qt::Key_A);
+    EXPECT_TRUE(take().empty());
+    ui.setEnable("plain", false);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_TRUE(take().empty());
+}
+
+// The button that has the focus shows it, also when the focus came by a click, so a keyboard
+// user sees which button Space and Enter press.
+TEST_F(FrontEndTest, TheFocusedButtonShowsAFocusMark) {
+    add(Kind::PushButton, "First", "", {10, 10, 80, 24}, 0, "first");
+    add(Kind::PushButton, "Second", "", {10, 40, 80, 24}, 0, "second");
+    show();
+    QWidget* window = front->window(win);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* first = widget<QPushButton>("first");
+    auto* second = widget<QPushButton>("second");
+    QTest::mouseClick(second, Qt::LeftButton);
+    ASSERT_TRUE(second->hasFocus());
+    const QImage unfocused = first->grab().toImage();
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_NE(first->grab().toImage(), unfocused) << "a clicked button draws its focus mark";
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->grab().toImage(), unfocused) << "and loses it with the focus";
+}
+
+// "&" outside the menus is a character of the caption, never an access key's mark.
+TEST_F(FrontEndTest, AnAmpersandInACaptionIsShownAsItself) {
+    add(Kind::Radio, "5d6 Drop Highest & Lowest Method", "", {10, 10, 240, 20}, 0, "radio");
+    add(Kind::PushButton, "Save & Print", "", {10, 40, 120, 24}, 0, "button");
+    add(Kind::Group, "Arms & Armour", "", {10, 70, 200, 60}, 0, "group");
+    add(Kind::TabControl, "", "", {10, 140, 300, 100}, 0, "tabs");
+    add(Kind::TabItem, "Bow & Arrow", "tabs", {}, 0, "tab1");
+    show();
+    for (const char* name : {"radio", "button", "group"})
+        EXPECT_EQ(qelm::qt::shownCaption(qobject_cast<QAbstractButton*>(front->widget(name))
+                                              ? qobject_cast<QAbstractButton*>(front->widget(name))->text()
+                                              : qobject_cast<QGroupBox*>(front->widget(name))->title())
+                      .toStdString(),
+                  ui.text(name))
+            << name;
+    auto* bar = static_cast<qelm::qt::TabControlWidget*>(front->widget("tabs"))->bar();
+    EXPECT_EQ(qelm::qt::shownCaption(bar->tabText(0)), "Bow & Arrow");
+    // The letters after the ampersands are no access keys.
+    QWidget* window = front->window(win);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_P, Qt::Key_A})
+        QTest::keyClick(window, key, Qt::AltModifier);
+    EXPECT_TRUE(take().empty());
+    EXPECT_FALSE(ui.isChecked("radio"));
 }
 
 TEST_F(FrontEndTest, TypedTextFollowsTheEditBoxRules) {
@@ -409,9 +481,15 @@ TEST_F(FrontEndTest, TabsShowTheControlsOfTheSelectedTab) {
     EXPECT_TRUE(front->widget("first")->isVisibleTo(window));
     EXPECT_FALSE(front->widget("second")->isVisibleTo(window));
 
+    // A click on the selected tab is its click too.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(take(), Log{"tab1_onClick"});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab2"));
     EXPECT_EQ(take(), Log{"tab2_onClick"});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(take(), Log{"tab2_onClick"});
+    EXPECT_EQ(bar->currentIndex(), 1);
     EXPECT_FALSE(front->widget("first")->isVisibleTo(window));
     EXPECT_TRUE(front->widget("second")->isVisibleTo(window));
     QTest::mouseClick(static_cast<QPushButton*>(front->widget("second")), Qt::LeftButton);
@@ -424,6 +502,9 @@ TEST_F(FrontEndTest, TabsShowTheControlsOfTheSelectedTab) {
     ui.setEnable("tab2", false);
     EXPECT_FALSE(bar->isTabEnabled(1));
     EXPECT_TRUE(take().empty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_TRUE(take().empty()) << "a disabled tab takes no click";
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab1"));
 }
 
 TEST_F(FrontEndTest, SpinnerStepsItsBuddyEdit) {

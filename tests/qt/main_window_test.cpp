@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -100,10 +101,91 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
     EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
     EXPECT_FALSE(app.ui.exited());
 
+    // Space and Enter on the focused button ask once a press.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        app.ui.clearMessages();
+        platform.messageAnswers.push_back(tk::Answer::Cancel);
+        exit->setFocus();
+        QTest::keyClick(exit, key);
+        ASSERT_EQ(app.ui.messages().size(), 1u) << key;
+        EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
+        EXPECT_FALSE(app.ui.exited());
+    }
+
     platform.messageAnswers.push_back(tk::Answer::Ok);
     QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_TRUE(app.ui.exited());
     EXPECT_EQ(app.ui.exitCode(), 0);
+}
+
+// A step window closed by its close box gives its step button back: a click opens the step
+// again, as a second opening of its window.
+TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
+    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    qelm::qt::WindowWidget* tapestry = front.window("tapestryWindow");
+    ASSERT_NE(tapestry, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tapestry));
+    EXPECT_FALSE(stepOne->isEnabled());
+    tapestry->close();  // the close box
+    EXPECT_FALSE(tapestry->isVisible());
+    EXPECT_TRUE(stepOne->isEnabled());
+    EXPECT_FALSE(front.widget("PushButton28")->isEnabled()) << "Create Random stays as it was";
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
+    EXPECT_FALSE(stepOne->isEnabled());
+    EXPECT_TRUE(app.ui.messages().empty());
+}
+
+// Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.
+TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
+    app.ch.stepOneDone = 1;
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton27")), Qt::LeftButton);
+    ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
+    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget("TabControl105"));
+    ASSERT_EQ(tabs->bar()->currentIndex(), 0);
+    EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
+    EXPECT_NE(app.ch.classCode, 'b');
+    QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(0).center());
+    EXPECT_EQ(app.ch.classCode, 'b');
+}
+
+// After New Character the windows shown again show nothing of the last character: Step One
+// no race adjustments or traits, the weapon shop no weapon's figures.
+TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
+    auto label = [&](std::string_view name) { return qobject_cast<QLabel*>(front.widget(name))->text(); };
+    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
+    ASSERT_NE(races, nullptr);
+    for (int row = 0; row < 6; ++row) QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
+    EXPECT_EQ(races->currentText(), "Dwarf");
+    EXPECT_EQ(label("tapestryRacialAbility1Text"), "Darkvision");
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton61")), Qt::LeftButton);
+    EXPECT_EQ(app.ch.stepOneDone, 1);
+    // A weapon looked at in the shop.
+    app.ui.openWindow("startingMoneyWindow");
+    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+        QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
+    ASSERT_TRUE(app.ui.isOpen("weaponShopWindow"));
+    app.ui.userChoose("List522", 1);
+    app.ui.userChoose("List520", 6);
+    EXPECT_EQ(label("weaponNameText"), "Sickle");
+
+    front.action("MenuItem_102")->trigger();  // New Character
+    QTest::mouseClick(stepOne, Qt::LeftButton);
+    EXPECT_TRUE(front.window("tapestryWindow")->isVisible());
+    for (std::string_view text : {"tapestryRacialStrengthText", "tapestryRacialConstitutionText",
+                                  "tapestryRacialCharismaText", "tapestryRacialAbility1Text", "tapestryRacialAbility5Text"})
+        EXPECT_EQ(label(text), "") << text;
+    app.ui.closeWindow("tapestryWindow");
+    app.ui.openWindow("startingMoneyWindow");
+    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+        QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
+    EXPECT_TRUE(front.window("weaponShopWindow")->isVisible());
+    for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponCriticalText", "weaponTypeText",
+                                  "weaponProficientText"})
+        EXPECT_EQ(label(text), "") << text;
 }
 
 }  // namespace

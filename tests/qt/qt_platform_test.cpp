@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -120,6 +122,57 @@ TEST(QtPlatformTest, PrintJobDrawsItsPagesOnTheChosenPrinter) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2) << "one page per page";
+}
+
+// The plain printout lines its columns up with blanks: it is printed in a fixed-pitch face. A
+// face chosen for "Print Character Using Fonts" serves that printout only.
+TEST(QtPlatformTest, PlainPrintoutIsInAFixedPitchFace) {
+    QtPlatform platform;
+    QTemporaryDir dir;
+    // Prints two lines to a PDF file and gives the names of the faces the file embeds.
+    auto print = [&](const QString& name, const char* chosenFace) {
+        const QString file = dir.filePath(name);
+        whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        EXPECT_FALSE(platform.choosePrinter().empty());
+        platform.printer()->setOutputFormat(QPrinter::PdfFormat);
+        platform.printer()->setOutputFileName(file);
+        if (chosenFace) platform.setPrinterFont(chosenFace, 12, 0);
+        platform.startPrintJob("My Job, Copy ");
+        platform.startPage();
+        platform.setPenPos(30, 60);
+        platform.drawText("Str:   9   -1 ");
+        platform.setPenPos(30, 110);
+        platform.drawText("Wis:   5   -3 ");
+        platform.endPage();
+        platform.endPrintJob();
+        platform.releasePrinter();
+        QFile pdf(file);
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QStringList faces;
+        const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/]+)"));
+        for (const auto& m : baseFont.globalMatch(QString::fromLatin1(pdf.readAll()))) faces << m.captured(1);
+        return faces.join(u' ');
+    };
+    // Whether the embedded face is fixed-pitch: the installed family of its name (a PDF names
+    // it without blanks, with its style after a hyphen) gives "i" and "M" the same width.
+    auto fixedPitch = [](const QString& faces) {
+        for (const QString& face : faces.split(u' ', Qt::SkipEmptyParts)) {
+            const QString name = face.section(u'-', 0, 0);
+            for (const QString& family : QFontDatabase::families()) {
+                if (family.section(QStringLiteral(" ["), 0, 0).remove(u' ').compare(name, Qt::CaseInsensitive) != 0) continue;
+                const QFontMetrics m{QFont(family)};
+                return m.horizontalAdvance(QStringLiteral("iiii")) == m.horizontalAdvance(QStringLiteral("MMMM"));
+            }
+        }
+        return false;
+    };
+    const QString plain = print("plain.pdf", nullptr);
+    EXPECT_TRUE(fixedPitch(plain)) << "the plain printout: " << plain.toStdString();
+    const QString chosen = print("fonts.pdf", "DejaVu Serif");
+    EXPECT_TRUE(chosen.contains(QStringLiteral("DejaVuSerif"))) << chosen.toStdString();
+    EXPECT_FALSE(fixedPitch(chosen)) << chosen.toStdString();
+    const QString again = print("plain-again.pdf", nullptr);
+    EXPECT_TRUE(fixedPitch(again)) << "the next plain printout: " << again.toStdString();
 }
 
 }  // namespace

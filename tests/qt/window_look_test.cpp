@@ -3,6 +3,7 @@
 // their captions.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -159,6 +160,105 @@ TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(race->parentWidget(), group);
     EXPECT_EQ(race->geometry(), QRect(12, 20, 48, 20));
+}
+
+// Every text the program writes into a label, button or list shows whole in its control, in
+// the control's own face: a size step smaller where needed, elided (whole in its tooltip)
+// only where no size read easily fits.
+TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
+    auto shownWhole = [&](tk::Ref ref) {
+        const tk::Control& c = app.ui.control(ref);
+        const std::string name = c.name.empty() ? c.text : c.name;
+        QWidget* w = front.widget(c.id);
+        EXPECT_NE(w, nullptr) << name;
+        if (!w) return;
+        EXPECT_TRUE(qelm::qt::showsWholeCaption(w)) << name << ": " << c.text;
+        EXPECT_TRUE(qelm::qt::cutRows(w).isEmpty()) << name << ": " << qelm::qt::cutRows(w).join(u'|').toStdString();
+        EXPECT_FALSE(w->property(qelm::qt::kElidedProperty).toBool()) << name;
+        const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
+        EXPECT_EQ(w->font().family(), own.family()) << name;
+        EXPECT_LE(w->font().pixelSize(), own.pixelSize()) << name;
+        EXPECT_GE(w->font().pixelSize(), std::max(9, static_cast<int>(std::lround(own.pixelSize() * 0.8)))) << name;
+    };
+
+    // Step One: every race's adjustments and trait lines, chosen in the race list by its keys.
+    open("mainWindow");
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton18")), Qt::LeftButton);
+    auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
+    ASSERT_NE(races, nullptr);
+    for (int row = 0; row < races->count(); ++row) {
+        QTest::keyClick(races, Qt::Key_Down);
+        for (int line = 1; line <= 5; ++line) shownWhole("tapestryRacialAbility" + std::to_string(line) + "Text");
+        shownWhole("tapestryCurrentRaceText");
+    }
+    EXPECT_EQ(races->currentIndex(), races->count() - 1) << "every race was looked at";
+
+    // Captions cut before.
+    struct Caption {
+        std::string_view window, caption;
+    };
+    constexpr Caption kCaptions[] = {
+        {"passwordChangeWindow", "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE "},
+        {"armorShopWindow", "Spell Failure (%)"},
+        {"previewPage2Window", "Generate Random Characteristic"},
+        {"randomGeneratorWindow", "Reroll if total of ability scores is under 72"},
+        {"abilityClassWindow", "5d6 Drop Highest & Lowest Method"},
+    };
+    for (const Caption& c : kCaptions) {
+        open(c.window);
+        QWidget* w = captioned(c.window, c.caption);
+        ASSERT_NE(w, nullptr);
+        shownWhole(w->property("tkId").toInt());
+    }
+    // Lists filled at run time.
+    app.ui.clearList("List889");
+    app.ui.addItem("List889", std::vector<std::string>{"Use Logic", "Complete Randomization"});
+    shownWhole("List889");
+
+    // A skill of the preview, and one that no easily read size fits: elided, whole in its tooltip.
+    open("characterPreviewWindow");
+    app.ui.setText("previewSkillRow1NameText", "Knowledge (nobility and royalty)");
+    shownWhole("previewSkillRow1NameText");
+    open("skillWindow");
+    app.ui.setText("skillChosenNameText", "Knowledge (nobility and royalty)");
+    auto* chosen = qobject_cast<QLabel*>(front.widget("skillChosenNameText"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->property(qelm::qt::kElidedProperty).toBool());
+    EXPECT_TRUE(chosen->text().endsWith(QChar(0x2026))) << chosen->text().toStdString();
+    EXPECT_TRUE(qelm::qt::showsWholeCaption(chosen));
+    EXPECT_EQ(chosen->toolTip(), "Knowledge (nobility and royalty)");
+    app.ui.setText("skillChosenNameText", "Climb");
+    EXPECT_EQ(chosen->text(), "Climb");
+    EXPECT_TRUE(chosen->toolTip().isEmpty());
+    EXPECT_FALSE(chosen->property(qelm::qt::kElidedProperty).toBool());
+}
+
+// A window has its outer size at every opening, not only the first, and its client area
+// stays as large: a window shown again neither grows nor leaves an empty band.
+TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
+    constexpr std::string_view kWindows[] = {"helpWindow", "tapestryWindow", "abilityClassWindow", "skillWindow",
+                                             "featWindow", "startingMoneyWindow", "purchaseMenuWindow", "bonusLanguageWindow",
+                                             "characterPreviewWindow"};
+    for (std::string_view name : kWindows) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const QSize outer(c.width, c.height);
+        // Under a window manager the frame comes a moment after the window shows.
+        auto settled = [&] { return QTest::qWaitFor([&] { return w->frameGeometry().size() == outer; }, 1000); };
+        EXPECT_TRUE(settled()) << name << " at its first opening: " << w->frameGeometry().width() << " x "
+                               << w->frameGeometry().height();
+        const QSize client = w->client()->size();
+        for (int again = 0; again < 2; ++again) {
+            app.ui.closeWindow(name);
+            QTest::qWait(50);
+            open(name);
+            EXPECT_TRUE(settled()) << name << " opened again: " << w->frameGeometry().width() << " x "
+                                   << w->frameGeometry().height();
+            EXPECT_EQ(w->client()->size(), client) << name << " opened again";
+        }
+        app.ui.closeWindow(name);
+    }
 }
 
 }  // namespace

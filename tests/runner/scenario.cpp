@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "shell/app.h"
+#include "toolkit/number.h"
 #include "toolkit/platform.h"
 
 namespace qelm::scenario {
@@ -130,6 +131,11 @@ public:
             line_ = &line;
             try {
                 step(line, result);
+                if (app_) {
+                    if (auto miss = app_->random.takeMiss())
+                        error("dice value " + std::to_string(miss->value) + " is outside 1 to " + std::to_string(miss->n) +
+                              " of the draw that took it");
+                }
             } catch (const Failure& f) {
                 out_ << "line " << line.number << ": error: " << f.message << "\n";
                 ++result.failed;
@@ -141,10 +147,28 @@ public:
             }
         }
         result.completed = true;
+        strictEnding(result);
         return result;
     }
 
 private:
+    // A script that checks nothing, or leaves queued answers or dice unused, proves nothing.
+    void strictEnding(Result& result) {
+        auto unused = [&](std::size_t left, const char* what) {
+            if (left == 0) return;
+            out_ << "error: " << left << " queued " << what << (left == 1 ? " was" : "s were") << " never used\n";
+            ++result.failed;
+        };
+        unused(platform_.messageAnswers.size(), "answer");
+        unused(platform_.printerAnswers.size(), "printer answer");
+        unused(platform_.fontAnswers.size(), "font answer");
+        unused(dice_.size() + (app_ ? app_->random.scriptedLeft() : 0), "dice value");
+        if (checks_ == 0) {
+            out_ << "error: the script holds no check\n";
+            ++result.failed;
+        }
+    }
+
     [[noreturn]] void error(const std::string& message) { throw Failure{message}; }
 
     const std::string& arg(std::size_t k) {
@@ -208,11 +232,20 @@ private:
         } else if (cmd == "seed") {
             arity(2);
             seed_ = static_cast<std::uint64_t>(number(1));
+        } else if (cmd == "dice") {
+            if (line.words.size() < 2) error("dice takes one or more values");
+            for (std::size_t k = 1; k < line.words.size(); ++k) {
+                int value = number(k);
+                if (app_) app_->random.script(value);
+                else dice_.push_back(value);
+            }
         } else if (cmd == "start") {
             arity(1);
             if (app_) error("the program is started already");
             app_ = std::make_unique<App>(platform_, workFolder_);
             if (seed_) app_->random.seed(*seed_);
+            for (int value : dice_) app_->random.script(value);
+            dice_.clear();
             startProgram(*app_);
             app_->ui.runMainWindow("mainWindow");
         } else if (cmd == "click") {
@@ -228,8 +261,16 @@ private:
             tk::Id id = actOn(arg(1));
             if (!tk::isList(ui().control(id).kind)) error(arg(1) + " is not a list");
             int row = number(2);
-            if (row < 1 || row > ui().getCount(id)) error("row " + arg(2) + " is not in " + arg(1));
+            if (row < 0 || row > ui().getCount(id)) error("row " + arg(2) + " is not in " + arg(1));
             ui().userChoose(id, row);
+        } else if (cmd == "tab") {
+            arity(3);
+            tk::Id id = actOn(arg(1));
+            if (ui().control(id).kind != tk::Kind::TabControl) error(arg(1) + " is not a tab control");
+            const auto& items = ui().control(id).children;
+            int k = number(2);
+            if (k < 1 || k > static_cast<int>(items.size())) error("tab " + arg(2) + " is not in " + arg(1));
+            ui().userClick(items[static_cast<std::size_t>(k - 1)]);
         } else if (cmd == "key") {
             arity(3);
             const std::string& k = text(2);
@@ -281,6 +322,7 @@ private:
     }
 
     void expect(const Line& line) {
+        ++checks_;
         const std::string& what = arg(1);
         if (what == "message") {
             arity(4);
@@ -299,6 +341,9 @@ private:
             auto v = app().readValue(arg(2));
             if (!v) error("unknown field " + arg(2));
             check(*v == text(3), "value " + arg(2) + " is " + show(*v) + ", expected " + show(text(3)));
+        } else if (what == "file" && line.words.size() == 4 && arg(3) == "exists" && !line.quoted[3]) {
+            std::error_code ec;
+            check(fs::exists(workFolder_ / text(2), ec), "no file " + text(2));
         } else if (what == "file") {
             fs::path path = workFolder_ / text(2);
             auto content = readFile(path);
@@ -358,6 +403,13 @@ private:
             arity(5);
             std::string row = ui().rowText(id, number(3));
             check(row == text(4), arg(1) + " row " + arg(3) + " is " + show(row) + ", expected " + show(text(4)));
+        } else if (prop == "position") {
+            arity(4);
+            int position = 0;
+            if (c.kind == tk::Kind::ProgressBar) position = c.position;
+            else if (c.kind == tk::Kind::UpDown) position = c.buddy != 0 ? tk::toWhole(ui().number(c.buddy)) : c.position;
+            else error(arg(1) + " is neither a progress bar nor an up-down");
+            check(position == number(3), arg(1) + " is at " + std::to_string(position) + ", expected " + arg(3));
         } else if (prop == "chosen") {
             arity(4);
             check(c.chosen == number(3), arg(1) + " has row " + std::to_string(c.chosen) + " chosen");
@@ -372,6 +424,8 @@ private:
     tk::HeadlessPlatform platform_;
     std::unique_ptr<App> app_;
     std::optional<std::uint64_t> seed_;
+    std::vector<int> dice_;  // dice values given before start
+    int checks_ = 0;
     const Line* line_ = nullptr;
     Result* result_ = nullptr;
 };

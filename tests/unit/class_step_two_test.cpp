@@ -625,6 +625,38 @@ TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
 
+// Roll Starting Money's "Finished" hands the weapon shop the Weapon Focus feats not yet
+// applied: a War cleric's automatic one already belongs to the deity weapon.
+TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
+    struct Case {
+        const char* what;
+        const char* domain;
+        const char* deityWeapon;
+        bool focusFromFeatsWindow;
+        int focuses;
+    };
+    const Case cases[] = {
+        {"the deity weapon has the focus", "War", "Longsword", false, 0},
+        {"and one more Weapon Focus was taken", "War", "Longsword", true, 1},
+        {"no deity weapon was chosen", "War", nullptr, false, 1},
+        {"a cleric without War", "Sun", nullptr, true, 1},
+    };
+    for (const Case& c : cases) {
+        LevelOneBench t;
+        t.scores({12, 12, 12, 12, 14, 12});
+        t.readyClass('c');
+        t.chooseText("List425", c.domain);
+        if (c.deityWeapon) t.chooseText("classClericDeityWeaponList", c.deityWeapon);
+        ASSERT_EQ(t.finish(), std::nullopt) << c.what;
+        if (c.focusFromFeatsWindow) t.app.ch.featSlots[t.app.ch.featsTaken + 1] = {"Weapon Focus", 46};
+        t.app.ui.openWindow("startingMoneyWindow");
+        t.click("PushButton436");
+        t.click("PushButton433");
+        EXPECT_EQ(t.app.ch.focusApplications, c.focuses) << c.what;
+        EXPECT_TRUE(t.app.ui.isOpen("purchaseMenuWindow")) << c.what;
+    }
+}
+
 TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
     struct Case {
         const char* what;

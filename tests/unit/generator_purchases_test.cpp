@@ -287,6 +287,8 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
                 EXPECT_EQ(g.ch.classWeaponProficiency[weaponNumber(g.rules, g.ch.weaponSlots[k].name)], 1);
+                // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
+                EXPECT_EQ(g.ch.weaponSlots[k].weaponNumber, weaponNumber(g.rules, g.ch.weaponSlots[k].name));
             }
             EXPECT_EQ(g.ch.weaponsOwned, owned);
             EXPECT_LE(owned, 3);

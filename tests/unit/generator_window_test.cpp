@@ -346,6 +346,7 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     generated(app.ch, 'w', 'g');
     app.ch.weaponSlots[1].isUsed = 1;
     app.ch.weaponSlots[1].name = "Dagger";
+    app.ch.weaponSlots[1].weaponNumber = 2;
     app.ch.weaponSlots[1].damage = "1d3/1d4";
     app.ch.weaponSlots[1].damageBonus = -1;
     app.ch.weaponSlots[1].attackBonus = 2;
@@ -354,6 +355,7 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     app.ch.weaponSlots[3].isUsed = 1;
     app.ch.weaponSlots[3].name = "Club";
     app.ch.weaponSlots[6].name = "Sling";  // not shown, but its focus is marked
+    app.ch.weaponSlots[6].weaponNumber = 15;
     app.ch.weaponSlots[6].hasFocus = 1;
     app.ch.featSlots[1] = {"Wizard Class Cluster Weapon Proficiency", 99};
     app.ch.featSlots[2] = {"Scribe Scroll", 0};

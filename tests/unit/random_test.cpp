@@ -90,3 +90,31 @@ TEST(Random, MillionsOfDrawsAreQuick) {
 }
 
 }  // namespace
+
+TEST(Random, ScriptedValuesComeFirstAndLeaveTheSequenceWhereItWas) {
+    tk::Random scripted, plain;
+    scripted.seed(5);
+    plain.seed(5);
+    scripted.script(3);
+    scripted.script(1);
+    EXPECT_EQ(scripted.scriptedLeft(), 2u);
+    EXPECT_EQ(scripted.draw(6), 3);
+    EXPECT_EQ(scripted.draw(1), 1);
+    EXPECT_EQ(scripted.scriptedLeft(), 0u);
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(scripted.draw(1000), plain.draw(1000));
+    EXPECT_FALSE(scripted.takeMiss());
+}
+
+TEST(Random, AScriptedValueOutsideItsDrawIsAMissAndStaysInRange) {
+    tk::Random r;
+    r.seed(1);
+    r.script(9);
+    r.script(0);
+    EXPECT_EQ(r.draw(6), 6);
+    EXPECT_EQ(r.draw(6), 1);
+    auto miss = r.takeMiss();
+    ASSERT_TRUE(miss);
+    EXPECT_EQ(miss->value, 9);  // the first miss is the one reported
+    EXPECT_EQ(miss->n, 6);
+    EXPECT_FALSE(r.takeMiss());
+}

@@ -76,4 +76,82 @@ TEST_F(RunnerTest, ActionsOnWindowsNotOnScreenAreErrors) {
     EXPECT_NE(out.str().find("the program has ended"), std::string::npos) << out.str();
 }
 
+// Step Two's ability window with the 3d6 method chosen, ready to roll.
+const char* kReadyToRoll =
+    "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n3\\n65\\n4\\n18\\n\"\n"
+    "start\nclick PushButton18\nchoose List49 2\nclick PushButton61\nclick PushButton27\nclick Radio99\n";
+
+TEST_F(RunnerTest, DiceGiveTheNextDrawsInOrderBeforeTheGeneratorGoesOn) {
+    // Each die is followed by a stir: a draw of its rounds, then four draws of 1..50 a round.
+    const std::string stir = " 1 50 50 50 50 ";
+    for (const char* where : {"before", "after"}) {
+        std::string dice = "dice 6" + stir + "5" + stir + "4\n";
+        std::string script = std::string(where) == "before" ? dice + kReadyToRoll : kReadyToRoll + dice;
+        auto r = play(script + "click PushButton81\nexpect EditText948 text \"15\"\n");
+        EXPECT_TRUE(r.completed) << where << out.str();
+        EXPECT_EQ(r.failed, 0) << where << out.str();
+        EXPECT_EQ(r.passed, 1) << where;
+    }
+}
+
+TEST_F(RunnerTest, ADiceValueOutsideItsDrawFailsAtTheActionThatDrewIt) {
+    auto r = play(std::string(kReadyToRoll) + "dice 7\nexpect value rollsRemaining \"3\"\nclick PushButton81\n");
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(out.str().find("line 10: error: dice value 7 is outside 1 to 6"), std::string::npos) << out.str();
+}
+
+TEST_F(RunnerTest, ScriptsThatCheckNothingOrLeaveQueuedValuesUnusedFail) {
+    struct Case {
+        const char* script;
+        const char* why;
+    } cases[] = {
+        {"start\nclick PushButton18\n", "the script holds no check"},
+        {"start\nanswer OK\nexpect mainWindow open\n", "1 queued answer was never used"},
+        {"start\nprinter OK\nprinter Cancel\nexpect mainWindow open\n", "2 queued printer answers were never used"},
+        {"start\nfont \"Serif\" 12\nexpect mainWindow open\n", "1 queued font answer was never used"},
+        {"dice 3\nstart\nexpect mainWindow open\n", "1 queued dice value was never used"},
+        {"start\ndice 3 4\nexpect mainWindow open\n", "2 queued dice values were never used"},
+    };
+    for (const auto& c : cases) {
+        auto r = play(c.script);
+        EXPECT_TRUE(r.completed) << c.script;
+        EXPECT_EQ(r.failed, 1) << c.script << out.str();
+        EXPECT_NE(out.str().find(c.why), std::string::npos) << c.script << out.str();
+    }
+    // Used answers leave nothing behind.
+    auto r = play("start\nanswer Cancel\nclick PushButton25\nexpect mainWindow open\n");
+    EXPECT_EQ(r.failed, 0) << out.str();
+}
+
+TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
+    std::string toStepTwo = std::string(kReadyToRoll);
+    // The Barbarian tab is selected when Step Two opens; clicking it still chooses the class.
+    auto r = play(toStepTwo + "expect value className \"\"\ntab TabControl105 1\nexpect value className \"Barbarian\"\n"
+                              "tab TabControl105 5\nexpect value className \"Fighter\"\n");
+    EXPECT_EQ(r.failed, 0) << out.str();
+    EXPECT_EQ(r.passed, 3);
+    r = play(toStepTwo + "tab TabControl105 12\n");
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(out.str().find("tab 12 is not in TabControl105"), std::string::npos) << out.str();
+}
+
+TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
+    auto r = play(
+        "start\nclick PushButton18\nchoose List49 2\nexpect List49 chosen 2\n"
+        "choose List49 0\nexpect List49 chosen 0\nexpect no message\n");
+    EXPECT_EQ(r.failed, 0) << out.str();
+    EXPECT_EQ(r.passed, 3);
+}
+
+TEST_F(RunnerTest, PositionsAndFileExistence) {
+    auto r = play(std::string("write \"sub/dir/a.txt\" \"x\"\n") + kReadyToRoll +
+                  "expect UpDown961 position 0\nexpect file \"sub/dir/a.txt\" exists\n"
+                  "expect file \"sub/none.txt\" exists\nexpect ProgressBar897 position 0\n"
+                  "expect PushButton81 position 0\n");
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.passed, 3) << out.str();
+    EXPECT_NE(out.str().find("failed: no file sub/none.txt"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("PushButton81 is neither a progress bar nor an up-down"), std::string::npos) << out.str();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/weapons.h"
 #include "shell/app.h"
 
 namespace qelm::sheet_test {
@@ -148,6 +149,7 @@ protected:
         WeaponSlot& w = app.ch.weaponSlots[slot];
         static_cast<WeaponData&>(w) = weapon;
         w.isUsed = 1;
+        w.weaponNumber = weaponNumber(app.rules, weapon.name);
         w.attackBonus = attackBonus;
         w.damageBonus = damageBonus;
         w.hasFocus = focus;

@@ -146,7 +146,7 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     finishFighter();
     app.ch.armorOwned = 4;
     for (int k = 3; k <= 4; ++k) app.ch.armorSlots[k].name = "Extra " + std::to_string(k);
-    app.ch.purchasedItems[2].name = "";  // an emptied record leaves no blank line
+    app.ch.purchasedItems[2].isUsed = 0;  // a record freed by a sale keeps its name but is not listed
     app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
     app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
     app.ch.heightInches = 52;

@@ -1,6 +1,10 @@
 // Printing the character sheet, plainly and in a chosen font: what reaches the printer, in
 // which order and where, and what is left on disk afterwards.
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
@@ -97,10 +101,6 @@ TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
 
 TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
     app.ch.characterName = "Bob";
-    // A sheet formatted before: printing under the same name removes it too.
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
-    ASSERT_TRUE(page("Bob1page1.txt"));
-    app.ui.clearMessages();
     platform.printerAnswers.push_back("");
     ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
     const auto& m = onlyMessage();
@@ -110,7 +110,57 @@ TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
     EXPECT_TRUE(platform.printed.empty());
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(charactersEmpty());
-    EXPECT_EQ(app.ch.charactersBegun, 2);  // the sheet was written before the dialog
+    EXPECT_EQ(app.ch.charactersBegun, 1);  // the sheet was written before the dialog
+}
+
+// Printing writes, prints and deletes page files of its own: a sheet "Format Character
+// Sheet" wrote before stays byte for byte, whichever way a print ends.
+TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
+    finishWizard();
+    app.ch.characterName = "Bob";
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    app.ui.clearMessages();
+    auto folderContents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(characters()))
+            files[entry.path().filename().string()] = readFile(entry.path()).value_or("");
+        return files;
+    };
+    const auto formatted = folderContents();
+    ASSERT_EQ(formatted.size(), 3u);
+    ASSERT_TRUE(formatted.contains("Bob1page3.txt"));
+    app.ch.goldPieces = 77;  // the prints show the character as it is now
+
+    struct Print {
+        const char* command;
+        std::deque<std::string> printers;
+        std::deque<std::optional<tk::FontChoice>> fonts;
+        bool printed;
+    };
+    const tk::FontChoice courier{"Courier New", 10, 0};
+    const Print prints[] = {
+        {"MenuItem_1706", {"Printer"}, {}, true},
+        {"MenuItem_1706", {""}, {}, false},
+        {"MenuItem_1715", {"Printer"}, {courier}, true},
+        {"MenuItem_1715", {""}, {}, false},
+        {"MenuItem_1715", {"Printer"}, {std::nullopt}, false},
+        {"MenuItem_1715", {"Printer"}, {tk::FontChoice{"", 10, 0}}, false},
+    };
+    for (const Print& p : prints) {
+        platform.printed.clear();
+        platform.printerAnswers = p.printers;
+        platform.fontAnswers = p.fonts;
+        ASSERT_TRUE(app.ui.userClick(p.command));
+        EXPECT_EQ(folderContents(), formatted) << p.command;
+        const auto pages = printedPages();
+        ASSERT_EQ(pages.size(), p.printed ? 3u : 0u) << p.command;
+        if (p.printed) {
+            const SheetLayout& layout = std::string_view(p.command) == "MenuItem_1706" ? kPlainSheet : kFontSheet;
+            EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.ch, layout))) << p.command;
+            EXPECT_NE(std::find(pages[1].begin(), pages[1].end(), "Gold Pieces:     77 "), pages[1].end());
+        }
+    }
+    EXPECT_EQ(formatted.at("Bob1page2.txt").find("Gold Pieces:     77"), std::string::npos);
 }
 
 TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
@@ -211,7 +261,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
     EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.sheetPageNames[1], std::string(14, ' ') + "1page1.txt");
+    EXPECT_EQ(app.ch.sheetPageNames[1], std::string(14, ' ') + "1print1.txt");
     EXPECT_EQ(app.ch.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);

@@ -1,7 +1,10 @@
 // Step Five: the final statistics and the Character Preview they fill.
 
+#include <algorithm>
+
 #include "character/new_character.h"
 #include "sheet/final_statistics.h"
+#include "levelup/levelup.h"
 #include "sheet/preview_names.h"
 #include "sheet_fixture.h"
 
@@ -69,7 +72,7 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
         ch.raceCode = 'h';
         ch.abilityModifiers = {0, -1, 1, 0, 2, 0};
         ch.willSave = 2;
-        deriveFinalStatistics(ch, app.rules);
+        deriveFinalStatistics(ch);
         EXPECT_EQ(ch.fortitudeSave, c.fortitude) << c.classCode;
         EXPECT_EQ(ch.reflexSave, c.reflex) << c.classCode;
         EXPECT_EQ(ch.willSave, c.will) << c.classCode;
@@ -85,6 +88,7 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
     const Case cases[] = {
         {'c', 10, 10, 11, 10, 3, 2}, {'c', 10, 10, 12, 10, 3, 3}, {'c', 10, 10, 19, 10, 3, 3},
         {'c', 10, 10, 20, 10, 3, 4}, {'c', 10, 10, 27, 10, 3, 4}, {'c', 10, 10, 28, 10, 3, 5},
+        {'c', 10, 10, 35, 10, 3, 5}, {'c', 10, 10, 36, 10, 3, 6}, {'s', 10, 10, 10, 45, 5, 8},  // on by steps of 8
         {'d', 10, 10, 12, 10, 3, 2}, {'w', 10, 9, 10, 10, 3, 1},  {'w', 10, 20, 10, 10, 3, 3},
         {'s', 10, 10, 10, 3, 5, 3},  {'s', 10, 10, 10, 19, 5, 4}, {'a', 10, 10, 10, 30, 2, 0},
         {'f', 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
@@ -103,12 +107,12 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
 TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
     CharacterState ch;
     ch.abilityModifiers.dex = -1;
-    deriveFinalStatistics(ch, app.rules);
+    deriveFinalStatistics(ch);
     EXPECT_EQ(ch.armorClass, 9);
     CharacterState shopped;
     shopped.armorClass = 15;
     shopped.abilityModifiers.dex = 3;
-    deriveFinalStatistics(shopped, app.rules);
+    deriveFinalStatistics(shopped);
     EXPECT_EQ(shopped.armorClass, 15);
 }
 
@@ -118,9 +122,10 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     app.ch.weaponSlots[3].hasFocus = 0;
     app.ch.weaponSlots[2].hasFinesse = 1;
     app.ch.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
+    app.ch.weaponSlots[6].weaponNumber = weaponNumber(app.rules, "Whip");
     app.ch.weaponSlots[6].isUsed = 1;
     app.ch.weaponSlots[6].hasFocus = 1;
-    app.ch.weaponSlots[7].name = "Cutlass";  // no such weapon: marks nothing
+    app.ch.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
     app.ch.weaponSlots[7].hasFocus = 1;
     stepFive();
     EXPECT_EQ(app.ch.meleeAttackBonus, 3);
@@ -141,9 +146,72 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
         CharacterState ch;
         ch.classCode = code;
         ch.baseAttackBonuses[1] = 5;
-        deriveFinalStatistics(ch, app.rules);
+        deriveFinalStatistics(ch);
         EXPECT_EQ(ch.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
     }
+}
+
+// The shop sells weapon 24, "Sword, short", as "Shortsword": the slot keeps the weapon's
+// number, so its Weapon Focus and Weapon Finesse are marked, shown on page 1 and named by the
+// level-up's feat lines under the weapon table's name.
+TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
+    finishFighter();
+    CharacterState& ch = app.ch;
+    for (WeaponSlot& slot : ch.weaponSlots) slot = WeaponSlot{};
+    ch.weaponsOwned = 0;
+    ch.stepFourDone = 0;
+    ch.focusApplications = 1;
+    ch.finesseApplications = 1;
+    ch.goldPieces = 50;
+    app.ui.openWindow("purchaseMenuWindow");
+    ASSERT_TRUE(app.ui.userClick("PushButton533"));  // "Buy Weapons"
+    ASSERT_TRUE(app.ui.userChoose("List522", 3));
+    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Sword, short (10 GP)"
+    ASSERT_TRUE(app.ui.userClick("PushButton523"));  // Buy
+    ASSERT_TRUE(app.ui.userChoose("List554", 1));
+    ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
+    ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+    ASSERT_TRUE(app.ui.userChoose("List522", 1));
+    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Club (Free)"
+    ASSERT_TRUE(app.ui.userClick("PushButton523"));
+    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 7);
+    ASSERT_TRUE(app.ui.userChoose("List554", 2));
+    ASSERT_TRUE(app.ui.userClick("PushButton555"));  // Sell: the slot's number goes with the club
+    EXPECT_EQ(ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 0);
+    ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
+    ASSERT_EQ(ch.weaponSlots[1].name, "Shortsword");
+    EXPECT_EQ(ch.weaponSlots[1].weaponNumber, 24);
+    ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");
+
+    stepFive();
+    for (int j = 1; j <= kWeaponCount; ++j) {
+        EXPECT_EQ(ch.weaponFocusFlags[j], j == 24 ? 1 : 0) << j;
+        EXPECT_EQ(ch.weaponFinesseFlags[j], j == 24 ? 1 : 0) << j;
+    }
+
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));  // "Format Character Sheet"
+    const auto row = lines(*page("Brannoc1page1.txt")).at(26);
+    EXPECT_TRUE(row.starts_with("Shortsword" + std::string(10, ' ') + "   (")) << row;
+    EXPECT_TRUE(row.ends_with("(Yes)   (Yes)")) << row;
+
+    // A second press of Step Five after the sheet was written keeps the marks.
+    ch.weaponFocusFlags = {};
+    ch.weaponFinesseFlags = {};
+    stepFive();
+    EXPECT_EQ(ch.weaponFocusFlags[24], 1);
+    EXPECT_EQ(ch.weaponFinesseFlags[24], 1);
+
+    // The level-up's feat lines name the weapon, and the sheet written after it shows them.
+    ch.featFlags[88] = 1;  // Weapon Finesse
+    ch.featFlags[89] = 1;  // Weapon Focus
+    PushButton1286_onClick(app);
+    EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Focus (Sword, short)"), 1);
+    EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Finesse (Sword, short)"), 1);
+    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    const std::string feats = lines(*page("Brannoc1page1.txt")).back();
+    EXPECT_NE(feats.find("Weapon Finesse (Sword, short), "), std::string::npos) << feats;
+    EXPECT_NE(feats.find("Weapon Focus (Sword, short), "), std::string::npos) << feats;
 }
 
 TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {

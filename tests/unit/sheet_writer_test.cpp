@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "sheet/final_statistics.h"
 #include "sheet/sheet_writer.h"
@@ -213,27 +214,55 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
     EXPECT_TRUE(page("Dwarf_Fighter1page1.txt")->starts_with("NAME: Dwarf_Fighter     RACE: Dwarf"));
     EXPECT_TRUE(page("Dwarf_Fighter1page2.txt"));
 
-    // Two leading blanks, or a name shorter than three characters, stay as they are.
-    for (std::string name : {"  Bo", "  ", ""}) {
+    // The empty name and one or two blanks are as blank as three; a name with anything else
+    // in its first three characters is the player's, leading blanks and all.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Dwarf_Fighter"},   {" ", "Dwarf_Fighter"}, {"  ", "Dwarf_Fighter"}, {"   Bo", "Dwarf_Fighter"},
+        {"  Bo", "  Bo"},        {"Al", "Al"},           {"A", "A"},             {" A", " A"},
+    };
+    for (const auto& [name, kept] : cases) {
+        fs::remove_all(characters());
+        fs::create_directory(characters());
         app.ch.characterName = name;
         format();
-        EXPECT_EQ(app.ch.characterName, name);
-        EXPECT_TRUE(page(name + "1page1.txt")) << '"' << name << '"';
+        EXPECT_EQ(app.ch.characterName, kept) << '"' << name << '"';
+        EXPECT_EQ(app.ch.sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
+        ASSERT_TRUE(page(kept + "1page1.txt")) << '"' << name << '"';
+        EXPECT_TRUE(page(kept + "1page1.txt")->starts_with("NAME: " + kept + "     RACE: Dwarf")) << '"' << name << '"';
     }
 }
 
-TEST_F(WriterTest, NamesArePaddedInTheStateOnceAndRewritingChangesNothing) {
+TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
     finishFighter();
     app.ch.skillSlots[5].isUsed = 1;
     app.ch.skillSlots[5].name = "Knowledge (architecture and engineering)";  // 40 characters already
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    const CharacterState before = app.ch;
     format();
     const auto first = page("Brannoc1page1.txt");
-    EXPECT_EQ(app.ch.weaponSlots[1].name, padded("Battleaxe", 20));
-    EXPECT_EQ(app.ch.weaponSlots[8].name, blanks(20));
-    EXPECT_EQ(app.ch.armorSlots[6].name, blanks(22));
-    EXPECT_EQ(app.ch.skillSlots[44].name, blanks(40));
-    EXPECT_EQ(app.ch.skillSlots[5].name.size(), 40u);
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->find("\n" + padded("Battleaxe", 20) + "   (4)   "), std::string::npos);
+    EXPECT_NE(first->find("\n" + padded("Shortbow", 20) + "     (2)   "), std::string::npos);
+    EXPECT_NE(first->find("\n" + padded("Climb", 40) + blanks(12) + "6"), std::string::npos);
     EXPECT_NE(first->find("Knowledge (architecture and engineering)" + blanks(12) + "0"), std::string::npos);
+    EXPECT_NE(page("Brannoc1page2.txt")->find("\n" + padded("Chainmail", 22) + "      5      5"), std::string::npos);
+
+    // The character keeps every name as bought or chosen.
+    EXPECT_EQ(app.ch.weaponSlots, before.weaponSlots);
+    EXPECT_EQ(app.ch.armorSlots, before.armorSlots);
+    EXPECT_EQ(app.ch.skillSlots, before.skillSlots);
+    EXPECT_EQ(app.ch.weaponSlots[1].name, "Battleaxe");
+    EXPECT_EQ(app.ch.armorSlots[1].name, "Chainmail");
+    EXPECT_EQ(app.ch.skillSlots[1].name, "Climb");
+
+    // So Step Five, the preview and its second page, after the sheet was written, show them
+    // as they are.
+    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    EXPECT_EQ(text("previewWeapon1NameText"), "Battleaxe");
+    EXPECT_EQ(text("previewSkillRow1NameText"), "Climb");
+    ASSERT_TRUE(app.ui.userClick("PushButton1212"));
+    EXPECT_EQ(text("page2Armor1NameText"), "Chainmail");
+
     format();
     EXPECT_EQ(page("Brannoc1page1.txt"), first);
     EXPECT_EQ(app.ch.charactersBegun, 2);
@@ -256,7 +285,7 @@ TEST_F(WriterTest, NoWeaponBoughtStillGivesOneRowOfStartValues) {
     app.ch.weaponSlots[2].isUsed = 1;
     app.ch.weaponSlots[2].name = padded("Club", 20);
     app.ch.weaponSlots[2].hasFinesse = 1;
-    EXPECT_EQ(page1()[26], "   (0)   ()   (0)   ()   ()   (0)   (No)   (No)");
+    EXPECT_EQ(page1()[26], blanks(20) + "   (0)   ()   (0)   ()   ()   (0)   (No)   (No)");
     EXPECT_TRUE(page1()[27].starts_with(padded("Club", 20) + "     (0)   "));
     EXPECT_TRUE(page1()[27].ends_with("(No)   (Yes)"));
 }
@@ -518,27 +547,39 @@ TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
 }
 
 TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"../../escape", ".._.._escape1page1.txt"},
-        {"/tmp/x", "_tmp_x1page1.txt"},
-        {"..\\up", ".._up1page1.txt"},
-        {"C:evil", "C_evil1page1.txt"},
-        {"tab\there", "tab_here1page1.txt"},
-        {"..", "..1page1.txt"},
-        {"  Sir Bob, the 2nd (elf)", "  Sir Bob, the 2nd (elf)1page1.txt"},  // ordinary names stay
+    app.ch.raceName = "Human";
+    app.ch.className = "Rogue";
+    // The name, the file its first page goes to, and the name the sheet and the character keep.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"../Evil", "___Evil1page1.txt", "../Evil"},
+        {"../../escape", "___.._escape1page1.txt", "../../escape"},
+        {"/tmp/x", "_tmp_x1page1.txt", "/tmp/x"},
+        {"..\\up", "___up1page1.txt", "..\\up"},
+        {"C:evil", "C_evil1page1.txt", "C:evil"},
+        {"a*b", "a_b1page1.txt", "a*b"},
+        {"a?b\"c<d>e|f", "a_b_c_d_e_f1page1.txt", "a?b\"c<d>e|f"},
+        {"tab\there", "tab_here1page1.txt", "tab\there"},
+        {".hidden", "_hidden1page1.txt", ".hidden"},
+        {"...x.y.", "___x.y.1page1.txt", "...x.y."},
+        {"..", "__1page1.txt", ".."},
+        {"", "Human_Rogue1page1.txt", "Human_Rogue"},
+        {"Al", "Al1page1.txt", "Al"},
+        {"  Sir Bob, the 2nd (elf)", "  Sir Bob, the 2nd (elf)1page1.txt", "  Sir Bob, the 2nd (elf)"},
     };
     const fs::path before = fs::current_path();
-    for (const auto& [name, file] : cases) {
+    for (const auto& [name, file, kept] : cases) {
         app.ch.characterName = name;
         ASSERT_TRUE(writeCharacterSheet(app)) << name;
         EXPECT_EQ(app.ch.sheetPageNames[1], file);
         EXPECT_TRUE(page(file)) << name;
-        EXPECT_TRUE(page(file)->starts_with("NAME: " + name + "     RACE:")) << name;  // the sheet shows the name
+        EXPECT_EQ(app.ch.characterName, kept);
+        EXPECT_TRUE(page(file)->starts_with("NAME: " + kept + "     RACE:")) << name;  // the sheet shows the name
     }
     // Nothing landed anywhere but in the characters folder.
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
             EXPECT_EQ(entry.path().parent_path(), characters()) << entry.path();
+            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();  // no hidden file
         }
     }
     EXPECT_FALSE(fs::exists(folder.parent_path() / "escape1page1.txt"));

@@ -264,6 +264,27 @@ TEST_F(EquipmentShop, FiftyPurchasesThenASaleMakesRoomAtTheEnd) {
     EXPECT_EQ(app.ch.purchasedItems[51].isUsed, 0);
 }
 
+TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
+    setMoney(1, 0, 0);
+    pick(1, 2);  // a bell into slot 1
+    click("PushButton672");
+    pick(2, 7);  // then free holly into the other 49
+    for (int k = 0; k < 49; ++k) click("PushButton672");
+    ASSERT_EQ(used(), 50);
+    // The last slot sold whole is freed with its name; then the first: every slot moves up
+    // and the last keeps the name of the item now in slot 49.
+    sell(50, "1");
+    ASSERT_EQ(app.ch.purchasedItems[50].isUsed, 0);
+    ASSERT_FALSE(app.ch.purchasedItems[50].name.empty());
+    sell(1, "1");
+    ASSERT_EQ(used(), 48);
+    ASSERT_EQ(app.ch.purchasedItems[50].name, app.ch.purchasedItems[49].name);
+    app.ui.openWindow("characterPreviewWindow");
+    click("PushButton1212");
+    EXPECT_EQ(rows("page2EquipmentList"), rows("List674"));
+    EXPECT_EQ(rows("page2EquipmentList").size(), 48u);
+}
+
 TEST_F(EquipmentShop, PickingAPurchaseShowsItsQuantityAndEnablesSelling) {
     setMoney(10, 0, 0);
     buy(7, 1, "3");

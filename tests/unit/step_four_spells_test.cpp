@@ -224,20 +224,62 @@ TEST_F(SpellChoice, EveryAttachedApplicationComesBack) {
     take(1, kSleep);
     choose("List707", 1);
     click("PushButton782");
-    click("PushButton782");
-    ASSERT_EQ(app.ch.masteriesAvailable, 0);
-    // A third feat replaces the second, whose application goes back.
     click("PushButton783");
-    EXPECT_EQ(app.ch.knownSpells[1].feat2, "Spell Quicken");
+    ASSERT_EQ(app.ch.knownSpells[1].feat1, "Spell Mastery");
+    ASSERT_EQ(app.ch.knownSpells[1].feat2, "Spell Quicken");
     EXPECT_EQ(app.ch.masteriesAvailable, 1);
     EXPECT_EQ(app.ch.quickensAvailable, 0);
-    click("PushButton782");
-    EXPECT_EQ(app.ch.quickensAvailable, 1);
-    EXPECT_EQ(app.ch.masteriesAvailable, 0);
     choose("List707", 1);
     click("PushButton706");
     EXPECT_EQ(app.ch.masteriesAvailable, 2);
     EXPECT_EQ(app.ch.quickensAvailable, 1);
+}
+
+// A feat the spell already carries, or a third feat, is refused and spends nothing.
+TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
+    const std::string blank(12, ' ');
+    struct Case {
+        const char* what;
+        std::string feat1, feat2;
+        const char* button;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a second mastery", "Spell Mastery", blank, "PushButton782", "This spell is already a mastery."},
+        {"a second quicken", "Spell Quicken", blank, "PushButton783", "This spell is already a quick spell."},
+        {"a mastery after quicken and mastery", "Spell Quicken", "Spell Mastery", "PushButton782",
+         "This spell is already a mastery."},
+        {"a quicken after mastery and quicken", "Spell Mastery", "Spell Quicken", "PushButton783",
+         "This spell is already a quick spell."},
+        {"a third feat", "Spell Quicken", "Spell Quicken", "PushButton782", "This spell already carries two feats."},
+    };
+    selectSpells('w');
+    take(1, kSleep);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ch.masteriesAvailable = 1;
+        app.ch.quickensAvailable = 1;
+        app.ch.knownSpells[1].feat1 = c.feat1;
+        app.ch.knownSpells[1].feat2 = c.feat2;
+        choose("List707", 1);
+        app.ui.clearMessages();
+        click(c.button);
+        ASSERT_EQ(app.ui.messages().size(), 1u);
+        EXPECT_EQ(app.ui.messages().front().buttons, tk::Buttons::OkCancel);
+        EXPECT_EQ(takeMessages(), Rows{std::string("Unable to apply feat|") + c.message});
+        EXPECT_EQ(app.ch.masteriesAvailable, 1);
+        EXPECT_EQ(app.ch.quickensAvailable, 1);
+        EXPECT_EQ(app.ch.knownSpells[1].feat1, c.feat1);
+        EXPECT_EQ(app.ch.knownSpells[1].feat2, c.feat2);
+    }
+    // Without an application left the refusal names the missing feat.
+    app.ch.masteriesAvailable = 0;
+    app.ch.knownSpells[1].feat1 = blank;
+    app.ch.knownSpells[1].feat2 = blank;
+    click("PushButton782");
+    EXPECT_EQ(takeMessages(),
+              Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
+    EXPECT_EQ(app.ch.knownSpells[1].feat1, blank);
 }
 
 TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
@@ -268,6 +310,29 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
     app.ch.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
     click("PushButton706");
     EXPECT_EQ(known(), Rows{"Acid Splash"});
+}
+
+TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacterBefore) {
+    app.ch.masteriesAvailable = 1;
+    selectSpells('s');
+    take(1, 1);
+    take(1, 2);
+    choose("List707", 1);
+    click("PushButton782");
+    ASSERT_EQ(rows("List707"), (Rows{"Resistance", "Acid Splash"}));
+    ASSERT_EQ(text("spellFirstFeatText"), "Spell Mastery");
+    click("PushButton697");
+    app.ui.openWindow("mainWindow");
+    click("MenuItem_102");  // New Character
+    ASSERT_EQ(app.ch.charactersBegun, 1);
+    selectSpells('w');
+    EXPECT_TRUE(rows("List707").empty());
+    EXPECT_TRUE(rows("List702").empty());
+    EXPECT_EQ(text("spellFirstFeatText"), "");
+    EXPECT_EQ(text("spellLevel0LeftText"), "");
+    // The known list follows this character's spells from then on.
+    take(1, kSleep);
+    EXPECT_EQ(rows("List707"), Rows{"Sleep"});
 }
 
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {

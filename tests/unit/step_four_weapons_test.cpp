@@ -233,21 +233,75 @@ TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
     }
 }
 
-TEST_F(WeaponShop, BuyWithoutAChosenWeaponAndANinthPurchaseDoNothing) {
+TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused) {
     setMoney(100, 0, 0);
     click("PushButton523");
     EXPECT_EQ(app.ch.weaponsOwned, 0);
+    EXPECT_TRUE(takeMessages().empty());
     for (int k = 0; k < 8; ++k) buy(1, 2);
     ASSERT_EQ(app.ch.weaponsOwned, 8);
-    EXPECT_EQ(app.ch.goldPieces, 84);
+    ASSERT_EQ(app.ch.goldPieces, 84);
+    const auto slots = app.ch.weaponSlots;
+    const auto purchasedRows = app.ch.purchasedWeaponRows;
+    app.ui.setText("weaponGoldText", "?");
     buy(1, 2);
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages().front().buttons, tk::Buttons::OkCancel);
+    EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
+    // Nothing is stored, listed or paid, also when the weapon costs nothing.
     EXPECT_EQ(app.ch.weaponsOwned, 8);
     EXPECT_EQ(app.ch.goldPieces, 84);
+    EXPECT_EQ(app.ch.weaponSlots, slots);
+    EXPECT_EQ(app.ch.purchasedWeaponRows, purchasedRows);
+    EXPECT_EQ(rows("List554").size(), 8u);
+    EXPECT_EQ(text("weaponGoldText"), "?");
+    buy(1, 7);
+    EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
+    EXPECT_EQ(app.ch.weaponSlots, slots);
+    // A sale makes room again.
+    choosePurchased(3);
+    click("PushButton555");
+    buy(1, 7);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+    EXPECT_EQ(app.ch.weaponSlots[3].name, "Club");
+    EXPECT_EQ(app.ch.weaponsOwned, 8);
 }
 
-TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowsNameAndTheNextPurchaseRefillsIt) {
+TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) {
+    setMoney(10, 0, 0);
+    choose("List522", 2);
+    choose("List520", 2);  // Dart (5 SP)
+    // The random generator and the other shops write these fields too.
+    app.ch.selectedWeapon.name = "Longsword";
+    app.ch.selectedWeapon.price = 0;
+    app.ch.selectedWeapon.currency = kGoldCurrency;
+    app.ch.selectedWeapon.isProficient = 0;
+    app.ch.itemRow = 11;
+    app.ch.categoryRow = 3;
+    click("PushButton523");
+    const WeaponSlot& dart = app.ch.weaponSlots[1];
+    EXPECT_EQ(dart.name, "Dart");
+    EXPECT_EQ(dart.damage, "1d3/1d4");
+    EXPECT_EQ(dart.price, 5);
+    EXPECT_EQ(dart.currency, kSilverCurrency);
+    EXPECT_EQ(dart.isProficient, 1);
+    EXPECT_EQ(dart.meleeOrRanged, 2);
+    EXPECT_EQ(purse(), (Purse{9, 5, 0}));
+    EXPECT_EQ(rows("List554"), Rows{"Dart"});
+
+    // A chosen row that names no weapon of the catalogue buys nothing.
+    app.ui.addItem("List520", "Dart (1 SP)");
+    choose("List520", 6);
+    click("PushButton523");
+    EXPECT_EQ(app.ch.weaponsOwned, 1);
+    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(purse(), (Purse{9, 5, 0}));
+    EXPECT_EQ(rows("List554"), Rows{"Dart"});
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
+    app.ch.focusApplications = 1;
     setMoney(100, 0, 0);
     buy(1, 2);   // Dagger, slot 1
     buy(1, 6);   // Sickle, slot 2
@@ -268,6 +322,14 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowsNameAndTheNextPurchaseRefillsIt) 
     choosePurchased(2);
     EXPECT_EQ(app.ch.selectedWeaponName, "Longsword");
     EXPECT_EQ(text("weaponAttackBonusText"), std::to_string(app.ch.weaponSlots[3].attackBonus));
+    // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
+    app.ui.setText("weaponAttackBonusText", "?");
+    choosePurchased(3);
+    EXPECT_EQ(app.ch.selectedWeaponName, "Javelin");
+    EXPECT_EQ(text("weaponAttackBonusText"), "1");
+    click("PushButton589");
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 0);
 }
 
 TEST_F(WeaponShop, ADartPaidByBreakingGoldComesBackAsSilver) {
@@ -288,27 +350,35 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     setMoney(100, 0, 0);
     buy(1, 2);  // two daggers, slots 1 and 2
     buy(1, 2);
+    // Each row is its own dagger: the second row's feats go to slot 2.
     choosePurchased(2);
     EXPECT_EQ(text("weaponProficientText"), "Yes");
     EXPECT_TRUE(app.ui.isEnabled("PushButton589"));
     click("PushButton589");
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 0);
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 0);
     EXPECT_EQ(app.ch.focusApplications, 0);
     EXPECT_EQ(text("weaponFocusesLeftText"), "0");
     app.ch.focusApplications = 1;
     click("PushButton589");
     EXPECT_EQ(takeMessages(), Rows{"Unable to add focus|This weapon is already selected as a focus."});
     EXPECT_EQ(app.ch.focusApplications, 1);
-    app.ch.focusApplications = 0;
     click("PushButton595");
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFinesse, 1);
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFinesse, 1);
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFinesse, 0);
+    // The first row's dagger takes a focus of its own.
+    choosePurchased(1);
+    EXPECT_EQ(text("weaponFocusText"), "No");
+    EXPECT_EQ(text("weaponFinesseText"), "No");
+    click("PushButton589");
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
+    EXPECT_EQ(app.ch.focusApplications, 0);
 
     // With B 1, S 2, D 3 a proficient melee weapon with both feats: attack 5, damage 3.
     app.ch.baseAttackBonus = 1;
     app.ch.abilityModifiers.str = 2;
     app.ch.abilityModifiers.dex = 3;
-    choosePurchased(1);
+    choosePurchased(2);
     EXPECT_EQ(text("weaponFocusText"), "Yes");
     EXPECT_EQ(text("weaponFinesseText"), "Yes");
     EXPECT_EQ(text("weaponAttackBonusText"), "5");
@@ -317,11 +387,47 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     click("PushButton555");
     EXPECT_EQ(app.ch.focusApplications, 1);
     EXPECT_EQ(app.ch.finesseApplications, 1);
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 0);
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 0);
+    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
     EXPECT_EQ(text("weaponFocusesLeftText"), "0");  // refreshed only by the weapon class list
     choose("List522", 1);
     EXPECT_EQ(text("weaponFocusesLeftText"), "1");
     EXPECT_EQ(text("weaponFinessesLeftText"), "1");
+}
+
+TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
+    app.ch.focusApplications = 1;
+    app.ch.abilityModifiers.str = 2;
+    app.ch.abilityModifiers.dex = 3;
+    setMoney(10, 0, 0);
+    buy(1, 2);
+    buy(1, 2);
+    choosePurchased(2);
+    click("PushButton589");
+    choosePurchased(1);
+    click("PushButton555");
+    EXPECT_EQ(rows("List554"), Rows{"Dagger"});
+    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 1);
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(app.ch.goldPieces, 8);
+    // B 1 + S 2 + focus 1 to attack, S 2 + focus 1 to damage.
+    choosePurchased(1);
+    EXPECT_EQ(text("weaponFocusText"), "Yes");
+    EXPECT_EQ(text("weaponAttackBonusText"), "4");
+    EXPECT_EQ(text("weaponDamageBonusText"), "3");
+    // The next purchase fills the free slot 1 and is listed after the dagger.
+    buy(1, 6);
+    EXPECT_EQ(app.ch.weaponSlots[1].name, "Sickle");
+    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Sickle"}));
+    choosePurchased(2);
+    EXPECT_EQ(text("weaponFocusText"), "No");
+    EXPECT_EQ(text("weaponAttackBonusText"), "3");
+    click("PushButton428");
+    EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
+    EXPECT_EQ(app.ch.weaponSlots[2].damageBonus, 3);
 }
 
 TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProficiency) {
@@ -380,7 +486,29 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     choosePurchased(2);
     click("PushButton555");
     EXPECT_EQ(app.ch.weaponsOwned, 1);
+    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(app.ch.goldPieces, 98);
+    // A weapon bought into the freed slot is listed last, but opening the shop again lists
+    // the weapons in slot order, each row still leading to its own slot.
+    buy(1, 7);  // Club into slot 2
+    buy(1, 2);  // Dagger into slot 3
+    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Club", "Dagger"}));
+    choosePurchased(1);
+    click("PushButton555");
+    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    buy(1, 6);  // Sickle into slot 1
+    EXPECT_EQ(rows("List554"), (Rows{"Club", "Dagger", "Sickle"}));
+    click("PushButton428");
+    click("PushButton533");
+    EXPECT_EQ(rows("List554"), (Rows{"Sickle", "Club", "Dagger"}));
+    app.ch.focusApplications = 1;
+    choosePurchased(3);
+    click("PushButton589");
+    EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 1);
+    choosePurchased(1);
+    click("PushButton555");
+    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(rows("List554"), (Rows{"Club", "Dagger"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "step_three_app.h"
 #include "steps/feat_table.h"
+#include "steps/feat_window.h"
 
 namespace qelm::testing {
 namespace {
@@ -205,6 +206,96 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ch.skillSlots[k].hasFocus, k == 5 ? 1 : 0) << k;
 }
 
+TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
+    beginStepThree('g', 'h', 0);
+    for (int position : {1, 2, 4}) addSkill(position);
+    app.ui.userClick("PushButton204");
+    CharacterState& ch = app.ch;
+    ch.featsAllowed = 5;
+    const int taken = ch.featsTaken;
+    auto nothingRecorded = [&](const char* why) {
+        EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a skill to focus on."}) << why;
+        EXPECT_EQ(ch.featsTaken, taken) << why;
+        EXPECT_EQ(ch.featsLeft, 4) << why;
+        EXPECT_EQ(ch.featSlots[taken + 1].code, 0) << why;
+        EXPECT_EQ(ch.featFlags[featNameNumber(app.rules, 39)], 0) << why;
+        for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skillSlots[k].hasFocus, 0) << why << " " << k;
+    };
+    // A row left in the shared field by another window (a deity weapon, a generator draw) names
+    // no skill here.
+    ch.itemRow = 2;
+    choose(39);
+    take();
+    nothingRecorded("no row chosen");
+    // A free slot's row.
+    app.ui.userChoose("List377", 7);
+    take();
+    nothingRecorded("a free slot");
+    // The row chosen now, whatever the shared field says since.
+    app.ui.userChoose("List377", 3);
+    ch.itemRow = 1;
+    take();
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(ch.featsTaken, taken + 1);
+    EXPECT_EQ(ch.featSlots[taken + 1].code, 39);
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
+}
+
+TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
+    openFeats('w', 10);
+    CharacterState& ch = app.ch;
+    ch.hitPoints = 4;
+    choose(42);       // Toughness
+    ch.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
+    take();
+    EXPECT_EQ(ch.featSlots[2].code, 42);
+    EXPECT_EQ(ch.hitPoints, 7);
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 0) << a;
+
+    choose(3);  // Armor Proficiency (Light)
+    ch.entryRow = 42;
+    take();
+    EXPECT_EQ(ch.hitPoints, 7);
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
+
+    choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
+    app.ui.userChoose("List398", 30);
+    ch.entryRow = 37;
+    ch.ownedItemRow = 1;
+    take();
+    EXPECT_EQ(ch.featSlots[4].code, 22);
+    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
+    EXPECT_EQ(ch.ownedItemRow, 30);
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
+    for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 0) << a;
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
+    openFeats('w', 5);
+    CharacterState& ch = app.ch;
+    const auto wizardRow = app.rules.weaponProficiencyByClass.wizard;
+    choose(22);
+    app.ui.userChoose("List398", 30);
+    // The list loses its choice; "Take Feat" stays enabled.
+    app.ui.chooseRow("List398", 0);
+    List398_onChange(app);
+    ASSERT_TRUE(app.ui.isEnabled("PushButton364"));
+    take();
+    EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a weapon for this feat."});
+    EXPECT_EQ(ch.featsTaken, 1);
+    EXPECT_EQ(ch.featSlots[2].code, 0);
+    EXPECT_EQ(ch.featFlags[featNameNumber(app.rules, 22)], 0);
+    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard, wizardRow);
+    EXPECT_EQ(ch.classWeaponProficiency, wizardRow);
+    // Chosen again, it is taken.
+    app.ui.userChoose("List398", 30);
+    take();
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(ch.featSlots[2].code, 22);
+    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
+}
+
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
@@ -275,20 +366,30 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     EXPECT_EQ(ch.featsTaken, 2);
 }
 
-TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothing) {
+TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     openFeats('f', 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
     ch.selectedFeatCode = 0;
     ch.featRequirementsMet = 1;
     ch.selectedFeatName = "Dodge";
-    answerNext(tk::Answer::Yes);  // an empty slot's code is 0: the duplicate question
+    answerNext(tk::Answer::Yes);
     take();
-    EXPECT_EQ(takeMessages(),
-              (Messages{"Duplicate Feat|You already have this feat!\n\nDo you still wish to add it?",
-                        "Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."}));
+    EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(ch.featsTaken, 1);
+    EXPECT_EQ(ch.featsLeft, 2);
     EXPECT_EQ(ch.featSlots[2].name, " ");
+    EXPECT_EQ(ch.featSlots[2].code, 0);
+    platform.messageAnswers.clear();
+
+    // The next character's Feats window shows no feat chosen by the one before.
+    choose(9);
+    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    openFeats('f', 3);
+    EXPECT_EQ(app.ui.chosenRow("List362"), 0);
+    take();
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(app.ch.featsTaken, 1);
 }
 
 TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {

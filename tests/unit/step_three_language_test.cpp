@@ -256,10 +256,18 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(rows("List873"), std::vector<std::string>{"Aquan"});
 
-    openBonus('d', 'x', 0);
-    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Druidic"});
-    removeKnown(1);
+    // A druid keeps "Druidic"; the bonus languages after it may be given back, the first too.
+    openBonus('d', 'x', 1, {"Elven"});
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic"}));
+    takeChoice(1);
+    takeChoice(2);
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic", "Abyssal", "Aquan"}));
+    removeKnown(2);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
+    removeKnown(3);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic", "Aquan"}));
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
 }
 
 TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
@@ -275,6 +283,20 @@ TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
     EXPECT_EQ(takeMessages().size(), 1u);
     takeChoice(3);
     EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Auran"}));
+    // The row chosen now, whatever another window stored in the shared row since.
+    app.ui.userChoose("List872", 5);  // Draconic
+    app.ch.ownedItemRow = 14;         // Orc
+    app.ui.userClick("PushButton874");
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
+    // A choice list that has lost its choice refuses.
+    app.ch.bonusLanguagesLeft = 1;
+    app.ui.chooseRow("List872", 0);
+    app.ch.ownedItemRow = 2;
+    app.ui.userClick("PushButton874");
+    EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
+    EXPECT_EQ(rows("List873").size(), 3u);
+    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
 }
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {

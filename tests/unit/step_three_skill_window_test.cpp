@@ -1,6 +1,7 @@
 // The Skill Selection window: the chosen skill, Add and Remove Skill, the points edits and
 // "Pick Feat(s)".
 
+#include <ostream>
 #include <string>
 
 #include "step_three_app.h"
@@ -19,11 +20,15 @@ std::string finalText(int row) { return "skillSlot" + std::to_string(row) + "Fin
 std::string nameText(int row) { return "skillSlot" + std::to_string(row) + "NameText"; }
 
 TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
+    // What an earlier character left on the window.
     app.ui.setText("skillChosenNameText", "Climb");
     app.ui.setText(nameText(4), "Climb");
     app.ui.setText(finalText(4), "2");
-    app.ui.setText("EditText223", "2");  // the points edits keep their text
-    app.ch.skillSlots[4].points = 0;     // as New Character left it
+    app.ui.setText("EditText223", "2");
+    app.ui.setText("EditText235", "-7");
+    app.ui.setEnable("PushButton315", true);
+    app.ui.setEnable("PushButton343", true);
+    app.ch.skillSlots[4].points = 0;  // as New Character left it
     app.ch.languageSkillPoints = 2;
     beginStepThree('g', 'h', 2);
     EXPECT_EQ(app.ch.skillPointsTotal, 44);
@@ -34,7 +39,37 @@ TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
     EXPECT_EQ(app.ui.text("skillChosenNameText"), "");
     EXPECT_EQ(app.ui.text(nameText(4)), "");
     EXPECT_EQ(app.ui.text(finalText(4)), "");
-    EXPECT_EQ(app.ui.text("EditText223"), "2");
+    // Every points edit shows its own slot's points, and nothing can be added or removed yet.
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ui.text(edit(k)), "0") << k;
+    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
+    beginStepThree('g', 'h', 0);
+    ASSERT_TRUE(app.ui.userChoose("List205", 9));  // Disable Device: a rogue's class skill
+    EXPECT_TRUE(app.ui.isEnabled("PushButton315"));
+    // Choosing no row leaves nothing to add.
+    app.ui.chooseRow("List205", 0);
+    List205_onChange(app);
+    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
+
+    // The choice made for the character before does not carry over to the next one.
+    ASSERT_TRUE(app.ui.userChoose("List205", 9));
+    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
+    EXPECT_FALSE(app.ui.userClick("PushButton315"));
+    beginStepThree('f', 'h', 0);
+    EXPECT_FALSE(app.ui.userClick("PushButton315"));
+    EXPECT_EQ(app.ch.skillSlots[1].isUsed, 0);
+
+    // Chosen now, the skill carries this character's decision: cross-class for a fighter.
+    addSkill(9);
+    EXPECT_EQ(app.ch.skillSlots[1].name, "Disable Device");
+    EXPECT_EQ(app.ch.skillSlots[1].classSkill, 2);
+    EXPECT_EQ(app.ui.text(finalText(1)), "0");
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 struct ChoiceCase {
@@ -135,7 +170,28 @@ TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
 }
 
-TEST_F(SkillWindowTest, AnOverspendingEntryIsRefusedAndTheSlotKeepsOnePoint) {
+// The row's slot, ranks and texts and the points left, to compare before and after an entry.
+struct RowState {
+    int points, lastEntry, ranks, pointsLeft;
+    std::string edit, finalText, pointsLeftText;
+    bool operator==(const RowState&) const = default;
+    friend void PrintTo(const RowState& r, std::ostream* os) {
+        *os << "points " << r.points << ", last entry " << r.lastEntry << ", ranks " << r.ranks << ", left "
+            << r.pointsLeft << ", edit \"" << r.edit << "\", Final \"" << r.finalText << "\", left shown \""
+            << r.pointsLeftText << "\"";
+    }
+};
+
+class RowStateTest : public SkillWindowTest {
+protected:
+    RowState rowState(int k) const {
+        const SkillSlot& slot = app.ch.skillSlots[k];
+        return {slot.points,          slot.lastEntry,           slot.ranks, app.ch.skillPointsLeft, app.ui.text(edit(k)),
+                app.ui.text(finalText(k)), app.ui.text("skillPointsLeftText")};
+    }
+};
+
+TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
     beginStepThree('f', 'e', 2);  // 16 points
     addSkill(4);                  // Climb, a fighter's class skill
     app.ui.userType("EditText340", "16");
@@ -143,34 +199,96 @@ TEST_F(SkillWindowTest, AnOverspendingEntryIsRefusedAndTheSlotKeepsOnePoint) {
     EXPECT_EQ(app.ui.text("skillPointsLeftText"), "0");
     EXPECT_TRUE(takeMessages().empty());
 
-    answerNext(tk::Answer::Cancel);  // either answer does the same
+    answerNext(tk::Answer::Cancel);        // either answer does the same
     app.ui.userType("EditText340", "17");  // "1" is accepted, "17" is refused
     EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"});
-    EXPECT_EQ(app.ui.text("EditText340"), "17");
-    EXPECT_EQ(app.ch.skillSlots[1].lastEntry, 17);
-    EXPECT_EQ(app.ch.skillSlots[1].points, 1);
-    EXPECT_EQ(app.ui.text(finalText(1)), "1");
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "15");
+    EXPECT_EQ(rowState(1), (RowState{1, 1, 1, 15, "1", "1", "15"}));
 
-    // A refusal replaces the points the slot held before.
+    // The slot keeps the points it held before, not 1, and only one message is shown.
     app.ui.setText("EditText340", "4");
+    const RowState before = rowState(1);
+    ASSERT_EQ(before, (RowState{4, 4, 4, 12, "4", "4", "12"}));
     app.ui.setText("EditText340", "40");
-    EXPECT_EQ(app.ch.skillSlots[1].points, 1);
-    EXPECT_EQ(app.ch.skillPointsLeft, 15);
-    takeMessages();
-
-    // The last row has its own words, the rows between theirs.
-    app.ui.setText("EditText235", "99");
-    app.ui.setText("EditText231", "99");
-    EXPECT_EQ(takeMessages(), (Messages{"Lower Skill Rank|Not enough skill points!!!",
-                                        "Lower Skill Rank|NOT ENOUGH SKILL POINTS!!!"}));
-    // A free row takes the cross-class rule for the point it keeps.
-    EXPECT_EQ(app.ui.text(finalText(16)), "0");
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "13");
+    EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"});
+    EXPECT_EQ(rowState(1), before);
 }
 
-TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbersAndNegativesAreAccepted) {
+TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
+    beginStepThree('f', 'h', 1);  // 16 points
+    for (int k = 1; k <= 16; ++k) addSkill(k);
+    ASSERT_EQ(app.ch.skillPointsLeft, 0);
+    app.ui.setText(edit(1), "0");
+    app.ui.setText(edit(2), "0");
+    app.ui.setText(edit(16), "2");
+    app.ui.setText(edit(12), "2");
+    ASSERT_EQ(app.ch.skillPointsLeft, 0);
+    ASSERT_TRUE(takeMessages().empty());
+    const RowState last = rowState(16), between = rowState(12);
+    app.ui.setText(edit(16), "99");
+    app.ui.setText(edit(12), "3");
+    EXPECT_EQ(takeMessages(), (Messages{"Lower Skill Rank|Not enough skill points!!!",
+                                        "Lower Skill Rank|NOT ENOUGH SKILL POINTS!!!"}));
+    EXPECT_EQ(rowState(16), last);
+    EXPECT_EQ(rowState(12), between);
+    // Lowering the points is never refused.
+    app.ui.setText(edit(12), "1");
+    EXPECT_EQ(app.ch.skillPointsLeft, 1);
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(RowStateTest, NegativeAndHugeEntriesAreRefusedAndGiveNoPointsBack) {
     beginStepThree('w', 'h', 0);  // 12 points
+    addSkill(5);                  // Concentration: class skill
+    addSkill(4);                  // Climb: cross-class
+    app.ui.setText(edit(1), "3");
+    app.ui.setText(edit(2), "2");
+    addSkill(6);
+    app.ui.setText(edit(3), "0");  // Remove Skill waits for this row
+    takeMessages();
+    const RowState first = rowState(1), second = rowState(2);
+    ASSERT_EQ(first.pointsLeft, 7);
+    for (const char* typed : {"-1", "-1.5", "-3", "2147483648", "99999999999999999999", "3000000000", "#FFFFFFFF"}) {
+        app.ui.setText(edit(1), typed);
+        EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"}) << typed;
+        EXPECT_EQ(rowState(1), first) << typed;
+        app.ui.setText(edit(2), typed);
+        EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|NOT ENOUGH SKILL POINTS!!!"}) << typed;
+        EXPECT_EQ(rowState(2), second) << typed;
+    }
+    // The remaining points are always shown as a whole number.
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "7");
+    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
+}
+
+TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
+    beginStepThree('f', 'h', 0);  // 12 points
+    addSkill(4);
+    takeMessages();
+    for (int k : {2, 8, 16}) {
+        const RowState before = rowState(k);
+        const SkillSlot was = app.ch.skillSlots[k];
+        for (const char* typed : {"3", "0", "-2", "99"}) {
+            app.ui.setText(edit(k), typed);
+            EXPECT_EQ(rowState(k), before) << k << " " << typed;
+            EXPECT_EQ(app.ch.skillSlots[k].lastEntry, was.lastEntry) << k;
+            EXPECT_EQ(app.ch.skillSlots[k].classSkill, 0) << k;
+            EXPECT_EQ(app.ch.skillSlots[k].isUsed, 0) << k;
+            EXPECT_EQ(app.ui.text(edit(k)), "0") << k;
+        }
+    }
+    EXPECT_EQ(app.ch.skillPointsLeft, 11);
+    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_TRUE(takeMessages().empty());
+    // A row freed by Remove Skill takes none either.
+    app.ui.setText(edit(1), "0");
+    app.ui.userClick("PushButton343");
+    app.ui.userType(edit(1), "5");
+    EXPECT_EQ(app.ui.text(edit(1)), "0");
+    EXPECT_EQ(app.ch.skillPointsLeft, 12);
+}
+
+TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
+    beginStepThree('w', 'h', 4);  // 28 points
     addSkill(5);                  // Concentration: class skill
     addSkill(4);                  // Climb: cross-class
     struct Entry {
@@ -179,23 +297,29 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbersAndNegativesAreAccepted) {
         int points;
         const char* shown;
     };
-    const Entry entries[] = {
-        {1, "2.9", 2, "2"}, {1, "-1.5", -1, "-1"}, {2, "3", 3, "1"}, {2, "-3", -3, "-2"}, {2, "2", 2, "1"},
-    };
+    const Entry entries[] = {{1, "2.9", 2, "2"}, {2, "3", 3, "1"}, {2, "1", 1, "0"}, {2, "2", 2, "1"}};
     for (const Entry& e : entries) {
         app.ui.setText(edit(e.row), e.text);
         EXPECT_EQ(app.ch.skillSlots[e.row].points, e.points) << e.text;
         EXPECT_EQ(app.ui.text(finalText(e.row)), e.shown) << e.text;
     }
-    EXPECT_EQ(app.ch.skillPointsLeft, 12 - (-1) - 2);
+    EXPECT_EQ(app.ch.skillPointsLeft, 28 - 2 - 2);
+    // A negative fraction cuts to 0: a zero entry, which keeps the ranks shown.
+    app.ui.setText(edit(1), "-0.5");
+    EXPECT_EQ(app.ch.skillSlots[1].points, 0);
+    EXPECT_EQ(app.ui.text(finalText(1)), "2");
+    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "26");
+    app.ui.setText(edit(1), "2");
     // Every row rounds a cross-class half rank down alike.
+    for (int k = 3; k <= 6; ++k) addSkill(5);
     for (int row : {7, 8, 9}) {
-        app.ch.skillSlots[row].classSkill = 2;
+        addSkill(4);
         app.ui.setText(edit(row), "3");
         EXPECT_EQ(app.ui.text(finalText(row)), "1") << row;
         EXPECT_EQ(app.ch.skillSlots[row].ranks, 1) << row;
-        app.ui.setText(edit(row), "0");
     }
+    EXPECT_EQ(app.ch.skillPointsLeft, 28 - 2 - 2 - 4 - 9);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -210,9 +334,12 @@ TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
     EXPECT_EQ(app.ui.text(finalText(1)), "3");
     EXPECT_EQ(app.ui.text("skillPointsLeftText"), "36");
     EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
+    addSkill(2);  // any non-zero entry disables it again, the 1 that Add Skill writes too
+    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
     app.ui.setText("EditText339", "0");
     EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
-    app.ui.setText("EditText222", "1");  // any non-zero entry disables it again
+    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "36");
+    app.ui.setText("EditText340", "2");
     EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
 }
 
@@ -307,6 +434,30 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     EXPECT_EQ(app.ui.text("featNameText"), "");
     EXPECT_EQ(app.ui.text("featSlot5Text"), "");
     EXPECT_EQ(app.ui.text("featRemainingText"), "");
+}
+
+TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
+    beginStepThree('f', 'h', 0);  // 12 points
+    app.ui.userClick("PushButton1389");
+    ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    app.ui.userClick("PushButton204");
+    EXPECT_TRUE(app.ui.isOpen("featWindow"));
+    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    // No language is bought after the skills are finished.
+    EXPECT_FALSE(app.ui.userChoose("List1391", 1));
+    EXPECT_FALSE(app.ui.userClick("PushButton1394"));
+    EXPECT_EQ(app.ch.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.languagesKnown[1], "0");
+
+    // A refused "Pick Feat(s)" leaves the selector open.
+    app.ui.openWindow("skillWindow");
+    app.ui.closeWindow("featWindow");
+    addSkill(4);
+    app.ui.setText(edit(1), "5");
+    app.ui.userClick("PushButton1389");
+    app.ui.userClick("PushButton204");
+    EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
+    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
 }
 
 TEST_F(SkillWindowTest, PickFeatsWithoutSkillsOrIntelligenceBonus) {

@@ -134,6 +134,12 @@ TEST_F(ToolkitTest, ListsCountFromOneAndOnlyTheUserRaisesEvents) {
     ui.userChoose("list", 3);  // the same row again still raises both events
     EXPECT_EQ(take(), (std::vector<std::string>{"list_onChange", "list_onClick", "list_onChange", "list_onClick"}));
     EXPECT_EQ(chosenDuringChange, (std::vector<int>{3, 3}));
+    // A choice taken away raises the change alone.
+    ui.userChoose("list", 0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"list_onChange"}));
+    EXPECT_EQ(chosenDuringChange, (std::vector<int>{3, 3, 0}));
+    ui.userChoose("list", 3);
+    take();
 
     ui.deleteRow("list", 1);
     EXPECT_EQ(ui.chosenRow("list"), 2);
@@ -241,9 +247,18 @@ TEST_F(ToolkitTest, ClosingWindowsByTheirFrame) {
     ui.setClassStyle(st::CS_NOCLOSE);
     tk::Id special = ui.createEx(Kind::Window, "No close", 0, 0, 0, 100, 100, 0, 0, "special");
     ui.setClassStyle(0);
+    std::vector<tk::Id> closedByUser;
+    ui.setUserCloseHook([&](tk::Id w) {
+        EXPECT_FALSE(ui.isOpen(w)) << "told once the window is hidden";
+        closedByUser.push_back(w);
+    });
     ui.runMainWindow(main);
     ui.openWindow(special);
+    ui.closeWindow(special);
+    ui.openWindow(special);
+    EXPECT_TRUE(closedByUser.empty()) << "the program's own close is not the user's";
     EXPECT_TRUE(ui.userClose(win));
+    EXPECT_EQ(closedByUser, std::vector<tk::Id>{win});
     EXPECT_FALSE(ui.isOpen(win));
     EXPECT_FALSE(ui.userClose(special));
     EXPECT_TRUE(ui.isOpen(special));
@@ -251,6 +266,7 @@ TEST_F(ToolkitTest, ClosingWindowsByTheirFrame) {
     ui.userClose(main);
     EXPECT_TRUE(ui.exited());
     EXPECT_EQ(ui.exitCode(), 0);
+    EXPECT_EQ(closedByUser, std::vector<tk::Id>{win}) << "nor the refused close, nor the main window's";
 }
 
 TEST_F(ToolkitTest, MessageBoxesReturnTheAnswerAndEscapeCancels) {

@@ -1,4 +1,4 @@
-// The yardstick: a bare Qt program that shows one empty window of the main window's size.
+// For reference: a bare Qt program that shows one empty window of the main window's size.
 
 #include <QWidget>
 

@@ -1,9 +1,13 @@
-// Start-up benchmark: runs two programs in turn, several rounds, each in a fresh empty folder,
-// and measures for each the time from its process start to its line "shown" (its first window
-// on the screen) and its peak memory (resident set). Prints the medians and their ratios.
+// Start-up benchmark: runs qelm and two plain Qt programs in turn, several rounds, each run in
+// a fresh empty folder, and measures for each the time from its process start to its line
+// "shown" (its first window on the screen), the processor time it took and its peak memory
+// (resident set). Prints the medians and the ratios of qelm to the yardstick, a window of the
+// main window's size showing one line of text in the default face, and, for reference, to an
+// empty window of that size.
+// Each round runs the three in a different order, so that no program always runs first.
 //
-//   qelm-startup-bench ROUNDS PROGRAM BARE_PROGRAM
-// Exit code 0 when PROGRAM stays within 1.5 times BARE_PROGRAM in both, 1 when not, 2 on error.
+//   qelm-startup-bench ROUNDS PROGRAM YARDSTICK EMPTY_WINDOW
+// Exit code 0 when PROGRAM stays within 1.15 times YARDSTICK in both, 1 when not, 2 on error.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,10 +24,11 @@
 
 namespace {
 
-constexpr double kTarget = 1.5;
+constexpr double kTarget = 1.15;
 
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;  // user and system time: on a busy machine steadier than the wall clock
     double peakMb = 0;
 };
 
@@ -56,7 +61,9 @@ Sample runOnce(const std::string& program, const std::filesystem::path& folder) 
     if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait failed");
     if (ms < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " did not report its window shown (status " + std::to_string(status) + ")");
-    return {ms, static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
+    const auto milliseconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return {ms, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
 }
 
 double median(std::vector<double> v) {
@@ -68,38 +75,48 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BARE_PROGRAM\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM YARDSTICK EMPTY_WINDOW\n", argv[0]);
         return 2;
     }
     try {
+        constexpr int kPrograms = 3;
         const int rounds = std::max(1, std::atoi(argv[1]));
-        const std::string programs[2] = {std::filesystem::absolute(argv[2]).string(),
-                                         std::filesystem::absolute(argv[3]).string()};
+        std::string programs[kPrograms];
+        for (int p = 0; p < kPrograms; ++p) programs[p] = std::filesystem::absolute(argv[2 + p]).string();
         char pattern[] = "/tmp/qelm-bench-XXXXXX";
         if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
         const std::filesystem::path root(pattern);
-        std::vector<double> ms[2], mb[2];
+        std::vector<double> ms[kPrograms], cpu[kPrograms], mb[kPrograms];
         for (int r = -1; r < rounds; ++r) {  // round -1 warms the caches and is not counted
-            for (int p = 0; p < 2; ++p) {
+            for (int k = 0; k < kPrograms; ++k) {
+                const int p = (k + r + 1) % kPrograms;
                 const auto folder = root / ("run" + std::to_string(r + 1) + "-" + std::to_string(p));
                 std::filesystem::create_directories(folder);
                 const Sample s = runOnce(programs[p], folder);
                 if (r < 0) continue;
                 ms[p].push_back(s.ms);
+                cpu[p].push_back(s.cpuMs);
                 mb[p].push_back(s.peakMb);
             }
         }
         std::filesystem::remove_all(root);
-        const double t[2] = {median(ms[0]), median(ms[1])};
-        const double m[2] = {median(mb[0]), median(mb[1])};
-        const char* names[2] = {"qelm", "bare Qt window"};
-        std::printf("Start-up to the main window shown, median of %d rounds:\n", rounds);
-        for (int p = 0; p < 2; ++p)
-            std::printf("  %-15s %8.1f ms   peak memory %7.1f MB\n", names[p], t[p], m[p]);
+        double t[kPrograms], c[kPrograms], m[kPrograms];
+        for (int p = 0; p < kPrograms; ++p) {
+            t[p] = median(ms[p]);
+            c[p] = median(cpu[p]);
+            m[p] = median(mb[p]);
+        }
+        const char* names[kPrograms] = {"qelm", "text window", "empty window"};
+        std::printf("Start-up to the first window shown, median of %d rounds:\n", rounds);
+        for (int p = 0; p < kPrograms; ++p)
+            std::printf("  %-15s %8.1f ms   processor time %7.1f ms   peak memory %7.1f MB\n", names[p], t[p], c[p], m[p]);
         const double timeRatio = t[0] / t[1], memoryRatio = m[0] / m[1];
-        std::printf("  ratio qelm / bare: time %.2f, peak memory %.2f (target: at most %.1f each)\n", timeRatio,
+        std::printf("  ratio qelm / text window:  time %.2f, peak memory %.2f (target: at most %.2f each)\n", timeRatio,
                     memoryRatio, kTarget);
+        std::printf("  ratio qelm / empty window: time %.2f, peak memory %.2f (for reference)\n", t[0] / t[2], m[0] / m[2]);
+        std::printf("  processor time ratio qelm / text window %.2f, qelm / empty window %.2f (for reference)\n", c[0] / c[1],
+                    c[0] / c[2]);
         return timeRatio <= kTarget && memoryRatio <= kTarget ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup bench: %s\n", e.what());

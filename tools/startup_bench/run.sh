@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start to the main window shown and the peak
-# memory, for qelm and for a bare Qt program showing one empty window, with their ratios.
+# memory, for qelm, for the yardstick (a Qt window showing one line of text) and for an empty
+# Qt window, with qelm's ratios to both.
 # Usage: tools/startup_bench/run.sh [ROUNDS]   (default 15). Without a display it runs
 # under a virtual one (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target qelm-startup-probe qelm-bare-window qelm-startup-bench
+cmake --build build -j4 --target qelm-startup-probe qelm-text-window qelm-bare-window qelm-startup-bench
 dir=build/tools/startup_bench
-cmd=("$dir/qelm-startup-bench" "${1:-15}" "$dir/qelm-startup-probe" "$dir/qelm-bare-window")
+cmd=("$dir/qelm-startup-bench" "${1:-15}" "$dir/qelm-startup-probe" "$dir/qelm-text-window" "$dir/qelm-bare-window")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "${cmd[@]}"
 fi

@@ -1,7 +1,11 @@
-// qelm-window-gallery OUTDIR: starts the program with the Qt front end, opens each window of
-// the catalogue in turn and saves a picture of it into OUTDIR (NN-windowName.png); a window
-// with a tab control gets one picture per tab (NN-windowName-tab-KK.png), a window with a
-// menu bar one picture per menu (NN-windowName-menu-K.png). The working folder is a fresh
+// qelm-window-gallery OUTDIR [SCRIPT]: starts the program with the Qt front end, makes the
+// character of SCRIPT (the actions of a scenario file; its checks are skipped), then opens
+// each window of the catalogue in turn and saves a picture of it into OUTDIR
+// (NN-windowName.png); a window with a tab control gets one picture per tab
+// (NN-windowName-tab-KK.png), a window with a menu bar one picture per menu
+// (NN-windowName-menu-K.png). It lists every text that its control cannot show whole: the
+// captions, the texts the program writes while the character is made (checked in every open
+// window after each action) and the rows of the lists. The working folder is a fresh
 // temporary folder, so no file of the player is read or written.
 
 #include <QApplication>
@@ -11,13 +15,17 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "qt/front_end.h"
-#include "qt/qt_platform.h"
 #include "qt/widgets.h"
 #include "shell/app.h"
 #include "shell/catalogue.h"
+#include "scenario.h"
 
 namespace {
 
@@ -38,12 +46,110 @@ bool save(const QPixmap& picture, const QDir& out, const QString& name) {
     return true;
 }
 
+// Lists, once each, the texts of a window's controls that their widgets cannot show whole.
+class CutTexts {
+public:
+    CutTexts(tk::Toolkit& ui, qelm::qt::FrontEnd& front) : ui_(ui), front_(front) {}
+
+    void check(tk::Id window) {
+        for (tk::Id id = window + 1; ui_.exists(id); ++id) {
+            const tk::Control& c = ui_.control(id);
+            if (c.window != window) continue;
+            QWidget* w = front_.widget(id);
+            if (!w) continue;
+            const bool elided = w->property(qelm::qt::kElidedProperty).toBool();
+            if (!qelm::qt::showsWholeCaption(w) || (elided && !tk::isList(c.kind))) report(c, c.text, elided);
+            for (const QString& row : qelm::qt::cutRows(w)) report(c, row.toStdString(), elided);
+        }
+    }
+    void checkOpenWindows() {
+        for (tk::Id window : ui_.windows())
+            if (ui_.isOpen(window) && front_.realised(window)) check(window);
+    }
+    int count() const { return cut_; }
+
+private:
+    // A text elided (no smaller size showed it whole) is listed apart from a text cut.
+    void report(const tk::Control& c, const std::string& text, bool elided) {
+        if (!seen_.insert({c.id, text}).second) return;
+        if (!elided) ++cut_;
+        std::printf("  text %s: %s %s \"%s\" (%d x %d)\n", elided ? "elided" : "cut", ui_.control(c.window).name.c_str(),
+                    c.name.c_str(), text.c_str(), c.width, c.height);
+    }
+    int cut_ = 0;
+    tk::Toolkit& ui_;
+    qelm::qt::FrontEnd& front_;
+    std::set<std::pair<tk::Id, std::string>> seen_;
+};
+
+// Plays the actions of a scenario script on the program; false on a line it cannot play.
+bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform& platform, const QDir& work,
+                   CutTexts& cut) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "qelm-window-gallery: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::stringstream script;
+    script << in.rdbuf();
+    std::vector<qelm::scenario::ParseError> errors;
+    const auto lines = qelm::scenario::parse(script.str(), errors);
+    for (const auto& e : errors) std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), e.line, e.message.c_str());
+    if (!errors.empty()) return false;
+    tk::Toolkit& ui = app.ui;
+    static const std::map<std::string, tk::Answer> kAnswers = {
+        {"OK", tk::Answer::Ok}, {"Cancel", tk::Answer::Cancel}, {"Yes", tk::Answer::Yes}, {"No", tk::Answer::No}};
+    for (const qelm::scenario::Line& line : lines) {
+        const auto& w = line.words;
+        const std::string& cmd = w[0];
+        auto arg = [&](std::size_t k) -> const std::string& {
+            static const std::string none;
+            return k < w.size() ? w[k] : none;
+        };
+        try {
+            if (cmd == "write") {
+                std::ofstream(QDir(work).filePath(QString::fromStdString(arg(1))).toStdString(), std::ios::binary) << arg(2);
+            } else if (cmd == "seed") {
+                app.random.seed(std::stoull(arg(1)));
+            } else if (cmd == "click") {
+                ui.userClick(arg(1));
+            } else if (cmd == "type") {
+                ui.userType(arg(1), arg(2));
+            } else if (cmd == "choose") {
+                ui.userChoose(arg(1), std::stoi(arg(2)));
+            } else if (cmd == "key") {
+                ui.userKey(arg(1), arg(2).empty() ? ' ' : arg(2)[0]);
+            } else if (cmd == "spin") {
+                ui.userSpin(arg(1), arg(2) == "up");
+            } else if (cmd == "open") {
+                ui.openWindow(arg(1));
+            } else if (cmd == "close") {
+                ui.userClose(arg(1));
+            } else if (cmd == "answer") {
+                platform.messageAnswers.push_back(kAnswers.at(arg(1)));
+            } else if (cmd != "start" && cmd != "expect") {
+                std::fprintf(stderr, "%s:%d: the gallery does not play %s\n", path.c_str(), line.number, cmd.c_str());
+                return false;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line.number, e.what());
+            return false;
+        }
+        for (const tk::ShownMessage& m : ui.messages())
+            std::printf("  message at line %d: %s: %s\n", line.number, m.title.c_str(), m.text.c_str());
+        ui.clearMessages();
+        QApplication::processEvents();
+        cut.checkOpenWindows();
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qelm-window-gallery OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: qelm-window-gallery OUTDIR [SCRIPT]\n");
         return 2;
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -52,12 +158,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir work;
-    qelm::qt::QtPlatform platform;
+    // The script's message boxes are answered from its own answers, not shown.
+    tk::HeadlessPlatform platform;
     qelm::App app(platform, work.path().toStdString());
     qelm::qt::FrontEnd front(app.ui);
     qelm::startProgram(app);
+    app.ui.openWindow("mainWindow");
+    CutTexts cut(app.ui, front);
 
-    bool ok = true;
+    bool ok = argc < 3 || makeCharacter(argv[2], app, platform, QDir(work.path()), cut);
     int number = 0;
     for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
         const std::string name(entry.window.name);
@@ -71,13 +180,7 @@ int main(int argc, char** argv) {
         }
         settle();
         ok = save(window->grab(), out, stem) && ok;
-        for (tk::Id id = app.ui.id(name) + 1; app.ui.exists(id); ++id) {
-            const tk::Control& c = app.ui.control(id);
-            if (c.window != app.ui.id(name)) continue;
-            if (QWidget* w = front.widget(id); w && !qelm::qt::showsWholeCaption(w))
-                std::printf("  caption cut: %s %s \"%s\" (%d x %d)\n", name.c_str(), c.name.c_str(), c.text.c_str(),
-                            c.width, c.height);
-        }
+        cut.check(app.ui.id(name));
 
         // Every tab of every tab control, and every menu of the menu bar.
         const tk::Id windowId = app.ui.id(name);
@@ -107,5 +210,6 @@ int main(int argc, char** argv) {
         if (name != "mainWindow") app.ui.closeWindow(name);
         settle();
     }
+    std::printf("%d texts cut\n", cut.count());
     return ok ? 0 : 1;
 }

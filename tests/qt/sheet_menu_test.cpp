@@ -1,0 +1,104 @@
+// The Character Preview's sheet commands through the real widgets: a name typed into the
+// name box and the "Character" menu's actions.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "qt/front_end.h"
+#include "shell/app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qelm::qt::FrontEnd;
+
+std::optional<std::string> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SheetMenuTest : public ::testing::Test {
+protected:
+    SheetMenuTest() : app(platform, fs::path(folder.path().toStdString())), front(app.ui) {
+        fs::create_directory(characters());
+        qelm::startProgram(app);
+        app.ui.openWindow("mainWindow");
+        app.ui.openWindow("characterPreviewWindow");
+    }
+    fs::path characters() const { return fs::path(folder.path().toStdString()) / "characters"; }
+
+    // Chooses the item of the preview's "Character" menu that carries `caption`.
+    void choose(const QString& caption) {
+        QMenu* menu = front.menu("previewCharacterMenu");
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() != caption) continue;
+            action->trigger();
+            return;
+        }
+        FAIL() << caption.toStdString();
+    }
+
+    QTemporaryDir folder;
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+    FrontEnd front;
+};
+
+TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
+    auto* name = qobject_cast<QLineEdit*>(front.widget("EditText1211"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, "../a*b");
+    EXPECT_EQ(app.ch.characterName, "../a*b");
+    choose("Format Character Sheet");
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].text, "Character Sheet Formatted!");
+    const auto page1 = readFile(characters() / "___a_b1page1.txt");
+    ASSERT_TRUE(page1);
+    EXPECT_TRUE(page1->starts_with("NAME: ../a*b     RACE:"));
+    EXPECT_EQ(app.ch.characterName, "../a*b");
+    EXPECT_EQ(name->text(), "../a*b");
+}
+
+TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
+    auto* name = qobject_cast<QLineEdit*>(front.widget("EditText1211"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, "Ann");
+    choose("Format Character Sheet");
+    const auto page1 = readFile(characters() / "Ann1page1.txt");
+    const auto page2 = readFile(characters() / "Ann1page2.txt");
+    ASSERT_TRUE(page1);
+    ASSERT_TRUE(page2);
+    app.ch.goldPieces = 40;  // the print shows the character as it is now
+
+    choose("Print Character Sheet");
+    EXPECT_EQ(platform.jobsEnded, 1);
+    bool goldPrinted = false;
+    for (const auto& line : platform.printed) goldPrinted = goldPrinted || line.text == "Gold Pieces:     40 ";
+    EXPECT_TRUE(goldPrinted);
+    platform.fontAnswers = {tk::FontChoice{"Courier New", 12, 0}};
+    choose("Print Character Using Fonts");
+    EXPECT_EQ(platform.jobsEnded, 2);
+
+    EXPECT_EQ(readFile(characters() / "Ann1page1.txt"), page1);
+    EXPECT_EQ(readFile(characters() / "Ann1page2.txt"), page2);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(characters())) ++files;
+    EXPECT_EQ(files, 2) << "the print pages are gone";
+}
+
+}  // namespace

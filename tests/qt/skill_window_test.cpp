@@ -1,0 +1,85 @@
+// The Skill Selection window through its real widgets: what the player sees in a row's points
+// edit when an entry is refused or the row holds no skill.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "shell/app.h"
+#include "steps/skill_window.h"
+
+namespace {
+
+using qelm::qt::FrontEnd;
+
+class SkillWindowWidgetTest : public ::testing::Test {
+protected:
+    SkillWindowWidgetTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        qelm::startProgram(app);
+        app.ui.openWindow("mainWindow");
+        // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
+        app.ch.classCode = 'f';
+        app.ch.className = "Fighter";
+        app.ch.raceCode = 'h';
+        app.ch.stepTwoDone = 1;
+        app.ui.openWindow("skillWindow");
+        qelm::prepareSkillWindow(app);
+    }
+
+    QLineEdit* edit(const char* name) {
+        auto* w = qobject_cast<QLineEdit*>(front.widget(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QString pointsLeft() const {
+        auto* label = qobject_cast<QLabel*>(front.widget("skillPointsLeftText"));
+        return label ? label->text() : QString("(no label)");
+    }
+
+    QTemporaryDir folder;
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+    FrontEnd front;
+};
+
+TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window("skillWindow")));
+    EXPECT_EQ(edit("EditText340")->text(), "0");
+    ASSERT_TRUE(app.ui.userChoose("List205", 4));  // Climb
+    ASSERT_TRUE(app.ui.userClick("PushButton315"));
+    QLineEdit* first = edit("EditText340");
+    EXPECT_EQ(first->text(), "1");
+
+    // "1" then "13": the second key asks for more points than are left.
+    first->selectAll();
+    QTest::keyClicks(first, "13");
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Lower Skill Rank");
+    EXPECT_EQ(first->text(), "1");
+    EXPECT_EQ(app.ch.skillSlots[1].points, 1);
+    EXPECT_EQ(pointsLeft(), "11");
+
+    // Typing on goes on from the points shown.
+    QTest::keyClicks(first, "1");
+    EXPECT_EQ(first->text(), "11");
+    EXPECT_EQ(pointsLeft(), "1");
+    EXPECT_EQ(app.ui.messages().size(), 1u);
+
+    // A row without a skill shows its 0 again at once.
+    QLineEdit* free = edit("EditText339");
+    QTest::keyClicks(free, "5");
+    EXPECT_EQ(free->text(), "0");
+    EXPECT_EQ(app.ch.skillSlots[2].points, 0);
+    EXPECT_EQ(pointsLeft(), "1");
+    EXPECT_EQ(app.ui.messages().size(), 1u);
+}
+
+}  // namespace

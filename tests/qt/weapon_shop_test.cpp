@@ -1,0 +1,105 @@
+// The weapon shop through its real widgets: each row of "Purchased Weapons" is a weapon of its
+// own, also when two weapons share a name, and a full shop refuses a ninth weapon.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "shell/app.h"
+
+namespace {
+
+using qelm::qt::FrontEnd;
+
+class WeaponShopTest : public ::testing::Test {
+protected:
+    WeaponShopTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        qelm::startProgram(app);
+        app.ch.classCode = 'r';
+        app.ch.goldPieces = 40;
+        app.ch.focusApplications = 1;
+        app.ch.abilityModifiers.str = 2;
+        app.ui.openWindow("purchaseMenuWindow");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("purchaseMenuWindow")));
+        click("PushButton533");  // "Buy Weapons"
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("weaponShopWindow")));
+    }
+
+    void click(const char* button) {
+        auto* b = qobject_cast<QPushButton*>(front.widget(button));
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void choose(const char* list, int row) {
+        auto* l = qobject_cast<QListWidget*>(front.widget(list));
+        ASSERT_NE(l, nullptr) << list;
+        ASSERT_LT(row - 1, l->count()) << list;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row - 1)).center());
+    }
+    std::string label(const char* name) {
+        auto* l = qobject_cast<QLabel*>(front.widget(name));
+        return l ? l->text().toStdString() : "<no label " + std::string(name) + ">";
+    }
+    QStringList rows(const char* list) {
+        QStringList out;
+        auto* l = qobject_cast<QListWidget*>(front.widget(list));
+        for (int k = 0; l && k < l->count(); ++k) out << l->item(k)->text();
+        return out;
+    }
+    void buyDagger() {
+        choose("List522", 1);
+        choose("List520", 2);
+        click("PushButton523");
+    }
+
+    QTemporaryDir folder;
+    tk::HeadlessPlatform platform;
+    qelm::App app;
+    FrontEnd front;
+};
+
+TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
+    buyDagger();
+    buyDagger();
+    ASSERT_EQ(rows("List554"), (QStringList{"Dagger", "Dagger"}));
+    choose("List554", 2);
+    click("PushButton589");  // "Make Focus"
+    EXPECT_EQ(label("weaponFocusesLeftText"), "0");
+    choose("List554", 1);
+    EXPECT_EQ(label("weaponFocusText"), "No");
+    click("PushButton555");  // "Sell"
+    EXPECT_EQ(rows("List554"), QStringList{"Dagger"});
+    EXPECT_EQ(label("weaponGoldText"), "38");
+    // B 1 + S 2 + focus 1 to attack, S 2 + focus 1 to damage.
+    choose("List554", 1);
+    EXPECT_EQ(label("weaponFocusText"), "Yes");
+    EXPECT_EQ(label("weaponAttackBonusText"), "4");
+    EXPECT_EQ(label("weaponDamageBonusText"), "3");
+    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+}
+
+TEST_F(WeaponShopTest, ANinthWeaponIsRefusedWithAMessage) {
+    for (int k = 0; k < 8; ++k) buyDagger();
+    ASSERT_EQ(rows("List554").size(), 8);
+    ASSERT_TRUE(app.ui.messages().empty());
+    platform.messageAnswers.push_back(tk::Answer::Ok);
+    buyDagger();
+    ASSERT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(app.ui.messages()[0].title, "Uable to purchase weapon");
+    EXPECT_EQ(app.ui.messages()[0].text, "You cannot carry any more weapons.");
+    EXPECT_EQ(rows("List554").size(), 8);
+    EXPECT_EQ(label("weaponGoldText"), "24");
+}
+
+}  // namespace
