@@ -447,7 +447,7 @@ TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
         Generation byHand;
         byHand.setClass(code);
         byHand.ch.raceCode = 'e';
-        deriveFinalStatistics(byHand.ch, byHand.rules);
+        deriveFinalStatistics(byHand.ch);
         EXPECT_EQ(generated.ch.fortitudeSave, byHand.ch.fortitudeSave) << code;
         EXPECT_EQ(generated.ch.reflexSave, byHand.ch.reflexSave) << code;
         EXPECT_EQ(generated.ch.willSave, byHand.ch.willSave) << code;
