@@ -36,7 +36,7 @@ constexpr ClassBasics kClassBasics[kClassCount] = {
     {6, kNonLawful, 0, 2, 2, 0, 6},   // Bard
     {8, kAny, 2, 0, 2, 0, 2},         // Cleric
     {8, kNeutral, 2, 0, 2, 0, 4},     // Druid
-    {10, kAny, 2, 2, 2, 0, 2},        // Fighter
+    {10, kAny, 2, 0, 0, 0, 2},        // Fighter
     {8, kLawful, 2, 2, 2, 0, 4},      // Monk
     {10, kPaladin, 2, 0, 0, 1, 2},    // Paladin
     {10, kAny, 2, 0, 0, 1, 6},        // Ranger

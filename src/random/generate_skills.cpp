@@ -120,6 +120,7 @@ constexpr std::string_view kHeavy = "Armor Proficiency (Heavy)";
 constexpr std::string_view kNoArmor = "000000000000000000";
 constexpr std::string_view kLightMediumShields = "111111110000111110";
 constexpr std::string_view kAllButTower = "111111111111111110";
+constexpr std::string_view kAllArmor = "111111111111111111";
 
 constexpr SlotFeat kBarbarianSlots[] = {
     {1, kSimple, 38}, {2, kMartial, 22}, {3, kLightName, 3}, {4, kMediumName, 4}, {5, kShield, 37}};
@@ -145,9 +146,14 @@ constexpr SlotFeat kDruidSlots[] = {{1, "Druid Class Cluster Weapon Proficiency"
 constexpr std::string_view kDruidHeld[] = {"Druid Class Cluster Weapon Proficiency",
                                            "Druid Class Cluster Armor Proficiency", kShield};
 
-constexpr SlotFeat kFighterSlots[] = {{1, kSimple, 38},     {2, kMartial, 22},   {3, kLightName, 3},
-                                      {4, kMediumName, 4},  {5, kHeavyName, 5},  {6, kShield, 37}};
-constexpr std::string_view kFighterHeld[] = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield};
+// The Paladin takes the Fighter's first six slots; the Fighter also the tower shield, as in
+// Step Two.
+constexpr std::string_view kTowerShield = "Tower Shield Proficiency";
+constexpr SlotFeat kFighterSlots[] = {{1, kSimple, 38},    {2, kMartial, 22},  {3, kLightName, 3}, {4, kMediumName, 4},
+                                      {5, kHeavyName, 5},  {6, kShield, 37},   {7, kTowerShield, 81}};
+constexpr std::string_view kFighterHeld[] = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield, kTowerShield};
+constexpr std::span<const SlotFeat> kPaladinSlots = std::span(kFighterSlots).first(6);
+constexpr std::span<const std::string_view> kPaladinHeld = std::span(kFighterHeld).first(6);
 
 constexpr SlotFeat kMonkSlots[] = {{1, "Monk Class Cluster Weapon Proficiency", 99}, {2, "Stunning Fist", 99}};
 constexpr std::string_view kMonkHeld[] = {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"};
@@ -175,9 +181,9 @@ constexpr ClassFeats kClassFeats[kClassCount] = {
     {kBardSlots, 5, 1, kLightMediumShields, kBarbarianHeld},       // Bard
     {kClericSlots, 5, 1, kAllButTower, kClericHeld},               // Cleric
     {kDruidSlots, 3, 1, "110010000000010100", kDruidHeld},         // Druid
-    {kFighterSlots, 6, 2, kAllButTower, kFighterHeld},             // Fighter
+    {kFighterSlots, 7, 2, kAllArmor, kFighterHeld},                // Fighter
     {kMonkSlots, 2, 1, kNoArmor, kMonkHeld},                       // Monk
-    {kFighterSlots, 6, 1, kAllButTower, kFighterHeld},             // Paladin
+    {kPaladinSlots, 6, 1, kAllButTower, kPaladinHeld},             // Paladin
     {kRangerSlots, 6, 1, kLightMediumShields, kRangerHeld},        // Ranger
     {kRogueSlots, 2, 1, "111100000000000000", kRogueHeld},         // Rogue
     {kSorcererSlots, 1, 1, kNoArmor, kSorcererHeld},               // Sorcerer

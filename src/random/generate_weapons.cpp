@@ -87,7 +87,7 @@ constexpr GeneratorWeapon kWeapons[kWeaponCount] = {
     {"(1d6)/(1d8)", "19-20/X2", 0, "S", 100, kGold, false},         // 62 Sword, two-bladed
     {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D", 50, kGold, false},        // 63 Dwarven Urgrosh
     {"1d3/1d4", "19-20/X2", 30, "P", 100, kGold, true},             // 64 Crossbow, hand
-    {"1/1", "X2", 10, "P", 1, kGold, true},                         // 65 Shuriken
+    {"1/1d2", "X2", 10, "P", 1, kGold, true},                       // 65 Shuriken
     {"1d2/1d3$", "X2", 15, "S", 1, kGold, true},                    // 66 Whip
     {"1d8/1d10", "19-20/X2", 80, "P", 250, kGold, true},            // 67 Crossbow, repeating
     {"NA", "NA", 10, "O", 20, kGold, true},                         // 68 Net

@@ -12,11 +12,12 @@ namespace qelm {
 
 namespace {
 
-// A class row chosen while the class code is "no class" (New Character with the row still
-// chosen): the phases need one of the eleven classes, so the row gives it.
+// A class row chosen in "Use Specified Class" is the class built, whatever the class code
+// holds since the row was chosen: "no class" after New Character, or the class of a Step Two
+// tab clicked while the generator stayed open.
 void settleChosenClass(CharacterState& ch) {
     const int row = ch.generatorClassIndex;
-    if (row >= 1 && row <= kClassCount && classRowNumber(ch.classCode) == 0) {
+    if (row >= 1 && row <= kClassCount) {
         ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
         ch.className = std::string(kClassNamesInRowOrder[row - 1]);
     }

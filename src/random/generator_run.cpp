@@ -2,17 +2,33 @@
 
 #include "random/generator_run.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace qelm {
 
-void GeneratorDice::pause(int base, int& counter, bool stirring) {
-    counter = 0;
-    // Once the counter reaches base + pauseLimit - 1 every bound is met, so this ends.
-    while (counter < random_.draw(pauseLimit_) + base - 1) {
-        if (stirring) random_.draw(1);  // one number drawn and thrown away
-        ++counter;
+int pauseOverrun(int pauseLimit, double u) {
+    if (pauseLimit <= 1) return 0;
+    // log S(j) = log((L - 1)! / ((L - 1 - j)! L^j)); S falls as j grows, so the largest j
+    // with S(j) > u is found by halving. S(0) = 1 exceeds every u.
+    const double limit = pauseLimit;
+    const double logLimit = std::log(limit);
+    const double logFactorial = std::lgamma(limit);
+    const double logU = std::log(u);  // u = 0 gives minus infinity: the longest overrun
+    auto logS = [&](int j) { return logFactorial - std::lgamma(limit - j) - j * logLimit; };
+    int low = 0, high = pauseLimit - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (logS(middle) > logU)
+            low = middle;
+        else
+            high = middle - 1;
     }
+    return low;
+}
+
+void GeneratorDice::pause(int base, int& counter, bool /*stirring: both forms run alike*/) {
+    counter = base + pauseOverrun(pauseLimit_, random_.fraction());
 }
 
 int pauseLimitOfRow(int row) {

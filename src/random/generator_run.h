@@ -11,10 +11,12 @@
 
 namespace qelm {
 
-// The draws of a run. The random pause stirs the generator between draws: a round draws a
-// fresh bound from `base` to `base + pauseLimit - 1` and the pause ends once the round
-// counter has reached it, so a pause lasts at least `base` rounds and at most
-// `base + pauseLimit - 1`. The stirring form also draws and discards one number a round.
+// The draws of a run and its random pause. A pause's rounds each draw a fresh bound from
+// `base` to `base + pauseLimit - 1` and the pause ends once the round counter has reached
+// the bound, so it lasts at least `base` rounds and at most `base + pauseLimit - 1`; the
+// stirring form also throws one number away a round. The rounds keep nothing they draw, so
+// only their number counts: a pause takes that number from its distribution in one step,
+// out of one fraction of the generator, and draws no whole number.
 class GeneratorDice {
 public:
     GeneratorDice(tk::Random& random, int pauseLimit) : random_(random), pauseLimit_(pauseLimit) {}
@@ -30,6 +32,13 @@ private:
     tk::Random& random_;
     int pauseLimit_;
 };
+
+// The rounds a pause of bound `pauseLimit` runs past its base, for a uniform fraction `u` in
+// [0, 1): the rounds up to the base never end a pause, and round `base + j` goes on with the
+// chance 1 - (j + 1) / pauseLimit, so the pause runs past `base + j` with the chance
+// S(j) = (1 - 1/pauseLimit)(1 - 2/pauseLimit)...(1 - j/pauseLimit). The overrun is the
+// largest j with S(j) > u: 0 to pauseLimit - 1.
+int pauseOverrun(int pauseLimit, double u);
 
 // The pause lengths of the "Random Pause Adjust:" rows 1 to 10.
 inline constexpr int kPauseLimits[] = {5000, 10000, 25000, 50000, 100000, 200000, 350000, 500000, 750000, 1000000};

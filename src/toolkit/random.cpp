@@ -39,6 +39,8 @@ std::uint64_t Random::next() {
     return result;
 }
 
+double Random::fraction() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+
 int Random::draw(int n) {
     if (!scripted_.empty()) {
         const int value = scripted_.front();

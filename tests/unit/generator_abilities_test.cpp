@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -38,7 +39,9 @@ TEST(GeneratorPause, LastsFromItsBaseToBasePlusLimitLessOneRounds) {
     }
 }
 
-TEST(GeneratorPause, DrawsABoundEachRoundAndTheStirringFormThrowsOneNumberAway) {
+// A pause takes its length out of one fraction of the generator and draws no whole number, so
+// the draws of 1..n around it are the generator's next ones.
+TEST(GeneratorPause, TakesOneFractionOfTheGeneratorAndNoDraw) {
     for (bool stirring : {true, false}) {
         tk::Random paused, replayed;
         paused.seed(5);
@@ -46,13 +49,106 @@ TEST(GeneratorPause, DrawsABoundEachRoundAndTheStirringFormThrowsOneNumberAway) 
         GeneratorDice dice(paused, 10000);
         int counter = 0;
         dice.pause(1001, counter, stirring);
-        for (int round = 0; round < counter; ++round) {
-            replayed.draw(10000);
-            if (stirring) replayed.draw(1);
-        }
-        replayed.draw(10000);  // the bound that ended it
+        EXPECT_EQ(counter, 1001 + pauseOverrun(10000, replayed.fraction())) << stirring;
         for (int k = 0; k < 5; ++k) EXPECT_EQ(paused.draw(1000000), replayed.draw(1000000)) << stirring;
     }
+}
+
+// The pause loop as the rounds run it: a fresh bound from base to base + limit - 1 each round,
+// the counter growing until it reaches the bound.
+int pauseRoundByRound(tk::Random& random, int base, int limit) {
+    int counter = 0;
+    while (counter < random.draw(limit) + base - 1) ++counter;
+    return counter;
+}
+
+// The chance that a pause runs past base + j rounds, j = 0 .. limit - 1, as a product.
+std::vector<double> chanceOfRunningPast(int limit) {
+    std::vector<double> s(static_cast<std::size_t>(limit));
+    long double product = 1;
+    for (int j = 0; j < limit; ++j) {
+        if (j > 0) product *= 1.0L - static_cast<long double>(j) / limit;
+        s[static_cast<std::size_t>(j)] = static_cast<double>(product);
+    }
+    return s;
+}
+
+TEST(GeneratorPause, TheOverrunIsTheLargestRoundTheChanceOfRunningPastStillExceeds) {
+    for (int limit : {2, 3, 5000, 1000000}) {
+        const std::vector<double> s = chanceOfRunningPast(limit);
+        EXPECT_EQ(pauseOverrun(limit, 0.0), limit - 1) << limit;
+        EXPECT_EQ(pauseOverrun(limit, std::nextafter(1.0, 0.0)), 0) << limit;
+        for (std::size_t j : {std::size_t{1}, std::size_t{40}, std::size_t{700}, std::size_t{2000}}) {
+            if (j >= s.size()) continue;
+            // Just below S(j) the pause runs past j; just above it, not.
+            EXPECT_GE(pauseOverrun(limit, s[j] * (1 - 1e-6)), static_cast<int>(j)) << limit << " " << j;
+            EXPECT_LT(pauseOverrun(limit, s[j] * (1 + 1e-6)), static_cast<int>(j)) << limit << " " << j;
+        }
+    }
+    EXPECT_EQ(pauseOverrun(1, 0.5), 0);
+}
+
+// The largest gap between the share of sorted overruns at or below each length and the chance
+// S gives it (Kolmogorov's distance).
+double distributionGap(const std::vector<int>& sorted, const std::vector<double>& s) {
+    const double n = static_cast<double>(sorted.size());
+    double gap = 0;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const auto j = static_cast<std::size_t>(sorted[k]);
+        if (k == 0 || sorted[k - 1] != sorted[k]) gap = std::max(gap, std::abs(static_cast<double>(k) / n - (1 - s[j])));
+        if (k + 1 == sorted.size() || sorted[k + 1] != sorted[k]) {
+            const double atOrBelow = 1 - (j + 1 < s.size() ? s[j + 1] : 0.0);
+            gap = std::max(gap, std::abs(static_cast<double>(k + 1) / n - atOrBelow));
+        }
+    }
+    return gap;
+}
+
+// The distance a sample of n stays within but for one time in a hundred, with some room.
+double allowedGap(int n) { return 1.63 / std::sqrt(static_cast<double>(n)) * 1.25; }
+
+// The lengths of many pauses against the distribution of the round-by-round loop, at the
+// shortest and the longest limits: the distance and the mean stay within their bounds.
+TEST(GeneratorPause, LengthsFollowTheDistributionOfTheRoundByRoundLoop) {
+    constexpr int kSamples = 20000;
+    for (int limit : {5000, 50000, 1000000}) {
+        const int base = 1001;
+        const std::vector<double> s = chanceOfRunningPast(limit);
+        double mean = 0, meanOfSquares = 0;  // of the overrun: the sums of S(j) and (2j - 1) S(j)
+        for (std::size_t j = 1; j < s.size(); ++j) {
+            mean += s[j];
+            meanOfSquares += (2.0 * static_cast<double>(j) - 1) * s[j];
+        }
+        const double spread = std::sqrt(meanOfSquares - mean * mean);
+
+        tk::Random random;
+        random.seed(static_cast<std::uint64_t>(limit));
+        GeneratorDice dice(random, limit);
+        std::vector<int> overruns;
+        for (int k = 0; k < kSamples; ++k) {
+            int counter = 0;
+            dice.pause(base, counter, k % 2 == 0);
+            ASSERT_GE(counter, base);
+            ASSERT_LE(counter, base + limit - 1);
+            overruns.push_back(counter - base);
+        }
+        std::sort(overruns.begin(), overruns.end());
+        double sampleMean = 0;
+        for (int v : overruns) sampleMean += v;
+        sampleMean /= kSamples;
+        EXPECT_LT(distributionGap(overruns, s), allowedGap(kSamples)) << limit;
+        EXPECT_NEAR(sampleMean, mean, 5 * spread / std::sqrt(kSamples)) << limit;
+        EXPECT_GT(mean, std::sqrt(limit)) << "a larger limit spreads the pauses further";
+    }
+
+    // The round-by-round loop itself, at the shortest limit, against the same distribution.
+    tk::Random random;
+    random.seed(3);
+    const int limit = 5000, samples = 4000;
+    std::vector<int> overruns;
+    for (int k = 0; k < samples; ++k) overruns.push_back(pauseRoundByRound(random, 1, limit) - 1);
+    std::sort(overruns.begin(), overruns.end());
+    EXPECT_LT(distributionGap(overruns, chanceOfRunningPast(limit)), allowedGap(samples));
 }
 
 TEST(GeneratorPause, RowsOfThePauseListGiveTheirLengthsAndAnyOtherRowTheStartRow) {

@@ -10,6 +10,8 @@
 
 #include "generator_test_support.h"
 #include "random/generator_feats.h"
+#include "sheet/final_statistics.h"
+#include "steps/class_data.h"
 
 namespace qelm {
 namespace {
@@ -30,7 +32,7 @@ struct Basics {
 TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass) {
     const Basics cases[] = {
         {'b', 'o', -3, 2, 0, 0, 1, 4, 12},  {'a', 'e', 1, 0, 2, 2, 0, 28, 6},  {'c', 'd', 0, 2, 0, 2, 0, 8, 8},
-        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},   {'f', 'h', 0, 2, 2, 2, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
+        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},   {'f', 'h', 0, 2, 0, 0, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
         {'p', 'h', -1, 2, 0, 0, 1, 8, 10},  {'r', 'e', 1, 2, 0, 0, 1, 28, 10}, {'g', 'h', 4, 0, 2, 0, 0, 52, 6},
         {'s', 'n', -2, 0, 0, 2, 0, 4, 4},   {'w', 'e', -3, 0, 0, 2, 0, 4, 4},
     };
@@ -337,15 +339,19 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
     const std::vector<SlotFeatCase> barbarian = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
                                                  {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
                                                  {"Shield Proficiency", 37}};
-    const std::vector<SlotFeatCase> fighter = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
+    const std::vector<SlotFeatCase> paladin = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
                                                {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
                                                {"Heavy Armor Proficiency", 5},  {"Shield Proficiency", 37}};
+    std::vector<SlotFeatCase> fighter = paladin;
+    fighter.push_back({"Tower Shield Proficiency", 81});
     const std::vector<const char*> barbarianHeld = {"Simple Weapon Proficiency", "Martial Weapon Proficiency",
                                                     "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                                     "Shield Proficiency"};
-    const std::vector<const char*> fighterHeld = {"Simple Weapon Proficiency",  "Martial Weapon Proficiency",
+    const std::vector<const char*> paladinHeld = {"Simple Weapon Proficiency",  "Martial Weapon Proficiency",
                                                   "Armor Proficiency (Light)",  "Armor Proficiency (Medium)",
                                                   "Armor Proficiency (Heavy)", "Shield Proficiency"};
+    std::vector<const char*> fighterHeld = paladinHeld;
+    fighterHeld.push_back("Tower Shield Proficiency");
     const std::vector<SlotFeatCase> cleric = {{"Simple Weapon Proficiency", 38}, {"Light Armor Proficiency", 3},
                                               {"Medium Armor Proficiency", 4},  {"Heavy Armor Proficiency", 5},
                                               {"Shield Proficiency", 37}};
@@ -370,12 +376,12 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
           {"Shield Proficiency", 4}, {" ", 22}},
          3, 1, "110010000000010100",
          {"Druid Class Cluster Weapon Proficiency", "Druid Class Cluster Armor Proficiency", "Shield Proficiency"}, 0},
-        {"fighter", 'f', 'z', 0, fighter, 6, 2, "111111111111111110", fighterHeld, 1},
+        {"fighter", 'f', 'z', 0, fighter, 7, 2, "111111111111111111", fighterHeld, 1},
         {"monk", 'm', 'z', 2, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Stunning Fist", 99}}, 2, 1,
          "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"}, 0},
         {"grappling monk", 'm', 'z', 1, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Improved Grapple", 70}}, 2, 1,
          "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"}, 0},
-        {"paladin", 'p', 'z', 0, fighter, 6, 1, "111111111111111110", fighterHeld, 1},
+        {"paladin", 'p', 'z', 0, paladin, 6, 1, "111111111111111110", paladinHeld, 1},
         {"ranger", 'r', 'z', 0,
          {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22}, {"Light Armor Proficiency", 3},
           {"Medium Armor Proficiency", 4}, {"Shield Proficiency", 37}, {"Track", 43}},
@@ -425,6 +431,52 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             EXPECT_EQ(g.ch.baseAttackBonus, c.baseAttack) << c.what;
         }
     }
+}
+
+// A generated character's base saves are the good saves Step Five gives the same class when
+// it is made by hand, so both come out alike in the preview.
+TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
+    for (char code : std::string_view(kClassCodeOrder)) {
+        Generation generated;
+        generated.setClass(code);
+        generated.ch.raceCode = 'e';
+        QuickDice dice(7);
+        auto run = generated.run(dice);
+        generateClassBasics(run);
+
+        Generation byHand;
+        byHand.setClass(code);
+        byHand.ch.raceCode = 'e';
+        deriveFinalStatistics(byHand.ch);
+        EXPECT_EQ(generated.ch.fortitudeSave, byHand.ch.fortitudeSave) << code;
+        EXPECT_EQ(generated.ch.reflexSave, byHand.ch.reflexSave) << code;
+        EXPECT_EQ(generated.ch.willSave, byHand.ch.willSave) << code;
+    }
+}
+
+// The generated Fighter holds the automatic feats and armour Step Two gives every Fighter,
+// the tower shield included.
+TEST(GeneratorClassFeats, AFighterHoldsWhatStepTwoGivesEveryFighter) {
+    const ClassInfo* stepTwo = findClass('f');
+    ASSERT_NE(stepTwo, nullptr);
+    Generation g;
+    g.setClass('f');
+    g.ch.raceCode = 'd';
+    ScriptedDice dice({});
+    auto run = g.run(dice);
+    run.skillPoints = 0;
+    generateSkillsAndClassFeats(run);
+    EXPECT_EQ(g.ch.featsTaken, stepTwo->featCount);
+    for (int slot = 1; slot <= stepTwo->featCount; ++slot) {
+        const AutoFeat& f = stepTwo->feats[static_cast<std::size_t>(slot - 1)];
+        EXPECT_EQ(g.ch.featSlots[slot].name, f.name) << slot;
+        EXPECT_EQ(g.ch.featSlots[slot].code, f.code) << slot;
+        EXPECT_EQ(g.ch.featFlags[f.flag], 1) << f.name;
+    }
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(g.ch.armorProficiencyFlags[k] == 1, hasArmour(stepTwo->armourProficiencies, k)) << "armour " << k;
+    EXPECT_EQ(g.ch.armorProficiencyFlags[18], 1) << "the tower shield";
+    EXPECT_EQ(g.ch.featFlags[featNumber(g.rules, "Tower Shield Proficiency")], 1);
 }
 
 }  // namespace

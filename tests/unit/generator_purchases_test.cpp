@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "steps/weapon_catalogue.h"
 
 namespace qelm {
 namespace {
@@ -185,6 +186,28 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(g.ch.generatedWeaponKind, 1);
     EXPECT_EQ(g.ch.selectedWeapon.currency, 3);
     EXPECT_EQ(g.ch.selectedWeapon.isProficient, 1);
+}
+
+// The generated shuriken is the weapon shop's: 1 point small, 1d2 medium.
+TEST(GeneratorWeapons, AShurikenDealsWhatTheWeaponShopsShurikenDeals) {
+    constexpr int kShuriken = 65;
+    const WeaponEntry* shop = findWeapon(6, 2);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(weaponIndexOf(6, 2), kShuriken);
+    Armed g('f', 20);
+    g.ch.classWeaponProficiency[kShuriken] = 1;  // as Exotic Weapon Proficiency gives it
+    ScriptedDice dice({1, kShuriken});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    EXPECT_TRUE(dice.usedUp());
+    const WeaponSlot& shuriken = g.ch.weaponSlots[1];
+    EXPECT_EQ(shuriken.name, "Shuriken");
+    EXPECT_EQ(shuriken.damage, "1/1d2");
+    EXPECT_EQ(shuriken.damage, shop->damage);
+    EXPECT_EQ(shuriken.critical, shop->critical);
+    EXPECT_EQ(shuriken.rangeIncrement, shop->range);
+    EXPECT_EQ(shuriken.damageType, shop->type);
+    EXPECT_EQ(g.ch.goldPieces, 20 - shop->price);
 }
 
 TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {

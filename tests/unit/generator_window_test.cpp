@@ -122,17 +122,27 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_FALSE(app.ui.userClick("PushButton887"));
 }
 
-TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterGivesTheClass) {
-    generate(2, 8);
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
-    ASSERT_EQ(app.ch.classCode, 'z');
-    ASSERT_EQ(app.ui.chosenRow("List891"), 8);
-    ASSERT_TRUE(app.ui.userClick("PushButton887"));
-    EXPECT_EQ(app.ch.classCode, 'r');
-    EXPECT_EQ(app.ch.className, "Ranger");
-    EXPECT_NE(app.ch.raceCode, 'z');
-    EXPECT_EQ(app.ch.baseAttackBonus, 1);
-    EXPECT_NE(app.ch.favoredEnemy, " ");
+// The row still chosen after New Character is the class built, whatever the class code holds
+// by then: "no class", or the class of a Step Two tab clicked meanwhile.
+TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterIsTheClassBuilt) {
+    for (char meanwhile : {'z', 'w', 'r', 'c'}) {
+        SCOPED_TRACE(std::string("class code meanwhile ") + meanwhile);
+        generate(2, 8);
+        ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+        ASSERT_EQ(app.ch.classCode, 'z');
+        ASSERT_EQ(app.ui.chosenRow("List891"), 8);
+        if (meanwhile != 'z') {
+            app.ch.classCode = meanwhile;
+            app.ch.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
+        }
+        ASSERT_TRUE(app.ui.userClick("PushButton887"));
+        EXPECT_EQ(app.ch.classCode, 'r');
+        EXPECT_EQ(app.ch.className, "Ranger");
+        EXPECT_NE(app.ch.raceCode, 'z');
+        EXPECT_EQ(app.ch.baseAttackBonus, 1);
+        EXPECT_NE(app.ch.favoredEnemy, " ");
+        ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    }
 }
 
 TEST_F(GeneratorWindowTest, GenerateStaysQuickAtTheLongestPause) {

@@ -52,6 +52,32 @@ TEST(Random, SeedsItselfAtTheFirstDraw) {
     EXPECT_TRUE(r.seeded());
 }
 
+TEST(Random, FractionsFallEvenlyFromZeroToOne) {
+    tk::Random r;
+    r.seed(9);
+    std::vector<int> tenths(10, 0);
+    const int fractions = 100000;
+    for (int i = 0; i < fractions; ++i) {
+        const double f = r.fraction();
+        ASSERT_GE(f, 0.0);
+        ASSERT_LT(f, 1.0);
+        ++tenths[static_cast<std::size_t>(f * 10)];
+    }
+    for (int tenth : tenths) EXPECT_NEAR(tenth, fractions / 10, 500);
+}
+
+TEST(Random, AFractionComesFromTheSameSequenceAsTheDraws) {
+    tk::Random a, b;
+    a.seed(1);
+    b.seed(1);
+    a.fraction();
+    b.draw(6);  // one step of the sequence, as a fraction is
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.draw(1000), b.draw(1000));
+    tk::Random fresh;
+    fresh.fraction();
+    EXPECT_TRUE(fresh.seeded());
+}
+
 TEST(Random, MillionsOfDrawsAreQuick) {
     tk::Random r;
     r.seed(1);
