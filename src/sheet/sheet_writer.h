@@ -50,7 +50,8 @@ std::string sheetPage3(const CharacterState& ch);
 
 // Counts the sheet in `charactersBegun`, replaces a blank name (plain sheet), sets
 // `sheetPageNames`, pads the weapon, armour and skill names, then writes the pages. False
-// when a page could not be written; the pages of this run are then removed.
+// when a page could not be written; the pages of an earlier sheet of the same names then
+// stay as they were.
 bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
