@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
     std::map<pid_t, Child> children;
     std::vector<int> freeSlots;
     for (int s = o.jobs - 1; s >= 0; --s) freeSlots.push_back(s);
-    long next = 0;
+    long next = 0, ended = 0;
 
     auto base = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed)); };
     while (next < o.runs || !children.empty()) {
@@ -431,6 +431,8 @@ int main(int argc, char** argv) {
         const std::string b = base(child.seed).string();
         std::error_code ignored;
         fs::remove_all(b + ".work", ignored);
+        if (++ended % 100 == 0)
+            std::cout << ended << " runs, " << actions << " actions, " << found << " findings so far" << std::endl;
         if (WIFEXITED(status) && WEXITSTATUS(status) == kRunClean) {
             if (!o.keep) {
                 fs::remove(b + ".scn", ignored);
