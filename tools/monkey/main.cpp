@@ -150,14 +150,22 @@ private:
     std::size_t written_ = 0, kept_ = 0;
 };
 
-// Controls tried seldom: the program's ways out (the Exit menu item and the EXIT button), so
-// that a run lasts long enough to reach the later steps, and the buttons that run the
-// deliberately slow password hash ("Validate", "Keep Password", "OK" of Enter Password).
-constexpr const char* kSeldom[] = {"MenuItem_106", "PushButton25", "PushButton384", "PushButton385", "PushButton395"};
-bool isSeldom(const std::string& name) {
-    for (const char* seldom : kSeldom)
-        if (name == seldom) return true;
-    return false;
+// Controls tried seldom, with their chance in a thousand of being kept when picked: the
+// program's ways out (the Exit menu item and the EXIT button), so that a run lasts long
+// enough to reach the later steps, and the buttons that run the deliberately slow password
+// hash ("Validate", "Keep Password", "OK" of Enter Password), which would take most of the
+// time.
+struct Seldom {
+    const char* name;
+    int perMille;
+};
+constexpr Seldom kSeldom[] = {
+    {"MenuItem_106", 30}, {"PushButton25", 30}, {"PushButton384", 5}, {"PushButton385", 5}, {"PushButton395", 5},
+};
+int keptPerMille(const std::string& name) {
+    for (const Seldom& s : kSeldom)
+        if (name == s.name) return s.perMille;
+    return 1000;
 }
 
 class Run {
@@ -265,7 +273,7 @@ private:
         const std::vector<tk::Id>& targets = windows.empty() ? none : *pick(windows);
         for (int tries = 0; tries < 20 && !targets.empty(); ++tries) {
             const tk::Control& c = ui.control(pick(targets));
-            if (isSeldom(c.name) && !chance(3)) continue;
+            if (std::uniform_int_distribution<int>(0, 999)(random_) >= keptPerMille(c.name)) continue;
             std::string action = actionOn(ui, c);
             if (!action.empty()) return action;
         }
