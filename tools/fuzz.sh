@@ -70,7 +70,10 @@ for k in "${!targets[@]}"; do
     echo "$target: FOUND SOMETHING, see build-fuzz/run-$target/ and build-fuzz/findings/"
     status=1
   fi
-  cat "build-fuzz/run-$target"/*.log | grep -h "stat::number_of_executed_units" \
+  # A parallel run's own log repeats its jobs' lines: count the jobs' logs alone then.
+  logs=("build-fuzz/run-$target"/fuzz-*.log)
+  [ -e "${logs[0]}" ] || logs=("build-fuzz/run-$target/fuzz.log")
+  cat "${logs[@]}" | grep -h "stat::number_of_executed_units" \
     | awk -v t="$target" '{n += $2} END {print t ": " n " inputs run"}'
 done
 exit $status
