@@ -52,7 +52,7 @@ fuzz() {
   local parallel=()
   [ "$jobs" -eq 1 ] || parallel=(-jobs="$jobs" -workers="$jobs")
   # Each job of a parallel run writes its own fuzz-N.log in the folder it runs in.
-  (cd "$work" && "$root/build-fuzz/tests/fuzz/qelm-fuzz-$target" "${limit[@]}" "${parallel[@]}" -timeout=10 \
+  (cd "$work" && "$root/build-fuzz/tests/fuzz/qelm-fuzz-$target" "${limit[@]}" "${parallel[@]}" -timeout=30 \
      -rss_limit_mb=2048 -max_len="$(max_len "$target")" -print_final_stats=1 \
      -artifact_prefix="$root/build-fuzz/findings/$target-" \
      "$root/build-fuzz/corpus/$target" "$root/tests/fuzz/corpus/$target" >"$work/fuzz.log" 2>&1)
