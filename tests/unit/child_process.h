@@ -1,5 +1,5 @@
 #pragma once
-// Runs a piece of a test in a child process, for what may hang, exhaust memory or needs a
+// Runs some of a test's work in a child process, for what may hang, exhaust memory or needs a
 // process limit: the test sees only whether it finished in time and returned true.
 
 #include <signal.h>
