@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds QELM and runs every test: the unit tests and the scenario files.
+# Builds QELM and runs every test (the unit tests and the scenario files), then builds and
+# runs them all once more under AddressSanitizer and UBSan, in build-asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

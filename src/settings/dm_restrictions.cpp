@@ -1,5 +1,7 @@
 #include "settings/dm_restrictions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "toolkit/files.h"
@@ -41,6 +43,14 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+double holdRestrictionValue(int line, double value) {
+    if (line < 1 || line > kRestrictionLines) return value;
+    if (line == 1) return std::trunc(value) == 1 ? 1 : 0;
+    const RestrictionRange& range = kRestrictionRanges[static_cast<std::size_t>(line - 1)];
+    if (std::isnan(value)) return range.low;
+    return std::clamp(value, static_cast<double>(range.low), static_cast<double>(range.high));
+}
+
 double restrictionLineValue(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -66,13 +76,17 @@ double restrictionLineValue(std::string_view line) {
     return digits ? sign * value : 0;
 }
 
-std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count) {
+std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view text, int count) {
     std::array<double, kRestrictionLines> values = kRestrictionDefaults;
-    if (auto lines = tk::readLines(file, static_cast<std::size_t>(count))) {
-        for (std::size_t k = 0; k < lines->size() && k < values.size(); ++k)
-            values[k] = restrictionLineValue((*lines)[k]);
-    }
+    const auto lines = tk::splitLines(text, static_cast<std::size_t>(std::clamp(count, 0, kRestrictionLines)));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        values[k] = holdRestrictionValue(static_cast<int>(k) + 1, restrictionLineValue(lines[k]));
     return values;
+}
+
+std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count) {
+    const auto text = tk::readTextFile(file);
+    return text ? restrictionValuesFromText(*text, count) : kRestrictionDefaults;
 }
 
 double restrictionValue(const DmRestrictions& restrictions, int line) {

@@ -7,26 +7,45 @@
 
 namespace qelm {
 
-std::string readStoredPassword(const App& app) {
-    auto lines = tk::readLines(app.file(kPasswordFile), 1);
-    if (!lines || lines->empty() || lines->front().empty()) return std::string(kNoPasswordMarker);
-    return lines->front();
+std::string storedPasswordFromText(const std::optional<std::string>& text) {
+    const auto lines = text ? tk::splitLines(*text, 1) : std::vector<std::string>{};
+    if (lines.empty() || lines.front().empty()) return std::string(kNoPasswordMarker);
+    return lines.front();
 }
 
+std::string readStoredPassword(const App& app) { return storedPasswordFromText(tk::readTextFile(app.file(kPasswordFile))); }
+
 bool isNoPassword(std::string_view stored) { return stored == kNoPasswordMarker; }
+
+namespace {
+
+// The cost of the hash the program writes: Argon2id, its interactive time and memory, one lane.
+constexpr unsigned long long kTimeCost = crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kMemoryCost = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
+
+}  // namespace
+
+std::string storedHashPrefix() {
+    return "$argon2id$v=19$m=" + std::to_string(kMemoryCost / 1024) + ",t=" + std::to_string(kTimeCost) + ",p=1$";
+}
 
 std::optional<std::string> hashPassword(std::string_view password) {
     if (sodium_init() < 0) return std::nullopt;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(), kTimeCost, kMemoryCost,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return std::string(out);
 }
 
+bool hasProgramCost(std::string_view stored) {
+    return stored.size() < crypto_pwhash_STRBYTES && stored.starts_with(storedHashPrefix());
+}
+
 bool passwordMatches(std::string_view stored, std::string_view typed) {
-    if (isNoPassword(stored) || stored.size() >= crypto_pwhash_STRBYTES) return false;
-    if (sodium_init() < 0) return false;
+    // Only a hash of the program's own cost is run: any other cost, which a crafted file
+    // could make huge, reads as a wrong password.
+    if (!hasProgramCost(stored) || sodium_init() < 0) return false;
     std::string hash(stored);  // the verifier wants a terminated string
     return crypto_pwhash_str_verify(hash.c_str(), typed.data(), typed.size()) == 0;
 }

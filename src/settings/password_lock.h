@@ -16,14 +16,22 @@ struct App;
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
 inline constexpr std::string_view kNoPasswordMarker = "qmk";
 
-// The stored line of the password file without its line end; the marker when the file is
-// missing or empty.
+// The stored line of the password file's text without its line end; the marker when there
+// is no text (no file) or the first line is empty.
+std::string storedPasswordFromText(const std::optional<std::string>& text);
+// The stored line of the password file; a file that cannot be read counts as missing.
 std::string readStoredPassword(const App& app);
 bool isNoPassword(std::string_view stored);
 
 // A salted, slow hash of the password as one line of text; nothing when hashing fails.
 std::optional<std::string> hashPassword(std::string_view password);
-// Whether the typed text is exactly the password whose hash is stored.
+// How every hash the program writes begins: the algorithm and its cost settings.
+std::string storedHashPrefix();
+// Whether a stored line is a hash of the program's own algorithm and cost: the only kind
+// that is ever run.
+bool hasProgramCost(std::string_view stored);
+// Whether the typed text is exactly the password whose hash is stored. A stored hash whose
+// cost settings differ from the program's own never matches and is not run.
 bool passwordMatches(std::string_view stored, std::string_view typed);
 
 // Writes the hash of the password as the whole password file; false when that fails.

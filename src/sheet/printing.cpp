@@ -5,8 +5,6 @@
 
 #include "sheet/printing.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -15,6 +13,7 @@
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
 #include "shell/app.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -35,9 +34,9 @@ constexpr const char* kFontNotSelected = "Font not Selected.\n\nAborting Print";
 // The lines of a page file as they are printed: a line's closing line feed becomes one
 // blank; a last line without one is taken as it is. Nothing when the file can't be read.
 std::optional<std::vector<std::string>> printedLines(const fs::path& page) {
-    std::ifstream in(page, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto read = tk::readTextFile(page);
+    if (!read) return std::nullopt;
+    const std::string& text = *read;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

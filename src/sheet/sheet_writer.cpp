@@ -420,14 +420,9 @@ bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) 
     const std::vector<fs::path> pages = sheetPagePaths(app);
     const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),
                                  pages.size() > 2 ? sheetPage3(ch) : std::string()};
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        if (!tk::writeTextFile(pages[k], texts[k])) {
-            std::error_code ignored;
-            for (std::size_t written = 0; written < k; ++written) fs::remove(pages[written], ignored);
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::pair<fs::path, std::string>> pageFiles;
+    for (std::size_t k = 0; k < pages.size(); ++k) pageFiles.emplace_back(pages[k], texts[k]);
+    return tk::writeTextFiles(pageFiles);
 }
 
 std::vector<fs::path> sheetPagePaths(const App& app) {

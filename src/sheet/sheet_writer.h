@@ -56,7 +56,7 @@ enum class SheetFiles { Kept, Printed };
 
 // Counts the sheet in `charactersBegun`, replaces a blank name (plain sheet), sets
 // `sheetPageNames`, then writes the pages. False when a page could not be written; the
-// pages of this run are then removed.
+// pages of an earlier sheet of the same names then stay as they were.
 bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet, SheetFiles files = SheetFiles::Kept);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.

@@ -13,10 +13,12 @@ void storePurse(CharacterState& ch, const Purse& purse) {
 }
 
 bool canAfford(const Purse& purse, char currency, int cost) {
+    // Counted wide, so that no purse can overflow when its gold is turned into copper.
+    const long long gold = purse.gold, silver = purse.silver, copper = purse.copper;
     switch (currency) {
-        case 'g': return purse.gold >= cost;
-        case 's': return purse.silver >= cost || purse.gold * 10 >= cost;
-        case 'c': return purse.copper >= cost || purse.gold * 100 >= cost || purse.silver * 10 >= cost;
+        case 'g': return gold >= cost;
+        case 's': return silver >= cost || gold * 10 >= cost;
+        case 'c': return copper >= cost || gold * 100 >= cost || silver * 10 >= cost;
         default: return true;
     }
 }

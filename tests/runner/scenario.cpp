@@ -82,6 +82,19 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
     return lines;
 }
 
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c == '\x1b') out += "\\e";
+        else out += c;
+    }
+    return out + "\"";
+}
+
 // --- running ---------------------------------------------------------------------------------------
 
 namespace {
@@ -99,19 +112,6 @@ std::optional<int> wholeNumber(const std::string& s) {
     return std::stoi(s);
 }
 
-std::string show(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\x1b') out += "\\e";
-        else out += c;
-    }
-    return out + "\"";
-}
-
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -120,6 +120,8 @@ std::optional<std::string> readFile(const fs::path& path) {
     return s.str();
 }
 
+}  // namespace
+
 class Runner {
 public:
     Runner(fs::path workFolder, fs::path scriptFolder, std::ostream& out)
@@ -127,29 +129,34 @@ public:
 
     Result play(const std::vector<Line>& lines) {
         Result result;
-        for (const Line& line : lines) {
-            line_ = &line;
-            try {
-                step(line, result);
-                if (app_) {
-                    if (auto miss = app_->random.takeMiss())
-                        error("dice value " + std::to_string(miss->value) + " is outside 1 to " + std::to_string(miss->n) +
-                              " of the draw that took it");
-                }
-            } catch (const Failure& f) {
-                out_ << "line " << line.number << ": error: " << f.message << "\n";
-                ++result.failed;
-                return result;
-            } catch (const std::exception& e) {
-                out_ << "line " << line.number << ": error: " << e.what() << "\n";
-                ++result.failed;
-                return result;
-            }
-        }
+        for (const Line& line : lines)
+            if (!playLine(line, result)) return result;
         result.completed = true;
         strictEnding(result);
         return result;
     }
+
+    bool playLine(const Line& line, Result& result) {
+        line_ = &line;
+        try {
+            step(line, result);
+            if (app_) {
+                if (auto miss = app_->random.takeMiss())
+                    error("dice value " + std::to_string(miss->value) + " is outside 1 to " + std::to_string(miss->n) +
+                          " of the draw that took it");
+            }
+            return true;
+        } catch (const Failure& f) {
+            out_ << "line " << line.number << ": error: " << f.message << "\n";
+        } catch (const std::exception& e) {
+            out_ << "line " << line.number << ": error: " << e.what() << "\n";
+        }
+        ++result.failed;
+        return false;
+    }
+
+    App* program() { return app_.get(); }
+    tk::HeadlessPlatform& platform() { return platform_; }
 
 private:
     // A script that checks nothing, or leaves queued answers or dice unused, proves nothing.
@@ -330,17 +337,17 @@ private:
             bool found = false;
             for (const auto& m : shown) found = found || (m.title == text(2) && m.text == text(3));
             std::string seen;
-            for (const auto& m : shown) seen += " [" + show(m.title) + " " + show(m.text) + "]";
-            check(found, "no message " + show(text(2)) + " " + show(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
+            for (const auto& m : shown) seen += " [" + quote(m.title) + " " + quote(m.text) + "]";
+            check(found, "no message " + quote(text(2)) + " " + quote(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
         } else if (what == "no" && line.words.size() >= 3 && arg(2) == "message") {
             arity(3);
             const auto& shown = ui().messages();
-            check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : show(shown.front().title) + " " + show(shown.front().text)));
+            check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
         } else if (what == "value") {
             arity(4);
             auto v = app().readValue(arg(2));
             if (!v) error("unknown field " + arg(2));
-            check(*v == text(3), "value " + arg(2) + " is " + show(*v) + ", expected " + show(text(3)));
+            check(*v == text(3), "value " + arg(2) + " is " + quote(*v) + ", expected " + quote(text(3)));
         } else if (what == "file" && line.words.size() == 4 && arg(3) == "exists" && !line.quoted[3]) {
             std::error_code ec;
             check(fs::exists(workFolder_ / text(2), ec), "no file " + text(2));
@@ -357,7 +364,7 @@ private:
                 expected = text(3);
             }
             check(content && *content == expected,
-                  content ? "file " + text(2) + " holds " + show(*content) + ", expected " + show(expected)
+                  content ? "file " + text(2) + " holds " + quote(*content) + ", expected " + quote(expected)
                           : "no file " + text(2));
         } else if (what == "no" && line.words.size() >= 3 && arg(2) == "file") {
             arity(4);
@@ -367,7 +374,7 @@ private:
             arity(3);
             bool found = false;
             for (const auto& p : platform_.printed) found = found || p.text == text(2);
-            check(found, "nothing printed reads " + show(text(2)));
+            check(found, "nothing printed reads " + quote(text(2)));
         } else if (what == "exit") {
             arity(3);
             int code = number(2);
@@ -384,7 +391,7 @@ private:
         const std::string& prop = arg(2);
         if (prop == "text") {
             arity(4);
-            check(c.text == text(3), arg(1) + " text is " + show(c.text) + ", expected " + show(text(3)));
+            check(c.text == text(3), arg(1) + " text is " + quote(c.text) + ", expected " + quote(text(3)));
         } else if (prop == "enabled" || prop == "disabled") {
             arity(3);
             check(c.enabled == (prop == "enabled"), arg(1) + " is " + (c.enabled ? "enabled" : "disabled"));
@@ -402,7 +409,7 @@ private:
         } else if (prop == "row") {
             arity(5);
             std::string row = ui().rowText(id, number(3));
-            check(row == text(4), arg(1) + " row " + arg(3) + " is " + show(row) + ", expected " + show(text(4)));
+            check(row == text(4), arg(1) + " row " + arg(3) + " is " + quote(row) + ", expected " + quote(text(4)));
         } else if (prop == "position") {
             arity(4);
             int position = 0;
@@ -430,7 +437,12 @@ private:
     Result* result_ = nullptr;
 };
 
-}  // namespace
+Session::Session(const fs::path& workFolder, const fs::path& scriptFolder, std::ostream& out)
+    : runner_(std::make_unique<Runner>(workFolder, scriptFolder, out)) {}
+Session::~Session() = default;
+bool Session::play(const Line& line, Result& result) { return runner_->playLine(line, result); }
+App* Session::app() { return runner_->program(); }
+tk::HeadlessPlatform& Session::platform() { return runner_->platform(); }
 
 Result run(const std::string& script, const fs::path& workFolder, const fs::path& scriptFolder, std::ostream& out) {
     std::vector<ParseError> errors;

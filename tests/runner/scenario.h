@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace tk {
+class HeadlessPlatform;
+}
+namespace qelm {
+struct App;
+}
+
 namespace qelm::scenario {
 
 struct Line {
@@ -24,10 +31,35 @@ struct ParseError {
 // Splits a script into command lines; syntax errors are collected, not thrown.
 std::vector<Line> parse(const std::string& script, std::vector<ParseError>& errors);
 
+// A text as a script writes it: in double quotes, with the escapes the parser reads.
+std::string quote(const std::string& text);
+
 struct Result {
     int passed = 0;
     int failed = 0;
     bool completed = false;  // the script ran to its end
+};
+
+class Runner;
+
+// Plays a script one line at a time, keeping the program between lines: for a driver that
+// chooses each action after seeing the last one (the monkey). Each line is played as in a
+// script; an error is reported to `out` and ends nothing but that line.
+class Session {
+public:
+    Session(const std::filesystem::path& workFolder, const std::filesystem::path& scriptFolder, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // False when the line was an error (a bad command, or the program threw).
+    bool play(const Line& line, Result& result);
+    // The program once `start` has been played, else null.
+    App* app();
+    tk::HeadlessPlatform& platform();
+
+private:
+    std::unique_ptr<Runner> runner_;
 };
 
 // Runs the script with the program's working folder `workFolder`; fixtures named by

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +15,10 @@
 #include "character/state.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_lock.h"
+#include "toolkit/files.h"
 #include "shell/app.h"
+#include "child_process.h"
+#include "toolkit/toolkit.h"
 
 namespace qelm {
 namespace {
@@ -83,14 +89,14 @@ TEST_F(SettingsFolder, LinesWithoutANumberAndWindowsLineEndsAreRead) {
 }
 
 TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
-    write("prefer.vgf", "1\n-2.75\n3\n2\n9.9\n50\n6\n15\n");
+    write("prefer.vgf", "1\n2.75\n3\n2\n9.9\n50\n6\n15\n");
     App app(platform, folder);
     app.ch.dmRestrictions.maxRanksPerSkill = 99;
     app.ch.dmRestrictions.maxAbilityScore = 98;
     readDmRestrictions(app, 6);
     const DmRestrictions& r = app.ch.dmRestrictions;
     EXPECT_EQ(r.allowOptionalRaces, 1);
-    EXPECT_EQ(r.extraGold, -2);
+    EXPECT_EQ(r.extraGold, 2);
     EXPECT_EQ(r.customRaceMaxModifier, 3);
     EXPECT_EQ(r.abilityMethods, 2);
     EXPECT_EQ(r.maxRerolls, 9);
@@ -100,6 +106,66 @@ TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
     readDmRestrictions(app, 8);
     EXPECT_EQ(r.maxRanksPerSkill, 6);
     EXPECT_EQ(r.maxAbilityScore, 15);
+}
+
+// Each value read is held to what the DM window itself can write, so that no arithmetic on
+// it can overflow and no range can turn round.
+TEST_F(SettingsFolder, ValuesAreHeldToWhatTheWindowCanWrite) {
+    struct Case {
+        const char* text;
+        std::array<double, 8> values;
+    };
+    const Case cases[] = {
+        {"2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n",
+         {0, 9999, 999, 3, 999, 99, 9, 99}},
+        {"-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-5\n",
+         {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"1\n9999\n999\n3\n999\n99\n9\n99\n", {1, 9999, 999, 3, 999, 99, 9, 99}},
+        {"2\n10000\n1000\n4\n1000\n100\n10\n100\n", {0, 9999, 999, 3, 999, 99, 9, 99}},
+        {"1.5\n1e9\n-0.5\n99999999999999999999999999\n7\n8\n9\n10\n", {1, 1, 0, 3, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        write("prefer.vgf", c.text);
+        EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), c.values) << c.text;
+        App app(platform, folder);
+        readDmRestrictions(app, 8);
+        for (int line = 1; line <= 8; ++line)
+            EXPECT_EQ(restrictionValue(app.ch.dmRestrictions, line), c.values[static_cast<std::size_t>(line - 1)]) << c.text;
+    }
+}
+
+TEST_F(SettingsFolder, AnOverlongLineIsCutAndHeld) {
+    write("prefer.vgf", "1\n" + std::string(5000, '9') + "\n4\n");
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 9999, 4, 1, 25, 65, 4, 18}));
+}
+
+// The ranges are the DM window's own: its edits' lengths of digits and its method list.
+TEST_F(SettingsFolder, TheRangesAreTheWindowsEditLimits) {
+    App app(platform, folder);
+    startProgram(app);
+    const char* edits[] = {nullptr, "EditText923", "EditText929", nullptr, "EditText932", "EditText942", "EditText945", "EditText958"};
+    for (int line = 1; line <= 8; ++line) {
+        const RestrictionRange& range = kRestrictionRanges[static_cast<std::size_t>(line - 1)];
+        EXPECT_EQ(range.low, 0);
+        const char* edit = edits[line - 1];
+        if (!edit) continue;
+        const tk::Control& c = app.ui.control(edit);
+        EXPECT_TRUE(c.has(tk::style::ES_NUMBER)) << edit;
+        int high = 1;
+        for (int k = 0; k < c.textLimit; ++k) high *= 10;
+        EXPECT_EQ(range.high, high - 1) << edit;
+    }
+    EXPECT_EQ(kRestrictionRanges[0].high, 1);  // the check box
+    EXPECT_EQ(kRestrictionRanges[3].high, 3);  // three methods in the list
+}
+
+// A pipe, a device or a folder named "prefer.vgf" reads as a missing file, at once.
+TEST_F(SettingsFolder, ASpecialRestrictionsFileReadsAsMissing) {
+    ASSERT_EQ(::mkfifo((folder / "prefer.vgf").c_str(), 0600), 0);
+    EXPECT_TRUE(test::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
+    fs::remove(folder / "prefer.vgf");
+    fs::create_symlink("/dev/zero", folder / "prefer.vgf");
+    EXPECT_TRUE(test::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
 }
 
 TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
@@ -154,6 +220,52 @@ TEST_F(SettingsFolder, TheStoredPasswordIsASaltedArgon2idHash) {
     ASSERT_TRUE(storePassword(app, "dragon7"));
     EXPECT_NE(read("pref.vgf"), first);  // a fresh salt each time
     EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
+}
+
+// A stored hash whose cost differs from the program's own is a wrong password, and is never
+// run: neither a right password hashed at another cost nor a crafted cost that would not end.
+TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
+    ASSERT_GE(sodium_init(), 0);
+    char other[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(other, "abc", 3, 3, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13), 0);
+    EXPECT_FALSE(passwordMatches(other, "abc"));  // the right password, at time cost 3
+    EXPECT_FALSE(hasProgramCost(other));
+
+    auto own = hashPassword("abc");
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->starts_with(storedHashPrefix())) << *own;
+    EXPECT_TRUE(hasProgramCost(*own));
+    const std::string tail = own->substr(storedHashPrefix().size());
+    for (const char* prefix : {"$argon2id$v=19$m=65536,t=4294967295,p=1$", "$argon2id$v=19$m=4194304,t=2,p=1$",
+                               "$argon2id$v=19$m=65536,t=2,p=255$", "$argon2i$v=19$m=65536,t=2,p=1$",
+                               "$argon2id$v=19$m=65536,t=2,p=1,x=1$", "$argon2id$v=19$m=065536,t=2,p=1$"}) {
+        const std::string crafted = prefix + tail;
+        EXPECT_TRUE(test::finishesWithin(5, [&] { return !passwordMatches(crafted, "abc"); })) << crafted;
+    }
+}
+
+// A pipe or a device named "pref.vgf" reads as a missing file, at once, at start-up too.
+TEST_F(SettingsFolder, ASpecialPasswordFileReadsAsMissing) {
+    ASSERT_EQ(::mkfifo((folder / "pref.vgf").c_str(), 0600), 0);
+    EXPECT_TRUE(test::finishesWithin(10, [&] {
+        App app(platform, folder);
+        startProgram(app);
+        return readStoredPassword(app) == "qmk";
+    }));
+    fs::remove(folder / "pref.vgf");
+    fs::create_symlink("/dev/zero", folder / "pref.vgf");
+    EXPECT_TRUE(test::finishesWithin(10, [&] {
+        App app(platform, folder);
+        return readStoredPassword(app) == "qmk";
+    }));
+}
+
+// A huge password file is read only up to the caps: its line is cut and matches nothing.
+TEST_F(SettingsFolder, AHugePasswordFileIsCut) {
+    write("pref.vgf", storedHashPrefix() + std::string(3u << 20, 'A'));
+    App app(platform, folder);
+    EXPECT_EQ(readStoredPassword(app).size(), tk::kMaxLineLength);
+    EXPECT_FALSE(passwordMatches(readStoredPassword(app), "abc"));
 }
 
 TEST_F(SettingsFolder, StoringFailsWhereTheFileCannotBeWritten) {

@@ -8,6 +8,9 @@
 #include "sheet/final_statistics.h"
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
+#include "child_process.h"
+
+#include <sys/resource.h>
 
 namespace qelm::sheet_test {
 namespace {
@@ -584,6 +587,51 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     }
     EXPECT_FALSE(fs::exists(folder.parent_path() / "escape1page1.txt"));
     EXPECT_EQ(fs::current_path(), before);
+}
+
+// Names up to the longest whose page names are still legal file names are written whole.
+TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
+    for (std::size_t length : {242u, 245u}) {
+        app.ch.characterName = std::string(length, 'n');
+        ASSERT_TRUE(writeCharacterSheet(app)) << length;
+        for (const fs::path& file : sheetPagePaths(app)) EXPECT_TRUE(fs::is_regular_file(file)) << length;
+    }
+    app.ch.characterName = std::string(246, 'n');  // its page names are one too long
+    EXPECT_FALSE(writeCharacterSheet(app));
+}
+
+// When a later page cannot be written, the earlier sheet of the same name stays whole: no
+// page is replaced and no temporary is left.
+TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
+    app.ch.characterName = "Bob";
+    app.ch.characterNumber = 1;
+    app.ch.classCode = 'w';  // three pages
+    std::ofstream(characters() / "Bob1page1.txt") << "old page 1";
+    std::ofstream(characters() / "Bob1page2.txt") << "old page 2";
+    fs::create_directory(characters() / "Bob1page3.txt");  // page 3 cannot be written
+    EXPECT_FALSE(writeCharacterSheet(app));
+    EXPECT_EQ(page("Bob1page1.txt"), "old page 1");
+    EXPECT_EQ(page("Bob1page2.txt"), "old page 2");
+    EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
+
+    // A page that fails part way through (here at the file size limit) does the same.
+    fs::remove(characters() / "Bob1page3.txt");
+    app.ch.classCode = 'f';
+    app.ch.characterNumber = 1;
+    const std::size_t firstPage = sheetPage1(app.ch, kPlainSheet).size();
+    app.ch.hasDescription = 1;
+    app.ch.characterDescription = std::string(firstPage + 100, 'd');
+    app.ch.descriptionLength = 99;  // printed whole
+    ASSERT_GT(sheetPage2(app.ch, kPlainSheet).size(), firstPage + 50);
+    EXPECT_TRUE(test::finishesWithin(10, [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{firstPage + 50, firstPage + 50};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return !writeCharacterSheet(app);
+    }));
+    EXPECT_EQ(page("Bob1page1.txt"), "old page 1");
+    EXPECT_EQ(page("Bob1page2.txt"), "old page 2");
+    EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 2);
 }
 
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {

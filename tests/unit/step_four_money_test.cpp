@@ -1,6 +1,8 @@
 // Paying and giving back in gold, silver and copper pieces: the single-coin money test, the
 // breaking of larger coins when paying and the gathering of small coins when refunding.
 
+#include <climits>
+
 #include "step_four_fixture.h"
 
 namespace qelm {
@@ -31,6 +33,10 @@ TEST(StepFourMoney, PaymentsPassOnOneCoinAloneAndBreakLargerCoinsOnlyAsNeeded) {
         {"copper 10 with 9 copper and nothing else", {0, 0, 9}, 'c', 10, false, {}},
         {"copper covered by silver alone", {0, 3, 0}, 'c', 25, true, {0, 0, 5}},
         {"a free item costs nothing", {0, 0, 0}, 'z', 0, true, {0, 0, 0}},
+        // The largest purses are counted without overflow.
+        {"copper from the most gold", {INT_MAX, 0, 0}, 'c', 50, true, {INT_MAX - 1, 5, 0}},
+        {"silver from the most gold", {INT_MAX, 0, 0}, 's', 3, true, {INT_MAX - 1, 7, 0}},
+        {"copper from the most silver", {0, INT_MAX, 0}, 'c', 5, true, {0, INT_MAX - 1, 5}},
     };
     for (const PaymentCase& c : cases) {
         SCOPED_TRACE(c.what);

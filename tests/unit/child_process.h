@@ -1,0 +1,26 @@
+#pragma once
+// Runs some of a test's work in a child process, for what may hang, exhaust memory or needs a
+// process limit: the test sees only whether it finished in time and returned true.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace qelm::test {
+
+inline bool finishesWithin(unsigned seconds, const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        ::_exit(body() ? 0 : 1);
+    }
+    if (child < 0) return false;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace qelm::test

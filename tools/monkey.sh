@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Random user actions against the headless program, under AddressSanitizer and UBSan: builds
+# qelm-monkey in build-asan, then runs it with the options given (see tools/monkey/main.cpp):
+#
+#   tools/monkey.sh [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR]
+#
+# Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/packages.sh
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)" --target qelm-monkey
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+exec ./build-asan/tools/monkey/qelm-monkey "$@"

@@ -1,0 +1,468 @@
+// qelm-monkey: random user actions against the headless program, looking for what no user
+// action may cause: a crash, a hang, an error escaping a handler, or (in a sanitiser build)
+// undefined behaviour and memory errors.
+//
+//   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep]
+//
+// Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
+// sometimes with hostile settings files, and performs up to N actions, each on a control that
+// is shown and enabled, chosen at random: clicks, typing of hostile texts, key presses,
+// choices, spins and closes, with random answers queued for the message boxes, the printer
+// and the font dialog; the level-up window is opened now and then too. A watchdog ends an
+// action that runs longer than the timeout. Runs go in child processes, J at a time.
+//
+// Every action is written down as a scenario line before it is played, so a finding is a
+// scenario file that `qelm-scenario` replays: DIR/findings/seed-S.scn, with what the child
+// printed (the sanitiser's report) in seed-S.log beside it. The exit status is 1 when there
+// was a finding. With --keep the scripts of the runs without a finding stay in DIR/runs.
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scenario.h"
+#include "shell/app.h"
+#include "toolkit/platform.h"
+#include "toolkit/toolkit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::uint64_t seed = 1;
+    long runs = 20;
+    long actions = 2000;
+    double timeout = 10;
+    int jobs = 1;
+    fs::path out = "monkey-out";
+    bool keep = false;  // keep the scripts of runs without a finding too
+};
+
+// Exit codes of a run's child process.
+constexpr int kRunClean = 0;
+constexpr int kRunHang = 70;
+constexpr int kRunError = 71;
+
+const std::vector<std::string> kHostileTexts = {
+    "",
+    " ",
+    "0",
+    "-1",
+    "1",
+    "18",
+    "99",
+    "9999",
+    "2147483647",
+    "-2147483648",
+    "4294967296",
+    "99999999999999999999999999999999",
+    "1e308",
+    "#7fffffffffffffffffffffff",
+    "#FFFF",
+    "@777777777777777777777",
+    "!1111111111111111111111111111111111111111111111111111111111111111111",
+    ".5",
+    "-.",
+    "+-",
+    "--5",
+    "5-",
+    "%",
+    "50%",
+    "$",
+    "$-12",
+    "\xE2\x82\xAC" "12\xC2\xA2",
+    "12\xC2\xA2%",
+    "_ _\t_",
+    "NaN",
+    "inf",
+    "0x10",
+    "..",
+    ".hidden",
+    "../../../../tmp/qelm-monkey-escape",
+    "/etc/passwd",
+    "C:\\Windows\\x",
+    "a/b\\c:d*e?f\"g<h>i|j",
+    "%s%s%s%n%d",
+    "\x01\x02\x1f\x7f",
+    "tab\there",
+    "line\nbreak",
+    "\x1b",
+    "\xC3\xA9l\xC3\xA9phant \xF0\x9F\x90\x89",
+    "\xFF\xFE\xC0\x80",
+    "   ",
+    "qmk",
+    "abcdefg",
+    "ABCDEFGHIJ",
+    std::string(7, 'x'),
+    std::string(100, 'A'),
+    std::string(300, 'n'),
+    std::string(2000, '9'),
+    std::string(600, ' ') + "x",
+};
+
+constexpr const char* kKeys[] = {"\n", " ", "\x1b", "a", "Z", "1", "-", ".", "\t", "x"};
+constexpr const char* kAnswers[] = {"OK", "Cancel", "OK", "Cancel", "Yes", "No"};
+constexpr const char* kRestrictionValues[] = {"-2147483648", "-1", "0", "1", "2", "3", "4", "18", "99", "100", "9999",
+                                              "2147483647", "99999999999999999999", "x", "", "1.5", "-0"};
+
+// The scenario file of a run, written as the run goes: every line reaches the file before it
+// is played, so that a crash or a hang leaves the line that caused it.
+class ScriptFile {
+public:
+    explicit ScriptFile(const fs::path& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
+    ~ScriptFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // Appends lines that may still be taken back by `settle`.
+    void propose(const std::string& lines) { put(lines); }
+    // Keeps `lines` in place of everything proposed since the last settle.
+    void settle(const std::string& lines) {
+        if (::ftruncate(fd_, static_cast<off_t>(kept_)) != 0) return;
+        written_ = kept_;
+        put(lines);
+        kept_ = written_;
+    }
+    void put(const std::string& text) {
+        if (fd_ < 0) return;
+        if (::pwrite(fd_, text.data(), text.size(), static_cast<off_t>(written_)) == static_cast<ssize_t>(text.size()))
+            written_ += text.size();
+    }
+
+private:
+    int fd_;
+    std::size_t written_ = 0, kept_ = 0;
+};
+
+// Controls tried seldom, with their chance in a thousand of being kept when picked: the
+// program's ways out (the Exit menu item and the EXIT button), so that a run lasts long
+// enough to reach the later steps, and the buttons that run the deliberately slow password
+// hash ("Validate", "Keep Password", "OK" of Enter Password), which would take most of the
+// time.
+struct Seldom {
+    const char* name;
+    int perMille;
+};
+constexpr Seldom kSeldom[] = {
+    {"MenuItem_106", 30}, {"PushButton25", 30}, {"PushButton384", 5}, {"PushButton385", 5}, {"PushButton395", 5},
+};
+int keptPerMille(const std::string& name) {
+    for (const Seldom& s : kSeldom)
+        if (name == s.name) return s.perMille;
+    return 1000;
+}
+
+class Run {
+public:
+    Run(const Options& options, std::uint64_t seed, const fs::path& folder, const fs::path& script, long* counter)
+        : options_(options), seed_(seed), folder_(folder), script_(script), counter_(counter), random_(seed) {}
+
+    int go() {
+        std::ostringstream errors;
+        qelm::scenario::Session session(folder_, folder_, errors);
+        qelm::scenario::Result result;
+
+        std::string opening = "# qelm-monkey, seed " + std::to_string(seed_) + "\n";
+        if (chance(50)) {
+            std::string text;
+            for (int line = 0; line < 8; ++line) text += pick(kRestrictionValues) + std::string("\n");
+            opening += "write \"prefer.vgf\" " + qelm::scenario::quote(text) + "\n";
+        }
+        if (chance(30)) opening += "write \"pref.vgf\" " + qelm::scenario::quote(chance(50) ? "qmk" : "$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA") + "\n";
+        opening += "seed " + std::to_string(seed_ % 1000000000) + "\nstart\n";
+        script_.settle(opening);
+        if (!play(session, result, opening)) return finish(errors);
+
+        watchdog_ = std::thread([this] { watch(); });
+        for (long k = 0; k < options_.actions; ++k) {
+            qelm::App* app = session.app();
+            if (!app || app->ui.exited()) break;
+            if (!act(session, result)) return finish(errors);
+            ++*counter_;
+        }
+        return finish(errors);
+    }
+
+private:
+    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(random_) < percent; }
+    template <class T, std::size_t N>
+    const T& pick(const T (&items)[N]) {
+        return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random_)];
+    }
+    template <class T>
+    const T& pick(const std::vector<T>& items) {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
+    }
+    int upTo(int n) { return std::uniform_int_distribution<int>(1, n)(random_); }
+
+    bool play(qelm::scenario::Session& session, qelm::scenario::Result& result, const std::string& lines) {
+        std::vector<qelm::scenario::ParseError> errors;
+        for (const auto& line : qelm::scenario::parse(lines, errors))
+            if (!session.play(line, result)) return false;
+        return errors.empty();
+    }
+
+    // A random text: a hostile one, or a few random characters of the edit's kind.
+    std::string someText() {
+        if (chance(70)) return pick(kHostileTexts);
+        std::string s;
+        const int n = upTo(12);
+        for (int k = 0; k < n; ++k) s += static_cast<char>(std::uniform_int_distribution<int>(32, 126)(random_));
+        return s;
+    }
+
+    // The action on one control, as a scenario line; empty when the control takes none.
+    std::string actionOn(const tk::Toolkit& ui, const tk::Control& c) {
+        const std::string& name = c.name;
+        if (tk::isEdit(c.kind)) {
+            if (chance(65)) return "type " + name + " " + qelm::scenario::quote(someText()) + "\n";
+            if (chance(50)) return "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
+            return "click " + name + "\n";
+        }
+        if (tk::isList(c.kind)) {
+            const int rows = ui.getCount(c.id);
+            if (rows > 0 && chance(85)) return "choose " + name + " " + std::to_string(upTo(rows)) + "\n";
+            return chance(50) ? "click " + name + "\n" : "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
+        }
+        switch (c.kind) {
+            case tk::Kind::UpDown: return "spin " + name + (chance(50) ? " up\n" : " down\n");
+            case tk::Kind::Menu:
+            case tk::Kind::Group:
+            case tk::Kind::ProgressBar: return {};
+            case tk::Kind::PushButton:
+                return chance(90) ? "click " + name + "\n" : "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
+            default: return "click " + name + "\n";
+        }
+    }
+
+    std::string chooseAction(const tk::Toolkit& ui) {
+        if (chance(1) && !ui.isOpen("levelUpWindow")) return "open levelUpWindow\n";
+        if (chance(3)) {
+            std::vector<tk::Id> open;
+            for (tk::Id w : ui.windows())  // the main window's close box is the Exit menu's, which runs already
+                if (ui.isOpen(w) && !ui.control(w).name.empty() && w != ui.mainWindow()) open.push_back(w);
+            if (!open.empty()) return "close " + ui.control(pick(open)).name + "\n";
+        }
+        // A window first, then a control on it, so that the few controls of a small window
+        // are tried as often as the many of the main window.
+        std::map<tk::Id, std::vector<tk::Id>> byWindow;
+        for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
+            const tk::Control& c = ui.control(id);
+            if (c.kind == tk::Kind::Window || c.name.empty() || !c.enabled || !ui.isShown(id)) continue;
+            byWindow[c.window].push_back(id);
+        }
+        std::vector<const std::vector<tk::Id>*> windows;
+        for (const auto& [window, controls] : byWindow) windows.push_back(&controls);
+        const std::vector<tk::Id> none;
+        const std::vector<tk::Id>& targets = windows.empty() ? none : *pick(windows);
+        for (int tries = 0; tries < 20 && !targets.empty(); ++tries) {
+            const tk::Control& c = ui.control(pick(targets));
+            if (std::uniform_int_distribution<int>(0, 999)(random_) >= keptPerMille(c.name)) continue;
+            std::string action = actionOn(ui, c);
+            if (!action.empty()) return action;
+        }
+        return "close " + ui.control(ui.mainWindow()).name + "\n";
+    }
+
+    bool act(qelm::scenario::Session& session, qelm::scenario::Result& result) {
+        tk::HeadlessPlatform& platform = session.platform();
+        platform.messageAnswers.clear();
+        platform.printerAnswers.clear();
+        platform.fontAnswers.clear();
+        std::vector<std::string> answers, printers, fonts;
+        for (int n = upTo(3); n > 0; --n) answers.push_back(std::string("answer ") + pick(kAnswers) + "\n");
+        if (chance(15)) printers.push_back(chance(50) ? "printer OK\n" : "printer Cancel\n");
+        if (chance(15)) fonts.push_back(chance(50) ? "font \"Arial\" 12\n" : "font Cancel\n");
+        const std::string action = chooseAction(session.app()->ui);
+
+        std::string queued;
+        for (const auto* group : {&answers, &printers, &fonts})
+            for (const std::string& line : *group) queued += line;
+        script_.propose(queued + action);
+        if (!play(session, result, queued)) return false;
+
+        started_ = std::chrono::steady_clock::now().time_since_epoch().count();
+        acting_ = true;
+        const bool ok = play(session, result, action);
+        acting_ = false;
+        if (!ok) return false;
+
+        // Only the answers that were used stay in the script.
+        std::string used;
+        auto keep = [&used](const std::vector<std::string>& lines, std::size_t left) {
+            for (std::size_t k = 0; k + left < lines.size(); ++k) used += lines[k];
+        };
+        keep(answers, platform.messageAnswers.size());
+        keep(printers, platform.printerAnswers.size());
+        keep(fonts, platform.fontAnswers.size());
+        script_.settle(used + action);
+        return true;
+    }
+
+    void watch() {
+        using namespace std::chrono;
+        const auto limit = duration_cast<steady_clock::duration>(duration<double>(options_.timeout)).count();
+        while (!done_) {
+            std::this_thread::sleep_for(milliseconds(50));
+            if (acting_ && steady_clock::now().time_since_epoch().count() - started_ > limit) {
+                script_.put("# hang: the action above ran longer than " + std::to_string(options_.timeout) + " s\n");
+                std::_Exit(kRunHang);
+            }
+        }
+    }
+
+    int finish(const std::ostringstream& errors) {
+        done_ = true;
+        if (watchdog_.joinable()) watchdog_.join();
+        if (errors.str().empty()) return kRunClean;
+        std::string comment;
+        std::istringstream in(errors.str());
+        for (std::string line; std::getline(in, line);) comment += "# error: " + line + "\n";
+        script_.put(comment);
+        return kRunError;
+    }
+
+    const Options& options_;
+    std::uint64_t seed_;
+    fs::path folder_;
+    ScriptFile script_;
+    long* counter_;
+    std::mt19937_64 random_;
+    std::thread watchdog_;
+    std::atomic<bool> acting_{false}, done_{false};
+    std::atomic<std::chrono::steady_clock::rep> started_{0};
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--keep") {
+            o.keep = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const char* v = argv[++i];
+        if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
+        else if (a == "--runs") o.runs = std::strtol(v, nullptr, 10);
+        else if (a == "--actions") o.actions = std::strtol(v, nullptr, 10);
+        else if (a == "--timeout") o.timeout = std::strtod(v, nullptr);
+        else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
+        else if (a == "--out") o.out = v;
+        else return false;
+    }
+    return o.runs > 0 && o.actions > 0 && o.timeout > 0 && o.jobs > 0;
+}
+
+std::string describe(int status) {
+    if (WIFSIGNALED(status)) return "the program died of signal " + std::to_string(WTERMSIG(status));
+    switch (WEXITSTATUS(status)) {
+        case kRunHang: return "an action hung";
+        case kRunError: return "an action ended in an error";
+        default: return "the program ended with status " + std::to_string(WEXITSTATUS(status)) + " (a sanitiser report?)";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseOptions(argc, argv, o)) {
+        std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep]\n";
+        return 2;
+    }
+    const fs::path runs = fs::absolute(o.out) / "runs", findings = fs::absolute(o.out) / "findings";
+    fs::create_directories(runs);
+    fs::create_directories(findings);
+
+    // One action counter per job slot, shared with the children.
+    auto* counters = static_cast<long*>(
+        ::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (counters == MAP_FAILED) return 2;
+    long actions = 0, found = 0;
+    const auto begun = std::chrono::steady_clock::now();
+    struct Child {
+        std::uint64_t seed;
+        int slot;
+    };
+    std::map<pid_t, Child> children;
+    std::vector<int> freeSlots;
+    for (int s = o.jobs - 1; s >= 0; --s) freeSlots.push_back(s);
+    long next = 0, ended = 0;
+
+    auto base = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed)); };
+    while (next < o.runs || !children.empty()) {
+        while (next < o.runs && !freeSlots.empty()) {
+            const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(next++);
+            const int slot = freeSlots.back();
+            freeSlots.pop_back();
+            counters[slot] = 0;
+            std::cout.flush();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const fs::path folder = base(seed).string() + ".work";
+                fs::remove_all(folder);
+                fs::create_directories(folder);
+                const int log = ::open((base(seed).string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (log >= 0) {
+                    ::dup2(log, 1);
+                    ::dup2(log, 2);
+                }
+                Run run(o, seed, folder, base(seed).string() + ".scn", &counters[slot]);
+                std::_Exit(run.go());
+            }
+            if (pid < 0) return 2;
+            children[pid] = {seed, slot};
+        }
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        if (pid < 0) break;
+        const Child child = children.at(pid);
+        children.erase(pid);
+        actions += counters[child.slot];
+        freeSlots.push_back(child.slot);
+        const std::string b = base(child.seed).string();
+        std::error_code ignored;
+        fs::remove_all(b + ".work", ignored);
+        if (++ended % 100 == 0)
+            std::cout << ended << " runs, " << actions << " actions, " << found << " findings so far" << std::endl;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kRunClean) {
+            if (!o.keep) {
+                fs::remove(b + ".scn", ignored);
+                fs::remove(b + ".log", ignored);
+            }
+            continue;
+        }
+        ++found;
+        const std::string what = describe(status);
+        {
+            std::ofstream script(b + ".scn", std::ios::app);
+            script << "# finding: " << what << " on the last action above\n"
+                   << "# the script reproduces it when it crashes, hangs or fails before this check\n"
+                   << "expect mainWindow open\n";
+        }
+        const fs::path target = findings / ("seed-" + std::to_string(child.seed));
+        fs::rename(b + ".scn", target.string() + ".scn", ignored);
+        fs::rename(b + ".log", target.string() + ".log", ignored);
+        std::cout << "finding: seed " << child.seed << ": " << what << ": " << target.string() << ".scn\n";
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    std::cout << o.runs << " runs, " << actions << " actions, " << found << " findings in " << static_cast<long>(seconds)
+              << " s (" << static_cast<long>(actions / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
+    return found == 0 ? 0 : 1;
+}
