@@ -19,14 +19,15 @@
 #include "qt/widgets.h"
 #include "shell/app.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 using qelm::qt::FrontEnd;
 
-class LevelUpWidgetsTest : public ::testing::Test {
+class LevelUpWidgetsTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    LevelUpWidgetsTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
-        qelm::startProgram(app);
+    LevelUpWidgetsTest() {
         app.ui.openWindow("mainWindow");
         // A finished Fighter 1 / Wizard 1.
         qelm::CharacterState& ch = app.ch;
@@ -67,11 +68,6 @@ protected:
         for (int k = 0; k < row; ++k) QTest::keyClick(classes, Qt::Key_Down);
         ASSERT_EQ(app.ui.chosenRow("List1093"), row);
     }
-
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
 };
 
 TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelpWindowChose) {

@@ -17,6 +17,8 @@
 #include "qt/widgets.h"
 #include "shell/app.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 using qelm::qt::FrontEnd;
@@ -27,16 +29,9 @@ QStringList texts(const QList<QAction*>& actions) {
     return out;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    MainWindowTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
-        qelm::startProgram(app);
-        app.ui.openWindow("mainWindow");
-    }
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
+    MainWindowTest() { app.ui.openWindow("mainWindow"); }
 };
 
 TEST_F(MainWindowTest, OnlyTheMainWindowIsMadeAtStart) {

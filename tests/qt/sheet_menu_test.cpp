@@ -18,6 +18,8 @@
 #include "qt/front_end.h"
 #include "shell/app.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,11 +31,9 @@ std::optional<std::string> readFile(const fs::path& file) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SheetMenuTest : public ::testing::Test {
+class SheetMenuTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    SheetMenuTest() : app(platform, fs::path(folder.path().toStdString())), front(app.ui) {
-        fs::create_directory(characters());
-        qelm::startProgram(app);
+    SheetMenuTest() : ProgramWidgetsTest([](const fs::path& work) { fs::create_directory(work / "characters"); }) {
         app.ui.openWindow("mainWindow");
         app.ui.openWindow("characterPreviewWindow");
     }
@@ -50,11 +50,6 @@ protected:
         }
         FAIL() << caption.toStdString();
     }
-
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
 };
 
 TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {

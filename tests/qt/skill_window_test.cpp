@@ -15,14 +15,15 @@
 #include "shell/app.h"
 #include "steps/skill_window.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 using qelm::qt::FrontEnd;
 
-class SkillWindowWidgetTest : public ::testing::Test {
+class SkillWindowWidgetTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    SkillWindowWidgetTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
-        qelm::startProgram(app);
+    SkillWindowWidgetTest() {
         app.ui.openWindow("mainWindow");
         // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
         app.ch.classCode = 'f';
@@ -43,11 +44,6 @@ protected:
         auto* label = qobject_cast<QLabel*>(front.widget("skillPointsLeftText"));
         return label ? label->text() : QString("(no label)");
     }
-
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
 };
 
 TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {

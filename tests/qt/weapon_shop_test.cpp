@@ -16,14 +16,15 @@
 #include "qt/widgets.h"
 #include "shell/app.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 using qelm::qt::FrontEnd;
 
-class WeaponShopTest : public ::testing::Test {
+class WeaponShopTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    WeaponShopTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
-        qelm::startProgram(app);
+    WeaponShopTest() {
         app.ch.classCode = 'r';
         app.ch.goldPieces = 40;
         app.ch.focusApplications = 1;
@@ -61,11 +62,6 @@ protected:
         choose("List520", 2);
         click("PushButton523");
     }
-
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
 };
 
 TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {

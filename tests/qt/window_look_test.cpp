@@ -28,16 +28,14 @@
 #include "qt/widgets.h"
 #include "shell/app.h"
 
+#include "program_widgets.h"
+
 namespace {
 
 using qelm::qt::FrontEnd;
 
-class WindowLookTest : public ::testing::Test {
+class WindowLookTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    WindowLookTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
-        qelm::startProgram(app);
-    }
-
     qelm::qt::WindowWidget* open(std::string_view window) {
         app.ui.openWindow(window);
         qelm::qt::WindowWidget* w = front.window(window);
@@ -54,11 +52,6 @@ protected:
         ADD_FAILURE() << "no \"" << caption << "\" in " << window;
         return nullptr;
     }
-
-    QTemporaryDir folder;
-    tk::HeadlessPlatform platform;
-    qelm::App app;
-    FrontEnd front;
 };
 
 // The default control face stands in for a narrow sans serif: where one of its narrow

@@ -7,6 +7,7 @@
 #include "levelup/levelup.h"
 #include "sheet/preview_names.h"
 #include "sheet_fixture.h"
+#include "shortsword_purchase.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -163,14 +164,8 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ch.focusApplications = 1;
     ch.finesseApplications = 1;
     ch.goldPieces = 50;
-    app.ui.openWindow("purchaseMenuWindow");
-    ASSERT_TRUE(app.ui.userClick("PushButton533"));  // "Buy Weapons"
-    ASSERT_TRUE(app.ui.userChoose("List522", 3));
-    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Sword, short (10 GP)"
-    ASSERT_TRUE(app.ui.userClick("PushButton523"));  // Buy
-    ASSERT_TRUE(app.ui.userChoose("List554", 1));
-    ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
-    ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+    shop_test::buyMarkedShortsword(app, true);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(app.ui.userChoose("List522", 1));
     ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Club (Free)"
     ASSERT_TRUE(app.ui.userClick("PushButton523"));

@@ -1,7 +1,7 @@
 #pragma once
 // Step Four's weapon shop selling weapon 24, "Sword, short", under its shop name "Shortsword":
-// one bought and given the Weapon Focus (and the Weapon Finesse) left to apply, then the
-// purchases finished. The character needs the gold and the focus and finesse to apply.
+// one bought and given the Weapon Focus (and the Weapon Finesse) left to apply. The character
+// needs the gold and the focus and finesse to apply.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 
 namespace qelm::shop_test {
 
-inline void buyShortswordWithMarks(App& app, bool finesse) {
+// Bought and marked; the shop stays open.
+inline void buyMarkedShortsword(App& app, bool finesse) {
     app.ui.openWindow("purchaseMenuWindow");
     ASSERT_TRUE(app.ui.userClick("PushButton533"));  // "Buy Weapons"
     ASSERT_TRUE(app.ui.userChoose("List522", 3));
@@ -17,7 +18,15 @@ inline void buyShortswordWithMarks(App& app, bool finesse) {
     ASSERT_TRUE(app.ui.userClick("PushButton523"));  // Buy
     ASSERT_TRUE(app.ui.userChoose("List554", 1));
     ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
-    if (finesse) ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+    if (finesse) {
+        ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+    }
+}
+
+// Bought and marked, then the purchases finished.
+inline void buyShortswordWithMarks(App& app, bool finesse) {
+    buyMarkedShortsword(app, finesse);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
     ASSERT_EQ(app.ch.weaponSlots[1].name, "Shortsword");
 }
