@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -247,13 +246,30 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
+namespace {
+
+// The width of the widest word of a text, its words being the runs between blanks, tabs and
+// line breaks.
+int widestWord(const QString& text, const QFontMetrics& m) {
+    constexpr auto isBreak = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !isBreak(text[k])) continue;
+        if (k > start) widest = std::max(widest, m.horizontalAdvance(text.mid(start, k - start)));
+        start = k + 1;
+    }
+    return widest;
+}
+
+}  // namespace
+
 bool showsWholeCaption(const QWidget* w) {
     const QFontMetrics m(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (m.horizontalAdvance(word) > label->contentsRect().width()) return false;
+        if (widestWord(text, m) > label->contentsRect().width()) return false;
         return label->heightForWidth(label->width()) <= label->height();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {

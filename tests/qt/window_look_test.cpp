@@ -289,6 +289,18 @@ TEST(ShowsWholeCaption, WordsLinesAndButtons) {
         w->resize(c.size);
         EXPECT_EQ(qelm::qt::showsWholeCaption(w.get()), c.whole) << c.what;
     }
+    // Words end at blanks, tabs and line breaks, however many: a label one word wide shows
+    // each of them on a line of its own, one a little narrower cuts the widest.
+    for (const QString& gap : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n"),
+                              QStringLiteral(" \n  ")}) {
+        QLabel label(QStringLiteral("Gold") + gap + QStringLiteral("Remaining:") + gap + QStringLiteral("Pieces"));
+        label.setWordWrap(true);
+        label.setFont(font);
+        label.resize(word + 4, 10 * m.height());
+        EXPECT_TRUE(qelm::qt::showsWholeCaption(&label)) << label.text().toStdString();
+        label.resize(word - 4, 10 * m.height());
+        EXPECT_FALSE(qelm::qt::showsWholeCaption(&label)) << label.text().toStdString();
+    }
 }
 
 }  // namespace
