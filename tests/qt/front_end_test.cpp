@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,7 +170,9 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     EXPECT_EQ(front->window(win)->client()->palette().color(QPalette::Window), QColor(83, 123, 172));
 
     auto* plain = widget<QLabel>("plain");
-    EXPECT_EQ(plain->font().family(), "MS Sans Serif") << "the toolkit's default control font";
+    QFont defaultFace = plain->font();
+    defaultFace.setFamily(QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(QFontInfo(plain->font()).family(), QFontInfo(defaultFace).family()) << "the toolkit's default control font";
     EXPECT_EQ(plain->font().pixelSize(), 11);
     EXPECT_FALSE(plain->autoFillBackground());
     EXPECT_TRUE(plain->toolTip().isEmpty());

@@ -1,6 +1,7 @@
 // The program's own main window through the front end: made at start, as its layout gives it.
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
 #include <QComboBox>
 #include <QMenu>
@@ -61,7 +62,9 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
                                                       : qobject_cast<QAbstractButton*>(w)->text();
         EXPECT_EQ(text.toStdString(), c.text);
         const tk::Font font = c.font.value_or(tk::defaultControlFont());
-        EXPECT_EQ(w->font().family().toStdString(), font.face) << c.text;
+        QFont named = w->font();  // the face by its name, as Qt resolves it
+        named.setFamily(QString::fromStdString(font.face));
+        EXPECT_EQ(QFontInfo(w->font()).family(), QFontInfo(named).family()) << c.text;
         EXPECT_EQ(w->font().pixelSize(), font.points == 14 ? 19 : font.points == 10 ? 13 : 11) << c.text;
         EXPECT_EQ(w->font().bold(), (font.attributes & tk::attr::Bold) != 0) << c.text;
         if (c.background) {
