@@ -572,7 +572,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
         case A::Tab: applyTab(c, m); break;
         case A::Bitmap:
             if (auto* label = dynamic_cast<Label*>(m.widget))
-                label->setPicture(c.bitmapLoaded ? QPixmap(qstr(c.bitmap)) : QPixmap());
+                label->setPicture(c.bitmapLoaded ? readPicture(qstr(c.bitmap)) : QPixmap());
             break;
         case A::Visible:
             if (m.widget && c.kind != K::Window && c.kind != K::TabItem) m.widget->setVisible(c.visible);
