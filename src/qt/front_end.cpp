@@ -517,6 +517,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             fitText(c, m);
             break;
         case A::Rows:
+            if (!tk::isList(c.kind)) break;  // only lists show rows (and a caption needs no second fitting)
             if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
                 list->clear();
                 for (const std::string& row : c.rows) list->addItem(qstr(row));
