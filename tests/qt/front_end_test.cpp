@@ -2,6 +2,7 @@
 // here, real mouse clicks and keys in, the model's changes out, and no event raised twice.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -115,6 +117,26 @@ TEST_F(FrontEndTest, WidgetsAreMadeWhenTheirWindowFirstOpens) {
     ui.openWindow(other);
     EXPECT_EQ(front->window(other), w) << "a window is made once and shown again";
     EXPECT_TRUE(w->isVisible());
+}
+
+// The front end owns every window it made, and each window the widgets of its controls: all
+// of them go with the front end, which stops listening to the model first.
+TEST_F(FrontEndTest, TheFrontEndTakesItsWindowsAndWidgetsWithIt) {
+    const tk::Id other = ui.createEx(Kind::Window, "Other", 0, 275, 275, 300, 200, 0, 0, "other");
+    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 160, 24}, 0, "otherButton");
+    add(Kind::Group, "Group", "", {10, 40, 200, 100}, 0, "group");
+    add(Kind::LText, "Inside", "group", {10, 20, 80, 20}, 0, "inside");
+    show();
+    ui.openWindow(other);
+    const QPointer<QWidget> made[] = {front->window(win), front->window(other), front->widget("otherButton"),
+                                      front->widget("group"), front->widget("inside")};
+    for (const QPointer<QWidget>& w : made) ASSERT_FALSE(w.isNull());
+    front.reset();
+    for (const QPointer<QWidget>& w : made) EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    ui.setText("inside", "The model goes on alone");  // no front end left to tell
+    EXPECT_EQ(ui.control("inside").text, "The model goes on alone");
+    EXPECT_TRUE(take().empty());
 }
 
 TEST_F(FrontEndTest, ControlsSitAtTheirPixelGeometry) {
