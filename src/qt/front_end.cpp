@@ -67,7 +67,7 @@ Qt::Alignment labelAlignment(tk::Kind k) {
 constexpr double kSmallestFittedShare = 0.8;
 constexpr int kSmallestFittedPixels = 9;
 
-bool hasHandler(const tk::Control& c, tk::Event e) { return !c.handlers[static_cast<std::size_t>(e)].empty(); }
+bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_cast<std::size_t>(e)] != 0; }
 
 // The keys that press a focused push button.
 bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }

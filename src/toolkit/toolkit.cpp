@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 #include "toolkit/number.h"
@@ -298,18 +299,25 @@ bool Toolkit::hasHandler(std::string_view name) const { return handlerTable_.cou
 void Toolkit::registerHandler(Ref ref, Event event, std::string_view handlerName) {
     Control& c = ctl(ref);
     if (!hasHandler(handlerName)) throw std::invalid_argument("no handler named " + std::string(handlerName));
-    std::string& slot = c.handlers[static_cast<std::size_t>(event)];
-    if (!slot.empty())
+    std::uint16_t& slot = c.handlers[static_cast<std::size_t>(event)];
+    if (slot != 0)
         throw std::invalid_argument("control " + c.name + " already has a handler for " + std::string(eventSuffix(event)));
-    slot = std::string(handlerName);
-    registrations_.push_back({c.id, event, slot});
+    if (registrations_.size() >= std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("too many handler registrations");
+    registrations_.push_back({c.id, event, std::string(handlerName)});
+    slot = static_cast<std::uint16_t>(registrations_.size());
+}
+
+std::string_view Toolkit::handlerOf(Ref ref, Event event) const {
+    std::uint16_t slot = control(ref).handlers[static_cast<std::size_t>(event)];
+    return slot == 0 ? std::string_view() : std::string_view(registrations_[slot - 1u].handler);
 }
 
 void Toolkit::raise(Id id, Event event) {
     if (exited()) return;
-    const std::string& name = controls_[static_cast<std::size_t>(id)].handlers[static_cast<std::size_t>(event)];
-    if (name.empty()) return;
-    auto it = handlerTable_.find(name);
+    std::uint16_t slot = controls_[static_cast<std::size_t>(id)].handlers[static_cast<std::size_t>(event)];
+    if (slot == 0) return;
+    auto it = handlerTable_.find(registrations_[slot - 1u].handler);
     if (it == handlerTable_.end()) return;
     Handler handler = it->second;  // a copy: the table may not change, but be safe with re-entry
     ++handlersRun_;

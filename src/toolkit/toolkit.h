@@ -56,7 +56,9 @@ struct Control {
     bool bitmapLoaded = false;
     Id selectedTab = 0;      // tab controls: the selected tab item
     std::vector<Id> children;
-    std::array<std::string, kEventCount> handlers;  // registered handler names by event
+    // Registered handlers by event: 1 + the registration's index in `Toolkit::registrations()`,
+    // 0 for none.
+    std::array<std::uint16_t, kEventCount> handlers{};
 
     bool has(std::uint32_t flag) const { return (style & flag) == flag; }
 };
@@ -178,6 +180,8 @@ public:
         std::string handler;
     };
     const std::vector<Registration>& registrations() const { return registrations_; }
+    // The name of the handler registered for the control's event; empty for none.
+    std::string_view handlerOf(Ref ref, Event event) const;
     // How many times a handler has run so far.
     long handlersRun() const { return handlersRun_; }
 

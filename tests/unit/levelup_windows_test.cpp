@@ -149,7 +149,8 @@ TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {
     EXPECT_EQ(ch().worksheetRankOverMax[43], 0);
     for (const char* none : {"worksheetTakeSpellButton", "worksheetKillSpellButton", "worksheetFinishTabItem",
                              "TabItem1281", "TabItem1282"})
-        for (const auto& handler : app.ui.control(none).handlers) EXPECT_TRUE(handler.empty()) << none;
+        for (int event = 0; event < tk::kEventCount; ++event)
+            EXPECT_EQ(app.ui.handlerOf(none, static_cast<tk::Event>(event)), "") << none;
 }
 
 }  // namespace

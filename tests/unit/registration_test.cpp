@@ -81,7 +81,7 @@ TEST_F(Registration, EachHandlerIsNamedAfterItsControlAndEvent) {
         EXPECT_EQ(r.handler, c.name + std::string(tk::eventSuffix(r.event)));
         EXPECT_NE(c.kind, tk::Kind::Window) << r.handler;
         EXPECT_TRUE(seen.emplace(r.control, r.event).second) << r.handler << " registered twice";
-        EXPECT_EQ(c.handlers[static_cast<std::size_t>(r.event)], r.handler);
+        EXPECT_EQ(app.ui.handlerOf(c.id, r.event), r.handler);
         EXPECT_TRUE(app.ui.hasHandler(r.handler));
     }
 }
