@@ -7,7 +7,11 @@ namespace qelm {
 
 struct App;
 
-// The folder that holds the main window's picture, fixed when the program is built.
+// The folder that holds the main window's picture for a program in `programFolder`: the
+// installed one beside it (<prefix>/share/qelm/QELM Working for <prefix>/bin/qelm) when it is
+// there, else the project's own folder the program was built from.
+std::filesystem::path pictureFolder(const std::filesystem::path& programFolder);
+// The same for the running program.
 std::filesystem::path pictureFolder();
 
 // Builds all 26 windows hidden, each with its controls and their attributes.

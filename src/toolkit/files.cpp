@@ -103,6 +103,12 @@ fs::path currentFolder() {
     return error ? fs::path(".") : here;
 }
 
+fs::path programFolder() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path();
+}
+
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between.
