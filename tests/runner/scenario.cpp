@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -95,6 +96,68 @@ std::string quote(const std::string& s) {
     return out + "\"";
 }
 
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Appends `lines` to `out`, each include replaced by the lines of its file. `including` holds
+// the files being included around these lines, so that a file that includes itself, however
+// far down, is an error and not an endless loop.
+void expandIncludes(std::vector<Line>& out, std::vector<Line> lines, const fs::path& folder, const fs::path& scriptFolder,
+                    std::vector<fs::path>& including, std::vector<ParseError>& errors) {
+    for (Line& line : lines) {
+        if (line.words[0] != "include") {
+            out.push_back(std::move(line));
+            continue;
+        }
+        auto fail = [&](const std::string& message) { errors.push_back({line.number, message, line.file}); };
+        if (line.words.size() != 2 || !line.quoted[1]) {
+            fail("include takes one quoted file name");
+            continue;
+        }
+        const fs::path path = (folder / line.words[1]).lexically_normal();
+        const std::string name = path.lexically_relative(scriptFolder.lexically_normal()).generic_string();
+        std::error_code error;
+        const fs::path identity = fs::weakly_canonical(path, error);
+        if (std::find(including.begin(), including.end(), identity) != including.end()) {
+            fail("include cycle: " + name + " is already being included");
+            continue;
+        }
+        auto text = fs::is_regular_file(path, error) ? readFile(path) : std::nullopt;
+        if (!text) {
+            fail("cannot read included file " + name);
+            continue;
+        }
+        std::vector<ParseError> fileErrors;
+        auto included = parse(*text, fileErrors);
+        for (auto& e : fileErrors) errors.push_back({e.line, e.message, name});
+        for (auto& l : included) l.file = name;
+        including.push_back(identity);
+        expandIncludes(out, std::move(included), path.parent_path(), scriptFolder, including, errors);
+        including.pop_back();
+    }
+}
+
+}  // namespace
+
+std::vector<Line> parseWithIncludes(const std::string& script, const fs::path& scriptFolder,
+                                    std::vector<ParseError>& errors) {
+    std::vector<Line> out;
+    std::vector<fs::path> including;
+    expandIncludes(out, parse(script, errors), scriptFolder, scriptFolder, including, errors);
+    return out;
+}
+
+std::string where(const std::string& file, int line) {
+    return (file.empty() ? "line " : file + " line ") + std::to_string(line);
+}
+
 // --- running ---------------------------------------------------------------------------------------
 
 namespace {
@@ -110,14 +173,6 @@ std::optional<int> wholeNumber(const std::string& s) {
     for (std::size_t k = i; k < s.size(); ++k)
         if (s[k] < '0' || s[k] > '9') return std::nullopt;
     return std::stoi(s);
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 }  // namespace
@@ -147,9 +202,9 @@ public:
             }
             return true;
         } catch (const Failure& f) {
-            out_ << "line " << line.number << ": error: " << f.message << "\n";
+            out_ << where(line.file, line.number) << ": error: " << f.message << "\n";
         } catch (const std::exception& e) {
-            out_ << "line " << line.number << ": error: " << e.what() << "\n";
+            out_ << where(line.file, line.number) << ": error: " << e.what() << "\n";
         }
         ++result.failed;
         return false;
@@ -223,7 +278,7 @@ private:
             ++r.passed;
         } else {
             ++r.failed;
-            out_ << "line " << line_->number << ": failed: " << what << "\n";
+            out_ << where(line_->file, line_->number) << ": failed: " << what << "\n";
         }
     }
 
@@ -446,9 +501,9 @@ tk::HeadlessPlatform& Session::platform() { return runner_->platform(); }
 
 Result run(const std::string& script, const fs::path& workFolder, const fs::path& scriptFolder, std::ostream& out) {
     std::vector<ParseError> errors;
-    auto lines = parse(script, errors);
+    auto lines = parseWithIncludes(script, scriptFolder, errors);
     if (!errors.empty()) {
-        for (const auto& e : errors) out << "line " << e.line << ": error: " << e.message << "\n";
+        for (const auto& e : errors) out << where(e.file, e.line) << ": error: " << e.message << "\n";
         return Result{0, static_cast<int>(errors.size()), false};
     }
     Runner runner(workFolder, scriptFolder, out);
