@@ -219,8 +219,8 @@ TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
 
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     tab('c');
-    ASSERT_TRUE(app.ui.userType("EditText256", "Pelor the Bright"));
-    EXPECT_EQ(app.ch.deityName, "Pelor the Bright");
+    ASSERT_TRUE(app.ui.userType("EditText256", "Veyra the Bright"));
+    EXPECT_EQ(app.ch.deityName, "Veyra the Bright");
     tab('r');
     click("EditText313");
     EXPECT_EQ(app.ch.classOption1Chosen, 1);
