@@ -60,12 +60,12 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
                         case '\\': word += '\\'; break;
                         case 'e': word += '\x1b'; break;
                         default:
-                            errors.push_back({number, std::string("unknown escape \\") + e});
+                            errors.push_back({number, std::string("unknown escape \\") + e, {}});
                             bad = true;
                     }
                 }
                 if (!closed && !bad) {
-                    errors.push_back({number, "unclosed text"});
+                    errors.push_back({number, "unclosed text", {}});
                     bad = true;
                 }
                 line.words.push_back(word);
