@@ -268,7 +268,7 @@ private:
         if (ui().exited()) error("the program has ended");
         tk::Id id = control(name);
         if (!ui().isShown(id)) error(name + " is not on screen");
-        ui().clearMessages();
+        platform_.messages.clear();
         return id;
     }
 
@@ -350,13 +350,13 @@ private:
             if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
             if (ui().exited()) error("the program has ended");
             if (!ui().isOpen(id)) error(arg(1) + " is not open");
-            ui().clearMessages();
+            platform_.messages.clear();
             ui().userClose(id);
         } else if (cmd == "open") {
             arity(2);
             tk::Id id = control(arg(1));
             if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
-            ui().clearMessages();
+            platform_.messages.clear();
             ui().openWindow(id);
         } else if (cmd == "answer") {
             arity(2);
@@ -388,7 +388,7 @@ private:
         const std::string& what = arg(1);
         if (what == "message") {
             arity(4);
-            const auto& shown = ui().messages();
+            const auto& shown = platform_.messages;
             bool found = false;
             for (const auto& m : shown) found = found || (m.title == text(2) && m.text == text(3));
             std::string seen;
@@ -396,7 +396,7 @@ private:
             check(found, "no message " + quote(text(2)) + " " + quote(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
         } else if (what == "no" && line.words.size() >= 3 && arg(2) == "message") {
             arity(3);
-            const auto& shown = ui().messages();
+            const auto& shown = platform_.messages;
             check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
         } else if (what == "value") {
             arity(4);

@@ -88,11 +88,11 @@ public:
 
     // "Finished Step 2": the refusal it showed, if any.
     std::optional<qelm::Refusal> finish() {
-        app.ui.clearMessages();
+        platform.messages.clear();
         click("PushButton117");
-        if (app.ui.messages().empty()) return std::nullopt;
-        EXPECT_EQ(app.ui.messages().size(), 1u);
-        const tk::ShownMessage& m = app.ui.messages().back();
+        if (platform.messages.empty()) return std::nullopt;
+        EXPECT_EQ(platform.messages.size(), 1u);
+        const tk::ShownMessage& m = platform.messages.back();
         EXPECT_EQ(m.buttons, tk::Buttons::OkCancel);
         return qelm::Refusal{refusalText(m.text), refusalText(m.title)};
     }
