@@ -135,7 +135,7 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         lines.emplace_back(line.substr(0, kMaxLineLength));
         start = end + 1;
     }

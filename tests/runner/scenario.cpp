@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -25,7 +26,7 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.ends_with('\r')) text.pop_back();
         Line line;
         line.number = number;
         std::size_t i = 0;
@@ -166,13 +167,13 @@ struct Failure {
     std::string message;
 };
 
+// Digits with an optional leading minus, at most nine characters.
 std::optional<int> wholeNumber(const std::string& s) {
-    if (s.empty() || s.size() > 9) return std::nullopt;
-    std::size_t i = s[0] == '-' ? 1 : 0;
-    if (i == s.size()) return std::nullopt;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9') return std::nullopt;
-    return std::stoi(s);
+    if (s.size() > 9) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
