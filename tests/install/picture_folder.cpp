@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "shell/construction.h"
+#include "app/construction.h"
 
 int main() {
     std::cout << qelm::pictureFolder().string() << "\n";

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/construction.h"
+#include "app/construction.h"
 #include "toolkit/files.h"
 
 namespace {

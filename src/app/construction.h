@@ -1,0 +1,42 @@
+#pragma once
+// Start-up's two passes over a window catalogue: building the windows and registering handlers.
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/layout.h"
+
+namespace qelm {
+
+struct App;
+
+// A window and the modules that fill it, in the order their controls are created.
+struct CatalogueEntry {
+    WindowSpec window;
+    std::vector<WindowModule (*)()> modules;
+};
+
+// The handlers of one window, by registration name, in the order of their registration.
+struct RegistrationGroup {
+    std::string_view window;
+    std::vector<std::string_view> handlers;
+};
+
+// The folder that holds the main window's picture for a program in `programFolder`: the
+// installed one beside it (<prefix>/share/qelm/QELM Working for <prefix>/bin/qelm) when it is
+// there, else the project's own folder the program was built from.
+std::filesystem::path pictureFolder(const std::filesystem::path& programFolder);
+// The same for the running program.
+std::filesystem::path pictureFolder();
+
+// Builds every window of the catalogue hidden, each with its controls and their attributes.
+void buildWindows(App& app, std::span<const CatalogueEntry> catalogue);
+
+// Sets each window's start states and registers its handlers, window by window in `order`.
+// Every handler a module binds must be named in `order`, and every name in `order` must be
+// bound by a module of its window's catalogue entry.
+void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue, std::span<const RegistrationGroup> order);
+
+}  // namespace qelm
