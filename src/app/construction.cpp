@@ -5,14 +5,27 @@
 #include <string>
 
 #include "app/app.h"
+#include "toolkit/files.h"
 
 #ifndef QELM_PICTURE_FOLDER
 #define QELM_PICTURE_FOLDER "QELM Working"
 #endif
+#ifndef QELM_INSTALLED_PICTURE_FOLDER
+#define QELM_INSTALLED_PICTURE_FOLDER "../share/qelm/QELM Working"
+#endif
 
 namespace qelm {
 
-std::filesystem::path pictureFolder() { return std::filesystem::path(QELM_PICTURE_FOLDER); }
+std::filesystem::path pictureFolder(const std::filesystem::path& programFolder) {
+    if (!programFolder.empty()) {
+        std::error_code error;
+        auto installed = programFolder / QELM_INSTALLED_PICTURE_FOLDER;
+        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    }
+    return std::filesystem::path(QELM_PICTURE_FOLDER);
+}
+
+std::filesystem::path pictureFolder() { return pictureFolder(tk::programFolder()); }
 
 namespace {
 

@@ -24,7 +24,11 @@ struct RegistrationGroup {
     std::vector<std::string_view> handlers;
 };
 
-// The folder that holds the main window's picture, fixed when the program is built.
+// The folder that holds the main window's picture for a program in `programFolder`: the
+// installed one beside it (<prefix>/share/qelm/QELM Working for <prefix>/bin/qelm) when it is
+// there, else the project's own folder the program was built from.
+std::filesystem::path pictureFolder(const std::filesystem::path& programFolder);
+// The same for the running program.
 std::filesystem::path pictureFolder();
 
 // Builds every window of the catalogue hidden, each with its controls and their attributes.

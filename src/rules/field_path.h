@@ -4,6 +4,7 @@
 //     template <class F> void forEachField(F&& f) const { f("ranks", ranks); ... }
 // Numbers read as decimal, codes (char) as their letter, flags (bool) as 0 or 1.
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -35,16 +36,11 @@ inline std::optional<int> parseIndex(std::string_view& rest) {
     auto close = rest.find(']');
     if (close == std::string_view::npos || close == 1) return std::nullopt;
     int k = 0;
-    bool negative = false;
-    std::size_t i = 1;
-    if (rest[i] == '-') { negative = true; ++i; }
-    for (; i < close; ++i) {
-        char c = rest[i];
-        if (c < '0' || c > '9' || k > 100000000) return std::nullopt;
-        k = k * 10 + (c - '0');
-    }
+    const char* last = rest.data() + close;
+    auto [end, error] = std::from_chars(rest.data() + 1, last, k);
+    if (error != std::errc() || end != last) return std::nullopt;
     rest.remove_prefix(close + 1);
-    return negative ? -k : k;
+    return k;
 }
 
 template <class T>

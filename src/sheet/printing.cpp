@@ -46,7 +46,7 @@ std::optional<std::vector<std::string>> printedLines(const fs::path& page) {
             break;
         }
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // a line end typed in the description
+        if (line.ends_with('\r')) line.pop_back();  // a line end typed in the description
         lines.push_back(line + " ");
         start = end + 1;
     }

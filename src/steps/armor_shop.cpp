@@ -180,7 +180,7 @@ void PushButton625_onClick(App& app) {
             return;
         }
     }
-    if (piece.name.empty() || piece.name.front() == ' ') return;
+    if (piece.name.empty() || piece.name.starts_with(' ')) return;
     int k = 1;
     while (k <= kArmorSlots && ch.armorSlots[k].isUsed == 1) ++k;
     if (k > kArmorSlots) {

@@ -237,7 +237,7 @@ void List707_onChange(App& app) {
 void PushButton705_onClick(App& app) {
     CharacterState& ch = app.ch;
     if (ch.selectedSpellName.empty()) return;
-    if (!ch.selectedSpellAllowed.empty() && ch.selectedSpellAllowed.front() == 'N') {
+    if (ch.selectedSpellAllowed.starts_with('N')) {
         app.ui.messageBox("You cannot get this spell as it is an opposition schoool.", "Unable to get spell");
         return;
     }

@@ -103,6 +103,12 @@ fs::path currentFolder() {
     return error ? fs::path(".") : here;
 }
 
+fs::path programFolder() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path();
+}
+
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between.
@@ -129,7 +135,7 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         lines.emplace_back(line.substr(0, kMaxLineLength));
         start = end + 1;
     }

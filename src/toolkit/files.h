@@ -23,6 +23,10 @@ inline constexpr std::size_t kMaxLineLength = 1024;
 // The process's current folder, where the program was started.
 std::filesystem::path currentFolder();
 
+// The folder that holds the running program's executable, or an empty path when the system
+// does not say.
+std::filesystem::path programFolder();
+
 // The file's text, up to `limit` bytes; nothing when it is not a regular file that can be
 // opened for reading.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);

@@ -7,11 +7,6 @@
 namespace tk {
 namespace {
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) {
-    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
-}
-
 int digitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'z') return c - 'a' + 10;
@@ -41,7 +36,7 @@ double toNumber(std::string_view text) {
     };
     if (!v.empty() && takeSign(v.front())) v.remove_prefix(1);
     for (std::string_view sign : kCurrency) {
-        if (startsWith(v, sign)) {
+        if (v.starts_with(sign)) {
             v.remove_prefix(sign.size());
             break;
         }
@@ -49,11 +44,11 @@ double toNumber(std::string_view text) {
     if (!v.empty() && takeSign(v.front())) v.remove_prefix(1);
     if (!v.empty() && takeSign(v.back())) v.remove_suffix(1);
     bool percent = false;
-    if (endsWith(v, "%")) {
+    if (v.ends_with('%')) {
         percent = true;
         v.remove_suffix(1);
     }
-    if (endsWith(v, kCent)) v.remove_suffix(kCent.size());
+    if (v.ends_with(kCent)) v.remove_suffix(kCent.size());
     if (!v.empty() && takeSign(v.back())) v.remove_suffix(1);
 
     int base = 10;
@@ -62,6 +57,8 @@ double toNumber(std::string_view text) {
         v.remove_prefix(1);
     }
 
+    // The digits are read here rather than by std::from_chars: the rule takes a fraction in
+    // base 2, 8 and 16 too, and sums it digit by digit.
     double value = 0.0, scale = 1.0;
     bool fraction = false;
     for (char c : v) {

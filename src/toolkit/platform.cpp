@@ -2,13 +2,14 @@
 
 namespace tk {
 
-Answer HeadlessPlatform::messageBox(const std::string&, const std::string&, Buttons buttons) {
+Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
+    Answer answer = buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
     if (!messageAnswers.empty()) {
-        Answer a = messageAnswers.front();
+        answer = messageAnswers.front();
         messageAnswers.pop_front();
-        return a;
     }
-    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    messages.push_back({title, text, buttons, answer});
+    return answer;
 }
 
 std::string HeadlessPlatform::choosePrinter() {

@@ -18,6 +18,14 @@ struct FontChoice {
     int attributes = 0;
 };
 
+// A message box as the headless platform was asked to show it, kept for tests.
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    Buttons buttons = Buttons::OkCancel;
+    Answer answer = Answer::Ok;  // as the platform gave it
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -42,7 +50,7 @@ public:
 };
 
 // A platform with no screen: every answer comes from a queue, and what would have been
-// printed is kept as text lines.
+// shown or printed is kept: the message boxes, and the printed text lines.
 class HeadlessPlatform : public Platform {
 public:
     struct PrintedText {
@@ -53,6 +61,8 @@ public:
     std::deque<Answer> messageAnswers;              // next answers of message boxes
     std::deque<std::string> printerAnswers;         // "" cancels
     std::deque<std::optional<FontChoice>> fontAnswers;
+
+    std::vector<ShownMessage> messages;             // every message box, until a test clears them
 
     std::vector<std::string> printJobs;             // names of the jobs started
     std::vector<PrintedText> printed;               // every text drawn, in order

@@ -331,7 +331,6 @@ Answer Toolkit::messageBox(std::string_view text, std::string_view title, Button
     // A box offers only its own buttons; anything else counts as Cancel.
     if (buttons == Buttons::OkCancel && answer != Answer::Ok) answer = Answer::Cancel;
     if (buttons == Buttons::YesNoCancel && answer == Answer::Ok) answer = Answer::Yes;
-    messages_.push_back({std::string(title), std::string(text), buttons, answer});
     return answer;
 }
 

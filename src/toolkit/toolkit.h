@@ -73,14 +73,6 @@ public:
     virtual void exitRequested(int code) = 0;
 };
 
-// A message box as it was shown, kept for tests.
-struct ShownMessage {
-    std::string title;
-    std::string text;
-    Buttons buttons = Buttons::OkCancel;
-    Answer answer = Answer::Ok;
-};
-
 // Thrown to end the program at once; caught where the user's action entered the toolkit.
 struct ProgramExit {
     int code = 0;
@@ -187,8 +179,6 @@ public:
 
     // --- message boxes and the end of the program -------------------------------------------
     Answer messageBox(std::string_view text, std::string_view title, Buttons buttons = Buttons::OkCancel);
-    const std::vector<ShownMessage>& messages() const { return messages_; }
-    void clearMessages() { messages_.clear(); }
     // Ends the program at once with the code: no further handler runs.
     [[noreturn]] void exitProgram(int code);
     bool exited() const { return exitCode_.has_value(); }
@@ -225,7 +215,6 @@ private:
     std::unordered_map<std::string, Id> names_;
     std::unordered_map<std::string, Handler> handlerTable_;
     std::vector<Registration> registrations_;
-    std::vector<ShownMessage> messages_;
     std::uint32_t classStyle_ = 0;
     Id mainWindow_ = 0;
     int depth_ = 0;

@@ -76,7 +76,7 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     clickRow("List512", 2);
     ASSERT_EQ(app.ch.categoryRow, 2);
     click("PushButton1094");
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.firstClassLevel, 2);
     EXPECT_EQ(app.ch.secondClassLevel, 1);
     EXPECT_EQ(app.ch.classCode, 'f');

@@ -98,18 +98,18 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
     auto* exit = static_cast<QPushButton*>(front.widget("PushButton25"));
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     QTest::mouseClick(exit, Qt::LeftButton);
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Exit Program?");
     EXPECT_FALSE(app.ui.exited());
 
     // Space and Enter on the focused button ask once a press.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        app.ui.clearMessages();
+        platform.messages.clear();
         platform.messageAnswers.push_back(tk::Answer::Cancel);
         exit->setFocus();
         QTest::keyClick(exit, key);
-        ASSERT_EQ(app.ui.messages().size(), 1u) << key;
-        EXPECT_EQ(app.ui.messages()[0].title, "Exit Program?");
+        ASSERT_EQ(platform.messages.size(), 1u) << key;
+        EXPECT_EQ(platform.messages[0].title, "Exit Program?");
         EXPECT_FALSE(app.ui.exited());
     }
 
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 // Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.

@@ -59,8 +59,8 @@ TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
     QTest::keyClicks(name, "../a*b");
     EXPECT_EQ(app.ch.characterName, "../a*b");
     choose("Format Character Sheet");
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].text, "Character Sheet Formatted!");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Character Sheet Formatted!");
     const auto page1 = readFile(characters() / "___a_b1page1.txt");
     ASSERT_TRUE(page1);
     EXPECT_TRUE(page1->starts_with("NAME: ../a*b     RACE:"));

@@ -57,8 +57,8 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     // "1" then "13": the second key asks for more points than are left.
     first->selectAll();
     QTest::keyClicks(first, "13");
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Lower Skill Rank");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Lower Skill Rank");
     EXPECT_EQ(first->text(), "1");
     EXPECT_EQ(app.ch.skillSlots[1].points, 1);
     EXPECT_EQ(pointsLeft(), "11");
@@ -67,7 +67,7 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     QTest::keyClicks(first, "1");
     EXPECT_EQ(first->text(), "11");
     EXPECT_EQ(pointsLeft(), "1");
-    EXPECT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(platform.messages.size(), 1u);
 
     // A row without a skill shows its 0 again at once.
     QLineEdit* free = edit("EditText339");
@@ -75,7 +75,7 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     EXPECT_EQ(free->text(), "0");
     EXPECT_EQ(app.ch.skillSlots[2].points, 0);
     EXPECT_EQ(pointsLeft(), "1");
-    EXPECT_EQ(app.ui.messages().size(), 1u);
+    EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 }  // namespace

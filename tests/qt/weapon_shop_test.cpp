@@ -88,12 +88,12 @@ TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
 TEST_F(WeaponShopTest, ANinthWeaponIsRefusedWithAMessage) {
     for (int k = 0; k < 8; ++k) buyDagger();
     ASSERT_EQ(rows("List554").size(), 8);
-    ASSERT_TRUE(app.ui.messages().empty());
+    ASSERT_TRUE(platform.messages.empty());
     platform.messageAnswers.push_back(tk::Answer::Ok);
     buyDagger();
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Uable to purchase weapon");
-    EXPECT_EQ(app.ui.messages()[0].text, "You cannot carry any more weapons.");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Uable to purchase weapon");
+    EXPECT_EQ(platform.messages[0].text, "You cannot carry any more weapons.");
     EXPECT_EQ(rows("List554").size(), 8);
     EXPECT_EQ(label("weaponGoldText"), "24");
 }

@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -25,7 +27,7 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.ends_with('\r')) text.pop_back();
         Line line;
         line.number = number;
         std::size_t i = 0;
@@ -60,12 +62,12 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
                         case '\\': word += '\\'; break;
                         case 'e': word += '\x1b'; break;
                         default:
-                            errors.push_back({number, std::string("unknown escape \\") + e});
+                            errors.push_back({number, std::string("unknown escape \\") + e, {}});
                             bad = true;
                     }
                 }
                 if (!closed && !bad) {
-                    errors.push_back({number, "unclosed text"});
+                    errors.push_back({number, "unclosed text", {}});
                     bad = true;
                 }
                 line.words.push_back(word);
@@ -96,6 +98,68 @@ std::string quote(const std::string& s) {
     return out + "\"";
 }
 
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Appends `lines` to `out`, each include replaced by the lines of its file. `including` holds
+// the files being included around these lines, so that a file that includes itself, however
+// far down, is an error and not an endless loop.
+void expandIncludes(std::vector<Line>& out, std::vector<Line> lines, const fs::path& folder, const fs::path& scriptFolder,
+                    std::vector<fs::path>& including, std::vector<ParseError>& errors) {
+    for (Line& line : lines) {
+        if (line.words[0] != "include") {
+            out.push_back(std::move(line));
+            continue;
+        }
+        auto fail = [&](const std::string& message) { errors.push_back({line.number, message, line.file}); };
+        if (line.words.size() != 2 || !line.quoted[1]) {
+            fail("include takes one quoted file name");
+            continue;
+        }
+        const fs::path path = (folder / line.words[1]).lexically_normal();
+        const std::string name = path.lexically_relative(scriptFolder.lexically_normal()).generic_string();
+        std::error_code error;
+        const fs::path identity = fs::weakly_canonical(path, error);
+        if (std::find(including.begin(), including.end(), identity) != including.end()) {
+            fail("include cycle: " + name + " is already being included");
+            continue;
+        }
+        auto text = fs::is_regular_file(path, error) ? readFile(path) : std::nullopt;
+        if (!text) {
+            fail("cannot read included file " + name);
+            continue;
+        }
+        std::vector<ParseError> fileErrors;
+        auto included = parse(*text, fileErrors);
+        for (auto& e : fileErrors) errors.push_back({e.line, e.message, name});
+        for (auto& l : included) l.file = name;
+        including.push_back(identity);
+        expandIncludes(out, std::move(included), path.parent_path(), scriptFolder, including, errors);
+        including.pop_back();
+    }
+}
+
+}  // namespace
+
+std::vector<Line> parseWithIncludes(const std::string& script, const fs::path& scriptFolder,
+                                    std::vector<ParseError>& errors) {
+    std::vector<Line> out;
+    std::vector<fs::path> including;
+    expandIncludes(out, parse(script, errors), scriptFolder, scriptFolder, including, errors);
+    return out;
+}
+
+std::string where(const std::string& file, int line) {
+    return (file.empty() ? "line " : file + " line ") + std::to_string(line);
+}
+
 // --- running ---------------------------------------------------------------------------------------
 
 namespace {
@@ -104,21 +168,13 @@ struct Failure {
     std::string message;
 };
 
+// Digits with an optional leading minus, at most nine characters.
 std::optional<int> wholeNumber(const std::string& s) {
-    if (s.empty() || s.size() > 9) return std::nullopt;
-    std::size_t i = s[0] == '-' ? 1 : 0;
-    if (i == s.size()) return std::nullopt;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9') return std::nullopt;
-    return std::stoi(s);
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    if (s.size() > 9) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -148,9 +204,9 @@ public:
             }
             return true;
         } catch (const Failure& f) {
-            out_ << "line " << line.number << ": error: " << f.message << "\n";
+            out_ << where(line.file, line.number) << ": error: " << f.message << "\n";
         } catch (const std::exception& e) {
-            out_ << "line " << line.number << ": error: " << e.what() << "\n";
+            out_ << where(line.file, line.number) << ": error: " << e.what() << "\n";
         }
         ++result.failed;
         return false;
@@ -214,7 +270,7 @@ private:
         if (ui().exited()) error("the program has ended");
         tk::Id id = control(name);
         if (!ui().isShown(id)) error(name + " is not on screen");
-        ui().clearMessages();
+        platform_.messages.clear();
         return id;
     }
 
@@ -224,7 +280,7 @@ private:
             ++r.passed;
         } else {
             ++r.failed;
-            out_ << "line " << line_->number << ": failed: " << what << "\n";
+            out_ << where(line_->file, line_->number) << ": failed: " << what << "\n";
         }
     }
 
@@ -296,13 +352,13 @@ private:
             if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
             if (ui().exited()) error("the program has ended");
             if (!ui().isOpen(id)) error(arg(1) + " is not open");
-            ui().clearMessages();
+            platform_.messages.clear();
             ui().userClose(id);
         } else if (cmd == "open") {
             arity(2);
             tk::Id id = control(arg(1));
             if (ui().control(id).kind != tk::Kind::Window) error(arg(1) + " is not a window");
-            ui().clearMessages();
+            platform_.messages.clear();
             ui().openWindow(id);
         } else if (cmd == "answer") {
             arity(2);
@@ -334,7 +390,7 @@ private:
         const std::string& what = arg(1);
         if (what == "message") {
             arity(4);
-            const auto& shown = ui().messages();
+            const auto& shown = platform_.messages;
             bool found = false;
             for (const auto& m : shown) found = found || (m.title == text(2) && m.text == text(3));
             std::string seen;
@@ -342,7 +398,7 @@ private:
             check(found, "no message " + quote(text(2)) + " " + quote(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
         } else if (what == "no" && line.words.size() >= 3 && arg(2) == "message") {
             arity(3);
-            const auto& shown = ui().messages();
+            const auto& shown = platform_.messages;
             check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
         } else if (what == "value") {
             arity(4);
@@ -447,9 +503,9 @@ tk::HeadlessPlatform& Session::platform() { return runner_->platform(); }
 
 Result run(const std::string& script, const fs::path& workFolder, const fs::path& scriptFolder, std::ostream& out) {
     std::vector<ParseError> errors;
-    auto lines = parse(script, errors);
+    auto lines = parseWithIncludes(script, scriptFolder, errors);
     if (!errors.empty()) {
-        for (const auto& e : errors) out << "line " << e.line << ": error: " << e.message << "\n";
+        for (const auto& e : errors) out << where(e.file, e.line) << ": error: " << e.message << "\n";
         return Result{0, static_cast<int>(errors.size()), false};
     }
     Runner runner(workFolder, scriptFolder, out);

@@ -19,6 +19,7 @@ namespace qelm::scenario {
 
 struct Line {
     int number = 0;
+    std::string file;                // the included file the line comes from, named from the script's folder; "" for the script
     std::vector<std::string> words;  // the command and its arguments, quotes taken off
     std::vector<bool> quoted;        // whether each word was a quoted text
 };
@@ -26,10 +27,21 @@ struct Line {
 struct ParseError {
     int line = 0;
     std::string message;
+    std::string file;  // as in Line
 };
 
 // Splits a script into command lines; syntax errors are collected, not thrown.
 std::vector<Line> parse(const std::string& script, std::vector<ParseError>& errors);
+
+// Splits a script into command lines as parse does, and puts the lines of each
+// `include "FILE"` in its place. FILE is read from the folder of the file that includes it
+// (`scriptFolder` for the script itself) and may include others in turn. A missing file, an
+// include cycle and the syntax errors of included files are collected as errors.
+std::vector<Line> parseWithIncludes(const std::string& script, const std::filesystem::path& scriptFolder,
+                                    std::vector<ParseError>& errors);
+
+// Where a line stands in a report: "line L" in the script, "FILE line L" in an included file.
+std::string where(const std::string& file, int line);
 
 // A text as a script writes it: in double quotes, with the escapes the parser reads.
 std::string quote(const std::string& text);

@@ -30,7 +30,7 @@ protected:
 
     int messagesTitled(const std::string& title) const {
         int n = 0;
-        for (const auto& m : app.ui.messages()) n += m.title == title;
+        for (const auto& m : platform.messages) n += m.title == title;
         return n;
     }
 
@@ -55,7 +55,7 @@ TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
     app.random.seed(99);
     app.ui.userClick("Radio99");
     app.ui.userClick("PushButton81");
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.scoresGenerated, 0);
     EXPECT_EQ(app.ch.rollsRemaining, 4);
     for (int k = 1; k <= 6; ++k) {
@@ -89,7 +89,7 @@ TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds
     ASSERT_EQ(app.ch.pointsRemaining, 51);
 
     app.ch.dmRestrictions.maxAbilityScore = 12;  // lowered in the DM's window meanwhile
-    app.ui.clearMessages();
+    platform.messages.clear();
     app.ui.userSpin("UpDown961", true);
     EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
     EXPECT_EQ(app.ui.text("EditText948"), "14");
@@ -98,9 +98,9 @@ TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds
     EXPECT_EQ(app.ui.text("abilityPointsLeftText"), "51");
 
     // A score held above the new maximum may still come down, refunding its point.
-    app.ui.clearMessages();
+    platform.messages.clear();
     app.ui.userSpin("UpDown961", false);
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.baseScores.str, 13);
     EXPECT_EQ(app.ch.pointsRemaining, 52);
 }

@@ -89,11 +89,11 @@ public:
 
     // "Finished Step 2": the refusal it showed, if any.
     std::optional<qelm::Refusal> finish() {
-        app.ui.clearMessages();
+        platform.messages.clear();
         click("PushButton117");
-        if (app.ui.messages().empty()) return std::nullopt;
-        EXPECT_EQ(app.ui.messages().size(), 1u);
-        const tk::ShownMessage& m = app.ui.messages().back();
+        if (platform.messages.empty()) return std::nullopt;
+        EXPECT_EQ(platform.messages.size(), 1u);
+        const tk::ShownMessage& m = platform.messages.back();
         EXPECT_EQ(m.buttons, tk::Buttons::OkCancel);
         return qelm::Refusal{refusalText(m.text), refusalText(m.title)};
     }
@@ -220,8 +220,8 @@ TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
 
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     tab('c');
-    ASSERT_TRUE(app.ui.userType("EditText256", "Pelor the Bright"));
-    EXPECT_EQ(app.ch.deityName, "Pelor the Bright");
+    ASSERT_TRUE(app.ui.userType("EditText256", "Veyra the Bright"));
+    EXPECT_EQ(app.ch.deityName, "Veyra the Bright");
     tab('r');
     click("EditText313");
     EXPECT_EQ(app.ch.classOption1Chosen, 1);

@@ -83,10 +83,10 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     app.ui.setCheck("randomRerollLowCheck", true);
     app.ui.userChoose("List891", 5);
     ASSERT_TRUE(app.ui.userClick("PushButton887"));
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Unable to generate character");
-    EXPECT_EQ(app.ui.messages()[0].text, "You must choose a logic base before generating a character!");
-    EXPECT_EQ(app.ui.messages()[0].buttons, tk::Buttons::OkCancel);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to generate character");
+    EXPECT_EQ(platform.messages[0].text, "You must choose a logic base before generating a character!");
+    EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
     EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
     EXPECT_FALSE(app.ui.isEnabled("PushButton888"));
     EXPECT_EQ(app.ui.progress("ProgressBar897"), 0);
@@ -102,7 +102,7 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
 TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButton) {
     app.ui.setCheck("randomProfileCheck", true);
     generate(1, 11);
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(app.ui.isEnabled("PushButton887"));
     EXPECT_TRUE(app.ui.isEnabled("PushButton888"));
     EXPECT_EQ(app.ui.progress("ProgressBar897"), 90);

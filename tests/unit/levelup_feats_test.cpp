@@ -455,7 +455,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     EXPECT_EQ(ch().featFlags[89], 1);
     EXPECT_EQ(ch().featsToAllocate, 2);  // the one left over and the fighter's even level
 
-    app.ui.clearMessages();
+    platform.messages.clear();
     select(90);
     app.ui.userChoose("List1486", 1);
     take();

@@ -78,7 +78,7 @@ protected:
     qelm::CharacterState& ch() { return app.ch; }
     const std::string& text(const char* name) { return app.ui.text(name); }
     std::vector<std::string> rows(const char* list) { return app.ui.control(list).rows; }
-    const std::vector<tk::ShownMessage>& messages() { return app.ui.messages(); }
+    const std::vector<tk::ShownMessage>& messages() { return platform.messages; }
     std::string lastTitle() { return messages().empty() ? "" : messages().back().title; }
 
     // The Level Up window with one radio chosen and "Level Up!" pressed.

@@ -223,7 +223,7 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
         ch().ranksSpent = c.spent;
         ch().languageSelectorOrigin = 0;
         app.ui.closeWindow("skillLanguageWindow");
-        app.ui.clearMessages();
+        platform.messages.clear();
         app.ui.userClick("PushButton1383");
         EXPECT_EQ(ch().languageSelectorOrigin, 2);
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;

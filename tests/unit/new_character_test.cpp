@@ -42,7 +42,7 @@ TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndThePro
     EXPECT_EQ(app.ch.startDirectory, folder.string());
     EXPECT_EQ(fs::current_path(), processFolder);
     EXPECT_EQ(app.file("prefer.vgf"), folder / "prefer.vgf");
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
@@ -66,7 +66,7 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     for (const char* button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
     EXPECT_TRUE(app.ui.isOpen("tapestryWindow"));  // no window is opened, closed or cleared
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.readValue("characterName"), "              ");
     EXPECT_EQ(app.readValue("raceCode"), "z");
     EXPECT_EQ(app.readValue("stepOneDone"), "0");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scenario.h"
 
@@ -152,6 +155,65 @@ TEST_F(RunnerTest, PositionsAndFileExistence) {
     EXPECT_EQ(r.passed, 3) << out.str();
     EXPECT_NE(out.str().find("failed: no file sub/none.txt"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("PushButton81 is neither a progress bar nor an up-down"), std::string::npos) << out.str();
+}
+
+TEST_F(RunnerTest, IncludedFilesPlayInPlaceAndReportsNameTheirFileAndLine) {
+    // Each case writes its files (path, text) into the script's folder, then plays the script.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> files;
+        const char* script;
+        bool completed;
+        int passed, failed;
+        const char* report;  // the start of a line the report must hold
+    } cases[] = {
+        {"plain include",
+         {{"shared/start.scn", "start\nexpect mainWindow open\n"}},
+         "include \"shared/start.scn\"\nexpect value characterLevel \"2\"\n",
+         true, 1, 1, "line 2: failed: value characterLevel"},
+        {"nested include, found from the including file's folder",
+         {{"shared/outer.scn", "# the outer file\ninclude \"inner/start.scn\"\nclick PushButton18\n"},
+          {"shared/inner/start.scn", "start\n"}},
+         "include \"shared/outer.scn\"\nexpect List49 rows 1\nexpect value characterLevel \"1\"\n",
+         true, 1, 1, "line 2: failed: List49 has"},
+        {"missing file", {}, "start\ninclude \"shared/none.scn\"\nexpect mainWindow open\n",
+         false, 0, 1, "line 2: error: cannot read included file shared/none.scn"},
+        {"include cycle",
+         {{"shared/a.scn", "start\ninclude \"b.scn\"\n"}, {"shared/b.scn", "\ninclude \"a.scn\"\n"}},
+         "include \"shared/a.scn\"\nexpect mainWindow open\n",
+         false, 0, 1, "shared/b.scn line 2: error: include cycle: shared/a.scn is already being included"},
+        {"a file that includes itself",
+         {{"self.scn", "include \"self.scn\"\n"}},
+         "include \"self.scn\"\nstart\nexpect mainWindow open\n",
+         false, 0, 1, "self.scn line 1: error: include cycle: self.scn is already being included"},
+        {"include without a quoted name", {}, "include shared/a.scn\nstart\nexpect mainWindow open\n",
+         false, 0, 1, "line 1: error: include takes one quoted file name"},
+        {"syntax error inside an included file",
+         {{"shared/bad.scn", "start\n\nexpect mainWindow text \"open\n"}},
+         "include \"shared/bad.scn\"\nexpect mainWindow open\n",
+         false, 0, 1, "shared/bad.scn line 3: error: unclosed text"},
+        {"error while playing an included file",
+         {{"shared/click.scn", "start\n# a comment\nclick NoSuchButton\n"}},
+         "include \"shared/click.scn\"\nexpect mainWindow open\n",
+         false, 0, 1, "shared/click.scn line 3: error: unknown name NoSuchButton"},
+        {"failed check inside an included file",
+         {{"shared/check.scn", "start\nexpect mainWindow hidden\n"}},
+         "include \"shared/check.scn\"\nexpect mainWindow open\n",
+         true, 1, 1, "shared/check.scn line 2: failed: mainWindow is open"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [path, text] : c.files) {
+            fs::create_directories((folder / path).parent_path());
+            std::ofstream(folder / path) << text;
+        }
+        auto r = play(c.script);
+        EXPECT_EQ(r.completed, c.completed) << c.what << "\n" << out.str();
+        EXPECT_EQ(r.passed, c.passed) << c.what << "\n" << out.str();
+        EXPECT_EQ(r.failed, c.failed) << c.what << "\n" << out.str();
+        EXPECT_NE(("\n" + out.str()).find(std::string("\n") + c.report), std::string::npos) << c.what << "\n" << out.str();
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
             EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
         }
     }
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {

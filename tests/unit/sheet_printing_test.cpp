@@ -34,8 +34,8 @@ protected:
     }
     bool charactersEmpty() const { return fs::is_empty(characters()); }
     const tk::ShownMessage& onlyMessage() const {
-        EXPECT_EQ(app.ui.messages().size(), 1u);
-        return app.ui.messages().at(0);
+        EXPECT_EQ(platform.messages.size(), 1u);
+        return platform.messages.at(0);
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
     finishFighter();
     ASSERT_TRUE(app.ui.userClick("PushButton38"));
     ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.printJobs, (std::vector<std::string>{"My Job, Copy "}));
     EXPECT_EQ(platform.pagesStarted, 2);
     EXPECT_EQ(platform.pagesEnded, 2);
@@ -119,7 +119,7 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
     finishWizard();
     app.ch.characterName = "Bob";
     ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
-    app.ui.clearMessages();
+    platform.messages.clear();
     auto folderContents = [&] {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(characters()))
@@ -181,7 +181,7 @@ TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(charactersEmpty());
 
-    app.ui.clearMessages();
+    platform.messages.clear();
     printPageFiles(app, pages);  // now page 1 is gone as well
     EXPECT_EQ(onlyMessage().title, "uh, oh");
 }
@@ -193,24 +193,24 @@ TEST_F(PrintTest, UnwritableSheetIsReportedBeforeAnyDialog) {
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(platform.printJobs.empty());
 
-    app.ui.clearMessages();
+    platform.messages.clear();
     platform.printerAnswers.push_back("must stay unasked");
     ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
-    ASSERT_EQ(app.ui.messages().size(), 2u);
-    EXPECT_EQ(app.ui.messages()[1].title, "Unable to Write Character Sheet");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].title, "Unable to Write Character Sheet");
     EXPECT_EQ(platform.printerAnswers.size(), 1u);
 }
 
 TEST_F(PrintTest, FontPrintWarnsFirstAndCancelWritesNothing) {
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
-    ASSERT_EQ(app.ui.messages().size(), 2u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Warning!!!");
-    EXPECT_EQ(app.ui.messages()[0].text,
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].title, "Warning!!!");
+    EXPECT_EQ(platform.messages[0].text,
               "This feature does not work well on some systems.\n It may lock up your computer forcing you to "
               "reboot.\n\n\tAre you sure you wish to continue?");
-    EXPECT_EQ(app.ui.messages()[1].title, "Print Aborted (Error Code: 100)");
-    EXPECT_EQ(app.ui.messages()[1].text, "Printing Aborted.");
+    EXPECT_EQ(platform.messages[1].title, "Print Aborted (Error Code: 100)");
+    EXPECT_EQ(platform.messages[1].text, "Printing Aborted.");
     EXPECT_EQ(app.ch.charactersBegun, 0);
     EXPECT_TRUE(charactersEmpty());
     EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
@@ -230,13 +230,13 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
     };
     int written = 0;
     for (const Case& c : cases) {
-        app.ui.clearMessages();
+        platform.messages.clear();
         platform.printerAnswers = {c.printer};
         platform.fontAnswers = {c.font};
         ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
-        ASSERT_EQ(app.ui.messages().size(), 2u) << c.title;
-        EXPECT_EQ(app.ui.messages()[1].title, c.title);
-        EXPECT_EQ(app.ui.messages()[1].text, c.text);
+        ASSERT_EQ(platform.messages.size(), 2u) << c.title;
+        EXPECT_EQ(platform.messages[1].title, c.title);
+        EXPECT_EQ(platform.messages[1].text, c.text);
         EXPECT_EQ(app.ch.charactersBegun, ++written);
         EXPECT_TRUE(charactersEmpty()) << c.title;
         EXPECT_FALSE(platform.printerChosen) << c.title;
@@ -256,7 +256,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     app.ch.featsTaken = 3;
     platform.fontAnswers = {tk::FontChoice{"Garamond", 20, tk::attr::Bold}};
     ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
-    EXPECT_EQ(app.ui.messages().size(), 1u);  // the warning only
+    EXPECT_EQ(platform.messages.size(), 1u);  // the warning only
     EXPECT_EQ(platform.printerFont.face, "Garamond");
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);

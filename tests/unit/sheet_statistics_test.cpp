@@ -29,10 +29,10 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     const CharacterState before = app.ch;
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     stepFive();
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Unable to Prepare Character Sheet");
-    EXPECT_EQ(app.ui.messages()[0].text, "You must complete the steps in order!");
-    EXPECT_EQ(app.ui.messages()[0].buttons, tk::Buttons::OkCancel);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Prepare Character Sheet");
+    EXPECT_EQ(platform.messages[0].text, "You must complete the steps in order!");
+    EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
     EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
     EXPECT_EQ(app.ch.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
     CharacterState after = app.ch;

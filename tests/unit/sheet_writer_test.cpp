@@ -39,8 +39,8 @@ TEST_F(WriterTest, FighterPageOneLineByLine) {
     finishFighter();
     ASSERT_TRUE(app.ui.userClick("PushButton38"));  // Step Five
     format();
-    EXPECT_EQ(app.ui.messages().at(0).title, "Format Complete");
-    EXPECT_EQ(app.ui.messages().at(0).text, "Character Sheet Formatted!");
+    EXPECT_EQ(platform.messages.at(0).title, "Format Complete");
+    EXPECT_EQ(platform.messages.at(0).text, "Character Sheet Formatted!");
     const auto text = page("Brannoc1page1.txt");
     ASSERT_TRUE(text);
     const std::vector<std::string> expected = {
@@ -546,7 +546,7 @@ TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
     format();
     EXPECT_TRUE(readFile(folder / "Bob1page1.txt"));
     EXPECT_TRUE(readFile(folder / "Bob1page2.txt"));
-    EXPECT_EQ(app.ui.messages().at(0).text, "Character Sheet Formatted!");
+    EXPECT_EQ(platform.messages.at(0).text, "Character Sheet Formatted!");
 }
 
 TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
@@ -637,9 +637,9 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
     app.ch.characterName = std::string(300, 'n');  // longer than any file name may be
     format();
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages()[0].title, "Unable to Write Character Sheet");
-    EXPECT_EQ(app.ui.messages()[0].text, "The character sheet pages could not be written.");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written.");
     EXPECT_TRUE(fs::is_empty(characters()));
 }
 

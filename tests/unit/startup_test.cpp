@@ -23,7 +23,7 @@ TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
     ASSERT_EQ(windows.size(), 26u);
     for (tk::Id w : windows) EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
     EXPECT_EQ(app.ui.handlersRun(), 0);
-    EXPECT_TRUE(app.ui.messages().empty());
+    EXPECT_TRUE(platform.messages.empty());
     app.ui.runMainWindow("mainWindow");
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
     for (tk::Id w : windows) {

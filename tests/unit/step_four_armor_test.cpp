@@ -122,7 +122,7 @@ TEST_F(ArmorShop, WithoutProficiencyThePlayerIsAskedAndOnlyYesBuys) {
         EXPECT_EQ(app.ch.armorOwned, answer == tk::Answer::Yes ? 1 : 0);
     }
     EXPECT_EQ(app.ch.armorSlots[1].isProficient, 0);
-    EXPECT_EQ(app.ui.messages().size(), 0u);
+    EXPECT_EQ(platform.messages.size(), 0u);
     EXPECT_EQ(app.ch.goldPieces, 1995);
 }
 

@@ -37,8 +37,8 @@ protected:
     // The messages shown since the last call, as "title|text".
     std::vector<std::string> takeMessages() {
         std::vector<std::string> shown;
-        for (const auto& m : app.ui.messages()) shown.push_back(m.title + "|" + m.text);
-        app.ui.clearMessages();
+        for (const auto& m : platform.messages) shown.push_back(m.title + "|" + m.text);
+        platform.messages.clear();
         return shown;
     }
 

@@ -262,10 +262,10 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
         app.ch.knownSpells[1].feat1 = c.feat1;
         app.ch.knownSpells[1].feat2 = c.feat2;
         choose("List707", 1);
-        app.ui.clearMessages();
+        platform.messages.clear();
         click(c.button);
-        ASSERT_EQ(app.ui.messages().size(), 1u);
-        EXPECT_EQ(app.ui.messages().front().buttons, tk::Buttons::OkCancel);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages.front().buttons, tk::Buttons::OkCancel);
         EXPECT_EQ(takeMessages(), Rows{std::string("Unable to apply feat|") + c.message});
         EXPECT_EQ(app.ch.masteriesAvailable, 1);
         EXPECT_EQ(app.ch.quickensAvailable, 1);

@@ -245,8 +245,8 @@ TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused)
     const auto purchasedRows = app.ch.purchasedWeaponRows;
     app.ui.setText("weaponGoldText", "?");
     buy(1, 2);
-    ASSERT_EQ(app.ui.messages().size(), 1u);
-    EXPECT_EQ(app.ui.messages().front().buttons, tk::Buttons::OkCancel);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.front().buttons, tk::Buttons::OkCancel);
     EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
     // Nothing is stored, listed or paid, also when the weapon costs nothing.
     EXPECT_EQ(app.ch.weaponsOwned, 8);

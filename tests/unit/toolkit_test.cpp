@@ -275,8 +275,8 @@ TEST_F(ToolkitTest, MessageBoxesReturnTheAnswerAndEscapeCancels) {
     EXPECT_EQ(ui.messageBox("Which?", "Title", tk::Buttons::YesNoCancel), tk::Answer::No);
     EXPECT_EQ(ui.messageBox("Default", "Title"), tk::Answer::Ok);
     EXPECT_EQ(ui.messageBox("Default", "Title", tk::Buttons::YesNoCancel), tk::Answer::Yes);
-    ASSERT_EQ(ui.messages().size(), 4u);
-    EXPECT_EQ(ui.messages()[0].text, "Sure?");
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_EQ(platform.messages[0].text, "Sure?");
 }
 
 TEST_F(ToolkitTest, ExitingStopsEveryFurtherHandler) {

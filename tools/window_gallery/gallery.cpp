@@ -136,9 +136,9 @@ bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform
             std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line.number, e.what());
             return false;
         }
-        for (const tk::ShownMessage& m : ui.messages())
+        for (const tk::ShownMessage& m : platform.messages)
             std::printf("  message at line %d: %s: %s\n", line.number, m.title.c_str(), m.text.c_str());
-        ui.clearMessages();
+        platform.messages.clear();
         QApplication::processEvents();
         cut.checkOpenWindows();
     }
