@@ -6,7 +6,7 @@
 
 #include "shell/app.h"
 #include "shell/modules.h"
-#include "steps/tapestry_races.h"
+#include "rules/races.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
 
