@@ -9,6 +9,8 @@
 #include "random/generator_window.h"
 #include "rules/alignments.h"
 #include "rules/domains.h"
+#include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
 #include "settings/dm_restrictions.h"
 #include "shell/app.h"
 #include "steps/ability_scores.h"
@@ -43,16 +45,16 @@ const std::vector<ListFill>& classTabLists() {
         for (const Domain& d : kDomains) domains.emplace_back(d.name);
         fills.push_back({"List424", domains});
         fills.push_back({"List425", domains});
-        // Position k stands for the weapons 47, 48, 23, 28, 30, 45, 46, 24 and 66.
-        fills.push_back({"List603", {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow",
-                                     "Shortbow, composite", "Shortsword", "Whip"}});
-        // The martial weapons 18 to 48: position k stands for weapon 17 + k.
-        const Rows deityWeapons{
-            "Axe, throwing", "Hammer, light", "Handaxe",   "Lance, light", "Pick, light",  "Sap",       "Shortsword",
-            "Battleaxe",     "Flail, light",  "Lance, heavy", "Longsword", "Pick, heavy",  "Rapier",    "Scimitar",
-            "Trident",       "Warhammer",     "Falchion",  "Flail, heavy", "Glaive",       "Greataxe",  "Greatclub",
-            "Greatsword",    "Guisarme",      "Halberd",   "Longspear",    "Ranseur",      "Scythe",    "Shortbow",
-            "Shortbow, Composite", "Longbow", "Longbow, Composite"};
+        Rows bardWeapons;
+        for (int weapon : kBardWeapons) bardWeapons.emplace_back(weaponEntry(weapon).name);
+        fills.push_back({"List603", bardWeapons});
+        // The martial weapons by their weapon names, but the short sword by the shop's name.
+        constexpr int kShortsword = 24;
+        Rows deityWeapons;
+        for (int weapon = kDeityWeaponOffset + 1; weapon <= kDeityWeaponOffset + kDeityWeaponRows; ++weapon) {
+            deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
+                                                            : kWeaponNames[static_cast<std::size_t>(weapon - 1)]);
+        }
         fills.push_back({"classClericDeityWeaponList", deityWeapons});
         return fills;
     }();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "steps/weapon_catalogue.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 namespace {
@@ -208,6 +208,47 @@ TEST(GeneratorWeapons, AShurikenDealsWhatTheWeaponShopsShurikenDeals) {
     EXPECT_EQ(shuriken.rangeIncrement, shop->range);
     EXPECT_EQ(shuriken.damageType, shop->type);
     EXPECT_EQ(g.ch.goldPieces, 20 - shop->price);
+}
+
+// The generator buys every weapon with the shop's figures, but for the few it overrides, and
+// each of those really differs from the shop's.
+TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
+    std::set<int> overridden;
+    for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
+        EXPECT_TRUE(overridden.insert(o.weaponNumber).second) << "listed twice: " << o.weaponNumber;
+        ASSERT_GE(o.weaponNumber, 1);
+        ASSERT_LE(o.weaponNumber, kWeaponCount);
+    }
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        const WeaponEntry& shop = weaponEntry(k);
+        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency,
+                                    inRangedClass};
+        EXPECT_EQ(shopFigures(k), shops) << k;
+        GeneratorWeapon expected = shops;
+        for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
+            if (o.weaponNumber != k) continue;
+            EXPECT_NE(o.figures, shops) << "an override that changes nothing: " << k;
+            expected = o.figures;
+        }
+        EXPECT_EQ(generatorWeapon(k), expected) << k;
+
+        Armed g('f', 1000);
+        g.ch.classWeaponProficiency.fill(1);
+        ScriptedDice dice({1, k});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        ASSERT_TRUE(dice.usedUp()) << k;
+        const WeaponSlot& slot = g.ch.weaponSlots[1];
+        EXPECT_EQ(slot.name, g.rules.weaponNames[k]) << k;
+        EXPECT_EQ(slot.damage, expected.damage) << k;
+        EXPECT_EQ(slot.critical, expected.critical) << k;
+        EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
+        EXPECT_EQ(slot.damageType, expected.type) << k;
+        EXPECT_EQ(g.ch.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
+        EXPECT_EQ(g.ch.goldPieces, 1000 - cost) << k;
+    }
 }
 
 TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
