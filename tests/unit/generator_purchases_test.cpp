@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "rules/armor_table.h"
 #include "rules/weapon_catalogue.h"
 
 namespace qelm {
@@ -421,6 +422,48 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
         EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
         EXPECT_EQ(g.ch.sizeModifier, 0) << c.what;
     }
+}
+
+// Every suit and shield Generate! buys is the armour shop's piece of that proficiency flag,
+// with the penalty negative, no Dex limit for a shield the shop gives none, and a few names
+// of its own, each of which really differs from the shop's.
+TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
+    std::set<int> renamed;
+    for (const GeneratorArmorName& n : kGeneratorArmorNames) EXPECT_TRUE(renamed.insert(n.flag).second) << n.flag;
+    int bought = 0;
+    for (int category = 1; category <= 4; ++category) {
+        for (const ArmorEntry& shop : armorCategoryEntries(category)) {
+            ASSERT_GE(shop.flag, 1);
+            if (shop.flag == 11 || shop.flag == 12) continue;  // half plate and full plate are never drawn
+            const bool shield = shop.kind == 's';
+            std::string proficient(18, '0');
+            proficient[static_cast<std::size_t>(shop.flag - 1)] = '1';
+            Armoured g('f', 'h', 5000, proficient);
+            ScriptedDice dice(shield ? std::vector<int>{5, 5, shop.flag - 12} : std::vector<int>{5, 5, shop.flag});
+            auto run = g.run(dice);
+            generateArmor(run);
+            ASSERT_TRUE(dice.usedUp()) << shop.name;
+            ++bought;
+            const ArmorSlot& slot = g.ch.armorSlots[1];
+            std::string_view name = shop.name;
+            for (const GeneratorArmorName& n : kGeneratorArmorNames) {
+                if (n.flag != shop.flag) continue;
+                EXPECT_NE(n.name, shop.name) << "a name that changes nothing: " << n.flag;
+                name = n.name;
+                renamed.erase(n.flag);
+            }
+            EXPECT_EQ(slot.name, name);
+            EXPECT_EQ(slot.armorBonus, shop.armorBonus) << name;
+            EXPECT_EQ(slot.maxDex, shield && shop.maxDex == 0 ? kGeneratorNoDexLimit : shop.maxDex) << name;
+            EXPECT_EQ(slot.checkPenalty, -shop.checkPenalty) << name;
+            EXPECT_EQ(slot.spellFailure, shop.spellFailure) << name;
+            EXPECT_EQ(g.ch.goldPieces, 5000 - shop.price) << name;
+        }
+    }
+    EXPECT_EQ(bought, 16);
+    EXPECT_TRUE(renamed.empty()) << "a name for a piece Generate! never buys";
+    EXPECT_FALSE(generatorArmor(0));
+    EXPECT_FALSE(generatorArmor(19));
 }
 
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {

@@ -2,7 +2,8 @@
 // the slots closing up, and the armour class of the primary pieces.
 
 #include "step_four_fixture.h"
-#include "steps/armor_table.h"
+#include "rules/armor_table.h"
+#include "steps/armor_shop.h"
 
 namespace qelm {
 namespace {
