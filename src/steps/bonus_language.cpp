@@ -8,7 +8,8 @@
 
 #include "shell/app.h"
 #include "shell/modules.h"
-#include "steps/language_tables.h"
+#include "rules/languages.h"
+#include "steps/known_languages.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -69,7 +70,7 @@ void openBonusLanguageWindow(App& app) {
     addRows(app, "List872", raceLanguageChoices(ch.raceCode));
     for (const std::string& language : knownLanguages(ch)) app.ui.addItem("List873", language);
     addRows(app, "List873", raceAutomaticLanguages(ch.raceCode));
-    if (ch.classCode == 'd') app.ui.addItem("List873", "Druidic");
+    if (ch.classCode == 'd') app.ui.addItem("List873", kDruidic);
     if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
 }
 
