@@ -8,21 +8,12 @@
 
 #include "random/generator_run.h"
 #include "rules/languages.h"
+#include "rules/starting_gold.h"
 
 namespace qelm {
 
 namespace {
 
-// Starting gold: dice of 1d4, and whether the sum counts tens of gold pieces.
-struct GoldDice {
-    std::string_view classes;
-    int dice;
-    int multiplier;
-};
-constexpr GoldDice kGoldDice[] = {
-    {"ba", 4, 10}, {"gc", 5, 10}, {"m", 5, 1}, {"fpr", 6, 10}, {"sw", 3, 10}, {"d", 2, 10},
-};
-constexpr int kGoldWithoutClass = 50;
 constexpr int kLanguageRoom = 30;
 
 bool knows(const CharacterState& ch, std::string_view name) {
@@ -60,16 +51,6 @@ void setCandidates(CharacterState& ch, std::span<const std::string_view> names) 
     ch.bonusLanguageCandidates.assign(names.begin(), names.end());
 }
 
-int rollStartingGold(GeneratorRun& run) {
-    for (const GoldDice& g : kGoldDice) {
-        if (g.classes.find(run.ch.classCode) == std::string_view::npos) continue;
-        int sum = 0;
-        for (int k = 0; k < g.dice; ++k) sum += run.draw(4);
-        return sum * g.multiplier;
-    }
-    return kGoldWithoutClass;
-}
-
 }  // namespace
 
 void generateLanguagesAndGold(GeneratorRun& run) {
@@ -93,7 +74,7 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     }
 
     run.pause(1);
-    ch.goldPieces = rollStartingGold(run);
+    ch.goldPieces = rollClassGold(ch.classCode, [&run](int n) { return run.draw(n); });
 }
 
 }  // namespace qelm
