@@ -11,7 +11,8 @@
 #include "shell/app.h"
 #include "shell/modules.h"
 #include "steps/bonus_language.h"
-#include "steps/feat_table.h"
+#include "character/rules_records.h"
+#include "steps/feat_prerequisites.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 

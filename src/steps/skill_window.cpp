@@ -16,7 +16,7 @@
 #include "rules/skills.h"
 #include "shell/app.h"
 #include "shell/modules.h"
-#include "steps/feat_table.h"
+#include "character/rules_records.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "step_three_app.h"
-#include "steps/feat_table.h"
+#include "rules/feat_list.h"
 #include "steps/feat_window.h"
 
 namespace qelm::testing {
