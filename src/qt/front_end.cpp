@@ -76,7 +76,7 @@ bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return 
 QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 constexpr tk::Aspect kAllAspects[] = {
-    tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
+    tk::Aspect::Font,      tk::Aspect::Colours,   tk::Aspect::Text,  tk::Aspect::Rows,
     tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
     tk::Aspect::TextLimit, tk::Aspect::Range,    tk::Aspect::Progress, tk::Aspect::Tab,
     tk::Aspect::Bitmap,    tk::Aspect::Visible,
@@ -549,7 +549,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 fitText(c, m);
             }
             break;
-        case A::Colour:
+        case A::Colours:
             if (!c.background) break;
             if (c.kind == K::Window) paintBackground(static_cast<WindowWidget*>(m.widget)->client(), K::Window, *c.background);
             else if (m.widget) paintBackground(m.widget, c.kind, *c.background);

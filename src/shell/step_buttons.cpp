@@ -6,13 +6,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/app.h"
 #include "random/generator_window.h"
 #include "rules/alignments.h"
 #include "rules/domains.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "settings/dm_restrictions.h"
-#include "shell/app.h"
 #include "steps/ability_scores.h"
 #include "steps/class_data.h"
 #include "steps/skill_window.h"

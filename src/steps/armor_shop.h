@@ -3,7 +3,11 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule armorShopModule();
 
 struct App;
 struct CharacterState;

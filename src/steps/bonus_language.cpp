@@ -6,8 +6,7 @@
 
 #include <array>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "rules/languages.h"
 #include "steps/known_languages.h"
 #include "toolkit/number.h"

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "character/rules_records.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
-#include "shell/app.h"
-#include "shell/modules.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
 

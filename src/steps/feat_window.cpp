@@ -8,10 +8,9 @@
 #include <array>
 #include <string_view>
 
-#include "shell/app.h"
-#include "shell/modules.h"
-#include "steps/bonus_language.h"
+#include "app/app.h"
 #include "character/rules_records.h"
+#include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"

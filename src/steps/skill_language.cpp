@@ -8,9 +8,8 @@
 #include <array>
 #include <string>
 
+#include "app/app.h"
 #include "levelup/worksheet_ranks.h"
-#include "shell/app.h"
-#include "shell/modules.h"
 #include "rules/languages.h"
 #include "steps/known_languages.h"
 #include "steps/skill_rules.h"

@@ -13,10 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "rules/skills.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "character/rules_records.h"
+#include "rules/skills.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 

@@ -2,7 +2,11 @@
 // Step Four's first window, Roll Starting Money, and what Step Four prepares before it opens
 // it or the Purchase Menu.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule startingMoneyModule();
 
 struct App;
 

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
-#include "shell/app.h"
-#include "shell/modules.h"
 #include "steps/money_purse.h"
 #include "steps/starting_money.h"
 

@@ -15,8 +15,7 @@
 namespace qelm {
 
 struct App {
-    App(tk::Platform& platform, std::filesystem::path workFolder)
-        : ui(platform), workFolder(std::move(workFolder)) {}
+    App(tk::Platform& platform, std::filesystem::path folder) : ui(platform), workFolder(std::move(folder)) {}
 
     tk::Toolkit ui;
     tk::Random random;
@@ -30,10 +29,5 @@ struct App {
     // A field of the character state or a rules table by its path ("skillSlots[3].ranks").
     std::optional<std::string> readValue(std::string_view path) const;
 };
-
-// Runs the program's start-up (state, windows, registration) without showing anything.
-void startProgram(App& app);
-// Start-up and the event loop; returns the exit code.
-int runProgram(App& app);
 
 }  // namespace qelm
