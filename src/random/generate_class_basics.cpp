@@ -8,6 +8,7 @@
 #include "random/generator_run.h"
 #include "rules/alignments.h"
 #include "rules/domains.h"
+#include "rules/skills.h"
 
 namespace qelm {
 
@@ -18,22 +19,21 @@ constexpr int kStirBase = 1001;
 struct ClassBasics {
     int hitDie;
     int fortitude, reflex, will, baseAttack;
-    int skillBase;  // skill points are 4 x (this + Int modifier), at least 4
 };
 
 // In the per-class order.
 constexpr ClassBasics kClassBasics[kClassCount] = {
-    {12, 2, 0, 0, 1, 4},  // Barbarian
-    {6, 0, 2, 2, 0, 6},   // Bard
-    {8, 2, 0, 2, 0, 2},   // Cleric
-    {8, 2, 0, 2, 0, 4},   // Druid
-    {10, 2, 0, 0, 0, 2},  // Fighter
-    {8, 2, 2, 2, 0, 4},   // Monk
-    {10, 2, 0, 0, 1, 2},  // Paladin
-    {10, 2, 0, 0, 1, 6},  // Ranger
-    {6, 0, 2, 0, 0, 8},   // Rogue
-    {4, 0, 0, 2, 0, 2},   // Sorcerer
-    {4, 0, 0, 2, 0, 2},   // Wizard
+    {12, 2, 0, 0, 1},  // Barbarian
+    {6, 0, 2, 2, 0},   // Bard
+    {8, 2, 0, 2, 0},   // Cleric
+    {8, 2, 0, 2, 0},   // Druid
+    {10, 2, 0, 0, 0},  // Fighter
+    {8, 2, 2, 2, 0},   // Monk
+    {10, 2, 0, 0, 1},  // Paladin
+    {10, 2, 0, 0, 1},  // Ranger
+    {6, 0, 2, 0, 0},   // Rogue
+    {4, 0, 0, 2, 0},   // Sorcerer
+    {4, 0, 0, 2, 0},   // Wizard
 };
 
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
@@ -101,7 +101,7 @@ void generateClassBasics(GeneratorRun& run) {
         ch.reflexSave = c.reflex;
         ch.willSave = c.will;
         ch.baseAttackBonus = c.baseAttack;
-        run.skillPoints = std::max(4, 4 * (c.skillBase + ch.abilityModifiers.int_));
+        run.skillPoints = std::max(4, 4 * (classSkillPointBase(ch.classCode) + ch.abilityModifiers.int_));
     }
 
     if (ch.classCode == 'c') drawDomains(run);
