@@ -6,7 +6,7 @@
 
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
-#include "steps/tapestry_races.h"
+#include "rules/races.h"
 
 namespace qelm {
 

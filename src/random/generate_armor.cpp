@@ -2,50 +2,15 @@
 // then the armour class.
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "random/generator_run.h"
+#include "rules/armor_table.h"
 
 namespace qelm {
 
 namespace {
-
-struct GeneratorArmor {
-    int index;  // position in `armorProficiencyFlags`
-    std::string_view name;
-    int price;
-    int armorBonus;
-    int maxDex;
-    int checkPenalty;
-    int spellFailure;
-};
-
-// Indexes 1 to 10 are armour drawn by 1d10, 13 to 18 shields drawn by 12 + 1d6.
-constexpr GeneratorArmor kArmor[] = {
-    {1, "Padded", 5, 1, 8, 0, 5},
-    {2, "Leather", 10, 2, 6, 0, 10},
-    {3, "Studded Leather", 25, 3, 5, -1, 15},
-    {4, "Chain Shirt", 100, 4, 4, -2, 20},
-    {5, "Hide", 15, 3, 4, -3, 20},
-    {6, "Scale mail", 50, 4, 3, -4, 25},
-    {7, "Chainmail", 150, 5, 2, -5, 30},
-    {8, "Breastplate", 200, 5, 3, -4, 25},
-    {9, "Splint mail", 200, 6, 0, -7, 40},
-    {10, "Banded mail", 250, 6, 1, -6, 35},
-    {13, "Buckler", 15, 1, 100, -1, 5},
-    {14, "Shield, small, wooden", 3, 1, 100, -1, 5},
-    {15, "Shield, small, steel", 9, 1, 100, -1, 5},
-    {16, "Shield, large, wooden", 7, 2, 100, -2, 15},
-    {17, "Shield, large, steel", 20, 2, 100, -2, 15},
-    {18, "Shield, tower", 30, 4, 2, -10, 50},
-};
-
-const GeneratorArmor* armorAt(int index) {
-    for (const GeneratorArmor& a : kArmor)
-        if (a.index == index) return &a;
-    return nullptr;
-}
 
 // What is bought: a suit of armour or a shield.
 struct ArmorKind {
@@ -63,20 +28,20 @@ bool wants(const CharacterState& ch, const ArmorKind& kind) {
 }
 
 bool buyable(const CharacterState& ch, int index) {
-    const GeneratorArmor* a = armorAt(index);
+    const std::optional<GeneratorArmor> a = generatorArmor(index);
     return a && ch.armorProficiencyFlags[index] == 1 && ch.goldPieces > a->price;
 }
 
 // Draws armour (or shields) until one is proficient and cheaper than the gold, and pays for
 // it; nothing when none of the kind would pass.
-const GeneratorArmor* buy(GeneratorRun& run, const ArmorKind& kind) {
+std::optional<GeneratorArmor> buy(GeneratorRun& run, const ArmorKind& kind) {
     bool any = false;
     for (int k = 1; k <= kind.dice; ++k) any = any || buyable(run.ch, kind.before + k);
-    if (!any) return nullptr;
+    if (!any) return std::nullopt;
     int index;
     do index = kind.before + run.draw(kind.dice);
     while (!buyable(run.ch, index));
-    const GeneratorArmor* a = armorAt(index);
+    std::optional<GeneratorArmor> a = generatorArmor(index);
     run.ch.goldPieces -= a->price;
     return a;
 }
@@ -100,14 +65,14 @@ void generateArmor(GeneratorRun& run) {
     if (run.draw(10) == 1) wantArmor = false;
     if (run.draw(10) <= 3) wantShield = false;
 
-    const GeneratorArmor* armor = wantArmor ? buy(run, kArmorKind) : nullptr;
+    const std::optional<GeneratorArmor> armor = wantArmor ? buy(run, kArmorKind) : std::nullopt;
     if (armor) store(ch, 1, *armor);
-    const GeneratorArmor* shield = wantShield ? buy(run, kShieldKind) : nullptr;
+    const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
     const int dex = ch.abilityModifiers.dex;
     ch.acDexBonus = dex;
-    for (const GeneratorArmor* a : {armor, shield})
+    for (const std::optional<GeneratorArmor>& a : {armor, shield})
         if (a) ch.acDexBonus = std::min(ch.acDexBonus, a->maxDex);
     ch.armorAndShieldBonus = ch.armorSlots[1].armorBonus + ch.armorSlots[2].armorBonus;
     ch.sizeModifier = (ch.raceCode == 'n' || ch.raceCode == 'g') ? 1 : 0;

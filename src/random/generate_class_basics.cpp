@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "random/generator_run.h"
-#include "steps/class_data.h"
+#include "rules/alignments.h"
+#include "rules/domains.h"
+#include "rules/skills.h"
 
 namespace qelm {
 
@@ -14,46 +16,29 @@ namespace {
 
 constexpr int kStirBase = 1001;
 
-constexpr std::string_view kNonLawful[] = {"Neutral Good", "Chaotic Good", "True Neutral",
-                                           "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"};
-constexpr std::string_view kAny[] = {"Neutral Good", "Chaotic Good", "True Neutral",  "Chaotic Neutral", "Neutral Evil",
-                                     "Chaotic Evil", "Lawful Neutral", "Lawful Good", "Lawful Evil"};
-constexpr std::string_view kNeutral[] = {"Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil",
-                                         "Lawful Neutral"};
-constexpr std::string_view kLawful[] = {"Lawful Neutral", "Lawful Good", "Lawful Evil"};
-constexpr std::string_view kPaladin[] = {"Lawful Good"};
-
 struct ClassBasics {
     int hitDie;
-    std::span<const std::string_view> alignments;  // one entry: given without a draw
     int fortitude, reflex, will, baseAttack;
-    int skillBase;  // skill points are 4 x (this + Int modifier), at least 4
 };
 
 // In the per-class order.
 constexpr ClassBasics kClassBasics[kClassCount] = {
-    {12, kNonLawful, 2, 0, 0, 1, 4},  // Barbarian
-    {6, kNonLawful, 0, 2, 2, 0, 6},   // Bard
-    {8, kAny, 2, 0, 2, 0, 2},         // Cleric
-    {8, kNeutral, 2, 0, 2, 0, 4},     // Druid
-    {10, kAny, 2, 0, 0, 0, 2},        // Fighter
-    {8, kLawful, 2, 2, 2, 0, 4},      // Monk
-    {10, kPaladin, 2, 0, 0, 1, 2},    // Paladin
-    {10, kAny, 2, 0, 0, 1, 6},        // Ranger
-    {6, kAny, 0, 2, 0, 0, 8},         // Rogue
-    {4, kAny, 0, 0, 2, 0, 2},         // Sorcerer
-    {4, kAny, 0, 0, 2, 0, 2},         // Wizard
+    {12, 2, 0, 0, 1},  // Barbarian
+    {6, 0, 2, 2, 0},   // Bard
+    {8, 2, 0, 2, 0},   // Cleric
+    {8, 2, 0, 2, 0},   // Druid
+    {10, 2, 0, 0, 0},  // Fighter
+    {8, 2, 2, 2, 0},   // Monk
+    {10, 2, 0, 0, 1},  // Paladin
+    {10, 2, 0, 0, 1},  // Ranger
+    {6, 0, 2, 0, 0},   // Rogue
+    {4, 0, 0, 2, 0},   // Sorcerer
+    {4, 0, 0, 2, 0},   // Wizard
 };
 
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
 // Rows of the Evil, Good and War domains.
 constexpr int kEvilRow = 7, kGoodRow = 9, kWarRow = 21;
-
-// The alignment an Evil or a Good domain gives.
-constexpr std::string_view kEvilDomainAlignments[] = {"Lawful Neutral", "Chaotic Neutral", "True Neutral",
-                                                      "Lawful Evil",    "Neutral Evil",    "Chaotic Evil"};
-constexpr std::string_view kGoodDomainAlignments[] = {"Lawful Neutral", "Chaotic Neutral", "True Neutral",
-                                                      "Lawful Good",    "Neutral Good",    "Chaotic Good"};
 
 // The martial weapons are weapons 18 to 48.
 constexpr int kMartialBefore = 17, kMartialCount = 31;
@@ -85,7 +70,7 @@ void drawDomains(GeneratorRun& run) {
     takeDomain(run, 2, second);
 
     auto either = [&](int index) { return ch.domain1Index == index || ch.domain2Index == index; };
-    if (either(kEvilRow) && either(kGoodRow)) ch.alignment = "True Neutral";
+    if (either(kEvilRow) && either(kGoodRow)) ch.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);
         ch.itemRow = run.draw(kMartialCount);
@@ -108,13 +93,15 @@ void generateClassBasics(GeneratorRun& run) {
         ch.hitPoints = std::max(1, run.draw(c.hitDie) + ch.abilityModifiers.con);
 
         run.stir(ch.classCode == 'g' ? 1334 : kStirBase);
-        ch.alignment = std::string(c.alignments.size() == 1 ? c.alignments[0] : drawFrom(run, c.alignments));
+        // A class with one alignment takes it without a draw.
+        const AlignmentList alignments = generatorAlignments(ch.classCode);
+        ch.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
 
         ch.fortitudeSave = c.fortitude;
         ch.reflexSave = c.reflex;
         ch.willSave = c.will;
         ch.baseAttackBonus = c.baseAttack;
-        run.skillPoints = std::max(4, 4 * (c.skillBase + ch.abilityModifiers.int_));
+        run.skillPoints = std::max(4, 4 * (classSkillPointBase(ch.classCode) + ch.abilityModifiers.int_));
     }
 
     if (ch.classCode == 'c') drawDomains(run);

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "character/rules_records.h"
 #include "random/generator_feats.h"
 #include "random/generator_run.h"
-#include "steps/feat_table.h"
+#include "rules/feat_list.h"
 
 namespace qelm {
 

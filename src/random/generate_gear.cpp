@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
-#include "steps/equipment_shop.h"
 
 namespace qelm {
 

@@ -7,61 +7,13 @@
 #include <string_view>
 
 #include "random/generator_run.h"
-#include "steps/language_tables.h"
+#include "rules/languages.h"
+#include "rules/starting_gold.h"
 
 namespace qelm {
 
 namespace {
 
-constexpr std::string_view kHumanCandidates[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin",
-    "Giant", "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
-constexpr std::string_view kHalfElfCandidates[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant",
-    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
-constexpr std::string_view kDwarfCandidates[] = {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon"};
-constexpr std::string_view kElfCandidates[] = {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"};
-constexpr std::string_view kGnomeCandidates[] = {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"};
-constexpr std::string_view kHalfOrcCandidates[] = {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"};
-constexpr std::string_view kHalflingCandidates[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
-// The "Speak Language" draws: every candidate of a human, then "Common".
-constexpr std::string_view kFullList[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant",
-    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Common"};
-
-// The generator's own bonus-language candidates of each race, in their draw order.
-struct RaceCandidates {
-    char race;
-    std::span<const std::string_view> candidates;
-};
-constexpr RaceCandidates kRaceCandidates[] = {
-    {'h', kHumanCandidates}, {'e', kElfCandidates},      {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
-    {'n', kHalflingCandidates}, {'d', kDwarfCandidates}, {'o', kHalfOrcCandidates},
-};
-
-constexpr std::string_view kWizardExtras[] = {"Draconic"};
-constexpr std::string_view kClericExtras[] = {"Celestial", "Abyssal", "Infernal"};
-constexpr std::string_view kDruidExtras[] = {"Sylvan"};
-
-std::span<const std::string_view> classExtras(char classCode) {
-    switch (classCode) {
-        case 'w': return kWizardExtras;
-        case 'c': return kClericExtras;
-        case 'd': return kDruidExtras;
-        default: return {};
-    }
-}
-
-// Starting gold: dice of 1d4, and whether the sum counts tens of gold pieces.
-struct GoldDice {
-    std::string_view classes;
-    int dice;
-    int multiplier;
-};
-constexpr GoldDice kGoldDice[] = {
-    {"ba", 4, 10}, {"gc", 5, 10}, {"m", 5, 1}, {"fpr", 6, 10}, {"sw", 3, 10}, {"d", 2, 10},
-};
-constexpr int kGoldWithoutClass = 50;
 constexpr int kLanguageRoom = 30;
 
 bool knows(const CharacterState& ch, std::string_view name) {
@@ -99,16 +51,6 @@ void setCandidates(CharacterState& ch, std::span<const std::string_view> names) 
     ch.bonusLanguageCandidates.assign(names.begin(), names.end());
 }
 
-int rollStartingGold(GeneratorRun& run) {
-    for (const GoldDice& g : kGoldDice) {
-        if (g.classes.find(run.ch.classCode) == std::string_view::npos) continue;
-        int sum = 0;
-        for (int k = 0; k < g.dice; ++k) sum += run.draw(4);
-        return sum * g.multiplier;
-    }
-    return kGoldWithoutClass;
-}
-
 }  // namespace
 
 void generateLanguagesAndGold(GeneratorRun& run) {
@@ -117,24 +59,22 @@ void generateLanguagesAndGold(GeneratorRun& run) {
         setLanguageCount(ch, 0);
         for (std::string_view name : spoken) addLanguage(ch, name);
     }
-    if (ch.classCode == 'd') addLanguage(ch, "Druidic");
+    if (ch.classCode == 'd') addLanguage(ch, kDruidic);
 
     ch.languagesToPick = std::max(0, ch.abilityModifiers.int_);
-    auto race = std::find_if(std::begin(kRaceCandidates), std::end(kRaceCandidates),
-                             [&](const RaceCandidates& r) { return r.race == ch.raceCode; });
-    if (race != std::end(kRaceCandidates)) setCandidates(ch, race->candidates);
-    for (std::string_view extra : classExtras(ch.classCode)) ch.bonusLanguageCandidates.emplace_back(extra);
+    if (auto candidates = generatorRaceLanguages(ch.raceCode); !candidates.empty()) setCandidates(ch, candidates);
+    for (std::string_view extra : generatorClassLanguages(ch.classCode)) ch.bonusLanguageCandidates.emplace_back(extra);
     drawBonusLanguages(run);
 
     for (int k = 1; k <= 16; ++k)
         if (ch.skillSlots[k].name == "Speak Language") ++ch.languagesToPick;
     if (ch.languagesToPick > 0) {
-        setCandidates(ch, kFullList);
+        setCandidates(ch, kGeneratorSpeakLanguages);
         drawBonusLanguages(run);
     }
 
     run.pause(1);
-    ch.goldPieces = rollStartingGold(run);
+    ch.goldPieces = rollClassGold(ch.classCode, [&run](int n) { return run.draw(n); });
 }
 
 }  // namespace qelm

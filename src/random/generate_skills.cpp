@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "character/rules_records.h"
 #include "random/generator_feats.h"
 #include "random/generator_run.h"
-#include "steps/feat_table.h"
 
 namespace qelm {
 

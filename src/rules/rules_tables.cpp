@@ -7,6 +7,7 @@
 #include "rules/skills.h"
 #include "rules/spells.h"
 #include "rules/unusual.h"
+#include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 
 namespace qelm {
@@ -158,7 +159,7 @@ void buildRulesTables(RulesTables& rules) {
 void rebuildTablesForNewCharacter(RulesTables& rules) {
     buildSkillAndClassNames(rules);
     buildWeapons(rules);
-    rules.weaponNames[52] = std::string(kNewCharacterWeapon52);
+    rules.weaponNames[52] = std::string(listedWeaponName(weaponEntry(52)));
     buildEquipment(rules);
     buildSchools(rules);
 }

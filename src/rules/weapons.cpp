@@ -2,27 +2,6 @@
 
 namespace qelm {
 
-const std::array<std::string_view, kWeaponCount> kWeaponNames = {
-    // 1-12 Simple Weapons (Melee)
-    "Gauntlet", "Dagger", "Punching Dagger", "Spiked Gauntlet", "Mace, Light", "Sickle", "Club",
-    "Halfspear", "Mace, Heavy", "Morningstar", "Quarterstaff", "Shortspear",
-    // 13-17 Simple Weapons (Ranged)
-    "Light Crossbow", "Dart", "Sling", "Heavy Crossbow", "Javelin",
-    // 18-44 Martial Weapons (Melee)
-    "Axe, throwing", "Hammer, light", "Handaxe", "Lance, light", "Pick, light", "Sap",
-    "Sword, short", "Battleaxe", "Flail, light", "Lance, heavy", "Longsword", "Pick, heavy",
-    "Rapier", "Scimitar", "Trident", "Warhammer", "Falchion", "Flail, heavy", "Glaive", "Greataxe",
-    "Greatclub", "Greatsword", "Guisarme", "Halberd", "Longspear", "Ranseur", "Scythe",
-    // 45-48 Martial Weapons (Ranged)
-    "Shortbow", "Shortbow, Composite", "Longbow", "Longbow, Composite",
-    // 49-63 Exotic Weapons (Melee)
-    "Kama, halfling", "Kukri", "Nunchaku, halfling", "Sai", "Kama", "Nunchaku", "Siangham",
-    "Bastardsword", "Dwarven Waraxe", "Hammer, gnome-hooked", "Orc Double Axe", "Spiked Chain",
-    "Dire Flail", "Sword, two-bladed", "Dwarven Urgrosh",
-    // 64-68 Exotic Weapons (Exotic)
-    "Crossbow, hand", "Shuriken", "Whip", "Crossbow, repeating", "Net",
-};
-
 const std::array<WeaponClass, 6> kWeaponClasses = {{
     {"Simple Weapons (Melee)", 1, 12},
     {"Simple Weapons (Ranged)", 13, 17},

@@ -10,9 +10,9 @@
 
 namespace qelm {
 
+// The weapon names at start-up (weapon number k is entry k - 1): the names the weapon shop
+// lists (rules/weapon_catalogue.h), but entry 52 reads "Sai" until New Character rebuilds it.
 extern const std::array<std::string_view, kWeaponCount> kWeaponNames;
-// Entry 52 of the weapon names as New Character rebuilds them.
-inline constexpr std::string_view kNewCharacterWeapon52 = "Siangham, halfling";
 
 // A weapon class: a contiguous range of weapon numbers, in the order of the weapon shop's
 // "Weapon Class" list.

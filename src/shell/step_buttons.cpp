@@ -6,10 +6,15 @@
 #include <array>
 #include <string_view>
 
-#include "random/generator_window.h"
-#include "settings/dm_restrictions.h"
 #include "app/app.h"
+#include "random/generator_window.h"
+#include "rules/alignments.h"
+#include "rules/domains.h"
+#include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
+#include "settings/dm_restrictions.h"
 #include "steps/ability_scores.h"
+#include "steps/class_data.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
@@ -22,47 +27,37 @@ using Rows = std::vector<std::string>;
 
 // --- fixed lists that the steps put into their windows -------------------------------------
 
-const Rows& nineAlignments() {
-    static const Rows rows{"Chaotic Good",  "Lawful Good",     "Lawful Neutral", "Neutral Good", "True Neutral",
-                           "Neutral Evil",  "Chaotic Neutral", "Lawful Evil",    "Chaotic Evil"};
-    return rows;
-}
-
-const Rows& clericDomains() {
-    static const Rows rows{"Air",       "Animal",    "Chaos", "Death", "Destruction", "Earth",      "Evil",     "Fire",
-                           "Good",      "Healing",   "Knowledge", "Law", "Luck",      "Magic",      "Plant",    "Protection",
-                           "Strength",  "Sun",       "Travel", "Trickery", "War",     "Water"};
-    return rows;
-}
-
 struct ListFill {
     std::string_view list;
-    const Rows& rows;
+    Rows rows;
 };
 
-// The fourteen lists of the class tabs, in the order Step Two fills them.
+// The fourteen lists of the class tabs, in the order Step Two fills them: the alignment lists
+// in tab order, the two domain lists, the bard's weapons and the deity weapons.
 const std::vector<ListFill>& classTabLists() {
-    static const Rows barbarian{"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"};
-    static const Rows bard{"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"};
-    static const Rows druid{"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"};
-    static const Rows monk{"Lawful Good", "Lawful Neutral", "Lawful Evil"};
-    // Position k stands for the weapons 47, 48, 23, 28, 30, 45, 46, 24 and 66.
-    static const Rows bardWeapons{"Longbow",  "Longbow, composite", "Sap",        "Longsword", "Rapier",
-                                  "Shortbow", "Shortbow, composite", "Shortsword", "Whip"};
-    // The martial weapons 18 to 48: position k stands for weapon 17 + k.
-    static const Rows deityWeapons{
-        "Axe, throwing", "Hammer, light", "Handaxe",   "Lance, light", "Pick, light",  "Sap",       "Shortsword",
-        "Battleaxe",     "Flail, light",  "Lance, heavy", "Longsword", "Pick, heavy",  "Rapier",    "Scimitar",
-        "Trident",       "Warhammer",     "Falchion",  "Flail, heavy", "Glaive",       "Greataxe",  "Greatclub",
-        "Greatsword",    "Guisarme",      "Halberd",   "Longspear",    "Ranseur",      "Scythe",    "Shortbow",
-        "Shortbow, Composite", "Longbow", "Longbow, Composite"};
-    static const std::vector<ListFill> lists{
-        {"List243", barbarian},       {"List247", bard},           {"List252", nineAlignments()},
-        {"List268", druid},           {"List273", nineAlignments()}, {"List278", monk},
-        {"List289", nineAlignments()}, {"List294", nineAlignments()}, {"List299", nineAlignments()},
-        {"List304", nineAlignments()}, {"List424", clericDomains()}, {"List425", clericDomains()},
-        {"List603", bardWeapons},     {"classClericDeityWeaponList", deityWeapons},
-    };
+    static const std::vector<ListFill> lists = [] {
+        std::vector<ListFill> fills;
+        for (const ClassInfo& c : kClasses) {
+            AlignmentList alignments = classTabAlignments(c.code);
+            if (!c.alignmentList.empty()) fills.push_back({c.alignmentList, Rows(alignments.begin(), alignments.end())});
+        }
+        Rows domains;
+        for (const Domain& d : kDomains) domains.emplace_back(d.name);
+        fills.push_back({"List424", domains});
+        fills.push_back({"List425", domains});
+        Rows bardWeapons;
+        for (int weapon : kBardWeapons) bardWeapons.emplace_back(weaponEntry(weapon).name);
+        fills.push_back({"List603", bardWeapons});
+        // The martial weapons by their weapon names, but the short sword by the shop's name.
+        constexpr int kShortsword = 24;
+        Rows deityWeapons;
+        for (int weapon = kDeityWeaponOffset + 1; weapon <= kDeityWeaponOffset + kDeityWeaponRows; ++weapon) {
+            deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
+                                                            : kWeaponNames[static_cast<std::size_t>(weapon - 1)]);
+        }
+        fills.push_back({"classClericDeityWeaponList", deityWeapons});
+        return fills;
+    }();
     return lists;
 }
 

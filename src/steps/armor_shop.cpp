@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "steps/armor_table.h"
+#include "rules/armor_table.h"
 #include "steps/money_purse.h"
 
 namespace qelm {
@@ -267,6 +267,29 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
+
+void chooseArmor(CharacterState& ch, int category, int position) {
+    ArmorPiece& piece = ch.selectedArmor;
+    piece.name = "    ";
+    piece.isProficient = 99;
+    const ArmorEntry* e = findArmor(category, position);
+    if (!e) return;
+    piece.name = e->name;
+    piece.armorBonus = e->armorBonus;
+    piece.maxDex = e->maxDex;
+    piece.checkPenalty = e->checkPenalty;
+    piece.spellFailure = e->spellFailure;
+    piece.weight = e->weight;
+    piece.price = e->price;
+    piece.kind = e->kind;
+    if (e->flag > 0) piece.isProficient = ch.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
+}
+
+std::string_view proficiencyText(int isProficient) {
+    if (isProficient == 1) return "Yes";
+    if (isProficient == 0) return "No";
+    return "NA";
+}
 
 void openArmorShop(App& app) {
     app.ui.openWindow("armorShopWindow");

@@ -7,7 +7,8 @@
 #include <array>
 
 #include "app/app.h"
-#include "steps/language_tables.h"
+#include "rules/languages.h"
+#include "steps/known_languages.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -68,7 +69,7 @@ void openBonusLanguageWindow(App& app) {
     addRows(app, "List872", raceLanguageChoices(ch.raceCode));
     for (const std::string& language : knownLanguages(ch)) app.ui.addItem("List873", language);
     addRows(app, "List873", raceAutomaticLanguages(ch.raceCode));
-    if (ch.classCode == 'd') app.ui.addItem("List873", "Druidic");
+    if (ch.classCode == 'd') app.ui.addItem("List873", kDruidic);
     if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
 }
 

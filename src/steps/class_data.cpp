@@ -31,8 +31,4 @@ const ClassInfo* findClass(char classCode) {
     return k == 0 ? nullptr : &kClasses[static_cast<std::size_t>(k - 1)];
 }
 
-bool isDomainCode(char code) {
-    return std::any_of(kDomains.begin(), kDomains.end(), [code](const Domain& d) { return d.code == code; });
-}
-
 }  // namespace qelm

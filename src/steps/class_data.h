@@ -1,13 +1,16 @@
 #pragma once
 // The constant data of Step Two's class half: the eleven classes in tab order with their
-// pages, the recommendation rule, the cleric domains, the bard's bonus weapons and the
-// level-one class record, automatic feats and armour of every class.
+// pages, the recommendation rule, the bard's bonus weapons and the level-one class record,
+// automatic feats and armour of every class. The domains and alignments are rules/domains.h
+// and rules/alignments.h.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "rules/alignments.h"
+#include "rules/domains.h"
 #include "rules/rules_tables.h"
 #include "toolkit/kinds.h"
 
@@ -104,9 +107,6 @@ struct ClassInfo {
     int featsToChooseIncrement;
     ArmourSet armourProficiencies;
 };
-
-// The Paladin's fixed alignment.
-inline constexpr std::string_view kPaladinAlignment = "Lawful Good";
 
 namespace class_data_detail {
 using A = Ability;
@@ -236,40 +236,6 @@ inline constexpr std::array<AutoFeat, 2> kWarClericFeats = {{
 inline constexpr int kWarClericExtraChoices = 1;
 
 // --- class options -----------------------------------------------------------------------
-
-struct Domain {
-    std::string_view name;
-    char code;
-    std::string_view power;
-};
-
-inline constexpr std::array<Domain, 22> kDomains = {{
-    {"Air", 'a', "Turn/Destroy earth creatures if good cleric.  Rebuke/Command air creatures if evil cleric"},
-    {"Animal", 'b', "Can cast spell Animal Friendship 1 X Day"},
-    {"Chaos", 'c', "All chaos spells cast at +1 caster level"},
-    {"Death", 'd', "Use death touch once per day"},
-    {"Destruction", 'e', "Smite power once per day"},
-    {"Earth", 'f', "Turn/Destroy air creatures if good cleric.  Rebuke/Destroy earth creatures if evil cleric"},
-    {"Evil", 'g', "Cast evil spells at +1 caster level"},
-    {"Fire", 'h', "Turn/Destroy water creatures if good cleric.  Rebuke/Command fire creatures if evil cleric."},
-    {"Good", 'i', "Cast good spells at +1 caster level."},
-    {"Healing", 'j', "Cast healing spells at +1 caster level."},
-    {"Knowledge", 'k', "Cast divination spells at +1 caster level."},
-    {"Law", 'l', "Cast law spells at +1 caster level."},
-    {"Luck", 'm', "One free reroll per day."},
-    {"Magic", 'n', "Use magic devices at one half character level."},
-    {"Plant", 'o', "Rebuke/Command plant creatures as cleric."},
-    {"Protection", 'p', "Protective ward effect once per day."},
-    {"Strength", 'q', "Feat of strength once per day."},
-    {"Sun", 'r', "Greater turning against undead, once per day."},
-    {"Travel", 's', "Freedom of movement effect once per day."},
-    {"Trickery", 't', "Bonus class skills (Bluff, Disguise, Hide)"},
-    {"War", 'w', "Free martial weapon proficiency and weapon focus."},
-    {"Water", 'v', "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric."},
-}};
-inline constexpr char kWarDomain = 'w';
-// Whether a domain code names one of the 22 domains (z and y mean none chosen).
-bool isDomainCode(char code);
 
 // The deity weapon list offers the martial weapons: its row p is weapon p + 17.
 inline constexpr int kDeityWeaponRows = 31;

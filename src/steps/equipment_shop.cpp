@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "character/rules_records.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
-#include "app/app.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
 
@@ -198,20 +199,6 @@ std::optional<ItemData> catalogueItem(int category, int position) {
     int size = static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size());
     if (position < 1 || position > size) return std::nullopt;
     return itemFromRecord(equipmentRecord(category, position));
-}
-
-ItemData itemFromRecord(const EquipmentRecord& record) {
-    ItemData item;
-    item.name = record.name;
-    item.price = record.price;
-    item.currency = record.currency;
-    item.weight = record.weight;
-    item.isAmmunition = record.isAmmunition;
-    item.ammunitionKind = record.ammunitionKind;
-    item.bundleSize = record.bundleSize;
-    item.constantOne = 1;
-    item.quantity = 0;
-    return item;
 }
 
 void openEquipmentShop(App& app) {

@@ -11,10 +11,6 @@ WindowModule equipmentShopModule();
 
 struct App;
 struct ItemData;
-struct EquipmentRecord;
-
-// A catalogue record as an item the character can hold: quantity 0.
-ItemData itemFromRecord(const EquipmentRecord& record);
 
 // What choosing entry `position` (from 1) of item category 1 to 8 puts into the selected
 // item: the entry's record with quantity 0; nothing outside the catalogue.

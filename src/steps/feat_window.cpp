@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "character/rules_records.h"
 #include "steps/bonus_language.h"
-#include "steps/feat_table.h"
+#include "steps/feat_prerequisites.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 

@@ -8,9 +8,10 @@
 #include <array>
 #include <string>
 
-#include "levelup/worksheet_ranks.h"
 #include "app/app.h"
-#include "steps/language_tables.h"
+#include "levelup/worksheet_ranks.h"
+#include "rules/languages.h"
+#include "steps/known_languages.h"
 #include "steps/skill_rules.h"
 #include "steps/skill_window.h"
 #include "toolkit/number.h"

@@ -64,11 +64,7 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 }
 
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
-    int base = 2;
-    if (contains("bmd", classCode)) base = 4;
-    else if (contains("ar", classCode)) base = 6;
-    else if (classCode == 'g') base = 8;
-    long long total = (static_cast<long long>(base) + intModifier) * 4;
+    long long total = (static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4;
     if (raceCode == 'h') total += 4;
     return clampToInt(std::max<long long>(total, 4));
 }

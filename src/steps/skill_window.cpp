@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "rules/skills.h"
 #include "app/app.h"
-#include "steps/feat_table.h"
+#include "character/rules_records.h"
+#include "rules/skills.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
@@ -35,18 +36,6 @@ constexpr std::array kControls = {
     ControlSpec{.kind = Kind::PushButton, .name = "PushButton433", .caption = "Finished", .x = 284, .y = 220, .w = 88,
                 .h = 28},
 };
-
-// The starting gold of each class: the number of d4s and what their sum is multiplied by.
-struct GoldDice {
-    char classCode;
-    int dice;
-    int multiplier;
-};
-constexpr std::array<GoldDice, 11> kGoldDice = {{
-    {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1}, {'f', 6, 10},
-    {'p', 6, 10}, {'r', 6, 10}, {'s', 3, 10}, {'w', 3, 10}, {'d', 2, 10},
-}};
-constexpr int kNoClassGold = 50;
 
 constexpr int kWeaponFinesseCode = 45;
 constexpr int kWeaponFocusCode = 46;
@@ -93,16 +82,6 @@ constexpr std::array kHandlers = {
 
 int startingBaseAttack(char classCode) {
     return (classCode == 'b' || classCode == 'f' || classCode == 'p' || classCode == 'r') ? 1 : 0;
-}
-
-int rollClassGold(char classCode, const std::function<int(int)>& draw) {
-    for (const GoldDice& g : kGoldDice) {
-        if (g.classCode != classCode) continue;
-        int sum = 0;
-        for (int k = 0; k < g.dice; ++k) sum += draw(4);
-        return sum * g.multiplier;
-    }
-    return kNoClassGold;
 }
 
 void prepareStepFour(App& app) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "steps/tapestry_races.h"
+#include "rules/races.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/weapons.h"
 #include "app/app.h"
+#include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
 #include "steps/money_purse.h"
 #include "steps/starting_money.h"
-#include "steps/weapon_catalogue.h"
 
 namespace qelm {
 
@@ -382,6 +382,16 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
+
+WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity) {
+    bool melee = slot.meleeOrRanged == 1;
+    if (slot.isProficient != 1) {
+        return melee ? WeaponTotals{baseAttack + strength - 4, strength} : WeaponTotals{baseAttack + dexterity - 4, 0};
+    }
+    int focus = slot.hasFocus == 1 ? 1 : 0;
+    int attackAbility = (melee && slot.hasFinesse != 1) ? strength : dexterity;
+    return {baseAttack + attackAbility + focus, (melee ? strength : 0) + focus};
+}
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "steps/feat_table.h"
+#include "rules/feat_list.h"
 
 namespace qelm {
 namespace {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "steps/weapon_catalogue.h"
+#include "rules/armor_table.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 namespace {
@@ -210,6 +211,47 @@ TEST(GeneratorWeapons, AShurikenDealsWhatTheWeaponShopsShurikenDeals) {
     EXPECT_EQ(g.ch.goldPieces, 20 - shop->price);
 }
 
+// The generator buys every weapon with the shop's figures, but for the few it overrides, and
+// each of those really differs from the shop's.
+TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
+    std::set<int> overridden;
+    for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
+        EXPECT_TRUE(overridden.insert(o.weaponNumber).second) << "listed twice: " << o.weaponNumber;
+        ASSERT_GE(o.weaponNumber, 1);
+        ASSERT_LE(o.weaponNumber, kWeaponCount);
+    }
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        const WeaponEntry& shop = weaponEntry(k);
+        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency,
+                                    inRangedClass};
+        EXPECT_EQ(shopFigures(k), shops) << k;
+        GeneratorWeapon expected = shops;
+        for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
+            if (o.weaponNumber != k) continue;
+            EXPECT_NE(o.figures, shops) << "an override that changes nothing: " << k;
+            expected = o.figures;
+        }
+        EXPECT_EQ(generatorWeapon(k), expected) << k;
+
+        Armed g('f', 1000);
+        g.ch.classWeaponProficiency.fill(1);
+        ScriptedDice dice({1, k});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        ASSERT_TRUE(dice.usedUp()) << k;
+        const WeaponSlot& slot = g.ch.weaponSlots[1];
+        EXPECT_EQ(slot.name, g.rules.weaponNames[k]) << k;
+        EXPECT_EQ(slot.damage, expected.damage) << k;
+        EXPECT_EQ(slot.critical, expected.critical) << k;
+        EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
+        EXPECT_EQ(slot.damageType, expected.type) << k;
+        EXPECT_EQ(g.ch.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
+        EXPECT_EQ(g.ch.goldPieces, 1000 - cost) << k;
+    }
+}
+
 TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
     // 15 gp: the longsword (15 gp) is not bought, the halfling kama is not a fighter's weapon,
     // the club and the quarterstaff cost nothing.
@@ -380,6 +422,48 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
         EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
         EXPECT_EQ(g.ch.sizeModifier, 0) << c.what;
     }
+}
+
+// Every suit and shield Generate! buys is the armour shop's piece of that proficiency flag,
+// with the penalty negative, no Dex limit for a shield the shop gives none, and a few names
+// of its own, each of which really differs from the shop's.
+TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
+    std::set<int> renamed;
+    for (const GeneratorArmorName& n : kGeneratorArmorNames) EXPECT_TRUE(renamed.insert(n.flag).second) << n.flag;
+    int bought = 0;
+    for (int category = 1; category <= 4; ++category) {
+        for (const ArmorEntry& shop : armorCategoryEntries(category)) {
+            ASSERT_GE(shop.flag, 1);
+            if (shop.flag == 11 || shop.flag == 12) continue;  // half plate and full plate are never drawn
+            const bool shield = shop.kind == 's';
+            std::string proficient(18, '0');
+            proficient[static_cast<std::size_t>(shop.flag - 1)] = '1';
+            Armoured g('f', 'h', 5000, proficient);
+            ScriptedDice dice(shield ? std::vector<int>{5, 5, shop.flag - 12} : std::vector<int>{5, 5, shop.flag});
+            auto run = g.run(dice);
+            generateArmor(run);
+            ASSERT_TRUE(dice.usedUp()) << shop.name;
+            ++bought;
+            const ArmorSlot& slot = g.ch.armorSlots[1];
+            std::string_view name = shop.name;
+            for (const GeneratorArmorName& n : kGeneratorArmorNames) {
+                if (n.flag != shop.flag) continue;
+                EXPECT_NE(n.name, shop.name) << "a name that changes nothing: " << n.flag;
+                name = n.name;
+                renamed.erase(n.flag);
+            }
+            EXPECT_EQ(slot.name, name);
+            EXPECT_EQ(slot.armorBonus, shop.armorBonus) << name;
+            EXPECT_EQ(slot.maxDex, shield && shop.maxDex == 0 ? kGeneratorNoDexLimit : shop.maxDex) << name;
+            EXPECT_EQ(slot.checkPenalty, -shop.checkPenalty) << name;
+            EXPECT_EQ(slot.spellFailure, shop.spellFailure) << name;
+            EXPECT_EQ(g.ch.goldPieces, 5000 - shop.price) << name;
+        }
+    }
+    EXPECT_EQ(bought, 16);
+    EXPECT_TRUE(renamed.empty()) << "a name for a piece Generate! never buys";
+    EXPECT_FALSE(generatorArmor(0));
+    EXPECT_FALSE(generatorArmor(19));
 }
 
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {

@@ -1,8 +1,9 @@
 // The armour shop: its table, the choice of a piece, buying with its checks, selling with
 // the slots closing up, and the armour class of the primary pieces.
 
+#include "rules/armor_table.h"
 #include "step_four_fixture.h"
-#include "steps/armor_table.h"
+#include "steps/armor_shop.h"
 
 namespace qelm {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "rules/starting_gold.h"
 #include "step_four_fixture.h"
 #include "steps/starting_money.h"
 

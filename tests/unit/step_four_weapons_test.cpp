@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "step_four_fixture.h"
-#include "steps/weapon_catalogue.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 namespace {

@@ -5,8 +5,10 @@
 #include <set>
 #include <string>
 
+#include "character/rules_records.h"
+#include "rules/feat_list.h"
 #include "rules/rules_tables.h"
-#include "steps/feat_table.h"
+#include "steps/feat_prerequisites.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "rules/feat_list.h"
 #include "step_three_app.h"
-#include "steps/feat_table.h"
 #include "steps/feat_window.h"
 
 namespace qelm::testing {

@@ -6,7 +6,7 @@
 
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
-#include "steps/language_tables.h"
+#include "steps/known_languages.h"
 #include "steps/skill_language.h"
 #include "steps/skill_rules.h"
 

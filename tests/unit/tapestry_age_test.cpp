@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "steps/tapestry_races.h"
+#include "rules/races.h"
 
 namespace qelm {
 namespace {

@@ -1,4 +1,4 @@
-#include "steps/language_tables.h"
+#include "rules/languages.h"
 
 #include <algorithm>
 #include <array>
@@ -74,17 +74,54 @@ const LanguageList& raceAutomaticLanguages(char raceCode) {
     return byRace(table, raceCode);
 }
 
-std::vector<std::string> knownLanguages(const CharacterState& ch) {
-    int count = std::clamp(languageCount(ch), 0, kMaxKnownLanguages);
-    std::vector<std::string> names;
-    for (int k = 1; k <= count; ++k) names.push_back(ch.languagesKnown[k + 1]);
-    return names;
+namespace {
+
+// Generate!'s own lists.
+constexpr std::string_view kHumanCandidates[] = {
+    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin",
+    "Giant", "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
+constexpr std::string_view kHalfElfCandidates[] = {
+    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant",
+    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
+constexpr std::string_view kDwarfCandidates[] = {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon"};
+constexpr std::string_view kElfCandidates[] = {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"};
+constexpr std::string_view kGnomeCandidates[] = {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"};
+constexpr std::string_view kHalfOrcCandidates[] = {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"};
+constexpr std::string_view kHalflingCandidates[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
+// The generator's own bonus-language candidates of each race, in their draw order.
+struct RaceCandidates {
+    char race;
+    std::span<const std::string_view> candidates;
+};
+constexpr RaceCandidates kRaceCandidates[] = {
+    {'h', kHumanCandidates}, {'e', kElfCandidates},      {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
+    {'n', kHalflingCandidates}, {'d', kDwarfCandidates}, {'o', kHalfOrcCandidates},
+};
+
+constexpr std::string_view kWizardExtras[] = {"Draconic"};
+constexpr std::string_view kClericExtras[] = {"Celestial", "Abyssal", "Infernal"};
+constexpr std::string_view kDruidExtras[] = {"Sylvan"};
+
+}  // namespace
+
+// The "Speak Language" draws: every candidate of a human, then "Common".
+const std::array<std::string_view, 19> kGeneratorSpeakLanguages = {
+    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant",
+    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Common"};
+
+std::span<const std::string_view> generatorRaceLanguages(char raceCode) {
+    for (const RaceCandidates& r : kRaceCandidates)
+        if (r.race == raceCode) return r.candidates;
+    return {};
 }
 
-void setKnownLanguages(CharacterState& ch, const std::vector<std::string>& names) {
-    int count = std::min(static_cast<int>(names.size()), kMaxKnownLanguages);
-    setLanguageCount(ch, count);
-    for (int k = 1; k <= count; ++k) ch.languagesKnown[k + 1] = names[static_cast<std::size_t>(k - 1)];
+std::span<const std::string_view> generatorClassLanguages(char classCode) {
+    switch (classCode) {
+        case 'w': return kWizardExtras;
+        case 'c': return kClericExtras;
+        case 'd': return kDruidExtras;
+        default: return {};
+    }
 }
 
 }  // namespace qelm

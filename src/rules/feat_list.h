@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "character/state.h"
+#include "rules/rules_tables.h"
 
 namespace qelm {
 
@@ -44,16 +44,11 @@ extern const std::array<FeatRow, kListedFeatCount> kFeatRows;
 // The row of feat code 1..85.
 const FeatRow& featRow(int code);
 
-// Whether the character meets every test of the feat.
-bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch);
-
 // The position in the rules tables' feat names of the feat that list entry `code` names (the
 // two tables spell four feats differently); 0 when there is none.
 int featNameNumber(const RulesTables& rules, int code);
 
-// `classWeaponProficiency` := the weapon proficiency row of the character's class, and back.
-// Without a class neither changes anything.
-void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch);
-void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch);
+// The crossbows: "Light Crossbow", "Heavy Crossbow", "Crossbow, hand", "Crossbow, repeating".
+inline constexpr std::array<int, 4> kCrossbows = {13, 16, 64, 67};
 
 }  // namespace qelm

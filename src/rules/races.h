@@ -1,6 +1,6 @@
 #pragma once
-// The races of the Character Tapestry: names, codes, ability adjustments, age factors and
-// trait lines, in the order of the race drop-down, and the actual-age arithmetic.
+// The races: names, codes, ability adjustments, age factors and trait lines, in the order of
+// the Character Tapestry's race drop-down, and the actual-age arithmetic.
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,7 @@
-#include "steps/feat_table.h"
+#include "rules/feat_list.h"
 
 #include <stdexcept>
 #include <string>
-
-#include "steps/skill_rules.h"
 
 namespace qelm {
 
@@ -23,9 +21,6 @@ constexpr std::string_view kFighterClasses = "bfpr";  // a level-one base attack
 constexpr int kArmorLight = 3, kArmorMedium = 4, kDodge = 9, kEndurance = 11, kCombatExpertise = 13,
               kUnarmedStrike = 18, kMountedCombat = 23, kPointBlankShot = 27, kPowerAttack = 31,
               kShieldProficiency = 37, kSpellPenetration = 41, kTwoWeaponFighting = 44;
-
-// The crossbows: "Light Crossbow", "Heavy Crossbow", "Crossbow, hand", "Crossbow, repeating".
-constexpr int kCrossbows[] = {13, 16, 64, 67};
 
 }  // namespace
 
@@ -126,34 +121,6 @@ const FeatRow& featRow(int code) {
 
 namespace {
 
-bool abilityMet(AbilityTest test, const Abilities& totals) {
-    switch (test) {
-        case AbilityTest::None: return true;
-        case AbilityTest::Strength: return totals.str >= 13;
-        case AbilityTest::Dexterity: return totals.dex >= 13;
-        case AbilityTest::Intelligence: return totals.int_ >= 13;
-    }
-    return false;
-}
-
-bool holdsFeat(const CharacterState& ch, int code) {
-    for (const FeatSlot& slot : ch.featSlots)
-        if (slot.code == code) return true;
-    return false;
-}
-
-bool hasRideSkill(const CharacterState& ch) {
-    for (int k = 1; k <= kSkillRows; ++k)
-        if (ch.skillSlots[k].name.starts_with("Ride")) return true;
-    return false;
-}
-
-bool crossbowProficient(const CharacterState& ch) {
-    for (int weapon : kCrossbows)
-        if (ch.classWeaponProficiency[weapon] == 1) return true;
-    return false;
-}
-
 // The feats that the feat list and the rules tables' feat names spell differently.
 struct SpellingPair {
     std::string_view listed, named;
@@ -167,17 +134,6 @@ constexpr SpellingPair kSpellingPairs[] = {
 
 }  // namespace
 
-bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch) {
-    const FeatTests& t = feat.tests;
-    if (t.neverMet) return false;
-    if (!abilityMet(t.ability, ch.abilityTotals)) return false;
-    if (t.heldFeat != 0 && !holdsFeat(ch, t.heldFeat)) return false;
-    if (!t.classes.empty() && t.classes.find(ch.classCode) == std::string_view::npos) return false;
-    if (t.rideSkill && !hasRideSkill(ch)) return false;
-    if (t.crossbowProficiency && !crossbowProficient(ch)) return false;
-    return true;
-}
-
 int featNameNumber(const RulesTables& rules, int code) {
     std::string_view name = featRow(code).name;
     for (const SpellingPair& pair : kSpellingPairs)
@@ -185,14 +141,6 @@ int featNameNumber(const RulesTables& rules, int code) {
     for (int k = 1; k <= kFeatCount; ++k)
         if (rules.featNames[k] == name) return k;
     return 0;
-}
-
-void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch) {
-    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) ch.classWeaponProficiency = *row;
-}
-
-void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch) {
-    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) *row = ch.classWeaponProficiency;
 }
 
 }  // namespace qelm

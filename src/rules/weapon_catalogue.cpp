@@ -1,8 +1,9 @@
-#include "steps/weapon_catalogue.h"
+#include "rules/weapon_catalogue.h"
 
-#include <array>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
-#include "character/state.h"
 #include "rules/weapons.h"
 
 namespace qelm {
@@ -90,7 +91,20 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeaponTable = {{
     {"Net (20 GP)", "Net", "NA", "NA", 10, "O", 20, G},
 }};
 
+constexpr std::string_view listedName(const WeaponEntry& w) { return w.listText.substr(0, w.listText.rfind(" (")); }
+
+// Weapon 52 as the rules tables start: New Character puts back its listed name.
+constexpr std::string_view kStartWeapon52 = "Sai";
+
 }  // namespace
+
+// The names the shop lists, but for weapon 52.
+constinit const std::array<std::string_view, kWeaponCount> kWeaponNames = [] {
+    std::array<std::string_view, kWeaponCount> names{};
+    for (std::size_t k = 0; k < names.size(); ++k) names[k] = listedName(kWeaponTable[k]);
+    names[51] = kStartWeapon52;
+    return names;
+}();
 
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass) {
     if (weaponClass < 1 || weaponClass > static_cast<int>(kWeaponClasses.size())) return {};
@@ -121,14 +135,36 @@ WeaponPlace findListedWeapon(std::string_view listText) {
 
 int meleeOrRangedOf(int weaponClass) { return (weaponClass == 1 || weaponClass == 3 || weaponClass == 5) ? 1 : 2; }
 
-WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity) {
-    bool melee = slot.meleeOrRanged == 1;
-    if (slot.isProficient != 1) {
-        return melee ? WeaponTotals{baseAttack + strength - 4, strength} : WeaponTotals{baseAttack + dexterity - 4, 0};
-    }
-    int focus = slot.hasFocus == 1 ? 1 : 0;
-    int attackAbility = (melee && slot.hasFinesse != 1) ? strength : dexterity;
-    return {baseAttack + attackAbility + focus, (melee ? strength : 0) + focus};
+const WeaponEntry& weaponEntry(int weaponNumber) {
+    if (weaponNumber < 1 || weaponNumber > kWeaponCount)
+        throw std::out_of_range("weapon number " + std::to_string(weaponNumber));
+    return kWeaponTable[static_cast<std::size_t>(weaponNumber - 1)];
+}
+
+std::string_view listedWeaponName(const WeaponEntry& weapon) { return listedName(weapon); }
+
+GeneratorWeapon shopFigures(int weaponNumber) {
+    const WeaponEntry& w = weaponEntry(weaponNumber);
+    bool ranged = false;
+    for (std::size_t c = 0; c < kWeaponClasses.size(); ++c)
+        if (weaponNumber >= kWeaponClasses[c].first && weaponNumber <= kWeaponClasses[c].last)
+            ranged = meleeOrRangedOf(static_cast<int>(c) + 1) != 1;
+    return {w.damage, w.critical, w.range, w.type, w.price, w.currency, ranged};
+}
+
+// The generator throws the throwing axe, sells a sai where the shop sells the halfling
+// siangham, and writes the damage of the quarterstaff and the urgrosh its own way.
+const std::array<GeneratorWeaponOverride, 4> kGeneratorWeaponOverrides = {{
+    {11, {"(1d4)(1d6)", "X2", 0, "B", 0, kGoldCurrency, false}},            // Quarterstaff
+    {18, {"1d4/1d6", "X2", 10, "S", 8, kGoldCurrency, true}},               // Axe, throwing
+    {52, {"1d3/1d4", "X2", 0, "B", 1, kGoldCurrency, false}},               // Sai
+    {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D", 50, kGoldCurrency, false}},  // Dwarven Urgrosh
+}};
+
+GeneratorWeapon generatorWeapon(int weaponNumber) {
+    auto o = std::find_if(kGeneratorWeaponOverrides.begin(), kGeneratorWeaponOverrides.end(),
+                          [&](const GeneratorWeaponOverride& w) { return w.weaponNumber == weaponNumber; });
+    return o != kGeneratorWeaponOverrides.end() ? o->figures : shopFigures(weaponNumber);
 }
 
 }  // namespace qelm

@@ -1,14 +1,14 @@
 #pragma once
-// The weapon shop's catalogue: the 68 weapons in the order of its six weapon classes, each
-// with the text its list shows, the name a chosen and bought weapon carries, and its
-// statistics; and the attack and damage totals of a bought weapon.
+// The weapon table: the 68 weapons in weapon-number order, which is the order of the weapon
+// shop's six weapon classes, each with the text the shop's list shows, the name a chosen and
+// bought weapon carries, and its figures; and the generator's figures, which are the shop's
+// but for a few weapons it lists on its own.
 
+#include <array>
 #include <span>
 #include <string_view>
 
 namespace qelm {
-
-struct WeaponSlot;
 
 // Weapon prices are in gold or silver pieces.
 inline constexpr int kGoldCurrency = 2;
@@ -44,15 +44,33 @@ WeaponPlace findListedWeapon(std::string_view listText);
 // 1 for a weapon of the three melee classes (rows 1, 3 and 5), 2 for every other row.
 int meleeOrRangedOf(int weaponClass);
 
-struct WeaponTotals {
-    int attack = 0;
-    int damage = 0;
-    friend bool operator==(const WeaponTotals&, const WeaponTotals&) = default;
-};
+// The weapon of weapon number 1 to 68; throws std::out_of_range for any other number.
+const WeaponEntry& weaponEntry(int weaponNumber);
+// The weapon's name as the shop's list shows it: its list text without the price.
+std::string_view listedWeaponName(const WeaponEntry& weapon);
 
-// A bought weapon's totals from the base attack bonus and the Strength and Dexterity
-// modifiers: proficiency, Weapon Focus and Weapon Finesse of its slot, and whether it is a
-// melee weapon (meleeOrRanged 1) or a ranged one (any other value).
-WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity);
+// What Generate! buys a weapon as: its figures, and whether it is thrown or shot.
+struct GeneratorWeapon {
+    std::string_view damage;
+    std::string_view critical;
+    int range;
+    std::string_view type;
+    int price;
+    int currency;
+    bool ranged;
+    friend bool operator==(const GeneratorWeapon&, const GeneratorWeapon&) = default;
+};
+// The shop's figures of a weapon number, ranged for the weapons of the three ranged classes.
+GeneratorWeapon shopFigures(int weaponNumber);
+
+// The weapons whose generator figures are not the shop's, and what they are instead.
+struct GeneratorWeaponOverride {
+    int weaponNumber;
+    GeneratorWeapon figures;
+};
+extern const std::array<GeneratorWeaponOverride, 4> kGeneratorWeaponOverrides;
+
+// The generator's figures of weapon number 1 to 68: its override, or else the shop's.
+GeneratorWeapon generatorWeapon(int weaponNumber);
 
 }  // namespace qelm

@@ -1,6 +1,4 @@
-#include "steps/armor_table.h"
-
-#include "character/state.h"
+#include "rules/armor_table.h"
 
 namespace qelm {
 
@@ -56,27 +54,23 @@ const ArmorEntry* findArmor(int category, int position) {
     return &entries[static_cast<std::size_t>(position - 1)];
 }
 
-void chooseArmor(CharacterState& ch, int category, int position) {
-    ArmorPiece& piece = ch.selectedArmor;
-    piece.name = "    ";
-    piece.isProficient = 99;
-    const ArmorEntry* e = findArmor(category, position);
-    if (!e) return;
-    piece.name = e->name;
-    piece.armorBonus = e->armorBonus;
-    piece.maxDex = e->maxDex;
-    piece.checkPenalty = e->checkPenalty;
-    piece.spellFailure = e->spellFailure;
-    piece.weight = e->weight;
-    piece.price = e->price;
-    piece.kind = e->kind;
-    if (e->flag > 0) piece.isProficient = ch.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
-}
+const std::array<GeneratorArmorName, 4> kGeneratorArmorNames = {{
+    {6, "Scale mail"},
+    {9, "Splint mail"},
+    {10, "Banded mail"},
+    {18, "Shield, tower"},
+}};
 
-std::string_view proficiencyText(int isProficient) {
-    if (isProficient == 1) return "Yes";
-    if (isProficient == 0) return "No";
-    return "NA";
+std::optional<GeneratorArmor> generatorArmor(int flag) {
+    for (const ArmorEntry& e : kArmorTable) {
+        if (e.flag != flag || flag == 0) continue;
+        GeneratorArmor a{flag, e.name, e.price, e.armorBonus, e.maxDex, -e.checkPenalty, e.spellFailure};
+        if (e.kind == 's' && e.maxDex == 0) a.maxDex = kGeneratorNoDexLimit;
+        for (const GeneratorArmorName& n : kGeneratorArmorNames)
+            if (n.flag == flag) a.name = n.name;
+        return a;
+    }
+    return std::nullopt;
 }
 
 }  // namespace qelm

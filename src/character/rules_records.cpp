@@ -1,0 +1,27 @@
+#include "character/rules_records.h"
+
+namespace qelm {
+
+void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch) {
+    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) ch.classWeaponProficiency = *row;
+}
+
+void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch) {
+    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) *row = ch.classWeaponProficiency;
+}
+
+ItemData itemFromRecord(const EquipmentRecord& record) {
+    ItemData item;
+    item.name = record.name;
+    item.price = record.price;
+    item.currency = record.currency;
+    item.weight = record.weight;
+    item.isAmmunition = record.isAmmunition;
+    item.ammunitionKind = record.ammunitionKind;
+    item.bundleSize = record.bundleSize;
+    item.constantOne = 1;
+    item.quantity = 0;
+    return item;
+}
+
+}  // namespace qelm

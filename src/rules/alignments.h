@@ -1,0 +1,38 @@
+#pragma once
+// The nine alignments, the lists of them that the class tabs offer, and those Generate! draws
+// from, each list in its own order.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace qelm {
+
+inline constexpr std::string_view kLawfulGood = "Lawful Good";
+inline constexpr std::string_view kNeutralGood = "Neutral Good";
+inline constexpr std::string_view kChaoticGood = "Chaotic Good";
+inline constexpr std::string_view kLawfulNeutral = "Lawful Neutral";
+inline constexpr std::string_view kTrueNeutral = "True Neutral";
+inline constexpr std::string_view kChaoticNeutral = "Chaotic Neutral";
+inline constexpr std::string_view kLawfulEvil = "Lawful Evil";
+inline constexpr std::string_view kNeutralEvil = "Neutral Evil";
+inline constexpr std::string_view kChaoticEvil = "Chaotic Evil";
+
+// The Paladin's fixed alignment.
+inline constexpr std::string_view kPaladinAlignment = kLawfulGood;
+
+using AlignmentList = std::span<const std::string_view>;
+
+// The alignment list of a class's tab, in list order; the Paladin's tab has none, nor has a
+// code of no class.
+AlignmentList classTabAlignments(char classCode);
+
+// The alignments Generate! draws a class's alignment from, in draw order (a draw of k gives
+// entry k); the Paladin's is its one alignment; none for a code of no class.
+AlignmentList generatorAlignments(char classCode);
+
+// The alignment Generate! draws for a cleric anew when a domain is Evil or Good.
+extern const std::array<std::string_view, 6> kEvilDomainAlignments;
+extern const std::array<std::string_view, 6> kGoodDomainAlignments;
+
+}  // namespace qelm

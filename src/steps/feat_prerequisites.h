@@ -1,0 +1,12 @@
+#pragma once
+// Whether a character meets the prerequisites of a feat of the Feats window's list.
+
+#include "character/state.h"
+#include "rules/feat_list.h"
+
+namespace qelm {
+
+// Whether the character meets every test of the feat.
+bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch);
+
+}  // namespace qelm

@@ -1,0 +1,66 @@
+// The alignment lists: the class tabs offer and Generate! draws the same alignments for each
+// class, each list in its own order, but where the two are known to part.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "rules/alignments.h"
+#include "rules/rules_tables.h"
+
+namespace qelm {
+namespace {
+
+using Set = std::set<std::string_view>;
+
+Set setOf(AlignmentList list) { return {list.begin(), list.end()}; }
+
+const Set kNine = {kLawfulGood, kNeutralGood, kChaoticGood, kLawfulNeutral, kTrueNeutral,
+                   kChaoticNeutral, kLawfulEvil, kNeutralEvil, kChaoticEvil};
+
+TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
+    ASSERT_EQ(kNine.size(), 9u);
+    for (char code : kClassCodeOrder) {
+        for (AlignmentList list : {classTabAlignments(code), generatorAlignments(code)}) {
+            EXPECT_EQ(setOf(list).size(), list.size()) << code;
+            for (std::string_view a : list) EXPECT_TRUE(kNine.contains(a)) << code << " " << a;
+        }
+        EXPECT_FALSE(generatorAlignments(code).empty()) << code;
+    }
+    EXPECT_TRUE(classTabAlignments('z').empty());
+    EXPECT_TRUE(generatorAlignments('z').empty());
+}
+
+TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignmentsButWhereTheyPart) {
+    for (char code : kClassCodeOrder) {
+        Set drawn = setOf(generatorAlignments(code));
+        Set offered = setOf(classTabAlignments(code));
+        switch (code) {
+            case 'p':  // the Paladin's tab shows its one alignment instead of a list
+                EXPECT_TRUE(offered.empty());
+                EXPECT_EQ(drawn, Set{kPaladinAlignment});
+                break;
+            case 'a':  // the Bard's tab does not offer Chaotic Neutral, which Generate! draws
+                drawn.erase(kChaoticNeutral);
+                EXPECT_EQ(offered, drawn);
+                EXPECT_FALSE(offered.contains(kChaoticNeutral));
+                break;
+            default: EXPECT_EQ(offered, drawn) << code;
+        }
+    }
+    EXPECT_EQ(setOf(classTabAlignments('f')), kNine);
+    EXPECT_EQ(setOf(classTabAlignments('m')), (Set{kLawfulGood, kLawfulNeutral, kLawfulEvil}));
+}
+
+TEST(Alignments, AnEvilOrGoodDomainGivesANeutralAlignmentOrOneOfItsOwnKind) {
+    const Set neutral = {kLawfulNeutral, kTrueNeutral, kChaoticNeutral};
+    Set neutralOrEvil = neutral, neutralOrGood = neutral;
+    neutralOrEvil.insert({kLawfulEvil, kNeutralEvil, kChaoticEvil});
+    neutralOrGood.insert({kLawfulGood, kNeutralGood, kChaoticGood});
+    EXPECT_EQ(setOf(kEvilDomainAlignments), neutralOrEvil);
+    EXPECT_EQ(setOf(kGoodDomainAlignments), neutralOrGood);
+}
+
+}  // namespace
+}  // namespace qelm
