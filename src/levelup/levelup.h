@@ -9,6 +9,47 @@
 
 namespace qelm {
 
+// The Level Up window's controls, by what they do.
+struct LevelUpControls {
+    std::string_view advanceRadio = "levelUpAdvanceRadio";
+    std::string_view addClassRadio = "levelUpAddClassRadio";
+    std::string_view levelUpButton = "PushButton1087";
+    std::string_view cancelButton = "PushButton1081";
+};
+inline constexpr LevelUpControls levelUpControls{};
+
+// The Multiclass Kicker's controls, by what they do.
+struct MulticlassKickerControls {
+    std::string_view classList = "List1089";
+    std::string_view continueButton = "PushButton1090";
+};
+inline constexpr MulticlassKickerControls multiclassKickerControls{};
+
+// The Advance Class Kicker's controls, by what they do.
+struct AdvanceClassKickerControls {
+    std::string_view classList = "List1093";
+    std::string_view continueButton = "PushButton1094";
+};
+inline constexpr AdvanceClassKickerControls advanceClassKickerControls{};
+
+// The Ability Increase window's controls, by what they do.
+struct AbilityIncreaseControls {
+    std::string_view increaseStrengthRadio = "increaseStrengthRadio";
+    std::string_view strengthText = "LText1504";
+    std::string_view increaseDexterityRadio = "increaseDexterityRadio";
+    std::string_view dexterityText = "LText1505";
+    std::string_view increaseConstitutionRadio = "increaseConstitutionRadio";
+    std::string_view constitutionText = "LText1506";
+    std::string_view increaseIntelligenceRadio = "increaseIntelligenceRadio";
+    std::string_view intelligenceText = "LText1507";
+    std::string_view increaseWisdomRadio = "increaseWisdomRadio";
+    std::string_view wisdomText = "LText1508";
+    std::string_view increaseCharismaRadio = "increaseCharismaRadio";
+    std::string_view charismaText = "LText1509";
+    std::string_view continueButton = "PushButton1181";
+};
+inline constexpr AbilityIncreaseControls abilityIncreaseControls{};
+
 WindowModule worksheetModule();
 WindowModule abilityIncreaseModule();
 WindowModule advanceClassKickerModule();

@@ -2,11 +2,27 @@
 // The DM Preferences window: the DM's eight restrictions, saved to "prefer.vgf".
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The DM Preferences window's controls, by what they do.
+struct DmPreferencesControls {
+    std::string_view extraGoldBox = "EditText923";
+    std::string_view methodList = "List921";
+    std::string_view rerollsBox = "EditText932";
+    std::string_view ranksPerSkillBox = "EditText945";
+    std::string_view optionalRacesCheck = "dmOptionalRacesCheck";
+    std::string_view optionalRaceModifierBox = "EditText929";
+    std::string_view pointPoolBox = "EditText942";
+    std::string_view maxScoreBox = "EditText958";
+    std::string_view saveButton = "PushButton925";
+    std::string_view exitButton = "PushButton926";
+};
+inline constexpr DmPreferencesControls dmPreferencesControls{};
 
 WindowModule dmPreferencesModule();
 

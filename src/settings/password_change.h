@@ -1,9 +1,20 @@
 #pragma once
 // The Create/Change DM Password window and the menu item that opens it.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Create/Change DM Password window's controls, by what they do.
+struct PasswordChangeControls {
+    std::string_view oldPasswordBox = "EditText381";
+    std::string_view validateButton = "PushButton384";
+    std::string_view newPasswordBox = "EditText380";
+    std::string_view keepPasswordButton = "PushButton385";
+};
+inline constexpr PasswordChangeControls passwordChangeControls{};
 
 WindowModule passwordChangeModule();
 

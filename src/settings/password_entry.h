@@ -1,9 +1,19 @@
 #pragma once
 // The Enter Password window and the menu item that opens it on the way to the DM Preferences.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Enter Password window's controls, by what they do.
+struct PasswordEntryControls {
+    std::string_view passwordBox = "EditText394";
+    std::string_view okButton = "PushButton395";
+    std::string_view cancelButton = "PushButton396";
+};
+inline constexpr PasswordEntryControls passwordEntryControls{};
 
 WindowModule passwordEntryModule();
 

@@ -2,11 +2,20 @@
 // The Help window: fifteen topics beside the text of the topic chosen.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Help window's controls, by what they do.
+struct HelpWindowControls {
+    std::string_view topicList = "List512";
+    std::string_view topicText = "helpTopicText";
+    std::string_view doneButton = "PushButton76";
+};
+inline constexpr HelpWindowControls helpWindowControls{};
 
 WindowModule helpModule();
 
