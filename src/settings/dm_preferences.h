@@ -31,14 +31,14 @@ struct App;
 // The rows of the method list, filled each time the window is opened through the password.
 const std::vector<std::string>& abilityMethodRows();
 
-void EditText923_onChange(App& app);
-void List921_onClick(App& app);
-void EditText932_onChange(App& app);
-void EditText945_onChange(App& app);
-void EditText929_onClick(App& app);
-void EditText942_onClick(App& app);
-void EditText958_onClick(App& app);
-void PushButton925_onClick(App& app);
-void PushButton926_onClick(App& app);
+void storeExtraGold(App& app);
+void storeAbilityMethods(App& app);
+void storeRerolls(App& app);
+void storeRanksPerSkill(App& app);
+void storeOptionalRaceModifier(App& app);
+void storePointPool(App& app);
+void storeMaxAbilityScore(App& app);
+void savePreferences(App& app);
+void closePreferences(App& app);
 
 }  // namespace qelm

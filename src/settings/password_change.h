@@ -20,10 +20,10 @@ WindowModule passwordChangeModule();
 
 struct App;
 
-void DMMenuItem_117_onClick(App& app);
-void EditText381_onChange(App& app);
-void PushButton384_onClick(App& app);
-void EditText380_onChange(App& app);
-void PushButton385_onClick(App& app);
+void openPasswordChange(App& app);
+void oldPasswordTyped(App& app);
+void validateOldPassword(App& app);
+void newPasswordTyped(App& app);
+void keepNewPassword(App& app);
 
 }  // namespace qelm

@@ -19,9 +19,9 @@ WindowModule passwordEntryModule();
 
 struct App;
 
-void Level2MenuItem_118_onClick(App& app);
-void EditText394_onChange(App& app);
-void PushButton395_onClick(App& app);
-void PushButton396_onClick(App& app);
+void askPasswordForPreferences(App& app);
+void passwordTyped(App& app);
+void checkPasswordAndOpenPreferences(App& app);
+void cancelPasswordEntry(App& app);
 
 }  // namespace qelm

@@ -37,16 +37,16 @@ WindowModule previewPage2Module();
 
 struct App;
 
-void PushButton1212_onClick(App& app);  // "Page 2     >>>" on the Character Preview: opens and fills the page
-void EditText1242_onChange(App& app);   // height
-void EditText1243_onChange(App& app);   // weight
-void EditText1244_onChange(App& app);   // hair colour
-void EditText1245_onChange(App& app);   // eye colour
-void Radio1248_onClick(App& app);       // Male
-void Radio1249_onClick(App& app);       // Female
-void PushButton1266_onClick(App& app);  // "Generate Random Characteristic"
-void MleText1254_onChange(App& app);    // unusual characteristic
-void MleText1260_onChange(App& app);    // description
-void PushButton1255_onClick(App& app);  // "Close"
+void openPageTwo(App& app);                   // "Page 2     >>>" on the Character Preview: opens and fills the page
+void recordHeight(App& app);                  // height
+void recordWeight(App& app);                  // weight
+void recordHairColour(App& app);              // hair colour
+void recordEyeColour(App& app);               // eye colour
+void chooseMale(App& app);                    // Male
+void chooseFemale(App& app);                  // Female
+void generateRandomCharacteristic(App& app);  // "Generate Random Characteristic"
+void recordUnusualCharacteristic(App& app);   // unusual characteristic
+void recordDescription(App& app);             // description
+void closePageTwo(App& app);                  // "Close"
 
 }  // namespace qelm

@@ -50,8 +50,8 @@ WindowModule characterPreviewModule();
 
 struct App;
 
-void MenuItem_1713_onClick(App& app);   // "Level Up Character": created disabled, does nothing
-void MenuItem_1704_onClick(App& app);   // "Close Window"
-void EditText1211_onChange(App& app);   // the name box renames the character
+void levelUpItemDoesNothing(App& app);  // "Level Up Character": created disabled, does nothing
+void closePreview(App& app);            // "Close Window"
+void renameCharacter(App& app);         // the name box renames the character
 
 }  // namespace qelm

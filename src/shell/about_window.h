@@ -17,7 +17,7 @@ WindowModule aboutModule();
 
 struct App;
 
-void MenuItem_115_onClick(App& app);
-void PushButton1034_onClick(App& app);
+void openAbout(App& app);
+void closeAbout(App& app);
 
 }  // namespace qelm

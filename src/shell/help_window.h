@@ -23,8 +23,8 @@ struct App;
 
 const std::vector<std::string>& helpTopicRows();
 
-void MenuItem_114_onClick(App& app);
-void List512_onChange(App& app);
-void PushButton76_onClick(App& app);
+void openHelp(App& app);
+void showHelpTopic(App& app);
+void closeHelp(App& app);
 
 }  // namespace qelm

@@ -35,9 +35,9 @@ WindowModule mainWindowModule();
 
 struct App;
 
-void MenuItem_102_onClick(App& app);     // File > New Character
-void MenuItem_106_onClick(App& app);     // File > Exit
-void PushButton25_onClick(App& app);     // EXIT
-void PushButton25_onKeyPress(App& app);  // a key on EXIT
+void startNewCharacter(App& app);      // File > New Character
+void confirmExitFromMenu(App& app);    // File > Exit
+void confirmExitFromButton(App& app);  // EXIT
+void exitButtonKeyPressed(App& app);   // a key on EXIT
 
 }  // namespace qelm

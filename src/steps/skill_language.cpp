@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "app/app.h"
 #include "steps/language_tables.h"
@@ -97,7 +98,7 @@ void PushButton1394_onClick(App& app) {
         showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);
-        app.ui.setText("worksheetRanksSpentText", tk::formatG(ch.ranksSpent));
+        app.ui.setText(worksheetControls.ranksSpentText, tk::formatG(ch.ranksSpent));
     }
 }
 
