@@ -57,7 +57,8 @@ constexpr std::array kHandlers = {
 void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
     ch.abilityIncreaseChoice = Abilities{};
-    for (int k = 1; k <= 6; ++k) ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+    for (int k = 1; k <= 6; ++k)
+        ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.abilityIncreaseChoice[k] != 1) continue;
         ch.abilityTotals[k] += 1;
