@@ -16,9 +16,10 @@ constexpr tk::Colour kLabelColour = palette::Caption;
 constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 // The radios in ability order, Strength to Charisma.
-constexpr std::array<const char*, 6> kIncreaseRadios = {
-    "increaseStrengthRadio",     "increaseDexterityRadio", "increaseConstitutionRadio",
-    "increaseIntelligenceRadio", "increaseWisdomRadio",    "increaseCharismaRadio"};
+constexpr const AbilityIncreaseControls& ctl = abilityIncreaseControls;
+constexpr std::array<std::string_view, 6> kIncreaseRadios = {
+    ctl.increaseStrengthRadio,     ctl.increaseDexterityRadio, ctl.increaseConstitutionRadio,
+    ctl.increaseIntelligenceRadio, ctl.increaseWisdomRadio,    ctl.increaseCharismaRadio};
 
 constexpr ControlSpec radio(std::string_view name, std::string_view caption, int y) {
     return {.kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20,
@@ -32,28 +33,28 @@ constexpr std::array kControls = {
     ControlSpec{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
                 .font = {"Cataneo BT", 12}, .background = kLabelColour},
     radio(kIncreaseRadios[0], "Increase Strength", 48),
-    value("LText1504", 68),
+    value(abilityIncreaseControls.strengthText, 68),
     radio(kIncreaseRadios[1], "Increase Dexterity", 88),
-    value("LText1505", 108),
+    value(abilityIncreaseControls.dexterityText, 108),
     radio(kIncreaseRadios[2], "Increase Constitution", 128),
-    value("LText1506", 148),
+    value(abilityIncreaseControls.constitutionText, 148),
     radio(kIncreaseRadios[3], "Increase Intelligence", 168),
-    value("LText1507", 188),
+    value(abilityIncreaseControls.intelligenceText, 188),
     radio(kIncreaseRadios[4], "Increase Wisdom", 208),
-    value("LText1508", 228),
+    value(abilityIncreaseControls.wisdomText, 228),
     radio(kIncreaseRadios[5], "Increase Charisma", 248),
-    value("LText1509", 268),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1181", .caption = "Continue", .x = 108, .y = 300,
+    value(abilityIncreaseControls.charismaText, 268),
+    ControlSpec{.kind = Kind::PushButton, .name = abilityIncreaseControls.continueButton, .caption = "Continue", .x = 108, .y = 300,
                 .w = 108, .h = 28},
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"PushButton1181", tk::Event::Click, PushButton1181_onClick},
+    HandlerBinding{abilityIncreaseControls.continueButton, tk::Event::Click, increaseChosenAbility},
 };
 
 }  // namespace
 
-void PushButton1181_onClick(App& app) {
+void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
     ch.abilityIncreaseChoice = Abilities{};
     for (int k = 1; k <= 6; ++k)

@@ -16,26 +16,26 @@ using tk::Kind;
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
                 .h = 20},
-    ControlSpec{.kind = Kind::DropDownList, .name = "List1093", .x = 72, .y = 52, .w = 148, .h = 504},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1094", .caption = "Continue", .x = 104, .y = 156,
+    ControlSpec{.kind = Kind::DropDownList, .name = advanceClassKickerControls.classList, .x = 72, .y = 52, .w = 148, .h = 504},
+    ControlSpec{.kind = Kind::PushButton, .name = advanceClassKickerControls.continueButton, .caption = "Continue", .x = 104, .y = 156,
                 .w = 88, .h = 28},
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List1093", tk::Event::Change, List1093_onChange},
-    HandlerBinding{"PushButton1094", tk::Event::Click, PushButton1094_onClick},
+    HandlerBinding{advanceClassKickerControls.classList, tk::Event::Change, chooseClassToAdvance},
+    HandlerBinding{advanceClassKickerControls.continueButton, tk::Event::Click, advanceChosenClass},
 };
 
 }  // namespace
 
-void List1093_onChange(App& app) { chooseKickerClass(app, "List1093"); }
+void chooseClassToAdvance(App& app) { chooseKickerClass(app, advanceClassKickerControls.classList); }
 
-void PushButton1094_onClick(App& app) {
+void advanceChosenClass(App& app) {
     CharacterState& ch = app.ch;
     ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
     ch.skillPointsLeft = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
-    chooseKickerClass(app, "List1093");
+    chooseKickerClass(app, advanceClassKickerControls.classList);
     if (ch.categoryRow == 0) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;

@@ -6,6 +6,7 @@
 
 #include "levelup/progression.h"
 #include "app/app.h"
+#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -123,26 +124,26 @@ void addAttackGainsAndFillWorksheet(App& app) {
     for (int k = 1; k <= 4; ++k) ch.baseAttackBonuses[k] += ch.levelGain.attackBonuses[k];
 
     auto show = [&](std::string_view control, int value) { ui.setText(control, std::to_string(value)); };
-    show("worksheetAttackBonus1Text", ch.baseAttackBonuses[1]);
-    show("worksheetAttackBonus2Text", ch.baseAttackBonuses[2]);
-    show("worksheetAttackBonus3Text", ch.baseAttackBonuses[3]);
-    show("worksheetAttackBonus4Text", ch.baseAttackBonuses[4]);
-    show("worksheetFortitudeText", ch.levelGain.fortitude);
-    show("worksheetReflexText", ch.levelGain.reflex);
-    show("worksheetWillText", ch.levelGain.will);
-    show("worksheetStrengthText", ch.abilityTotals.str);
-    show("worksheetDexterityText", ch.abilityTotals.dex);
-    show("worksheetConstitutionText", ch.abilityTotals.con);
-    show("worksheetIntelligenceText", ch.abilityTotals.int_);
-    show("worksheetWisdomText", ch.abilityTotals.wis);
-    show("worksheetCharismaText", ch.abilityTotals.cha);
-    show("worksheetFeatsAddedText", ch.featsToAllocate);
-    show("worksheetSkillsAddedText", ch.skillPointsLeft);
-    ui.setText("worksheetClass1NameText", ch.className);
-    ui.setText("worksheetClass2NameText", ch.secondClassName);
-    ui.setText("worksheetClass3NameText", ch.thirdClassName);
-    ui.setText("worksheetClass4NameText", ch.fourthClassName);
-    show("worksheetFeatsLeftText", ch.featsToAllocate);
+    show(worksheetControls.attackBonus1Text, ch.baseAttackBonuses[1]);
+    show(worksheetControls.attackBonus2Text, ch.baseAttackBonuses[2]);
+    show(worksheetControls.attackBonus3Text, ch.baseAttackBonuses[3]);
+    show(worksheetControls.attackBonus4Text, ch.baseAttackBonuses[4]);
+    show(worksheetControls.fortitudeText, ch.levelGain.fortitude);
+    show(worksheetControls.reflexText, ch.levelGain.reflex);
+    show(worksheetControls.willText, ch.levelGain.will);
+    show(worksheetControls.strengthText, ch.abilityTotals.str);
+    show(worksheetControls.dexterityText, ch.abilityTotals.dex);
+    show(worksheetControls.constitutionText, ch.abilityTotals.con);
+    show(worksheetControls.intelligenceText, ch.abilityTotals.int_);
+    show(worksheetControls.wisdomText, ch.abilityTotals.wis);
+    show(worksheetControls.charismaText, ch.abilityTotals.cha);
+    show(worksheetControls.featsAddedText, ch.featsToAllocate);
+    show(worksheetControls.skillsAddedText, ch.skillPointsLeft);
+    ui.setText(worksheetControls.class1NameText, ch.className);
+    ui.setText(worksheetControls.class2NameText, ch.secondClassName);
+    ui.setText(worksheetControls.class3NameText, ch.thirdClassName);
+    ui.setText(worksheetControls.class4NameText, ch.fourthClassName);
+    show(worksheetControls.featsLeftText, ch.featsToAllocate);
 }
 
 void mergeClassSkills(App& app) {

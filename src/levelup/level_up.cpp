@@ -17,19 +17,19 @@ constexpr tk::Colour kRadioColour = palette::ValueBox;
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
                 .background = kLabelColour},
-    ControlSpec{.kind = Kind::Radio, .name = "levelUpAdvanceRadio", .caption = "Advance a Current Class", .x = 40,
+    ControlSpec{.kind = Kind::Radio, .name = levelUpControls.advanceRadio, .caption = "Advance a Current Class", .x = 40,
                 .y = 52, .w = 148, .h = 20, .background = kRadioColour},
-    ControlSpec{.kind = Kind::Radio, .name = "levelUpAddClassRadio", .caption = "Add a new class", .x = 40, .y = 76,
+    ControlSpec{.kind = Kind::Radio, .name = levelUpControls.addClassRadio, .caption = "Add a new class", .x = 40, .y = 76,
                 .w = 148, .h = 20, .background = kRadioColour},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1087", .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = levelUpControls.levelUpButton, .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
                 .h = 28},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1081", .caption = "Cancel", .x = 68, .y = 160, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
                 .h = 28},
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"PushButton1087", tk::Event::Click, PushButton1087_onClick},
-    HandlerBinding{"PushButton1081", tk::Event::Click, PushButton1081_onClick},
+    HandlerBinding{levelUpControls.levelUpButton, tk::Event::Click, startLevelUp},
+    HandlerBinding{levelUpControls.cancelButton, tk::Event::Click, cancelLevelUp},
 };
 
 // The levels after which the next level brings an ability increase (4, 8, 12, 16, 20).
@@ -56,17 +56,17 @@ void sumSkillRankCounters(App& app) {
 
 void fillAdvanceClassKicker(App& app) {
     const CharacterState& ch = app.ch;
-    app.ui.clearList("List1093");
-    app.ui.addItem("List1093", ch.className);
-    if (ch.classCount > 1) app.ui.addItem("List1093", ch.secondClassName);
-    if (ch.classCount > 2) app.ui.addItem("List1093", ch.thirdClassName);
-    if (ch.classCount > 3) app.ui.addItem("List1093", ch.fourthClassName);
+    app.ui.clearList(advanceClassKickerControls.classList);
+    app.ui.addItem(advanceClassKickerControls.classList, ch.className);
+    if (ch.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.secondClassName);
+    if (ch.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.thirdClassName);
+    if (ch.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.fourthClassName);
     app.ch.categoryRow = 0;
 }
 
 void fillMulticlassKicker(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.clearList("List1089");
+    app.ui.clearList(multiclassKickerControls.classList);
     ch.classListScratch.clear();
     for (const std::string& name : app.rules.classNames) {
         if (name == ch.className || name == ch.secondClassName || name == ch.thirdClassName ||
@@ -74,7 +74,7 @@ void fillMulticlassKicker(App& app) {
             continue;
         ch.classListScratch.push_back(name);
     }
-    app.ui.addItem("List1089", ch.classListScratch);
+    app.ui.addItem(multiclassKickerControls.classList, ch.classListScratch);
     ch.categoryRow = 0;
 }
 
@@ -91,7 +91,7 @@ void openChosenKicker(App& app, std::string_view fromWindow) {
     }
 }
 
-void PushButton1087_onClick(App& app) {
+void startLevelUp(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.hasLeveledUp = 1;
@@ -102,8 +102,8 @@ void PushButton1087_onClick(App& app) {
     ch.isSkillsTabFilled = 0;
     ch.isFeatsTabFilled = 0;
 
-    bool advance = ui.isChecked("levelUpAdvanceRadio");
-    bool addClass = ui.isChecked("levelUpAddClassRadio");
+    bool advance = ui.isChecked(levelUpControls.advanceRadio);
+    bool addClass = ui.isChecked(levelUpControls.addClassRadio);
     ch.categoryRow = advance ? 1 : 0;
     ch.itemRow = addClass ? 1 : 0;
     // Kept apart from the shared list positions, which other windows write while the
@@ -123,8 +123,9 @@ void PushButton1087_onClick(App& app) {
     if (bringsAbilityIncrease(ch.characterLevel)) {
         ui.closeWindow("levelUpWindow");
         ui.openWindow("abilityIncreaseWindow");
-        static constexpr const char* kValueLabels[] = {"LText1504", "LText1505", "LText1506",
-                                                       "LText1507", "LText1508", "LText1509"};
+        constexpr const AbilityIncreaseControls& c = abilityIncreaseControls;
+        static constexpr std::string_view kValueLabels[] = {c.strengthText,     c.dexterityText, c.constitutionText,
+                                                            c.intelligenceText, c.wisdomText,    c.charismaText};
         for (int k = 1; k <= 6; ++k) {
             int total = ch.abilityTotals[k];
             ui.setText(kValueLabels[k - 1], std::to_string(total) + " --> " + std::to_string(total + 1));
@@ -134,7 +135,7 @@ void PushButton1087_onClick(App& app) {
     openChosenKicker(app, "levelUpWindow");
 }
 
-void PushButton1081_onClick(App& app) { app.ui.closeWindow("levelUpWindow"); }
+void cancelLevelUp(App& app) { app.ui.closeWindow("levelUpWindow"); }
 
 WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The level-up windows: the Level Up window, the Ability Increase window, the two class
-// kickers and the Advancement Worksheet. Handlers are named after their control and event.
+// kickers and the Advancement Worksheet. Handlers are named after what they do.
 
 #include <string>
 #include <string_view>
@@ -8,6 +8,47 @@
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Level Up window's controls, by what they do.
+struct LevelUpControls {
+    std::string_view advanceRadio = "levelUpAdvanceRadio";
+    std::string_view addClassRadio = "levelUpAddClassRadio";
+    std::string_view levelUpButton = "PushButton1087";
+    std::string_view cancelButton = "PushButton1081";
+};
+inline constexpr LevelUpControls levelUpControls{};
+
+// The Multiclass Kicker's controls, by what they do.
+struct MulticlassKickerControls {
+    std::string_view classList = "List1089";
+    std::string_view continueButton = "PushButton1090";
+};
+inline constexpr MulticlassKickerControls multiclassKickerControls{};
+
+// The Advance Class Kicker's controls, by what they do.
+struct AdvanceClassKickerControls {
+    std::string_view classList = "List1093";
+    std::string_view continueButton = "PushButton1094";
+};
+inline constexpr AdvanceClassKickerControls advanceClassKickerControls{};
+
+// The Ability Increase window's controls, by what they do.
+struct AbilityIncreaseControls {
+    std::string_view increaseStrengthRadio = "increaseStrengthRadio";
+    std::string_view strengthText = "LText1504";
+    std::string_view increaseDexterityRadio = "increaseDexterityRadio";
+    std::string_view dexterityText = "LText1505";
+    std::string_view increaseConstitutionRadio = "increaseConstitutionRadio";
+    std::string_view constitutionText = "LText1506";
+    std::string_view increaseIntelligenceRadio = "increaseIntelligenceRadio";
+    std::string_view intelligenceText = "LText1507";
+    std::string_view increaseWisdomRadio = "increaseWisdomRadio";
+    std::string_view wisdomText = "LText1508";
+    std::string_view increaseCharismaRadio = "increaseCharismaRadio";
+    std::string_view charismaText = "LText1509";
+    std::string_view continueButton = "PushButton1181";
+};
+inline constexpr AbilityIncreaseControls abilityIncreaseControls{};
 
 WindowModule worksheetModule();
 WindowModule abilityIncreaseModule();
@@ -21,13 +62,13 @@ struct App;
 void refuse(App& app, std::string_view text, std::string_view title);
 
 // --- Level Up window, Ability Increase window and the kickers' lists
-void PushButton1087_onClick(App& app);  // "Level Up!"
-void PushButton1081_onClick(App& app);  // "Cancel"
-void PushButton1181_onClick(App& app);  // "Continue" of the Ability Increase window
-void List1089_onChange(App& app);       // class to add
-void List1093_onChange(App& app);       // class to advance
-void PushButton1090_onClick(App& app);  // "Continue" of the Multiclass Kicker
-void PushButton1094_onClick(App& app);  // "Continue" of the Advance Class Kicker
+void startLevelUp(App& app);           // "Level Up!"
+void cancelLevelUp(App& app);          // "Cancel"
+void increaseChosenAbility(App& app);  // "Continue" of the Ability Increase window
+void chooseClassToAdd(App& app);       // class to add
+void chooseClassToAdvance(App& app);   // class to advance
+void addChosenClass(App& app);         // "Continue" of the Multiclass Kicker
+void advanceChosenClass(App& app);     // "Continue" of the Advance Class Kicker
 
 // The Level Up window's choice as `levelUpChoice` keeps it.
 inline constexpr int kAdvanceAClass = 1;
@@ -44,8 +85,8 @@ void fillAdvanceClassKicker(App& app);
 void fillMulticlassKicker(App& app);
 
 // --- Advancement Worksheet: Basics and Skills tabs
-void TabItem1098_onClick(App& app);  // Basics
-void TabItem1099_onClick(App& app);  // Skills
+void showBasicsTab(App& app);  // Basics
+void showSkillsTab(App& app);  // Skills
 // The Skills tab's fill, once per level-up: class marks, Skill Focus flags moved to the slot
 // of their skill, each held skill's points in its rank box.
 void prepareSkillsTab(App& app);
@@ -59,23 +100,23 @@ int markSkillFlag(App& app, int k);
 void showSkillRank(App& app);
 
 // --- Feats tab
-void TabItem1100_onClick(App& app);
-void List1467_onChange(App& app);
-void List1486_onClick(App& app);
-void List1487_onClick(App& app);
-void PushButton1479_onClick(App& app);  // "Take Feat  >>>"
+void showFeatsTab(App& app);
+void chooseWorksheetFeat(App& app);
+void chooseFeatWeapon(App& app);
+void chooseFeatSkill(App& app);
+void takeChosenFeat(App& app);  // "Take Feat  >>>"
 
 // --- Spells tab
-void TabItem1101_onClick(App& app);
-void List1520_onChange(App& app);
-void List1521_onChange(App& app);
-void List1524_onClick(App& app);
+void showSpellsTab(App& app);
+void showSpellLevel(App& app);
+void chooseWorksheetSpell(App& app);
+void chooseKnownSpell(App& app);
 // The caster level over the character's classes: the greatest share of any one class.
 int computeCasterLevel(const App& app);
 
 // --- Hit points and the finish
-void PushButton1112_onClick(App& app);  // "Roll Hitpoints"
-void PushButton1286_onClick(App& app);  // "Finish Leveling Up"
+void rollHitPoints(App& app);     // "Roll Hitpoints"
+void finishLevelingUp(App& app);  // "Finish Leveling Up"
 // Slot k takes skill k with the points of its rank box; a skill without points leaves use.
 void applySkillRanks(App& app);
 

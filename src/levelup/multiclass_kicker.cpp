@@ -14,25 +14,25 @@ using tk::Kind;
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::LText, .caption = "Select new class...", .x = 80, .y = 28, .w = 148, .h = 20},
-    ControlSpec{.kind = Kind::DropDownList, .name = "List1089", .x = 80, .y = 56, .w = 148, .h = 720},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1090", .caption = "Continue", .x = 108, .y = 196,
+    ControlSpec{.kind = Kind::DropDownList, .name = multiclassKickerControls.classList, .x = 80, .y = 56, .w = 148, .h = 720},
+    ControlSpec{.kind = Kind::PushButton, .name = multiclassKickerControls.continueButton, .caption = "Continue", .x = 108, .y = 196,
                 .w = 88, .h = 28},
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List1089", tk::Event::Change, List1089_onChange},
-    HandlerBinding{"PushButton1090", tk::Event::Click, PushButton1090_onClick},
+    HandlerBinding{multiclassKickerControls.classList, tk::Event::Change, chooseClassToAdd},
+    HandlerBinding{multiclassKickerControls.continueButton, tk::Event::Click, addChosenClass},
 };
 
 }  // namespace
 
-void List1089_onChange(App& app) { chooseKickerClass(app, "List1089"); }
+void chooseClassToAdd(App& app) { chooseKickerClass(app, multiclassKickerControls.classList); }
 
-void PushButton1090_onClick(App& app) {
+void addChosenClass(App& app) {
     CharacterState& ch = app.ch;
     ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
-    chooseKickerClass(app, "List1089");
+    chooseKickerClass(app, multiclassKickerControls.classList);
     if (ch.categoryRow == 0) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;

@@ -208,7 +208,7 @@ bool fillTargets(App& app, const FeatRule& rule) {
         case Targets::MartialWeapons: weaponsWhere([](int j) { return j >= 18 && j <= 48; }); break;
         case Targets::Skills:
             rows.assign(rules.skillNames.begin(), rules.skillNames.end());
-            app.ui.addItem("List1487", rows);
+            app.ui.addItem(worksheetControls.skillChoiceList, rows);
             return true;
         case Targets::ProficientWeapons: weaponsWhere([&](int j) { return ch.classWeaponProficiency[j] == 1; }); break;
         case Targets::FocusedWeapons: weaponsWhere([&](int j) { return ch.weaponFocusFlags[j] == 1; }); break;
@@ -218,7 +218,7 @@ bool fillTargets(App& app, const FeatRule& rule) {
             });
             break;
     }
-    app.ui.addItem("List1486", rows);
+    app.ui.addItem(worksheetControls.weaponChoiceList, rows);
     bool decidesVerdict = rule.targets == Targets::ProficientWeapons || rule.targets == Targets::FocusedWeapons ||
                           rule.targets == Targets::GreaterFocusedSpecializedWeapons;
     return !decidesVerdict || !rows.empty();
@@ -229,30 +229,33 @@ void clearFeatEvaluation(App& app) {
     app.ch.worksheetFeatRequirementsMet = 0;
     app.ch.worksheetFeatKind = kNonStackable;
     for (std::string_view line : kRequirementTexts) app.ui.setText(line, "");
-    app.ui.clearList("List1486");
-    app.ui.clearList("List1487");
+    app.ui.clearList(worksheetControls.weaponChoiceList);
+    app.ui.clearList(worksheetControls.skillChoiceList);
 }
 
 void showKindAndVerdict(App& app) {
     const CharacterState& ch = app.ch;
-    app.ui.setText("worksheetStackableText", ch.worksheetFeatKind == kStackable        ? "Stackable"
+    app.ui.setText(worksheetControls.stackableText, ch.worksheetFeatKind == kStackable        ? "Stackable"
                                              : ch.worksheetFeatKind == kTargetSpecific ? "Target Specific"
                                                                                        : "Non Stackable");
-    app.ui.setText("worksheetMeetsRequirementsText", ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+    app.ui.setText(worksheetControls.meetsRequirementsText, ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
 }
 
 }  // namespace
 
-void TabItem1100_onClick(App& app) {
+void showFeatsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.casterLevel = computeCasterLevel(app);
     if (ch.isFeatsTabFilled == 0) {
-        for (const char* list : {"List1467", "List1475", "List1476", "List1486", "List1487"}) ui.clearList(list);
+        constexpr const WorksheetControls& c = worksheetControls;
+        for (std::string_view list :
+             {c.featList, c.currentFeatList, c.selectedFeatList, c.weaponChoiceList, c.skillChoiceList})
+            ui.clearList(list);
         ch.worksheetFeatFlags = ch.featFlags;
         std::vector<std::string> feats(app.rules.featNames.begin(), app.rules.featNames.begin() + 109);
-        ui.addItem("List1467", feats);
-        ui.addItem("List1475", ch.featList);
+        ui.addItem(worksheetControls.featList, feats);
+        ui.addItem(worksheetControls.currentFeatList, ch.featList);
         // The emptied list has no selection: no earlier level-up's verdict may be acted on
         // or shown.
         ch.worksheetFeatRow = 0;
@@ -260,15 +263,15 @@ void TabItem1100_onClick(App& app) {
         showKindAndVerdict(app);
         ch.isFeatsTabFilled = 1;
     }
-    ui.setText("worksheetFeatsLeftText", std::to_string(ch.featsToAllocate));
+    ui.setText(worksheetControls.featsLeftText, std::to_string(ch.featsToAllocate));
 }
 
-void List1467_onChange(App& app) {
+void chooseWorksheetFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ch.worksheetFeatRow = ui.chosenRow("List1467");
-    ui.setText("worksheetStackableText", "");
-    ui.setText("worksheetMeetsRequirementsText", "");
+    ch.worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
+    ui.setText(worksheetControls.stackableText, "");
+    ui.setText(worksheetControls.meetsRequirementsText, "");
     clearFeatEvaluation(app);
 
     if (isPlainRow(ch.worksheetFeatRow)) {
@@ -282,7 +285,7 @@ void List1467_onChange(App& app) {
     showKindAndVerdict(app);
 }
 
-void List1486_onClick(App& app) { app.ch.ownedItemRow = app.ui.chosenRow("List1486"); }
-void List1487_onClick(App& app) { app.ch.knownEntryRow = app.ui.chosenRow("List1487"); }
+void chooseFeatWeapon(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
+void chooseFeatSkill(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
 
 }  // namespace qelm

@@ -7,8 +7,10 @@
 
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "app/app.h"
+#include "sheet/preview_window.h"
 
 namespace qelm {
 
@@ -98,17 +100,17 @@ bool ranksAllocated(App& app) {
 
 }  // namespace
 
-void PushButton1112_onClick(App& app) {
+void rollHitPoints(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ui.setText("worksheetHitPointsPrevText", std::to_string(ch.hitPoints));
+    ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.hitPoints));
     int roll = app.random.draw(hitDie(ch.advancingClassName));
-    ui.setText("worksheetHitPointsRollText", std::to_string(roll));
+    ui.setText(worksheetControls.hitPointsRollText, std::to_string(roll));
     int gain = roll + ch.abilityModifiers.con;
     if (gain < 1) gain = 1;
     ch.worksheetHitPoints = ch.hitPoints + gain;
     ch.worksheetHitPointsRolled = 1;
-    ui.setText("worksheetHitPointsCurrentText", std::to_string(ch.worksheetHitPoints));
+    ui.setText(worksheetControls.hitPointsCurrentText, std::to_string(ch.worksheetHitPoints));
 }
 
 void applySkillRanks(App& app) {
@@ -133,7 +135,7 @@ void applySkillRanks(App& app) {
     }
 }
 
-void PushButton1286_onClick(App& app) {
+void finishLevelingUp(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);
@@ -142,7 +144,7 @@ void PushButton1286_onClick(App& app) {
     ch.featList.clear();
     // The level's hit points are rolled here when "Roll Hitpoints" was not pressed in this
     // level-up: an earlier level-up's roll, or none, is not this level's.
-    if (ch.worksheetHitPointsRolled != 1) PushButton1112_onClick(app);
+    if (ch.worksheetHitPointsRolled != 1) rollHitPoints(app);
     ch.hitPoints = ch.worksheetHitPoints + ch.toughnessHitPoints;
     applySkillRanks(app);
     // The worksheet's feat counts are this level-up's only once the Feats tab has copied them.
@@ -154,10 +156,10 @@ void PushButton1286_onClick(App& app) {
     buildClassLine(ch);
 
     ui.closeWindow("advancementWorksheetWindow");
-    ui.setText("previewClassText", ch.classLevelsText);
-    ui.setText("previewLevelText", std::to_string(ch.characterLevel));
-    ui.clearList("previewFeatList");
-    ui.addItem("previewFeatList", ch.featList);
+    ui.setText(characterPreviewControls.classText, ch.classLevelsText);
+    ui.setText(characterPreviewControls.levelText, std::to_string(ch.characterLevel));
+    ui.clearList(characterPreviewControls.featList);
+    ui.addItem(characterPreviewControls.featList, ch.featList);
 }
 
 }  // namespace qelm

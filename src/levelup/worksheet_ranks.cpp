@@ -60,23 +60,23 @@ void rankBoxChanged(App& app, int k) {
     recountSkillRanks(app);
     ch.worksheetRankOverMax[k] = ch.skillSlots[k].worksheetRanks > ch.worksheetMaxRanks ? 1 : 0;
 
-    ui.setBackColours("worksheetMaxRanksText", kNormal);
-    ui.setBackColours("worksheetRanksSpentText", kNormal);
-    ui.setVisible("worksheetSkillsNoteText", false);
+    ui.setBackColours(worksheetControls.maxRanksText, kNormal);
+    ui.setBackColours(worksheetControls.ranksSpentText, kNormal);
+    ui.setVisible(worksheetControls.skillsNoteText, false);
     if (ch.ranksSpent > ch.ranksSpendable) {
-        ui.setBackColours("worksheetRanksSpentText", kWarning);
-        ui.setVisible("worksheetSkillsNoteText", true);
+        ui.setBackColours(worksheetControls.ranksSpentText, kWarning);
+        ui.setVisible(worksheetControls.skillsNoteText, true);
     }
     for (int s = 1; s <= kSkillCount; ++s) {
         if (ch.worksheetRankOverMax[s] != 1) continue;
-        ui.setBackColours("worksheetMaxRanksText", kWarning);
-        ui.setVisible("worksheetSkillsNoteText", true);
+        ui.setBackColours(worksheetControls.maxRanksText, kWarning);
+        ui.setVisible(worksheetControls.skillsNoteText, true);
         break;
     }
-    ui.setText("worksheetRanksSpentText", std::to_string(ch.ranksSpent));
+    ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.ranksSpent));
 }
 
-void PushButton1383_onClick(App& app) {
+void openLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
     ch.languageSelectorOrigin = 2;
     bool bard = ch.className == "Bard" || ch.secondClassName == "Bard" || ch.thirdClassName == "Bard" ||

@@ -22,6 +22,6 @@ void rankBoxChanged(App& app, int k);
 // The 44 change handlers bound to their boxes.
 std::span<const HandlerBinding> rankBoxBindings();
 
-void PushButton1383_onClick(App& app);  // "Speak Language"
+void openLanguageSelector(App& app);  // "Speak Language"
 
 }  // namespace qelm

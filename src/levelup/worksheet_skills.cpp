@@ -20,20 +20,20 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-void TabItem1098_onClick(App& app) {
+void showBasicsTab(App& app) {
     const CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ui.setText("worksheetClass1NameText", ch.className);
-    ui.setText("worksheetClass2NameText", ch.secondClassName);
-    ui.setText("worksheetClass3NameText", ch.thirdClassName);
-    ui.setText("worksheetClass4NameText", ch.fourthClassName);
+    ui.setText(worksheetControls.class1NameText, ch.className);
+    ui.setText(worksheetControls.class2NameText, ch.secondClassName);
+    ui.setText(worksheetControls.class3NameText, ch.thirdClassName);
+    ui.setText(worksheetControls.class4NameText, ch.fourthClassName);
     ui.setText(kWorksheetClassLevelTexts[0], std::to_string(ch.firstClassLevel));
     ui.setText(kWorksheetClassLevelTexts[1], "");
-    ui.setText("worksheetClass3LevelText", "");
-    ui.setText("worksheetClass4LevelText", "");
+    ui.setText(worksheetControls.class3LevelText, "");
+    ui.setText(worksheetControls.class4LevelText, "");
     if (ch.secondClassLevel > 0) ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.secondClassLevel));
-    if (ch.thirdClassLevel > 0) ui.setText("worksheetClass3LevelText", std::to_string(ch.thirdClassLevel));
-    if (ch.fourthClassLevel > 0) ui.setText("worksheetClass4LevelText", std::to_string(ch.fourthClassLevel));
+    if (ch.thirdClassLevel > 0) ui.setText(worksheetControls.class3LevelText, std::to_string(ch.thirdClassLevel));
+    if (ch.fourthClassLevel > 0) ui.setText(worksheetControls.class4LevelText, std::to_string(ch.fourthClassLevel));
 }
 
 int classSkillLookup(const App& app, std::string_view name, std::string_view /*className*/) {
@@ -83,7 +83,7 @@ void prepareSkillsTab(App& app) {
     }
     for (int t : targets) markSkillFlag(app, t);
 
-    ui.setVisible("worksheetSkillsNoteText", false);
+    ui.setVisible(worksheetControls.skillsNoteText, false);
 
     // A box shows the points of the skill that a slot holds, and nothing for the others: what
     // an earlier level-up left in the boxes is not this character's. Slots out of use hold
@@ -99,12 +99,12 @@ void prepareSkillsTab(App& app) {
     ch.isSkillsTabFilled = 1;
 }
 
-void TabItem1099_onClick(App& app) {
+void showSkillsTab(App& app) {
     prepareSkillsTab(app);
     const CharacterState& ch = app.ch;
-    app.ui.setText("worksheetRanksSpendableText", std::to_string(ch.ranksSpendable));
-    app.ui.setText("worksheetMaxRanksText", std::to_string(ch.worksheetMaxRanks));
-    app.ui.setText("worksheetRanksSpentText", std::to_string(ch.ranksSpent));
+    app.ui.setText(worksheetControls.ranksSpendableText, std::to_string(ch.ranksSpendable));
+    app.ui.setText(worksheetControls.maxRanksText, std::to_string(ch.worksheetMaxRanks));
+    app.ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.ranksSpent));
 }
 
 }  // namespace qelm

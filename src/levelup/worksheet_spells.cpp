@@ -7,6 +7,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "app/app.h"
+#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -51,26 +52,26 @@ int computeCasterLevel(const App& app) {
     return static_cast<int>(best);
 }
 
-void TabItem1101_onClick(App& app) {
+void showSpellsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     if (ch.isSpellsTabFilled == 1) return;
-    ui.clearList("List1524");
-    ui.clearList("List1520");
+    ui.clearList(worksheetControls.knownSpellList);
+    ui.clearList(worksheetControls.spellLevelList);
     switch (tableOf(ch.advancingClassName)) {
-        case SpellTable::Arcane: ui.addItem("List1524", ch.arcaneSpellsKnown); break;
-        case SpellTable::Bard: ui.addItem("List1524", ch.bardSpellsKnown); break;
+        case SpellTable::Arcane: ui.addItem(worksheetControls.knownSpellList, ch.arcaneSpellsKnown); break;
+        case SpellTable::Bard: ui.addItem(worksheetControls.knownSpellList, ch.bardSpellsKnown); break;
         case SpellTable::None: break;
     }
-    ui.addItem("List1520", std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    ui.addItem(worksheetControls.spellLevelList, std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
     ch.isSpellsTabFilled = 1;
 }
 
-void List1520_onChange(App& app) {
+void showSpellLevel(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetSpellLevel = app.ui.chosenRow("List1520") - 1;
-    app.ui.clearList("List1521");
+    ch.worksheetSpellLevel = app.ui.chosenRow(worksheetControls.spellLevelList) - 1;
+    app.ui.clearList(worksheetControls.spellList);
     std::vector<std::string> names;
     switch (tableOf(ch.advancingClassName)) {
         case SpellTable::Arcane:
@@ -83,40 +84,40 @@ void List1520_onChange(App& app) {
             break;
         case SpellTable::None: break;
     }
-    app.ui.addItem("List1521", names);
+    app.ui.addItem(worksheetControls.spellList, names);
 }
 
-void List1521_onChange(App& app) {
+void chooseWorksheetSpell(App& app) {
     CharacterState& ch = app.ch;
-    ch.worksheetSpellChoice = app.ui.chosenText("List1521");
+    ch.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
     switch (tableOf(ch.advancingClassName)) {
         case SpellTable::Arcane:
             if (int i = arcaneSpellNumber(app.rules, ch.worksheetSpellChoice))
-                app.ui.setText("worksheetSpellSchoolText", app.rules.arcaneSpellList.school[i]);
+                app.ui.setText(worksheetControls.spellSchoolText, app.rules.arcaneSpellList.school[i]);
             break;
         case SpellTable::Bard:
             if (bardSpellNumber(app.rules, ch.worksheetSpellChoice))
-                app.ui.setText("worksheetSpellSchoolText", "Bard");
+                app.ui.setText(worksheetControls.spellSchoolText, "Bard");
             break;
         case SpellTable::None: break;
     }
 }
 
-void List1524_onClick(App& app) {
+void chooseKnownSpell(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetKnownSpellChoice = app.ui.chosenText("List1524");
+    ch.worksheetKnownSpellChoice = app.ui.chosenText(worksheetControls.knownSpellList);
     switch (tableOf(ch.advancingClassName)) {
         case SpellTable::Arcane:
             if (int i = arcaneSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
-                app.ui.setText("worksheetKnownSpellSchoolText", rules.arcaneSpellList.school[i]);
-                app.ui.setText("worksheetSpellLevelText", std::to_string(rules.arcaneSpellList.level[i]));
+                app.ui.setText(worksheetControls.knownSpellSchoolText, rules.arcaneSpellList.school[i]);
+                app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.arcaneSpellList.level[i]));
             }
             break;
         case SpellTable::Bard:
             if (int i = bardSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
-                app.ui.setText("worksheetKnownSpellSchoolText", "Bard");
-                app.ui.setText("worksheetSpellLevelText", std::to_string(rules.bardSpellList.level[i]));
+                app.ui.setText(worksheetControls.knownSpellSchoolText, "Bard");
+                app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.bardSpellList.level[i]));
             }
             break;
         case SpellTable::None: break;

@@ -4,6 +4,7 @@
 
 #include "levelup/levelup.h"
 #include "app/app.h"
+#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -57,7 +58,7 @@ bool applyFeatEffect(App& app, int feat, int weaponRow, int skillRow) {
     CharacterState& ch = app.ch;
     for (const WeaponFeat& w : kWeaponFeats) {
         if (w.feat != feat) continue;
-        int weapon = weaponRow == 0 ? 0 : weaponNumber(app.rules, app.ui.rowText("List1486", weaponRow));
+        int weapon = weaponRow == 0 ? 0 : weaponNumber(app.rules, app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow));
         if (weapon == 0) return refused(app, "You must select a weapon for this feat.", "Select a weapon");
         WeaponRow& flags = ch.*w.flags;
         if (flags[weapon] == 1) return refused(app, w.redundantText, w.redundantTitle);
@@ -96,7 +97,7 @@ bool applyFeatEffect(App& app, int feat, int weaponRow, int skillRow) {
 
 }  // namespace
 
-void PushButton1479_onClick(App& app) {
+void takeChosenFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     int feat = ch.worksheetFeatRow;
@@ -114,15 +115,15 @@ void PushButton1479_onClick(App& app) {
         refuse(app, "You do not have any more feats to allocate.", "Unable to cheat.");
         return;
     }
-    ch.knownEntryRow = ui.chosenRow("List1487");
-    ch.ownedItemRow = ui.chosenRow("List1486");
+    ch.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
+    ch.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
     if (!applyFeatEffect(app, feat, ch.ownedItemRow, ch.knownEntryRow)) return;
 
     ch.featsToAllocate -= 1;
     ch.featFlags[feat] += 1;
     ch.worksheetFeatFlags[feat] += 1;
-    ui.addItem("List1476", ui.rowText("List1467", feat));
-    ui.setText("worksheetFeatsLeftText", std::to_string(ch.featsToAllocate));
+    ui.addItem(worksheetControls.selectedFeatList, ui.rowText(worksheetControls.featList, feat));
+    ui.setText(worksheetControls.featsLeftText, std::to_string(ch.featsToAllocate));
 }
 
 }  // namespace qelm

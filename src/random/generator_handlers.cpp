@@ -7,6 +7,7 @@
 
 #include "random/generator_run.h"
 #include "app/app.h"
+#include "random/generator_window.h"
 
 namespace qelm {
 
@@ -25,28 +26,28 @@ void settleChosenClass(CharacterState& ch) {
 
 }  // namespace
 
-void List889_onChange(App& app) { app.ch.generatorLogicIndex = app.ui.chosenRow("List889"); }
+void chooseGeneratorLogic(App& app) { app.ch.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList); }
 
-void List891_onChange(App& app) {
-    const int row = app.ui.chosenRow("List891");
+void chooseGeneratorClass(App& app) {
+    const int row = app.ui.chosenRow(generatorControls.classList);
     app.ch.generatorClassIndex = row;
     if (row >= 1 && row <= kClassCount) {
-        app.ch.className = app.ui.rowText("List891", row);
+        app.ch.className = app.ui.rowText(generatorControls.classList, row);
         app.ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
     }
 }
 
-void PushButton887_onClick(App& app) {
+void generateCharacter(App& app) {
     CharacterState& ch = app.ch;
     ch.itemQuantityOwned = 0;
     ch.initiative = 0;
     ch.spellsTaken = 0;
     ch.sizeModifier = 0;
     ch.itemRow = 0;
-    ch.rerollLowTotals = app.ui.isChecked("randomRerollLowCheck") ? 1 : 0;
-    ch.randomProfileWanted = app.ui.isChecked("randomProfileCheck") ? 1 : 0;
-    ch.generatorLogicIndex = app.ui.chosenRow("List889");
-    ch.generatorClassIndex = app.ui.chosenRow("List891");
+    ch.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
+    ch.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
+    ch.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    ch.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
     GeneratorDice dice(app.random, pauseLimitOfRow(ch.randomPauseIndex));
 
     if (ch.generatorLogicIndex == 0) {
@@ -60,30 +61,30 @@ void PushButton887_onClick(App& app) {
     GeneratorRun run{ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {
         phase.run(run);
-        if (phase.progress != 0) app.ui.setProgress("ProgressBar897", phase.progress);
+        if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);
     }
-    app.ui.setEnable("PushButton887", false);
-    app.ui.setEnable("PushButton888", true);
+    app.ui.setEnable(generatorControls.generateButton, false);
+    app.ui.setEnable(generatorControls.previewButton, true);
 }
 
 // No chosen row (0) keeps the pause of the last choice.
-void List1022_onChange(App& app) {
-    if (int row = app.ui.chosenRow("List1022"); row != 0) app.ch.randomPauseIndex = row;
+void chooseGeneratorPause(App& app) {
+    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0) app.ch.randomPauseIndex = row;
 }
 
-void PushButton886_onClick(App& app) {
+void closeGenerator(App& app) {
     app.ui.closeWindow("randomGeneratorWindow");
     app.ui.refreshWindow("mainWindow");
 }
 
 std::span<const HandlerBinding> generatorHandlers() {
     static constexpr HandlerBinding kHandlers[] = {
-        {"List889", tk::Event::Change, List889_onChange},
-        {"List891", tk::Event::Change, List891_onChange},
-        {"PushButton887", tk::Event::Click, PushButton887_onClick},
-        {"List1022", tk::Event::Change, List1022_onChange},
-        {"PushButton888", tk::Event::Click, PushButton888_onClick},
-        {"PushButton886", tk::Event::Click, PushButton886_onClick},
+        {generatorControls.logicList, tk::Event::Change, chooseGeneratorLogic},
+        {generatorControls.classList, tk::Event::Change, chooseGeneratorClass},
+        {generatorControls.generateButton, tk::Event::Click, generateCharacter},
+        {generatorControls.pauseList, tk::Event::Change, chooseGeneratorPause},
+        {generatorControls.previewButton, tk::Event::Click, previewGeneratedCharacter},
+        {generatorControls.exitButton, tk::Event::Click, closeGenerator},
     };
     return kHandlers;
 }

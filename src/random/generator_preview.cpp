@@ -8,7 +8,7 @@
 
 namespace qelm {
 
-void PushButton888_onClick(App& app) {
+void previewGeneratedCharacter(App& app) {
     CharacterState& ch = app.ch;
     // Generate! leaves the class's base saves with its save feats: the hand-over adds the
     // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.

@@ -21,17 +21,17 @@ constexpr tk::Colour kCheck = palette::ValueBox;
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
-    {.kind = Kind::DropDownList, .name = "List889", .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},
-    {.kind = Kind::List, .name = "List891", .x = 252, .y = 68, .w = 148, .h = 120, .hint = "Select class if you want a particular class."},
-    {.kind = Kind::PushButton, .name = "PushButton887", .caption = "Generate!", .x = 452, .y = 88, .w = 116, .h = 28},
-    {.kind = Kind::ProgressBar, .name = "ProgressBar897", .x = 436, .y = 128, .w = 148, .h = 28},
+    {.kind = Kind::DropDownList, .name = generatorControls.logicList, .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},
+    {.kind = Kind::List, .name = generatorControls.classList, .x = 252, .y = 68, .w = 148, .h = 120, .hint = "Select class if you want a particular class."},
+    {.kind = Kind::PushButton, .name = generatorControls.generateButton, .caption = "Generate!", .x = 452, .y = 88, .w = 116, .h = 28},
+    {.kind = Kind::ProgressBar, .name = generatorControls.progressBar, .x = 436, .y = 128, .w = 148, .h = 28},
     {.kind = Kind::LText, .name = "generatorPauseLabel", .caption = "Random Pause Adjust:", .x = 76, .y = 164, .w = 124, .h = 20, .background = kLabel},
-    {.kind = Kind::DropDownList, .name = "List1022", .x = 68, .y = 184, .w = 136, .h = 624,
+    {.kind = Kind::DropDownList, .name = generatorControls.pauseList, .x = 68, .y = 184, .w = 136, .h = 624,
      .hint = "Adjust randomization pause.  Will improve randomness if raised."},
-    {.kind = Kind::CheckBox, .name = "randomProfileCheck", .caption = "Randomly generate Character Profile", .x = 252, .y = 200, .w = 212, .h = 20, .background = kCheck},
-    {.kind = Kind::PushButton, .name = "PushButton888", .caption = "Character Preview", .x = 536, .y = 200, .w = 112, .h = 28},
-    {.kind = Kind::CheckBox, .name = "randomRerollLowCheck", .caption = "Reroll if total of ability scores is under 72", .x = 252, .y = 224, .w = 212, .h = 20, .background = kCheck},
-    {.kind = Kind::PushButton, .name = "PushButton886", .caption = "Exit", .x = 536, .y = 252, .w = 112, .h = 28},
+    {.kind = Kind::CheckBox, .name = generatorControls.randomProfileCheck, .caption = "Randomly generate Character Profile", .x = 252, .y = 200, .w = 212, .h = 20, .background = kCheck},
+    {.kind = Kind::PushButton, .name = generatorControls.previewButton, .caption = "Character Preview", .x = 536, .y = 200, .w = 112, .h = 28},
+    {.kind = Kind::CheckBox, .name = generatorControls.randomRerollLowCheck, .caption = "Reroll if total of ability scores is under 72", .x = 252, .y = 224, .w = 212, .h = 20, .background = kCheck},
+    {.kind = Kind::PushButton, .name = generatorControls.exitButton, .caption = "Exit", .x = 536, .y = 252, .w = 112, .h = 28},
 };
 
 struct ListRows {
@@ -41,14 +41,14 @@ struct ListRows {
 
 const std::vector<ListRows>& generatorLists() {
     static const std::vector<ListRows> lists{
-        {"List889", {"Use Logic", "Complete Randomization"}},
-        {"List891", {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
-        {"List1022", {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
+        {generatorControls.logicList, {"Use Logic", "Complete Randomization"}},
+        {generatorControls.classList, {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
+        {generatorControls.pauseList, {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
     };
     return lists;
 }
 
-void setUp(App& app) { app.ui.setEnable("PushButton888", false); }
+void setUp(App& app) { app.ui.setEnable(generatorControls.previewButton, false); }
 
 }  // namespace
 

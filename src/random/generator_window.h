@@ -1,9 +1,25 @@
 #pragma once
 // The Random Character Generator window.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Random Character Generator window's controls, by what they do.
+struct GeneratorControls {
+    std::string_view logicList = "List889";
+    std::string_view classList = "List891";
+    std::string_view generateButton = "PushButton887";
+    std::string_view progressBar = "ProgressBar897";
+    std::string_view pauseList = "List1022";
+    std::string_view randomProfileCheck = "randomProfileCheck";
+    std::string_view previewButton = "PushButton888";
+    std::string_view randomRerollLowCheck = "randomRerollLowCheck";
+    std::string_view exitButton = "PushButton886";
+};
+inline constexpr GeneratorControls generatorControls{};
 
 WindowModule randomGeneratorModule();
 

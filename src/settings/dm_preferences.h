@@ -2,11 +2,27 @@
 // The DM Preferences window: the DM's eight restrictions, saved to "prefer.vgf".
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The DM Preferences window's controls, by what they do.
+struct DmPreferencesControls {
+    std::string_view extraGoldBox = "EditText923";
+    std::string_view methodList = "List921";
+    std::string_view rerollsBox = "EditText932";
+    std::string_view ranksPerSkillBox = "EditText945";
+    std::string_view optionalRacesCheck = "dmOptionalRacesCheck";
+    std::string_view optionalRaceModifierBox = "EditText929";
+    std::string_view pointPoolBox = "EditText942";
+    std::string_view maxScoreBox = "EditText958";
+    std::string_view saveButton = "PushButton925";
+    std::string_view exitButton = "PushButton926";
+};
+inline constexpr DmPreferencesControls dmPreferencesControls{};
 
 WindowModule dmPreferencesModule();
 
@@ -15,14 +31,14 @@ struct App;
 // The rows of the method list, filled each time the window is opened through the password.
 const std::vector<std::string>& abilityMethodRows();
 
-void EditText923_onChange(App& app);
-void List921_onClick(App& app);
-void EditText932_onChange(App& app);
-void EditText945_onChange(App& app);
-void EditText929_onClick(App& app);
-void EditText942_onClick(App& app);
-void EditText958_onClick(App& app);
-void PushButton925_onClick(App& app);
-void PushButton926_onClick(App& app);
+void storeExtraGold(App& app);
+void storeAbilityMethods(App& app);
+void storeRerolls(App& app);
+void storeRanksPerSkill(App& app);
+void storeOptionalRaceModifier(App& app);
+void storePointPool(App& app);
+void storeMaxAbilityScore(App& app);
+void savePreferences(App& app);
+void closePreferences(App& app);
 
 }  // namespace qelm

@@ -25,18 +25,18 @@ constexpr ControlSpec kControls[] = {
     {.kind = Kind::CText, .caption = "BE LOCKED OUT OF PREFERENCES!!!", .x = 12, .y = 52, .w = 296, .h = 20,
      .font = {"Times New Roman", 10}, .background = kWarning},
     {.kind = Kind::LText, .caption = "Enter old password", .x = 20, .y = 92, .w = 148, .h = 20, .background = kCaption},
-    {.kind = Kind::EditText, .name = "EditText381", .x = 20, .y = 116, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
-    {.kind = Kind::PushButton, .name = "PushButton384", .caption = "Validate", .x = 228, .y = 116, .w = 88, .h = 32},
+    {.kind = Kind::EditText, .name = passwordChangeControls.oldPasswordBox, .x = 20, .y = 116, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = passwordChangeControls.validateButton, .caption = "Validate", .x = 228, .y = 116, .w = 88, .h = 32},
     {.kind = Kind::LText, .caption = "Enter new password", .x = 20, .y = 172, .w = 148, .h = 20, .background = kCaption},
-    {.kind = Kind::EditText, .name = "EditText380", .x = 20, .y = 196, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
-    {.kind = Kind::PushButton, .name = "PushButton385", .caption = "Keep Password", .x = 228, .y = 196, .w = 88, .h = 32},
+    {.kind = Kind::EditText, .name = passwordChangeControls.newPasswordBox, .x = 20, .y = 196, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = passwordChangeControls.keepPasswordButton, .caption = "Keep Password", .x = 228, .y = 196, .w = 88, .h = 32},
 };
 
 constexpr HandlerBinding kHandlers[] = {
-    {"EditText381", tk::Event::Change, EditText381_onChange},
-    {"PushButton384", tk::Event::Click, PushButton384_onClick},
-    {"EditText380", tk::Event::Change, EditText380_onChange},
-    {"PushButton385", tk::Event::Click, PushButton385_onClick},
+    {passwordChangeControls.oldPasswordBox, tk::Event::Change, oldPasswordTyped},
+    {passwordChangeControls.validateButton, tk::Event::Click, validateOldPassword},
+    {passwordChangeControls.newPasswordBox, tk::Event::Change, newPasswordTyped},
+    {passwordChangeControls.keepPasswordButton, tk::Event::Click, keepNewPassword},
 };
 
 std::string lowerCase(std::string text) {
@@ -47,29 +47,29 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-void DMMenuItem_117_onClick(App& app) { app.ui.openWindow("passwordChangeWindow"); }
+void openPasswordChange(App& app) { app.ui.openWindow("passwordChangeWindow"); }
 
-void EditText381_onChange(App& app) {
-    app.ch.typedOldPassword = lowerCase(app.ui.text("EditText381"));
-    app.ui.setEnable("PushButton384", true);
+void oldPasswordTyped(App& app) {
+    app.ch.typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
+    app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 
-void PushButton384_onClick(App& app) {
+void validateOldPassword(App& app) {
     if (passwordMatches(readStoredPassword(app), app.ch.typedOldPassword)) {
-        app.ui.setEnable("EditText380", true);
+        app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
-        app.ui.setEnable("EditText381", false);
+        app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
     } else {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
     }
 }
 
-void EditText380_onChange(App& app) {
-    app.ch.newPassword = app.ui.text("EditText380");
-    app.ui.setEnable("PushButton385", true);
+void newPasswordTyped(App& app) {
+    app.ch.newPassword = app.ui.text(passwordChangeControls.newPasswordBox);
+    app.ui.setEnable(passwordChangeControls.keepPasswordButton, true);
 }
 
-void PushButton385_onClick(App& app) {
+void keepNewPassword(App& app) {
     if (app.ch.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
@@ -79,8 +79,8 @@ void PushButton385_onClick(App& app) {
                           "Unable to Save Password");
         return;
     }
-    app.ui.setText("EditText380", "");
-    app.ui.setText("EditText381", "");
+    app.ui.setText(passwordChangeControls.newPasswordBox, "");
+    app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
     app.ui.closeWindow("passwordChangeWindow");
     app.ui.refreshWindow("mainWindow");

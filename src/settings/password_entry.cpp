@@ -15,42 +15,42 @@ using tk::Kind;
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
-    {.kind = Kind::EditText, .name = "EditText394", .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
-    {.kind = Kind::PushButton, .name = "PushButton395", .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28},
-    {.kind = Kind::PushButton, .name = "PushButton396", .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
+    {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = passwordEntryControls.okButton, .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
 };
 
 constexpr HandlerBinding kHandlers[] = {
-    {"EditText394", tk::Event::Change, EditText394_onChange},
-    {"PushButton395", tk::Event::Click, PushButton395_onClick},
-    {"PushButton396", tk::Event::Click, PushButton396_onClick},
+    {passwordEntryControls.passwordBox, tk::Event::Change, passwordTyped},
+    {passwordEntryControls.okButton, tk::Event::Click, checkPasswordAndOpenPreferences},
+    {passwordEntryControls.cancelButton, tk::Event::Click, cancelPasswordEntry},
 };
 
 }  // namespace
 
-void Level2MenuItem_118_onClick(App& app) {
+void askPasswordForPreferences(App& app) {
     if (isNoPassword(readStoredPassword(app))) {
         app.ui.messageBox("Please set password before entering preferences. ", "Password not set");
         return;
     }
     app.ui.openWindow("passwordEntryWindow");
-    app.ui.setText("EditText394", "");
+    app.ui.setText(passwordEntryControls.passwordBox, "");
 }
 
-void EditText394_onChange(App& app) { app.ch.enteredPassword = app.ui.text("EditText394"); }
+void passwordTyped(App& app) { app.ch.enteredPassword = app.ui.text(passwordEntryControls.passwordBox); }
 
-void PushButton395_onClick(App& app) {
+void checkPasswordAndOpenPreferences(App& app) {
     if (!passwordMatches(readStoredPassword(app), app.ch.enteredPassword)) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }
     unlockPasswordChange(app);
     app.ui.openWindow("dmPreferencesWindow");
-    app.ui.clearList("List921");
-    app.ui.addItem("List921", abilityMethodRows());
+    app.ui.clearList(dmPreferencesControls.methodList);
+    app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
 }
 
-void PushButton396_onClick(App& app) {
+void cancelPasswordEntry(App& app) {
     app.ui.refreshWindow("mainWindow");
     app.ui.closeWindow("passwordEntryWindow");
 }

@@ -1,17 +1,27 @@
 #pragma once
 // The Enter Password window and the menu item that opens it on the way to the DM Preferences.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Enter Password window's controls, by what they do.
+struct PasswordEntryControls {
+    std::string_view passwordBox = "EditText394";
+    std::string_view okButton = "PushButton395";
+    std::string_view cancelButton = "PushButton396";
+};
+inline constexpr PasswordEntryControls passwordEntryControls{};
 
 WindowModule passwordEntryModule();
 
 struct App;
 
-void Level2MenuItem_118_onClick(App& app);
-void EditText394_onChange(App& app);
-void PushButton395_onClick(App& app);
-void PushButton396_onClick(App& app);
+void askPasswordForPreferences(App& app);
+void passwordTyped(App& app);
+void checkPasswordAndOpenPreferences(App& app);
+void cancelPasswordEntry(App& app);
 
 }  // namespace qelm

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "settings/password_change.h"
 #include "toolkit/files.h"
 #include "app/app.h"
 
@@ -56,20 +57,20 @@ bool storePassword(const App& app, std::string_view password) {
 }
 
 void lockPasswordChange(App& app) {
-    app.ui.setEnable("EditText381", true);
-    app.ui.setEnable("EditText380", false);
-    app.ui.setEnable("PushButton384", false);
-    app.ui.setEnable("PushButton385", false);
+    app.ui.setEnable(passwordChangeControls.oldPasswordBox, true);
+    app.ui.setEnable(passwordChangeControls.newPasswordBox, false);
+    app.ui.setEnable(passwordChangeControls.validateButton, false);
+    app.ui.setEnable(passwordChangeControls.keepPasswordButton, false);
 }
 
 void unlockPasswordChange(App& app) {
-    app.ui.setEnable("EditText380", true);
-    app.ui.setEnable("EditText381", false);
+    app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
+    app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
 }
 
 void setUpPasswordLock(App& app) {
-    app.ui.setText("EditText380", "");
-    app.ui.setText("EditText381", "");
+    app.ui.setText(passwordChangeControls.newPasswordBox, "");
+    app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
     if (isNoPassword(readStoredPassword(app))) unlockPasswordChange(app);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sheet/preview_names.h"
+#include "sheet/preview_window.h"
 #include "sheet/text_format.h"
 #include "app/app.h"
 
@@ -115,12 +116,13 @@ std::string specialty(const CharacterState& ch) {
     return "NA";
 }
 
-constexpr std::array<const char*, 6> kScoreCells = {
-    "previewStrengthScoreText",     "previewDexterityScoreText", "previewConstitutionScoreText",
-    "previewIntelligenceScoreText", "previewWisdomScoreText",    "previewCharismaScoreText"};
-constexpr std::array<const char*, 6> kModifierCells = {
-    "previewStrengthModifierText",     "previewDexterityModifierText", "previewConstitutionModifierText",
-    "previewIntelligenceModifierText", "previewWisdomModifierText",    "previewCharismaModifierText"};
+constexpr const CharacterPreviewControls& ctl = characterPreviewControls;
+constexpr std::array<std::string_view, 6> kScoreCells = {ctl.strengthScoreText,     ctl.dexterityScoreText,
+                                                         ctl.constitutionScoreText, ctl.intelligenceScoreText,
+                                                         ctl.wisdomScoreText,       ctl.charismaScoreText};
+constexpr std::array<std::string_view, 6> kModifierCells = {ctl.strengthModifierText,     ctl.dexterityModifierText,
+                                                            ctl.constitutionModifierText, ctl.intelligenceModifierText,
+                                                            ctl.wisdomModifierText,       ctl.charismaModifierText};
 
 }  // namespace
 
@@ -170,35 +172,35 @@ void fillCharacterPreview(App& app) {
     tk::Toolkit& ui = app.ui;
     ui.openWindow("characterPreviewWindow");
 
-    ui.setText("EditText1211", ch.characterName);  // its change handler stores the name again
-    ui.setText("previewAgeText", number(ch.actualAge));
-    ui.setText("previewRaceText", ch.raceName);
-    ui.setText("previewClassText", ch.className);
-    ui.setText("previewLevelText", number(ch.characterLevel));
-    ui.setText("previewAlignmentText", ch.alignment);
+    ui.setText(characterPreviewControls.nameBox, ch.characterName);  // its change handler stores the name again
+    ui.setText(characterPreviewControls.ageText, number(ch.actualAge));
+    ui.setText(characterPreviewControls.raceText, ch.raceName);
+    ui.setText(characterPreviewControls.classText, ch.className);
+    ui.setText(characterPreviewControls.levelText, number(ch.characterLevel));
+    ui.setText(characterPreviewControls.alignmentText, ch.alignment);
 
     for (int k = 1; k <= 6; ++k) {
         ui.setText(kScoreCells[static_cast<std::size_t>(k - 1)], number(ch.abilityTotals[k]));
         ui.setText(kModifierCells[static_cast<std::size_t>(k - 1)], number(ch.abilityModifiers[k]));
     }
 
-    ui.setText("previewHitPointsText", number(ch.hitPoints));
-    ui.setText("previewArmorClassText", number(ch.armorClass));
-    ui.setText("previewInitiativeText", number(ch.initiative));
-    ui.setText("previewBaseAttackText", number(ch.baseAttackBonus));
+    ui.setText(characterPreviewControls.hitPointsText, number(ch.hitPoints));
+    ui.setText(characterPreviewControls.armorClassText, number(ch.armorClass));
+    ui.setText(characterPreviewControls.initiativeText, number(ch.initiative));
+    ui.setText(characterPreviewControls.baseAttackText, number(ch.baseAttackBonus));
 
     fillWeaponRows(app);
 
-    ui.clearList("previewFeatList");
-    ui.addItem("previewFeatList", ch.featSlots[1].name);
-    for (int k = 2; k <= 10 && k <= ch.featsTaken; ++k) ui.addItem("previewFeatList", ch.featSlots[k].name);
+    ui.clearList(characterPreviewControls.featList);
+    ui.addItem(characterPreviewControls.featList, ch.featSlots[1].name);
+    for (int k = 2; k <= 10 && k <= ch.featsTaken; ++k) ui.addItem(characterPreviewControls.featList, ch.featSlots[k].name);
 
     fillSkillRows(app);
 
-    ui.setText("previewFortitudeText", number(ch.fortitudeSave));
-    ui.setText("previewReflexText", number(ch.reflexSave));
-    ui.setText("previewWillText", number(ch.willSave));
-    ui.setText("previewSpecialtyText", specialty(ch));
+    ui.setText(characterPreviewControls.fortitudeText, number(ch.fortitudeSave));
+    ui.setText(characterPreviewControls.reflexText, number(ch.reflexSave));
+    ui.setText(characterPreviewControls.willText, number(ch.willSave));
+    ui.setText(characterPreviewControls.specialtyText, specialty(ch));
 }
 
 void rebuildFeatList(CharacterState& ch) {
@@ -217,7 +219,7 @@ void rebuildKnownSpellNames(CharacterState& ch) {
         if (spell.name.size() > 1) names->push_back(spell.name);
 }
 
-void PushButton38_onClick(App& app) {
+void beginStepFive(App& app) {
     CharacterState& ch = app.ch;
     if (ch.stepFourDone == 0) {
         ch.scratchResult = answerCode(app.ui.messageBox("You must complete the steps in order!",

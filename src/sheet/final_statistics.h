@@ -24,6 +24,6 @@ void rebuildFeatList(CharacterState& ch);
 void rebuildKnownSpellNames(CharacterState& ch);
 
 // "Step Five" on the main window.
-void PushButton38_onClick(App& app);
+void beginStepFive(App& app);
 
 }  // namespace qelm

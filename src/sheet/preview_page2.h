@@ -2,24 +2,51 @@
 // Character Preview Page 2: armour, equipment, languages and spells, and the character's
 // profile typed or drawn here.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// Character Preview Page 2's controls, by what they do.
+struct PreviewPage2Controls {
+    std::string_view armor1NameText = "page2Armor1NameText";
+    std::string_view armor1BonusText = "page2Armor1BonusText";
+    std::string_view heightBox = "EditText1242";
+    std::string_view armor2NameText = "page2Armor2NameText";
+    std::string_view armor2BonusText = "page2Armor2BonusText";
+    std::string_view weightBox = "EditText1243";
+    std::string_view armor3NameText = "page2Armor3NameText";
+    std::string_view armor3BonusText = "page2Armor3BonusText";
+    std::string_view hairBox = "EditText1244";
+    std::string_view eyesBox = "EditText1245";
+    std::string_view maleRadio = "Radio1248";
+    std::string_view femaleRadio = "Radio1249";
+    std::string_view randomCharacteristicButton = "PushButton1266";
+    std::string_view equipmentList = "page2EquipmentList";
+    std::string_view unusualCharacteristicBox = "MleText1254";
+    std::string_view descriptionBox = "MleText1260";
+    std::string_view languageList = "page2LanguageList";
+    std::string_view spellList = "page2SpellList";
+    std::string_view portraitButton = "page2PortraitButton";
+    std::string_view closeButton = "PushButton1255";
+};
+inline constexpr PreviewPage2Controls previewPage2Controls{};
 
 WindowModule previewPage2Module();
 
 struct App;
 
-void PushButton1212_onClick(App& app);  // "Page 2     >>>" on the Character Preview: opens and fills the page
-void EditText1242_onChange(App& app);   // height
-void EditText1243_onChange(App& app);   // weight
-void EditText1244_onChange(App& app);   // hair colour
-void EditText1245_onChange(App& app);   // eye colour
-void Radio1248_onClick(App& app);       // Male
-void Radio1249_onClick(App& app);       // Female
-void PushButton1266_onClick(App& app);  // "Generate Random Characteristic"
-void MleText1254_onChange(App& app);    // unusual characteristic
-void MleText1260_onChange(App& app);    // description
-void PushButton1255_onClick(App& app);  // "Close"
+void openPageTwo(App& app);                   // "Page 2     >>>" on the Character Preview: opens and fills the page
+void recordHeight(App& app);                  // height
+void recordWeight(App& app);                  // weight
+void recordHairColour(App& app);              // hair colour
+void recordEyeColour(App& app);               // eye colour
+void chooseMale(App& app);                    // Male
+void chooseFemale(App& app);                  // Female
+void generateRandomCharacteristic(App& app);  // "Generate Random Characteristic"
+void recordUnusualCharacteristic(App& app);   // unusual characteristic
+void recordDescription(App& app);             // description
+void closePageTwo(App& app);                  // "Close"
 
 }  // namespace qelm

@@ -62,81 +62,81 @@ constexpr tk::Colour kValue = palette::ValueBox;
 constexpr tk::Colour kGrey = tk::rgb(192, 192, 192);
 constexpr FontSpec kBold{"Arial", 10, tk::attr::Bold};
 constexpr FontSpec kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
-constexpr std::string_view kMenu = "previewCharacterMenu";
+constexpr std::string_view kMenu = characterPreviewControls.characterMenu;
 constexpr std::string_view kSkillsGroup = "previewSkillsGroup";
 
 // The menu, the identity band, the ability scores, key scores and saving throws.
 constexpr auto kUpperControls = std::to_array<ControlSpec>({
     {.kind = Kind::Menu, .name = kMenu, .caption = "Character"},
-    {.kind = Kind::MenuItem, .name = "MenuItem_1713", .caption = "Level Up Character", .parent = kMenu},
+    {.kind = Kind::MenuItem, .name = characterPreviewControls.levelUpItem, .caption = "Level Up Character", .parent = kMenu},
     {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
-    {.kind = Kind::MenuItem, .name = "MenuItem_1705", .caption = "Format Character Sheet", .parent = kMenu},
-    {.kind = Kind::MenuItem, .name = "MenuItem_1706", .caption = "Print Character Sheet", .parent = kMenu},
-    {.kind = Kind::MenuItem, .name = "MenuItem_1715", .caption = "Print Character Using Fonts", .parent = kMenu},
+    {.kind = Kind::MenuItem, .name = characterPreviewControls.formatSheetItem, .caption = "Format Character Sheet", .parent = kMenu},
+    {.kind = Kind::MenuItem, .name = characterPreviewControls.printSheetItem, .caption = "Print Character Sheet", .parent = kMenu},
+    {.kind = Kind::MenuItem, .name = characterPreviewControls.printWithFontsItem, .caption = "Print Character Using Fonts", .parent = kMenu},
     {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
-    {.kind = Kind::MenuItem, .name = "MenuItem_1704", .caption = "Close Window", .parent = kMenu},
+    {.kind = Kind::MenuItem, .name = characterPreviewControls.closeItem, .caption = "Close Window", .parent = kMenu},
 
     {.kind = Kind::CText, .caption = "Name", .x = 20, .y = 4, .w = 208, .h = 20, .background = kHeading},
-    {.kind = Kind::CText, .name = "previewRaceText", .caption = "Race", .x = 308, .y = 8, .w = 96, .h = 20,
+    {.kind = Kind::CText, .name = characterPreviewControls.raceText, .caption = "Race", .x = 308, .y = 8, .w = 96, .h = 20,
      .background = kValue},
     {.kind = Kind::CText, .caption = "Alignment", .x = 480, .y = 8, .w = 148, .h = 20, .background = kHeading},
     {.kind = Kind::CText, .caption = "Specialization/Domains", .x = 636, .y = 8, .w = 148, .h = 20,
      .background = kHeading},
-    {.kind = Kind::EditText, .name = "EditText1211", .caption = "", .x = 20, .y = 28, .w = 208, .h = 20},
-    {.kind = Kind::CText, .name = "previewClassText", .caption = "Class", .x = 236, .y = 32, .w = 236, .h = 20,
+    {.kind = Kind::EditText, .name = characterPreviewControls.nameBox, .caption = "", .x = 20, .y = 28, .w = 208, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.classText, .caption = "Class", .x = 236, .y = 32, .w = 236, .h = 20,
      .background = kValue},
-    {.kind = Kind::CText, .name = "previewAlignmentText", .caption = "", .x = 480, .y = 32, .w = 148, .h = 20,
+    {.kind = Kind::CText, .name = characterPreviewControls.alignmentText, .caption = "", .x = 480, .y = 32, .w = 148, .h = 20,
      .background = kValue},
-    {.kind = Kind::CText, .name = "previewSpecialtyText", .caption = "", .x = 636, .y = 32, .w = 148, .h = 20,
+    {.kind = Kind::CText, .name = characterPreviewControls.specialtyText, .caption = "", .x = 636, .y = 32, .w = 148, .h = 20,
      .background = kValue},
     {.kind = Kind::LText, .caption = "Age:", .x = 20, .y = 52, .w = 32, .h = 20, .background = kHeading},
-    {.kind = Kind::CText, .name = "previewAgeText", .caption = "", .x = 56, .y = 52, .w = 28, .h = 20,
+    {.kind = Kind::CText, .name = characterPreviewControls.ageText, .caption = "", .x = 56, .y = 52, .w = 28, .h = 20,
      .background = kValue},
     {.kind = Kind::LText, .caption = "Character Level:", .x = 100, .y = 52, .w = 96, .h = 20, .background = kHeading},
-    {.kind = Kind::CText, .name = "previewLevelText", .caption = "", .x = 200, .y = 52, .w = 28, .h = 20,
+    {.kind = Kind::CText, .name = characterPreviewControls.levelText, .caption = "", .x = 200, .y = 52, .w = 28, .h = 20,
      .background = kValue},
 
     {.kind = Kind::CText, .caption = "Ability Scores", .x = 20, .y = 84, .w = 120, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::LText, .caption = "Strength", .x = 20, .y = 108, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewStrengthScoreText", .x = 88, .y = 108, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewStrengthModifierText", .x = 116, .y = 108, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.strengthScoreText, .x = 88, .y = 108, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.strengthModifierText, .x = 116, .y = 108, .w = 24, .h = 20},
     {.kind = Kind::LText, .caption = "Dexterity", .x = 20, .y = 132, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewDexterityScoreText", .x = 88, .y = 132, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewDexterityModifierText", .x = 116, .y = 132, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.dexterityScoreText, .x = 88, .y = 132, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.dexterityModifierText, .x = 116, .y = 132, .w = 24, .h = 20},
     {.kind = Kind::LText, .caption = "Constitution", .x = 20, .y = 156, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewConstitutionScoreText", .x = 88, .y = 156, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewConstitutionModifierText", .x = 116, .y = 156, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.constitutionScoreText, .x = 88, .y = 156, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.constitutionModifierText, .x = 116, .y = 156, .w = 24, .h = 20},
     {.kind = Kind::LText, .caption = "Intelligence", .x = 20, .y = 180, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewIntelligenceScoreText", .x = 88, .y = 180, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewIntelligenceModifierText", .x = 116, .y = 180, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.intelligenceScoreText, .x = 88, .y = 180, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.intelligenceModifierText, .x = 116, .y = 180, .w = 24, .h = 20},
     {.kind = Kind::LText, .caption = "Wisdom", .x = 20, .y = 204, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewWisdomScoreText", .x = 88, .y = 204, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewWisdomModifierText", .x = 116, .y = 204, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.wisdomScoreText, .x = 88, .y = 204, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.wisdomModifierText, .x = 116, .y = 204, .w = 24, .h = 20},
     {.kind = Kind::LText, .caption = "Charisma", .x = 20, .y = 228, .w = 64, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewCharismaScoreText", .x = 88, .y = 228, .w = 24, .h = 20},
-    {.kind = Kind::CText, .name = "previewCharismaModifierText", .x = 116, .y = 228, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.charismaScoreText, .x = 88, .y = 228, .w = 24, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.charismaModifierText, .x = 116, .y = 228, .w = 24, .h = 20},
 
     {.kind = Kind::CText, .caption = "Key Scores:", .x = 160, .y = 84, .w = 136, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::LText, .caption = "Hit Points:", .x = 160, .y = 108, .w = 56, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewHitPointsText", .x = 220, .y = 108, .w = 28, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.hitPointsText, .x = 220, .y = 108, .w = 28, .h = 20},
     {.kind = Kind::LText, .caption = "AC:", .x = 160, .y = 132, .w = 28, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewArmorClassText", .x = 192, .y = 132, .w = 28, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.armorClassText, .x = 192, .y = 132, .w = 28, .h = 20},
     {.kind = Kind::LText, .caption = "Initiative:", .x = 160, .y = 156, .w = 56, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewInitiativeText", .x = 220, .y = 156, .w = 32, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.initiativeText, .x = 220, .y = 156, .w = 32, .h = 20},
     {.kind = Kind::LText, .caption = "Base Attack Bonus(es):", .x = 160, .y = 184, .w = 120, .h = 20,
      .background = kValue},
-    {.kind = Kind::CText, .name = "previewBaseAttackText", .x = 284, .y = 184, .w = 28, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.baseAttackText, .x = 284, .y = 184, .w = 28, .h = 20},
 
     {.kind = Kind::CText, .caption = "Saving Throws", .x = 316, .y = 84, .w = 128, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::LText, .caption = "Fortitude Save:", .x = 316, .y = 108, .w = 92, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewFortitudeText", .x = 412, .y = 108, .w = 32, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.fortitudeText, .x = 412, .y = 108, .w = 32, .h = 20},
     {.kind = Kind::LText, .caption = "Reflex Save:", .x = 316, .y = 132, .w = 92, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewReflexText", .x = 412, .y = 132, .w = 32, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.reflexText, .x = 412, .y = 132, .w = 32, .h = 20},
     {.kind = Kind::LText, .caption = "Will Save:", .x = 316, .y = 156, .w = 92, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = "previewWillText", .x = 412, .y = 156, .w = 32, .h = 20},
+    {.kind = Kind::CText, .name = characterPreviewControls.willText, .x = 412, .y = 156, .w = 32, .h = 20},
 
     {.kind = Kind::Group, .name = kSkillsGroup, .caption = "Skills", .x = 472, .y = 68, .w = 328, .h = 428,
      .font = kBold, .background = kGrey},
@@ -166,8 +166,8 @@ constexpr auto kWeaponHeadings = std::to_array<ControlSpec>({
 constexpr auto kLowerControls = std::to_array<ControlSpec>({
     {.kind = Kind::LText, .caption = "Feats", .x = 12, .y = 400, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
-    {.kind = Kind::List, .name = "previewFeatList", .x = 16, .y = 420, .w = 328, .h = 116},
-    {.kind = Kind::PushButton, .name = "PushButton1212", .caption = "Page 2     >>>", .x = 700, .y = 504, .w = 100,
+    {.kind = Kind::List, .name = characterPreviewControls.featList, .x = 16, .y = 420, .w = 328, .h = 116},
+    {.kind = Kind::PushButton, .name = characterPreviewControls.pageTwoButton, .caption = "Page 2     >>>", .x = 700, .y = 504, .w = 100,
      .h = 28},
 });
 
@@ -201,29 +201,28 @@ const std::vector<ControlSpec>& controls() {
 }
 
 // "Level Up Character" stays disabled for the whole run.
-void setup(App& app) { app.ui.setEnable("MenuItem_1713", false); }
+void setup(App& app) { app.ui.setEnable(characterPreviewControls.levelUpItem, false); }
 
 constexpr auto kHandlers = std::to_array<HandlerBinding>({
-    {"PushButton38", tk::Event::Click, PushButton38_onClick},
-    {"MenuItem_1713", tk::Event::Click, MenuItem_1713_onClick},
-    {"MenuItem_1705", tk::Event::Click, MenuItem_1705_onClick},
-    {"MenuItem_1706", tk::Event::Click, MenuItem_1706_onClick},
-    {"MenuItem_1715", tk::Event::Click, MenuItem_1715_onClick},
-    {"MenuItem_1704", tk::Event::Click, MenuItem_1704_onClick},
-    {"EditText1211", tk::Event::Change, EditText1211_onChange},
-    {"PushButton1212", tk::Event::Click, PushButton1212_onClick},
+    {characterPreviewControls.levelUpItem, tk::Event::Click, levelUpItemDoesNothing},
+    {characterPreviewControls.formatSheetItem, tk::Event::Click, formatCharacterSheet},
+    {characterPreviewControls.printSheetItem, tk::Event::Click, printCharacterSheet},
+    {characterPreviewControls.printWithFontsItem, tk::Event::Click, printCharacterWithFonts},
+    {characterPreviewControls.closeItem, tk::Event::Click, closePreview},
+    {characterPreviewControls.nameBox, tk::Event::Change, renameCharacter},
+    {characterPreviewControls.pageTwoButton, tk::Event::Click, openPageTwo},
 });
 
 }  // namespace
 
-void MenuItem_1713_onClick(App&) {}
+void levelUpItemDoesNothing(App&) {}
 
-void MenuItem_1704_onClick(App& app) {
+void closePreview(App& app) {
     app.ui.refreshWindow("mainWindow");
     app.ui.closeWindow("characterPreviewWindow");
 }
 
-void EditText1211_onChange(App& app) { app.ch.characterName = app.ui.text("EditText1211"); }
+void renameCharacter(App& app) { app.ch.characterName = app.ui.text(characterPreviewControls.nameBox); }
 
 WindowModule characterPreviewModule() { return {controls(), setup, kHandlers}; }
 

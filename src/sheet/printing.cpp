@@ -96,7 +96,7 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     deleteFiles(pages);
 }
 
-void MenuItem_1705_onClick(App& app) {
+void formatCharacterSheet(App& app) {
     if (!writeCharacterSheet(app)) {
         reportUnwritten(app);
         return;
@@ -104,7 +104,7 @@ void MenuItem_1705_onClick(App& app) {
     app.ui.messageBox("Character Sheet Formatted!", "Format Complete");
 }
 
-void MenuItem_1706_onClick(App& app) {
+void printCharacterSheet(App& app) {
     if (app.ch.hasLeveledUp == 0) rebuildFeatList(app.ch);
     if (!writeCharacterSheet(app, kPlainSheet, SheetFiles::Printed)) {
         reportUnwritten(app);
@@ -118,7 +118,7 @@ void MenuItem_1706_onClick(App& app) {
     printPageFiles(app, sheetPagePaths(app));
 }
 
-void MenuItem_1715_onClick(App& app) {
+void printCharacterWithFonts(App& app) {
     if (app.ui.messageBox(kWarning, "Warning!!!") != tk::Answer::Ok) {
         app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
         return;

@@ -16,8 +16,8 @@ struct App;
 // read is reported, the job is ended there and the same clean-up follows.
 void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
 
-void MenuItem_1705_onClick(App& app);  // "Format Character Sheet"
-void MenuItem_1706_onClick(App& app);  // "Print Character Sheet"
-void MenuItem_1715_onClick(App& app);  // "Print Character Using Fonts"
+void formatCharacterSheet(App& app);     // "Format Character Sheet"
+void printCharacterSheet(App& app);      // "Print Character Sheet"
+void printCharacterWithFonts(App& app);  // "Print Character Using Fonts"
 
 }  // namespace qelm

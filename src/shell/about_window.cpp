@@ -22,19 +22,19 @@ constexpr ControlSpec kControls[] = {
     {.kind = Kind::LText, .caption = "qelm@example.org", .x = 152, .y = 152, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .caption = "Thanks to every player who sent a report.", .x = 24, .y = 180, .w = 276, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .caption = "Vaults and Wyverns is a trademark of its owner.", .x = 24, .y = 204, .w = 276, .h = 20, .background = kLabel},
-    {.kind = Kind::PushButton, .name = "PushButton1034", .caption = "OK", .x = 132, .y = 228, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = aboutWindowControls.okButton, .caption = "OK", .x = 132, .y = 228, .w = 88, .h = 28},
     {.kind = Kind::LText, .x = 4, .y = 264, .w = 352, .h = 20, .background = tk::rgb(123, 181, 193)},
 };
 
 constexpr HandlerBinding kHandlers[] = {
-    {"PushButton1034", tk::Event::Click, PushButton1034_onClick},
+    {aboutWindowControls.okButton, tk::Event::Click, closeAbout},
 };
 
 }  // namespace
 
-void MenuItem_115_onClick(App& app) { app.ui.openWindow("aboutWindow"); }
+void openAbout(App& app) { app.ui.openWindow("aboutWindow"); }
 
-void PushButton1034_onClick(App& app) {
+void closeAbout(App& app) {
     app.ui.closeWindow("aboutWindow");
     app.ui.refreshWindow("mainWindow");
 }

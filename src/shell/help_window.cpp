@@ -15,10 +15,10 @@ using tk::Kind;
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
     {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
-    {.kind = Kind::List, .name = "List512", .x = 32, .y = 32, .w = 288, .h = 416},
-    {.kind = Kind::RichEdit, .name = "helpTopicText", .x = 400, .y = 32, .w = 308, .h = 416,
+    {.kind = Kind::List, .name = helpWindowControls.topicList, .x = 32, .y = 32, .w = 288, .h = 416},
+    {.kind = Kind::RichEdit, .name = helpWindowControls.topicText, .x = 400, .y = 32, .w = 308, .h = 416,
      .style = tk::style::ES_READONLY | tk::style::ES_NOHIDESEL},
-    {.kind = Kind::PushButton, .name = "PushButton76", .caption = "Done", .x = 504, .y = 456, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = helpWindowControls.doneButton, .caption = "Done", .x = 504, .y = 456, .w = 88, .h = 28},
 };
 
 // The topics that have a text of their own; choosing any other topic keeps the text shown.
@@ -37,11 +37,11 @@ constexpr TopicText kTopicTexts[] = {
     {13, " Module 4 Picking Weapons/Spells/Equipment\n\nDue to a serious forsight issue weapon ammunition is purchased in the equipment section."},
 };
 
-void setUp(App& app) { app.ui.addItem("List512", helpTopicRows()); }
+void setUp(App& app) { app.ui.addItem(helpWindowControls.topicList, helpTopicRows()); }
 
 constexpr HandlerBinding kHandlers[] = {
-    {"List512", tk::Event::Change, List512_onChange},
-    {"PushButton76", tk::Event::Click, PushButton76_onClick},
+    {helpWindowControls.topicList, tk::Event::Change, showHelpTopic},
+    {helpWindowControls.doneButton, tk::Event::Click, closeHelp},
 };
 
 }  // namespace
@@ -67,16 +67,16 @@ const std::vector<std::string>& helpTopicRows() {
     return rows;
 }
 
-void MenuItem_114_onClick(App& app) { app.ui.openWindow("helpWindow"); }
+void openHelp(App& app) { app.ui.openWindow("helpWindow"); }
 
-void List512_onChange(App& app) {
-    app.ch.categoryRow = app.ui.chosenRow("List512");
+void showHelpTopic(App& app) {
+    app.ch.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
     for (const TopicText& topic : kTopicTexts) {
-        if (topic.row == app.ch.categoryRow) app.ui.setText("helpTopicText", topic.text);
+        if (topic.row == app.ch.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
     }
 }
 
-void PushButton76_onClick(App& app) {
+void closeHelp(App& app) {
     app.ui.closeWindow("helpWindow");
     app.ui.refreshWindow("mainWindow");
 }

@@ -2,11 +2,20 @@
 // The Help window: fifteen topics beside the text of the topic chosen.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Help window's controls, by what they do.
+struct HelpWindowControls {
+    std::string_view topicList = "List512";
+    std::string_view topicText = "helpTopicText";
+    std::string_view doneButton = "PushButton76";
+};
+inline constexpr HelpWindowControls helpWindowControls{};
 
 WindowModule helpModule();
 
@@ -14,8 +23,8 @@ struct App;
 
 const std::vector<std::string>& helpTopicRows();
 
-void MenuItem_114_onClick(App& app);
-void List512_onChange(App& app);
-void PushButton76_onClick(App& app);
+void openHelp(App& app);
+void showHelpTopic(App& app);
+void closeHelp(App& app);
 
 }  // namespace qelm

@@ -6,8 +6,10 @@
 
 #include "app/app.h"
 #include "character/new_character.h"
+#include "random/generator_window.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
+#include "sheet/final_statistics.h"
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/step_buttons.h"
@@ -23,41 +25,41 @@ constexpr tk::Colour kStepLabel = tk::rgb(21, 234, 234);
 constexpr tk::Colour kWarning = tk::rgb(24, 153, 231);
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::Menu, .name = "fileMenu", .caption = "&File"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_102", .caption = "New Character", .parent = "fileMenu"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "deleteCharacterFilesItem", .caption = "Delete Character Files",
-                .parent = "fileMenu", .flags = initially::Disabled},
-    ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_106", .caption = "Exit", .parent = "fileMenu"},
-    ControlSpec{.kind = Kind::Menu, .name = "modifyMenu", .caption = "&Modify"},
-    ControlSpec{.kind = Kind::Menu, .name = "dmMenu", .caption = "DM", .parent = "modifyMenu"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "Level2MenuItem_118", .caption = "Set Preferences / Restricitions",
-                .parent = "dmMenu"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "DMMenuItem_117", .caption = "Change Password", .parent = "dmMenu"},
-    ControlSpec{.kind = Kind::Menu, .name = "helpMenu", .caption = "&Help"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_114", .caption = "Help", .parent = "helpMenu"},
-    ControlSpec{.kind = Kind::MenuItem, .name = "MenuItem_115", .caption = "About", .parent = "helpMenu"},
+    ControlSpec{.kind = Kind::Menu, .name = mainWindowControls.fileMenu, .caption = "&File"},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.newCharacterItem, .caption = "New Character", .parent = mainWindowControls.fileMenu},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.deleteCharacterFilesItem, .caption = "Delete Character Files",
+                .parent = mainWindowControls.fileMenu, .flags = initially::Disabled},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.exitItem, .caption = "Exit", .parent = mainWindowControls.fileMenu},
+    ControlSpec{.kind = Kind::Menu, .name = mainWindowControls.modifyMenu, .caption = "&Modify"},
+    ControlSpec{.kind = Kind::Menu, .name = mainWindowControls.dmMenu, .caption = "DM", .parent = mainWindowControls.modifyMenu},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.dmPreferencesItem, .caption = "Set Preferences / Restricitions",
+                .parent = mainWindowControls.dmMenu},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.changePasswordItem, .caption = "Change Password", .parent = mainWindowControls.dmMenu},
+    ControlSpec{.kind = Kind::Menu, .name = mainWindowControls.helpMenu, .caption = "&Help"},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.helpItem, .caption = "Help", .parent = mainWindowControls.helpMenu},
+    ControlSpec{.kind = Kind::MenuItem, .name = mainWindowControls.aboutItem, .caption = "About", .parent = mainWindowControls.helpMenu},
 
     ControlSpec{.kind = Kind::CText, .caption = "Vaults and Wyverns 3.5 Character Creator", .x = 60, .y = 16, .w = 452,
                 .h = 32, .font = {"Cataneo BT", 14, tk::attr::Bold}, .background = kValueBox},
     ControlSpec{.kind = Kind::CText, .caption = "See Readme file or Manual for help.", .x = 128, .y = 52, .w = 308,
                 .h = 24, .font = kHouse10, .background = kValueBox},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton18", .caption = "Step One", .x = 248, .y = 104, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.stepOneButton, .caption = "Step One", .x = 248, .y = 104, .w = 88,
                 .h = 28, .font = kHouse10, .hint = "To create a character start by clicking here."},
     ControlSpec{.kind = Kind::LText, .caption = "Initial Character Tapestry               >>>", .x = 12, .y = 108,
                 .w = 232, .h = 20, .font = kHouse10, .background = kStepLabel},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton27", .caption = "Step Two", .x = 212, .y = 140, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.stepTwoButton, .caption = "Step Two", .x = 212, .y = 140, .w = 88,
                 .h = 28, .font = kHouse10},
     ControlSpec{.kind = Kind::LText, .caption = "Ability Scores / Choose Class  >>>", .x = 12, .y = 144, .w = 196,
                 .h = 20, .font = kHouse10, .background = kStepLabel},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton24", .caption = "Step Three", .x = 248, .y = 176, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.stepThreeButton, .caption = "Step Three", .x = 248, .y = 176, .w = 88,
                 .h = 28, .font = kHouse10},
     ControlSpec{.kind = Kind::LText, .caption = "Pick Skills / Feats                          >>>", .x = 12, .y = 180,
                 .w = 232, .h = 20, .font = kHouse10, .background = kStepLabel},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton26", .caption = "Step Four", .x = 212, .y = 212, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.stepFourButton, .caption = "Step Four", .x = 212, .y = 212, .w = 88,
                 .h = 28, .font = kHouse10},
     ControlSpec{.kind = Kind::LText, .caption = "Weapons/Spells/Equipment    >>>", .x = 12, .y = 216, .w = 196, .h = 20,
                 .font = kHouse10, .background = kStepLabel},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton38", .caption = "Step Five", .x = 248, .y = 248, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.stepFiveButton, .caption = "Step Five", .x = 248, .y = 248, .w = 88,
                 .h = 28, .font = kHouse10},
     ControlSpec{.kind = Kind::LText, .caption = "Finishing Touches                         >>>", .x = 12, .y = 252,
                 .w = 232, .h = 20, .font = kHouse10, .background = kStepLabel},
@@ -65,11 +67,11 @@ constexpr std::array kControls = {
                 .font = kHouse10, .background = kWarning},
     ControlSpec{.kind = Kind::CText, .caption = "Exiting will cause you to lose your current character data!", .x = 304,
                 .y = 324, .w = 304, .h = 20, .font = kHouse10, .background = kWarning},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton28", .caption = "Create Random", .x = 76, .y = 356,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.createRandomButton, .caption = "Create Random", .x = 76, .y = 356,
                 .w = 116, .h = 28, .font = kHouse10},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton25", .caption = "EXIT ", .x = 412, .y = 356, .w = 89,
+    ControlSpec{.kind = Kind::PushButton, .name = mainWindowControls.exitButton, .caption = "EXIT ", .x = 412, .y = 356, .w = 89,
                 .h = 28, .font = kHouse10},
-    ControlSpec{.kind = Kind::CText, .name = "mainTrademarkText", .caption = "", .x = 4, .y = 412, .w = 612, .h = 20,
+    ControlSpec{.kind = Kind::CText, .name = mainWindowControls.trademarkText, .caption = "", .x = 4, .y = 412, .w = 612, .h = 20,
                 .bitmap = "qelm_grad_2.bmp"},
 };
 
@@ -80,20 +82,21 @@ void confirmExit(App& app) {
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"MenuItem_102", tk::Event::Click, MenuItem_102_onClick},
-    HandlerBinding{"MenuItem_106", tk::Event::Click, MenuItem_106_onClick},
-    HandlerBinding{"Level2MenuItem_118", tk::Event::Click, Level2MenuItem_118_onClick},
-    HandlerBinding{"DMMenuItem_117", tk::Event::Click, DMMenuItem_117_onClick},
-    HandlerBinding{"MenuItem_114", tk::Event::Click, MenuItem_114_onClick},
-    HandlerBinding{"MenuItem_115", tk::Event::Click, MenuItem_115_onClick},
-    HandlerBinding{"PushButton18", tk::Event::Click, PushButton18_onClick},
-    HandlerBinding{"PushButton18", tk::Event::KeyPress, PushButton18_onKeyPress},
-    HandlerBinding{"PushButton27", tk::Event::Click, PushButton27_onClick},
-    HandlerBinding{"PushButton24", tk::Event::Click, PushButton24_onClick},
-    HandlerBinding{"PushButton26", tk::Event::Click, PushButton26_onClick},
-    HandlerBinding{"PushButton28", tk::Event::Click, PushButton28_onClick},
-    HandlerBinding{"PushButton25", tk::Event::Click, PushButton25_onClick},
-    HandlerBinding{"PushButton25", tk::Event::KeyPress, PushButton25_onKeyPress},
+    HandlerBinding{mainWindowControls.newCharacterItem, tk::Event::Click, startNewCharacter},
+    HandlerBinding{mainWindowControls.exitItem, tk::Event::Click, confirmExitFromMenu},
+    HandlerBinding{mainWindowControls.dmPreferencesItem, tk::Event::Click, askPasswordForPreferences},
+    HandlerBinding{mainWindowControls.changePasswordItem, tk::Event::Click, openPasswordChange},
+    HandlerBinding{mainWindowControls.helpItem, tk::Event::Click, openHelp},
+    HandlerBinding{mainWindowControls.aboutItem, tk::Event::Click, openAbout},
+    HandlerBinding{mainWindowControls.stepOneButton, tk::Event::Click, beginStepOne},
+    HandlerBinding{mainWindowControls.stepOneButton, tk::Event::KeyPress, stepOneKeyPressed},
+    HandlerBinding{mainWindowControls.stepTwoButton, tk::Event::Click, beginStepTwo},
+    HandlerBinding{mainWindowControls.stepThreeButton, tk::Event::Click, beginStepThree},
+    HandlerBinding{mainWindowControls.stepFourButton, tk::Event::Click, beginStepFour},
+    HandlerBinding{mainWindowControls.stepFiveButton, tk::Event::Click, beginStepFive},
+    HandlerBinding{mainWindowControls.createRandomButton, tk::Event::Click, openRandomGenerator},
+    HandlerBinding{mainWindowControls.exitButton, tk::Event::Click, confirmExitFromButton},
+    HandlerBinding{mainWindowControls.exitButton, tk::Event::KeyPress, exitButtonKeyPressed},
 };
 
 // Enables or disables a button of a window that may not have been built.
@@ -103,15 +106,15 @@ void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
 
 }  // namespace
 
-void MenuItem_102_onClick(App& app) {
-    enableIfBuilt(app, "PushButton887");  // "Generate!"
+void startNewCharacter(App& app) {
+    enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
     recordStartDirectory(app.ch, app.workFolder);
     resetForNewCharacter(app.ch);
     rebuildTablesForNewCharacter(app.rules);
-    for (std::string_view button : {"PushButton27", "PushButton18", "PushButton24", "PushButton26", "PushButton38",
-                                    "PushButton28"})
+    for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
+                                    mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);
     // A Skill Selection window left open adds and removes skills only after a choice made for
     // the new character.
@@ -119,11 +122,11 @@ void MenuItem_102_onClick(App& app) {
     enableIfBuilt(app, "PushButton343", false);  // "<<<  Remove Skill  <<<"
 }
 
-void MenuItem_106_onClick(App& app) { confirmExit(app); }
-void PushButton25_onClick(App& app) { confirmExit(app); }
+void confirmExitFromMenu(App& app) { confirmExit(app); }
+void confirmExitFromButton(App& app) { confirmExit(app); }
 
 // Space and Enter press the focused EXIT button, with its question; other keys do nothing.
-void PushButton25_onKeyPress(App& app) {
+void exitButtonKeyPressed(App& app) {
     char key = app.ui.lastKey();
     if (key == ' ' || key == '\n' || key == '\r') confirmExit(app);
 }

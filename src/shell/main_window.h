@@ -1,17 +1,43 @@
 #pragma once
-// The main window's own handlers: leaving the program.
+// The main window's controls, and its own handlers: a new character and leaving the program.
+
+#include <string_view>
 
 #include "app/layout.h"
 
 namespace qelm {
 
+// The main window's controls, by what they do.
+struct MainWindowControls {
+    std::string_view fileMenu = "fileMenu";
+    std::string_view newCharacterItem = "MenuItem_102";
+    std::string_view deleteCharacterFilesItem = "deleteCharacterFilesItem";
+    std::string_view exitItem = "MenuItem_106";
+    std::string_view modifyMenu = "modifyMenu";
+    std::string_view dmMenu = "dmMenu";
+    std::string_view dmPreferencesItem = "Level2MenuItem_118";
+    std::string_view changePasswordItem = "DMMenuItem_117";
+    std::string_view helpMenu = "helpMenu";
+    std::string_view helpItem = "MenuItem_114";
+    std::string_view aboutItem = "MenuItem_115";
+    std::string_view stepOneButton = "PushButton18";
+    std::string_view stepTwoButton = "PushButton27";
+    std::string_view stepThreeButton = "PushButton24";
+    std::string_view stepFourButton = "PushButton26";
+    std::string_view stepFiveButton = "PushButton38";
+    std::string_view createRandomButton = "PushButton28";
+    std::string_view exitButton = "PushButton25";
+    std::string_view trademarkText = "mainTrademarkText";
+};
+inline constexpr MainWindowControls mainWindowControls{};
+
 WindowModule mainWindowModule();
 
 struct App;
 
-void MenuItem_102_onClick(App& app);     // File > New Character
-void MenuItem_106_onClick(App& app);     // File > Exit
-void PushButton25_onClick(App& app);     // EXIT
-void PushButton25_onKeyPress(App& app);  // a key on EXIT
+void startNewCharacter(App& app);      // File > New Character
+void confirmExitFromMenu(App& app);    // File > Exit
+void confirmExitFromButton(App& app);  // EXIT
+void exitButtonKeyPressed(App& app);   // a key on EXIT
 
 }  // namespace qelm

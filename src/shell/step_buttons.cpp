@@ -13,6 +13,7 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "settings/dm_restrictions.h"
+#include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/class_data.h"
 #include "steps/skill_window.h"
@@ -121,8 +122,8 @@ bool refused(App& app, int previousStepDone, std::string_view text, std::string_
     return true;
 }
 
-constexpr std::array<std::string_view, 5> kStepButtons{"PushButton27", "PushButton18", "PushButton24",
-                                                       "PushButton26", "PushButton38"};
+constexpr std::array<std::string_view, 5> kStepButtons{mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
+                                                       mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton};
 
 // The windows each step works in, and the flag its finish sets.
 struct StepWindows {
@@ -133,10 +134,10 @@ struct StepWindows {
 
 const std::vector<StepWindows>& stepWindows() {
     static const std::vector<StepWindows> steps{
-        {"PushButton18", &CharacterState::stepOneDone, {"tapestryWindow"}},
-        {"PushButton27", &CharacterState::stepTwoDone, {"abilityClassWindow"}},
-        {"PushButton24", &CharacterState::stepThreeDone, {"skillWindow", "featWindow"}},
-        {"PushButton26", &CharacterState::stepFourDone,
+        {mainWindowControls.stepOneButton, &CharacterState::stepOneDone, {"tapestryWindow"}},
+        {mainWindowControls.stepTwoButton, &CharacterState::stepTwoDone, {"abilityClassWindow"}},
+        {mainWindowControls.stepThreeButton, &CharacterState::stepThreeDone, {"skillWindow", "featWindow"}},
+        {mainWindowControls.stepFourButton, &CharacterState::stepFourDone,
          {"startingMoneyWindow", "purchaseMenuWindow", "weaponShopWindow", "armorShopWindow", "equipmentShopWindow",
           "spellChoiceWindow"}},
     };
@@ -162,7 +163,7 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
     return rows;
 }
 
-void PushButton18_onClick(App& app) {
+void beginStepOne(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow("tapestryWindow");
@@ -174,53 +175,53 @@ void PushButton18_onClick(App& app) {
         clearShownRace(app);
     }
     app.ch.rollsRemaining = app.ch.dmRestrictions.maxRerolls;
-    app.ui.setEnable("PushButton28", false);
-    app.ui.setEnable("PushButton18", false);
+    app.ui.setEnable(mainWindowControls.createRandomButton, false);
+    app.ui.setEnable(mainWindowControls.stepOneButton, false);
 }
 
-void PushButton18_onKeyPress(App& app) {
+void stepOneKeyPressed(App& app) {
     char key = app.ui.lastKey();
-    if (key == ' ' || key == '\r' || key == '\n') PushButton18_onClick(app);
+    if (key == ' ' || key == '\r' || key == '\n') beginStepOne(app);
 }
 
-void PushButton27_onClick(App& app) {
+void beginStepTwo(App& app) {
     if (refused(app, app.ch.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
     readDmRestrictions(app, 8);
     app.ui.openWindow("abilityClassWindow");
     for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.dmRestrictions.maxAbilityScore);
     applyMethods(app, methodRow(app.ch.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
-    app.ui.setEnable("PushButton27", false);
+    app.ui.setEnable(mainWindowControls.stepTwoButton, false);
     for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
     for (std::string_view edit : kScoreEdits) app.ui.setText(edit, "0");
     for (std::string_view text : kScoreTexts) app.ui.setText(text, "");
     for (std::string_view spinner : kSpinners) app.ui.setEnable(spinner, false);
 }
 
-void PushButton24_onClick(App& app) {
+void beginStepThree(App& app) {
     if (refused(app, app.ch.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
-    app.ui.setEnable("PushButton24", false);
+    app.ui.setEnable(mainWindowControls.stepThreeButton, false);
     prepareSkillWindow(app);
 }
 
-void PushButton26_onClick(App& app) {
+void beginStepFour(App& app) {
     if (refused(app, app.ch.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
     app.ui.openWindow(app.ch.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
     prepareStepFour(app);
-    app.ui.setEnable("PushButton26", false);
+    app.ui.setEnable(mainWindowControls.stepFourButton, false);
 }
 
-void PushButton28_onClick(App& app) {
+void openRandomGenerator(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 8);
     app.ui.openWindow("randomGeneratorWindow");
     fillGeneratorLists(app);
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
-    app.ui.setEnable("PushButton888", false);
+    app.ui.setEnable(generatorControls.previewButton, false);
 }
 
 }  // namespace qelm

@@ -10,12 +10,12 @@ namespace qelm {
 
 struct App;
 
-void PushButton18_onClick(App& app);     // Step One
-void PushButton18_onKeyPress(App& app);  // a key on Step One: Space and Enter click it
-void PushButton27_onClick(App& app);     // Step Two
-void PushButton24_onClick(App& app);     // Step Three
-void PushButton26_onClick(App& app);     // Step Four
-void PushButton28_onClick(App& app);     // Create Random
+void beginStepOne(App& app);         // Step One
+void stepOneKeyPressed(App& app);    // a key on Step One: Space and Enter click it
+void beginStepTwo(App& app);         // Step Two
+void beginStepThree(App& app);       // Step Three
+void beginStepFour(App& app);        // Step Four
+void openRandomGenerator(App& app);  // Create Random
 
 // A window closed by its close box: when it was the last open window of a step not yet
 // finished, the step's button is enabled again, so the player can take the step up again.

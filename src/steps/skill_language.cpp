@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
 #include "steps/known_languages.h"
@@ -98,7 +99,7 @@ void PushButton1394_onClick(App& app) {
         showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);
-        app.ui.setText("worksheetRanksSpentText", tk::formatG(ch.ranksSpent));
+        app.ui.setText(worksheetControls.ranksSpentText, tk::formatG(ch.ranksSpent));
     }
 }
 

@@ -32,6 +32,7 @@
 
 #include "qt/front_end.h"
 #include "qt/widgets.h"
+#include "shell/main_window.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -608,23 +609,23 @@ TEST_F(FrontEndTest, ProgressBarAndLabelPicture) {
 }
 
 TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
-    add(Kind::Menu, "&File", "", {}, 0, "fileMenu");
-    add(Kind::MenuItem, "New Character", "fileMenu", {}, 0, "newItem");
-    add(Kind::MenuItem, "Delete Character Files", "fileMenu", {}, 0, "deleteItem");
+    add(Kind::Menu, "&File", "", {}, 0, qelm::mainWindowControls.fileMenu);
+    add(Kind::MenuItem, "New Character", qelm::mainWindowControls.fileMenu, {}, 0, "newItem");
+    add(Kind::MenuItem, "Delete Character Files", qelm::mainWindowControls.fileMenu, {}, 0, "deleteItem");
     ui.setEnable("deleteItem", false);
-    add(Kind::Menu, "&Modify", "", {}, 0, "modifyMenu");
-    add(Kind::Menu, "DM", "modifyMenu", {}, 0, "dmMenu");
-    add(Kind::MenuItem, "Change Password", "dmMenu", {}, 0, "passwordItem");
+    add(Kind::Menu, "&Modify", "", {}, 0, qelm::mainWindowControls.modifyMenu);
+    add(Kind::Menu, "DM", qelm::mainWindowControls.modifyMenu, {}, 0, qelm::mainWindowControls.dmMenu);
+    add(Kind::MenuItem, "Change Password", qelm::mainWindowControls.dmMenu, {}, 0, "passwordItem");
     show();
     QMenuBar* bar = front->window(win)->menuBar();
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0]->text(), "&File");
     EXPECT_EQ(bar->actions()[1]->text(), "&Modify");
-    QMenu* file = front->menu("fileMenu");
+    QMenu* file = front->menu(qelm::mainWindowControls.fileMenu);
     ASSERT_EQ(file->actions().size(), 2);
     EXPECT_EQ(file->actions()[1]->text(), "Delete Character Files");
     EXPECT_FALSE(file->actions()[1]->isEnabled());
-    EXPECT_EQ(front->menu("modifyMenu")->actions().value(0), front->menu("dmMenu")->menuAction());
+    EXPECT_EQ(front->menu(qelm::mainWindowControls.modifyMenu)->actions().value(0), front->menu(qelm::mainWindowControls.dmMenu)->menuAction());
 
     // Open the menu with its access key and choose an entry with the mouse.
     QTest::keyClick(front->window(win), Qt::Key_F, Qt::AltModifier);
@@ -636,8 +637,8 @@ TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
     front->action("passwordItem")->trigger();
     EXPECT_EQ(take(), Log{"passwordItem_onClick"});
 
-    ui.setEnable("dmMenu", false);
-    EXPECT_FALSE(front->menu("dmMenu")->menuAction()->isEnabled());
+    ui.setEnable(qelm::mainWindowControls.dmMenu, false);
+    EXPECT_FALSE(front->menu(qelm::mainWindowControls.dmMenu)->menuAction()->isEnabled());
     ui.setEnable("deleteItem", true);
     EXPECT_TRUE(front->action("deleteItem")->isEnabled());
     ui.setText("newItem", "Start Again");

@@ -19,7 +19,10 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
+#include "shell/help_window.h"
 
 namespace {
 
@@ -43,66 +46,66 @@ protected:
         ch.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
     }
 
-    void click(const char* name) {
+    void click(std::string_view name) {
         QTest::mouseClick(static_cast<QAbstractButton*>(front.widget(name)), Qt::LeftButton);
     }
-    void clickRow(const char* list, int row) {
+    void clickRow(std::string_view list, int row) {
         auto* widget = static_cast<QListWidget*>(front.widget(list));
         widget->scrollToItem(widget->item(row - 1));
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
                           widget->visualItemRect(widget->item(row - 1)).center());
     }
     void clickTab(int index) {
-        QTabBar* bar = static_cast<qelm::qt::TabControlWidget*>(front.widget("TabControl1097"))->bar();
+        QTabBar* bar = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::worksheetControls.tabs))->bar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
-    std::string label(const char* name) { return static_cast<QLabel*>(front.widget(name))->text().toStdString(); }
+    std::string label(std::string_view name) { return static_cast<QLabel*>(front.widget(name))->text().toStdString(); }
     // The Level Up window, "Advance a Current Class", and the kicker's row chosen by keyboard.
     void advanceByKeyboard(int row) {
         app.ui.openWindow("levelUpWindow");
-        click("levelUpAdvanceRadio");
-        click("PushButton1087");
-        if (app.ui.isOpen("abilityIncreaseWindow")) click("PushButton1181");  // raising nothing
+        click(qelm::levelUpControls.advanceRadio);
+        click(qelm::levelUpControls.levelUpButton);
+        if (app.ui.isOpen("abilityIncreaseWindow")) click(qelm::abilityIncreaseControls.continueButton);  // raising nothing
         ASSERT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
-        auto* classes = static_cast<QComboBox*>(front.widget("List1093"));
+        auto* classes = static_cast<QComboBox*>(front.widget(qelm::advanceClassKickerControls.classList));
         for (int k = 0; k < row; ++k) QTest::keyClick(classes, Qt::Key_Down);
-        ASSERT_EQ(app.ui.chosenRow("List1093"), row);
+        ASSERT_EQ(app.ui.chosenRow(qelm::advanceClassKickerControls.classList), row);
     }
 };
 
 TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelpWindowChose) {
     advanceByKeyboard(1);  // Fighter
     app.ui.openWindow("helpWindow");
-    clickRow("List512", 2);
+    clickRow(qelm::helpWindowControls.topicList, 2);
     ASSERT_EQ(app.ch.categoryRow, 2);
-    click("PushButton1094");
+    click(qelm::advanceClassKickerControls.continueButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.firstClassLevel, 2);
     EXPECT_EQ(app.ch.secondClassLevel, 1);
     EXPECT_EQ(app.ch.classCode, 'f');
     EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
-    EXPECT_EQ(label("worksheetAttackBonus1Text"), "2");
+    EXPECT_EQ(label(qelm::worksheetControls.attackBonus1Text), "2");
 }
 
 TEST_F(LevelUpWidgetsTest, TheFeatsTabFilledAgainShowsNoSelection) {
     advanceByKeyboard(1);
-    click("PushButton1094");
+    click(qelm::advanceClassKickerControls.continueButton);
     clickTab(2);  // Feats
-    clickRow("List1467", 89);  // Weapon Focus
-    ASSERT_EQ(label("worksheetStackableText"), "Target Specific");
-    ASSERT_EQ(label("worksheetMeetsRequirementsText"), "Yes");
-    ASSERT_EQ(label("worksheetRequirement1Text"), "Base attack bonus +1 or higher");
+    clickRow(qelm::worksheetControls.featList, 89);  // Weapon Focus
+    ASSERT_EQ(label(qelm::worksheetControls.stackableText), "Target Specific");
+    ASSERT_EQ(label(qelm::worksheetControls.meetsRequirementsText), "Yes");
+    ASSERT_EQ(label(qelm::worksheetControls.requirement1Text), "Base attack bonus +1 or higher");
 
     advanceByKeyboard(2);  // the next level-up, past the ability increase, for the Wizard
-    click("PushButton1094");
+    click(qelm::advanceClassKickerControls.continueButton);
     clickTab(0);  // the worksheet opens on the tab it was left at: by way of Basics
     clickTab(2);
-    EXPECT_EQ(label("worksheetStackableText"), "Non Stackable");
-    EXPECT_EQ(label("worksheetMeetsRequirementsText"), "No");
-    for (const char* line : {"worksheetRequirement1Text", "worksheetRequirement2Text", "worksheetRequirement3Text",
-                              "worksheetRequirement4Text", "worksheetRequirement5Text", "worksheetRequirement6Text"})
+    EXPECT_EQ(label(qelm::worksheetControls.stackableText), "Non Stackable");
+    EXPECT_EQ(label(qelm::worksheetControls.meetsRequirementsText), "No");
+    for (std::string_view line : {qelm::worksheetControls.requirement1Text, qelm::worksheetControls.requirement2Text, qelm::worksheetControls.requirement3Text,
+                              qelm::worksheetControls.requirement4Text, qelm::worksheetControls.requirement5Text, qelm::worksheetControls.requirement6Text})
         EXPECT_EQ(label(line), "") << line;
-    EXPECT_TRUE(static_cast<QListWidget*>(front.widget("List1467"))->selectedItems().isEmpty());
+    EXPECT_TRUE(static_cast<QListWidget*>(front.widget(qelm::worksheetControls.featList))->selectedItems().isEmpty());
 }
 
 }  // namespace

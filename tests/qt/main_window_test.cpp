@@ -22,6 +22,7 @@
 #include "app/app.h"
 
 #include "program_widgets.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -79,23 +80,23 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
         ++shown;
     }
     EXPECT_EQ(shown, 17);
-    EXPECT_EQ(front.widget("PushButton18")->toolTip(), "To create a character start by clicking here.");
-    EXPECT_TRUE(front.widget("PushButton27")->toolTip().isEmpty());
-    EXPECT_FALSE(static_cast<qelm::qt::Label*>(front.widget("mainTrademarkText"))->picture().isNull());
+    EXPECT_EQ(front.widget(qelm::mainWindowControls.stepOneButton)->toolTip(), "To create a character start by clicking here.");
+    EXPECT_TRUE(front.widget(qelm::mainWindowControls.stepTwoButton)->toolTip().isEmpty());
+    EXPECT_FALSE(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().isNull());
 }
 
 TEST_F(MainWindowTest, MenusWithTheirAccessKeys) {
     QMenuBar* bar = front.window("mainWindow")->menuBar();
     EXPECT_EQ(texts(bar->actions()), (QStringList{"&File", "&Modify", "&Help"}));
-    EXPECT_EQ(texts(front.menu("fileMenu")->actions()), (QStringList{"New Character", "Delete Character Files", "Exit"}));
-    EXPECT_FALSE(front.menu("fileMenu")->actions()[1]->isEnabled());
-    EXPECT_EQ(texts(front.menu("modifyMenu")->actions()), QStringList{"DM"});
-    EXPECT_EQ(texts(front.menu("dmMenu")->actions()), (QStringList{"Set Preferences / Restricitions", "Change Password"}));
-    EXPECT_EQ(texts(front.menu("helpMenu")->actions()), (QStringList{"Help", "About"}));
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.fileMenu)->actions()), (QStringList{"New Character", "Delete Character Files", "Exit"}));
+    EXPECT_FALSE(front.menu(qelm::mainWindowControls.fileMenu)->actions()[1]->isEnabled());
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.modifyMenu)->actions()), QStringList{"DM"});
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.dmMenu)->actions()), (QStringList{"Set Preferences / Restricitions", "Change Password"}));
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.helpMenu)->actions()), (QStringList{"Help", "About"}));
 }
 
 TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
-    auto* exit = static_cast<QPushButton*>(front.widget("PushButton25"));
+    auto* exit = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.exitButton));
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     QTest::mouseClick(exit, Qt::LeftButton);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
 // A step window closed by its close box gives its step button back: a click opens the step
 // again, as a second opening of its window.
 TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
-    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    auto* stepOne = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton));
     QTest::mouseClick(stepOne, Qt::LeftButton);
     qelm::qt::WindowWidget* tapestry = front.window("tapestryWindow");
     ASSERT_NE(tapestry, nullptr);
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     tapestry->close();  // the close box
     EXPECT_FALSE(tapestry->isVisible());
     EXPECT_TRUE(stepOne->isEnabled());
-    EXPECT_FALSE(front.widget("PushButton28")->isEnabled()) << "Create Random stays as it was";
+    EXPECT_FALSE(front.widget(qelm::mainWindowControls.createRandomButton)->isEnabled()) << "Create Random stays as it was";
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
 // Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.
 TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
     app.ch.stepOneDone = 1;
-    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton27")), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepTwoButton)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget("TabControl105"));
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
 // no race adjustments or traits, the weapon shop no weapon's figures.
 TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     auto label = [&](std::string_view name) { return qobject_cast<QLabel*>(front.widget(name))->text(); };
-    auto* stepOne = static_cast<QPushButton*>(front.widget("PushButton18"));
+    auto* stepOne = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton));
     QTest::mouseClick(stepOne, Qt::LeftButton);
     auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
     ASSERT_NE(races, nullptr);
@@ -173,7 +174,7 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     app.ui.userChoose("List520", 6);
     EXPECT_EQ(label("weaponNameText"), "Sickle");
 
-    front.action("MenuItem_102")->trigger();  // New Character
+    front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(front.window("tapestryWindow")->isVisible());
     for (std::string_view text : {"tapestryRacialStrengthText", "tapestryRacialConstitutionText",
@@ -197,11 +198,11 @@ namespace {
 // plugins: the same pixels as Qt's own recognition of the file. A file whose suffix does not
 // name its format is still recognised.
 TEST_F(MainWindowTest, ThePictureReadsAsQtRecognisesIt) {
-    const QString path = QString::fromStdString(app.ui.control("mainTrademarkText").bitmap);
+    const QString path = QString::fromStdString(app.ui.control(qelm::mainWindowControls.trademarkText).bitmap);
     const QImage recognised = QPixmap(path).toImage();
     ASSERT_FALSE(recognised.isNull()) << path.toStdString();
     EXPECT_EQ(qelm::qt::readPicture(path).toImage(), recognised);
-    EXPECT_EQ(static_cast<qelm::qt::Label*>(front.widget("mainTrademarkText"))->picture().toImage(), recognised);
+    EXPECT_EQ(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().toImage(), recognised);
 
     const QString misnamed = folder.filePath(QStringLiteral("picture.bmp"));
     QImage drawn(12, 8, QImage::Format_RGB32);

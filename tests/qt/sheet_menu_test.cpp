@@ -19,6 +19,7 @@
 #include "app/app.h"
 
 #include "program_widgets.h"
+#include "sheet/preview_window.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
 
     // Chooses the item of the preview's "Character" menu that carries `caption`.
     void choose(const QString& caption) {
-        QMenu* menu = front.menu("previewCharacterMenu");
+        QMenu* menu = front.menu(qelm::characterPreviewControls.characterMenu);
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
             if (action->text() != caption) continue;
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget("EditText1211"));
+    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
     ASSERT_NE(name, nullptr);
     name->clear();
     QTest::keyClicks(name, "../a*b");
@@ -69,7 +70,7 @@ TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
 }
 
 TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget("EditText1211"));
+    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
     ASSERT_NE(name, nullptr);
     name->clear();
     QTest::keyClicks(name, "Ann");

@@ -29,7 +29,10 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
+#include "random/generator_window.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -137,7 +140,7 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr Row kRows[] = {{"abilityClassWindow", "TabControl105", 11}, {"advancementWorksheetWindow", "TabControl1097", 8}};
+    constexpr Row kRows[] = {{"abilityClassWindow", "TabControl105", 11}, {"advancementWorksheetWindow", qelm::worksheetControls.tabs, 8}};
     for (const Row& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
@@ -219,7 +222,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
 
     // Step One: every race's adjustments and trait lines, chosen in the race list by its keys.
     open("mainWindow");
-    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton18")), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton)), Qt::LeftButton);
     auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
     ASSERT_NE(races, nullptr);
     for (int row = 0; row < races->count(); ++row) {
@@ -247,9 +250,9 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         shownWhole(w->property("tkId").toInt());
     }
     // Lists filled at run time.
-    app.ui.clearList("List889");
-    app.ui.addItem("List889", std::vector<std::string>{"Use Logic", "Complete Randomization"});
-    shownWhole("List889");
+    app.ui.clearList(qelm::generatorControls.logicList);
+    app.ui.addItem(qelm::generatorControls.logicList, std::vector<std::string>{"Use Logic", "Complete Randomization"});
+    shownWhole(qelm::generatorControls.logicList);
 
     // A skill of the preview, and one that no easily read size fits: elided, whole in its tooltip.
     open("characterPreviewWindow");

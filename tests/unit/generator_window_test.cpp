@@ -13,6 +13,9 @@
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
 #include "app/app.h"
+#include "random/generator_window.h"
+#include "sheet/preview_window.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 
 namespace qelm {
@@ -33,15 +36,15 @@ protected:
     }
 
     // "Create Random": the window opens with its three lists filled and no row chosen.
-    void openGenerator() { ASSERT_TRUE(app.ui.userClick("PushButton28")); }
+    void openGenerator() { ASSERT_TRUE(app.ui.userClick(mainWindowControls.createRandomButton)); }
 
     void generate(int logic, int classRow, int pauseRow = 1) {
-        ASSERT_TRUE(app.ui.userChoose("List889", logic));
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, logic));
         if (classRow) {
-            ASSERT_TRUE(app.ui.userChoose("List891", classRow));
+            ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, classRow));
         }
-        ASSERT_TRUE(app.ui.userChoose("List1022", pauseRow));
-        ASSERT_TRUE(app.ui.userClick("PushButton887"));
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.pauseList, pauseRow));
+        ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
     }
 
     tk::HeadlessPlatform platform;
@@ -50,29 +53,29 @@ protected:
 
 TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     EXPECT_EQ(app.ch.randomPauseIndex, 7);
-    app.ui.userChoose("List889", 2);
+    app.ui.userChoose(generatorControls.logicList, 2);
     EXPECT_EQ(app.ch.generatorLogicIndex, 2);
-    app.ui.userChoose("List891", 3);
+    app.ui.userChoose(generatorControls.classList, 3);
     EXPECT_EQ(app.ch.generatorClassIndex, 3);
     EXPECT_EQ(app.ch.className, "Cleric");
     EXPECT_EQ(app.ch.classCode, 'c');
-    app.ui.userChoose("List891", 12);
+    app.ui.userChoose(generatorControls.classList, 12);
     EXPECT_EQ(app.ch.generatorClassIndex, 12);
     EXPECT_EQ(app.ch.className, "Cleric") << "Any keeps the class chosen before";
     EXPECT_EQ(app.ch.classCode, 'c');
     for (int row = 1; row <= 11; ++row) {
-        app.ui.userChoose("List891", row);
+        app.ui.userChoose(generatorControls.classList, row);
         EXPECT_EQ(app.ch.classCode, kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
         EXPECT_EQ(app.ch.className, kClassNamesInRowOrder[row - 1]);
     }
-    app.ui.userChoose("List1022", 10);
+    app.ui.userChoose(generatorControls.pauseList, 10);
     EXPECT_EQ(app.ch.randomPauseIndex, 10);
-    app.ui.userChoose("List1022", 1);
+    app.ui.userChoose(generatorControls.pauseList, 1);
     EXPECT_EQ(app.ch.randomPauseIndex, 1);
     // A reopening refills the list with no row chosen; the choice stays.
     openGenerator();
-    EXPECT_EQ(app.ui.chosenRow("List1022"), 0);
-    List1022_onChange(app);
+    EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 0);
+    chooseGeneratorPause(app);
     EXPECT_EQ(app.ch.randomPauseIndex, 1);
 }
 
@@ -80,16 +83,16 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     app.ch.initiative = 5;
     app.ch.spellsTaken = 2;
     app.ch.itemRow = 9;
-    app.ui.setCheck("randomRerollLowCheck", true);
-    app.ui.userChoose("List891", 5);
-    ASSERT_TRUE(app.ui.userClick("PushButton887"));
+    app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
+    app.ui.userChoose(generatorControls.classList, 5);
+    ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Unable to generate character");
     EXPECT_EQ(platform.messages[0].text, "You must choose a logic base before generating a character!");
     EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton888"));
-    EXPECT_EQ(app.ui.progress("ProgressBar897"), 0);
+    EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
+    EXPECT_FALSE(app.ui.isEnabled(generatorControls.previewButton));
+    EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 0);
     EXPECT_EQ(app.ch.initiative, 0);
     EXPECT_EQ(app.ch.spellsTaken, 0);
     EXPECT_EQ(app.ch.itemRow, 0);
@@ -100,12 +103,12 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
 }
 
 TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButton) {
-    app.ui.setCheck("randomProfileCheck", true);
+    app.ui.setCheck(generatorControls.randomProfileCheck, true);
     generate(1, 11);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_FALSE(app.ui.isEnabled("PushButton887"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton888"));
-    EXPECT_EQ(app.ui.progress("ProgressBar897"), 90);
+    EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
+    EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
+    EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classCode, 'w');
     EXPECT_NE(std::string("heag").find(ch.raceCode), std::string::npos);
@@ -120,7 +123,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_EQ(ch.stepOneDone + ch.stepTwoDone + ch.stepThreeDone + ch.stepFourDone, 0);
     EXPECT_EQ(ch.characterLevel, 1);
     // A second press is impossible: the button is disabled.
-    EXPECT_FALSE(app.ui.userClick("PushButton887"));
+    EXPECT_FALSE(app.ui.userClick(generatorControls.generateButton));
 }
 
 // The row still chosen after New Character is the class built, whatever the class code holds
@@ -129,47 +132,47 @@ TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterIsTheClassBuilt) {
     for (char meanwhile : {'z', 'w', 'r', 'c'}) {
         SCOPED_TRACE(std::string("class code meanwhile ") + meanwhile);
         generate(2, 8);
-        ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+        ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
         ASSERT_EQ(app.ch.classCode, 'z');
-        ASSERT_EQ(app.ui.chosenRow("List891"), 8);
+        ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 8);
         if (meanwhile != 'z') {
             app.ch.classCode = meanwhile;
             app.ch.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
         }
-        ASSERT_TRUE(app.ui.userClick("PushButton887"));
+        ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
         EXPECT_EQ(app.ch.classCode, 'r');
         EXPECT_EQ(app.ch.className, "Ranger");
         EXPECT_NE(app.ch.raceCode, 'z');
         EXPECT_EQ(app.ch.baseAttackBonus, 1);
         EXPECT_NE(app.ch.favoredEnemy, " ");
-        ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+        ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     }
 }
 
 TEST_F(GeneratorWindowTest, GenerateStaysQuickAtTheLongestPause) {
     for (int row : {7, 10}) {
         openGenerator();
-        app.ui.setEnable("PushButton887", true);
-        app.ui.setCheck("randomRerollLowCheck", true);
+        app.ui.setEnable(generatorControls.generateButton, true);
+        app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
         const auto start = std::chrono::steady_clock::now();
         generate(1, 0, row);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         RecordProperty("seconds_at_row_" + std::to_string(row), std::to_string(seconds));
         EXPECT_LT(seconds, 5.0) << row;
-        EXPECT_FALSE(app.ui.isEnabled("PushButton887"));
-        ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+        EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
+        ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     }
 }
 
 TEST_F(GeneratorWindowTest, ExitClosesTheWindowAndChangesNothingElse) {
     generate(1, 0);
     const CharacterState before = app.ch;
-    ASSERT_TRUE(app.ui.userClick("PushButton886"));
+    ASSERT_TRUE(app.ui.userClick(generatorControls.exitButton));
     EXPECT_FALSE(app.ui.isOpen("randomGeneratorWindow"));
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
     EXPECT_TRUE(app.ch == before);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton887"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton888"));
+    EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
+    EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
 }
 
 // Every phase for every class under both logics, with the pauses' rounds counted but not
@@ -223,26 +226,26 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
 
 class GeneratorPreviewTest : public GeneratorWindowTest {
 protected:
-    std::string text(const std::string& name) { return app.ui.text(name); }
+    std::string text(std::string_view name) { return app.ui.text(name); }
 
     std::vector<std::string> feats() {
         std::vector<std::string> rows;
-        for (int k = 1; k <= app.ui.getCount("previewFeatList"); ++k) rows.push_back(app.ui.rowText("previewFeatList", k));
+        for (int k = 1; k <= app.ui.getCount(characterPreviewControls.featList); ++k) rows.push_back(app.ui.rowText(characterPreviewControls.featList, k));
         return rows;
     }
 };
 
 TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter) {
     generate(1, 5);
-    ASSERT_TRUE(app.ui.userClick("PushButton888"));
+    ASSERT_TRUE(app.ui.userClick(generatorControls.previewButton));
     EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
     EXPECT_FALSE(app.ui.isOpen("randomGeneratorWindow"));
     const CharacterState& ch = app.ch;
-    EXPECT_EQ(text("previewClassText"), "Fighter");
-    EXPECT_EQ(text("previewRaceText"), ch.raceName);
-    EXPECT_EQ(text("previewHitPointsText"), std::to_string(ch.hitPoints));
-    EXPECT_EQ(text("previewStrengthScoreText"), std::to_string(ch.abilityTotals.str));
-    EXPECT_EQ(text("previewSpecialtyText"), "NA");
+    EXPECT_EQ(text(characterPreviewControls.classText), "Fighter");
+    EXPECT_EQ(text(characterPreviewControls.raceText), ch.raceName);
+    EXPECT_EQ(text(characterPreviewControls.hitPointsText), std::to_string(ch.hitPoints));
+    EXPECT_EQ(text(characterPreviewControls.strengthScoreText), std::to_string(ch.abilityTotals.str));
+    EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
     EXPECT_EQ(feats().size(), static_cast<std::size_t>(ch.featsTaken));
     EXPECT_EQ(ch.featList.size(), static_cast<std::size_t>(ch.featsTaken));
     EXPECT_EQ(ch.characterClassSkills, app.rules.classSkillFlags.fighter);
@@ -271,13 +274,13 @@ TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
     for (char race : {'h', 'n'}) {
         generated(app.ch, 'c', race);
         app.ch.armorClass = 0;
-        PushButton888_onClick(app);
+        previewGeneratedCharacter(app);
         const int halfling = race == 'n' ? 1 : 0;
         EXPECT_EQ(app.ch.fortitudeSave, 2 + 1 + halfling);
         EXPECT_EQ(app.ch.reflexSave, 0 + 2 + halfling);
         EXPECT_EQ(app.ch.willSave, 2 - 1 + halfling);
-        EXPECT_EQ(text("previewFortitudeText"), std::to_string(3 + halfling));
-        EXPECT_EQ(text("previewWillText"), std::to_string(1 + halfling));
+        EXPECT_EQ(text(characterPreviewControls.fortitudeText), std::to_string(3 + halfling));
+        EXPECT_EQ(text(characterPreviewControls.willText), std::to_string(1 + halfling));
         EXPECT_EQ(app.ch.meleeAttackBonus, -1);
         EXPECT_EQ(app.ch.rangedAttackBonus, 2);
         EXPECT_EQ(app.ch.armorClass, 12);
@@ -285,9 +288,9 @@ TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
     }
     generated(app.ch, 'f', 'h');
     app.ch.armorClass = 17;
-    PushButton888_onClick(app);
+    previewGeneratedCharacter(app);
     EXPECT_EQ(app.ch.armorClass, 17) << "armour bought keeps its armour class";
-    EXPECT_EQ(text("previewArmorClassText"), "17");
+    EXPECT_EQ(text(characterPreviewControls.armorClassText), "17");
     EXPECT_EQ(app.ch.baseAttackBonuses[1], 1);
 }
 
@@ -306,7 +309,7 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
         generated(app.ch, c.classCode, 'e');
         app.ch.abilityTotals.*c.score = c.total;
         app.ch.spellsPerDay = {7, 7};
-        PushButton888_onClick(app);
+        previewGeneratedCharacter(app);
         EXPECT_EQ(app.ch.spellsPerDay.level0, c.level0) << c.classCode << c.total;
         EXPECT_EQ(app.ch.spellsPerDay.level1, c.level1) << c.classCode << c.total;
     }
@@ -321,7 +324,7 @@ TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
     // A row left from an earlier character.
     app.ui.setText("previewSkillRow9MiscText", "+2");
     app.ui.setText("previewSkillRow9NameText", "Old Skill");
-    PushButton888_onClick(app);
+    previewGeneratedCharacter(app);
     EXPECT_EQ(app.ch.skillSlots[1].abilityModifier, -1);
     EXPECT_EQ(app.ch.skillSlots[1].total, 3);
     EXPECT_EQ(app.ch.skillSlots[5].abilityModifier, -1);
@@ -364,8 +367,8 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     app.ch.featsTaken = 3;
     app.ch.knownSpells[1].name = "Sleep";
     app.ch.knownSpells[2].name = "Shield";
-    app.ui.addItem("previewFeatList", "A feat of an earlier character");
-    PushButton888_onClick(app);
+    app.ui.addItem(characterPreviewControls.featList, "A feat of an earlier character");
+    previewGeneratedCharacter(app);
 
     EXPECT_EQ(text("previewWeapon1NameText"), "Dagger");
     EXPECT_EQ(text("previewWeapon1AttackText"), "2");
@@ -383,19 +386,19 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
               (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
     EXPECT_EQ(app.ch.arcaneSpellsKnown, (std::vector<std::string>{"Sleep", "Shield"}));
     EXPECT_TRUE(app.ch.bardSpellsKnown.empty());
-    EXPECT_EQ(text("previewSpecialtyText"), "NA");
+    EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
     EXPECT_EQ(app.ch.characterClassSkills, app.rules.classSkillFlags.wizard);
 
     generated(app.ch, 'c', 'd');
     app.ch.domainName1 = "War";
     app.ch.domainName2 = "Sun";
     app.ch.featsTaken = 0;
-    PushButton888_onClick(app);
-    EXPECT_EQ(text("previewSpecialtyText"), "War / Sun");
+    previewGeneratedCharacter(app);
+    EXPECT_EQ(text(characterPreviewControls.specialtyText), "War / Sun");
     EXPECT_EQ(feats().size(), 1u) << "slot 1 is always listed";
-    EXPECT_EQ(text("EditText1211"), app.ch.characterName);
-    EXPECT_EQ(text("previewLevelText"), "1");
-    EXPECT_EQ(text("previewAlignmentText"), "True Neutral");
+    EXPECT_EQ(text(characterPreviewControls.nameBox), app.ch.characterName);
+    EXPECT_EQ(text(characterPreviewControls.levelText), "1");
+    EXPECT_EQ(text(characterPreviewControls.alignmentText), "True Neutral");
 }
 
 }  // namespace

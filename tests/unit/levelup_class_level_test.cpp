@@ -1,3 +1,5 @@
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 
 namespace levelup_test {
@@ -37,18 +39,18 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     EXPECT_FALSE(app.ui.isOpen("multiclassKickerWindow"));
     EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
     // the worksheet's summary
-    EXPECT_EQ(text("worksheetClass1NameText"), "Fighter");
-    EXPECT_EQ(text("worksheetClass2NameText"), "Wizard");
-    EXPECT_EQ(text("worksheetClass3NameText"), "");
-    EXPECT_EQ(text("worksheetAttackBonus1Text"), "1");
-    EXPECT_EQ(text("worksheetAttackBonus4Text"), "0");
-    EXPECT_EQ(text("worksheetWillText"), "2");
-    EXPECT_EQ(text("worksheetFortitudeText"), "0");
-    EXPECT_EQ(text("worksheetStrengthText"), "16");
-    EXPECT_EQ(text("worksheetCharismaText"), "8");
-    EXPECT_EQ(text("worksheetFeatsAddedText"), "0");
-    EXPECT_EQ(text("worksheetFeatsLeftText"), "0");
-    EXPECT_EQ(text("worksheetSkillsAddedText"), "4");
+    EXPECT_EQ(text(qelm::worksheetControls.class1NameText), "Fighter");
+    EXPECT_EQ(text(qelm::worksheetControls.class2NameText), "Wizard");
+    EXPECT_EQ(text(qelm::worksheetControls.class3NameText), "");
+    EXPECT_EQ(text(qelm::worksheetControls.attackBonus1Text), "1");
+    EXPECT_EQ(text(qelm::worksheetControls.attackBonus4Text), "0");
+    EXPECT_EQ(text(qelm::worksheetControls.willText), "2");
+    EXPECT_EQ(text(qelm::worksheetControls.fortitudeText), "0");
+    EXPECT_EQ(text(qelm::worksheetControls.strengthText), "16");
+    EXPECT_EQ(text(qelm::worksheetControls.charismaText), "8");
+    EXPECT_EQ(text(qelm::worksheetControls.featsAddedText), "0");
+    EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "0");
+    EXPECT_EQ(text(qelm::worksheetControls.skillsAddedText), "4");
 }
 
 TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
@@ -175,8 +177,8 @@ TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
     EXPECT_EQ(ch().levelGain.reflex, 1);
     EXPECT_EQ(ch().levelGain.will, 0);
     EXPECT_EQ(ch().baseAttackBonuses, (Gains{7, 2, 0, 0}));
-    EXPECT_EQ(text("worksheetAttackBonus2Text"), "2");
-    EXPECT_EQ(text("worksheetReflexText"), "1");
+    EXPECT_EQ(text(qelm::worksheetControls.attackBonus2Text), "2");
+    EXPECT_EQ(text(qelm::worksheetControls.reflexText), "1");
 }
 
 TEST_F(ClassLevel, OnlyAnAddedClericOrPaladinTurnsUndead) {
@@ -190,10 +192,10 @@ TEST_F(ClassLevel, OnlyAnAddedClericOrPaladinTurnsUndead) {
 }
 
 TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
-    levelUp("levelUpAddClassRadio");
+    levelUp(qelm::levelUpControls.addClassRadio);
     ch().levelGain.will = 2;
     ch().skillPointsLeft = 5;
-    app.ui.userClick("PushButton1090");
+    app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class");
     EXPECT_EQ(messages().back().text, "You must select a class to continue.");
     EXPECT_EQ(ch().levelGain.will, 0);
@@ -203,8 +205,8 @@ TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
 
     app.ui.closeWindow("multiclassKickerWindow");
-    levelUp("levelUpAdvanceRadio");
-    app.ui.userClick("PushButton1094");
+    levelUp(qelm::levelUpControls.advanceRadio);
+    app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class.");
     EXPECT_EQ(messages().back().text, "You must select a class to increase in level.");
     EXPECT_EQ(ch().skillPointsLeft, 0);

@@ -1,4 +1,8 @@
+#include "levelup/levelup.h"
 #include "levelup_fixture.h"
+#include "sheet/preview_page2.h"
+#include "sheet/preview_window.h"
+#include "shell/help_window.h"
 
 namespace levelup_test {
 namespace {
@@ -6,10 +10,10 @@ namespace {
 using Entry = LevelUpTest;
 
 TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
-    EXPECT_FALSE(app.ui.isEnabled("MenuItem_1713"));
+    EXPECT_FALSE(app.ui.isEnabled(qelm::characterPreviewControls.levelUpItem));
     app.ui.openWindow("characterPreviewWindow");
-    app.ui.setEnable("MenuItem_1713", true);  // even when reached, the level-up does not begin
-    app.ui.userClick("MenuItem_1713");
+    app.ui.setEnable(qelm::characterPreviewControls.levelUpItem, true);  // even when reached, the level-up does not begin
+    app.ui.userClick(qelm::characterPreviewControls.levelUpItem);
     EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
     EXPECT_EQ(ch().hasLeveledUp, 0);
     EXPECT_TRUE(messages().empty());
@@ -20,7 +24,7 @@ TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
     ch().toughnessHitPoints = 3;
     ch().ranksSpent = 99;
     ch().languageSkillPoints = 2;
-    levelUp(nullptr);
+    levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_EQ(messages().back().text, "You must choose to advance a current class or multiclass before preceding.");
     EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
@@ -44,7 +48,7 @@ TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {
 TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
     ch().classCount = 4;
     ch().characterLevel = 7;
-    levelUp("levelUpAddClassRadio");
+    levelUp(qelm::levelUpControls.addClassRadio);
     EXPECT_EQ(lastTitle(), "Unable to multiclass.");
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
     EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
@@ -61,7 +65,7 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
                  {15, true}, {19, true}, {20, false}};
     for (const auto& c : cases) {
         ch().characterLevel = c.level;
-        levelUp("levelUpAdvanceRadio");
+        levelUp(qelm::levelUpControls.advanceRadio);
         EXPECT_EQ(app.ui.isOpen("abilityIncreaseWindow"), c.increase) << c.level;
         EXPECT_EQ(app.ui.isOpen("advanceClassKickerWindow"), !c.increase) << c.level;
         EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
@@ -74,26 +78,26 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
 TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
     ch().characterLevel = 3;
     setAbilities({15, 13, 14, 10, 13, 8});
-    levelUp("levelUpAdvanceRadio");
-    EXPECT_EQ(text("LText1504"), "15 --> 16");
-    EXPECT_EQ(text("LText1508"), "13 --> 14");
-    EXPECT_EQ(text("LText1509"), "8 --> 9");
-    app.ui.userClick("increaseWisdomRadio");
-    app.ui.userClick("PushButton1181");
+    levelUp(qelm::levelUpControls.advanceRadio);
+    EXPECT_EQ(text(qelm::abilityIncreaseControls.strengthText), "15 --> 16");
+    EXPECT_EQ(text(qelm::abilityIncreaseControls.wisdomText), "13 --> 14");
+    EXPECT_EQ(text(qelm::abilityIncreaseControls.charismaText), "8 --> 9");
+    app.ui.userClick(qelm::abilityIncreaseControls.increaseWisdomRadio);
+    app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     EXPECT_EQ(ch().abilityTotals.wis, 14);
     EXPECT_EQ(ch().abilityModifiers.wis, 2);
     EXPECT_EQ(ch().abilityTotals.str, 15);
     EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
     EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
     EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
-    EXPECT_EQ(rows("List1093"), (std::vector<std::string>{"Fighter"}));
+    EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter"}));
 }
 
 TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
     ch().characterLevel = 7;
     const qelm::Abilities before = ch().abilityTotals;
-    levelUp("levelUpAddClassRadio");
-    app.ui.userClick("PushButton1181");
+    levelUp(qelm::levelUpControls.addClassRadio);
+    app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     EXPECT_EQ(ch().abilityTotals, before);
     EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
 }
@@ -101,9 +105,9 @@ TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
 TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
     ch().levelUpChoice = qelm::kAdvanceAClass;
     app.ui.openWindow("abilityIncreaseWindow");
-    app.ui.setCheck("increaseDexterityRadio", true);  // two at once only by code
-    app.ui.setCheck("increaseCharismaRadio", true);
-    app.ui.userClick("PushButton1181");
+    app.ui.setCheck(qelm::abilityIncreaseControls.increaseDexterityRadio, true);  // two at once only by code
+    app.ui.setCheck(qelm::abilityIncreaseControls.increaseCharismaRadio, true);
+    app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     EXPECT_EQ(ch().abilityTotals.dex, 14);
     EXPECT_EQ(ch().abilityTotals.cha, 8);
     EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
@@ -111,7 +115,7 @@ TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
 
 TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
     ch().characterLevel = 3;
-    levelUp(nullptr);
+    levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
     EXPECT_EQ(ch().abilityTotals.str, 16);
@@ -120,13 +124,13 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
 TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     ch().secondClassName = "Wizard";
     ch().classCount = 2;
-    levelUp("levelUpAddClassRadio");
-    EXPECT_EQ(rows("List1089"), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
+    levelUp(qelm::levelUpControls.addClassRadio);
+    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
                                                           "Rogue", "Paladin", "Sorcerer"}));
-    EXPECT_EQ(app.ui.chosenRow("List1089"), 0);
+    EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
     EXPECT_EQ(ch().categoryRow, 0);
     EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
-    app.ui.userChoose("List1089", 8);
+    app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
     EXPECT_EQ(ch().categoryRow, 8);
     EXPECT_EQ(ch().advancingClassName, "Paladin");
 }
@@ -136,9 +140,9 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     ch().thirdClassName = "Cleric";
     ch().fourthClassName = "Monk";
     ch().classCount = 3;
-    levelUp("levelUpAdvanceRadio");
-    EXPECT_EQ(rows("List1093"), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
-    app.ui.userChoose("List1093", 2);
+    levelUp(qelm::levelUpControls.advanceRadio);
+    EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
+    app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
     EXPECT_EQ(ch().advancingClassName, "Rogue");
     EXPECT_EQ(ch().categoryRow, 2);
 }
@@ -149,14 +153,14 @@ class OtherWindows : public LevelUpTest {
 protected:
     void chooseHelpTopic(int row) {
         app.ui.openWindow("helpWindow");
-        ASSERT_TRUE(app.ui.userChoose("List512", row));
+        ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
         ASSERT_EQ(ch().categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
         app.ui.openWindow("characterPreviewWindow");
-        ASSERT_TRUE(app.ui.userClick("PushButton1212"));
-        ASSERT_TRUE(app.ui.userClick("PushButton1266"));
+        ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
+        ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
         ASSERT_GT(ch().categoryRow, 4);  // past every class place
     }
     void becomeFighterWizard() {
@@ -175,10 +179,10 @@ TEST_F(OtherWindows, TheClassChosenInTheAdvanceKickerGainsTheLevel) {
     for (const auto& c : cases) {
         becomeFighterWizard();
         ch().firstClassLevel = 1;
-        levelUp("levelUpAdvanceRadio");
-        ASSERT_TRUE(app.ui.userChoose("List1093", c.chosen));
+        levelUp(qelm::levelUpControls.advanceRadio);
+        ASSERT_TRUE(app.ui.userChoose(qelm::advanceClassKickerControls.classList, c.chosen));
         chooseHelpTopic(c.helpTopic);
-        app.ui.userClick("PushButton1094");
+        app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
         EXPECT_TRUE(messages().empty()) << c.chosen << " " << c.helpTopic;
         EXPECT_EQ(ch().firstClassLevel, c.chosen == 1 ? 2 : 1) << c.chosen << " " << c.helpTopic;
         EXPECT_EQ(ch().secondClassLevel, c.chosen == 2 ? 2 : 1) << c.chosen << " " << c.helpTopic;
@@ -191,10 +195,10 @@ TEST_F(OtherWindows, TheClassChosenInTheAdvanceKickerGainsTheLevel) {
 
 TEST_F(OtherWindows, TheRandomCharacteristicDoesNotChangeTheAdvancedClass) {
     becomeFighterWizard();
-    levelUp("levelUpAdvanceRadio");
-    ASSERT_TRUE(app.ui.userChoose("List1093", 1));
+    levelUp(qelm::levelUpControls.advanceRadio);
+    ASSERT_TRUE(app.ui.userChoose(qelm::advanceClassKickerControls.classList, 1));
     drawRandomCharacteristic();
-    app.ui.userClick("PushButton1094");
+    app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     EXPECT_EQ(ch().firstClassLevel, 2);
     EXPECT_EQ(ch().secondClassLevel, 1);
     EXPECT_EQ(ch().characterLevel, 3);
@@ -203,14 +207,14 @@ TEST_F(OtherWindows, TheRandomCharacteristicDoesNotChangeTheAdvancedClass) {
 
 TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
     const struct {
-        const char* radio;
-        const char* list;
-        const char* button;
+        std::string_view radio;
+        std::string_view list;
+        std::string_view button;
         const char* window;
         const char* title;
     } kickers[] = {
-        {"levelUpAdvanceRadio", "List1093", "PushButton1094", "advanceClassKickerWindow", "Select a class."},
-        {"levelUpAddClassRadio", "List1089", "PushButton1090", "multiclassKickerWindow", "Select a class"},
+        {qelm::levelUpControls.advanceRadio, qelm::advanceClassKickerControls.classList, qelm::advanceClassKickerControls.continueButton, "advanceClassKickerWindow", "Select a class."},
+        {qelm::levelUpControls.addClassRadio, qelm::multiclassKickerControls.classList, qelm::multiclassKickerControls.continueButton, "multiclassKickerWindow", "Select a class"},
     };
     for (const auto& k : kickers) {
         levelUp(k.radio);
@@ -229,14 +233,14 @@ TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
 
 TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
     const struct {
-        const char* radio;
+        std::string_view radio;
         int helpTopic;  // 0: the random characteristic instead
         const char* kicker;
     } cases[] = {
-        {"levelUpAdvanceRadio", 2, "advanceClassKickerWindow"},
-        {"levelUpAdvanceRadio", 0, "advanceClassKickerWindow"},
-        {"levelUpAddClassRadio", 1, "multiclassKickerWindow"},
-        {"levelUpAddClassRadio", 0, "multiclassKickerWindow"},
+        {qelm::levelUpControls.advanceRadio, 2, "advanceClassKickerWindow"},
+        {qelm::levelUpControls.advanceRadio, 0, "advanceClassKickerWindow"},
+        {qelm::levelUpControls.addClassRadio, 1, "multiclassKickerWindow"},
+        {qelm::levelUpControls.addClassRadio, 0, "multiclassKickerWindow"},
     };
     for (const auto& c : cases) {
         ch().characterLevel = 3;
@@ -244,7 +248,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         ASSERT_TRUE(app.ui.isOpen("abilityIncreaseWindow"));
         if (c.helpTopic != 0) chooseHelpTopic(c.helpTopic);
         else drawRandomCharacteristic();
-        app.ui.userClick("PushButton1181");
+        app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
         EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow")) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
         EXPECT_EQ(ch().categoryRow, 0);  // the kicker's list, filled, has no row chosen
@@ -256,7 +260,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
 TEST_F(Entry, CancelClosesTheWindowAndChangesNothing) {
     app.ui.openWindow("levelUpWindow");
     const qelm::CharacterState before = ch();
-    app.ui.userClick("PushButton1081");
+    app.ui.userClick(qelm::levelUpControls.cancelButton);
     EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
     EXPECT_EQ(ch(), before);
 }

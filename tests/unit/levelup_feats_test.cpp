@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "shell/main_window.h"
 #include "shortsword_purchase.h"
 
 namespace levelup_test {
@@ -10,7 +12,7 @@ class Feats : public LevelUpTest {
 protected:
     void openFeats() {
         advance(1);
-        app.ui.userClick("TabItem1100");
+        app.ui.userClick(qelm::worksheetControls.featsTab);
     }
     // Selects feat row n and reports what the tab shows.
     struct Shown {
@@ -18,15 +20,15 @@ protected:
         std::vector<std::string> lines, weapons, skills;
     };
     Shown select(int n) {
-        app.ui.userChoose("List1467", n);
-        Shown s{text("worksheetStackableText"), text("worksheetMeetsRequirementsText"), {}, rows("List1486"),
-                rows("List1487")};
+        app.ui.userChoose(qelm::worksheetControls.featList, n);
+        Shown s{text(qelm::worksheetControls.stackableText), text(qelm::worksheetControls.meetsRequirementsText), {}, rows(qelm::worksheetControls.weaponChoiceList),
+                rows(qelm::worksheetControls.skillChoiceList)};
         for (std::string_view line : qelm::kRequirementTexts) s.lines.push_back(app.ui.text(line));
         while (!s.lines.empty() && s.lines.back().empty()) s.lines.pop_back();
         return s;
     }
-    void take() { app.ui.userClick("PushButton1479"); }
-    void takeFor(int feat, const char* targets, int row) {
+    void take() { app.ui.userClick(qelm::worksheetControls.takeFeatButton); }
+    void takeFor(int feat, std::string_view targets, int row) {
         select(feat);
         app.ui.userChoose(targets, row);
         take();
@@ -36,14 +38,14 @@ protected:
 TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     ch().featsToAllocate = 2;
     openFeats();
-    auto feats = rows("List1467");
+    auto feats = rows(qelm::worksheetControls.featList);
     ASSERT_EQ(feats.size(), 109u);
     EXPECT_EQ(feats.front(), "Acrobatic");
     EXPECT_EQ(feats.back(), "Widen Spell");
-    EXPECT_EQ(rows("List1475"), (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
-    EXPECT_TRUE(rows("List1476").empty());
+    EXPECT_EQ(rows(qelm::worksheetControls.currentFeatList), (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
+    EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
     EXPECT_EQ(ch().worksheetFeatFlags, ch().featFlags);
-    EXPECT_EQ(text("worksheetFeatsLeftText"), "3");  // two left over and the fighter's even level
+    EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "3");  // two left over and the fighter's even level
     EXPECT_EQ(ch().isFeatsTabFilled, 1);
 }
 
@@ -54,14 +56,14 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
         const Shown before = select(row);
         ASSERT_FALSE(before.kind == "Non Stackable" && before.verdict == "No" && before.lines.empty()) << row;
         openFeats();  // the next level-up fills the tab again
-        const Shown after{text("worksheetStackableText"), text("worksheetMeetsRequirementsText"), {},
-                          this->rows("List1486"), this->rows("List1487")};
+        const Shown after{text(qelm::worksheetControls.stackableText), text(qelm::worksheetControls.meetsRequirementsText), {},
+                          this->rows(qelm::worksheetControls.weaponChoiceList), this->rows(qelm::worksheetControls.skillChoiceList)};
         EXPECT_EQ(after.kind, "Non Stackable") << row;
         EXPECT_EQ(after.verdict, "No") << row;
         for (std::string_view line : qelm::kRequirementTexts) EXPECT_EQ(app.ui.text(line), "") << row;
         EXPECT_TRUE(after.weapons.empty()) << row;
         EXPECT_TRUE(after.skills.empty()) << row;
-        EXPECT_EQ(app.ui.chosenRow("List1467"), 0) << row;
+        EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 0) << row;
         EXPECT_EQ(ch().worksheetFeatKind, 0);
         EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
     }
@@ -136,7 +138,7 @@ TEST_F(Feats, PrerequisitesFollowTheCharacter) {
     ch().characterLevel = 6;
     EXPECT_EQ(verdict(41), "Yes");
     // Mounted Combat once the Ride box holds a rank
-    app.ui.setText("EditText1370", "1");
+    app.ui.setText(qelm::worksheetControls.rideRankBox, "1");
     EXPECT_EQ(verdict(45), "Yes");
     // turning undead
     ch().canTurnUndead = 1;
@@ -156,12 +158,12 @@ TEST_F(Feats, CasterLevelPrerequisitesUseTheCasterLevelOfTheTabsLastClick) {
     ch().className = "Paladin";
     ch().firstClassLevel = 4;
     advance(1);  // Paladin 5: caster level 2
-    app.ui.userClick("TabItem1100");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(ch().casterLevel, 2);
     EXPECT_EQ(select(93).verdict, "No");
     ch().firstClassLevel = 6;
     EXPECT_EQ(select(93).verdict, "No");
-    app.ui.userClick("TabItem1100");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(ch().casterLevel, 3);
     EXPECT_EQ(select(93).verdict, "Yes");
 }
@@ -210,7 +212,7 @@ TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
     ch().secondClassLevel = 3;
     ch().classCount = 2;
     advance(2);  // Fighter 4
-    app.ui.userClick("TabItem1100");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(select(90).verdict, "No");
     ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
     Shown s = select(90);
@@ -235,10 +237,10 @@ TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
 TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
     select(75);
-    app.ui.userChoose("List1487", 5);
+    app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
     EXPECT_EQ(ch().knownEntryRow, 5);
     select(44);
-    app.ui.userChoose("List1486", 3);
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
     EXPECT_EQ(ch().ownedItemRow, 3);
     EXPECT_EQ(ch().knownEntryRow, 5);
 }
@@ -264,7 +266,7 @@ TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
     EXPECT_EQ(lastTitle(), "Unable to cheat.");
     EXPECT_EQ(messages().back().text, "You do not have any more feats to allocate.");
     EXPECT_EQ(ch(), before);
-    EXPECT_TRUE(rows("List1476").empty());
+    EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
 }
 
 TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
@@ -286,8 +288,8 @@ TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
     EXPECT_EQ(ch().featFlags[40], 1);
     EXPECT_EQ(ch().worksheetFeatFlags[40], 1);
     EXPECT_EQ(ch().worksheetFeatFlags[71], 1);
-    EXPECT_EQ(text("worksheetFeatsLeftText"), "0");
-    auto selected = rows("List1476");
+    EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "0");
+    auto selected = rows(qelm::worksheetControls.selectedFeatList);
     ASSERT_EQ(selected.size(), 9u);
     EXPECT_EQ(selected[0], "Iron Will");
     EXPECT_EQ(selected[3], "Improved Initiative");
@@ -300,22 +302,22 @@ TEST_F(Feats, WeaponFeatsNeedANewWeapon) {
     take();
     EXPECT_EQ(lastTitle(), "Select a weapon");
     EXPECT_EQ(messages().back().text, "You must select a weapon for this feat.");
-    app.ui.userChoose("List1486", 2);  // Dagger
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 2);  // Dagger
     take();
     EXPECT_EQ(ch().weaponFocusFlags[2], 1);
     EXPECT_EQ(ch().featFlags[89], 1);
-    takeFor(89, "List1486", 2);
+    takeFor(89, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
-    app.ui.userChoose("List1486", 28);  // Longsword
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 28);  // Longsword
     take();
     EXPECT_EQ(ch().weaponFocusFlags[28], 1);
     EXPECT_EQ(ch().featFlags[89], 2);
     EXPECT_EQ(ch().featsToAllocate, 3);
 
-    takeFor(88, "List1486", 2);
+    takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(ch().weaponFinesseFlags[2], 1);
-    takeFor(88, "List1486", 2);
+    takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon finesse.");
     EXPECT_EQ(messages().back().text, "This weapon is already a finesse.");
     EXPECT_EQ(ch().featsToAllocate, 2);
@@ -329,7 +331,7 @@ TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
     ch().greaterWeaponFocusFlags[28] = 1;
     ch().weaponSpecializationFlags[28] = 1;
     advance(1);  // Fighter 12
-    app.ui.userClick("TabItem1100");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
     const struct {
         int row;
         const char* text;
@@ -339,13 +341,13 @@ TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
         {91, "This weapon is already a greater focus.", "Redundant weapon focus."},
     };
     for (const auto& c : cases) {
-        takeFor(c.row, "List1486", 1);
+        takeFor(c.row, qelm::worksheetControls.weaponChoiceList, 1);
         EXPECT_EQ(lastTitle(), c.title);
         EXPECT_EQ(messages().back().text, c.text);
     }
-    takeFor(92, "List1486", 1);
+    takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
     EXPECT_EQ(ch().greaterWeaponSpecializationFlags[28], 1);
-    takeFor(92, "List1486", 1);
+    takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
     EXPECT_EQ(lastTitle(), "Redundant greater weapon specialization.");
     EXPECT_EQ(messages().back().text, "This weapon is already a greater specialization.");
 }
@@ -357,19 +359,19 @@ TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
     take();
     EXPECT_EQ(lastTitle(), "No weapon selected.");
     EXPECT_EQ(messages().back().text, "Select a weapon from the list.");
-    app.ui.userChoose("List1486", 1);
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
     EXPECT_EQ(ch().classWeaponProficiency[49], 1);
-    takeFor(44, "List1486", 31);
+    takeFor(44, qelm::worksheetControls.weaponChoiceList, 31);
     EXPECT_EQ(ch().classWeaponProficiency[48], 1);
     select(75);
     take();
     EXPECT_EQ(lastTitle(), "No skill selected");
     EXPECT_EQ(messages().back().text, "Select a skill from the list.");
-    app.ui.userChoose("List1487", 39);  // Spot
+    app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 39);  // Spot
     take();
     EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
-    takeFor(75, "List1487", 39);  // again: a feat is spent, the skill stays marked
+    takeFor(75, qelm::worksheetControls.skillChoiceList, 39);  // again: a feat is spent, the skill stays marked
     EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
     EXPECT_EQ(ch().featFlags[75], 2);
     EXPECT_EQ(ch().featsToAllocate, 0);
@@ -379,13 +381,13 @@ TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
     ch().featsToAllocate = 1;
     ch().skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
     openFeats();
-    takeFor(75, "List1487", 1);  // Appraise
+    takeFor(75, qelm::worksheetControls.skillChoiceList, 1);  // Appraise
     EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);  // Appraise
     EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);  // Climb
-    app.ui.userClick("TabItem1099");
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);
     EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);
-    EXPECT_EQ(app.ui.text("EditText1340"), "4");
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "4");
 }
 
 TEST_F(Feats, ToughnessAndSpellMastery) {
@@ -415,12 +417,12 @@ TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
     select(1);
     take();
     ch().featFlags[3] = 1;
-    app.ui.userClick("TabItem1098");
-    app.ui.userClick("TabItem1100");
-    EXPECT_EQ(rows("List1476"), (std::vector<std::string>{"Acrobatic"}));
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    app.ui.userClick(qelm::worksheetControls.featsTab);
+    EXPECT_EQ(rows(qelm::worksheetControls.selectedFeatList), (std::vector<std::string>{"Acrobatic"}));
     EXPECT_EQ(ch().worksheetFeatFlags[3], 0);
-    EXPECT_EQ(app.ui.chosenRow("List1467"), 1);
-    EXPECT_EQ(text("worksheetFeatsLeftText"), "2");
+    EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 1);
+    EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "2");
 }
 
 // The shop sells weapon 24, "Sword, short", as "Shortsword". Bought with Weapon Focus, it
@@ -434,7 +436,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
     ch().featFlags[89] = 1;  // the Weapon Focus of Step Three
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));   // Step Five
+    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));   // Step Five
     ASSERT_TRUE(messages().empty());
 
     ch().firstClassLevel = ch().characterLevel = 3;
@@ -448,7 +450,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     const Shown focus = select(89);
     const auto row = std::find(focus.weapons.begin(), focus.weapons.end(), "Sword, short");
     ASSERT_NE(row, focus.weapons.end());
-    app.ui.userChoose("List1486", static_cast<int>(row - focus.weapons.begin()) + 1);
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, static_cast<int>(row - focus.weapons.begin()) + 1);
     take();
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
@@ -457,16 +459,16 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
 
     platform.messages.clear();
     select(90);
-    app.ui.userChoose("List1486", 1);
+    app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(ch().weaponSpecializationFlags[24], 1);
-    app.ui.userClick("TabItem1099");  // the level's 3 points
+    app.ui.userClick(qelm::worksheetControls.skillsTab);  // the level's 3 points
     typeRanks(4, "5");
     typeRanks(39, "3");
     typeRanks(16, "1");
-    app.ui.userClick("worksheetFinishTabItem");
-    app.ui.userClick("PushButton1286");
+    app.ui.userClick(qelm::worksheetControls.finishTab);
+    app.ui.userClick(qelm::worksheetControls.finishButton);
     ASSERT_TRUE(messages().empty());
     const auto& lines = ch().featList;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weapon Focus (Sword, short)"), 1);

@@ -1,4 +1,8 @@
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "sheet/preview_window.h"
+#include "shell/main_window.h"
 
 namespace levelup_test {
 namespace {
@@ -8,14 +12,14 @@ protected:
     // A Fighter 2 with its three new points typed: Climb 4 -> 5, Spot 2 -> 3, Hide 0 -> 1.
     void workOutSecondLevel() {
         advance(1);
-        app.ui.userClick("TabItem1099");
+        app.ui.userClick(qelm::worksheetControls.skillsTab);
         typeRanks(4, "5");
         typeRanks(39, "3");
         typeRanks(16, "1");
     }
     void finish() {
-        app.ui.userClick("worksheetFinishTabItem");
-        app.ui.userClick("PushButton1286");
+        app.ui.userClick(qelm::worksheetControls.finishTab);
+        app.ui.userClick(qelm::worksheetControls.finishButton);
     }
 };
 
@@ -27,14 +31,14 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
                  {"Sorcerer", 4},   {"Wizard", 4},   {"Cleric", 8},   {"Druid", 8},  {"Monk", 8},
                  {"Ranger", 8},     {"", 8}};
     app.ui.openWindow("advancementWorksheetWindow");
-    app.ui.userClick("TabItem1098");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
     ch().abilityModifiers.con = 0;
     for (const auto& c : cases) {
         ch().advancingClassName = c.className;
         int lowest = 99, highest = 0;
         for (int n = 0; n < 400; ++n) {
-            app.ui.userClick("PushButton1112");
-            int roll = std::stoi(text("worksheetHitPointsRollText"));
+            app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
+            int roll = std::stoi(text(qelm::worksheetControls.hitPointsRollText));
             lowest = std::min(lowest, roll);
             highest = std::max(highest, roll);
         }
@@ -45,7 +49,7 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
 
 TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
     app.ui.openWindow("advancementWorksheetWindow");
-    app.ui.userClick("TabItem1098");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
     ch().advancingClassName = "Wizard";
     const struct {
         int con, roll, gain;
@@ -54,20 +58,20 @@ TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
         ch().abilityModifiers.con = c.con;
         int roll = 0;
         for (int n = 0; n < 200 && roll != c.roll; ++n) {
-            app.ui.userClick("PushButton1112");
-            roll = std::stoi(text("worksheetHitPointsRollText"));
+            app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
+            roll = std::stoi(text(qelm::worksheetControls.hitPointsRollText));
         }
         ASSERT_EQ(roll, c.roll);
-        EXPECT_EQ(text("worksheetHitPointsPrevText"), "12");
+        EXPECT_EQ(text(qelm::worksheetControls.hitPointsPrevText), "12");
         EXPECT_EQ(ch().worksheetHitPoints, 12 + c.gain) << c.con << " " << c.roll;
-        EXPECT_EQ(text("worksheetHitPointsCurrentText"), std::to_string(12 + c.gain));
+        EXPECT_EQ(text(qelm::worksheetControls.hitPointsCurrentText), std::to_string(12 + c.gain));
     }
     EXPECT_EQ(ch().hitPoints, 12);
 }
 
 TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
     advance(1);
-    app.ui.userClick("TabItem1099");  // 13 spendable, 10 spent, at most 5 a skill
+    app.ui.userClick(qelm::worksheetControls.skillsTab);  // 13 spendable, 10 spent, at most 5 a skill
     const struct {
         std::vector<std::pair<int, const char*>> ranks;
         const char* text;
@@ -84,17 +88,17 @@ TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
         EXPECT_EQ(messages().back().text, c.text);
         EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
         EXPECT_EQ(ch(), before);
-        app.ui.userClick("TabItem1099");
+        app.ui.userClick(qelm::worksheetControls.skillsTab);
     }
 }
 
 TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     ch().skillSlots[2].hasFocus = 1;  // Spot
     workOutSecondLevel();
-    app.ui.userClick("TabItem1098");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
     int roll = 0;
-    app.ui.userClick("PushButton1112");
-    roll = std::stoi(text("worksheetHitPointsRollText"));
+    app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
+    roll = std::stoi(text(qelm::worksheetControls.hitPointsRollText));
     finish();
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
@@ -126,9 +130,9 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     EXPECT_EQ(used, 4);  // Climb, Hide, Jump, Spot
     // the class line, the level and the feats in the preview
     EXPECT_EQ(ch().classLevelsText, "Fighter (2)");
-    EXPECT_EQ(text("previewClassText"), "Fighter (2)");
-    EXPECT_EQ(text("previewLevelText"), "2");
-    EXPECT_EQ(rows("previewFeatList"), ch().featList);
+    EXPECT_EQ(text(qelm::characterPreviewControls.classText), "Fighter (2)");
+    EXPECT_EQ(text(qelm::characterPreviewControls.levelText), "2");
+    EXPECT_EQ(rows(qelm::characterPreviewControls.featList), ch().featList);
     EXPECT_EQ(ch().featList, (std::vector<std::string>{
                                  "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                  "Armor Proficiency (Heavy)", "Improved Initiative", "Martial Weapon Proficiency (1)",
@@ -139,17 +143,17 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
 TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
     ch().featsToAllocate = 2;
     workOutSecondLevel();
-    app.ui.userClick("TabItem1100");
-    app.ui.userChoose("List1467", 82);
-    app.ui.userClick("PushButton1479");
-    app.ui.userChoose("List1467", 82);
-    app.ui.userClick("PushButton1479");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
+    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userClick(qelm::worksheetControls.takeFeatButton);
+    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userClick(qelm::worksheetControls.takeFeatButton);
     ch().featFlags[89] = ch().worksheetFeatFlags[89] = 2;
     ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
     ch().featFlags[88] = ch().worksheetFeatFlags[88] = 1;  // with no weapon marked
     ch().featFlags[1] = ch().worksheetFeatFlags[1] = 3;
-    app.ui.userClick("TabItem1098");
-    app.ui.userClick("PushButton1112");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     const int rolled = ch().worksheetHitPoints;
     finish();
     EXPECT_EQ(ch().hitPoints, rolled + 6);  // two Toughness
@@ -162,7 +166,7 @@ TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
     auto dagger = std::find(lines.begin(), lines.end(), "Weapon Focus (Dagger)");
     EXPECT_EQ(*(dagger + 1), "Weapon Focus (Longsword)");
     for (const auto& line : lines) EXPECT_EQ(line.find("Weapon Finesse"), std::string::npos);
-    EXPECT_EQ(rows("previewFeatList"), lines);
+    EXPECT_EQ(rows(qelm::characterPreviewControls.featList), lines);
 }
 
 TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
@@ -174,12 +178,12 @@ TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
     ch().characterLevel = 5;
     ch().abilityModifiers.int_ = 0;
     advance(1);
-    app.ui.userClick("TabItem1099");
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(4, "7");
     finish();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(ch().classLevelsText, "Fighter (2)  Wizard (3)  Rogue (1)");
-    EXPECT_EQ(text("previewLevelText"), "6");
+    EXPECT_EQ(text(qelm::characterPreviewControls.levelText), "6");
 }
 
 TEST_F(Finish, WithoutARollInThisLevelUpTheLevelsHitPointsAreRolled) {
@@ -215,10 +219,10 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
     EXPECT_EQ(ch().skillSlots[2].isUsed, 0);
     advance(1);
     EXPECT_EQ(ch().ranksSpent, 5 + 5 + 3);
-    app.ui.userClick("TabItem1099");
-    EXPECT_EQ(app.ui.text("EditText1375"), "");  // Spot
-    EXPECT_EQ(app.ui.text("EditText1354"), "5");  // Jump
-    EXPECT_EQ(text("worksheetRanksSpentText"), "13");
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.jumpRankBox), "5");  // Jump
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "13");
 }
 
 TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus) {
@@ -244,10 +248,10 @@ TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus)
     // The next level-up counts and shows nothing for the slots out of use.
     advance(1);
     EXPECT_EQ(ch().ranksSpent, 13);
-    app.ui.userClick("TabItem1099");
-    EXPECT_EQ(app.ui.text("EditText1375"), "");  // Spot
-    EXPECT_EQ(app.ui.text("EditText1337"), "");  // Appraise, where Step Three kept Climb
-    EXPECT_EQ(app.ui.text("EditText1340"), "5");  // Climb
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.appraiseRankBox), "");  // Appraise, where Step Three kept Climb
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "5");  // Climb
     EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
 }
 
@@ -272,18 +276,18 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     ch().featsToAllocate = 1;
     ch().weaponSpecializationFlags[28] = ch().greaterWeaponFocusFlags[28] = 1;
     ch().greaterWeaponSpecializationFlags[28] = 1;
-    levelUp("levelUpAddClassRadio");
-    app.ui.userClick("increaseStrengthRadio");
-    app.ui.userClick("PushButton1181");
-    app.ui.userChoose("List1089", 10);
-    app.ui.userClick("PushButton1090");
+    levelUp(qelm::levelUpControls.addClassRadio);
+    app.ui.userClick(qelm::abilityIncreaseControls.increaseStrengthRadio);
+    app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
+    app.ui.userChoose(qelm::multiclassKickerControls.classList, 10);
+    app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     ASSERT_EQ(ch().secondClassName, "Wizard");
-    app.ui.userClick("TabItem1099");
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(16, "9");
-    app.ui.userClick("TabItem1100");
-    app.ui.userChoose("List1467", 82);
-    app.ui.userClick("TabItem1098");
-    app.ui.userClick("PushButton1112");
+    app.ui.userClick(qelm::worksheetControls.featsTab);
+    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     ASSERT_EQ(ch().worksheetRankOverMax[16], 1);
     ASSERT_EQ(ch().worksheetFeatKind, 1);
     ASSERT_NE(ch().worksheetHitPoints, 0);
@@ -291,7 +295,7 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     ch().worksheetKnownSpellChoice = "Daze";
 
     app.ui.openWindow("mainWindow");
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
 
     const qelm::CharacterState start;
     EXPECT_EQ(ch().secondClassName, "");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levelup/levelup.h"
@@ -13,6 +14,7 @@
 #include "levelup/worksheet_ranks.h"
 #include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "sheet/preview_window.h"
 #include "shell/startup.h"
 
 namespace levelup_test {
@@ -23,14 +25,14 @@ protected:
         qelm::startProgram(app);
         // Controls of windows that other parts of the program lay out, for a build that does
         // not hold their layout yet.
-        addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewClassText");
-        addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewLevelText");
-        addIfMissing("characterPreviewWindow", tk::Kind::List, "previewFeatList");
+        addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.classText);
+        addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.levelText);
+        addIfMissing("characterPreviewWindow", tk::Kind::List, qelm::characterPreviewControls.featList);
         addIfMissing("skillLanguageWindow", tk::Kind::List, "List1391");
         finishFirstLevelFighter();
     }
 
-    void addIfMissing(const char* window, tk::Kind kind, const char* name) {
+    void addIfMissing(std::string_view window, tk::Kind kind, std::string_view name) {
         if (!app.ui.find(name)) app.ui.createEx(kind, "", app.ui.id(window), 0, 0, 10, 10, 0, 0, name);
     }
 
@@ -76,35 +78,35 @@ protected:
     }
 
     qelm::CharacterState& ch() { return app.ch; }
-    const std::string& text(const char* name) { return app.ui.text(name); }
-    std::vector<std::string> rows(const char* list) { return app.ui.control(list).rows; }
+    const std::string& text(std::string_view name) { return app.ui.text(name); }
+    std::vector<std::string> rows(std::string_view list) { return app.ui.control(list).rows; }
     const std::vector<tk::ShownMessage>& messages() { return platform.messages; }
     std::string lastTitle() { return messages().empty() ? "" : messages().back().title; }
 
     // The Level Up window with one radio chosen and "Level Up!" pressed.
-    void levelUp(const char* radio) {
+    void levelUp(std::string_view radio) {
         app.ui.openWindow("levelUpWindow");
-        if (radio) app.ui.userClick(radio);
-        app.ui.userClick("PushButton1087");
+        if (!radio.empty()) app.ui.userClick(radio);
+        app.ui.userClick(qelm::levelUpControls.levelUpButton);
     }
     // Through a kicker (past an ability increase, raising nothing): choose the row and
     // press its "Continue".
     void throughAbilityIncrease() {
-        if (app.ui.isOpen("abilityIncreaseWindow")) app.ui.userClick("PushButton1181");
+        if (app.ui.isOpen("abilityIncreaseWindow")) app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     }
     void advance(int row) {
-        levelUp("levelUpAdvanceRadio");
+        levelUp(qelm::levelUpControls.advanceRadio);
         throughAbilityIncrease();
-        app.ui.userChoose("List1093", row);
-        app.ui.userClick("PushButton1094");
+        app.ui.userChoose(qelm::advanceClassKickerControls.classList, row);
+        app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     }
     void addClass(const std::string& name) {
-        levelUp("levelUpAddClassRadio");
+        levelUp(qelm::levelUpControls.addClassRadio);
         throughAbilityIncrease();
-        auto list = rows("List1089");
+        auto list = rows(qelm::multiclassKickerControls.classList);
         for (std::size_t r = 0; r < list.size(); ++r)
-            if (list[r] == name) app.ui.userChoose("List1089", static_cast<int>(r) + 1);
-        app.ui.userClick("PushButton1090");
+            if (list[r] == name) app.ui.userChoose(qelm::multiclassKickerControls.classList, static_cast<int>(r) + 1);
+        app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     }
     void typeRanks(int skill, const std::string& ranks) {
         app.ui.userType(qelm::kRankBoxNames[static_cast<std::size_t>(skill - 1)], ranks);

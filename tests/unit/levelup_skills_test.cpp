@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 
 namespace levelup_test {
@@ -12,28 +13,28 @@ class Skills : public LevelUpTest {
 protected:
     void openSkills() {
         advance(1);
-        app.ui.userClick("TabItem1099");
+        app.ui.userClick(qelm::worksheetControls.skillsTab);
     }
     std::string box(int k) { return app.ui.text(qelm::kRankBoxNames[static_cast<std::size_t>(k - 1)]); }
     std::string mark(int k) { return app.ui.text(qelm::kClassMarkNames[static_cast<std::size_t>(k - 1)]); }
-    tk::Colour colour(const char* name) { return app.ui.control(name).background.value_or(0); }
-    bool noteShown() { return app.ui.isVisible("worksheetSkillsNoteText"); }
+    tk::Colour colour(std::string_view name) { return app.ui.control(name).background.value_or(0); }
+    bool noteShown() { return app.ui.isVisible(qelm::worksheetControls.skillsNoteText); }
 };
 
 TEST_F(Skills, BasicsShowTheClassesAndTheLevelsHeld) {
     addClass("Rogue");
-    app.ui.userClick("TabItem1098");
-    EXPECT_EQ(text("worksheetClass1NameText"), "Fighter");
-    EXPECT_EQ(text("worksheetClass2NameText"), "Rogue");
-    EXPECT_EQ(text("worksheetClassLevelTexts[1]"), "1");
-    EXPECT_EQ(text("worksheetClassLevelTexts[2]"), "1");
-    EXPECT_EQ(text("worksheetClass3LevelText"), "");
-    EXPECT_EQ(text("worksheetClass4LevelText"), "");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    EXPECT_EQ(text(qelm::worksheetControls.class1NameText), "Fighter");
+    EXPECT_EQ(text(qelm::worksheetControls.class2NameText), "Rogue");
+    EXPECT_EQ(text(qelm::worksheetControls.class1LevelText), "1");
+    EXPECT_EQ(text(qelm::worksheetControls.class2LevelText), "1");
+    EXPECT_EQ(text(qelm::worksheetControls.class3LevelText), "");
+    EXPECT_EQ(text(qelm::worksheetControls.class4LevelText), "");
     ch().secondClassLevel = 0;  // a level of 0 leaves its field empty, the first class's excepted
     ch().firstClassLevel = 0;
-    app.ui.userClick("TabItem1098");
-    EXPECT_EQ(text("worksheetClassLevelTexts[1]"), "0");
-    EXPECT_EQ(text("worksheetClassLevelTexts[2]"), "");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    EXPECT_EQ(text(qelm::worksheetControls.class1LevelText), "0");
+    EXPECT_EQ(text(qelm::worksheetControls.class2LevelText), "");
 }
 
 TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
@@ -50,9 +51,9 @@ TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
     EXPECT_EQ(box(18), "4");  // Jump
     EXPECT_EQ(box(1), "");
     EXPECT_EQ(ch().isSkillsTabFilled, 1);
-    EXPECT_EQ(text("worksheetRanksSpendableText"), "13");
-    EXPECT_EQ(text("worksheetRanksSpentText"), "10");
-    EXPECT_EQ(text("worksheetMaxRanksText"), "5");
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpendableText), "13");
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "10");
+    EXPECT_EQ(text(qelm::worksheetControls.maxRanksText), "5");
     EXPECT_FALSE(noteShown());
 }
 
@@ -61,12 +62,12 @@ TEST_F(Skills, LaterVisitsKeepTheBoxesAndMarksAndRewriteTheTotals) {
     typeRanks(1, "3");
     ch().combinedClassSkills[1] = 1;
     ch().ranksSpendable = 40;
-    app.ui.userClick("TabItem1098");
-    app.ui.userClick("TabItem1099");
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(box(1), "3");
     EXPECT_EQ(mark(1), "cc");
-    EXPECT_EQ(text("worksheetRanksSpendableText"), "40");
-    EXPECT_EQ(text("worksheetRanksSpentText"), "13");
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpendableText), "40");
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "13");
 }
 
 TEST_F(Skills, SkillFocusMovesToTheSlotOfItsSkill) {
@@ -150,58 +151,58 @@ TEST_F(Skills, SkillLookupRules) {
     qelm::showSkillRank(app);
     ch().skillLookupResult[2] = 2;
     qelm::showSkillRank(app);
-    EXPECT_EQ(text("EditText1338"), "7");
+    EXPECT_EQ(text(qelm::worksheetControls.balanceRankBox), "7");
 }
 
 TEST_F(Skills, RankBoxesFlagSkillsAboveTheMaximumAndColourTheTotals) {
     openSkills();  // spendable 13, spent 10, maximum 5
     typeRanks(4, "5");  // Climb 4 -> 5, exactly the maximum
     EXPECT_EQ(ch().worksheetRankOverMax[4], 0);
-    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
-    EXPECT_EQ(text("worksheetRanksSpentText"), "11");
+    EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "11");
     EXPECT_FALSE(noteShown());
 
     typeRanks(4, "6");
     EXPECT_EQ(ch().worksheetRankOverMax[4], 1);
-    EXPECT_EQ(colour("worksheetMaxRanksText"), kWarning);
-    EXPECT_EQ(colour("worksheetRanksSpentText"), kNormal);  // 12 of 13
+    EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kWarning);
+    EXPECT_EQ(colour(qelm::worksheetControls.ranksSpentText), kNormal);  // 12 of 13
     EXPECT_TRUE(noteShown());
 
     typeRanks(18, "6");  // Jump too: 14 of 13
-    EXPECT_EQ(colour("worksheetRanksSpentText"), kWarning);
+    EXPECT_EQ(colour(qelm::worksheetControls.ranksSpentText), kWarning);
     typeRanks(4, "4");
-    EXPECT_EQ(colour("worksheetMaxRanksText"), kWarning);  // Jump is still above
+    EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kWarning);  // Jump is still above
     EXPECT_TRUE(noteShown());
     typeRanks(18, "5");  // 11 of 13, nothing above
-    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
-    EXPECT_EQ(colour("worksheetRanksSpentText"), kNormal);
+    EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
+    EXPECT_EQ(colour(qelm::worksheetControls.ranksSpentText), kNormal);
     EXPECT_FALSE(noteShown());
-    EXPECT_EQ(text("worksheetMaxRanksText"), "5");
+    EXPECT_EQ(text(qelm::worksheetControls.maxRanksText), "5");
 
     typeRanks(1, "3");  // 14 of 13, no skill above the maximum
-    EXPECT_EQ(colour("worksheetRanksSpentText"), kWarning);
-    EXPECT_EQ(colour("worksheetMaxRanksText"), kNormal);
+    EXPECT_EQ(colour(qelm::worksheetControls.ranksSpentText), kWarning);
+    EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
     EXPECT_TRUE(noteShown());
     typeRanks(1, "");  // an emptied box counts 0
     EXPECT_EQ(ch().skillSlots[1].worksheetRanks, 0);
-    EXPECT_EQ(text("worksheetRanksSpentText"), "11");
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "11");
     EXPECT_FALSE(noteShown());
 }
 
 TEST_F(Skills, TheRecountIncludesLanguagePointsAndTouchesNoControl) {
     openSkills();
     ch().languageSkillPoints = 2;
-    const std::string shown = text("worksheetRanksSpentText");
+    const std::string shown = text(qelm::worksheetControls.ranksSpentText);
     qelm::recountSkillRanks(app);
     EXPECT_EQ(ch().ranksSpent, 12);
     EXPECT_EQ(ch().skillSlots[4].worksheetRanks, 4);
-    EXPECT_EQ(text("worksheetRanksSpentText"), shown);
+    EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), shown);
     qelm::recountWorksheetRanks(app);
     EXPECT_EQ(ch().ranksSpent, 12);
 }
 
 TEST_F(Skills, BoxesLeftByAnEarlierLevelUpDoNotCount) {
-    app.ui.setText("EditText1346", "9");  // Disguise, typed for an earlier character
+    app.ui.setText(qelm::worksheetControls.disguiseRankBox, "9");  // Disguise, typed for an earlier character
     openSkills();
     EXPECT_EQ(box(10), "");
     EXPECT_EQ(ch().ranksSpent, 10);
@@ -224,7 +225,7 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
         ch().languageSelectorOrigin = 0;
         app.ui.closeWindow("skillLanguageWindow");
         platform.messages.clear();
-        app.ui.userClick("PushButton1383");
+        app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
         EXPECT_EQ(ch().languageSelectorOrigin, 2);
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;
         if (c.opens) {
@@ -248,7 +249,7 @@ TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
     ch().languagesKnown[1] = "18";
     for (int k = 0; k < 18; ++k) ch().languagesKnown[k + 2] = all[k];
     app.ui.addItem("List1391", "stale");
-    app.ui.userClick("PushButton1383");
+    app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
     EXPECT_TRUE(rows("List1391").empty());
 }

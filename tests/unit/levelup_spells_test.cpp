@@ -1,3 +1,4 @@
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 
 namespace levelup_test {
@@ -8,19 +9,19 @@ protected:
     void openSpellsAs(const char* className) {
         ch().className = className;
         advance(1);
-        app.ui.userClick("TabItem1101");
+        app.ui.userClick(qelm::worksheetControls.spellsTab);
     }
     std::vector<std::string> spellsOfLevel(int level) {
-        app.ui.userChoose("List1520", level + 1);
-        return rows("List1521");
+        app.ui.userChoose(qelm::worksheetControls.spellLevelList, level + 1);
+        return rows(qelm::worksheetControls.spellList);
     }
 };
 
 TEST_F(Spells, AFighterSeesNoSpellsButEveryLevel) {
     ch().arcaneSpellsKnown = {"Light"};
     openSpellsAs("Fighter");
-    EXPECT_TRUE(rows("List1524").empty());
-    EXPECT_EQ(rows("List1520"), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_TRUE(rows(qelm::worksheetControls.knownSpellList).empty());
+    EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     for (int level = 0; level <= 9; ++level) EXPECT_TRUE(spellsOfLevel(level).empty()) << level;
     EXPECT_EQ(ch().worksheetSpellLevel, 9);
 }
@@ -29,52 +30,52 @@ TEST_F(Spells, AWizardSeesTheSorcererAndWizardSpellsByLevel) {
     ch().arcaneSpellsKnown = {"Resistance", "Magic Missle"};
     ch().bardSpellsKnown = {"Lullaby"};
     openSpellsAs("Wizard");
-    EXPECT_EQ(rows("List1524"), (std::vector<std::string>{"Resistance", "Magic Missle"}));
+    EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList), (std::vector<std::string>{"Resistance", "Magic Missle"}));
     const int sizes[] = {19, 39, 50, 42, 41, 43, 43, 35, 35, 24};
     for (int level = 0; level <= 9; ++level) EXPECT_EQ(spellsOfLevel(level).size(), sizes[level]) << level;
     auto cantrips = spellsOfLevel(0);
     EXPECT_EQ(cantrips.front(), "Resistance");
-    app.ui.userChoose("List1521", 1);
+    app.ui.userChoose(qelm::worksheetControls.spellList, 1);
     EXPECT_EQ(ch().worksheetSpellChoice, "Resistance");
-    EXPECT_EQ(text("worksheetSpellSchoolText"), "Abjuration");
-    EXPECT_EQ(text("worksheetSpellLevelText"), "1553");  // the spell list shows no level
-    app.ui.userChoose("List1524", 2);
+    EXPECT_EQ(text(qelm::worksheetControls.spellSchoolText), "Abjuration");
+    EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1553");  // the spell list shows no level
+    app.ui.userChoose(qelm::worksheetControls.knownSpellList, 2);
     EXPECT_EQ(ch().worksheetKnownSpellChoice, "Magic Missle");
-    EXPECT_EQ(text("worksheetKnownSpellSchoolText"), "Evocation");
-    EXPECT_EQ(text("worksheetSpellLevelText"), "1");
+    EXPECT_EQ(text(qelm::worksheetControls.knownSpellSchoolText), "Evocation");
+    EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1");
 }
 
 TEST_F(Spells, ABardSeesTheBardSpellsUpToTheSixthLevel) {
     ch().bardSpellsKnown = {"Lullaby", "Not A Spell"};
     openSpellsAs("Bard");
-    EXPECT_EQ(rows("List1524"), (std::vector<std::string>{"Lullaby", "Not A Spell"}));
+    EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList), (std::vector<std::string>{"Lullaby", "Not A Spell"}));
     auto sixth = spellsOfLevel(6);
     ASSERT_EQ(sixth.size(), 20u);
     EXPECT_EQ(sixth.front(), app.rules.bardSpellList.name[145]);
     for (int level : {7, 8, 9}) EXPECT_TRUE(spellsOfLevel(level).empty()) << level;
     spellsOfLevel(1);
-    app.ui.userChoose("List1521", 1);
-    EXPECT_EQ(text("worksheetSpellSchoolText"), "Bard");
-    app.ui.userChoose("List1524", 1);
-    EXPECT_EQ(text("worksheetKnownSpellSchoolText"), "Bard");
-    EXPECT_EQ(text("worksheetSpellLevelText"), "0");
-    app.ui.userChoose("List1524", 2);  // a name in no table changes nothing
-    EXPECT_EQ(text("worksheetKnownSpellSchoolText"), "Bard");
-    EXPECT_EQ(text("worksheetSpellLevelText"), "0");
+    app.ui.userChoose(qelm::worksheetControls.spellList, 1);
+    EXPECT_EQ(text(qelm::worksheetControls.spellSchoolText), "Bard");
+    app.ui.userChoose(qelm::worksheetControls.knownSpellList, 1);
+    EXPECT_EQ(text(qelm::worksheetControls.knownSpellSchoolText), "Bard");
+    EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "0");
+    app.ui.userChoose(qelm::worksheetControls.knownSpellList, 2);  // a name in no table changes nothing
+    EXPECT_EQ(text(qelm::worksheetControls.knownSpellSchoolText), "Bard");
+    EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "0");
 }
 
 TEST_F(Spells, TheTabFillsOncePerLevelUp) {
     ch().arcaneSpellsKnown = {"Light"};
     openSpellsAs("Sorcerer");
-    app.ui.userClick("TabItem1098");
-    app.ui.userClick("TabItem1101");
-    EXPECT_EQ(rows("List1524").size(), 1u);
-    EXPECT_EQ(rows("List1520").size(), 10u);
+    app.ui.userClick(qelm::worksheetControls.basicsTab);
+    app.ui.userClick(qelm::worksheetControls.spellsTab);
+    EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList).size(), 1u);
+    EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList).size(), 10u);
     app.ui.closeWindow("advancementWorksheetWindow");
     advance(1);
-    app.ui.userClick("TabItem1101");
-    EXPECT_EQ(rows("List1524").size(), 1u);
-    EXPECT_EQ(rows("List1520").size(), 10u);
+    app.ui.userClick(qelm::worksheetControls.spellsTab);
+    EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList).size(), 1u);
+    EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList).size(), 10u);
 }
 
 TEST_F(Spells, CasterLevelIsTheGreatestShareOfOneClass) {

@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 
 namespace levelup_test {
@@ -61,19 +63,19 @@ TEST_F(Windows, TheWorksheetsColoursAndFonts) {
 }
 
 TEST_F(Windows, TheWorksheetsTabsAndPages) {
-    const auto& tabs = app.ui.control("TabControl1097");
+    const auto& tabs = app.ui.control(qelm::worksheetControls.tabs);
     EXPECT_EQ(tabs.width, 808);
     EXPECT_EQ(tabs.height, 548);
     std::vector<std::string> captions;
     for (tk::Id item : tabs.children) captions.push_back(app.ui.control(item).text);
     EXPECT_EQ(captions, (std::vector<std::string>{"  Basics              ", "  Skills              ",
-                                                  "  Feats               ", "  Spells              ", "TabItem1281",
-                                                  "TabItem1282", "  Finish                         ", ""}));
-    const std::map<const char*, std::size_t> pages = {{"TabItem1098", 68}, {"TabItem1099", 141},
-                                                      {"TabItem1100", 22}, {"TabItem1101", 16},
-                                                      {"worksheetFinishTabItem", 1}, {"TabItem1281", 0}};
+                                                  "  Feats               ", "  Spells              ", std::string(qelm::worksheetControls.spareTab1),
+                                                  std::string(qelm::worksheetControls.spareTab2), "  Finish                         ", ""}));
+    const std::map<std::string_view, std::size_t> pages = {{qelm::worksheetControls.basicsTab, 68}, {qelm::worksheetControls.skillsTab, 141},
+                                                      {qelm::worksheetControls.featsTab, 22}, {qelm::worksheetControls.spellsTab, 16},
+                                                      {qelm::worksheetControls.finishTab, 1}, {qelm::worksheetControls.spareTab1, 0}};
     for (const auto& [item, count] : pages) EXPECT_EQ(app.ui.control(item).children.size(), count) << item;
-    const auto& finish = app.ui.control("PushButton1286");
+    const auto& finish = app.ui.control(qelm::worksheetControls.finishButton);
     EXPECT_EQ(std::tie(finish.x, finish.y, finish.width, finish.height), std::make_tuple(640, 476, 140, 28));
 }
 
@@ -108,9 +110,9 @@ TEST_F(Windows, TheSkillRowsStandInThreeColumns) {
         EXPECT_EQ(box.text, "");
     }
     app.ui.openWindow("advancementWorksheetWindow");
-    app.ui.userClick("TabItem1099");
-    EXPECT_TRUE(app.ui.userType("EditText1337", "1x234"));
-    EXPECT_EQ(app.ui.text("EditText1337"), "12");
+    app.ui.userClick(qelm::worksheetControls.skillsTab);
+    EXPECT_TRUE(app.ui.userType(qelm::worksheetControls.appraiseRankBox, "1x234"));
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.appraiseRankBox), "12");
 }
 
 TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
@@ -118,16 +120,16 @@ TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
     EXPECT_EQ(title->text, "Increase An Attribute");
     ASSERT_TRUE(title->font);
     EXPECT_EQ(*title->font, (tk::Font{"Cataneo BT", 12, 0}));
-    EXPECT_EQ(app.ui.control("LText1507").text, "LText1507");
-    EXPECT_EQ(app.ui.control("LText1507").kind, tk::Kind::CText);
-    EXPECT_EQ(app.ui.control("increaseIntelligenceRadio").y, 168);
-    EXPECT_EQ(app.ui.control("increaseIntelligenceRadio").background, tk::rgb(55, 185, 200));
-    EXPECT_EQ(app.ui.control("PushButton1181").width, 108);
-    EXPECT_EQ(app.ui.control("levelUpAddClassRadio").background, tk::rgb(55, 185, 200));
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.intelligenceText).text, qelm::abilityIncreaseControls.intelligenceText);
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.intelligenceText).kind, tk::Kind::CText);
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.increaseIntelligenceRadio).y, 168);
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.increaseIntelligenceRadio).background, tk::rgb(55, 185, 200));
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.continueButton).width, 108);
+    EXPECT_EQ(app.ui.control(qelm::levelUpControls.addClassRadio).background, tk::rgb(55, 185, 200));
     EXPECT_EQ(controlsOf(app, "levelUpWindow").front()->background, tk::rgb(82, 157, 173));
-    EXPECT_EQ(app.ui.control("List1089").kind, tk::Kind::DropDownList);
-    EXPECT_EQ(app.ui.control("List1089").height, 720);
-    EXPECT_EQ(app.ui.control("List1093").height, 504);
+    EXPECT_EQ(app.ui.control(qelm::multiclassKickerControls.classList).kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control(qelm::multiclassKickerControls.classList).height, 720);
+    EXPECT_EQ(app.ui.control(qelm::advanceClassKickerControls.classList).height, 504);
     EXPECT_FALSE(controlsOf(app, "multiclassKickerWindow").front()->background);
 }
 
@@ -144,11 +146,11 @@ TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {
     for (std::string_view box : qelm::kRankBoxNames) expected.push_back(std::string(box) + "_onChange");
     for (const auto& name : expected) EXPECT_TRUE(registered.count(name)) << name;
     // a box's handler serves its own skill
-    app.ui.setText("EditText1380", "99");
+    app.ui.setText(qelm::worksheetControls.useRopeRankBox, "99");
     EXPECT_EQ(ch().worksheetRankOverMax[44], 1);
     EXPECT_EQ(ch().worksheetRankOverMax[43], 0);
-    for (const char* none : {"worksheetTakeSpellButton", "worksheetKillSpellButton", "worksheetFinishTabItem",
-                             "TabItem1281", "TabItem1282"})
+    for (std::string_view none : {qelm::worksheetControls.takeSpellButton, qelm::worksheetControls.killSpellButton, qelm::worksheetControls.finishTab,
+                             qelm::worksheetControls.spareTab1, qelm::worksheetControls.spareTab2})
         for (int event = 0; event < tk::kEventCount; ++event)
             EXPECT_EQ(app.ui.handlerOf(none, static_cast<tk::Event>(event)), "") << none;
 }

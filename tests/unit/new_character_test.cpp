@@ -7,6 +7,8 @@
 
 #include "character/new_character.h"
 #include "app/app.h"
+#include "random/generator_window.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 
 namespace qelm {
@@ -14,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kStepButtons[] = {"PushButton18", "PushButton27", "PushButton24",
-                                    "PushButton26", "PushButton38", "PushButton28"};
+const std::string_view kStepButtons[] = {mainWindowControls.stepOneButton, mainWindowControls.stepTwoButton, mainWindowControls.stepThreeButton,
+                                    mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton};
 
 class NewCharacterTest : public ::testing::Test {
 protected:
@@ -36,7 +38,7 @@ TEST_F(NewCharacterTest, StartUpRecordsTheWorkingFolder) {
 
 TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndTheProcessFolder) {
     const fs::path processFolder = fs::current_path();
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     EXPECT_EQ(app.ch.charactersBegun, 1);
     EXPECT_EQ(app.ch.characterNumber, 2);
     EXPECT_EQ(app.ch.startDirectory, folder.string());
@@ -47,11 +49,11 @@ TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndThePro
 
 TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     // Step One done, the step buttons used, the generator spent, a window open.
-    if (app.ui.find("PushButton887") == 0)
+    if (app.ui.find(generatorControls.generateButton) == 0)
         app.ui.createEx(tk::Kind::PushButton, "Generate!", app.ui.id("randomGeneratorWindow"), 0, 0, 80, 28, 0, 0,
-                        "PushButton887");
-    app.ui.setEnable("PushButton887", false);
-    for (const char* button : kStepButtons) app.ui.setEnable(button, false);
+                        generatorControls.generateButton);
+    app.ui.setEnable(generatorControls.generateButton, false);
+    for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
     app.ui.openWindow("tapestryWindow");
     app.ch.characterName = "Mirela";
     app.ch.raceCode = 'e';
@@ -61,10 +63,10 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     app.rules.weaponProficiencyByClass.bard[30] = 1;
     app.rules.classNames.pop_back();
 
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
 
-    for (const char* button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
-    EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
+    for (std::string_view button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
+    EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_TRUE(app.ui.isOpen("tapestryWindow"));  // no window is opened, closed or cleared
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.readValue("characterName"), "              ");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/catalogue.h"
 
@@ -59,7 +60,7 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
     std::set<std::string> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
-    EXPECT_EQ(twice, (std::set<std::string>{"PushButton18", "PushButton25", "PushButton61", "UpDown962", "List424",
+    EXPECT_EQ(twice, (std::set<std::string>{std::string(mainWindowControls.stepOneButton), std::string(mainWindowControls.exitButton), "PushButton61", "UpDown962", "List424",
                                             "EditText313", "EditText340", "List362", "List522"}));
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "character/state.h"
+#include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_lock.h"
 #include "toolkit/files.h"
@@ -144,12 +145,12 @@ TEST_F(SettingsFolder, AnOverlongLineIsCutAndHeld) {
 TEST_F(SettingsFolder, TheRangesAreTheWindowsEditLimits) {
     App app(platform, folder);
     startProgram(app);
-    const char* edits[] = {nullptr, "EditText923", "EditText929", nullptr, "EditText932", "EditText942", "EditText945", "EditText958"};
+    const std::string_view edits[] = {{}, dmPreferencesControls.extraGoldBox, dmPreferencesControls.optionalRaceModifierBox, {}, dmPreferencesControls.rerollsBox, dmPreferencesControls.pointPoolBox, dmPreferencesControls.ranksPerSkillBox, dmPreferencesControls.maxScoreBox};
     for (int line = 1; line <= 8; ++line) {
         const RestrictionRange& range = kRestrictionRanges[static_cast<std::size_t>(line - 1)];
         EXPECT_EQ(range.low, 0);
-        const char* edit = edits[line - 1];
-        if (!edit) continue;
+        std::string_view edit = edits[line - 1];
+        if (edit.empty()) continue;
         const tk::Control& c = app.ui.control(edit);
         EXPECT_TRUE(c.has(tk::style::ES_NUMBER)) << edit;
         int high = 1;

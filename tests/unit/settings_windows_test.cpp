@@ -7,6 +7,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "random/generator_window.h"
+#include "settings/dm_preferences.h"
+#include "settings/password_change.h"
+#include "settings/password_entry.h"
+#include "shell/help_window.h"
 #include "shell/startup.h"
 
 namespace qelm {
@@ -45,15 +50,15 @@ TEST_F(SettingsWindows, EachWindowHoldsItsControls) {
 TEST_F(SettingsWindows, EditsTakeTheirStylesAndTextLimits) {
     using namespace tk::style;
     struct Edit {
-        const char* name;
+        std::string_view name;
         std::uint32_t style;
         int limit;
     };
     const Edit edits[] = {
-        {"EditText923", ES_NUMBER, 4},     {"EditText932", ES_NUMBER, 3},     {"EditText945", ES_NUMBER, 1},
-        {"EditText929", ES_NUMBER, 3},     {"EditText942", ES_NUMBER, 2},     {"EditText958", ES_NUMBER, 2},
-        {"EditText381", ES_LOWERCASE, 7},  {"EditText380", ES_LOWERCASE, 7}, {"EditText394", ES_PASSWORD, 7},
-        {"helpTopicText", ES_READONLY | ES_NOHIDESEL, 0},
+        {dmPreferencesControls.extraGoldBox, ES_NUMBER, 4},     {dmPreferencesControls.rerollsBox, ES_NUMBER, 3},     {dmPreferencesControls.ranksPerSkillBox, ES_NUMBER, 1},
+        {dmPreferencesControls.optionalRaceModifierBox, ES_NUMBER, 3},     {dmPreferencesControls.pointPoolBox, ES_NUMBER, 2},     {dmPreferencesControls.maxScoreBox, ES_NUMBER, 2},
+        {passwordChangeControls.oldPasswordBox, ES_LOWERCASE, 7},  {passwordChangeControls.newPasswordBox, ES_LOWERCASE, 7}, {passwordEntryControls.passwordBox, ES_PASSWORD, 7},
+        {helpWindowControls.topicText, ES_READONLY | ES_NOHIDESEL, 0},
     };
     for (const Edit& e : edits) {
         const tk::Control& c = app.ui.control(e.name);
@@ -73,29 +78,29 @@ TEST_F(SettingsWindows, FontsColoursAndHints) {
     EXPECT_EQ(app.ui.control(change[2]).background, tk::rgb(67, 188, 164));
     EXPECT_EQ(app.ui.control(app.ui.control("passwordEntryWindow").children[0]).font,
               (tk::Font{"Times New Roman", 10, tk::attr::Bold}));
-    EXPECT_EQ(app.ui.control("dmOptionalRacesCheck").background, tk::rgb(106, 149, 145));
-    EXPECT_EQ(app.ui.control("dmOptionalRacesCheck").hint, "Allows characters to create optional races.");
-    EXPECT_EQ(app.ui.control("EditText945").hint,
+    EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).background, tk::rgb(106, 149, 145));
+    EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).hint, "Allows characters to create optional races.");
+    EXPECT_EQ(app.ui.control(dmPreferencesControls.ranksPerSkillBox).hint,
               "This is the maximum skill ranks that characters can allocate at level 1.");
-    EXPECT_EQ(app.ui.control("List1022").hint, "Adjust randomization pause.  Will improve randomness if raised.");
-    EXPECT_EQ(app.ui.control("randomProfileCheck").background, tk::rgb(55, 185, 200));
-    EXPECT_FALSE(app.ui.control("List512").font);
+    EXPECT_EQ(app.ui.control(generatorControls.pauseList).hint, "Adjust randomization pause.  Will improve randomness if raised.");
+    EXPECT_EQ(app.ui.control(generatorControls.randomProfileCheck).background, tk::rgb(55, 185, 200));
+    EXPECT_FALSE(app.ui.control(helpWindowControls.topicList).font);
 }
 
 TEST_F(SettingsWindows, StartStates) {
-    EXPECT_TRUE(app.ui.isChecked("dmOptionalRacesCheck"));
-    EXPECT_FALSE(app.ui.isEnabled("EditText942"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton888"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton887"));
-    EXPECT_EQ(app.ui.getCount("List512"), 15);
-    EXPECT_EQ(app.ui.getCount("List921"), 0);
-    EXPECT_EQ(app.ui.getCount("List889"), 0);
-    EXPECT_FALSE(app.ui.isChecked("randomProfileCheck"));
+    EXPECT_TRUE(app.ui.isChecked(dmPreferencesControls.optionalRacesCheck));
+    EXPECT_FALSE(app.ui.isEnabled(dmPreferencesControls.pointPoolBox));
+    EXPECT_FALSE(app.ui.isEnabled(generatorControls.previewButton));
+    EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
+    EXPECT_EQ(app.ui.getCount(helpWindowControls.topicList), 15);
+    EXPECT_EQ(app.ui.getCount(dmPreferencesControls.methodList), 0);
+    EXPECT_EQ(app.ui.getCount(generatorControls.logicList), 0);
+    EXPECT_FALSE(app.ui.isChecked(generatorControls.randomProfileCheck));
     // No password file: the change window starts unlocked for the first password.
-    EXPECT_FALSE(app.ui.isEnabled("EditText381"));
-    EXPECT_TRUE(app.ui.isEnabled("EditText380"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton384"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton385"));
+    EXPECT_FALSE(app.ui.isEnabled(passwordChangeControls.oldPasswordBox));
+    EXPECT_TRUE(app.ui.isEnabled(passwordChangeControls.newPasswordBox));
+    EXPECT_FALSE(app.ui.isEnabled(passwordChangeControls.validateButton));
+    EXPECT_FALSE(app.ui.isEnabled(passwordChangeControls.keepPasswordButton));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ protected:
         w.hasFocus = focus;
     }
 
-    std::string text(const char* control) const { return app.ui.text(control); }
+    std::string text(std::string_view control) const { return app.ui.text(control); }
 
     fs::path folder;
     tk::HeadlessPlatform platform;

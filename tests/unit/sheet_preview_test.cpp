@@ -4,6 +4,8 @@
 #include <map>
 
 #include "sheet/preview_names.h"
+#include "sheet/preview_page2.h"
+#include "sheet/preview_window.h"
 #include "sheet_fixture.h"
 
 namespace qelm::sheet_test {
@@ -22,7 +24,7 @@ protected:
             if (id != w && app.ui.control(id).window == w) out.push_back(&app.ui.control(id));
         return out;
     }
-    void openPage2() { ASSERT_TRUE(app.ui.userClick("PushButton1212")); }
+    void openPage2() { ASSERT_TRUE(app.ui.userClick(characterPreviewControls.pageTwoButton)); }
 };
 
 TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
@@ -37,7 +39,7 @@ TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
     EXPECT_EQ(menuItems, 7);
     EXPECT_EQ(controls[0]->kind, tk::Kind::Menu);
     EXPECT_EQ(controls[0]->text, "Character");
-    EXPECT_EQ(controls.back()->name, "PushButton1212");
+    EXPECT_EQ(controls.back()->name, characterPreviewControls.pageTwoButton);
     EXPECT_EQ(controls.back()->text, "Page 2     >>>");
 
     const std::vector<std::pair<std::string, bool>> menu = {
@@ -51,26 +53,26 @@ TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
 
 TEST_F(PreviewTest, CellsTakeTheirPlacesColoursAndFonts) {
     struct Case {
-        std::string name;
+        std::string_view name;
         tk::Kind kind;
         int x, y, w, h;
         std::optional<tk::Colour> colour;
     };
     const tk::Colour value = tk::rgb(55, 185, 200);
     const Case cases[] = {
-        {"previewRaceText", tk::Kind::CText, 308, 8, 96, 20, value},
-        {"EditText1211", tk::Kind::EditText, 20, 28, 208, 20, std::nullopt},
-        {"previewLevelText", tk::Kind::CText, 200, 52, 28, 20, value},
-        {"previewWisdomModifierText", tk::Kind::CText, 116, 204, 24, 20, std::nullopt},
-        {"previewBaseAttackText", tk::Kind::CText, 284, 184, 28, 20, std::nullopt},
-        {"previewWillText", tk::Kind::CText, 412, 156, 32, 20, std::nullopt},
+        {characterPreviewControls.raceText, tk::Kind::CText, 308, 8, 96, 20, value},
+        {characterPreviewControls.nameBox, tk::Kind::EditText, 20, 28, 208, 20, std::nullopt},
+        {characterPreviewControls.levelText, tk::Kind::CText, 200, 52, 28, 20, value},
+        {characterPreviewControls.wisdomModifierText, tk::Kind::CText, 116, 204, 24, 20, std::nullopt},
+        {characterPreviewControls.baseAttackText, tk::Kind::CText, 284, 184, 28, 20, std::nullopt},
+        {characterPreviewControls.willText, tk::Kind::CText, 412, 156, 32, 20, std::nullopt},
         {"previewSkillRow1NameText", tk::Kind::LText, 8, 40, 148, 20, std::nullopt},
         {"previewSkillRow16TotalText", tk::Kind::LText, 288, 400, 28, 20, std::nullopt},
         {"previewSkillRow5MiscText", tk::Kind::LText, 252, 136, 28, 20, std::nullopt},
         {"previewWeapon1NameText", tk::Kind::LText, 12, 292, 148, 20, value},
         {"previewWeapon4CriticalText", tk::Kind::CText, 344, 364, 60, 20, value},
-        {"previewFeatList", tk::Kind::List, 16, 420, 328, 116, std::nullopt},
-        {"PushButton1212", tk::Kind::PushButton, 700, 504, 100, 28, std::nullopt},
+        {characterPreviewControls.featList, tk::Kind::List, 16, 420, 328, 116, std::nullopt},
+        {characterPreviewControls.pageTwoButton, tk::Kind::PushButton, 700, 504, 100, 28, std::nullopt},
     };
     for (const Case& c : cases) {
         const auto& control = app.ui.control(c.name);
@@ -84,9 +86,9 @@ TEST_F(PreviewTest, CellsTakeTheirPlacesColoursAndFonts) {
     EXPECT_EQ(group.background, tk::rgb(192, 192, 192));
     EXPECT_EQ(*group.font, (tk::Font{"Arial", 10, tk::attr::Bold}));
     // Before any fill only the race and class fields show a caption.
-    EXPECT_EQ(text("previewRaceText"), "Race");
-    EXPECT_EQ(text("previewClassText"), "Class");
-    EXPECT_EQ(text("previewAgeText"), "");
+    EXPECT_EQ(text(characterPreviewControls.raceText), "Race");
+    EXPECT_EQ(text(characterPreviewControls.classText), "Class");
+    EXPECT_EQ(text(characterPreviewControls.ageText), "");
     EXPECT_EQ(app.ui.text(preview::skillCell(7, SkillCell::Total)), "");
     EXPECT_EQ(app.ui.text(preview::weaponCell(2, WeaponCell::Damage)), "");
     // Headings in Arial 10 bold underlined.
@@ -97,12 +99,12 @@ TEST_F(PreviewTest, CellsTakeTheirPlacesColoursAndFonts) {
 }
 
 TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
-    EXPECT_FALSE(app.ui.isEnabled("MenuItem_1713"));
+    EXPECT_FALSE(app.ui.isEnabled(characterPreviewControls.levelUpItem));
     app.ui.openWindow("characterPreviewWindow");
-    EXPECT_FALSE(app.ui.userClick("MenuItem_1713"));
+    EXPECT_FALSE(app.ui.userClick(characterPreviewControls.levelUpItem));
     const CharacterState before = app.ch;
-    app.ui.setEnable("MenuItem_1713", true);  // even if it ran, it changes nothing
-    EXPECT_TRUE(app.ui.userClick("MenuItem_1713"));
+    app.ui.setEnable(characterPreviewControls.levelUpItem, true);  // even if it ran, it changes nothing
+    EXPECT_TRUE(app.ui.userClick(characterPreviewControls.levelUpItem));
     EXPECT_EQ(app.ch, before);
     for (tk::Id w : app.ui.windows()) {
         if (w != app.ui.mainWindow() && w != app.ui.id("characterPreviewWindow")) {
@@ -114,9 +116,9 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
 
 TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
     app.ui.openWindow("characterPreviewWindow");
-    app.ui.userType("EditText1211", "Tess");
+    app.ui.userType(characterPreviewControls.nameBox, "Tess");
     EXPECT_EQ(app.ch.characterName, "Tess");
-    app.ui.userType("EditText1211", "");
+    app.ui.userType(characterPreviewControls.nameBox, "");
     EXPECT_EQ(app.ch.characterName, "");
 }
 
@@ -127,19 +129,19 @@ TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
     const auto controls = controlsOf("previewPage2Window");
     ASSERT_EQ(controls.size(), 37u);
     EXPECT_EQ(controls.front()->text, "Armor");
-    EXPECT_EQ(controls.back()->name, "PushButton1255");
-    EXPECT_EQ(app.ui.control("MleText1254").hint, "Enter an unusual trait for your character.");
-    EXPECT_EQ(app.ui.control("MleText1254").textLimit, 100);
-    EXPECT_EQ(app.ui.control("MleText1260").hint, "This is for a small description of your character.");
-    EXPECT_EQ(app.ui.control("MleText1260").textLimit, 500);
-    for (const char* box : {"EditText1242", "EditText1243"}) {
+    EXPECT_EQ(controls.back()->name, previewPage2Controls.closeButton);
+    EXPECT_EQ(app.ui.control(previewPage2Controls.unusualCharacteristicBox).hint, "Enter an unusual trait for your character.");
+    EXPECT_EQ(app.ui.control(previewPage2Controls.unusualCharacteristicBox).textLimit, 100);
+    EXPECT_EQ(app.ui.control(previewPage2Controls.descriptionBox).hint, "This is for a small description of your character.");
+    EXPECT_EQ(app.ui.control(previewPage2Controls.descriptionBox).textLimit, 500);
+    for (std::string_view box : {previewPage2Controls.heightBox, previewPage2Controls.weightBox}) {
         EXPECT_EQ(app.ui.control(box).textLimit, 3) << box;
         EXPECT_TRUE(app.ui.control(box).has(tk::style::ES_NUMBER)) << box;
     }
-    EXPECT_EQ(app.ui.control("Radio1249").background, tk::rgb(83, 123, 172));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton1266"));
-    EXPECT_FALSE(app.ui.isEnabled("page2PortraitButton"));
-    EXPECT_EQ(app.ui.control("page2PortraitButton").text, "Append Character Portrait");
+    EXPECT_EQ(app.ui.control(previewPage2Controls.femaleRadio).background, tk::rgb(83, 123, 172));
+    EXPECT_TRUE(app.ui.isEnabled(previewPage2Controls.randomCharacteristicButton));
+    EXPECT_FALSE(app.ui.isEnabled(previewPage2Controls.portraitButton));
+    EXPECT_EQ(app.ui.control(previewPage2Controls.portraitButton).text, "Append Character Portrait");
 }
 
 TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
@@ -155,31 +157,31 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     EXPECT_TRUE(app.ui.isOpen("previewPage2Window"));
-    EXPECT_EQ(text("page2Armor1NameText"), "Chainmail");
-    EXPECT_EQ(text("page2Armor1BonusText"), "5");
-    EXPECT_EQ(text("page2Armor3NameText"), "Extra 3");
-    EXPECT_EQ(text("EditText1242"), "52");
-    EXPECT_EQ(text("EditText1243"), "0");
-    EXPECT_EQ(text("EditText1244"), "Red");
-    EXPECT_EQ(text("MleText1254"), "a scar");
-    EXPECT_TRUE(app.ui.isChecked("Radio1248"));
-    EXPECT_FALSE(app.ui.isChecked("Radio1249"));
-    ASSERT_EQ(app.ui.getCount("page2EquipmentList"), 2);
-    EXPECT_EQ(app.ui.rowText("page2EquipmentList", 2), "Arrows");
-    ASSERT_EQ(app.ui.getCount("page2LanguageList"), 2);
-    EXPECT_EQ(app.ui.rowText("page2LanguageList", 1), "Common");
-    ASSERT_EQ(app.ui.getCount("page2SpellList"), 2);
-    EXPECT_EQ(app.ui.rowText("page2SpellList", 1), "Light [0] (Evocation)");
-    EXPECT_EQ(app.ui.rowText("page2SpellList", 2), "Sleep  [1]  (Enchantment)");
+    EXPECT_EQ(text(previewPage2Controls.armor1NameText), "Chainmail");
+    EXPECT_EQ(text(previewPage2Controls.armor1BonusText), "5");
+    EXPECT_EQ(text(previewPage2Controls.armor3NameText), "Extra 3");
+    EXPECT_EQ(text(previewPage2Controls.heightBox), "52");
+    EXPECT_EQ(text(previewPage2Controls.weightBox), "0");
+    EXPECT_EQ(text(previewPage2Controls.hairBox), "Red");
+    EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), "a scar");
+    EXPECT_TRUE(app.ui.isChecked(previewPage2Controls.maleRadio));
+    EXPECT_FALSE(app.ui.isChecked(previewPage2Controls.femaleRadio));
+    ASSERT_EQ(app.ui.getCount(previewPage2Controls.equipmentList), 2);
+    EXPECT_EQ(app.ui.rowText(previewPage2Controls.equipmentList, 2), "Arrows");
+    ASSERT_EQ(app.ui.getCount(previewPage2Controls.languageList), 2);
+    EXPECT_EQ(app.ui.rowText(previewPage2Controls.languageList, 1), "Common");
+    ASSERT_EQ(app.ui.getCount(previewPage2Controls.spellList), 2);
+    EXPECT_EQ(app.ui.rowText(previewPage2Controls.spellList, 1), "Light [0] (Evocation)");
+    EXPECT_EQ(app.ui.rowText(previewPage2Controls.spellList, 2), "Sleep  [1]  (Enchantment)");
 
     // One of two pieces sold, the page opened again: row 2 blank, no languages left.
     app.ch.armorOwned = 1;
     setLanguageCount(app.ch, 0);
     openPage2();
-    EXPECT_EQ(text("page2Armor2NameText"), " ");
-    EXPECT_EQ(text("page2Armor2BonusText"), " ");
-    EXPECT_EQ(app.ui.getCount("page2LanguageList"), 0);
-    EXPECT_EQ(app.ui.getCount("page2EquipmentList"), 2);
+    EXPECT_EQ(text(previewPage2Controls.armor2NameText), " ");
+    EXPECT_EQ(text(previewPage2Controls.armor2BonusText), " ");
+    EXPECT_EQ(app.ui.getCount(previewPage2Controls.languageList), 0);
+    EXPECT_EQ(app.ui.getCount(previewPage2Controls.equipmentList), 2);
 }
 
 TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
@@ -187,59 +189,59 @@ TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     EXPECT_EQ(app.ch.gender, 'M');
-    app.ui.userType("EditText1242", "6a9");  // letters are refused
+    app.ui.userType(previewPage2Controls.heightBox, "6a9");  // letters are refused
     EXPECT_EQ(app.ch.heightInches, 69);
-    app.ui.userType("EditText1243", "2145");  // three digits at most
+    app.ui.userType(previewPage2Controls.weightBox, "2145");  // three digits at most
     EXPECT_EQ(app.ch.weightPounds, 214);
-    app.ui.userType("EditText1244", "Black");
-    app.ui.userType("EditText1245", "Grey");
+    app.ui.userType(previewPage2Controls.hairBox, "Black");
+    app.ui.userType(previewPage2Controls.eyesBox, "Grey");
     EXPECT_EQ(app.ch.hairColor, "Black");
     EXPECT_EQ(app.ch.eyeColor, "Grey");
-    app.ui.userClick("Radio1249");
+    app.ui.userClick(previewPage2Controls.femaleRadio);
     EXPECT_EQ(app.ch.gender, 'F');
     openPage2();
-    EXPECT_TRUE(app.ui.isChecked("Radio1249"));
-    EXPECT_FALSE(app.ui.isChecked("Radio1248"));
-    app.ui.userClick("Radio1248");
+    EXPECT_TRUE(app.ui.isChecked(previewPage2Controls.femaleRadio));
+    EXPECT_FALSE(app.ui.isChecked(previewPage2Controls.maleRadio));
+    app.ui.userClick(previewPage2Controls.maleRadio);
     EXPECT_EQ(app.ch.gender, 'M');
 }
 
 TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
-    app.ui.userType("MleText1260", "Tall");
+    app.ui.userType(previewPage2Controls.descriptionBox, "Tall");
     EXPECT_EQ(app.ch.hasDescription, 0);
-    app.ui.userType("MleText1260", "Tall.");
+    app.ui.userType(previewPage2Controls.descriptionBox, "Tall.");
     EXPECT_EQ(app.ch.hasDescription, 1);
-    app.ui.userType("MleText1260", "Odd");
+    app.ui.userType(previewPage2Controls.descriptionBox, "Odd");
     EXPECT_EQ(app.ch.hasDescription, 1);
     EXPECT_EQ(app.ch.characterDescription, "Odd");
     EXPECT_EQ(app.ch.descriptionLength, 3);
     // The page fill leaves the description box alone.
     openPage2();
-    EXPECT_EQ(text("MleText1260"), "Odd");
+    EXPECT_EQ(text(previewPage2Controls.descriptionBox), "Odd");
 }
 
 TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     app.random.seed(77);
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
-    ASSERT_TRUE(app.ui.userClick("PushButton1266"));
+    ASSERT_TRUE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
     const int drawn = app.ch.categoryRow;
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, kUnusualCharacteristicCount);
     EXPECT_EQ(app.ch.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
-    EXPECT_EQ(text("MleText1254"), app.ch.unusualCharacteristic);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton1266"));
-    EXPECT_FALSE(app.ui.userClick("PushButton1266"));
-    app.ui.userType("MleText1254", "webbed toes");  // typing replaces the drawn text
+    EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), app.ch.unusualCharacteristic);
+    EXPECT_FALSE(app.ui.isEnabled(previewPage2Controls.randomCharacteristicButton));
+    EXPECT_FALSE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
+    app.ui.userType(previewPage2Controls.unusualCharacteristicBox, "webbed toes");  // typing replaces the drawn text
     EXPECT_EQ(app.ch.unusualCharacteristic, "webbed toes");
 
-    ASSERT_TRUE(app.ui.userClick("PushButton1255"));
+    ASSERT_TRUE(app.ui.userClick(previewPage2Controls.closeButton));
     EXPECT_FALSE(app.ui.isOpen("previewPage2Window"));
     openPage2();
-    EXPECT_TRUE(app.ui.isEnabled("PushButton1266"));
-    EXPECT_EQ(text("MleText1254"), "webbed toes");
+    EXPECT_TRUE(app.ui.isEnabled(previewPage2Controls.randomCharacteristicButton));
+    EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), "webbed toes");
 }
 
 TEST_F(PreviewTest, HandlersAreBoundToTheirControls) {

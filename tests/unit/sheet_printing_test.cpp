@@ -5,9 +5,11 @@
 #include <deque>
 #include <map>
 
+#include "sheet/preview_window.h"
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
+#include "shell/main_window.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -41,8 +43,8 @@ protected:
 
 TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
     finishFighter();
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.printJobs, (std::vector<std::string>{"My Job, Copy "}));
     EXPECT_EQ(platform.pagesStarted, 2);
@@ -75,7 +77,7 @@ TEST_F(PrintTest, SpellCastersPrintThreePages) {
         platform.printed.clear();
         app.ch.classCode = code;
         app.ch.characterName = std::string("Caster ") + code;
-        ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+        ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
         const auto pages = printedPages();
         ASSERT_EQ(pages.size(), 3u) << code;
         EXPECT_EQ(pages[2].front(), "************* SPELL SECTION ************* ") << code;
@@ -87,14 +89,14 @@ TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
     app.ch.featSlots[1] = {"Alertness", 1};
     app.ch.featSlots[4] = {"Toughness", 80};
     app.ch.featList = {"Stale"};
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Alertness", "Toughness"}));
     EXPECT_EQ(printedPages()[0].back(), "Alertness, Toughness, ");
 
     platform.printed.clear();
     app.ch.hasLeveledUp = 1;
     app.ch.featList = {"Level-up Feat"};
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Level-up Feat"}));
     EXPECT_EQ(printedPages()[0].back(), "Level-up Feat, ");
 }
@@ -102,7 +104,7 @@ TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
 TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
     app.ch.characterName = "Bob";
     platform.printerAnswers.push_back("");
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     const auto& m = onlyMessage();
     EXPECT_EQ(m.title, "Print Aborted.");
     EXPECT_EQ(m.text, "Print Aborted.");
@@ -118,7 +120,7 @@ TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
 TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
     finishWizard();
     app.ch.characterName = "Bob";
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     platform.messages.clear();
     auto folderContents = [&] {
         std::map<std::string, std::string> files;
@@ -132,19 +134,19 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
     app.ch.goldPieces = 77;  // the prints show the character as it is now
 
     struct Print {
-        const char* command;
+        std::string_view command;
         std::deque<std::string> printers;
         std::deque<std::optional<tk::FontChoice>> fonts;
         bool printed;
     };
     const tk::FontChoice courier{"Courier New", 10, 0};
     const Print prints[] = {
-        {"MenuItem_1706", {"Printer"}, {}, true},
-        {"MenuItem_1706", {""}, {}, false},
-        {"MenuItem_1715", {"Printer"}, {courier}, true},
-        {"MenuItem_1715", {""}, {}, false},
-        {"MenuItem_1715", {"Printer"}, {std::nullopt}, false},
-        {"MenuItem_1715", {"Printer"}, {tk::FontChoice{"", 10, 0}}, false},
+        {characterPreviewControls.printSheetItem, {"Printer"}, {}, true},
+        {characterPreviewControls.printSheetItem, {""}, {}, false},
+        {characterPreviewControls.printWithFontsItem, {"Printer"}, {courier}, true},
+        {characterPreviewControls.printWithFontsItem, {""}, {}, false},
+        {characterPreviewControls.printWithFontsItem, {"Printer"}, {std::nullopt}, false},
+        {characterPreviewControls.printWithFontsItem, {"Printer"}, {tk::FontChoice{"", 10, 0}}, false},
     };
     for (const Print& p : prints) {
         platform.printed.clear();
@@ -155,7 +157,7 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
         const auto pages = printedPages();
         ASSERT_EQ(pages.size(), p.printed ? 3u : 0u) << p.command;
         if (p.printed) {
-            const SheetLayout& layout = std::string_view(p.command) == "MenuItem_1706" ? kPlainSheet : kFontSheet;
+            const SheetLayout& layout = std::string_view(p.command) == characterPreviewControls.printSheetItem ? kPlainSheet : kFontSheet;
             EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.ch, layout))) << p.command;
             EXPECT_NE(std::find(pages[1].begin(), pages[1].end(), "Gold Pieces:     77 "), pages[1].end());
         }
@@ -188,14 +190,14 @@ TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
 
 TEST_F(PrintTest, UnwritableSheetIsReportedBeforeAnyDialog) {
     app.ch.characterName = std::string(300, 'n');
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1706"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_EQ(onlyMessage().title, "Unable to Write Character Sheet");
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(platform.printJobs.empty());
 
     platform.messages.clear();
     platform.printerAnswers.push_back("must stay unasked");
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].title, "Unable to Write Character Sheet");
     EXPECT_EQ(platform.printerAnswers.size(), 1u);
@@ -203,7 +205,7 @@ TEST_F(PrintTest, UnwritableSheetIsReportedBeforeAnyDialog) {
 
 TEST_F(PrintTest, FontPrintWarnsFirstAndCancelWritesNothing) {
     platform.messageAnswers.push_back(tk::Answer::Cancel);
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].title, "Warning!!!");
     EXPECT_EQ(platform.messages[0].text,
@@ -233,7 +235,7 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
         platform.messages.clear();
         platform.printerAnswers = {c.printer};
         platform.fontAnswers = {c.font};
-        ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+        ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
         ASSERT_EQ(platform.messages.size(), 2u) << c.title;
         EXPECT_EQ(platform.messages[1].title, c.title);
         EXPECT_EQ(platform.messages[1].text, c.text);
@@ -255,7 +257,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     app.ch.featSlots[3] = {"Dodge", 9};
     app.ch.featsTaken = 3;
     platform.fontAnswers = {tk::FontChoice{"Garamond", 20, tk::attr::Bold}};
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1715"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
     EXPECT_EQ(platform.messages.size(), 1u);  // the warning only
     EXPECT_EQ(platform.printerFont.face, "Garamond");
     EXPECT_EQ(platform.printerFont.points, 12);

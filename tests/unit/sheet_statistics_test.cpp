@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/new_character.h"
+#include "sheet/preview_window.h"
 #include "shell/main_window.h"
 #include "sheet/final_statistics.h"
 #include "levelup/levelup.h"
@@ -18,7 +19,7 @@ using preview::WeaponCell;
 
 class StepFiveTest : public SheetTest {
 protected:
-    void stepFive() { ASSERT_TRUE(app.ui.userClick("PushButton38")); }
+    void stepFive() { ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton)); }
     std::string skill(int row, SkillCell cell) const { return app.ui.text(preview::skillCell(row, cell)); }
     std::string weapon(int row, WeaponCell cell) const { return app.ui.text(preview::weaponCell(row, cell)); }
 };
@@ -38,8 +39,8 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     CharacterState after = app.ch;
     after.scratchResult = before.scratchResult;
     EXPECT_EQ(after, before);
-    EXPECT_EQ(app.ui.getCount("previewFeatList"), 0);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton38"));
+    EXPECT_EQ(app.ui.getCount(characterPreviewControls.featList), 0);
+    EXPECT_TRUE(app.ui.isEnabled(mainWindowControls.stepFiveButton));
 }
 
 TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
@@ -54,9 +55,9 @@ TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
         EXPECT_EQ(ch.reflexSave, 5) << press;
         EXPECT_EQ(ch.willSave, 3) << press;
     }
-    EXPECT_EQ(text("previewFortitudeText"), "4");
-    EXPECT_EQ(text("previewReflexText"), "5");
-    EXPECT_EQ(text("previewWillText"), "3");
+    EXPECT_EQ(text(characterPreviewControls.fortitudeText), "4");
+    EXPECT_EQ(text(characterPreviewControls.reflexText), "5");
+    EXPECT_EQ(text(characterPreviewControls.willText), "3");
 }
 
 TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
@@ -186,7 +187,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
         EXPECT_EQ(ch.weaponFinesseFlags[j], j == 24 ? 1 : 0) << j;
     }
 
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));  // "Format Character Sheet"
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));  // "Format Character Sheet"
     const auto row = lines(*page("Brannoc1page1.txt")).at(26);
     EXPECT_TRUE(row.starts_with("Shortsword" + std::string(10, ' ') + "   (")) << row;
     EXPECT_TRUE(row.ends_with("(Yes)   (Yes)")) << row;
@@ -201,10 +202,10 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     // The level-up's feat lines name the weapon, and the sheet written after it shows them.
     ch.featFlags[88] = 1;  // Weapon Finesse
     ch.featFlags[89] = 1;  // Weapon Focus
-    PushButton1286_onClick(app);
+    finishLevelingUp(app);
     EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Focus (Sword, short)"), 1);
     EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Finesse (Sword, short)"), 1);
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     const std::string feats = lines(*page("Brannoc1page1.txt")).back();
     EXPECT_NE(feats.find("Weapon Finesse (Sword, short), "), std::string::npos) << feats;
     EXPECT_NE(feats.find("Weapon Focus (Sword, short), "), std::string::npos) << feats;
@@ -214,25 +215,25 @@ TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {
     finishFighter();
     stepFive();
     EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
-    const std::pair<const char*, const char*> cells[] = {
-        {"EditText1211", "Brannoc"},
-        {"previewAgeText", "45"},
-        {"previewRaceText", "Dwarf"},
-        {"previewClassText", "Fighter"},
-        {"previewLevelText", "1"},
-        {"previewAlignmentText", "Lawful Good"},
-        {"previewSpecialtyText", "NA"},
-        {"previewStrengthScoreText", "15"},
-        {"previewCharismaScoreText", "8"},
-        {"previewConstitutionModifierText", "3"},
-        {"previewCharismaModifierText", "-1"},
-        {"previewHitPointsText", "13"},
-        {"previewArmorClassText", "17"},
-        {"previewInitiativeText", "1"},
-        {"previewBaseAttackText", "1"},
-        {"previewFortitudeText", "5"},
-        {"previewReflexText", "1"},
-        {"previewWillText", "0"},
+    const std::pair<std::string_view, const char*> cells[] = {
+        {characterPreviewControls.nameBox, "Brannoc"},
+        {characterPreviewControls.ageText, "45"},
+        {characterPreviewControls.raceText, "Dwarf"},
+        {characterPreviewControls.classText, "Fighter"},
+        {characterPreviewControls.levelText, "1"},
+        {characterPreviewControls.alignmentText, "Lawful Good"},
+        {characterPreviewControls.specialtyText, "NA"},
+        {characterPreviewControls.strengthScoreText, "15"},
+        {characterPreviewControls.charismaScoreText, "8"},
+        {characterPreviewControls.constitutionModifierText, "3"},
+        {characterPreviewControls.charismaModifierText, "-1"},
+        {characterPreviewControls.hitPointsText, "13"},
+        {characterPreviewControls.armorClassText, "17"},
+        {characterPreviewControls.initiativeText, "1"},
+        {characterPreviewControls.baseAttackText, "1"},
+        {characterPreviewControls.fortitudeText, "5"},
+        {characterPreviewControls.reflexText, "1"},
+        {characterPreviewControls.willText, "0"},
     };
     for (auto [cell, expected] : cells) EXPECT_EQ(text(cell), expected) << cell;
 }
@@ -292,13 +293,13 @@ TEST_F(StepFiveTest, FeatsAndSpellNamesListedOnceHoweverOftenPressed) {
     app.ch.featsTaken = 2;
     stepFive();
     stepFive();
-    ASSERT_EQ(app.ui.getCount("previewFeatList"), 2);
-    EXPECT_EQ(app.ui.rowText("previewFeatList", 1), "Scribe Scroll");
-    EXPECT_EQ(app.ui.rowText("previewFeatList", 2), "Toughness");
+    ASSERT_EQ(app.ui.getCount(characterPreviewControls.featList), 2);
+    EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 1), "Scribe Scroll");
+    EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 2), "Toughness");
     EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Scribe Scroll", "Toughness", "Alertness"}));
     EXPECT_EQ(app.ch.arcaneSpellsKnown, (std::vector<std::string>{"Magic Missile", "Light"}));
     EXPECT_TRUE(app.ch.bardSpellsKnown.empty());
-    EXPECT_EQ(text("previewSpecialtyText"), "Evocation");
+    EXPECT_EQ(text(characterPreviewControls.specialtyText), "Evocation");
 }
 
 TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
@@ -307,8 +308,8 @@ TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
     app.ch.knownSpells[3].name = "Daze";
     app.ch.stepFourDone = 1;
     stepFive();
-    ASSERT_EQ(app.ui.getCount("previewFeatList"), 1);
-    EXPECT_EQ(app.ui.rowText("previewFeatList", 1), " ");
+    ASSERT_EQ(app.ui.getCount(characterPreviewControls.featList), 1);
+    EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 1), " ");
     EXPECT_TRUE(app.ch.featList.empty());
     EXPECT_EQ(app.ch.bardSpellsKnown, (std::vector<std::string>{"Light", "Daze"}));
     EXPECT_TRUE(app.ch.arcaneSpellsKnown.empty());
@@ -320,13 +321,13 @@ TEST_F(StepFiveTest, ClericSpecialtyShowsBothDomains) {
     app.ch.domainName2 = "Sun";
     app.ch.stepFourDone = 1;
     stepFive();
-    EXPECT_EQ(text("previewSpecialtyText"), "Good / Sun");
+    EXPECT_EQ(text(characterPreviewControls.specialtyText), "Good / Sun");
 }
 
 TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
     finishFighter();
     stepFive();
-    MenuItem_102_onClick(app);  // New Character
+    startNewCharacter(app);  // New Character
     EXPECT_EQ(app.ch.savesRaised, 0);
     app.ch.classCode = 'w';
     app.ch.abilityModifiers = {0, 0, 0, 0, 1, 0};
@@ -342,13 +343,13 @@ TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
 TEST_F(StepFiveTest, CloseWindowThenStepFiveShowsItAgainFilled) {
     finishFighter();
     stepFive();
-    app.ui.setText("previewHitPointsText", "stale");
-    ASSERT_TRUE(app.ui.userClick("MenuItem_1704"));
+    app.ui.setText(characterPreviewControls.hitPointsText, "stale");
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.closeItem));
     EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
-    EXPECT_EQ(text("previewRaceText"), "Dwarf");  // hidden windows keep their fields
+    EXPECT_EQ(text(characterPreviewControls.raceText), "Dwarf");  // hidden windows keep their fields
     stepFive();
     EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
-    EXPECT_EQ(text("previewHitPointsText"), "13");
+    EXPECT_EQ(text(characterPreviewControls.hitPointsText), "13");
 }
 
 }  // namespace

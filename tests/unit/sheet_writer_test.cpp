@@ -6,9 +6,12 @@
 #include <tuple>
 
 #include "sheet/final_statistics.h"
+#include "sheet/preview_page2.h"
+#include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
 #include "child_process.h"
+#include "shell/main_window.h"
 
 #include <sys/resource.h>
 
@@ -22,7 +25,7 @@ class WriterTest : public SheetTest {
 protected:
     void format() {
         app.ui.openWindow("characterPreviewWindow");
-        ASSERT_TRUE(app.ui.userClick("MenuItem_1705"));
+        ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     }
     std::vector<std::string> page1() const { return lines(sheetPage1(app.ch, kPlainSheet)); }
     std::vector<std::string> page2() const { return lines(sheetPage2(app.ch, kPlainSheet)); }
@@ -37,7 +40,7 @@ protected:
 
 TEST_F(WriterTest, FighterPageOneLineByLine) {
     finishFighter();
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));  // Step Five
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));  // Step Five
     format();
     EXPECT_EQ(platform.messages.at(0).title, "Format Complete");
     EXPECT_EQ(platform.messages.at(0).text, "Character Sheet Formatted!");
@@ -150,7 +153,7 @@ TEST_F(WriterTest, FighterPageTwoLineByLine) {
 
 TEST_F(WriterTest, WizardPageThreeListsSpellsAfterTheCantripLine) {
     finishWizard();
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));
     format();
     const auto text = page("Mira1page3.txt");
     ASSERT_TRUE(text);
@@ -239,7 +242,7 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
     finishFighter();
     app.ch.skillSlots[5].isUsed = 1;
     app.ch.skillSlots[5].name = "Knowledge (architecture and engineering)";  // 40 characters already
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));
     const CharacterState before = app.ch;
     format();
     const auto first = page("Brannoc1page1.txt");
@@ -260,11 +263,11 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
 
     // So Step Five, the preview and its second page, after the sheet was written, show them
     // as they are.
-    ASSERT_TRUE(app.ui.userClick("PushButton38"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));
     EXPECT_EQ(text("previewWeapon1NameText"), "Battleaxe");
     EXPECT_EQ(text("previewSkillRow1NameText"), "Climb");
-    ASSERT_TRUE(app.ui.userClick("PushButton1212"));
-    EXPECT_EQ(text("page2Armor1NameText"), "Chainmail");
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.pageTwoButton));
+    EXPECT_EQ(text(previewPage2Controls.armor1NameText), "Chainmail");
 
     format();
     EXPECT_EQ(page("Brannoc1page1.txt"), first);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/catalogue.h"
 
@@ -52,17 +53,17 @@ TEST_F(StartupTest, WindowsTakeTheirCaptionSizePositionStyleAndColour) {
 }
 
 TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
-    const auto& stepOne = app.ui.control("PushButton18");
+    const auto& stepOne = app.ui.control(qelm::mainWindowControls.stepOneButton);
     EXPECT_EQ(stepOne.hint, "To create a character start by clicking here.");
     ASSERT_TRUE(stepOne.font);
     EXPECT_EQ(*stepOne.font, (tk::Font{"Cataneo BT", 10, 0}));
     EXPECT_FALSE(stepOne.background);
-    EXPECT_EQ(app.ui.control("PushButton25").text, "EXIT ");
-    EXPECT_TRUE(app.ui.control("PushButton25").hint.empty());
-    const auto& picture = app.ui.control("mainTrademarkText");
+    EXPECT_EQ(app.ui.control(qelm::mainWindowControls.exitButton).text, "EXIT ");
+    EXPECT_TRUE(app.ui.control(qelm::mainWindowControls.exitButton).hint.empty());
+    const auto& picture = app.ui.control(qelm::mainWindowControls.trademarkText);
     EXPECT_TRUE(picture.bitmapLoaded);
     EXPECT_FALSE(picture.font);  // keeps the toolkit's default control font
-    EXPECT_FALSE(app.ui.isEnabled("deleteCharacterFilesItem"));
+    EXPECT_FALSE(app.ui.isEnabled(qelm::mainWindowControls.deleteCharacterFilesItem));
     // 17 controls, four menus and seven menu items
     const auto& mainWindow = app.ui.control("mainWindow");
     int count = 0;

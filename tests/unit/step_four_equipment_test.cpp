@@ -2,6 +2,8 @@
 // coins, and selling back with small coins gathered, the slots staying in step with the list.
 
 #include "rules/equipment.h"
+#include "sheet/preview_page2.h"
+#include "sheet/preview_window.h"
 #include "step_four_fixture.h"
 #include "steps/equipment_shop.h"
 
@@ -280,9 +282,9 @@ TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
     ASSERT_EQ(used(), 48);
     ASSERT_EQ(app.ch.purchasedItems[50].name, app.ch.purchasedItems[49].name);
     app.ui.openWindow("characterPreviewWindow");
-    click("PushButton1212");
-    EXPECT_EQ(rows("page2EquipmentList"), rows("List674"));
-    EXPECT_EQ(rows("page2EquipmentList").size(), 48u);
+    click(characterPreviewControls.pageTwoButton);
+    EXPECT_EQ(rows(previewPage2Controls.equipmentList), rows("List674"));
+    EXPECT_EQ(rows(previewPage2Controls.equipmentList).size(), 48u);
 }
 
 TEST_F(EquipmentShop, PickingAPurchaseShowsItsQuantityAndEnablesSelling) {

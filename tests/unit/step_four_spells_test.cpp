@@ -1,6 +1,7 @@
 // Spell selection: the allowances "Select Spells" gives, picking and taking spells with the
 // opposition schools of a specialist, Spell Mastery and Quicken Spell, and removing spells.
 
+#include "shell/main_window.h"
 #include "step_four_fixture.h"
 #include "steps/spell_choice.h"
 
@@ -323,7 +324,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     ASSERT_EQ(text("spellFirstFeatText"), "Spell Mastery");
     click("PushButton697");
     app.ui.openWindow("mainWindow");
-    click("MenuItem_102");  // New Character
+    click(mainWindowControls.newCharacterItem);  // New Character
     ASSERT_EQ(app.ch.charactersBegun, 1);
     selectSpells('w');
     EXPECT_TRUE(rows("List707").empty());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/feat_list.h"
+#include "shell/main_window.h"
 #include "step_three_app.h"
 #include "steps/feat_window.h"
 
@@ -384,7 +385,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
 
     // The next character's Feats window shows no feat chosen by the one before.
     choose(9);
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     openFeats('f', 3);
     EXPECT_EQ(app.ui.chosenRow("List362"), 0);
     take();

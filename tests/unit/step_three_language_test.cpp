@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "levelup/worksheet_controls.h"
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
 #include "steps/known_languages.h"
@@ -138,9 +139,9 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
 
 TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     // The worksheet's rank boxes of Appraise, Ride and Use Rope; the others stay empty.
-    app.ui.setText("EditText1337", "3");
-    app.ui.setText("EditText1370", "2");  // Ride
-    app.ui.setText("EditText1380", "x");  // reads as 0
+    app.ui.setText(worksheetControls.appraiseRankBox, "3");
+    app.ui.setText(worksheetControls.rideRankBox, "2");  // Ride
+    app.ui.setText(worksheetControls.useRopeRankBox, "x");  // reads as 0
     app.ch.secondClassName = "Bard";
     app.ch.languageSkillPoints = 2;
     setKnownLanguages(app.ch, {"Common", "Elven"});
@@ -157,7 +158,7 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     EXPECT_EQ(app.ch.skillSlots[1].worksheetRanks, 3);
     EXPECT_EQ(app.ch.skillSlots[34].worksheetRanks, 2);
     EXPECT_EQ(app.ch.ranksSpent, 8);
-    EXPECT_EQ(app.ui.text("worksheetRanksSpentText"), "8");
+    EXPECT_EQ(app.ui.text(worksheetControls.ranksSpentText), "8");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Elven", "Abyssal"}));
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "shell/main_window.h"
 #include "step_three_app.h"
 
 namespace qelm::testing {
@@ -57,7 +58,7 @@ TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
 
     // The choice made for the character before does not carry over to the next one.
     ASSERT_TRUE(app.ui.userChoose("List205", 9));
-    ASSERT_TRUE(app.ui.userClick("MenuItem_102"));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
     EXPECT_FALSE(app.ui.userClick("PushButton315"));
     beginStepThree('f', 'h', 0);
