@@ -1,7 +1,23 @@
 #pragma once
 // The Choose Bonus Languages window, the last window of Step Three.
 
+#include <string_view>
+
 namespace qelm {
+
+// The Choose Bonus Languages window's controls, by what they do.
+struct BonusLanguageControls {
+    std::string_view bonusLanguagesRemainingLabel = "bonusLanguagesRemainingLabel";
+    std::string_view languageBonusLeftText = "languageBonusLeftText";
+    std::string_view languageChoicesLabel = "languageChoicesLabel";
+    std::string_view languagesKnownLabel = "languagesKnownLabel";
+    std::string_view languageChoiceList = "List872";
+    std::string_view knownLanguageList = "List873";
+    std::string_view takeLanguageButton = "PushButton874";
+    std::string_view removeLanguageButton = "PushButton1141";
+    std::string_view finishedButton = "PushButton876";
+};
+inline constexpr BonusLanguageControls bonusLanguageControls{};
 
 struct App;
 

@@ -1,5 +1,7 @@
 // The Purchase Menu window: layout and handlers.
 
+#include "steps/purchase_menu.h"
+
 #include <array>
 
 #include "shell/app.h"

@@ -2,7 +2,17 @@
 // The Skill Language Selector: a language learnt with skill points, opened by "Speak Language"
 // of the Skill Selection window or of the level-up worksheet.
 
+#include <string_view>
+
 namespace qelm {
+
+// The Skill Language Selector's controls, by what they do.
+struct SkillLanguageControls {
+    std::string_view languageList = "List1391";
+    std::string_view takeLanguageButton = "PushButton1394";
+    std::string_view cancelButton = "PushButton1393";
+};
+inline constexpr SkillLanguageControls skillLanguageControls{};
 
 struct App;
 

@@ -3,8 +3,17 @@
 // it or the Purchase Menu.
 
 #include <functional>
+#include <string_view>
 
 namespace qelm {
+
+// The Roll Starting Money window's controls, by what they do.
+struct StartingMoneyControls {
+    std::string_view moneyGoldText = "moneyGoldText";
+    std::string_view rollButton = "PushButton436";
+    std::string_view finishedButton = "PushButton433";
+};
+inline constexpr StartingMoneyControls startingMoneyControls{};
 
 struct App;
 
