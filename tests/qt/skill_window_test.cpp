@@ -34,7 +34,7 @@ protected:
         qelm::prepareSkillWindow(app);
     }
 
-    QLineEdit* edit(const char* name) {
+    QLineEdit* edit(std::string_view name) {
         auto* w = qobject_cast<QLineEdit*>(front.widget(name));
         EXPECT_NE(w, nullptr) << name;
         return w;

@@ -12,7 +12,7 @@
 namespace qelm {
 namespace {
 
-constexpr const char* kSpinners[] = {"UpDown961", "UpDown962", "UpDown963", "UpDown964", "UpDown965", "UpDown966"};
+constexpr std::string_view kSpinners[] = {"UpDown961", "UpDown962", "UpDown963", "UpDown964", "UpDown965", "UpDown966"};
 
 class AbilityScores : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         app.ch.stepOneDone = 1;
         app.ch.racialAdjustments = {0, 2, -2, 0, 0, 0};
         app.ui.openWindow("abilityClassWindow");
-        for (const char* spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
+        for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
     }
 
     int messagesTitled(const std::string& title) const {

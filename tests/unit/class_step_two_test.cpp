@@ -27,13 +27,13 @@ const std::vector<std::string> kAllAlignments = {"Chaotic Good", "Lawful Good", 
 
 // The lists that "Step Two" fills before the window opens, as it fills them.
 void fillClassLists(App& app) {
-    auto fill = [&](const char* list, const std::vector<std::string>& rows) {
+    auto fill = [&](std::string_view list, const std::vector<std::string>& rows) {
         app.ui.clearList(list);
         app.ui.addItem(list, rows);
     };
     fill("List243", {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
     fill("List247", {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
-    for (const char* list : {"List252", "List273", "List289", "List294", "List299", "List304"}) fill(list, kAllAlignments);
+    for (std::string_view list : {"List252", "List273", "List289", "List294", "List299", "List304"}) fill(list, kAllAlignments);
     fill("List268", {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
     fill("List278", {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
     std::vector<std::string> domains;
@@ -65,9 +65,9 @@ public:
         app.ch.scoresGenerated = 1;
     }
 
-    void click(const char* control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
-    void choose(const char* list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
-    void chooseText(const char* list, const std::string& text) {
+    void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
+    void choose(std::string_view list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
+    void chooseText(std::string_view list, const std::string& text) {
         for (int k = 1; k <= app.ui.getCount(list); ++k)
             if (app.ui.rowText(list, k) == text) return choose(list, k);
         FAIL() << text << " not in " << list;
@@ -194,7 +194,7 @@ TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
 TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
     tab('c');
     struct Step {
-        const char* list;
+        std::string_view list;
         const char* domain;
         bool open;
     };
@@ -251,13 +251,13 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
 TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     tab('w');
     EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
-    for (const char* list : {"List389", "List749", "List751"}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
+    for (std::string_view list : {"List389", "List749", "List751"}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
     click("PushButton755");
     EXPECT_EQ(app.ch.isSpecialistWizard, 1);
     EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "Yes");
     ASSERT_EQ(app.ui.getCount("List389"), 8);
     EXPECT_EQ(app.ui.rowText("List389", 3), "Divination");
-    for (const char* list : {"List749", "List751"}) {
+    for (std::string_view list : {"List749", "List751"}) {
         EXPECT_TRUE(app.ui.isEnabled(list));
         ASSERT_EQ(app.ui.getCount(list), 7) << list;
         EXPECT_EQ(app.ui.rowText(list, 1), "Abjuration");

@@ -29,7 +29,7 @@ protected:
         finishFirstLevelFighter();
     }
 
-    void addIfMissing(const char* window, tk::Kind kind, const char* name) {
+    void addIfMissing(const char* window, tk::Kind kind, std::string_view name) {
         if (!app.ui.find(name)) app.ui.createEx(kind, "", app.ui.id(window), 0, 0, 10, 10, 0, 0, name);
     }
 
@@ -75,8 +75,8 @@ protected:
     }
 
     qelm::CharacterState& ch() { return app.ch; }
-    const std::string& text(const char* name) { return app.ui.text(name); }
-    std::vector<std::string> rows(const char* list) { return app.ui.control(list).rows; }
+    const std::string& text(std::string_view name) { return app.ui.text(name); }
+    std::vector<std::string> rows(std::string_view list) { return app.ui.control(list).rows; }
     const std::vector<tk::ShownMessage>& messages() { return app.ui.messages(); }
     std::string lastTitle() { return messages().empty() ? "" : messages().back().title; }
 

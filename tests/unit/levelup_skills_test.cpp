@@ -16,7 +16,7 @@ protected:
     }
     std::string box(int k) { return app.ui.text(qelm::kRankBoxNames[static_cast<std::size_t>(k - 1)]); }
     std::string mark(int k) { return app.ui.text(qelm::kClassMarkNames[static_cast<std::size_t>(k - 1)]); }
-    tk::Colour colour(const char* name) { return app.ui.control(name).background.value_or(0); }
+    tk::Colour colour(std::string_view name) { return app.ui.control(name).background.value_or(0); }
     bool noteShown() { return app.ui.isVisible("worksheetSkillsNoteText"); }
 };
 

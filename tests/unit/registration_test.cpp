@@ -55,10 +55,10 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
     }
     EXPECT_EQ(app.ui.registrations().size(), 260u);
     EXPECT_EQ(controls.size(), 251u);
-    std::set<std::string> twice;
+    std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
-    EXPECT_EQ(twice, (std::set<std::string>{"PushButton18", "PushButton25", "PushButton61", "UpDown962", "List424",
+    EXPECT_EQ(twice, (std::set<std::string_view>{"PushButton18", "PushButton25", "PushButton61", "UpDown962", "List424",
                                             "EditText313", "EditText340", "List362", "List522"}));
 }
 

@@ -101,7 +101,7 @@ protected:
 TEST_F(EquipmentShop, StartsWithItsCategoriesAndSellDisabled) {
     EXPECT_EQ(rows("List667"), (Rows{"Adventuring", "Class/Skill Tools", "Clothing", "Food/Drink/Lodging",
                                      "Mounts/Related Gear", "Special Substances", "Containers", "Weapon Ammunition"}));
-    for (const char* control : {"PushButton673", "equipmentSellQuantityEdit", "equipmentDescriptionBox"})
+    for (std::string_view control : {"PushButton673", "equipmentSellQuantityEdit", "equipmentDescriptionBox"})
         EXPECT_FALSE(app.ui.isEnabled(control)) << control;
     EXPECT_EQ(text("equipmentBuyQuantityEdit"), "1");
     EXPECT_EQ(app.ui.control("equipmentBuyQuantityEdit").textLimit, 2);

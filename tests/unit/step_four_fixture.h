@@ -21,17 +21,17 @@ class StepFour : public ::testing::Test {
 protected:
     StepFour() : app(platform, std::filesystem::temp_directory_path()) { startProgram(app); }
 
-    void click(const char* control) { ASSERT_TRUE(app.ui.userClick(control)) << control << " did not take the click"; }
-    void choose(const char* list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
-    void type(const char* edit, const char* text) { ASSERT_TRUE(app.ui.userType(edit, text)) << edit; }
+    void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control << " did not take the click"; }
+    void choose(std::string_view list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
+    void type(std::string_view edit, const char* text) { ASSERT_TRUE(app.ui.userType(edit, text)) << edit; }
     void setMoney(int gold, int silver, int copper) {
         app.ch.goldPieces = gold;
         app.ch.silverPieces = silver;
         app.ch.copperPieces = copper;
     }
     Purse purse() const { return purseOf(app.ch); }
-    std::vector<std::string> rows(const char* list) const { return app.ui.control(list).rows; }
-    std::string text(const char* control) const { return app.ui.text(control); }
+    std::vector<std::string> rows(std::string_view list) const { return app.ui.control(list).rows; }
+    std::string text(std::string_view control) const { return app.ui.text(control); }
 
     // The messages shown since the last call, as "title|text".
     std::vector<std::string> takeMessages() {

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SpellChoice, StartsWithItsFeatAndRemoveButtonsDisabled) {
-    for (const char* button : {"PushButton782", "PushButton783", "PushButton706"})
+    for (std::string_view button : {"PushButton782", "PushButton783", "PushButton706"})
         EXPECT_FALSE(app.ui.isEnabled(button)) << button;
 }
 
@@ -241,7 +241,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
     struct Case {
         const char* what;
         std::string feat1, feat2;
-        const char* button;
+        std::string_view button;
         const char* message;
     };
     const Case cases[] = {

@@ -139,7 +139,7 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
     EXPECT_EQ(counts["spellChoiceWindow"], 49);
     EXPECT_EQ(rows("List522"), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
                                      "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
-    for (const char* button : {"PushButton523", "PushButton555", "PushButton589", "PushButton595", "PushButton536"})
+    for (std::string_view button : {"PushButton523", "PushButton555", "PushButton589", "PushButton595", "PushButton536"})
         EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_EQ(app.ch.goldRollPressed, 0);
     EXPECT_EQ(app.ui.control("moneyGoldText").font->face, "Cataneo BT");

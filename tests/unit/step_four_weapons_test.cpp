@@ -480,7 +480,7 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     click("PushButton533");
     EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Sickle"}));
     EXPECT_TRUE(rows("List520").empty());
-    for (const char* answer : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
+    for (std::string_view answer : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
                                "weaponFocusText", "weaponFinesseText"})
         EXPECT_EQ(text(answer), "") << answer;
     choosePurchased(2);

@@ -11,11 +11,11 @@ namespace {
 
 using SkillWindowTest = StepThreeTest;
 
-constexpr const char* kPointsEdits[] = {"EditText340", "EditText339", "EditText222", "EditText223",
+constexpr std::string_view kPointsEdits[] = {"EditText340", "EditText339", "EditText222", "EditText223",
                                         "EditText224", "EditText225", "EditText226", "EditText227",
                                         "EditText228", "EditText229", "EditText230", "EditText231",
                                         "EditText232", "EditText233", "EditText234", "EditText235"};
-std::string edit(int row) { return kPointsEdits[row - 1]; }
+std::string edit(int row) { return std::string(kPointsEdits[row - 1]); }
 std::string finalText(int row) { return "skillSlot" + std::to_string(row) + "FinalText"; }
 std::string nameText(int row) { return "skillSlot" + std::to_string(row) + "NameText"; }
 
