@@ -23,41 +23,41 @@ constexpr tk::Colour kValueColour = palette::ValueBox;
 
 // The controls found on one page only, each with its page as parent.
 constexpr std::array kPageExtras = std::to_array<ControlSpec>({
-    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = "TabItem107", .x = 460,
+    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = classTabsControls.bardTab, .x = 460,
      .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = "TabItem107", .x = 480, .y = 104, .w = 164, .h = 116},
-    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = "TabItem108", .x = 488, .y = 72,
+    {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = classTabsControls.bardTab, .x = 480, .y = 104, .w = 164, .h = 116},
+    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = classTabsControls.clericTab, .x = 488, .y = 72,
      .w = 224, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::DropDownList, .name = cc.domain1List, .caption = "Domain 1", .parent = "TabItem108", .x = 448,
+    {.kind = Kind::DropDownList, .name = cc.domain1List, .caption = "Domain 1", .parent = classTabsControls.clericTab, .x = 448,
      .y = 96, .w = 148, .h = 936},
-    {.kind = Kind::DropDownList, .name = cc.domain2List, .caption = "Domain 2", .parent = "TabItem108", .x = 608,
+    {.kind = Kind::DropDownList, .name = cc.domain2List, .caption = "Domain 2", .parent = classTabsControls.clericTab, .x = 608,
      .y = 96, .w = 140, .h = 936},
-    {.kind = Kind::EditText, .name = cc.deityNameEdit, .caption = "Name of Deity", .parent = "TabItem108", .x = 192,
+    {.kind = Kind::EditText, .name = cc.deityNameEdit, .caption = "Name of Deity", .parent = classTabsControls.clericTab, .x = 192,
      .y = 120, .w = 216, .h = 24, .hint = "Enter your clerics deity here."},
-    {.kind = Kind::List, .name = cc.classClericDeityWeaponList, .caption = "Deity Weapon Prof/Focus", .parent = "TabItem108",
+    {.kind = Kind::List, .name = cc.classClericDeityWeaponList, .caption = "Deity Weapon Prof/Focus", .parent = classTabsControls.clericTab,
      .x = 528, .y = 172, .w = 152, .h = 80},
-    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = "TabItem111", .x = 284, .y = 88, .w = 148,
+    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = classTabsControls.monkTab, .x = 284, .y = 88, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc.monkBonusFeatList, .parent = "TabItem111", .x = 284, .y = 108, .w = 148, .h = 52},
-    {.kind = Kind::EditText, .name = cc.favoredEnemyEdit, .caption = "Favored Enemy", .parent = "TabItem113",
+    {.kind = Kind::List, .name = cc.monkBonusFeatList, .parent = classTabsControls.monkTab, .x = 284, .y = 108, .w = 148, .h = 52},
+    {.kind = Kind::EditText, .name = cc.favoredEnemyEdit, .caption = "Favored Enemy", .parent = classTabsControls.rangerTab,
      .x = 192, .y = 128, .w = 212, .h = 20,
      .hint = "Rangers receive a bonus to attacking certain creatures.  Enter your favored enemy here. (Free type)"},
-    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = "TabItem116", .x = 500, .y = 76, .w = 148,
+    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = classTabsControls.wizardTab, .x = 500, .y = 76, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::CText, .caption = "Specialist?", .parent = "TabItem116", .x = 260, .y = 80, .w = 64, .h = 20,
+    {.kind = Kind::CText, .caption = "Specialist?", .parent = classTabsControls.wizardTab, .x = 260, .y = 80, .w = 64, .h = 20,
      .background = kCaptionColour},
-    {.kind = Kind::CText, .name = cc.classSpecialistWizardText, .parent = "TabItem116", .x = 272, .y = 100, .w = 40,
+    {.kind = Kind::CText, .name = cc.classSpecialistWizardText, .parent = classTabsControls.wizardTab, .x = 272, .y = 100, .w = 40,
      .h = 20, .background = kValueColour},
-    {.kind = Kind::List, .name = cc.opposition1List, .caption = "Opposition 1", .parent = "TabItem116", .x = 420,
+    {.kind = Kind::List, .name = cc.opposition1List, .caption = "Opposition 1", .parent = classTabsControls.wizardTab, .x = 420,
      .y = 100, .w = 148, .h = 152,
      .hint = "Select your method of selecting your specialist opposition school(s)."},
-    {.kind = Kind::List, .name = cc.opposition2List, .caption = "Opposition 2", .parent = "TabItem116", .x = 584,
+    {.kind = Kind::List, .name = cc.opposition2List, .caption = "Opposition 2", .parent = classTabsControls.wizardTab, .x = 584,
      .y = 100, .w = 148, .h = 152},
-    {.kind = Kind::PushButton, .name = cc.specializeButton, .caption = "Specialize", .parent = "TabItem116", .x = 200,
+    {.kind = Kind::PushButton, .name = cc.specializeButton, .caption = "Specialize", .parent = classTabsControls.wizardTab, .x = 200,
      .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to specialize your wizard."},
-    {.kind = Kind::PushButton, .name = cc.unspecializeButton, .caption = "Unspecialize", .parent = "TabItem116",
+    {.kind = Kind::PushButton, .name = cc.unspecializeButton, .caption = "Unspecialize", .parent = classTabsControls.wizardTab,
      .x = 296, .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to remove the specialization."},
-    {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = "TabItem116",
+    {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = classTabsControls.wizardTab,
      .x = 200, .y = 156, .w = 184, .h = 624},
 });
 
@@ -69,9 +69,9 @@ constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPa
 constexpr std::array<ControlSpec, kControlCount> kControls = [] {
     std::array<ControlSpec, kControlCount> c{};
     std::size_t n = 0;
-    c[n++] = {.kind = Kind::TabControl, .name = "TabControl105", .x = 8, .y = 216, .w = 808, .h = 268};
+    c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
     for (const ClassInfo& k : kClasses)
-        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = "TabControl105"};
+        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
         c[n++] = {.kind = Kind::CText, .caption = k.name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
                   .background = kClassNameColour};

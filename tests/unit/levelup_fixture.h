@@ -13,6 +13,7 @@
 #include "levelup/worksheet_ranks.h"
 #include "rules/ability_modifier.h"
 #include "shell/app.h"
+#include "steps/skill_language.h"
 
 namespace levelup_test {
 
@@ -25,7 +26,7 @@ protected:
         addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewClassText");
         addIfMissing("characterPreviewWindow", tk::Kind::CText, "previewLevelText");
         addIfMissing("characterPreviewWindow", tk::Kind::List, "previewFeatList");
-        addIfMissing("skillLanguageWindow", tk::Kind::List, "List1391");
+        addIfMissing("skillLanguageWindow", tk::Kind::List, qelm::skillLanguageControls.languageList);
         finishFirstLevelFighter();
     }
 

@@ -11,6 +11,12 @@
 
 #include "shell/app.h"
 #include "shell/catalogue.h"
+#include "steps/ability_scores.h"
+#include "steps/class_handlers.h"
+#include "steps/feat_window.h"
+#include "steps/skill_window.h"
+#include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 namespace {
@@ -58,8 +64,8 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
     std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
-    EXPECT_EQ(twice, (std::set<std::string_view>{"PushButton18", "PushButton25", "PushButton61", "UpDown962", "List424",
-                                            "EditText313", "EditText340", "List362", "List522"}));
+    EXPECT_EQ(twice, (std::set<std::string_view>{"PushButton18", "PushButton25", tapestryControls.finishedButton, abilityScoresControls.dexteritySpinner, classTabsControls.domain1List,
+                                            classTabsControls.favoredEnemyEdit, skillControls.skillSlot1PointsEdit, featControls.featList, weaponShopControls.weaponClassList}));
 }
 
 TEST_F(Registration, HandlersAreRegisteredWindowByWindowInCatalogueOrder) {
