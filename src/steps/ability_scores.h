@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The controls of the ability half of the Ability Score Generator & Class Selection window,
@@ -46,6 +48,8 @@ struct AbilityScoresControls {
     std::string_view abilityCharismaModifierText = "abilityCharismaModifierText";
 };
 inline constexpr AbilityScoresControls abilityScoresControls{};
+
+WindowModule abilityScoresModule();
 
 struct App;
 

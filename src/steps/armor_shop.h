@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Buy Armor window's controls, by what they do.
@@ -30,6 +32,8 @@ struct ArmorShopControls {
     std::string_view armorProficientText = "armorProficientText";
 };
 inline constexpr ArmorShopControls armorShopControls{};
+
+WindowModule armorShopModule();
 
 struct App;
 

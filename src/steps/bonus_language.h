@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Choose Bonus Languages window's controls, by what they do.
@@ -18,6 +20,8 @@ struct BonusLanguageControls {
     std::string_view finishedButton = "PushButton876";
 };
 inline constexpr BonusLanguageControls bonusLanguageControls{};
+
+WindowModule bonusLanguageModule();
 
 struct App;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "steps/class_data.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -61,6 +62,8 @@ struct ClassTabsControls {
     std::string_view finishedButton = "PushButton117";
 };
 inline constexpr ClassTabsControls classTabsControls{};
+
+WindowModule classTabsModule();
 
 struct App;
 struct CharacterState;

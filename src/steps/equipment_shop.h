@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Buy Equipment window's controls, by what they do.
@@ -32,6 +34,8 @@ struct EquipmentShopControls {
     std::string_view finishedButton = "PushButton671";
 };
 inline constexpr EquipmentShopControls equipmentShopControls{};
+
+WindowModule equipmentShopModule();
 
 struct App;
 struct ItemData;

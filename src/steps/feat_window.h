@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Feats window's controls, by what they do.
@@ -39,6 +41,8 @@ struct FeatControls {
     std::string_view featSlot10Text = "featSlot10Text";
 };
 inline constexpr FeatControls featControls{};
+
+WindowModule featModule();
 
 struct App;
 

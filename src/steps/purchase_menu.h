@@ -1,7 +1,9 @@
 #pragma once
-// The Purchase Menu of Step Four: the three shops, the spell choice and "Finished".
+// The Purchase Menu: the way from Step Four to the four shops and back to the main window.
 
 #include <string_view>
+
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -14,5 +16,7 @@ struct PurchaseMenuControls {
     std::string_view finishedButton = "PushButton537";
 };
 inline constexpr PurchaseMenuControls purchaseMenuControls{};
+
+WindowModule purchaseMenuModule();
 
 }  // namespace qelm

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Skill Language Selector's controls, by what they do.
@@ -13,6 +15,8 @@ struct SkillLanguageControls {
     std::string_view cancelButton = "PushButton1393";
 };
 inline constexpr SkillLanguageControls skillLanguageControls{};
+
+WindowModule skillLanguageModule();
 
 struct App;
 

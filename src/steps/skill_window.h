@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Skill Selection window's controls, by what they do.
@@ -75,6 +77,8 @@ struct SkillControls {
     std::string_view skillChosenAbilityText = "skillChosenAbilityText";
 };
 inline constexpr SkillControls skillControls{};
+
+WindowModule skillModule();
 
 struct App;
 

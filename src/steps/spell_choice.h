@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Choose Spells window's controls, by what they do.
@@ -34,6 +36,8 @@ struct SpellChoiceControls {
     std::string_view finishedButton = "PushButton697";
 };
 inline constexpr SpellChoiceControls spellChoiceControls{};
+
+WindowModule spellChoiceModule();
 
 struct App;
 

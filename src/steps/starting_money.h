@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Roll Starting Money window's controls, by what they do.
@@ -14,6 +16,8 @@ struct StartingMoneyControls {
     std::string_view finishedButton = "PushButton433";
 };
 inline constexpr StartingMoneyControls startingMoneyControls{};
+
+WindowModule startingMoneyModule();
 
 struct App;
 

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Character Tapestry window's controls, by what they do.
@@ -40,6 +42,8 @@ struct TapestryControls {
     std::string_view finishedButton = "PushButton61";
 };
 inline constexpr TapestryControls tapestryControls{};
+
+WindowModule tapestryModule();
 
 struct App;
 

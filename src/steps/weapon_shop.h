@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
 
 // The Buy Weapons window's controls, by what they do.
@@ -34,6 +36,8 @@ struct WeaponShopControls {
     std::string_view finishedButton = "PushButton428";
 };
 inline constexpr WeaponShopControls weaponShopControls{};
+
+WindowModule weaponShopModule();
 
 struct App;
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "steps/purchase_menu.h"
 #include "steps/weapon_shop.h"
 

@@ -18,7 +18,7 @@ left alone. It is idempotent: a second run changes nothing.
 
 Left alone, and listed at the end as not handled:
   - files of the layers below the window modules (src/toolkit, src/rules, src/character,
-    src/app, and the shell files that move to src/app), which may not include a module header;
+    src/app), which may not include a module header;
   - rules data files in src/steps that the class tabs' header itself includes (class_data.h);
   - src/shell/catalogue.cpp, whose registration order list keeps the raw names;
   - a literal glued to a neighbouring literal ("List" "554"), where a constant cannot stand.
@@ -55,14 +55,9 @@ HEADERS = [
 
 SEARCHED = ["src", "tests/unit", "tests/qt"]
 
-# Folders (below src/) of the layers under the window modules, and single files that belong there.
+# Folders (below src/) of the layers under the window modules, which may not include a module header.
 LOWER_LAYERS = ["toolkit", "rules", "character", "app"]
 SKIPPED_FILES = {
-    "shell/app.h": "moves to the application layer",
-    "shell/layout.h": "moves to the application layer",
-    "shell/construction.h": "moves to the application layer",
-    "shell/construction.cpp": "moves to the application layer",
-    "shell/catalogue.h": "moves to the application layer",
     "shell/catalogue.cpp": "the registration order list keeps the raw names",
     "steps/class_data.h": "rules data included by the class tabs' header itself",
 }
@@ -171,6 +166,10 @@ def _after_pragma(text: str) -> int:
     return m.end() if m else 0
 
 
+def included(text: str) -> set[str]:
+    return set(re.findall(r'^#include "([^"]+)"', text, re.M))
+
+
 def qelm_regions(text: str) -> list[tuple[int, int]]:
     """The spans of the file's `namespace qelm` blocks, each up to its closing comment."""
     regions = []
@@ -195,7 +194,9 @@ def main() -> int:
     args = parser.parse_args()
 
     mapping, spans = read_mapping()
+    instances = {constant.split(".")[0]: header for constant, header in mapping.values()}
     replaced: Counter[str] = Counter()
+    touched: set[str] = set()
     unhandled: list[str] = []
     for folder in SEARCHED:
         for path in sorted((ROOT / folder).rglob("*")):
@@ -206,7 +207,10 @@ def main() -> int:
             own = spans.get(rel[len("src/"):], []) if rel.startswith("src/") else []
             hits = [lit for lit in literals(text) if lit[2] in mapping
                     and not any(a <= lit[0] < b for a, b in own)]
-            if not hits:
+            # A file that uses a constant already (after a merge took another side's #include
+            # lines, say) gets its header too.
+            used = {h for inst, h in instances.items() if rel != f"src/{h}" and re.search(rf"\b{inst}\.", text)}
+            if not hits and not used - included(text):
                 continue
             reason = skipped_reason(rel)
             if reason:
@@ -214,7 +218,7 @@ def main() -> int:
                     line = text.count("\n", 0, start) + 1
                     unhandled.append(f"{rel}:{line}: \"{raw}\" left raw ({reason})")
                 continue
-            needed: set[str] = set()
+            needed: set[str] = set(used)
             regions = qelm_regions(text)
             for start, end, raw, glued in reversed(hits):
                 if glued:
@@ -228,13 +232,17 @@ def main() -> int:
                 replaced[rel] += 1
                 if rel != f"src/{header}":
                     needed.add(header)
-            text = add_includes(text, needed)
+            if needed - included(text):
+                text = add_includes(text, needed)
+                touched.add(rel)
             if not args.dry_run:
                 path.write_text(text)
 
     for rel, count in sorted(replaced.items()):
         print(f"{count:5d}  {rel}")
     print(f"{sum(replaced.values())} literals replaced in {len(replaced)} files")
+    for rel in sorted(touched - set(replaced)):
+        print(f"#include added to {rel}")
     if unhandled:
         print(f"\nnot handled ({len(unhandled)}):")
         for line in unhandled:
