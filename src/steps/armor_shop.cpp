@@ -16,18 +16,17 @@ namespace {
 
 using tk::Kind;
 constexpr tk::Colour kWindow = palette::Window;
-constexpr std::string_view kMoney = armorShopControls.armorMoneyGroup;
 
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
+    ControlSpec{.kind = Kind::Group, .name = armorShopControls.armorMoneyGroup, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
                 .background = kWindow},
-    captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, kMoney),
-    valueLabel(Kind::LText, armorShopControls.armorGoldText, 96, 16, 28, kMoney),
-    captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, kMoney),
-    valueLabel(Kind::LText, armorShopControls.armorSilverText, 96, 40, 28, kMoney),
-    captionLabel(Kind::LText, "Copper Pieces", 8, 64, 84, kMoney),
-    valueLabel(Kind::LText, armorShopControls.armorCopperText, 96, 64, 28, kMoney),
+    captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorGoldText, 96, 16, 28, armorShopControls.armorMoneyGroup),
+    captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorSilverText, 96, 40, 28, armorShopControls.armorMoneyGroup),
+    captionLabel(Kind::LText, "Copper Pieces", 8, 64, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorCopperText, 96, 64, 28, armorShopControls.armorMoneyGroup),
     ControlSpec{.kind = Kind::List, .name = armorShopControls.armorCategoryList, .caption = "Select Armor Category", .x = 40, .y = 24, .w = 148,
                 .h = 100},
     captionLabel(Kind::CText, "Purchased Armor", 436, 124, 144),
@@ -71,8 +70,6 @@ constexpr std::array kControls = {
     valueLabel(Kind::CText, armorShopControls.armorProficientText, 72, 352, 24),
 };
 
-constexpr std::string_view kBuy = armorShopControls.buyButton;
-constexpr std::string_view kSell = armorShopControls.sellButton;
 constexpr int kArmorSlots = 6;
 
 ArmorSlot freedSlot() {
@@ -117,9 +114,9 @@ void recomputeArmorClass(App& app) {
     app.ui.setText(armorShopControls.armorTotalAcText, numberText(ch.armorClass));
 }
 
-void List621_onChange(App& app) {
+void listArmorOfCategory(App& app) {
     app.ch.selectedArmor.name = "    ";
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(armorShopControls.buyButton, false);
     app.ch.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
     auto entries = armorCategoryEntries(app.ch.categoryRow);
     if (entries.empty()) return;
@@ -129,9 +126,9 @@ void List621_onChange(App& app) {
     app.ui.addItem(armorShopControls.armorList, texts);
 }
 
-void List620_onChange(App& app) {
+void showChosenArmor(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kBuy, true);
+    app.ui.setEnable(armorShopControls.buyButton, true);
     ch.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
     chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), ch.itemRow);
@@ -145,9 +142,9 @@ void List620_onChange(App& app) {
     app.ui.setText(armorShopControls.armorProficientText, proficiencyText(p.isProficient));
 }
 
-void List622_onChange(App& app) {
+void showPurchasedArmor(App& app) {
     app.ch.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    app.ui.setEnable(kSell, true);
+    app.ui.setEnable(armorShopControls.sellButton, true);
     app.ui.setEnable(armorShopControls.equipAsPrimaryButton, true);
 }
 
@@ -162,7 +159,7 @@ constexpr std::array kSpikeRules = {
     SpikeRule{"Armor, spikes", 'a', "You cannot purchase this item without armor to attach it to.", "No Armor"},
 };
 
-void PushButton625_onClick(App& app) {
+void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
     const ArmorPiece& piece = ch.selectedArmor;
     if (ch.goldPieces < piece.price) {
@@ -196,14 +193,14 @@ void PushButton625_onClick(App& app) {
     listOwnedArmor(app);
 }
 
-void PushButton626_onClick(App& app) {
+void sellSelectedArmor(App& app) {
     CharacterState& ch = app.ch;
     if (ch.armorOwned < 1) {
         app.ui.messageBox("You do not have any armor to sell.", "Unable to sell armor");
-        app.ui.setEnable(kSell, false);
+        app.ui.setEnable(armorShopControls.sellButton, false);
         return;
     }
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(armorShopControls.sellButton, false);
     int row = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     ch.entryRow = row;
     if (row < 1 || row > kArmorSlots || ch.armorSlots[row].isUsed != 1) return;
@@ -226,7 +223,7 @@ void PushButton626_onClick(App& app) {
     recomputeArmorClass(app);
 }
 
-void PushButton627_onClick(App& app) {
+void equipAsPrimary(App& app) {
     CharacterState& ch = app.ch;
     ch.acBonusSum = 0;
     ch.armorClass = 0;
@@ -244,7 +241,7 @@ void PushButton627_onClick(App& app) {
     recomputeArmorClass(app);
 }
 
-void PushButton659_onClick(App& app) {
+void finishArmorShop(App& app) {
     app.ui.closeWindow("armorShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
     app.ch.stepFourDone = 1;
@@ -253,17 +250,17 @@ void PushButton659_onClick(App& app) {
 void setup(App& app) {
     app.ui.clearList(armorShopControls.armorCategoryList);
     app.ui.addItem(armorShopControls.armorCategoryList, std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(armorShopControls.sellButton, false);
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{armorShopControls.armorCategoryList, tk::Event::Change, List621_onChange},
-    HandlerBinding{armorShopControls.armorList, tk::Event::Change, List620_onChange},
-    HandlerBinding{armorShopControls.purchasedArmorList, tk::Event::Change, List622_onChange},
-    HandlerBinding{armorShopControls.buyButton, tk::Event::Click, PushButton625_onClick},
-    HandlerBinding{armorShopControls.sellButton, tk::Event::Click, PushButton626_onClick},
-    HandlerBinding{armorShopControls.equipAsPrimaryButton, tk::Event::Click, PushButton627_onClick},
-    HandlerBinding{armorShopControls.finishedButton, tk::Event::Click, PushButton659_onClick},
+    HandlerBinding{armorShopControls.armorCategoryList, tk::Event::Change, listArmorOfCategory},
+    HandlerBinding{armorShopControls.armorList, tk::Event::Change, showChosenArmor},
+    HandlerBinding{armorShopControls.purchasedArmorList, tk::Event::Change, showPurchasedArmor},
+    HandlerBinding{armorShopControls.buyButton, tk::Event::Click, buySelectedArmor},
+    HandlerBinding{armorShopControls.sellButton, tk::Event::Click, sellSelectedArmor},
+    HandlerBinding{armorShopControls.equipAsPrimaryButton, tk::Event::Click, equipAsPrimary},
+    HandlerBinding{armorShopControls.finishedButton, tk::Event::Click, finishArmorShop},
 };
 
 }  // namespace

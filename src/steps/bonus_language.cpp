@@ -38,11 +38,11 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, List872_onChange},
-    HandlerBinding{bonusLanguageControls.knownLanguageList, tk::Event::Change, List873_onChange},
-    HandlerBinding{bonusLanguageControls.takeLanguageButton, tk::Event::Click, PushButton874_onClick},
-    HandlerBinding{bonusLanguageControls.removeLanguageButton, tk::Event::Click, PushButton1141_onClick},
-    HandlerBinding{bonusLanguageControls.finishedButton, tk::Event::Click, PushButton876_onClick},
+    HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, showLanguageChoice},
+    HandlerBinding{bonusLanguageControls.knownLanguageList, tk::Event::Change, showKnownLanguage},
+    HandlerBinding{bonusLanguageControls.takeLanguageButton, tk::Event::Click, takeBonusLanguage},
+    HandlerBinding{bonusLanguageControls.removeLanguageButton, tk::Event::Click, removeBonusLanguage},
+    HandlerBinding{bonusLanguageControls.finishedButton, tk::Event::Click, finishBonusLanguages},
 };
 
 void addRows(App& app, std::string_view list, const LanguageList& languages) {
@@ -72,11 +72,11 @@ void openBonusLanguageWindow(App& app) {
     if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
 }
 
-void List872_onChange(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
+void showLanguageChoice(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
 
-void List873_onChange(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
+void showKnownLanguage(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
 
-void PushButton874_onClick(App& app) {
+void takeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
     if (ch.bonusLanguagesLeft < 1) {
         app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
@@ -101,7 +101,7 @@ void PushButton874_onClick(App& app) {
     showChoicesLeft(app);
 }
 
-void PushButton1141_onClick(App& app) {
+void removeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
     ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
     if (ch.knownEntryRow == 0) {
@@ -123,7 +123,7 @@ void PushButton1141_onClick(App& app) {
     showChoicesLeft(app);
 }
 
-void PushButton876_onClick(App& app) {
+void finishBonusLanguages(App& app) {
     int rows = app.ui.getCount(bonusLanguageControls.knownLanguageList);
     std::vector<std::string> names;
     for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText(bonusLanguageControls.knownLanguageList, k));

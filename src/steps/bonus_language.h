@@ -30,10 +30,10 @@ struct App;
 // race's own, "Druidic" for a druid). A custom race gets one more bonus choice.
 void openBonusLanguageWindow(App& app);
 
-void List872_onChange(App& app);        // the choice list
-void List873_onChange(App& app);        // the known list
-void PushButton874_onClick(App& app);   // "Take Language  >>>"
-void PushButton1141_onClick(App& app);  // "<<< Remove Language"
-void PushButton876_onClick(App& app);   // "Finished"
+void showLanguageChoice(App& app);        // the choice list
+void showKnownLanguage(App& app);        // the known list
+void takeBonusLanguage(App& app);   // "Take Language  >>>"
+void removeBonusLanguage(App& app);  // "<<< Remove Language"
+void finishBonusLanguages(App& app);   // "Finished"
 
 }  // namespace qelm

@@ -132,7 +132,7 @@ bool warFocusOnDeityWeapon(const CharacterState& ch) {
     return false;
 }
 
-void PushButton117_onClick(App& app) {
+void finishStepTwo(App& app) {
     if (auto refusal = validateStepTwo(app)) {
         app.ui.messageBox(refusal->text, refusal->title, tk::Buttons::OkCancel);
         return;

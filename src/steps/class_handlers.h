@@ -78,20 +78,20 @@ void chooseAlignment(App& app, ClassIndex k);
 // A change of a domain list (slot 1 or 2).
 void chooseDomain(App& app, int slot);
 
-void List424_onClick(App& app);
-void EditText256_onChange(App& app);
-void List603_onChange(App& app);
-void List1203_onChange(App& app);
-void EditText313_onChange(App& app);
-void EditText313_onClick(App& app);
-void PushButton755_onClick(App& app);
-void PushButton756_onClick(App& app);
-void List389_onClick(App& app);
-void List749_onChange(App& app);
-void List751_onClick(App& app);
+void refreshAfterDomainClick(App& app);
+void storeDeityName(App& app);
+void chooseBardBonusWeapon(App& app);
+void chooseMonkBonusFeat(App& app);
+void storeFavoredEnemy(App& app);
+void markRangerOptionsChosen(App& app);
+void specializeWizard(App& app);
+void unspecializeWizard(App& app);
+void chooseSpecialization(App& app);
+void chooseFirstOpposition(App& app);
+void chooseSecondOpposition(App& app);
 
 // "Finished Step 2".
-void PushButton117_onClick(App& app);
+void finishStepTwo(App& app);
 
 // Whether a domain of the character is War.
 bool hasWarDomain(const CharacterState& ch);

@@ -32,11 +32,11 @@ void chooseDomain(App& app, int slot) {
     app.ui.setEnable(cc.classClericDeityWeaponList, ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain);
 }
 
-void List424_onClick(App& app) { app.ui.refreshWindow("abilityClassWindow"); }
+void refreshAfterDomainClick(App& app) { app.ui.refreshWindow("abilityClassWindow"); }
 
-void EditText256_onChange(App& app) { app.ch.deityName = app.ui.text(cc.deityNameEdit); }
+void storeDeityName(App& app) { app.ch.deityName = app.ui.text(cc.deityNameEdit); }
 
-void List603_onChange(App& app) {
+void chooseBardBonusWeapon(App& app) {
     auto& row = app.rules.weaponProficiencyByClass.bard;
     for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
@@ -45,15 +45,15 @@ void List603_onChange(App& app) {
         row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
 }
 
-void List1203_onChange(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
+void chooseMonkBonusFeat(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
 
-void EditText313_onClick(App& app) {
+void markRangerOptionsChosen(App& app) {
     app.ch.classOption2Chosen = 1;
     app.ch.classOption1Chosen = 1;
 }
 
-void EditText313_onChange(App& app) {
-    EditText313_onClick(app);
+void storeFavoredEnemy(App& app) {
+    markRangerOptionsChosen(app);
     app.ch.favoredEnemy = app.ui.text(cc.favoredEnemyEdit);
 }
 
@@ -66,7 +66,7 @@ void showSpecialisation(App& app, bool on) {
 }
 }  // namespace
 
-void PushButton755_onClick(App& app) {
+void specializeWizard(App& app) {
     showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
     for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
@@ -74,10 +74,10 @@ void PushButton755_onClick(App& app) {
     for (std::string_view list : {cc.opposition1List, cc.opposition2List}) app.ui.deleteRow(list, kOppositionOmittedSchool);
 }
 
-void PushButton756_onClick(App& app) { showSpecialisation(app, false); }
+void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
-void List389_onClick(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc.specializationList); }
-void List749_onChange(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
-void List751_onClick(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
+void chooseSpecialization(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc.specializationList); }
+void chooseFirstOpposition(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
+void chooseSecondOpposition(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
 
 }  // namespace qelm

@@ -109,8 +109,8 @@ template <ClassIndex K>
 void alignmentChange(App& app) {
     chooseAlignment(app, K);
 }
-void List424_onChange(App& app) { chooseDomain(app, 1); }
-void List425_onChange(App& app) { chooseDomain(app, 2); }
+void chooseFirstDomain(App& app) { chooseDomain(app, 1); }
+void chooseSecondDomain(App& app) { chooseDomain(app, 2); }
 
 const ClassInfo& classAt(ClassIndex k) { return kClasses[static_cast<std::size_t>(k - 1)]; }
 
@@ -126,22 +126,22 @@ constexpr std::array<PageHandlers, kClassCount> pageHandlers(std::index_sequence
 constexpr auto kPageHandlers = pageHandlers(std::make_index_sequence<kClassCount>{});
 
 constexpr std::array kOptionBindings = std::to_array<HandlerBinding>({
-    {cc.domain1List, tk::Event::Change, &List424_onChange},
-    {cc.domain1List, tk::Event::Click, &List424_onClick},
-    {cc.domain2List, tk::Event::Change, &List425_onChange},
-    {cc.opposition1List, tk::Event::Change, &List749_onChange},
-    {cc.opposition2List, tk::Event::Click, &List751_onClick},
-    {cc.bardBonusWeaponList, tk::Event::Change, &List603_onChange},
+    {cc.domain1List, tk::Event::Change, &chooseFirstDomain},
+    {cc.domain1List, tk::Event::Click, &refreshAfterDomainClick},
+    {cc.domain2List, tk::Event::Change, &chooseSecondDomain},
+    {cc.opposition1List, tk::Event::Change, &chooseFirstOpposition},
+    {cc.opposition2List, tk::Event::Click, &chooseSecondOpposition},
+    {cc.bardBonusWeaponList, tk::Event::Change, &chooseBardBonusWeapon},
 });
 constexpr std::array kLaterBindings = std::to_array<HandlerBinding>({
-    {cc.monkBonusFeatList, tk::Event::Change, &List1203_onChange},
-    {cc.deityNameEdit, tk::Event::Change, &EditText256_onChange},
-    {cc.specializeButton, tk::Event::Click, &PushButton755_onClick},
-    {cc.unspecializeButton, tk::Event::Click, &PushButton756_onClick},
-    {cc.favoredEnemyEdit, tk::Event::Change, &EditText313_onChange},
-    {cc.favoredEnemyEdit, tk::Event::Click, &EditText313_onClick},
-    {cc.specializationList, tk::Event::Click, &List389_onClick},
-    {cc.finishedButton, tk::Event::Click, &PushButton117_onClick},
+    {cc.monkBonusFeatList, tk::Event::Change, &chooseMonkBonusFeat},
+    {cc.deityNameEdit, tk::Event::Change, &storeDeityName},
+    {cc.specializeButton, tk::Event::Click, &specializeWizard},
+    {cc.unspecializeButton, tk::Event::Click, &unspecializeWizard},
+    {cc.favoredEnemyEdit, tk::Event::Change, &storeFavoredEnemy},
+    {cc.favoredEnemyEdit, tk::Event::Click, &markRangerOptionsChosen},
+    {cc.specializationList, tk::Event::Click, &chooseSpecialization},
+    {cc.finishedButton, tk::Event::Click, &finishStepTwo},
 });
 
 // Every handler of the class half, in the order the window registers them: the tabs, the

@@ -20,7 +20,6 @@ using tk::Kind;
 constexpr tk::Colour kWindow = 11303763;   // red 83, green 123, blue 172
 constexpr tk::Colour kHeading = 11378002;  // red 82, green 157, blue 173
 constexpr tk::Colour kValue = 13154615;    // red 55, green 185, blue 200
-constexpr std::string_view kMoney = equipmentShopControls.equipmentMoneyGroup;
 
 constexpr ControlSpec label(Kind kind, std::string_view name, std::string_view text, int x, int y, int w, int h,
                             tk::Colour colour, std::string_view parent = {}) {
@@ -35,13 +34,13 @@ constexpr ControlSpec quantityEdit(std::string_view name, int x, int y, std::str
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
-    label(Kind::Group, kMoney, "Money", 344, 28, 148, 92, kWindow),
-    label(Kind::LText, equipmentShopControls.equipmentGoldLabel, "Gold Pieces", 20, 16, 80, 20, kHeading, kMoney),
-    label(Kind::LText, equipmentShopControls.equipmentGoldText, "", 104, 16, 28, 20, kValue, kMoney),
-    label(Kind::LText, equipmentShopControls.equipmentSilverLabel, "Silver Pieces", 20, 40, 80, 20, kHeading, kMoney),
-    label(Kind::LText, equipmentShopControls.equipmentSilverText, "", 104, 40, 28, 20, kValue, kMoney),
-    label(Kind::LText, equipmentShopControls.equipmentCopperLabel, "Copper Pieces", 20, 64, 80, 20, kHeading, kMoney),
-    label(Kind::LText, equipmentShopControls.equipmentCopperText, "", 104, 64, 28, 20, kValue, kMoney),
+    label(Kind::Group, equipmentShopControls.equipmentMoneyGroup, "Money", 344, 28, 148, 92, kWindow),
+    label(Kind::LText, equipmentShopControls.equipmentGoldLabel, "Gold Pieces", 20, 16, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentGoldText, "", 104, 16, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentSilverLabel, "Silver Pieces", 20, 40, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentSilverText, "", 104, 40, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentCopperLabel, "Copper Pieces", 20, 64, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentCopperText, "", 104, 64, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
     label(Kind::CText, equipmentShopControls.equipmentPurchasedCaption, "Purchased Items", 344, 136, 148, 20, kHeading),
     ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemList, .caption = "Item List", .x = 28, .y = 160, .w = 160, .h = 148},
     ControlSpec{.kind = Kind::List, .name = equipmentShopControls.purchasedItemList, .caption = "Purchased Items", .x = 336, .y = 160, .w = 164,
@@ -63,8 +62,6 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-constexpr std::string_view kSell = equipmentShopControls.sellButton;
-constexpr std::string_view kSellQuantity = equipmentShopControls.equipmentSellQuantityEdit;
 constexpr int kItemSlots = 50;
 
 void showEquipmentMoney(App& app) {
@@ -76,7 +73,7 @@ int quantityIn(App& app, std::string_view edit) { return tk::toWhole(app.ui.numb
 // The category whose entries the Item List shows: the row chosen in "Item Category".
 int shownCategory(App& app) { return app.ui.chosenRow(equipmentShopControls.itemCategoryList); }
 
-void List667_onChange(App& app) {
+void listItemsOfCategory(App& app) {
     int category = shownCategory(app);
     app.ch.categoryRow = category;
     if (category < 1 || category > EquipmentCatalogue::kCount) return;
@@ -85,16 +82,16 @@ void List667_onChange(App& app) {
     app.ui.addItem(equipmentShopControls.itemList, std::vector<std::string>(texts.begin(), texts.end()));
 }
 
-void List668_onChange(App& app) {
-    app.ui.setEnable(kSell, false);
+void showChosenItem(App& app) {
+    app.ui.setEnable(equipmentShopControls.sellButton, false);
     int row = app.ui.chosenRow(equipmentShopControls.itemList);
     app.ch.itemRow = row;
     if (auto item = catalogueItem(shownCategory(app), row)) app.ch.selectedItem = *item;
 }
 
-void List674_onChange(App& app) {
-    app.ui.setEnable(kSell, true);
-    app.ui.setEnable(kSellQuantity, true);
+void showPurchasedItem(App& app) {
+    app.ui.setEnable(equipmentShopControls.sellButton, true);
+    app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     app.ch.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
@@ -102,7 +99,7 @@ void List674_onChange(App& app) {
     app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.itemQuantityOwned));
 }
 
-void PushButton672_onClick(App& app) {
+void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
     ItemData& item = ch.selectedItem;
     // Nothing is bought before an entry of the catalogue has been chosen.
@@ -137,10 +134,10 @@ void PushButton672_onClick(App& app) {
     app.ui.setText(equipmentShopControls.equipmentBuyQuantityEdit, "1");
 }
 
-void PushButton673_onClick(App& app) {
+void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
-    int number = quantityIn(app, kSellQuantity);
+    int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
     ch.sellQuantity = number;
     if (row < 1 || row > kItemSlots || ch.purchasedItems[row].isUsed != 1) return;
     PurchasedItem& slot = ch.purchasedItems[row];
@@ -167,7 +164,7 @@ void PushButton673_onClick(App& app) {
     showEquipmentMoney(app);
 }
 
-void PushButton671_onClick(App& app) {
+void finishEquipmentShop(App& app) {
     app.ui.closeWindow("equipmentShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
     app.ch.stepFourDone = 1;
@@ -178,17 +175,17 @@ void setup(App& app) {
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
     app.ui.clearList(equipmentShopControls.itemCategoryList);
     app.ui.addItem(equipmentShopControls.itemCategoryList, categories);
-    for (std::string_view control : {kSell, kSellQuantity, std::string_view(equipmentShopControls.equipmentDescriptionBox)})
+    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit, std::string_view(equipmentShopControls.equipmentDescriptionBox)})
         app.ui.setEnable(control, false);
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{equipmentShopControls.itemCategoryList, tk::Event::Change, List667_onChange},
-    HandlerBinding{equipmentShopControls.itemList, tk::Event::Change, List668_onChange},
-    HandlerBinding{equipmentShopControls.purchasedItemList, tk::Event::Change, List674_onChange},
-    HandlerBinding{equipmentShopControls.buyButton, tk::Event::Click, PushButton672_onClick},
-    HandlerBinding{equipmentShopControls.sellButton, tk::Event::Click, PushButton673_onClick},
-    HandlerBinding{equipmentShopControls.finishedButton, tk::Event::Click, PushButton671_onClick},
+    HandlerBinding{equipmentShopControls.itemCategoryList, tk::Event::Change, listItemsOfCategory},
+    HandlerBinding{equipmentShopControls.itemList, tk::Event::Change, showChosenItem},
+    HandlerBinding{equipmentShopControls.purchasedItemList, tk::Event::Change, showPurchasedItem},
+    HandlerBinding{equipmentShopControls.buyButton, tk::Event::Click, buySelectedItem},
+    HandlerBinding{equipmentShopControls.sellButton, tk::Event::Click, sellSelectedItem},
+    HandlerBinding{equipmentShopControls.finishedButton, tk::Event::Click, finishEquipmentShop},
 };
 
 }  // namespace

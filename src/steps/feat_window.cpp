@@ -89,12 +89,12 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{featControls.featList, tk::Event::Change, List362_onChange},
-    HandlerBinding{featControls.featList, tk::Event::Click, List362_onClick},
-    HandlerBinding{featControls.skillFocusList, tk::Event::Change, List377_onChange},
-    HandlerBinding{featControls.weaponProficiencyList, tk::Event::Change, List398_onChange},
-    HandlerBinding{featControls.takeFeatButton, tk::Event::Click, PushButton364_onClick},
-    HandlerBinding{featControls.chooseLanguagesButton, tk::Event::Click, PushButton423_onClick},
+    HandlerBinding{featControls.featList, tk::Event::Change, showChosenFeat},
+    HandlerBinding{featControls.featList, tk::Event::Click, showFeatSlotsAndFeatsLeft},
+    HandlerBinding{featControls.skillFocusList, tk::Event::Change, chooseSkillFocus},
+    HandlerBinding{featControls.weaponProficiencyList, tk::Event::Change, chooseFeatWeapon},
+    HandlerBinding{featControls.takeFeatButton, tk::Event::Click, takeChosenFeat},
+    HandlerBinding{featControls.chooseLanguagesButton, tk::Event::Click, chooseLanguages},
 };
 
 void showFeatSlots(App& app) {
@@ -217,7 +217,7 @@ void applyFeatEffects(App& app, int code) {
 
 }  // namespace
 
-void List362_onChange(App& app) {
+void showChosenFeat(App& app) {
     CharacterState& ch = app.ch;
     app.ui.setEnable(featControls.takeFeatButton, true);
     app.ui.setEnable(featControls.weaponProficiencyList, false);
@@ -247,19 +247,19 @@ void List362_onChange(App& app) {
     app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.selectedFeatCode));
 }
 
-void List362_onClick(App& app) {
+void showFeatSlotsAndFeatsLeft(App& app) {
     showFeatSlots(app);
     showFeatsLeft(app);
 }
 
-void List377_onChange(App& app) {
+void chooseSkillFocus(App& app) {
     app.ch.itemRow = 0;
     app.ch.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
-void List398_onChange(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
+void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
 
-void PushButton364_onClick(App& app) {
+void takeChosenFeat(App& app) {
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
     const int code = ch.selectedFeatCode;
@@ -303,7 +303,7 @@ void PushButton364_onClick(App& app) {
     app.ui.refreshWindow("featWindow");
 }
 
-void PushButton423_onClick(App& app) {
+void chooseLanguages(App& app) {
     CharacterState& ch = app.ch;
     if (ch.featsLeft > 0) {
         app.ui.messageBox("You still have feats remaining!", "Feats remaining", tk::Buttons::OkCancel);

@@ -46,11 +46,11 @@ WindowModule featModule();
 
 struct App;
 
-void List362_onChange(App& app);       // the feat list: shows the chosen feat and its prerequisites
-void List362_onClick(App& app);        // the feat list: shows the feat slots and the feats left
-void List377_onChange(App& app);       // "Select skill for focus"
-void List398_onChange(App& app);       // "Select Weapon Proficiency"
-void PushButton364_onClick(App& app);  // "Take Feat"
-void PushButton423_onClick(App& app);  // "Choose Languages"
+void showChosenFeat(App& app);       // the feat list: shows the chosen feat and its prerequisites
+void showFeatSlotsAndFeatsLeft(App& app);        // the feat list: shows the feat slots and the feats left
+void chooseSkillFocus(App& app);       // "Select skill for focus"
+void chooseFeatWeapon(App& app);       // "Select Weapon Proficiency"
+void takeChosenFeat(App& app);  // "Take Feat"
+void chooseLanguages(App& app);  // "Choose Languages"
 
 }  // namespace qelm

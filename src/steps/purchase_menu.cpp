@@ -31,7 +31,7 @@ constexpr std::array kControls = {
     button(purchaseMenuControls.finishedButton, "Finished", 136, 252, 92),
 };
 
-void PushButton537_onClick(App& app) {
+void finishPurchases(App& app) {
     app.ch.stepFourDone = 1;
     app.ui.closeWindow("purchaseMenuWindow");
     app.ui.refreshWindow("mainWindow");
@@ -42,7 +42,7 @@ constexpr std::array kHandlers = {
     HandlerBinding{purchaseMenuControls.buyArmorButton, tk::Event::Click, openArmorShop},
     HandlerBinding{purchaseMenuControls.buyItemsButton, tk::Event::Click, openEquipmentShop},
     HandlerBinding{purchaseMenuControls.selectSpellsButton, tk::Event::Click, openSpellChoice},
-    HandlerBinding{purchaseMenuControls.finishedButton, tk::Event::Click, PushButton537_onClick},
+    HandlerBinding{purchaseMenuControls.finishedButton, tk::Event::Click, finishPurchases},
 };
 
 }  // namespace

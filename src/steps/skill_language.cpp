@@ -33,9 +33,9 @@ constexpr std::array kControls = {
 
 // "Speak Language" of the Skill Selection window lies on that window but belongs here.
 constexpr std::array kHandlers = {
-    HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, PushButton1389_onClick},
-    HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, PushButton1394_onClick},
-    HandlerBinding{skillLanguageControls.cancelButton, tk::Event::Click, PushButton1393_onClick},
+    HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, openSkillLanguageSelector},
+    HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, takeSkillLanguage},
+    HandlerBinding{skillLanguageControls.cancelButton, tk::Event::Click, cancelSkillLanguage},
 };
 
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
@@ -51,7 +51,7 @@ int languageCost(const CharacterState& ch) {
 
 }  // namespace
 
-void PushButton1389_onClick(App& app) {
+void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
     int cost = ch.classCode == 'a' ? 1 : 2;
     if (static_cast<long long>(ch.skillPointsSpent) + cost > ch.skillPointsTotal) {
@@ -64,7 +64,7 @@ void PushButton1389_onClick(App& app) {
     for (std::string_view language : skillLanguageChoices(ch.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
-void PushButton1394_onClick(App& app) {
+void takeSkillLanguage(App& app) {
     CharacterState& ch = app.ch;
     int p = app.ui.chosenRow(skillLanguageControls.languageList);
     if (p == 0) {
@@ -101,7 +101,7 @@ void PushButton1394_onClick(App& app) {
     }
 }
 
-void PushButton1393_onClick(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
+void cancelSkillLanguage(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
 
 WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
 

@@ -20,8 +20,8 @@ WindowModule skillLanguageModule();
 
 struct App;
 
-void PushButton1389_onClick(App& app);  // "Speak Language" of the Skill Selection window
-void PushButton1394_onClick(App& app);  // "Take Language"
-void PushButton1393_onClick(App& app);  // "Cancel"
+void openSkillLanguageSelector(App& app);  // "Speak Language" of the Skill Selection window
+void takeSkillLanguage(App& app);  // "Take Language"
+void cancelSkillLanguage(App& app);  // "Cancel"
 
 }  // namespace qelm

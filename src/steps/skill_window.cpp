@@ -209,11 +209,11 @@ constexpr auto pointsEditBindings(std::index_sequence<I...>) {
 }
 
 constexpr std::array kOwnBindings = {
-    HandlerBinding{skillControls.skillList, tk::Event::Change, List205_onChange},
-    HandlerBinding{skillControls.skillSlot1PointsEdit, tk::Event::Click, EditText340_onClick},
-    HandlerBinding{skillControls.addSkillButton, tk::Event::Click, PushButton315_onClick},
-    HandlerBinding{skillControls.removeSkillButton, tk::Event::Click, PushButton343_onClick},
-    HandlerBinding{skillControls.pickFeatsButton, tk::Event::Click, PushButton204_onClick},
+    HandlerBinding{skillControls.skillList, tk::Event::Change, showChosenSkill},
+    HandlerBinding{skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
+    HandlerBinding{skillControls.addSkillButton, tk::Event::Click, addChosenSkill},
+    HandlerBinding{skillControls.removeSkillButton, tk::Event::Click, removeChosenSkill},
+    HandlerBinding{skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
 };
 
 constexpr auto buildBindings() {
@@ -290,12 +290,12 @@ void showSkillPointsLeft(App& app) {
     app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.ch.skillPointsLeft));
 }
 
-void List205_onChange(App& app) {
+void showChosenSkill(App& app) {
     // Without a chosen skill there is nothing Add Skill could add.
     app.ui.setEnable(skillControls.addSkillButton, chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
 }
 
-void PushButton315_onClick(App& app) {
+void addChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     if (ch.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
@@ -321,7 +321,7 @@ void PushButton315_onClick(App& app) {
     app.ui.setText(row(k).pointsEdit, "1");
 }
 
-void PushButton343_onClick(App& app) {
+void removeChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
         SkillSlot& slot = ch.skillSlots[k];
@@ -336,9 +336,9 @@ void PushButton343_onClick(App& app) {
 }
 
 // Clicking into the top row's edit reads its number and changes nothing.
-void EditText340_onClick(App& app) { (void)app.ui.number(skillControls.skillSlot1PointsEdit); }
+void readTopRowPoints(App& app) { (void)app.ui.number(skillControls.skillSlot1PointsEdit); }
 
-void PushButton204_onClick(App& app) {
+void pickFeats(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
         if (ch.skillSlots[k].points > ch.dmRestrictions.maxRanksPerSkill) {

@@ -91,10 +91,10 @@ void prepareSkillWindow(App& app);
 // Shows `skillPointsLeft` under "Remaining Skill Points", as a whole number.
 void showSkillPointsLeft(App& app);
 
-void List205_onChange(App& app);       // the skill list
-void PushButton315_onClick(App& app);  // ">>>  Add Skill To List  >>>"
-void PushButton343_onClick(App& app);  // "<<<  Remove Skill  <<<"
-void EditText340_onClick(App& app);    // the top row's points edit
-void PushButton204_onClick(App& app);  // "Pick Feat(s)"
+void showChosenSkill(App& app);       // the skill list
+void addChosenSkill(App& app);  // ">>>  Add Skill To List  >>>"
+void removeChosenSkill(App& app);  // "<<<  Remove Skill  <<<"
+void readTopRowPoints(App& app);    // the top row's points edit
+void pickFeats(App& app);  // "Pick Feat(s)"
 
 }  // namespace qelm

@@ -17,7 +17,6 @@ namespace {
 using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kWindow = palette::Window;
-constexpr std::string_view kSpells = spellChoiceControls.spellsGroup;
 
 constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w,
                              std::string_view hint = {}) {
@@ -26,10 +25,10 @@ constexpr ControlSpec button(std::string_view name, std::string_view text, int x
 // The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
 // left column, 5 to 9 in the right one.
 constexpr ControlSpec levelCaption(int level, std::string_view text) {
-    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, kSpells);
+    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, spellChoiceControls.spellsGroup);
 }
 constexpr ControlSpec levelValue(int level, std::string_view name = {}) {
-    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, kSpells);
+    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, spellChoiceControls.spellsGroup);
 }
 
 constexpr std::array kControls = {
@@ -59,7 +58,7 @@ constexpr std::array kControls = {
     valueLabel(Kind::LText, spellChoiceControls.spellSecondFeatText, 596, 304, 148),
     ControlSpec{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
-    ControlSpec{.kind = Kind::Group, .name = kSpells, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
+    ControlSpec{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
                 .background = kWindow},
     levelCaption(0, "Level 0 Spells Available:"), levelValue(0, spellChoiceControls.spellLevel0LeftText),
     levelCaption(1, "Level 1 Spells Available:"), levelValue(1, spellChoiceControls.spellLevel1LeftText),
@@ -82,9 +81,6 @@ constexpr std::array kControls = {
     button(spellChoiceControls.finishedButton, "Finished", 672, 476, 116),
 };
 
-constexpr std::string_view kRemove = spellChoiceControls.removeSpellButton;
-constexpr std::string_view kMastery = spellChoiceControls.makeMasteryButton;
-constexpr std::string_view kQuicken = spellChoiceControls.makeQuickenButton;
 constexpr int kSpellSlots = 8;
 const std::string kNoFeat(12, ' ');
 
@@ -176,7 +172,7 @@ void showFeatCounters(App& app) {
 }
 
 void disableSpellButtons(App& app) {
-    for (std::string_view b : {kRemove, kMastery, kQuicken}) app.ui.setEnable(b, false);
+    for (std::string_view b : {spellChoiceControls.removeSpellButton, spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton}) app.ui.setEnable(b, false);
 }
 
 // Gives back the application of the feat a feat text names ("Spell Mastery", "Spell Quicken").
@@ -186,7 +182,7 @@ void giveBackFeat(CharacterState& ch, const std::string& feat) {
     if (feat[6] == 'M') ++ch.masteriesAvailable;
 }
 
-void List699_onChange(App& app) {
+void listSpellsOfLevel(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
     ch.categoryRow = 0;
@@ -201,7 +197,7 @@ void List699_onChange(App& app) {
     showFeatCounters(app);
 }
 
-void List702_onChange(App& app) {
+void showChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
     ch.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
@@ -225,8 +221,8 @@ void List702_onChange(App& app) {
     app.ui.setText(spellChoiceControls.spellLevelText, numberText(ch.selectedSpellLevel));
 }
 
-void List707_onChange(App& app) {
-    for (std::string_view b : {kMastery, kQuicken, kRemove}) app.ui.setEnable(b, true);
+void showKnownSpell(App& app) {
+    for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.ch.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
@@ -234,7 +230,7 @@ void List707_onChange(App& app) {
     app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.knownSpells[row].feat2);
 }
 
-void PushButton705_onClick(App& app) {
+void takeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     if (ch.selectedSpellName.empty()) return;
     if (!ch.selectedSpellAllowed.empty() && ch.selectedSpellAllowed.front() == 'N') {
@@ -316,10 +312,10 @@ void applySpellFeat(App& app, const SpellFeat& feat) {
     showFeatCounters(app);
 }
 
-void PushButton782_onClick(App& app) { applySpellFeat(app, kMasteryFeat); }
-void PushButton783_onClick(App& app) { applySpellFeat(app, kQuickenFeat); }
+void makeSpellMastery(App& app) { applySpellFeat(app, kMasteryFeat); }
+void makeSpellQuicken(App& app) { applySpellFeat(app, kQuickenFeat); }
 
-void PushButton706_onClick(App& app) {
+void removeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     int k = chosenKnownSlot(app);
     if (k == 0) return;
@@ -335,10 +331,10 @@ void PushButton706_onClick(App& app) {
     --ch.spellsTaken;
     showAllowances(app);
     showFeatCounters(app);
-    app.ui.setEnable(kRemove, false);
+    app.ui.setEnable(spellChoiceControls.removeSpellButton, false);
 }
 
-void PushButton697_onClick(App& app) {
+void finishSpellChoice(App& app) {
     app.ui.closeWindow("spellChoiceWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
 }
@@ -346,14 +342,14 @@ void PushButton697_onClick(App& app) {
 void setup(App& app) { disableSpellButtons(app); }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{spellChoiceControls.spellList, tk::Event::Change, List702_onChange},
-    HandlerBinding{spellChoiceControls.chosenSpellList, tk::Event::Change, List707_onChange},
-    HandlerBinding{spellChoiceControls.spellLevelList, tk::Event::Change, List699_onChange},
-    HandlerBinding{spellChoiceControls.takeSpellButton, tk::Event::Click, PushButton705_onClick},
-    HandlerBinding{spellChoiceControls.makeMasteryButton, tk::Event::Click, PushButton782_onClick},
-    HandlerBinding{spellChoiceControls.makeQuickenButton, tk::Event::Click, PushButton783_onClick},
-    HandlerBinding{spellChoiceControls.removeSpellButton, tk::Event::Click, PushButton706_onClick},
-    HandlerBinding{spellChoiceControls.finishedButton, tk::Event::Click, PushButton697_onClick},
+    HandlerBinding{spellChoiceControls.spellList, tk::Event::Change, showChosenSpell},
+    HandlerBinding{spellChoiceControls.chosenSpellList, tk::Event::Change, showKnownSpell},
+    HandlerBinding{spellChoiceControls.spellLevelList, tk::Event::Change, listSpellsOfLevel},
+    HandlerBinding{spellChoiceControls.takeSpellButton, tk::Event::Click, takeChosenSpell},
+    HandlerBinding{spellChoiceControls.makeMasteryButton, tk::Event::Click, makeSpellMastery},
+    HandlerBinding{spellChoiceControls.makeQuickenButton, tk::Event::Click, makeSpellQuicken},
+    HandlerBinding{spellChoiceControls.removeSpellButton, tk::Event::Click, removeChosenSpell},
+    HandlerBinding{spellChoiceControls.finishedButton, tk::Event::Click, finishSpellChoice},
 };
 
 }  // namespace

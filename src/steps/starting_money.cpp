@@ -52,7 +52,7 @@ constexpr int kNoClassGold = 50;
 constexpr int kWeaponFinesseCode = 45;
 constexpr int kWeaponFocusCode = 46;
 
-void PushButton436_onClick(App& app) {
+void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     int dice = rollClassGold(ch.classCode, [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
@@ -63,7 +63,7 @@ void PushButton436_onClick(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, numberText(ch.goldPieces));
 }
 
-void PushButton433_onClick(App& app) {
+void finishStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     if (ch.startingGoldRolled != 1) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
@@ -86,8 +86,8 @@ void PushButton433_onClick(App& app) {
 void setup(App& app) { app.ch.goldRollPressed = 0; }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, PushButton436_onClick},
-    HandlerBinding{startingMoneyControls.finishedButton, tk::Event::Click, PushButton433_onClick},
+    HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, rollStartingMoney},
+    HandlerBinding{startingMoneyControls.finishedButton, tk::Event::Click, finishStartingMoney},
 };
 
 }  // namespace

@@ -21,8 +21,6 @@ constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kEditColour = tk::rgb(46, 197, 209);
 constexpr FontSpec kHouse{"Cataneo BT", 10};
 
-constexpr std::string_view kRacialGroup = tapestryControls.tapestryRacialGroup;
-constexpr std::string_view kCustomGroup = tapestryControls.tapestryCustomRaceGroup;
 constexpr std::string_view kModifierHint = "Enter the racial modifiers for the optional race here.  The maximum is 10.";
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
@@ -36,51 +34,51 @@ constexpr ControlSpec kControls[] = {
      .font = kHouse, .background = kEditColour, .hint = "Enter your character's apparent age. (In years)"},
     {.kind = Kind::DropDownList, .name = tapestryControls.raceList, .caption = "Select Race:", .x = 20, .y = 60, .w = 208, .h = 720,
      .font = kHouse, .background = kEditColour, .hint = "Select your characters race."},
-    {.kind = Kind::Group, .name = kRacialGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
+    {.kind = Kind::Group, .name = tapestryControls.tapestryRacialGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
      .background = kWindowColour, .hint = "Your characters race information is listed here."},
-    {.kind = Kind::Group, .name = kCustomGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
+    {.kind = Kind::Group, .name = tapestryControls.tapestryCustomRaceGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
      .w = 240, .h = 324, .background = kWindowColour,
      .hint = "If you wish to use an alternate race, choose other from the race list then input the required "
              "information. "},
     // Racial Adjustments: the six adjustments, then the five trait lines.
-    {.kind = Kind::LText, .caption = "Strength Mod", .parent = kRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = kRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = kRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = kRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = kRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = kRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialStrengthText, .parent = kRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialDexterityText, .parent = kRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialConstitutionText, .parent = kRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialIntelligenceText, .parent = kRacialGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialWisdomText, .parent = kRacialGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialCharismaText, .parent = kRacialGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility1Text, .parent = kRacialGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility2Text, .parent = kRacialGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility3Text, .parent = kRacialGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility4Text, .parent = kRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility5Text, .parent = kRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialStrengthText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialDexterityText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialConstitutionText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialIntelligenceText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialWisdomText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialCharismaText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility1Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility2Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility3Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility4Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility5Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
     // Optional Race Creation Tool.
-    {.kind = Kind::LText, .caption = "Race:", .parent = kCustomGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = kCustomGroup, .x = 60, .y = 20, .w = 144, .h = 20,
+    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 60, .y = 20, .w = 144, .h = 20,
      .hint = "Enter the name of the optional race here. (Free type)"},
-    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = kCustomGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = kCustomGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = kCustomGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = kCustomGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = kCustomGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = kCustomGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomStrengthEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomDexterityEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomConstitutionEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomIntelligenceEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomWisdomEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomCharismaEdit, .caption = "0", .parent = kCustomGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = kCustomGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = kCustomGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = kCustomGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = kCustomGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility4Edit, .parent = kCustomGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomStrengthEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomDexterityEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomConstitutionEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomIntelligenceEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomWisdomEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomCharismaEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility4Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
     // The summary of the character so far.
     {.kind = Kind::LText, .caption = "Current Character Tapestry:", .x = 304, .y = 392, .w = 196, .h = 24, .font = kHouse,
      .background = tk::rgb(95, 154, 160)},
@@ -125,12 +123,12 @@ void showActualAge(App& app) {
     app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
 }
 
-void EditText44_onChange(App& app) {
+void storeCharacterName(App& app) {
     app.ch.characterName = app.ui.text(tapestryControls.nameEdit);
     app.ui.setText(tapestryControls.tapestryCurrentNameText, app.ch.characterName);
 }
 
-void EditText45_onChange(App& app) {
+void storeApparentAge(App& app) {
     app.ch.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
     if (app.ch.apparentAge > kOldestApparentAge && app.ch.raceCode != kCustomRace) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
@@ -140,7 +138,7 @@ void EditText45_onChange(App& app) {
     app.ui.refreshWindow("tapestryWindow");
 }
 
-void List49_onChange(App& app) {
+void chooseRace(App& app) {
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
     app.ch.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
     app.ch.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
@@ -171,7 +169,7 @@ void List49_onChange(App& app) {
     app.ui.refreshWindow("tapestryWindow");
 }
 
-void EditText898_onChange(App& app) {
+void storeCustomRaceName(App& app) {
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, true);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, true);
     app.ch.raceName = app.ui.text(tapestryControls.customRaceNameEdit);
@@ -183,7 +181,7 @@ void customAbilityChanged(App& app) {
     app.ch.racialTraits[Line] = app.ui.text(kAbilityEdits[Line - 1]);
 }
 
-void PushButton61_onClick(App& app) {
+void finishStepOne(App& app) {
     if (app.ch.raceCode == kNoRace) {
         app.ui.messageBox("Please select a race before continuing.", "No race selected");
         return;
@@ -210,9 +208,9 @@ void PushButton61_onClick(App& app) {
 }
 
 // Space and Enter press the focused button; any other key does nothing.
-void PushButton61_onKeyPress(App& app) {
+void pressFinishStepOne(App& app) {
     char key = app.ui.lastKey();
-    if (key == ' ' || key == '\r' || key == '\n') PushButton61_onClick(app);
+    if (key == ' ' || key == '\r' || key == '\n') finishStepOne(app);
 }
 
 void setup(App& app) {
@@ -222,16 +220,16 @@ void setup(App& app) {
 }
 
 constexpr HandlerBinding kHandlers[] = {
-    {tapestryControls.nameEdit, tk::Event::Change, EditText44_onChange},
-    {tapestryControls.apparentAgeEdit, tk::Event::Change, EditText45_onChange},
-    {tapestryControls.raceList, tk::Event::Change, List49_onChange},
-    {tapestryControls.customRaceNameEdit, tk::Event::Change, EditText898_onChange},
+    {tapestryControls.nameEdit, tk::Event::Change, storeCharacterName},
+    {tapestryControls.apparentAgeEdit, tk::Event::Change, storeApparentAge},
+    {tapestryControls.raceList, tk::Event::Change, chooseRace},
+    {tapestryControls.customRaceNameEdit, tk::Event::Change, storeCustomRaceName},
     {tapestryControls.customAbility1Edit, tk::Event::Change, customAbilityChanged<1>},
     {tapestryControls.customAbility2Edit, tk::Event::Change, customAbilityChanged<2>},
     {tapestryControls.customAbility3Edit, tk::Event::Change, customAbilityChanged<3>},
     {tapestryControls.customAbility4Edit, tk::Event::Change, customAbilityChanged<4>},
-    {tapestryControls.finishedButton, tk::Event::Click, PushButton61_onClick},
-    {tapestryControls.finishedButton, tk::Event::KeyPress, PushButton61_onKeyPress},
+    {tapestryControls.finishedButton, tk::Event::Click, finishStepOne},
+    {tapestryControls.finishedButton, tk::Event::KeyPress, pressFinishStepOne},
 };
 
 }  // namespace

@@ -35,22 +35,21 @@ constexpr ControlSpec legend(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
 }
 
-constexpr std::string_view kMoney = weaponShopControls.weaponMoneyGroup;
 
 constexpr std::array kControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
     ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
                 .hint = "Select weapon category here to see available weapons."},
-    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
+    ControlSpec{.kind = Kind::Group, .name = weaponShopControls.weaponMoneyGroup, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
                 .background = kWindow},
     ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponProficiencyList, .caption = "Weapon Proficiencies", .x = 516,
                 .y = 44, .w = 188, .h = 104, .hint = "These are the weapons your character is proficient with."},
-    caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, kMoney),
-    value(Kind::CText, weaponShopControls.weaponGoldText, 116, 20, 28, 20, kMoney),
-    caption(Kind::RText, "Silver Pieces:", 24, 44, 88, 20, kMoney),
-    value(Kind::CText, weaponShopControls.weaponSilverText, 116, 44, 28, 20, kMoney),
-    caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, kMoney),
-    value(Kind::CText, weaponShopControls.weaponCopperText, 116, 68, 28, 20, kMoney),
+    caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponGoldText, 116, 20, 28, 20, weaponShopControls.weaponMoneyGroup),
+    caption(Kind::RText, "Silver Pieces:", 24, 44, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponSilverText, 116, 44, 28, 20, weaponShopControls.weaponMoneyGroup),
+    caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponCopperText, 116, 68, 28, 20, weaponShopControls.weaponMoneyGroup),
     ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponList, .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
                 .h = 196, .hint = "Select a weapon to see its information."},
     caption(Kind::CText, "Purchased Weapons", 440, 168, 148, 20),
@@ -101,10 +100,6 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-constexpr std::string_view kBuy = weaponShopControls.buyButton;
-constexpr std::string_view kSell = weaponShopControls.sellButton;
-constexpr std::string_view kMakeFocus = weaponShopControls.makeFocusButton;
-constexpr std::string_view kMakeFinesse = weaponShopControls.makeFinesseButton;
 constexpr int kWeaponSlots = 8;
 
 void showWeaponMoney(App& app) { showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText, weaponShopControls.weaponCopperText); }
@@ -169,7 +164,7 @@ void storeTotals(App& app, WeaponSlot& slot) {
     slot.damageBonus = totals.damage;
 }
 
-void List522_onChange(App& app) {
+void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
@@ -188,10 +183,10 @@ void List522_onChange(App& app) {
         app.ui.clearList(weaponShopControls.weaponList);
         app.ui.addItem(weaponShopControls.weaponList, texts);
     }
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
 }
 
-void List522_onClick(App& app) {
+void showWeaponFeatsLeft(App& app) {
     app.ui.setText(weaponShopControls.weaponFocusesLeftText, numberText(app.ch.focusApplications));
     app.ui.setText(weaponShopControls.weaponFinessesLeftText, numberText(app.ch.finesseApplications));
 }
@@ -219,11 +214,11 @@ WeaponPlace chooseShownWeapon(App& app) {
     return place;
 }
 
-void List520_onChange(App& app) {
+void showChosenWeapon(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kBuy, true);
+    app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
     app.ui.setText(weaponShopControls.weaponNameText, ch.selectedWeapon.name);
     app.ui.setText(weaponShopControls.weaponDamageText, ch.selectedWeapon.damage);
     app.ui.setText(weaponShopControls.weaponRangeText, numberText(ch.selectedWeapon.rangeIncrement));
@@ -231,18 +226,18 @@ void List520_onChange(App& app) {
     app.ui.setText(weaponShopControls.weaponTypeText, ch.selectedWeapon.damageType);
 }
 
-void List554_onChange(App& app) {
+void showPurchasedWeapon(App& app) {
     app.ui.setText(weaponShopControls.weaponDamageBonusText, "");
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "");
-    app.ui.setEnable(kSell, true);
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(weaponShopControls.sellButton, true);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
     int k = choosePurchasedRow(app);
     if (k == 0) return;
     WeaponSlot& slot = app.ch.weaponSlots[k];
     bool proficient = slot.isProficient == 1;
     app.ui.setText(weaponShopControls.weaponProficientText, yesNo(proficient));
-    app.ui.setEnable(kMakeFocus, proficient);
-    app.ui.setEnable(kMakeFinesse, proficient);
+    app.ui.setEnable(weaponShopControls.makeFocusButton, proficient);
+    app.ui.setEnable(weaponShopControls.makeFinesseButton, proficient);
     // The answers always describe the weapon chosen, not one chosen before it.
     app.ui.setText(weaponShopControls.weaponFocusText, yesNo(slot.hasFocus == 1));
     app.ui.setText(weaponShopControls.weaponFinesseText, yesNo(slot.hasFinesse == 1));
@@ -251,7 +246,7 @@ void List554_onChange(App& app) {
     app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
 }
 
-void PushButton523_onClick(App& app) {
+void buySelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
     // The weapon bought is the one the lists show chosen now, whatever another window has
     // left in the shared fields since.
@@ -270,7 +265,7 @@ void PushButton523_onClick(App& app) {
         app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
         return;
     }
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
     WeaponSlot& slot = ch.weaponSlots[k];
     static_cast<WeaponData&>(slot) = ch.selectedWeapon;
     slot.isUsed = 1;
@@ -282,9 +277,9 @@ void PushButton523_onClick(App& app) {
     showWeaponMoney(app);
 }
 
-void PushButton555_onClick(App& app) {
+void sellSelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
     resetSelectedWeapon(ch);
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     int k = choosePurchasedRow(app);
@@ -312,7 +307,7 @@ void PushButton555_onClick(App& app) {
     if (slot.currency == kGoldCurrency) ch.goldPieces += slot.price;
     if (slot.currency == kSilverCurrency) ch.silverPieces += slot.price;
     showWeaponMoney(app);
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
 }
 
 // "Make Focus" and "Make Finesse": one procedure over the feat's counter and slot flag.
@@ -352,10 +347,10 @@ void applyWeaponFeat(App& app, const WeaponFeat& feat) {
     app.ui.setText(feat.countText, numberText(counter));
 }
 
-void PushButton589_onClick(App& app) { applyWeaponFeat(app, kFocus); }
-void PushButton595_onClick(App& app) { applyWeaponFeat(app, kFinesse); }
+void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }
+void makeWeaponFinesse(App& app) { applyWeaponFeat(app, kFinesse); }
 
-void PushButton428_onClick(App& app) {
+void finishWeaponShop(App& app) {
     for (WeaponSlot& slot : app.ch.weaponSlots) storeTotals(app, slot);
     app.ch.stepFourDone = 1;
     app.ui.closeWindow("weaponShopWindow");
@@ -370,15 +365,15 @@ void setup(App& app) {
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Change, List522_onChange},
-    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Click, List522_onClick},
-    HandlerBinding{weaponShopControls.weaponList, tk::Event::Change, List520_onChange},
-    HandlerBinding{weaponShopControls.purchasedWeaponList, tk::Event::Change, List554_onChange},
-    HandlerBinding{weaponShopControls.buyButton, tk::Event::Click, PushButton523_onClick},
-    HandlerBinding{weaponShopControls.makeFocusButton, tk::Event::Click, PushButton589_onClick},
-    HandlerBinding{weaponShopControls.sellButton, tk::Event::Click, PushButton555_onClick},
-    HandlerBinding{weaponShopControls.makeFinesseButton, tk::Event::Click, PushButton595_onClick},
-    HandlerBinding{weaponShopControls.finishedButton, tk::Event::Click, PushButton428_onClick},
+    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Change, listWeaponsOfClass},
+    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Click, showWeaponFeatsLeft},
+    HandlerBinding{weaponShopControls.weaponList, tk::Event::Change, showChosenWeapon},
+    HandlerBinding{weaponShopControls.purchasedWeaponList, tk::Event::Change, showPurchasedWeapon},
+    HandlerBinding{weaponShopControls.buyButton, tk::Event::Click, buySelectedWeapon},
+    HandlerBinding{weaponShopControls.makeFocusButton, tk::Event::Click, makeWeaponFocus},
+    HandlerBinding{weaponShopControls.sellButton, tk::Event::Click, sellSelectedWeapon},
+    HandlerBinding{weaponShopControls.makeFinesseButton, tk::Event::Click, makeWeaponFinesse},
+    HandlerBinding{weaponShopControls.finishedButton, tk::Event::Click, finishWeaponShop},
 };
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
 TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
     tab('c');
     app.ui.closeWindow("abilityClassWindow");
-    qelm::List424_onClick(app);
+    qelm::refreshAfterDomainClick(app);
     EXPECT_TRUE(app.ui.isOpen("abilityClassWindow"));
 }
 

@@ -281,7 +281,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
     app.ui.chooseRow(featControls.weaponProficiencyList, 0);
-    List398_onChange(app);
+    chooseFeatWeapon(app);
     ASSERT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a weapon for this feat."});

@@ -55,7 +55,7 @@ TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
     EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     // Choosing no row leaves nothing to add.
     app.ui.chooseRow(skillControls.skillList, 0);
-    List205_onChange(app);
+    showChosenSkill(app);
     EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
 
     // The choice made for the character before does not carry over to the next one.
