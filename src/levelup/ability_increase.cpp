@@ -56,7 +56,8 @@ constexpr std::array kHandlers = {
 void PushButton1181_onClick(App& app) {
     CharacterState& ch = app.ch;
     ch.abilityIncreaseChoice = Abilities{};
-    for (int k = 1; k <= 6; ++k) ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[k - 1]) ? 1 : 0;
+    for (int k = 1; k <= 6; ++k)
+        ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.abilityIncreaseChoice[k] != 1) continue;
         ch.abilityTotals[k] += 1;

@@ -66,7 +66,7 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 // draws the alignment anew.
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
-    const Domain& d = kDomains[index - 1];
+    const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
     (which == 1 ? ch.domain1Index : ch.domain2Index) = index;
     (which == 1 ? ch.domainCode1 : ch.domainCode2) = d.code;
     (which == 1 ? ch.domainName1 : ch.domainName2) = std::string(d.name);
