@@ -102,9 +102,9 @@ void showSkillRank(App& app);
 // --- Feats tab
 void showFeatsTab(App& app);
 void chooseWorksheetFeat(App& app);
-void chooseFeatWeapon(App& app);
+void chooseWorksheetFeatWeapon(App& app);
 void chooseFeatSkill(App& app);
-void takeChosenFeat(App& app);  // "Take Feat  >>>"
+void takeWorksheetFeat(App& app);  // "Take Feat  >>>"
 
 // --- Spells tab
 void showSpellsTab(App& app);

@@ -285,7 +285,7 @@ void chooseWorksheetFeat(App& app) {
     showKindAndVerdict(app);
 }
 
-void chooseFeatWeapon(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
+void chooseWorksheetFeatWeapon(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
 void chooseFeatSkill(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
 
 }  // namespace qelm

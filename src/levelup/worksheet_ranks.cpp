@@ -7,6 +7,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "app/app.h"
+#include "steps/skill_language.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -87,9 +88,9 @@ void openLanguageSelector(App& app) {
         return;
     }
     app.ui.openWindow("skillLanguageWindow");
-    app.ui.clearList("List1391");
+    app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : kCandidateLanguages)
-        if (!speaks(ch, language)) app.ui.addItem("List1391", language);
+        if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 }  // namespace qelm

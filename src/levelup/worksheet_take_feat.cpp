@@ -97,7 +97,7 @@ bool applyFeatEffect(App& app, int feat, int weaponRow, int skillRow) {
 
 }  // namespace
 
-void takeChosenFeat(App& app) {
+void takeWorksheetFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     int feat = ch.worksheetFeatRow;

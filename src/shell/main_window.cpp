@@ -13,6 +13,7 @@
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/step_buttons.h"
+#include "steps/skill_window.h"
 
 namespace qelm {
 
@@ -118,8 +119,8 @@ void startNewCharacter(App& app) {
         enableIfBuilt(app, button);
     // A Skill Selection window left open adds and removes skills only after a choice made for
     // the new character.
-    enableIfBuilt(app, "PushButton315", false);  // ">>>  Add Skill To List  >>>"
-    enableIfBuilt(app, "PushButton343", false);  // "<<<  Remove Skill  <<<"
+    enableIfBuilt(app, skillControls.addSkillButton, false);  // ">>>  Add Skill To List  >>>"
+    enableIfBuilt(app, skillControls.removeSkillButton, false);  // "<<<  Remove Skill  <<<"
 }
 
 void confirmExitFromMenu(App& app) { confirmExit(app); }

@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/class_data.h"
+#include "steps/class_handlers.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
@@ -44,11 +45,11 @@ const std::vector<ListFill>& classTabLists() {
         }
         Rows domains;
         for (const Domain& d : kDomains) domains.emplace_back(d.name);
-        fills.push_back({"List424", domains});
-        fills.push_back({"List425", domains});
+        fills.push_back({classTabsControls.domain1List, domains});
+        fills.push_back({classTabsControls.domain2List, domains});
         Rows bardWeapons;
         for (int weapon : kBardWeapons) bardWeapons.emplace_back(weaponEntry(weapon).name);
-        fills.push_back({"List603", bardWeapons});
+        fills.push_back({classTabsControls.bardBonusWeaponList, bardWeapons});
         // The martial weapons by their weapon names, but the short sword by the shop's name.
         constexpr int kShortsword = 24;
         Rows deityWeapons;
@@ -56,7 +57,7 @@ const std::vector<ListFill>& classTabLists() {
             deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
                                                             : kWeaponNames[static_cast<std::size_t>(weapon - 1)]);
         }
-        fills.push_back({"classClericDeityWeaponList", deityWeapons});
+        fills.push_back({classTabsControls.classClericDeityWeaponList, deityWeapons});
         return fills;
     }();
     return lists;
@@ -69,22 +70,22 @@ void replaceRows(App& app, std::string_view list, const Rows& rows) {
 
 // --- Step Two's ability controls ------------------------------------------------------------
 
-constexpr std::array<std::string_view, 6> kScoreEdits{"EditText948", "EditText949", "EditText950",
-                                                      "EditText951", "EditText952", "EditText953"};
-constexpr std::array<std::string_view, 6> kSpinners{"UpDown961", "UpDown962", "UpDown963",
-                                                    "UpDown964", "UpDown965", "UpDown966"};
+constexpr std::array<std::string_view, 6> kScoreEdits{abilityScoresControls.strengthEdit, abilityScoresControls.dexterityEdit, abilityScoresControls.constitutionEdit,
+                                                      abilityScoresControls.intelligenceEdit, abilityScoresControls.wisdomEdit, abilityScoresControls.charismaEdit};
+constexpr std::array<std::string_view, 6> kSpinners{abilityScoresControls.strengthSpinner, abilityScoresControls.dexteritySpinner, abilityScoresControls.constitutionSpinner,
+                                                    abilityScoresControls.intelligenceSpinner, abilityScoresControls.wisdomSpinner, abilityScoresControls.charismaSpinner};
 constexpr std::array<std::string_view, 12> kScoreTexts{
-    "abilityStrengthFinalText",    "abilityDexterityFinalText",    "abilityConstitutionFinalText",
-    "abilityIntelligenceFinalText", "abilityWisdomFinalText",      "abilityCharismaFinalText",
-    "abilityStrengthModifierText", "abilityDexterityModifierText", "abilityConstitutionModifierText",
-    "abilityIntelligenceModifierText", "abilityWisdomModifierText", "abilityCharismaModifierText"};
+    abilityScoresControls.abilityStrengthFinalText,    abilityScoresControls.abilityDexterityFinalText,    abilityScoresControls.abilityConstitutionFinalText,
+    abilityScoresControls.abilityIntelligenceFinalText, abilityScoresControls.abilityWisdomFinalText,      abilityScoresControls.abilityCharismaFinalText,
+    abilityScoresControls.abilityStrengthModifierText, abilityScoresControls.abilityDexterityModifierText, abilityScoresControls.abilityConstitutionModifierText,
+    abilityScoresControls.abilityIntelligenceModifierText, abilityScoresControls.abilityWisdomModifierText, abilityScoresControls.abilityCharismaModifierText};
 
 // The method radios and "Roll Ability Scores", and which of them each value of the DM's
 // ability methods leaves usable.
-constexpr std::array<std::string_view, 7> kMethodRadios{"Radio99",  "Radio98", "Radio97", "Radio100",
-                                                        "Radio101", "Radio96", "Radio956"};
-constexpr std::array<std::string_view, 8> kMethodControls{"Radio99",  "Radio98", "Radio97",  "Radio100",
-                                                          "Radio101", "Radio96", "Radio956", "PushButton81"};
+constexpr std::array<std::string_view, 7> kMethodRadios{abilityScoresControls.threeDiceRadio,  abilityScoresControls.fourDiceDropLowestRadio, abilityScoresControls.twoDicePlusSixRadio, abilityScoresControls.fiveDiceDropHighestLowestRadio,
+                                                        abilityScoresControls.fiveDiceDropTwoLowestRadio, abilityScoresControls.sixDiceThreeRandomRadio, abilityScoresControls.pointAllocationRadio};
+constexpr std::array<std::string_view, 8> kMethodControls{abilityScoresControls.threeDiceRadio,  abilityScoresControls.fourDiceDropLowestRadio, abilityScoresControls.twoDicePlusSixRadio,  abilityScoresControls.fiveDiceDropHighestLowestRadio,
+                                                          abilityScoresControls.fiveDiceDropTwoLowestRadio, abilityScoresControls.sixDiceThreeRandomRadio, abilityScoresControls.pointAllocationRadio, abilityScoresControls.rollButton};
 struct MethodRow {
     std::array<bool, 8> enabled;  // in the order of kMethodControls
     bool choosePointAllocation;
@@ -106,7 +107,7 @@ void applyMethods(App& app, const MethodRow& row) {
     for (std::size_t k = 0; k < kMethodControls.size(); ++k) app.ui.setEnable(kMethodControls[k], row.enabled[k]);
     // Choosing point allocation checks its radio and clears the others of the group.
     if (row.choosePointAllocation) {
-        for (std::string_view radio : kMethodRadios) app.ui.setCheck(radio, radio == "Radio956");
+        for (std::string_view radio : kMethodRadios) app.ui.setCheck(radio, radio == abilityScoresControls.pointAllocationRadio);
     }
     if (row.enableScoreEdits) {
         for (std::string_view edit : kScoreEdits) app.ui.setEnable(edit, true);
@@ -167,10 +168,10 @@ void beginStepOne(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow("tapestryWindow");
-    replaceRows(app, "List49", raceRows(app.ch.dmRestrictions.allowOptionalRaces));
+    replaceRows(app, tapestryControls.raceList, raceRows(app.ch.dmRestrictions.allowOptionalRaces));
     if (app.ch.charactersBegun > 0) {
-        for (std::string_view text : {"EditText45", "EditText44", "tapestryCurrentNameText", "tapestryCurrentAgeText",
-                                      "tapestryCurrentRaceText"})
+        for (std::string_view text : {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText, tapestryControls.tapestryCurrentAgeText,
+                                      tapestryControls.tapestryCurrentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "steps/ability_scores.h"
+
 namespace qelm {
 
 // A uniform draw from 1 to n: the program's one generator, or a scripted one in tests.
@@ -22,12 +24,12 @@ struct DiceMethod {
 
 // In the order the roller tests the radios.
 inline constexpr std::array<DiceMethod, 6> kDiceMethods{{
-    {"Radio99", 3, 1, 3, 0, 0},   // 3d6
-    {"Radio98", 4, 2, 4, 0, 0},   // 4d6, drop the lowest
-    {"Radio97", 2, 1, 2, 6, 0},   // 2d6 + 6
-    {"Radio100", 5, 2, 4, 0, 0},  // 5d6, drop the highest and the lowest
-    {"Radio101", 5, 3, 5, 0, 0},  // 5d6, drop the two lowest
-    {"Radio96", 6, 0, 0, 0, 3},   // 6d6, three random picks
+    {abilityScoresControls.threeDiceRadio, 3, 1, 3, 0, 0},   // 3d6
+    {abilityScoresControls.fourDiceDropLowestRadio, 4, 2, 4, 0, 0},   // 4d6, drop the lowest
+    {abilityScoresControls.twoDicePlusSixRadio, 2, 1, 2, 6, 0},   // 2d6 + 6
+    {abilityScoresControls.fiveDiceDropHighestLowestRadio, 5, 2, 4, 0, 0},  // 5d6, drop the highest and the lowest
+    {abilityScoresControls.fiveDiceDropTwoLowestRadio, 5, 3, 5, 0, 0},  // 5d6, drop the two lowest
+    {abilityScoresControls.sixDiceThreeRandomRadio, 6, 0, 0, 0, 3},   // 6d6, three random picks
 }};
 
 inline constexpr int kDieSides = 6;

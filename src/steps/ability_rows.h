@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "character/state.h"
+#include "steps/ability_scores.h"
 
 namespace qelm {
 
@@ -21,14 +22,14 @@ struct AbilityRow {
 };
 
 inline constexpr std::array<AbilityRow, 6> kAbilityRows{{
-    {"Strength", 60, "EditText948", "UpDown961", "abilityStrengthFinalText", 25, "abilityStrengthModifierText", 24},
-    {"Dexterity", 84, "EditText949", "UpDown962", "abilityDexterityFinalText", 24, "abilityDexterityModifierText", 25},
-    {"Constitution", 108, "EditText950", "UpDown963", "abilityConstitutionFinalText", 25,
-     "abilityConstitutionModifierText", 25},
-    {"Intelligence", 132, "EditText951", "UpDown964", "abilityIntelligenceFinalText", 25,
-     "abilityIntelligenceModifierText", 25},
-    {"Wisdom", 156, "EditText952", "UpDown965", "abilityWisdomFinalText", 25, "abilityWisdomModifierText", 25},
-    {"Charisma", 180, "EditText953", "UpDown966", "abilityCharismaFinalText", 24, "abilityCharismaModifierText", 25},
+    {"Strength", 60, abilityScoresControls.strengthEdit, abilityScoresControls.strengthSpinner, abilityScoresControls.abilityStrengthFinalText, 25, abilityScoresControls.abilityStrengthModifierText, 24},
+    {"Dexterity", 84, abilityScoresControls.dexterityEdit, abilityScoresControls.dexteritySpinner, abilityScoresControls.abilityDexterityFinalText, 24, abilityScoresControls.abilityDexterityModifierText, 25},
+    {"Constitution", 108, abilityScoresControls.constitutionEdit, abilityScoresControls.constitutionSpinner, abilityScoresControls.abilityConstitutionFinalText, 25,
+     abilityScoresControls.abilityConstitutionModifierText, 25},
+    {"Intelligence", 132, abilityScoresControls.intelligenceEdit, abilityScoresControls.intelligenceSpinner, abilityScoresControls.abilityIntelligenceFinalText, 25,
+     abilityScoresControls.abilityIntelligenceModifierText, 25},
+    {"Wisdom", 156, abilityScoresControls.wisdomEdit, abilityScoresControls.wisdomSpinner, abilityScoresControls.abilityWisdomFinalText, 25, abilityScoresControls.abilityWisdomModifierText, 25},
+    {"Charisma", 180, abilityScoresControls.charismaEdit, abilityScoresControls.charismaSpinner, abilityScoresControls.abilityCharismaFinalText, 24, abilityScoresControls.abilityCharismaModifierText, 25},
 }};
 
 constexpr const AbilityRow& abilityRow(int k) { return kAbilityRows[static_cast<std::size_t>(k - 1)]; }

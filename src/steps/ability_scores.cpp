@@ -21,32 +21,28 @@ constexpr tk::Colour kCaptionColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
 constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
-constexpr std::string_view kMethodGroup = "abilityMethodGroup";
 constexpr std::string_view kWindow = "abilityClassWindow";
-constexpr std::string_view kRollButton = "PushButton81";
-constexpr std::string_view kPointsText = "abilityPointsLeftText";
-constexpr std::string_view kRollsText = "abilityRollsLeftText";
 
 constexpr ControlSpec kFixedControls[] = {
     {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::CText, .name = "abilityFinalHeading", .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
+    {.kind = Kind::CText, .name = abilityScoresControls.abilityFinalHeading, .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
      .hint = "Roll modified by race."},
     {.kind = Kind::CText, .caption = "Modifier", .x = 452, .y = 36, .w = 44, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Group, .name = kMethodGroup, .caption = "Ability Score Generation Method", .x = 512, .y = 40,
+    {.kind = Kind::Group, .name = abilityScoresControls.abilityMethodGroup, .caption = "Ability Score Generation Method", .x = 512, .y = 40,
      .w = 268, .h = 160, .background = palette::Window,
      .hint = "Select a dice method for generating ability scores."},
     {.kind = Kind::LText, .caption = "Rolls Remaining:", .x = 36, .y = 52, .w = 92, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::LText, .name = kRollsText, .x = 132, .y = 52, .w = 28, .h = 20, .background = kValueColour},
-    {.kind = Kind::PushButton, .name = kRollButton, .caption = "Roll Ability Scores", .x = 48, .y = 100, .w = 116, .h = 28},
+    {.kind = Kind::LText, .name = abilityScoresControls.abilityRollsLeftText, .x = 132, .y = 52, .w = 28, .h = 20, .background = kValueColour},
+    {.kind = Kind::PushButton, .name = abilityScoresControls.rollButton, .caption = "Roll Ability Scores", .x = 48, .y = 100, .w = 116, .h = 28},
     {.kind = Kind::LText, .caption = "Points Remaining:", .x = 36, .y = 156, .w = 92, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::LText, .name = kPointsText, .x = 132, .y = 156, .w = 28, .h = 20, .background = kValueColour},
-    {.kind = Kind::Radio, .name = "Radio99", .caption = "3d6 Method", .parent = kMethodGroup, .x = 16, .y = 16, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio98", .caption = "4d6 Drop Lowest Method", .parent = kMethodGroup, .x = 16, .y = 36, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio97", .caption = "2d6 + 6 Method", .parent = kMethodGroup, .x = 16, .y = 56, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio100", .caption = "5d6 Drop Highest & Lowest Method", .parent = kMethodGroup, .x = 16, .y = 76, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio101", .caption = "5d6 Drop 2 Lowest Method", .parent = kMethodGroup, .x = 16, .y = 96, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio96", .caption = "Useless Method (6d6 drop 3 random)", .parent = kMethodGroup, .x = 16, .y = 116, .w = 220, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::Radio, .name = "Radio956", .caption = "Use Point Allocation Method", .parent = kMethodGroup, .x = 16, .y = 136, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::LText, .name = abilityScoresControls.abilityPointsLeftText, .x = 132, .y = 156, .w = 28, .h = 20, .background = kValueColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.threeDiceRadio, .caption = "3d6 Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 16, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.fourDiceDropLowestRadio, .caption = "4d6 Drop Lowest Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 36, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.twoDicePlusSixRadio, .caption = "2d6 + 6 Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 56, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.fiveDiceDropHighestLowestRadio, .caption = "5d6 Drop Highest & Lowest Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 76, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.fiveDiceDropTwoLowestRadio, .caption = "5d6 Drop 2 Lowest Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 96, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.sixDiceThreeRandomRadio, .caption = "Useless Method (6d6 drop 3 random)", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 116, .w = 220, .h = 20, .background = kCaptionColour},
+    {.kind = Kind::Radio, .name = abilityScoresControls.pointAllocationRadio, .caption = "Use Point Allocation Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 136, .w = 220, .h = 20, .background = kCaptionColour},
 };
 
 constexpr int kControlsPerRow = 5;
@@ -138,7 +134,7 @@ bool poolStep(App& app, int k) {
     if (ch.spinnerValue < previous) --ch.pointsSpent;
     ch.pointsRemaining = ch.pointPoolLimit - ch.pointsSpent;
     previous = ch.spinnerValue;
-    app.ui.setText(kPointsText, tk::formatG(ch.pointsRemaining));
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(ch.pointsRemaining));
     return true;
 }
 
@@ -156,18 +152,18 @@ void constitutionSpinnerStepped(App& app) {
 void diceMethodChosen(App& app) {
     if (app.ch.rollsRemaining > 1) clearBaseScores(app);
     setSpinnersEnabled(app, false);
-    app.ui.setEnable(kRollButton, true);
-    app.ui.setText(kPointsText, "");
+    app.ui.setEnable(abilityScoresControls.rollButton, true);
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, "");
     showBaseScores(app);
 }
 
-void Radio956_onClick(App& app) {
+void usePointAllocation(App& app) {
     resetPointAccount(app);
     clearBaseScores(app);
     app.ch.scoresGenerated = 1;
     setSpinnersEnabled(app, true);
-    app.ui.setEnable(kRollButton, false);
-    app.ui.setText(kPointsText, tk::formatG(app.ch.pointsRemaining));
+    app.ui.setEnable(abilityScoresControls.rollButton, false);
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.pointsRemaining));
     showBaseScores(app);
     for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
     showBaseScores(app);
@@ -179,7 +175,7 @@ const DiceMethod* checkedMethod(const App& app) {
     return nullptr;
 }
 
-void PushButton81_onClick(App& app) {
+void rollAbilityScores(App& app) {
     CharacterState& ch = app.ch;
     if (ch.rollsRemaining < 1) {
         app.ui.messageBox("You have no rolls remaining.\nYou must keep these scores.", "No rolls remaining");
@@ -206,32 +202,32 @@ void PushButton81_onClick(App& app) {
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilityModifiers[k]));
-    app.ui.setText(kRollsText, tk::formatG(ch.rollsRemaining));
+    app.ui.setText(abilityScoresControls.abilityRollsLeftText, tk::formatG(ch.rollsRemaining));
     app.ui.refreshWindow(kWindow);
 }
 
 constexpr HandlerBinding kHandlers[] = {
-    {"Radio99", tk::Event::Click, diceMethodChosen},
-    {"EditText948", tk::Event::Change, scoreEditChanged<1>},
-    {"UpDown961", tk::Event::Generic, spinnerStepped<1>},
-    {"Radio98", tk::Event::Click, diceMethodChosen},
-    {"EditText949", tk::Event::Change, scoreEditChanged<2>},
-    {"UpDown962", tk::Event::Generic, spinnerStepped<2>},
-    {"UpDown962", tk::Event::Mouse, spinnerStepped<2>},
-    {"Radio97", tk::Event::Click, diceMethodChosen},
-    {"PushButton81", tk::Event::Click, PushButton81_onClick},
-    {"EditText950", tk::Event::Change, scoreEditChanged<3>},
-    {"UpDown963", tk::Event::Generic, constitutionSpinnerStepped},
-    {"Radio100", tk::Event::Click, diceMethodChosen},
-    {"EditText951", tk::Event::Change, scoreEditChanged<4>},
-    {"UpDown964", tk::Event::Generic, spinnerStepped<4>},
-    {"Radio101", tk::Event::Click, diceMethodChosen},
-    {"EditText952", tk::Event::Change, scoreEditChanged<5>},
-    {"UpDown965", tk::Event::Generic, spinnerStepped<5>},
-    {"Radio96", tk::Event::Click, diceMethodChosen},
-    {"Radio956", tk::Event::Click, Radio956_onClick},
-    {"EditText953", tk::Event::Change, scoreEditChanged<6>},
-    {"UpDown966", tk::Event::Generic, spinnerStepped<6>},
+    {abilityScoresControls.threeDiceRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.strengthEdit, tk::Event::Change, scoreEditChanged<1>},
+    {abilityScoresControls.strengthSpinner, tk::Event::Generic, spinnerStepped<1>},
+    {abilityScoresControls.fourDiceDropLowestRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.dexterityEdit, tk::Event::Change, scoreEditChanged<2>},
+    {abilityScoresControls.dexteritySpinner, tk::Event::Generic, spinnerStepped<2>},
+    {abilityScoresControls.dexteritySpinner, tk::Event::Mouse, spinnerStepped<2>},
+    {abilityScoresControls.twoDicePlusSixRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.rollButton, tk::Event::Click, rollAbilityScores},
+    {abilityScoresControls.constitutionEdit, tk::Event::Change, scoreEditChanged<3>},
+    {abilityScoresControls.constitutionSpinner, tk::Event::Generic, constitutionSpinnerStepped},
+    {abilityScoresControls.fiveDiceDropHighestLowestRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.intelligenceEdit, tk::Event::Change, scoreEditChanged<4>},
+    {abilityScoresControls.intelligenceSpinner, tk::Event::Generic, spinnerStepped<4>},
+    {abilityScoresControls.fiveDiceDropTwoLowestRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.wisdomEdit, tk::Event::Change, scoreEditChanged<5>},
+    {abilityScoresControls.wisdomSpinner, tk::Event::Generic, spinnerStepped<5>},
+    {abilityScoresControls.sixDiceThreeRandomRadio, tk::Event::Click, diceMethodChosen},
+    {abilityScoresControls.pointAllocationRadio, tk::Event::Click, usePointAllocation},
+    {abilityScoresControls.charismaEdit, tk::Event::Change, scoreEditChanged<6>},
+    {abilityScoresControls.charismaSpinner, tk::Event::Generic, spinnerStepped<6>},
 };
 
 }  // namespace

@@ -1,9 +1,53 @@
 #pragma once
 // The point-allocation account of Step Two, which the opening of the window starts afresh.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The controls of the ability half of the Ability Score Generator & Class Selection window,
+// by what they do.
+struct AbilityScoresControls {
+    std::string_view abilityFinalHeading = "abilityFinalHeading";
+    std::string_view abilityMethodGroup = "abilityMethodGroup";
+    std::string_view abilityRollsLeftText = "abilityRollsLeftText";
+    std::string_view rollButton = "PushButton81";
+    std::string_view abilityPointsLeftText = "abilityPointsLeftText";
+    std::string_view threeDiceRadio = "Radio99";
+    std::string_view fourDiceDropLowestRadio = "Radio98";
+    std::string_view twoDicePlusSixRadio = "Radio97";
+    std::string_view fiveDiceDropHighestLowestRadio = "Radio100";
+    std::string_view fiveDiceDropTwoLowestRadio = "Radio101";
+    std::string_view sixDiceThreeRandomRadio = "Radio96";
+    std::string_view pointAllocationRadio = "Radio956";
+    std::string_view strengthEdit = "EditText948";
+    std::string_view strengthSpinner = "UpDown961";
+    std::string_view abilityStrengthFinalText = "abilityStrengthFinalText";
+    std::string_view abilityStrengthModifierText = "abilityStrengthModifierText";
+    std::string_view dexterityEdit = "EditText949";
+    std::string_view dexteritySpinner = "UpDown962";
+    std::string_view abilityDexterityFinalText = "abilityDexterityFinalText";
+    std::string_view abilityDexterityModifierText = "abilityDexterityModifierText";
+    std::string_view constitutionEdit = "EditText950";
+    std::string_view constitutionSpinner = "UpDown963";
+    std::string_view abilityConstitutionFinalText = "abilityConstitutionFinalText";
+    std::string_view abilityConstitutionModifierText = "abilityConstitutionModifierText";
+    std::string_view intelligenceEdit = "EditText951";
+    std::string_view intelligenceSpinner = "UpDown964";
+    std::string_view abilityIntelligenceFinalText = "abilityIntelligenceFinalText";
+    std::string_view abilityIntelligenceModifierText = "abilityIntelligenceModifierText";
+    std::string_view wisdomEdit = "EditText952";
+    std::string_view wisdomSpinner = "UpDown965";
+    std::string_view abilityWisdomFinalText = "abilityWisdomFinalText";
+    std::string_view abilityWisdomModifierText = "abilityWisdomModifierText";
+    std::string_view charismaEdit = "EditText953";
+    std::string_view charismaSpinner = "UpDown966";
+    std::string_view abilityCharismaFinalText = "abilityCharismaFinalText";
+    std::string_view abilityCharismaModifierText = "abilityCharismaModifierText";
+};
+inline constexpr AbilityScoresControls abilityScoresControls{};
 
 WindowModule abilityScoresModule();
 

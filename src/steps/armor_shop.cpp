@@ -16,36 +16,35 @@ namespace {
 
 using tk::Kind;
 constexpr tk::Colour kWindow = palette::Window;
-constexpr std::string_view kMoney = "armorMoneyGroup";
 
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
+    ControlSpec{.kind = Kind::Group, .name = armorShopControls.armorMoneyGroup, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
                 .background = kWindow},
-    captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, kMoney),
-    valueLabel(Kind::LText, "armorGoldText", 96, 16, 28, kMoney),
-    captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, kMoney),
-    valueLabel(Kind::LText, "armorSilverText", 96, 40, 28, kMoney),
-    captionLabel(Kind::LText, "Copper Pieces", 8, 64, 84, kMoney),
-    valueLabel(Kind::LText, "armorCopperText", 96, 64, 28, kMoney),
-    ControlSpec{.kind = Kind::List, .name = "List621", .caption = "Select Armor Category", .x = 40, .y = 24, .w = 148,
+    captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorGoldText, 96, 16, 28, armorShopControls.armorMoneyGroup),
+    captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorSilverText, 96, 40, 28, armorShopControls.armorMoneyGroup),
+    captionLabel(Kind::LText, "Copper Pieces", 8, 64, 84, armorShopControls.armorMoneyGroup),
+    valueLabel(Kind::LText, armorShopControls.armorCopperText, 96, 64, 28, armorShopControls.armorMoneyGroup),
+    ControlSpec{.kind = Kind::List, .name = armorShopControls.armorCategoryList, .caption = "Select Armor Category", .x = 40, .y = 24, .w = 148,
                 .h = 100},
     captionLabel(Kind::CText, "Purchased Armor", 436, 124, 144),
-    ControlSpec{.kind = Kind::List, .name = "List620", .caption = "Select Armor", .x = 40, .y = 136, .w = 148,
+    ControlSpec{.kind = Kind::List, .name = armorShopControls.armorList, .caption = "Select Armor", .x = 40, .y = 136, .w = 148,
                 .h = 132},
     captionLabel(Kind::LText, "Primary Armor", 620, 136, 84),
-    ControlSpec{.kind = Kind::List, .name = "List622", .caption = "Purchased Armor", .x = 420, .y = 144, .w = 172,
+    ControlSpec{.kind = Kind::List, .name = armorShopControls.purchasedArmorList, .caption = "Purchased Armor", .x = 420, .y = 144, .w = 172,
                 .h = 120},
-    valueLabel(Kind::LText, "armorPrimaryArmorText", 608, 156, 148),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton625", .caption = ">>>  Buy  >>>", .x = 260, .y = 164,
+    valueLabel(Kind::LText, armorShopControls.armorPrimaryArmorText, 608, 156, 148),
+    ControlSpec{.kind = Kind::PushButton, .name = armorShopControls.buyButton, .caption = ">>>  Buy  >>>", .x = 260, .y = 164,
                 .w = 88, .h = 28, .hint = "Click here to buy selected armor."},
     captionLabel(Kind::LText, "Primary Shield", 620, 184, 84),
-    valueLabel(Kind::LText, "armorPrimaryShieldText", 608, 204, 148),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton626", .caption = "<<<  Sell  <<<", .x = 260, .y = 216,
+    valueLabel(Kind::LText, armorShopControls.armorPrimaryShieldText, 608, 204, 148),
+    ControlSpec{.kind = Kind::PushButton, .name = armorShopControls.sellButton, .caption = "<<<  Sell  <<<", .x = 260, .y = 216,
                 .w = 88, .h = 28, .hint = "Click here to sell selected armor. (Will remove primaries)"},
     captionLabel(Kind::CText, "Total AC", 652, 244, 64),
-    valueLabel(Kind::CText, "armorTotalAcText", 668, 268, 32),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton627", .caption = "Equip as Primary", .x = 468, .y = 272,
+    valueLabel(Kind::CText, armorShopControls.armorTotalAcText, 668, 268, 32),
+    ControlSpec{.kind = Kind::PushButton, .name = armorShopControls.equipAsPrimaryButton, .caption = "Equip as Primary", .x = 468, .y = 272,
                 .w = 88, .h = 28,
                 .hint = "Click here to equip this armor on your character. (shows AC when wearing armor) (Only one "
                         "armor and shield can be primary at any time)"},
@@ -59,20 +58,18 @@ constexpr std::array kControls = {
     captionLabel(Kind::CText, "Spell Failure (%)", 292, 304, 80),
     captionLabel(Kind::LText, "Armor", 4, 304, 112),
     captionLabel(Kind::CText, "Weight", 376, 304, 68),
-    valueLabel(Kind::LText, "armorNameText", 4, 324, 112),
-    valueLabel(Kind::CText, "armorBonusText", 120, 324, 40),
-    valueLabel(Kind::CText, "armorMaxDexText", 164, 324, 52),
-    valueLabel(Kind::CText, "armorCheckPenaltyText", 220, 324, 68),
-    valueLabel(Kind::CText, "armorSpellFailureText", 292, 324, 80),
-    valueLabel(Kind::CText, "armorWeightText", 376, 324, 68),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton659", .caption = "Finished", .x = 656, .y = 344, .w = 88,
+    valueLabel(Kind::LText, armorShopControls.armorNameText, 4, 324, 112),
+    valueLabel(Kind::CText, armorShopControls.armorBonusText, 120, 324, 40),
+    valueLabel(Kind::CText, armorShopControls.armorMaxDexText, 164, 324, 52),
+    valueLabel(Kind::CText, armorShopControls.armorCheckPenaltyText, 220, 324, 68),
+    valueLabel(Kind::CText, armorShopControls.armorSpellFailureText, 292, 324, 80),
+    valueLabel(Kind::CText, armorShopControls.armorWeightText, 376, 324, 68),
+    ControlSpec{.kind = Kind::PushButton, .name = armorShopControls.finishedButton, .caption = "Finished", .x = 656, .y = 344, .w = 88,
                 .h = 28},
     captionLabel(Kind::LText, "Proficient?", 4, 352, 64),
-    valueLabel(Kind::CText, "armorProficientText", 72, 352, 24),
+    valueLabel(Kind::CText, armorShopControls.armorProficientText, 72, 352, 24),
 };
 
-constexpr std::string_view kBuy = "PushButton625";
-constexpr std::string_view kSell = "PushButton626";
 constexpr int kArmorSlots = 6;
 
 ArmorSlot freedSlot() {
@@ -83,8 +80,8 @@ ArmorSlot freedSlot() {
 
 // Lists the names of the used slots, 1 to armorOwned, in slot order.
 void listOwnedArmor(App& app) {
-    app.ui.clearList("List622");
-    for (int k = 1; k <= app.ch.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem("List622", app.ch.armorSlots[k].name);
+    app.ui.clearList(armorShopControls.purchasedArmorList);
+    for (int k = 1; k <= app.ch.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem(armorShopControls.purchasedArmorList, app.ch.armorSlots[k].name);
 }
 
 bool ownsKind(const CharacterState& ch, char kind) {
@@ -105,50 +102,50 @@ void recomputeArmorClass(App& app) {
     const ArmorSlot* armor = primary(ch, 1);
     ch.primaryArmorBonus = armor ? armor->armorBonus : 0;
     ch.acDexBonus = armor ? armor->maxDex : 99;
-    app.ui.setText("armorPrimaryArmorText", armor ? armor->name : "");
+    app.ui.setText(armorShopControls.armorPrimaryArmorText, armor ? armor->name : "");
     const ArmorSlot* shield = primary(ch, 2);
     ch.primaryShieldBonus = shield ? shield->armorBonus : 0;
-    app.ui.setText("armorPrimaryShieldText", shield ? shield->name : "");
+    app.ui.setText(armorShopControls.armorPrimaryShieldText, shield ? shield->name : "");
     if (ch.abilityModifiers.dex <= ch.acDexBonus) ch.acDexBonus = ch.abilityModifiers.dex;
     if (ch.classCode == 'm') ch.armorClass = ch.abilityModifiers.wis;
     ch.acBonusSum = ch.primaryArmorBonus + ch.primaryShieldBonus + ch.acDexBonus + ch.sizeModifier;
     ch.armorClass = 10 + ch.acBonusSum + ch.armorClass;
     ch.armorAndShieldBonus = ch.primaryArmorBonus + ch.primaryShieldBonus;
-    app.ui.setText("armorTotalAcText", numberText(ch.armorClass));
+    app.ui.setText(armorShopControls.armorTotalAcText, numberText(ch.armorClass));
 }
 
-void List621_onChange(App& app) {
+void listArmorOfCategory(App& app) {
     app.ch.selectedArmor.name = "    ";
-    app.ui.setEnable(kBuy, false);
-    app.ch.categoryRow = app.ui.chosenRow("List621");
+    app.ui.setEnable(armorShopControls.buyButton, false);
+    app.ch.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
     auto entries = armorCategoryEntries(app.ch.categoryRow);
     if (entries.empty()) return;
     std::vector<std::string> texts;
     for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
-    app.ui.clearList("List620");
-    app.ui.addItem("List620", texts);
+    app.ui.clearList(armorShopControls.armorList);
+    app.ui.addItem(armorShopControls.armorList, texts);
 }
 
-void List620_onChange(App& app) {
+void showChosenArmor(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kBuy, true);
-    ch.itemRow = app.ui.chosenRow("List620");
+    app.ui.setEnable(armorShopControls.buyButton, true);
+    ch.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(ch, app.ui.chosenRow("List621"), ch.itemRow);
+    chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), ch.itemRow);
     const ArmorPiece& p = ch.selectedArmor;
-    app.ui.setText("armorNameText", p.name);
-    app.ui.setText("armorBonusText", numberText(p.armorBonus));
-    app.ui.setText("armorMaxDexText", numberText(p.maxDex));
-    app.ui.setText("armorCheckPenaltyText", numberText(p.checkPenalty));
-    app.ui.setText("armorSpellFailureText", numberText(p.spellFailure));
-    app.ui.setText("armorWeightText", numberText(p.weight));
-    app.ui.setText("armorProficientText", proficiencyText(p.isProficient));
+    app.ui.setText(armorShopControls.armorNameText, p.name);
+    app.ui.setText(armorShopControls.armorBonusText, numberText(p.armorBonus));
+    app.ui.setText(armorShopControls.armorMaxDexText, numberText(p.maxDex));
+    app.ui.setText(armorShopControls.armorCheckPenaltyText, numberText(p.checkPenalty));
+    app.ui.setText(armorShopControls.armorSpellFailureText, numberText(p.spellFailure));
+    app.ui.setText(armorShopControls.armorWeightText, numberText(p.weight));
+    app.ui.setText(armorShopControls.armorProficientText, proficiencyText(p.isProficient));
 }
 
-void List622_onChange(App& app) {
-    app.ch.entryRow = app.ui.chosenRow("List622");
-    app.ui.setEnable(kSell, true);
-    app.ui.setEnable("PushButton627", true);
+void showPurchasedArmor(App& app) {
+    app.ch.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
+    app.ui.setEnable(armorShopControls.sellButton, true);
+    app.ui.setEnable(armorShopControls.equipAsPrimaryButton, true);
 }
 
 // The spikes that need a piece of another kind to be attached to.
@@ -162,7 +159,7 @@ constexpr std::array kSpikeRules = {
     SpikeRule{"Armor, spikes", 'a', "You cannot purchase this item without armor to attach it to.", "No Armor"},
 };
 
-void PushButton625_onClick(App& app) {
+void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
     const ArmorPiece& piece = ch.selectedArmor;
     if (ch.goldPieces < piece.price) {
@@ -192,19 +189,19 @@ void PushButton625_onClick(App& app) {
     slot.isUsed = 1;
     ++ch.armorOwned;
     ch.goldPieces -= piece.price;
-    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.goldPieces));
     listOwnedArmor(app);
 }
 
-void PushButton626_onClick(App& app) {
+void sellSelectedArmor(App& app) {
     CharacterState& ch = app.ch;
     if (ch.armorOwned < 1) {
         app.ui.messageBox("You do not have any armor to sell.", "Unable to sell armor");
-        app.ui.setEnable(kSell, false);
+        app.ui.setEnable(armorShopControls.sellButton, false);
         return;
     }
-    app.ui.setEnable(kSell, false);
-    int row = app.ui.chosenRow("List622");
+    app.ui.setEnable(armorShopControls.sellButton, false);
+    int row = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     ch.entryRow = row;
     if (row < 1 || row > kArmorSlots || ch.armorSlots[row].isUsed != 1) return;
     // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
@@ -213,8 +210,8 @@ void PushButton626_onClick(App& app) {
     ch.goldPieces += ch.armorSlots[row].price;
     ch.armorSlots[row] = freedSlot();
     --ch.armorOwned;
-    app.ui.deleteRow("List622", row);
-    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    app.ui.deleteRow(armorShopControls.purchasedArmorList, row);
+    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.goldPieces));
     for (int j = 1; j < kArmorSlots; ++j) {
         if (ch.armorSlots[j].isUsed != 1 && ch.armorSlots[j + 1].isUsed == 1) {
             ch.armorSlots[j] = ch.armorSlots[j + 1];
@@ -226,13 +223,13 @@ void PushButton626_onClick(App& app) {
     recomputeArmorClass(app);
 }
 
-void PushButton627_onClick(App& app) {
+void equipAsPrimary(App& app) {
     CharacterState& ch = app.ch;
     ch.acBonusSum = 0;
     ch.armorClass = 0;
     // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
     // that refilled the list may name another piece.
-    int k = app.ui.chosenRow("List622");
+    int k = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     ch.entryRow = k;
     if (k >= 1 && k <= kArmorSlots) {
         int mark = ch.armorSlots[k].kind == 'a' ? 1 : ch.armorSlots[k].kind == 's' ? 2 : 0;
@@ -244,26 +241,26 @@ void PushButton627_onClick(App& app) {
     recomputeArmorClass(app);
 }
 
-void PushButton659_onClick(App& app) {
+void finishArmorShop(App& app) {
     app.ui.closeWindow("armorShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
     app.ch.stepFourDone = 1;
 }
 
 void setup(App& app) {
-    app.ui.clearList("List621");
-    app.ui.addItem("List621", std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
-    app.ui.setEnable(kSell, false);
+    app.ui.clearList(armorShopControls.armorCategoryList);
+    app.ui.addItem(armorShopControls.armorCategoryList, std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
+    app.ui.setEnable(armorShopControls.sellButton, false);
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List621", tk::Event::Change, List621_onChange},
-    HandlerBinding{"List620", tk::Event::Change, List620_onChange},
-    HandlerBinding{"List622", tk::Event::Change, List622_onChange},
-    HandlerBinding{"PushButton625", tk::Event::Click, PushButton625_onClick},
-    HandlerBinding{"PushButton626", tk::Event::Click, PushButton626_onClick},
-    HandlerBinding{"PushButton627", tk::Event::Click, PushButton627_onClick},
-    HandlerBinding{"PushButton659", tk::Event::Click, PushButton659_onClick},
+    HandlerBinding{armorShopControls.armorCategoryList, tk::Event::Change, listArmorOfCategory},
+    HandlerBinding{armorShopControls.armorList, tk::Event::Change, showChosenArmor},
+    HandlerBinding{armorShopControls.purchasedArmorList, tk::Event::Change, showPurchasedArmor},
+    HandlerBinding{armorShopControls.buyButton, tk::Event::Click, buySelectedArmor},
+    HandlerBinding{armorShopControls.sellButton, tk::Event::Click, sellSelectedArmor},
+    HandlerBinding{armorShopControls.equipAsPrimaryButton, tk::Event::Click, equipAsPrimary},
+    HandlerBinding{armorShopControls.finishedButton, tk::Event::Click, finishArmorShop},
 };
 
 }  // namespace
@@ -293,12 +290,12 @@ std::string_view proficiencyText(int isProficient) {
 
 void openArmorShop(App& app) {
     app.ui.openWindow("armorShopWindow");
-    showMoney(app, "armorGoldText", "armorSilverText", "armorCopperText");
+    showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
     if (app.ch.charactersBegun > 0) {
-        for (std::string_view text : {"armorPrimaryArmorText", "armorTotalAcText", "armorPrimaryShieldText"})
+        for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText, armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
         listOwnedArmor(app);
-        app.ui.clearList("List620");
+        app.ui.clearList(armorShopControls.armorList);
     }
 }
 

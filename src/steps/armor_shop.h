@@ -7,6 +7,32 @@
 
 namespace qelm {
 
+// The Buy Armor window's controls, by what they do.
+struct ArmorShopControls {
+    std::string_view armorMoneyGroup = "armorMoneyGroup";
+    std::string_view armorGoldText = "armorGoldText";
+    std::string_view armorSilverText = "armorSilverText";
+    std::string_view armorCopperText = "armorCopperText";
+    std::string_view armorCategoryList = "List621";
+    std::string_view armorList = "List620";
+    std::string_view purchasedArmorList = "List622";
+    std::string_view armorPrimaryArmorText = "armorPrimaryArmorText";
+    std::string_view buyButton = "PushButton625";
+    std::string_view armorPrimaryShieldText = "armorPrimaryShieldText";
+    std::string_view sellButton = "PushButton626";
+    std::string_view armorTotalAcText = "armorTotalAcText";
+    std::string_view equipAsPrimaryButton = "PushButton627";
+    std::string_view armorNameText = "armorNameText";
+    std::string_view armorBonusText = "armorBonusText";
+    std::string_view armorMaxDexText = "armorMaxDexText";
+    std::string_view armorCheckPenaltyText = "armorCheckPenaltyText";
+    std::string_view armorSpellFailureText = "armorSpellFailureText";
+    std::string_view armorWeightText = "armorWeightText";
+    std::string_view finishedButton = "PushButton659";
+    std::string_view armorProficientText = "armorProficientText";
+};
+inline constexpr ArmorShopControls armorShopControls{};
+
 WindowModule armorShopModule();
 
 struct App;

@@ -20,37 +20,37 @@ using tk::Kind;
 constexpr tk::Colour kCaption = palette::Caption;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::LText, .name = "bonusLanguagesRemainingLabel", .caption = "Bonus Languages Remaining:",
+    ControlSpec{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
                 .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = "languageBonusLeftText", .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
+    ControlSpec{.kind = Kind::LText, .name = bonusLanguageControls.languageBonusLeftText, .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
                 .font = {"Cataneo BT", 11}, .background = palette::ValueBox},
-    ControlSpec{.kind = Kind::CText, .name = "languageChoicesLabel", .caption = "Language Choices", .x = 36, .y = 108,
+    ControlSpec{.kind = Kind::CText, .name = bonusLanguageControls.languageChoicesLabel, .caption = "Language Choices", .x = 36, .y = 108,
                 .w = 148, .h = 20, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "languagesKnownLabel", .caption = "Languages Known", .x = 360, .y = 108,
+    ControlSpec{.kind = Kind::CText, .name = bonusLanguageControls.languagesKnownLabel, .caption = "Languages Known", .x = 360, .y = 108,
                 .w = 148, .h = 20, .background = kCaption},
-    ControlSpec{.kind = Kind::List, .name = "List872", .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
-    ControlSpec{.kind = Kind::List, .name = "List873", .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton874", .caption = "Take Language  >>>", .x = 204, .y = 188,
+    ControlSpec{.kind = Kind::List, .name = bonusLanguageControls.languageChoiceList, .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
+    ControlSpec{.kind = Kind::List, .name = bonusLanguageControls.knownLanguageList, .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
+    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.takeLanguageButton, .caption = "Take Language  >>>", .x = 204, .y = 188,
                 .w = 128, .h = 32, .hint = "Click here to add selected spell to language list."},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1141", .caption = "<<< Remove Language", .x = 204, .y = 252,
+    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.removeLanguageButton, .caption = "<<< Remove Language", .x = 204, .y = 252,
                 .w = 128, .h = 32},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton876", .caption = "Finished", .x = 472, .y = 396, .w = 108,
+    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.finishedButton, .caption = "Finished", .x = 472, .y = 396, .w = 108,
                 .h = 28},
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List872", tk::Event::Change, List872_onChange},
-    HandlerBinding{"List873", tk::Event::Change, List873_onChange},
-    HandlerBinding{"PushButton874", tk::Event::Click, PushButton874_onClick},
-    HandlerBinding{"PushButton1141", tk::Event::Click, PushButton1141_onClick},
-    HandlerBinding{"PushButton876", tk::Event::Click, PushButton876_onClick},
+    HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, showLanguageChoice},
+    HandlerBinding{bonusLanguageControls.knownLanguageList, tk::Event::Change, showKnownLanguage},
+    HandlerBinding{bonusLanguageControls.takeLanguageButton, tk::Event::Click, takeBonusLanguage},
+    HandlerBinding{bonusLanguageControls.removeLanguageButton, tk::Event::Click, removeBonusLanguage},
+    HandlerBinding{bonusLanguageControls.finishedButton, tk::Event::Click, finishBonusLanguages},
 };
 
 void addRows(App& app, std::string_view list, const LanguageList& languages) {
     for (std::string_view language : languages) app.ui.addItem(list, language);
 }
 
-void showChoicesLeft(App& app) { app.ui.setText("languageBonusLeftText", tk::formatG(app.ch.bonusLanguagesLeft)); }
+void showChoicesLeft(App& app) { app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(app.ch.bonusLanguagesLeft)); }
 
 // The known list's rows after the skill languages that cannot be removed: the race's own
 // languages and, for a druid, "Druidic".
@@ -64,20 +64,20 @@ void openBonusLanguageWindow(App& app) {
     CharacterState& ch = app.ch;
     app.ui.openWindow("bonusLanguageWindow");
     app.ui.closeWindow("featWindow");
-    app.ui.clearList("List872");
-    app.ui.clearList("List873");
-    addRows(app, "List872", raceLanguageChoices(ch.raceCode));
-    for (const std::string& language : knownLanguages(ch)) app.ui.addItem("List873", language);
-    addRows(app, "List873", raceAutomaticLanguages(ch.raceCode));
-    if (ch.classCode == 'd') app.ui.addItem("List873", kDruidic);
+    app.ui.clearList(bonusLanguageControls.languageChoiceList);
+    app.ui.clearList(bonusLanguageControls.knownLanguageList);
+    addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.raceCode));
+    for (const std::string& language : knownLanguages(ch)) app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
+    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.raceCode));
+    if (ch.classCode == 'd') app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
     if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
 }
 
-void List872_onChange(App& app) { app.ch.ownedItemRow = app.ui.chosenRow("List872"); }
+void showLanguageChoice(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
 
-void List873_onChange(App& app) { app.ch.knownEntryRow = app.ui.chosenRow("List873"); }
+void showKnownLanguage(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
 
-void PushButton874_onClick(App& app) {
+void takeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
     if (ch.bonusLanguagesLeft < 1) {
         app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
@@ -85,26 +85,26 @@ void PushButton874_onClick(App& app) {
     }
     // The language chosen now in the choice list: the shared row may hold another window's
     // choice since.
-    std::string language = app.ui.chosenText("List872");
+    std::string language = app.ui.chosenText(bonusLanguageControls.languageChoiceList);
     if (language.empty()) {
         app.ui.messageBox("You did not select a language!", "Select Language", tk::Buttons::OkCancel);
         return;
     }
-    int rows = app.ui.getCount("List873");
+    int rows = app.ui.getCount(bonusLanguageControls.knownLanguageList);
     for (int k = 1; k <= rows; ++k) {
-        if (app.ui.rowText("List873", k) == language) {
+        if (app.ui.rowText(bonusLanguageControls.knownLanguageList, k) == language) {
             app.ui.messageBox("You already have this language", "Unable to take language.", tk::Buttons::OkCancel);
             return;
         }
     }
-    app.ui.addItem("List873", language);
+    app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     ch.bonusLanguagesLeft -= 1;
     showChoicesLeft(app);
 }
 
-void PushButton1141_onClick(App& app) {
+void removeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
-    ch.knownEntryRow = app.ui.chosenRow("List873");
+    ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
     if (ch.knownEntryRow == 0) {
         app.ui.messageBox("You must select a skill to remove.", "Unable to remove language.", tk::Buttons::OkCancel);
         return;
@@ -120,14 +120,14 @@ void PushButton1141_onClick(App& app) {
         return;
     }
     ch.bonusLanguagesLeft += 1;
-    app.ui.deleteRow("List873", ch.knownEntryRow);
+    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, ch.knownEntryRow);
     showChoicesLeft(app);
 }
 
-void PushButton876_onClick(App& app) {
-    int rows = app.ui.getCount("List873");
+void finishBonusLanguages(App& app) {
+    int rows = app.ui.getCount(bonusLanguageControls.knownLanguageList);
     std::vector<std::string> names;
-    for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText("List873", k));
+    for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText(bonusLanguageControls.knownLanguageList, k));
     setKnownLanguages(app.ch, names);
     app.ui.refreshWindow("mainWindow");
     app.ui.closeWindow("bonusLanguageWindow");

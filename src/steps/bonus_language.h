@@ -1,9 +1,25 @@
 #pragma once
 // The Choose Bonus Languages window, the last window of Step Three.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Choose Bonus Languages window's controls, by what they do.
+struct BonusLanguageControls {
+    std::string_view bonusLanguagesRemainingLabel = "bonusLanguagesRemainingLabel";
+    std::string_view languageBonusLeftText = "languageBonusLeftText";
+    std::string_view languageChoicesLabel = "languageChoicesLabel";
+    std::string_view languagesKnownLabel = "languagesKnownLabel";
+    std::string_view languageChoiceList = "List872";
+    std::string_view knownLanguageList = "List873";
+    std::string_view takeLanguageButton = "PushButton874";
+    std::string_view removeLanguageButton = "PushButton1141";
+    std::string_view finishedButton = "PushButton876";
+};
+inline constexpr BonusLanguageControls bonusLanguageControls{};
 
 WindowModule bonusLanguageModule();
 
@@ -14,10 +30,10 @@ struct App;
 // race's own, "Druidic" for a druid). A custom race gets one more bonus choice.
 void openBonusLanguageWindow(App& app);
 
-void List872_onChange(App& app);        // the choice list
-void List873_onChange(App& app);        // the known list
-void PushButton874_onClick(App& app);   // "Take Language  >>>"
-void PushButton1141_onClick(App& app);  // "<<< Remove Language"
-void PushButton876_onClick(App& app);   // "Finished"
+void showLanguageChoice(App& app);        // the choice list
+void showKnownLanguage(App& app);        // the known list
+void takeBonusLanguage(App& app);   // "Take Language  >>>"
+void removeBonusLanguage(App& app);  // "<<< Remove Language"
+void finishBonusLanguages(App& app);   // "Finished"
 
 }  // namespace qelm

@@ -9,7 +9,7 @@
 
 namespace qelm {
 
-namespace cc = class_controls;
+static constexpr const ClassTabsControls& cc = classTabsControls;
 
 namespace {
 
@@ -43,9 +43,9 @@ std::optional<Refusal> checkSchools(App& app) {
     if (ch.opposition1Index == 0 || ch.opposition2Index == 0) return refusals::kTwoOppositions;
     if (ch.specializationIndex == 0) return refusals::kNoSpecialization;
     if (ch.opposition1Index == ch.opposition2Index) return refusals::kSameOppositions;
-    std::string first = app.ui.rowText(cc::kOpposition1, ch.opposition1Index);
-    std::string second = app.ui.rowText(cc::kOpposition2, ch.opposition2Index);
-    std::string school = app.ui.rowText(cc::kSpecializations, ch.specializationIndex);
+    std::string first = app.ui.rowText(cc.opposition1List, ch.opposition1Index);
+    std::string second = app.ui.rowText(cc.opposition2List, ch.opposition2Index);
+    std::string school = app.ui.rowText(cc.specializationList, ch.specializationIndex);
     if (first == school || second == school) return refusals::kOppositionIsSpecialization;
     ch.oppositionSchool1 = first;
     ch.oppositionSchool2 = second;
@@ -95,7 +95,7 @@ void deriveLevelOne(App& app) {
     ch.armorClass = 0;
 
     // A War cleric's deity weapon: focus and proficiency.
-    int p = app.ui.chosenRow(cc::kDeityWeapons);
+    int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     ch.itemRow = p;
     bool warCleric = c.code == 'c' && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
@@ -132,15 +132,15 @@ bool warFocusOnDeityWeapon(const CharacterState& ch) {
     return false;
 }
 
-void PushButton117_onClick(App& app) {
+void finishStepTwo(App& app) {
     if (auto refusal = validateStepTwo(app)) {
         app.ui.messageBox(refusal->text, refusal->title, tk::Buttons::OkCancel);
         return;
     }
     deriveLevelOne(app);
     app.ch.stepTwoDone = 1;
-    app.ui.closeWindow(cc::kWindow);
-    app.ui.refreshWindow(cc::kMainWindow);
+    app.ui.closeWindow("abilityClassWindow");
+    app.ui.refreshWindow("mainWindow");
 }
 
 }  // namespace qelm

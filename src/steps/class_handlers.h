@@ -10,30 +10,63 @@
 
 namespace qelm {
 
+// The controls of the class half of the Ability Score Generator & Class Selection window,
+// by what they do.
+struct ClassTabsControls {
+    std::string_view classTabs = "TabControl105";
+    std::string_view barbarianTab = "TabItem106";
+    std::string_view bardTab = "TabItem107";
+    std::string_view clericTab = "TabItem108";
+    std::string_view druidTab = "TabItem109";
+    std::string_view fighterTab = "TabItem110";
+    std::string_view monkTab = "TabItem111";
+    std::string_view paladinTab = "TabItem112";
+    std::string_view rangerTab = "TabItem113";
+    std::string_view rogueTab = "TabItem114";
+    std::string_view sorcererTab = "TabItem115";
+    std::string_view wizardTab = "TabItem116";
+    std::string_view classBarbarianRecommendationText = "classBarbarianRecommendationText";
+    std::string_view barbarianAlignmentList = "List243";
+    std::string_view classBardRecommendationText = "classBardRecommendationText";
+    std::string_view bardAlignmentList = "List247";
+    std::string_view bardBonusWeaponList = "List603";
+    std::string_view classClericRecommendationText = "classClericRecommendationText";
+    std::string_view clericAlignmentList = "List252";
+    std::string_view domain1List = "List424";
+    std::string_view domain2List = "List425";
+    std::string_view deityNameEdit = "EditText256";
+    std::string_view classClericDeityWeaponList = "classClericDeityWeaponList";
+    std::string_view classDruidRecommendationText = "classDruidRecommendationText";
+    std::string_view druidAlignmentList = "List268";
+    std::string_view classFighterRecommendationText = "classFighterRecommendationText";
+    std::string_view fighterAlignmentList = "List273";
+    std::string_view classMonkRecommendationText = "classMonkRecommendationText";
+    std::string_view monkAlignmentList = "List278";
+    std::string_view monkBonusFeatList = "List1203";
+    std::string_view classPaladinRecommendationText = "classPaladinRecommendationText";
+    std::string_view classRangerRecommendationText = "classRangerRecommendationText";
+    std::string_view rangerAlignmentList = "List289";
+    std::string_view favoredEnemyEdit = "EditText313";
+    std::string_view classRogueRecommendationText = "classRogueRecommendationText";
+    std::string_view rogueAlignmentList = "List294";
+    std::string_view classSorcererRecommendationText = "classSorcererRecommendationText";
+    std::string_view sorcererAlignmentList = "List299";
+    std::string_view classWizardRecommendationText = "classWizardRecommendationText";
+    std::string_view wizardAlignmentList = "List304";
+    std::string_view classSpecialistWizardText = "classSpecialistWizardText";
+    std::string_view opposition1List = "List749";
+    std::string_view opposition2List = "List751";
+    std::string_view specializeButton = "PushButton755";
+    std::string_view unspecializeButton = "PushButton756";
+    std::string_view specializationList = "List389";
+    std::string_view finishedButton = "PushButton117";
+};
+inline constexpr ClassTabsControls classTabsControls{};
+
 WindowModule classTabsModule();
 
 struct App;
 struct CharacterState;
-
-// Controls of the class half that handlers address.
-namespace class_controls {
-inline constexpr std::string_view kWindow = "abilityClassWindow";
-inline constexpr std::string_view kMainWindow = "mainWindow";
-inline constexpr std::string_view kDomain1 = "List424";
-inline constexpr std::string_view kDomain2 = "List425";
-inline constexpr std::string_view kDeityName = "EditText256";
-inline constexpr std::string_view kDeityWeapons = "classClericDeityWeaponList";
-inline constexpr std::string_view kBardWeapons = "List603";
-inline constexpr std::string_view kMonkFeats = "List1203";
-inline constexpr std::string_view kFavoredEnemy = "EditText313";
-inline constexpr std::string_view kSpecialistText = "classSpecialistWizardText";
-inline constexpr std::string_view kSpecializations = "List389";
-inline constexpr std::string_view kOpposition1 = "List749";
-inline constexpr std::string_view kOpposition2 = "List751";
-inline constexpr std::string_view kSpecialize = "PushButton755";
-inline constexpr std::string_view kUnspecialize = "PushButton756";
-inline constexpr std::string_view kFinish = "PushButton117";
-}  // namespace class_controls
 
 // The six ability totals of the character, Strength first.
 AbilityTotals abilityTotalsOf(const CharacterState& ch);
@@ -45,20 +78,20 @@ void chooseAlignment(App& app, ClassIndex k);
 // A change of a domain list (slot 1 or 2).
 void chooseDomain(App& app, int slot);
 
-void List424_onClick(App& app);
-void EditText256_onChange(App& app);
-void List603_onChange(App& app);
-void List1203_onChange(App& app);
-void EditText313_onChange(App& app);
-void EditText313_onClick(App& app);
-void PushButton755_onClick(App& app);
-void PushButton756_onClick(App& app);
-void List389_onClick(App& app);
-void List749_onChange(App& app);
-void List751_onClick(App& app);
+void refreshAfterDomainClick(App& app);
+void storeDeityName(App& app);
+void chooseBardBonusWeapon(App& app);
+void chooseMonkBonusFeat(App& app);
+void storeFavoredEnemy(App& app);
+void markRangerOptionsChosen(App& app);
+void specializeWizard(App& app);
+void unspecializeWizard(App& app);
+void chooseSpecialization(App& app);
+void chooseFirstOpposition(App& app);
+void chooseSecondOpposition(App& app);
 
 // "Finished Step 2".
-void PushButton117_onClick(App& app);
+void finishStepTwo(App& app);
 
 // Whether a domain of the character is War.
 bool hasWarDomain(const CharacterState& ch);

@@ -10,11 +10,11 @@
 
 namespace qelm {
 
-namespace cc = class_controls;
+static constexpr const ClassTabsControls& cc = classTabsControls;
 
 void chooseDomain(App& app, int slot) {
     CharacterState& ch = app.ch;
-    std::string_view list = slot == 1 ? cc::kDomain1 : cc::kDomain2;
+    std::string_view list = slot == 1 ? cc.domain1List : cc.domain2List;
     int& index = slot == 1 ? ch.domain1Index : ch.domain2Index;
     char& code = slot == 1 ? ch.domainCode1 : ch.domainCode2;
     std::string& name = slot == 1 ? ch.domainName1 : ch.domainName2;
@@ -29,55 +29,55 @@ void chooseDomain(App& app, int slot) {
     }
     optionChosen = 1;
     // The deity weapon goes with War, in either list.
-    app.ui.setEnable(cc::kDeityWeapons, ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain);
+    app.ui.setEnable(cc.classClericDeityWeaponList, ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain);
 }
 
-void List424_onClick(App& app) { app.ui.refreshWindow(cc::kWindow); }
+void refreshAfterDomainClick(App& app) { app.ui.refreshWindow("abilityClassWindow"); }
 
-void EditText256_onChange(App& app) { app.ch.deityName = app.ui.text(cc::kDeityName); }
+void storeDeityName(App& app) { app.ch.deityName = app.ui.text(cc.deityNameEdit); }
 
-void List603_onChange(App& app) {
+void chooseBardBonusWeapon(App& app) {
     auto& row = app.rules.weaponProficiencyByClass.bard;
     for (int weapon : kBardWeapons) row[weapon] = 0;
-    int chosen = app.ui.chosenRow(cc::kBardWeapons);
+    int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
     app.ch.knownEntryRow = chosen;
     if (chosen >= 1 && chosen <= static_cast<int>(kBardWeapons.size()))
         row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
 }
 
-void List1203_onChange(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc::kMonkFeats); }
+void chooseMonkBonusFeat(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
 
-void EditText313_onClick(App& app) {
+void markRangerOptionsChosen(App& app) {
     app.ch.classOption2Chosen = 1;
     app.ch.classOption1Chosen = 1;
 }
 
-void EditText313_onChange(App& app) {
-    EditText313_onClick(app);
-    app.ch.favoredEnemy = app.ui.text(cc::kFavoredEnemy);
+void storeFavoredEnemy(App& app) {
+    markRangerOptionsChosen(app);
+    app.ch.favoredEnemy = app.ui.text(cc.favoredEnemyEdit);
 }
 
 namespace {
 void showSpecialisation(App& app, bool on) {
-    for (std::string_view list : {cc::kSpecializations, cc::kOpposition1, cc::kOpposition2})
+    for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List})
         app.ui.setEnable(list, on);
     app.ch.isSpecialistWizard = on ? 1 : 0;
-    app.ui.setText(cc::kSpecialistText, on ? "Yes" : "No");
+    app.ui.setText(cc.classSpecialistWizardText, on ? "Yes" : "No");
 }
 }  // namespace
 
-void PushButton755_onClick(App& app) {
+void specializeWizard(App& app) {
     showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
-    for (std::string_view list : {cc::kSpecializations, cc::kOpposition2, cc::kOpposition1}) app.ui.clearList(list);
-    for (std::string_view list : {cc::kSpecializations, cc::kOpposition1, cc::kOpposition2}) app.ui.addItem(list, schools);
-    for (std::string_view list : {cc::kOpposition1, cc::kOpposition2}) app.ui.deleteRow(list, kOppositionOmittedSchool);
+    for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
+    for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List}) app.ui.addItem(list, schools);
+    for (std::string_view list : {cc.opposition1List, cc.opposition2List}) app.ui.deleteRow(list, kOppositionOmittedSchool);
 }
 
-void PushButton756_onClick(App& app) { showSpecialisation(app, false); }
+void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
-void List389_onClick(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc::kSpecializations); }
-void List749_onChange(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc::kOpposition1); }
-void List751_onClick(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc::kOpposition2); }
+void chooseSpecialization(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc.specializationList); }
+void chooseFirstOpposition(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
+void chooseSecondOpposition(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
 
 }  // namespace qelm

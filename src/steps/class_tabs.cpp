@@ -13,7 +13,7 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-namespace cc = class_controls;
+constexpr const ClassTabsControls& cc = classTabsControls;
 
 constexpr tk::Colour kClassNameColour = tk::rgb(114, 141, 141);
 constexpr tk::Colour kRecommendationColour = tk::rgb(142, 124, 113);
@@ -22,41 +22,41 @@ constexpr tk::Colour kValueColour = palette::ValueBox;
 
 // The controls found on one page only, each with its page as parent.
 constexpr std::array kPageExtras = std::to_array<ControlSpec>({
-    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = "TabItem107", .x = 460,
+    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = classTabsControls.bardTab, .x = 460,
      .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc::kBardWeapons, .parent = "TabItem107", .x = 480, .y = 104, .w = 164, .h = 116},
-    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = "TabItem108", .x = 488, .y = 72,
+    {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = classTabsControls.bardTab, .x = 480, .y = 104, .w = 164, .h = 116},
+    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = classTabsControls.clericTab, .x = 488, .y = 72,
      .w = 224, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::DropDownList, .name = cc::kDomain1, .caption = "Domain 1", .parent = "TabItem108", .x = 448,
+    {.kind = Kind::DropDownList, .name = cc.domain1List, .caption = "Domain 1", .parent = classTabsControls.clericTab, .x = 448,
      .y = 96, .w = 148, .h = 936},
-    {.kind = Kind::DropDownList, .name = cc::kDomain2, .caption = "Domain 2", .parent = "TabItem108", .x = 608,
+    {.kind = Kind::DropDownList, .name = cc.domain2List, .caption = "Domain 2", .parent = classTabsControls.clericTab, .x = 608,
      .y = 96, .w = 140, .h = 936},
-    {.kind = Kind::EditText, .name = cc::kDeityName, .caption = "Name of Deity", .parent = "TabItem108", .x = 192,
+    {.kind = Kind::EditText, .name = cc.deityNameEdit, .caption = "Name of Deity", .parent = classTabsControls.clericTab, .x = 192,
      .y = 120, .w = 216, .h = 24, .hint = "Enter your clerics deity here."},
-    {.kind = Kind::List, .name = cc::kDeityWeapons, .caption = "Deity Weapon Prof/Focus", .parent = "TabItem108",
+    {.kind = Kind::List, .name = cc.classClericDeityWeaponList, .caption = "Deity Weapon Prof/Focus", .parent = classTabsControls.clericTab,
      .x = 528, .y = 172, .w = 152, .h = 80},
-    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = "TabItem111", .x = 284, .y = 88, .w = 148,
+    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = classTabsControls.monkTab, .x = 284, .y = 88, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc::kMonkFeats, .parent = "TabItem111", .x = 284, .y = 108, .w = 148, .h = 52},
-    {.kind = Kind::EditText, .name = cc::kFavoredEnemy, .caption = "Favored Enemy", .parent = "TabItem113",
+    {.kind = Kind::List, .name = cc.monkBonusFeatList, .parent = classTabsControls.monkTab, .x = 284, .y = 108, .w = 148, .h = 52},
+    {.kind = Kind::EditText, .name = cc.favoredEnemyEdit, .caption = "Favored Enemy", .parent = classTabsControls.rangerTab,
      .x = 192, .y = 128, .w = 212, .h = 20,
      .hint = "Rangers receive a bonus to attacking certain creatures.  Enter your favored enemy here. (Free type)"},
-    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = "TabItem116", .x = 500, .y = 76, .w = 148,
+    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = classTabsControls.wizardTab, .x = 500, .y = 76, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::CText, .caption = "Specialist?", .parent = "TabItem116", .x = 260, .y = 80, .w = 64, .h = 20,
+    {.kind = Kind::CText, .caption = "Specialist?", .parent = classTabsControls.wizardTab, .x = 260, .y = 80, .w = 64, .h = 20,
      .background = kCaptionColour},
-    {.kind = Kind::CText, .name = cc::kSpecialistText, .parent = "TabItem116", .x = 272, .y = 100, .w = 40,
+    {.kind = Kind::CText, .name = cc.classSpecialistWizardText, .parent = classTabsControls.wizardTab, .x = 272, .y = 100, .w = 40,
      .h = 20, .background = kValueColour},
-    {.kind = Kind::List, .name = cc::kOpposition1, .caption = "Opposition 1", .parent = "TabItem116", .x = 420,
+    {.kind = Kind::List, .name = cc.opposition1List, .caption = "Opposition 1", .parent = classTabsControls.wizardTab, .x = 420,
      .y = 100, .w = 148, .h = 152,
      .hint = "Select your method of selecting your specialist opposition school(s)."},
-    {.kind = Kind::List, .name = cc::kOpposition2, .caption = "Opposition 2", .parent = "TabItem116", .x = 584,
+    {.kind = Kind::List, .name = cc.opposition2List, .caption = "Opposition 2", .parent = classTabsControls.wizardTab, .x = 584,
      .y = 100, .w = 148, .h = 152},
-    {.kind = Kind::PushButton, .name = cc::kSpecialize, .caption = "Specialize", .parent = "TabItem116", .x = 200,
+    {.kind = Kind::PushButton, .name = cc.specializeButton, .caption = "Specialize", .parent = classTabsControls.wizardTab, .x = 200,
      .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to specialize your wizard."},
-    {.kind = Kind::PushButton, .name = cc::kUnspecialize, .caption = "Unspecialize", .parent = "TabItem116",
+    {.kind = Kind::PushButton, .name = cc.unspecializeButton, .caption = "Unspecialize", .parent = classTabsControls.wizardTab,
      .x = 296, .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to remove the specialization."},
-    {.kind = Kind::DropDownList, .name = cc::kSpecializations, .caption = "Specializations", .parent = "TabItem116",
+    {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = classTabsControls.wizardTab,
      .x = 200, .y = 156, .w = 184, .h = 624},
 });
 
@@ -68,9 +68,9 @@ constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPa
 constexpr std::array<ControlSpec, kControlCount> kControls = [] {
     std::array<ControlSpec, kControlCount> c{};
     std::size_t n = 0;
-    c[n++] = {.kind = Kind::TabControl, .name = "TabControl105", .x = 8, .y = 216, .w = 808, .h = 268};
+    c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
     for (const ClassInfo& k : kClasses)
-        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = "TabControl105"};
+        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
         c[n++] = {.kind = Kind::CText, .caption = k.name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
                   .background = kClassNameColour};
@@ -89,15 +89,15 @@ constexpr std::array<ControlSpec, kControlCount> kControls = [] {
         for (const ControlSpec& extra : kPageExtras)
             if (extra.parent == k.tabItem) c[n++] = extra;
     }
-    c[n++] = {.kind = Kind::PushButton, .name = cc::kFinish, .caption = "Finished Step 2", .x = 304, .y = 492,
+    c[n++] = {.kind = Kind::PushButton, .name = cc.finishedButton, .caption = "Finished Step 2", .x = 304, .y = 492,
               .w = 164, .h = 28};
     if (n != kControlCount) throw "every control of the class half is placed once";
     return c;
 }();
 
 void setupClassTabs(App& app) {
-    app.ui.setText(cc::kSpecialistText, "No");
-    for (std::string_view list : {cc::kDeityWeapons, cc::kSpecializations, cc::kOpposition1, cc::kOpposition2})
+    app.ui.setText(cc.classSpecialistWizardText, "No");
+    for (std::string_view list : {cc.classClericDeityWeaponList, cc.specializationList, cc.opposition1List, cc.opposition2List})
         app.ui.setEnable(list, false);
 }
 
@@ -109,8 +109,8 @@ template <ClassIndex K>
 void alignmentChange(App& app) {
     chooseAlignment(app, K);
 }
-void List424_onChange(App& app) { chooseDomain(app, 1); }
-void List425_onChange(App& app) { chooseDomain(app, 2); }
+void chooseFirstDomain(App& app) { chooseDomain(app, 1); }
+void chooseSecondDomain(App& app) { chooseDomain(app, 2); }
 
 const ClassInfo& classAt(ClassIndex k) { return kClasses[static_cast<std::size_t>(k - 1)]; }
 
@@ -126,22 +126,22 @@ constexpr std::array<PageHandlers, kClassCount> pageHandlers(std::index_sequence
 constexpr auto kPageHandlers = pageHandlers(std::make_index_sequence<kClassCount>{});
 
 constexpr std::array kOptionBindings = std::to_array<HandlerBinding>({
-    {cc::kDomain1, tk::Event::Change, &List424_onChange},
-    {cc::kDomain1, tk::Event::Click, &List424_onClick},
-    {cc::kDomain2, tk::Event::Change, &List425_onChange},
-    {cc::kOpposition1, tk::Event::Change, &List749_onChange},
-    {cc::kOpposition2, tk::Event::Click, &List751_onClick},
-    {cc::kBardWeapons, tk::Event::Change, &List603_onChange},
+    {cc.domain1List, tk::Event::Change, &chooseFirstDomain},
+    {cc.domain1List, tk::Event::Click, &refreshAfterDomainClick},
+    {cc.domain2List, tk::Event::Change, &chooseSecondDomain},
+    {cc.opposition1List, tk::Event::Change, &chooseFirstOpposition},
+    {cc.opposition2List, tk::Event::Click, &chooseSecondOpposition},
+    {cc.bardBonusWeaponList, tk::Event::Change, &chooseBardBonusWeapon},
 });
 constexpr std::array kLaterBindings = std::to_array<HandlerBinding>({
-    {cc::kMonkFeats, tk::Event::Change, &List1203_onChange},
-    {cc::kDeityName, tk::Event::Change, &EditText256_onChange},
-    {cc::kSpecialize, tk::Event::Click, &PushButton755_onClick},
-    {cc::kUnspecialize, tk::Event::Click, &PushButton756_onClick},
-    {cc::kFavoredEnemy, tk::Event::Change, &EditText313_onChange},
-    {cc::kFavoredEnemy, tk::Event::Click, &EditText313_onClick},
-    {cc::kSpecializations, tk::Event::Click, &List389_onClick},
-    {cc::kFinish, tk::Event::Click, &PushButton117_onClick},
+    {cc.monkBonusFeatList, tk::Event::Change, &chooseMonkBonusFeat},
+    {cc.deityNameEdit, tk::Event::Change, &storeDeityName},
+    {cc.specializeButton, tk::Event::Click, &specializeWizard},
+    {cc.unspecializeButton, tk::Event::Click, &unspecializeWizard},
+    {cc.favoredEnemyEdit, tk::Event::Change, &storeFavoredEnemy},
+    {cc.favoredEnemyEdit, tk::Event::Click, &markRangerOptionsChosen},
+    {cc.specializationList, tk::Event::Click, &chooseSpecialization},
+    {cc.finishedButton, tk::Event::Click, &finishStepTwo},
 });
 
 // Every handler of the class half, in the order the window registers them: the tabs, the
@@ -184,8 +184,8 @@ void chooseClass(App& app, ClassIndex k) {
                        recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(ch), ch.raceCode)));
     if (c.code == 'm') {
         // A fresh list has no choice, and neither has the character.
-        app.ui.clearList(cc::kMonkFeats);
-        app.ui.addItem(cc::kMonkFeats, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
+        app.ui.clearList(cc.monkBonusFeatList);
+        app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
                                                                 std::string(kMonkBonusFeats[1].name)});
         ch.monkBonusFeat = 0;
     }

@@ -21,7 +21,6 @@ using tk::Kind;
 constexpr tk::Colour kWindow = 11303763;   // red 83, green 123, blue 172
 constexpr tk::Colour kHeading = 11378002;  // red 82, green 157, blue 173
 constexpr tk::Colour kValue = 13154615;    // red 55, green 185, blue 200
-constexpr std::string_view kMoney = "equipmentMoneyGroup";
 
 constexpr ControlSpec label(Kind kind, std::string_view name, std::string_view text, int x, int y, int w, int h,
                             tk::Colour colour, std::string_view parent = {}) {
@@ -34,81 +33,79 @@ constexpr ControlSpec quantityEdit(std::string_view name, int x, int y, std::str
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = "List667", .caption = "Item Category", .x = 28, .y = 28, .w = 160,
+    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
-    label(Kind::Group, kMoney, "Money", 344, 28, 148, 92, kWindow),
-    label(Kind::LText, "equipmentGoldLabel", "Gold Pieces", 20, 16, 80, 20, kHeading, kMoney),
-    label(Kind::LText, "equipmentGoldText", "", 104, 16, 28, 20, kValue, kMoney),
-    label(Kind::LText, "equipmentSilverLabel", "Silver Pieces", 20, 40, 80, 20, kHeading, kMoney),
-    label(Kind::LText, "equipmentSilverText", "", 104, 40, 28, 20, kValue, kMoney),
-    label(Kind::LText, "equipmentCopperLabel", "Copper Pieces", 20, 64, 80, 20, kHeading, kMoney),
-    label(Kind::LText, "equipmentCopperText", "", 104, 64, 28, 20, kValue, kMoney),
-    label(Kind::CText, "equipmentPurchasedCaption", "Purchased Items", 344, 136, 148, 20, kHeading),
-    ControlSpec{.kind = Kind::List, .name = "List668", .caption = "Item List", .x = 28, .y = 160, .w = 160, .h = 148},
-    ControlSpec{.kind = Kind::List, .name = "List674", .caption = "Purchased Items", .x = 336, .y = 160, .w = 164,
+    label(Kind::Group, equipmentShopControls.equipmentMoneyGroup, "Money", 344, 28, 148, 92, kWindow),
+    label(Kind::LText, equipmentShopControls.equipmentGoldLabel, "Gold Pieces", 20, 16, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentGoldText, "", 104, 16, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentSilverLabel, "Silver Pieces", 20, 40, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentSilverText, "", 104, 40, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentCopperLabel, "Copper Pieces", 20, 64, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::LText, equipmentShopControls.equipmentCopperText, "", 104, 64, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
+    label(Kind::CText, equipmentShopControls.equipmentPurchasedCaption, "Purchased Items", 344, 136, 148, 20, kHeading),
+    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemList, .caption = "Item List", .x = 28, .y = 160, .w = 160, .h = 148},
+    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.purchasedItemList, .caption = "Purchased Items", .x = 336, .y = 160, .w = 164,
                 .h = 148, .hint = "This is the equipment your character owns."},
-    label(Kind::CText, "equipmentBuyQuantityCaption", "Quantity", 192, 168, 44, 20, kHeading),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton672", .caption = ">>>  Buy  >>>", .x = 244, .y = 188,
+    label(Kind::CText, equipmentShopControls.equipmentBuyQuantityCaption, "Quantity", 192, 168, 44, 20, kHeading),
+    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.buyButton, .caption = ">>>  Buy  >>>", .x = 244, .y = 188,
                 .w = 88, .h = 28, .hint = "Click here to buy quantity of selected item."},
-    quantityEdit("equipmentBuyQuantityEdit", 197, 192, "Enter quantity of item to be purchased."),
-    label(Kind::CText, "equipmentSellQuantityCaption", "Quantity", 284, 240, 44, 20, kHeading),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton673", .caption = "<<<  Sell  <<<", .x = 192, .y = 260,
+    quantityEdit(equipmentShopControls.equipmentBuyQuantityEdit, 197, 192, "Enter quantity of item to be purchased."),
+    label(Kind::CText, equipmentShopControls.equipmentSellQuantityCaption, "Quantity", 284, 240, 44, 20, kHeading),
+    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.sellButton, .caption = "<<<  Sell  <<<", .x = 192, .y = 260,
                 .w = 88, .h = 28, .hint = "Click here to sell quantity of selected item."},
-    quantityEdit("equipmentSellQuantityEdit", 289, 264, "Enter quantity of item to be sold."),
-    label(Kind::LText, "equipmentOwnedQuantityLabel", "Quantity:", 364, 312, 64, 20, kValue),
-    label(Kind::CText, "equipmentOwnedQuantityText", "", 432, 312, 32, 20, kValue),
-    label(Kind::LText, "equipmentDescriptionLabel", "Item Description", 36, 320, 108, 20, kHeading),
-    ControlSpec{.kind = Kind::RichEdit, .name = "equipmentDescriptionBox", .x = 28, .y = 340, .w = 292, .h = 80,
+    quantityEdit(equipmentShopControls.equipmentSellQuantityEdit, 289, 264, "Enter quantity of item to be sold."),
+    label(Kind::LText, equipmentShopControls.equipmentOwnedQuantityLabel, "Quantity:", 364, 312, 64, 20, kValue),
+    label(Kind::CText, equipmentShopControls.equipmentOwnedQuantityText, "", 432, 312, 32, 20, kValue),
+    label(Kind::LText, equipmentShopControls.equipmentDescriptionLabel, "Item Description", 36, 320, 108, 20, kHeading),
+    ControlSpec{.kind = Kind::RichEdit, .name = equipmentShopControls.equipmentDescriptionBox, .x = 28, .y = 340, .w = 292, .h = 80,
                 .style = tk::style::ES_NOHIDESEL},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton671", .caption = "Finished", .x = 492, .y = 380, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.finishedButton, .caption = "Finished", .x = 492, .y = 380, .w = 88,
                 .h = 28},
 };
 
-constexpr std::string_view kSell = "PushButton673";
-constexpr std::string_view kSellQuantity = "equipmentSellQuantityEdit";
 constexpr int kItemSlots = 50;
 
 void showEquipmentMoney(App& app) {
-    showMoney(app, "equipmentGoldText", "equipmentSilverText", "equipmentCopperText");
+    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText, equipmentShopControls.equipmentCopperText);
 }
 
 int quantityIn(App& app, std::string_view edit) { return tk::toWhole(app.ui.number(edit)); }
 
 // The category whose entries the Item List shows: the row chosen in "Item Category".
-int shownCategory(App& app) { return app.ui.chosenRow("List667"); }
+int shownCategory(App& app) { return app.ui.chosenRow(equipmentShopControls.itemCategoryList); }
 
-void List667_onChange(App& app) {
+void listItemsOfCategory(App& app) {
     int category = shownCategory(app);
     app.ch.categoryRow = category;
     if (category < 1 || category > EquipmentCatalogue::kCount) return;
     auto texts = app.rules.equipmentCatalogue.list(category);
-    app.ui.clearList("List668");
-    app.ui.addItem("List668", std::vector<std::string>(texts.begin(), texts.end()));
+    app.ui.clearList(equipmentShopControls.itemList);
+    app.ui.addItem(equipmentShopControls.itemList, std::vector<std::string>(texts.begin(), texts.end()));
 }
 
-void List668_onChange(App& app) {
-    app.ui.setEnable(kSell, false);
-    int row = app.ui.chosenRow("List668");
+void showChosenItem(App& app) {
+    app.ui.setEnable(equipmentShopControls.sellButton, false);
+    int row = app.ui.chosenRow(equipmentShopControls.itemList);
     app.ch.itemRow = row;
     if (auto item = catalogueItem(shownCategory(app), row)) app.ch.selectedItem = *item;
 }
 
-void List674_onChange(App& app) {
-    app.ui.setEnable(kSell, true);
-    app.ui.setEnable(kSellQuantity, true);
-    int row = app.ui.chosenRow("List674");
+void showPurchasedItem(App& app) {
+    app.ui.setEnable(equipmentShopControls.sellButton, true);
+    app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
+    int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     app.ch.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
     app.ch.itemQuantityOwned = app.ch.purchasedItems[row].quantity;
-    app.ui.setText("equipmentOwnedQuantityText", numberText(app.ch.itemQuantityOwned));
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.itemQuantityOwned));
 }
 
-void PushButton672_onClick(App& app) {
+void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
     ItemData& item = ch.selectedItem;
     // Nothing is bought before an entry of the catalogue has been chosen.
     if (item.name.empty()) return;
-    int quantity = quantityIn(app, "equipmentBuyQuantityEdit");
+    int quantity = quantityIn(app, equipmentShopControls.equipmentBuyQuantityEdit);
     item.quantity = quantity;
     int cost = item.price * quantity;
     int k = 1;
@@ -132,16 +129,16 @@ void PushButton672_onClick(App& app) {
     ++ch.itemPurchases;
     pay(purse, item.currency, cost);
     storePurse(ch, purse);
-    app.ui.addItem("List674", item.name);
+    app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
     showEquipmentMoney(app);
-    app.ui.setText("equipmentOwnedQuantityText", numberText(quantity));
-    app.ui.setText("equipmentBuyQuantityEdit", "1");
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
+    app.ui.setText(equipmentShopControls.equipmentBuyQuantityEdit, "1");
 }
 
-void PushButton673_onClick(App& app) {
+void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
-    int row = app.ui.chosenRow("List674");
-    int number = quantityIn(app, kSellQuantity);
+    int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
+    int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
     ch.sellQuantity = number;
     if (row < 1 || row > kItemSlots || ch.purchasedItems[row].isUsed != 1) return;
     PurchasedItem& slot = ch.purchasedItems[row];
@@ -150,7 +147,7 @@ void PushButton673_onClick(App& app) {
         return;
     }
     if (number == slot.quantity) {
-        app.ui.deleteRow("List674", row);
+        app.ui.deleteRow(equipmentShopControls.purchasedItemList, row);
         slot.quantity = 0;
         slot.isUsed = 0;
     } else {
@@ -168,7 +165,7 @@ void PushButton673_onClick(App& app) {
     showEquipmentMoney(app);
 }
 
-void PushButton671_onClick(App& app) {
+void finishEquipmentShop(App& app) {
     app.ui.closeWindow("equipmentShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
     app.ch.stepFourDone = 1;
@@ -177,19 +174,19 @@ void PushButton671_onClick(App& app) {
 void setup(App& app) {
     std::vector<std::string> categories;
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
-    app.ui.clearList("List667");
-    app.ui.addItem("List667", categories);
-    for (std::string_view control : {kSell, kSellQuantity, std::string_view("equipmentDescriptionBox")})
+    app.ui.clearList(equipmentShopControls.itemCategoryList);
+    app.ui.addItem(equipmentShopControls.itemCategoryList, categories);
+    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit, std::string_view(equipmentShopControls.equipmentDescriptionBox)})
         app.ui.setEnable(control, false);
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List667", tk::Event::Change, List667_onChange},
-    HandlerBinding{"List668", tk::Event::Change, List668_onChange},
-    HandlerBinding{"List674", tk::Event::Change, List674_onChange},
-    HandlerBinding{"PushButton672", tk::Event::Click, PushButton672_onClick},
-    HandlerBinding{"PushButton673", tk::Event::Click, PushButton673_onClick},
-    HandlerBinding{"PushButton671", tk::Event::Click, PushButton671_onClick},
+    HandlerBinding{equipmentShopControls.itemCategoryList, tk::Event::Change, listItemsOfCategory},
+    HandlerBinding{equipmentShopControls.itemList, tk::Event::Change, showChosenItem},
+    HandlerBinding{equipmentShopControls.purchasedItemList, tk::Event::Change, showPurchasedItem},
+    HandlerBinding{equipmentShopControls.buyButton, tk::Event::Click, buySelectedItem},
+    HandlerBinding{equipmentShopControls.sellButton, tk::Event::Click, sellSelectedItem},
+    HandlerBinding{equipmentShopControls.finishedButton, tk::Event::Click, finishEquipmentShop},
 };
 
 }  // namespace
@@ -207,8 +204,8 @@ void openEquipmentShop(App& app) {
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.purchasedItems[k].isUsed == 1;
     if (app.ch.charactersBegun > 0 && !ownsItems) {
-        app.ui.clearList("List674");
-        app.ui.clearList("List668");
+        app.ui.clearList(equipmentShopControls.purchasedItemList);
+        app.ui.clearList(equipmentShopControls.itemList);
     }
 }
 

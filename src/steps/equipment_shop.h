@@ -2,10 +2,38 @@
 // The Buy Equipment window as the Purchase Menu opens it.
 
 #include <optional>
+#include <string_view>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Buy Equipment window's controls, by what they do.
+struct EquipmentShopControls {
+    std::string_view itemCategoryList = "List667";
+    std::string_view equipmentMoneyGroup = "equipmentMoneyGroup";
+    std::string_view equipmentGoldLabel = "equipmentGoldLabel";
+    std::string_view equipmentGoldText = "equipmentGoldText";
+    std::string_view equipmentSilverLabel = "equipmentSilverLabel";
+    std::string_view equipmentSilverText = "equipmentSilverText";
+    std::string_view equipmentCopperLabel = "equipmentCopperLabel";
+    std::string_view equipmentCopperText = "equipmentCopperText";
+    std::string_view equipmentPurchasedCaption = "equipmentPurchasedCaption";
+    std::string_view itemList = "List668";
+    std::string_view purchasedItemList = "List674";
+    std::string_view equipmentBuyQuantityCaption = "equipmentBuyQuantityCaption";
+    std::string_view buyButton = "PushButton672";
+    std::string_view equipmentBuyQuantityEdit = "equipmentBuyQuantityEdit";
+    std::string_view equipmentSellQuantityCaption = "equipmentSellQuantityCaption";
+    std::string_view sellButton = "PushButton673";
+    std::string_view equipmentSellQuantityEdit = "equipmentSellQuantityEdit";
+    std::string_view equipmentOwnedQuantityLabel = "equipmentOwnedQuantityLabel";
+    std::string_view equipmentOwnedQuantityText = "equipmentOwnedQuantityText";
+    std::string_view equipmentDescriptionLabel = "equipmentDescriptionLabel";
+    std::string_view equipmentDescriptionBox = "equipmentDescriptionBox";
+    std::string_view finishedButton = "PushButton671";
+};
+inline constexpr EquipmentShopControls equipmentShopControls{};
 
 WindowModule equipmentShopModule();
 

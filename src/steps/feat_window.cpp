@@ -27,8 +27,8 @@ constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
 constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
 
 constexpr std::array<std::string_view, 10> kSlotTexts = {
-    "featSlot1Text", "featSlot2Text", "featSlot3Text", "featSlot4Text", "featSlot5Text",
-    "featSlot6Text", "featSlot7Text", "featSlot8Text", "featSlot9Text", "featSlot10Text",
+    featControls.featSlot1Text, featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot5Text,
+    featControls.featSlot6Text, featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot10Text,
 };
 
 constexpr ControlSpec slotText(int k, int x, int y) {
@@ -44,58 +44,58 @@ constexpr ControlSpec infoLine(std::string_view name, int y) {
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = "List362", .caption = "Select feat to show description/requirements",
+    ControlSpec{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
                 .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
                 .hint = "Select a feat from the list to see its information/requirements."},
-    ControlSpec{.kind = Kind::CText, .name = "featNameText", .caption = "", .x = 416, .y = 36, .w = 256, .h = 36,
+    ControlSpec{.kind = Kind::CText, .name = featControls.featNameText, .caption = "", .x = 416, .y = 36, .w = 256, .h = 36,
                 .font = {"Cataneo BT", 12}, .background = tk::rgb(21, 136, 204)},
-    infoLine("featInfoLine1Text", 76),
-    infoLine("featInfoLine2Text", 104),
-    infoLine("featInfoLine3Text", 132),
-    ControlSpec{.kind = Kind::CText, .name = "featPrerequisitesLabel", .caption = "Prerequisites", .x = 280, .y = 168,
+    infoLine(featControls.featInfoLine1Text, 76),
+    infoLine(featControls.featInfoLine2Text, 104),
+    infoLine(featControls.featInfoLine3Text, 132),
+    ControlSpec{.kind = Kind::CText, .name = featControls.featPrerequisitesLabel, .caption = "Prerequisites", .x = 280, .y = 168,
                 .w = 156, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "featAdditionalInfoLabel", .caption = "Additional Information Required",
+    ControlSpec{.kind = Kind::CText, .name = featControls.featAdditionalInfoLabel, .caption = "Additional Information Required",
                 .x = 500, .y = 168, .w = 180, .h = 20, .font = kFont10, .background = kCaption},
-    prerequisiteText("featPrerequisite1Text", 192),
-    ControlSpec{.kind = Kind::List, .name = "List377", .caption = "Select skill for focus", .x = 496, .y = 192,
+    prerequisiteText(featControls.featPrerequisite1Text, 192),
+    ControlSpec{.kind = Kind::List, .name = featControls.skillFocusList, .caption = "Select skill for focus", .x = 496, .y = 192,
                 .w = 148, .h = 116},
-    ControlSpec{.kind = Kind::List, .name = "List398", .caption = "Select Weapon Proficiency", .x = 652, .y = 192,
+    ControlSpec{.kind = Kind::List, .name = featControls.weaponProficiencyList, .caption = "Select Weapon Proficiency", .x = 652, .y = 192,
                 .w = 148, .h = 116},
-    prerequisiteText("featPrerequisite2Text", 216),
-    prerequisiteText("featPrerequisite3Text", 240),
-    prerequisiteText("featPrerequisite4Text", 264),
-    prerequisiteText("featPrerequisite5Text", 288),
-    ControlSpec{.kind = Kind::CText, .name = "featMeetsRequirementsText", .caption = "Meet requirements?", .x = 368,
+    prerequisiteText(featControls.featPrerequisite2Text, 216),
+    prerequisiteText(featControls.featPrerequisite3Text, 240),
+    prerequisiteText(featControls.featPrerequisite4Text, 264),
+    prerequisiteText(featControls.featPrerequisite5Text, 288),
+    ControlSpec{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = "Meet requirements?", .x = 368,
                 .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "characterFeatsLabel", .caption = "Character Feats", .x = 184, .y = 348,
+    ControlSpec{.kind = Kind::CText, .name = featControls.characterFeatsLabel, .caption = "Character Feats", .x = 184, .y = 348,
                 .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
-    ControlSpec{.kind = Kind::CText, .name = "remainingFeatsLabel", .caption = "Remaining Feats", .x = 656, .y = 348,
+    ControlSpec{.kind = Kind::CText, .name = featControls.remainingFeatsLabel, .caption = "Remaining Feats", .x = 656, .y = 348,
                 .w = 104, .h = 20, .font = kFont10, .background = palette::ValueBox},
     slotText(1, 12, 372),
     slotText(6, 272, 372),
-    ControlSpec{.kind = Kind::CText, .name = "featRemainingText", .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,
+    ControlSpec{.kind = Kind::CText, .name = featControls.featRemainingText, .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,
                 .font = {"Cataneo BT", 11}, .background = tk::rgb(21, 234, 234)},
     slotText(2, 12, 396),
     slotText(7, 272, 396),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton364", .caption = "Take Feat", .x = 628, .y = 408, .w = 160,
+    ControlSpec{.kind = Kind::PushButton, .name = featControls.takeFeatButton, .caption = "Take Feat", .x = 628, .y = 408, .w = 160,
                 .h = 28, .hint = "Click here to take selected feat."},
     slotText(3, 12, 420),
     slotText(8, 272, 420),
     slotText(4, 12, 444),
     slotText(9, 272, 444),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton423", .caption = "Choose Languages", .x = 628, .y = 456,
+    ControlSpec{.kind = Kind::PushButton, .name = featControls.chooseLanguagesButton, .caption = "Choose Languages", .x = 628, .y = 456,
                 .w = 160, .h = 28, .hint = "Click here to leave Feat selecter and go to language chooser."},
     slotText(5, 12, 468),
     slotText(10, 272, 468),
 };
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List362", tk::Event::Change, List362_onChange},
-    HandlerBinding{"List362", tk::Event::Click, List362_onClick},
-    HandlerBinding{"List377", tk::Event::Change, List377_onChange},
-    HandlerBinding{"List398", tk::Event::Change, List398_onChange},
-    HandlerBinding{"PushButton364", tk::Event::Click, PushButton364_onClick},
-    HandlerBinding{"PushButton423", tk::Event::Click, PushButton423_onClick},
+    HandlerBinding{featControls.featList, tk::Event::Change, showChosenFeat},
+    HandlerBinding{featControls.featList, tk::Event::Click, showFeatSlotsAndFeatsLeft},
+    HandlerBinding{featControls.skillFocusList, tk::Event::Change, chooseSkillFocus},
+    HandlerBinding{featControls.weaponProficiencyList, tk::Event::Change, chooseFeatWeapon},
+    HandlerBinding{featControls.takeFeatButton, tk::Event::Click, takeChosenFeat},
+    HandlerBinding{featControls.chooseLanguagesButton, tk::Event::Click, chooseLanguages},
 };
 
 void showFeatSlots(App& app) {
@@ -104,15 +104,15 @@ void showFeatSlots(App& app) {
 
 void showFeatsLeft(App& app) {
     app.ch.featsLeft = app.ch.featsAllowed - app.ch.featsTaken;
-    app.ui.setText("featRemainingText", tk::formatG(app.ch.featsLeft));
+    app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.featsLeft));
 }
 
 void setup(App& app) {
     std::vector<std::string> names;
     for (const FeatRow& feat : kFeatRows) names.emplace_back(feat.name);
-    app.ui.addItem("List362", names);
+    app.ui.addItem(featControls.featList, names);
     showFeatSlots(app);
-    app.ui.setEnable("List377", false);
+    app.ui.setEnable(featControls.skillFocusList, false);
 }
 
 // The target list a feat prepares when it is chosen.
@@ -120,25 +120,25 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
     switch (feat.target) {
         case TargetList::None: break;
         case TargetList::WeaponGroup: {
-            app.ui.setEnable("List398", true);
-            app.ui.setEnable("PushButton364", false);
-            app.ui.clearList("List398");
+            app.ui.setEnable(featControls.weaponProficiencyList, true);
+            app.ui.setEnable(featControls.takeFeatButton, false);
+            app.ui.clearList(featControls.weaponProficiencyList);
             std::vector<std::string> weapons;
             for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.push_back(app.rules.weaponNames[w]);
-            app.ui.addItem("List398", weapons);
+            app.ui.addItem(featControls.weaponProficiencyList, weapons);
             break;
         }
         case TargetList::SkillSlots: {
-            app.ui.setEnable("List377", true);
+            app.ui.setEnable(featControls.skillFocusList, true);
             app.ui.refreshWindow("featWindow");
-            app.ui.clearList("List377");
+            app.ui.clearList(featControls.skillFocusList);
             std::vector<std::string> skills;
             for (int k = 1; k <= kSkillRows; ++k) skills.push_back(app.ch.skillSlots[k].name);
-            app.ui.addItem("List377", skills);
+            app.ui.addItem(featControls.skillFocusList, skills);
             break;
         }
         case TargetList::WeaponsWhenMet:
-            if (met) app.ui.setEnable("List398", true);
+            if (met) app.ui.setEnable(featControls.weaponProficiencyList, true);
             break;
     }
 }
@@ -180,13 +180,13 @@ constexpr int kSkillFocus = 39, kSpellMastery = 57;
 
 // The skill slot chosen now in "Select skill for focus" when it holds a skill, else 0.
 int focusSkillSlot(App& app) {
-    int k = app.ui.chosenRow("List377");
+    int k = app.ui.chosenRow(featControls.skillFocusList);
     return k >= 1 && k <= kSkillRows && app.ch.skillSlots[k].isUsed == 1 ? k : 0;
 }
 
 // The weapon chosen now in "Select Weapon Proficiency" for a weapon proficiency feat, else 0.
 int proficiencyWeapon(App& app, const FeatRow& feat) {
-    int p = app.ui.chosenRow("List398");
+    int p = app.ui.chosenRow(featControls.weaponProficiencyList);
     int weapon = feat.firstWeapon + p - 1;
     return p >= 1 && weapon <= feat.lastWeapon ? weapon : 0;
 }
@@ -208,7 +208,7 @@ void applyFeatEffects(App& app, int code) {
     if (int k = code == kSkillFocus ? focusSkillSlot(app) : 0) ch.skillSlots[k].hasFocus = 1;
     if (code == kSpellMastery) ch.masteriesAvailable += ch.abilityModifiers.int_ > 0 ? ch.abilityModifiers.int_ : 1;
 
-    ch.ownedItemRow = app.ui.chosenRow("List398");
+    ch.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
     copyClassWeaponRow(app.rules, ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
@@ -218,49 +218,49 @@ void applyFeatEffects(App& app, int code) {
 
 }  // namespace
 
-void List362_onChange(App& app) {
+void showChosenFeat(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable("PushButton364", true);
-    app.ui.setEnable("List398", false);
-    app.ui.setEnable("List377", false);
-    app.ui.setText("featMeetsRequirementsText", "");
-    ch.entryRow = app.ui.chosenRow("List362");
-    ch.selectedFeatName = app.ui.rowText("List362", ch.entryRow);
+    app.ui.setEnable(featControls.takeFeatButton, true);
+    app.ui.setEnable(featControls.weaponProficiencyList, false);
+    app.ui.setEnable(featControls.skillFocusList, false);
+    app.ui.setText(featControls.featMeetsRequirementsText, "");
+    ch.entryRow = app.ui.chosenRow(featControls.featList);
+    ch.selectedFeatName = app.ui.rowText(featControls.featList, ch.entryRow);
     ch.featRequirementsMet = 0;
     if (ch.entryRow >= 1 && ch.entryRow <= kListedFeatCount) {
         const FeatRow& feat = featRow(ch.entryRow);
-        app.ui.setText("featPrerequisite1Text", feat.line1);
-        app.ui.setText("featPrerequisite2Text", feat.line2);
-        app.ui.setText("featPrerequisite3Text", "");
-        app.ui.setText("featPrerequisite4Text", "");
+        app.ui.setText(featControls.featPrerequisite1Text, feat.line1);
+        app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
+        app.ui.setText(featControls.featPrerequisite3Text, "");
+        app.ui.setText(featControls.featPrerequisite4Text, "");
         ch.selectedFeatCode = ch.entryRow;
         bool met = prerequisitesMet(feat, ch);
         if (met) {
-            app.ui.setText("featMeetsRequirementsText", "You meet the prerequisites for this feat");
+            app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
             ch.featRequirementsMet = 1;
         } else {
-            app.ui.setText("featMeetsRequirementsText", "You DO NOT meet the prerequisites for this feat");
+            app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
             ch.featRequirementsMet = 0;
         }
         prepareTargetList(app, feat, met);
     }
-    app.ui.setText("featNameText", ch.selectedFeatName);
-    app.ui.setText("featPrerequisite5Text", tk::formatG(ch.selectedFeatCode));
+    app.ui.setText(featControls.featNameText, ch.selectedFeatName);
+    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.selectedFeatCode));
 }
 
-void List362_onClick(App& app) {
+void showFeatSlotsAndFeatsLeft(App& app) {
     showFeatSlots(app);
     showFeatsLeft(app);
 }
 
-void List377_onChange(App& app) {
+void chooseSkillFocus(App& app) {
     app.ch.itemRow = 0;
-    app.ch.itemRow = app.ui.chosenRow("List377");
+    app.ch.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
-void List398_onChange(App& app) { app.ui.setEnable("PushButton364", true); }
+void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
 
-void PushButton364_onClick(App& app) {
+void takeChosenFeat(App& app) {
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
     const int code = ch.selectedFeatCode;
@@ -298,13 +298,13 @@ void PushButton364_onClick(App& app) {
     applyFeatEffects(app, slot.code);
     ch.featsTaken += 1;
     ch.featsLeft = ch.featsAllowed - ch.featsTaken;
-    app.ui.setEnable("List398", false);
-    app.ui.setText("featRemainingText", tk::formatG(ch.featsLeft));
+    app.ui.setEnable(featControls.weaponProficiencyList, false);
+    app.ui.setText(featControls.featRemainingText, tk::formatG(ch.featsLeft));
     showFeatSlots(app);
     app.ui.refreshWindow("featWindow");
 }
 
-void PushButton423_onClick(App& app) {
+void chooseLanguages(App& app) {
     CharacterState& ch = app.ch;
     if (ch.featsLeft > 0) {
         app.ui.messageBox("You still have feats remaining!", "Feats remaining", tk::Buttons::OkCancel);
@@ -312,7 +312,7 @@ void PushButton423_onClick(App& app) {
     }
     openBonusLanguageWindow(app);
     ch.stepThreeDone = 1;
-    app.ui.setText("languageBonusLeftText", tk::formatG(ch.bonusLanguagesLeft));
+    app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.bonusLanguagesLeft));
 }
 
 WindowModule featModule() { return {kControls, setup, kHandlers}; }

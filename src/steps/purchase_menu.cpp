@@ -1,5 +1,7 @@
 // The Purchase Menu window: layout and handlers.
 
+#include "steps/purchase_menu.h"
+
 #include <array>
 
 #include "app/app.h"
@@ -22,25 +24,25 @@ constexpr ControlSpec button(std::string_view name, std::string_view text, int x
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
                 .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
-    button("PushButton533", "Buy Weapons", 132, 60, 100),
-    button("PushButton534", "Buy Armor", 132, 100, 100),
-    button("PushButton535", "Buy Items", 132, 140, 100),
-    button("PushButton536", "Select Spells", 132, 192, 100),
-    button("PushButton537", "Finished", 136, 252, 92),
+    button(purchaseMenuControls.buyWeaponsButton, "Buy Weapons", 132, 60, 100),
+    button(purchaseMenuControls.buyArmorButton, "Buy Armor", 132, 100, 100),
+    button(purchaseMenuControls.buyItemsButton, "Buy Items", 132, 140, 100),
+    button(purchaseMenuControls.selectSpellsButton, "Select Spells", 132, 192, 100),
+    button(purchaseMenuControls.finishedButton, "Finished", 136, 252, 92),
 };
 
-void PushButton537_onClick(App& app) {
+void finishPurchases(App& app) {
     app.ch.stepFourDone = 1;
     app.ui.closeWindow("purchaseMenuWindow");
     app.ui.refreshWindow("mainWindow");
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"PushButton533", tk::Event::Click, openWeaponShop},
-    HandlerBinding{"PushButton534", tk::Event::Click, openArmorShop},
-    HandlerBinding{"PushButton535", tk::Event::Click, openEquipmentShop},
-    HandlerBinding{"PushButton536", tk::Event::Click, openSpellChoice},
-    HandlerBinding{"PushButton537", tk::Event::Click, PushButton537_onClick},
+    HandlerBinding{purchaseMenuControls.buyWeaponsButton, tk::Event::Click, openWeaponShop},
+    HandlerBinding{purchaseMenuControls.buyArmorButton, tk::Event::Click, openArmorShop},
+    HandlerBinding{purchaseMenuControls.buyItemsButton, tk::Event::Click, openEquipmentShop},
+    HandlerBinding{purchaseMenuControls.selectSpellsButton, tk::Event::Click, openSpellChoice},
+    HandlerBinding{purchaseMenuControls.finishedButton, tk::Event::Click, finishPurchases},
 };
 
 }  // namespace

@@ -26,18 +26,18 @@ using tk::Kind;
 constexpr int kFromSkillSelection = 1;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = "List1391", .caption = "List1391", .x = 40, .y = 24, .w = 200, .h = 220},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1394", .caption = "Take Language", .x = 72, .y = 252,
+    ControlSpec{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
+    ControlSpec{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
                 .w = 140, .h = 32},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1393", .caption = "Cancel", .x = 96, .y = 304, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = skillLanguageControls.cancelButton, .caption = "Cancel", .x = 96, .y = 304, .w = 88,
                 .h = 28},
 };
 
 // "Speak Language" of the Skill Selection window lies on that window but belongs here.
 constexpr std::array kHandlers = {
-    HandlerBinding{"PushButton1389", tk::Event::Click, PushButton1389_onClick},
-    HandlerBinding{"PushButton1394", tk::Event::Click, PushButton1394_onClick},
-    HandlerBinding{"PushButton1393", tk::Event::Click, PushButton1393_onClick},
+    HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, openSkillLanguageSelector},
+    HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, takeSkillLanguage},
+    HandlerBinding{skillLanguageControls.cancelButton, tk::Event::Click, cancelSkillLanguage},
 };
 
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
@@ -53,7 +53,7 @@ int languageCost(const CharacterState& ch) {
 
 }  // namespace
 
-void PushButton1389_onClick(App& app) {
+void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
     int cost = ch.classCode == 'a' ? 1 : 2;
     if (static_cast<long long>(ch.skillPointsSpent) + cost > ch.skillPointsTotal) {
@@ -62,18 +62,18 @@ void PushButton1389_onClick(App& app) {
     }
     ch.languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow("skillLanguageWindow");
-    app.ui.clearList("List1391");
-    for (std::string_view language : skillLanguageChoices(ch.raceCode)) app.ui.addItem("List1391", language);
+    app.ui.clearList(skillLanguageControls.languageList);
+    for (std::string_view language : skillLanguageChoices(ch.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
-void PushButton1394_onClick(App& app) {
+void takeSkillLanguage(App& app) {
     CharacterState& ch = app.ch;
-    int p = app.ui.chosenRow("List1391");
+    int p = app.ui.chosenRow(skillLanguageControls.languageList);
     if (p == 0) {
         app.ui.messageBox("You did not select a language!", "Select Language", tk::Buttons::OkCancel);
         return;
     }
-    std::string language = app.ui.rowText("List1391", p);
+    std::string language = app.ui.rowText(skillLanguageControls.languageList, p);
     std::vector<std::string> known = knownLanguages(ch);
     if (std::find(known.begin(), known.end(), language) != known.end()) {
         app.ui.messageBox("You have already taken this language", "Duplicate Language", tk::Buttons::OkCancel);
@@ -103,7 +103,7 @@ void PushButton1394_onClick(App& app) {
     }
 }
 
-void PushButton1393_onClick(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
+void cancelSkillLanguage(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
 
 WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
 

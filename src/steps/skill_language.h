@@ -2,16 +2,26 @@
 // The Skill Language Selector: a language learnt with skill points, opened by "Speak Language"
 // of the Skill Selection window or of the level-up worksheet.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Skill Language Selector's controls, by what they do.
+struct SkillLanguageControls {
+    std::string_view languageList = "List1391";
+    std::string_view takeLanguageButton = "PushButton1394";
+    std::string_view cancelButton = "PushButton1393";
+};
+inline constexpr SkillLanguageControls skillLanguageControls{};
 
 WindowModule skillLanguageModule();
 
 struct App;
 
-void PushButton1389_onClick(App& app);  // "Speak Language" of the Skill Selection window
-void PushButton1394_onClick(App& app);  // "Take Language"
-void PushButton1393_onClick(App& app);  // "Cancel"
+void openSkillLanguageSelector(App& app);  // "Speak Language" of the Skill Selection window
+void takeSkillLanguage(App& app);  // "Take Language"
+void cancelSkillLanguage(App& app);  // "Cancel"
 
 }  // namespace qelm

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "character/rules_records.h"
 #include "rules/skills.h"
+#include "steps/feat_window.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"
 
@@ -40,22 +41,22 @@ struct RowControls {
 
 constexpr std::string_view kTooMany = "NOT ENOUGH SKILL POINTS!!!";
 constexpr std::array<RowControls, kSkillRows> kRows = {{
-    {"skillSlot1NameText", "EditText340", "skillSlot1FinalText", "Not Enough Skill Ranks!", true},
-    {"skillSlot2NameText", "EditText339", "skillSlot2FinalText", kTooMany, false},
-    {"skillSlot3NameText", "EditText222", "skillSlot3FinalText", kTooMany, false},
-    {"skillSlot4NameText", "EditText223", "skillSlot4FinalText", kTooMany, false},
-    {"skillSlot5NameText", "EditText224", "skillSlot5FinalText", kTooMany, false},
-    {"skillSlot6NameText", "EditText225", "skillSlot6FinalText", kTooMany, false},
-    {"skillSlot7NameText", "EditText226", "skillSlot7FinalText", kTooMany, false},
-    {"skillSlot8NameText", "EditText227", "skillSlot8FinalText", kTooMany, false},
-    {"skillSlot9NameText", "EditText228", "skillSlot9FinalText", kTooMany, false},
-    {"skillSlot10NameText", "EditText229", "skillSlot10FinalText", kTooMany, false},
-    {"skillSlot11NameText", "EditText230", "skillSlot11FinalText", kTooMany, false},
-    {"skillSlot12NameText", "EditText231", "skillSlot12FinalText", kTooMany, false},
-    {"skillSlot13NameText", "EditText232", "skillSlot13FinalText", kTooMany, false},
-    {"skillSlot14NameText", "EditText233", "skillSlot14FinalText", kTooMany, false},
-    {"skillSlot15NameText", "EditText234", "skillSlot15FinalText", kTooMany, false},
-    {"skillSlot16NameText", "EditText235", "skillSlot16FinalText", "Not enough skill points!!!", false},
+    {skillControls.skillSlot1NameText, skillControls.skillSlot1PointsEdit, skillControls.skillSlot1FinalText, "Not Enough Skill Ranks!", true},
+    {skillControls.skillSlot2NameText, skillControls.skillSlot2PointsEdit, skillControls.skillSlot2FinalText, kTooMany, false},
+    {skillControls.skillSlot3NameText, skillControls.skillSlot3PointsEdit, skillControls.skillSlot3FinalText, kTooMany, false},
+    {skillControls.skillSlot4NameText, skillControls.skillSlot4PointsEdit, skillControls.skillSlot4FinalText, kTooMany, false},
+    {skillControls.skillSlot5NameText, skillControls.skillSlot5PointsEdit, skillControls.skillSlot5FinalText, kTooMany, false},
+    {skillControls.skillSlot6NameText, skillControls.skillSlot6PointsEdit, skillControls.skillSlot6FinalText, kTooMany, false},
+    {skillControls.skillSlot7NameText, skillControls.skillSlot7PointsEdit, skillControls.skillSlot7FinalText, kTooMany, false},
+    {skillControls.skillSlot8NameText, skillControls.skillSlot8PointsEdit, skillControls.skillSlot8FinalText, kTooMany, false},
+    {skillControls.skillSlot9NameText, skillControls.skillSlot9PointsEdit, skillControls.skillSlot9FinalText, kTooMany, false},
+    {skillControls.skillSlot10NameText, skillControls.skillSlot10PointsEdit, skillControls.skillSlot10FinalText, kTooMany, false},
+    {skillControls.skillSlot11NameText, skillControls.skillSlot11PointsEdit, skillControls.skillSlot11FinalText, kTooMany, false},
+    {skillControls.skillSlot12NameText, skillControls.skillSlot12PointsEdit, skillControls.skillSlot12FinalText, kTooMany, false},
+    {skillControls.skillSlot13NameText, skillControls.skillSlot13PointsEdit, skillControls.skillSlot13FinalText, kTooMany, false},
+    {skillControls.skillSlot14NameText, skillControls.skillSlot14PointsEdit, skillControls.skillSlot14FinalText, kTooMany, false},
+    {skillControls.skillSlot15NameText, skillControls.skillSlot15PointsEdit, skillControls.skillSlot15FinalText, kTooMany, false},
+    {skillControls.skillSlot16NameText, skillControls.skillSlot16PointsEdit, skillControls.skillSlot16FinalText, "Not enough skill points!!!", false},
 }};
 
 const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
@@ -63,42 +64,42 @@ const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
 // --- layout --------------------------------------------------------------------------------
 
 constexpr std::array kFixedControls = {
-    ControlSpec{.kind = Kind::CText, .name = "skillListLabel", .caption = "Skill List", .x = 112, .y = 8, .w = 148,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillListLabel, .caption = "Skill List", .x = 112, .y = 8, .w = 148,
                 .h = 20, .font = {"Cataneo BT", 11}, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "selectedSkillsLabel", .caption = "Selected Skills", .x = 504, .y = 8,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.selectedSkillsLabel, .caption = "Selected Skills", .x = 504, .y = 8,
                 .w = 148, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "skillRanksLabel", .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillRanksLabel, .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "skillFinalLabel", .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillFinalLabel, .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::List, .name = "List205", .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
+    ControlSpec{.kind = Kind::List, .name = skillControls.skillList, .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
                 .font = kFont10, .hint = "Select a skill to see its information."},
-    ControlSpec{.kind = Kind::CText, .name = "remainingSkillPointsLabel", .caption = "Remaining Skill Points", .x = 356,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.remainingSkillPointsLabel, .caption = "Remaining Skill Points", .x = 356,
                 .y = 64, .w = 124, .h = 20, .font = kFont10, .background = kPointsBox},
-    ControlSpec{.kind = Kind::CText, .name = "skillPointsLeftText", .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillPointsLeftText, .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
                 .font = kFont10, .background = kPointsBox},
-    ControlSpec{.kind = Kind::LText, .name = "maxRanksPerSkillLabel", .caption = "Max Ranks per skill:", .x = 340,
+    ControlSpec{.kind = Kind::LText, .name = skillControls.maxRanksPerSkillLabel, .caption = "Max Ranks per skill:", .x = 340,
                 .y = 128, .w = 112, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = "maxRanksPerSkillText", .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.maxRanksPerSkillText, .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton315", .caption = ">>>  Add Skill To List  >>>", .x = 348,
+    ControlSpec{.kind = Kind::PushButton, .name = skillControls.addSkillButton, .caption = ">>>  Add Skill To List  >>>", .x = 348,
                 .y = 196, .w = 140, .h = 36, .hint = "Click here to add selected skill to your skill list."},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton343", .caption = "<<<  Remove Skill  <<<", .x = 348,
+    ControlSpec{.kind = Kind::PushButton, .name = skillControls.removeSkillButton, .caption = "<<<  Remove Skill  <<<", .x = 348,
                 .y = 280, .w = 140, .h = 36,
                 .hint = "Click here to remove a skill from the skill list. (Skill must be reduced to 0 ranks)"},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton1389", .caption = "Speak Language", .x = 504, .y = 420,
+    ControlSpec{.kind = Kind::PushButton, .name = skillControls.speakLanguageButton, .caption = "Speak Language", .x = 504, .y = 420,
                 .w = 120, .h = 28},
-    ControlSpec{.kind = Kind::CText, .name = "skillChosenNameText", .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenNameText, .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
                 .font = {"Cataneo BT", 12}, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = "skillSpareText1", .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
+    ControlSpec{.kind = Kind::LText, .name = skillControls.skillSpareText1, .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = "skillSpareText2", .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
+    ControlSpec{.kind = Kind::LText, .name = skillControls.skillSpareText2, .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton204", .caption = "Pick Feat(s)", .x = 624, .y = 508,
+    ControlSpec{.kind = Kind::PushButton, .name = skillControls.pickFeatsButton, .caption = "Pick Feat(s)", .x = 624, .y = 508,
                 .w = 164, .h = 36, .font = {"Cataneo BT", 14}, .hint = "Click here to move on to Feat selection."},
-    ControlSpec{.kind = Kind::CText, .name = "skillChosenClassText", .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenClassText, .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
                 .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = kChosenBox},
-    ControlSpec{.kind = Kind::CText, .name = "skillChosenAbilityText", .caption = "", .x = 196, .y = 528, .w = 148,
+    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenAbilityText, .caption = "", .x = 196, .y = 528, .w = 148,
                 .h = 28, .font = {"Cataneo BT", 12}, .background = kChosenBox},
 };
 
@@ -128,8 +129,8 @@ constexpr auto kControls = buildLayout();
 
 void showClassFlag(App& app) {
     int flag = app.ch.selectedSkillClassFlag;
-    if (flag == 1) app.ui.setText("skillChosenClassText", "CLASS SKILL");
-    else if (flag == 2) app.ui.setText("skillChosenClassText", "CROSS CLASS SKILL");
+    if (flag == 1) app.ui.setText(skillControls.skillChosenClassText, "CLASS SKILL");
+    else if (flag == 2) app.ui.setText(skillControls.skillChosenClassText, "CROSS CLASS SKILL");
 }
 
 // The skill at position p of the skill list (1..44) becomes the chosen skill, with the class-skill
@@ -139,9 +140,9 @@ bool chooseSkill(App& app, int p) {
     CharacterState& ch = app.ch;
     const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
     ch.selectedSkillName = skill.name;
-    app.ui.setText("skillChosenNameText", skill.name);
+    app.ui.setText(skillControls.skillChosenNameText, skill.name);
     ch.selectedSkillKeyAbility = skill.keyAbility;
-    app.ui.setText("skillChosenAbilityText", abilityWrittenOut(skill.keyAbility));
+    app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
     ch.selectedSkillClassFlag = skillClassFlag(p, ch.classCode, ch.domainCode1, ch.domainCode2);
     showClassFlag(app);
     return true;
@@ -182,9 +183,9 @@ void pointsEditChanged(App& app) {
     recountSkillPoints(ch);
     if (!entryFits(ch, K, typed)) {
         app.ui.messageBox(r.refusal, "Lower Skill Rank", tk::Buttons::OkCancel);
-        bool removable = app.ui.isEnabled("PushButton343");
+        bool removable = app.ui.isEnabled(skillControls.removeSkillButton);
         showSlotPoints(app, K);
-        app.ui.setEnable("PushButton343", removable);
+        app.ui.setEnable(skillControls.removeSkillButton, removable);
         return;
     }
     int entry = tk::toWhole(typed);
@@ -193,11 +194,11 @@ void pointsEditChanged(App& app) {
     recountSkillPoints(ch);
     if (!r.showsPointsLeftLast) showSkillPointsLeft(app);
     if (entry != 0) {
-        app.ui.setEnable("PushButton343", false);
+        app.ui.setEnable(skillControls.removeSkillButton, false);
         slot.ranks = ranksForPoints(slot.points, slot.classSkill);
         app.ui.setText(r.finalText, tk::formatG(slot.ranks));
     } else {
-        app.ui.setEnable("PushButton343", true);
+        app.ui.setEnable(skillControls.removeSkillButton, true);
     }
     if (r.showsPointsLeftLast) showSkillPointsLeft(app);
 }
@@ -208,11 +209,11 @@ constexpr auto pointsEditBindings(std::index_sequence<I...>) {
 }
 
 constexpr std::array kOwnBindings = {
-    HandlerBinding{"List205", tk::Event::Change, List205_onChange},
-    HandlerBinding{"EditText340", tk::Event::Click, EditText340_onClick},
-    HandlerBinding{"PushButton315", tk::Event::Click, PushButton315_onClick},
-    HandlerBinding{"PushButton343", tk::Event::Click, PushButton343_onClick},
-    HandlerBinding{"PushButton204", tk::Event::Click, PushButton204_onClick},
+    HandlerBinding{skillControls.skillList, tk::Event::Change, showChosenSkill},
+    HandlerBinding{skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
+    HandlerBinding{skillControls.addSkillButton, tk::Event::Click, addChosenSkill},
+    HandlerBinding{skillControls.removeSkillButton, tk::Event::Click, removeChosenSkill},
+    HandlerBinding{skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
 };
 
 constexpr auto buildBindings() {
@@ -226,10 +227,10 @@ constexpr auto buildBindings() {
 constexpr auto kHandlers = buildBindings();
 
 void setup(App& app) {
-    app.ui.clearList("List205");
-    app.ui.addItem("List205", std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
-    app.ui.setEnable("PushButton315", false);
-    app.ui.setEnable("PushButton343", false);
+    app.ui.clearList(skillControls.skillList);
+    app.ui.addItem(skillControls.skillList, std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
+    app.ui.setEnable(skillControls.addSkillButton, false);
+    app.ui.setEnable(skillControls.removeSkillButton, false);
 }
 
 // The skill slots of Step Three free a slot with these blanks.
@@ -266,35 +267,35 @@ void packSkillSlots(CharacterState& ch) {
 
 void prepareSkillWindow(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setText("skillChosenNameText", "");
+    app.ui.setText(skillControls.skillChosenNameText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.nameText, "");
-    app.ui.setText("skillChosenClassText", "");
-    app.ui.setText("skillChosenAbilityText", "");
-    app.ui.setText("skillPointsLeftText", "");
-    app.ui.setText("maxRanksPerSkillText", "");
+    app.ui.setText(skillControls.skillChosenClassText, "");
+    app.ui.setText(skillControls.skillChosenAbilityText, "");
+    app.ui.setText(skillControls.skillPointsLeftText, "");
+    app.ui.setText(skillControls.maxRanksPerSkillText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
     ch.skillPointsTotal = firstLevelSkillPoints(ch.classCode, ch.abilityModifiers.int_, ch.raceCode);
     // The edits may still show an earlier character's numbers: each shows its own slot's points
     // (a slot in use shows its ranks again through the edit's change).
     for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skillSlots[k].points));
     // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
-    app.ui.setEnable("PushButton315", false);
-    app.ui.setEnable("PushButton343", false);
+    app.ui.setEnable(skillControls.addSkillButton, false);
+    app.ui.setEnable(skillControls.removeSkillButton, false);
     recountSkillPoints(ch);
     showSkillPointsLeft(app);
-    app.ui.setText("maxRanksPerSkillText", tk::formatG(ch.dmRestrictions.maxRanksPerSkill));
+    app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(ch.dmRestrictions.maxRanksPerSkill));
 }
 
 void showSkillPointsLeft(App& app) {
-    app.ui.setText("skillPointsLeftText", std::to_string(app.ch.skillPointsLeft));
+    app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.ch.skillPointsLeft));
 }
 
-void List205_onChange(App& app) {
+void showChosenSkill(App& app) {
     // Without a chosen skill there is nothing Add Skill could add.
-    app.ui.setEnable("PushButton315", chooseSkill(app, app.ui.chosenRow("List205")));
+    app.ui.setEnable(skillControls.addSkillButton, chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
 }
 
-void PushButton315_onClick(App& app) {
+void addChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     if (ch.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
@@ -306,9 +307,9 @@ void PushButton315_onClick(App& app) {
         app.ui.messageBox("You must remove a skill before adding a new one.", "Too Many Skills", tk::Buttons::OkCancel);
         return;
     }
-    app.ui.setEnable("PushButton315", false);
+    app.ui.setEnable(skillControls.addSkillButton, false);
     // The skill chosen in the list, decided for the character as it is now.
-    if (!chooseSkill(app, app.ui.chosenRow("List205"))) return;
+    if (!chooseSkill(app, app.ui.chosenRow(skillControls.skillList))) return;
     SkillSlot& slot = ch.skillSlots[k];
     slot.name = ch.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
@@ -320,7 +321,7 @@ void PushButton315_onClick(App& app) {
     app.ui.setText(row(k).pointsEdit, "1");
 }
 
-void PushButton343_onClick(App& app) {
+void removeChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
         SkillSlot& slot = ch.skillSlots[k];
@@ -331,13 +332,13 @@ void PushButton343_onClick(App& app) {
     recountSkillPoints(ch);
     showSkillPointsLeft(app);
     app.ui.refreshWindow("skillWindow");
-    app.ui.setEnable("PushButton343", false);
+    app.ui.setEnable(skillControls.removeSkillButton, false);
 }
 
 // Clicking into the top row's edit reads its number and changes nothing.
-void EditText340_onClick(App& app) { (void)app.ui.number("EditText340"); }
+void readTopRowPoints(App& app) { (void)app.ui.number(skillControls.skillSlot1PointsEdit); }
 
-void PushButton204_onClick(App& app) {
+void pickFeats(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
         if (ch.skillSlots[k].points > ch.dmRestrictions.maxRanksPerSkill) {
@@ -353,13 +354,13 @@ void PushButton204_onClick(App& app) {
     app.ui.closeWindow("skillLanguageWindow");
     app.ui.openWindow("featWindow");
     app.ui.closeWindow("skillWindow");
-    for (std::string_view text : {"featPrerequisite1Text", "featNameText", "featPrerequisite2Text", "featPrerequisite3Text",
-                                  "featPrerequisite4Text", "featPrerequisite5Text", "featRemainingText", "featSlot1Text",
-                                  "featSlot2Text", "featSlot3Text", "featSlot4Text", "featSlot6Text", "featSlot7Text",
-                                  "featSlot8Text", "featSlot9Text", "featSlot5Text", "featSlot10Text"})
+    for (std::string_view text : {featControls.featPrerequisite1Text, featControls.featNameText, featControls.featPrerequisite2Text, featControls.featPrerequisite3Text,
+                                  featControls.featPrerequisite4Text, featControls.featPrerequisite5Text, featControls.featRemainingText, featControls.featSlot1Text,
+                                  featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot6Text, featControls.featSlot7Text,
+                                  featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot5Text, featControls.featSlot10Text})
         app.ui.setText(text, "");
     // No feat is chosen for this character yet, whatever an earlier one left chosen.
-    app.ui.chooseRow("List362", 0);
+    app.ui.chooseRow(featControls.featList, 0);
     copyClassWeaponRow(app.rules, ch);
 }
 

@@ -17,7 +17,6 @@ namespace {
 using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kWindow = palette::Window;
-constexpr std::string_view kSpells = "spellsGroup";
 
 constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w,
                              std::string_view hint = {}) {
@@ -26,43 +25,43 @@ constexpr ControlSpec button(std::string_view name, std::string_view text, int x
 // The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
 // left column, 5 to 9 in the right one.
 constexpr ControlSpec levelCaption(int level, std::string_view text) {
-    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, kSpells);
+    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, spellChoiceControls.spellsGroup);
 }
 constexpr ControlSpec levelValue(int level, std::string_view name = {}) {
-    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, kSpells);
+    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, spellChoiceControls.spellsGroup);
 }
 
 constexpr std::array kControls = {
     captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
-    valueLabel(Kind::LText, "spellMasteriesLeftText", 636, 16, 28),
+    valueLabel(Kind::LText, spellChoiceControls.spellMasteriesLeftText, 636, 16, 28),
     captionLabel(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
-    valueLabel(Kind::LText, "spellQuickensLeftText", 636, 40, 28),
+    valueLabel(Kind::LText, spellChoiceControls.spellQuickensLeftText, 636, 40, 28),
     ControlSpec{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
                 .font = {"Cataneo BT", 10}, .background = kHeading},
-    ControlSpec{.kind = Kind::List, .name = "List702", .x = 164, .y = 72, .w = 200, .h = 204,
+    ControlSpec{.kind = Kind::List, .name = spellChoiceControls.spellList, .x = 164, .y = 72, .w = 200, .h = 204,
                 .hint = "Click here to see spell information."},
-    ControlSpec{.kind = Kind::List, .name = "List707", .x = 496, .y = 72, .w = 184, .h = 204},
-    ControlSpec{.kind = Kind::DropDownList, .name = "List699", .x = 52, .y = 80, .w = 40, .h = 264,
+    ControlSpec{.kind = Kind::List, .name = spellChoiceControls.chosenSpellList, .x = 496, .y = 72, .w = 184, .h = 204},
+    ControlSpec{.kind = Kind::DropDownList, .name = spellChoiceControls.spellLevelList, .x = 52, .y = 80, .w = 40, .h = 264,
                 .hint = "Click here to select spell level to display."},
-    button("PushButton705", "Take Spell       >>>", 368, 88, 108),
-    button("PushButton782", "Make Mastery", 684, 128, 104, "Click here to make spell a mastery. (requires Spell Mastery feat)"),
-    button("PushButton783", "Make Quicken", 684, 188, 104,
+    button(spellChoiceControls.takeSpellButton, "Take Spell       >>>", 368, 88, 108),
+    button(spellChoiceControls.makeMasteryButton, "Make Mastery", 684, 128, 104, "Click here to make spell a mastery. (requires Spell Mastery feat)"),
+    button(spellChoiceControls.makeQuickenButton, "Make Quicken", 684, 188, 104,
            "Click here to make spell a quick spell. (requires Quicken Spell feat)"),
     ControlSpec{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
                 .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = kHeading},
-    valueLabel(Kind::LText, "spellOpposition1Text", 8, 228, 148),
-    button("PushButton706", " <<<   Remove Spell", 384, 232, 108),
-    valueLabel(Kind::LText, "spellOpposition2Text", 8, 252, 148),
-    valueLabel(Kind::LText, "spellOpposition3Text", 8, 276, 148),
+    valueLabel(Kind::LText, spellChoiceControls.spellOpposition1Text, 8, 228, 148),
+    button(spellChoiceControls.removeSpellButton, " <<<   Remove Spell", 384, 232, 108),
+    valueLabel(Kind::LText, spellChoiceControls.spellOpposition2Text, 8, 252, 148),
+    valueLabel(Kind::LText, spellChoiceControls.spellOpposition3Text, 8, 276, 148),
     captionLabel(Kind::CText, "Feats Applied:", 516, 280, 148),
-    valueLabel(Kind::LText, "spellFirstFeatText", 440, 304, 148),
-    valueLabel(Kind::LText, "spellSecondFeatText", 596, 304, 148),
-    ControlSpec{.kind = Kind::CText, .name = "spellNameText", .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
+    valueLabel(Kind::LText, spellChoiceControls.spellFirstFeatText, 440, 304, 148),
+    valueLabel(Kind::LText, spellChoiceControls.spellSecondFeatText, 596, 304, 148),
+    ControlSpec{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
-    ControlSpec{.kind = Kind::Group, .name = kSpells, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
+    ControlSpec{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
                 .background = kWindow},
-    levelCaption(0, "Level 0 Spells Available:"), levelValue(0, "spellLevel0LeftText"),
-    levelCaption(1, "Level 1 Spells Available:"), levelValue(1, "spellLevel1LeftText"),
+    levelCaption(0, "Level 0 Spells Available:"), levelValue(0, spellChoiceControls.spellLevel0LeftText),
+    levelCaption(1, "Level 1 Spells Available:"), levelValue(1, spellChoiceControls.spellLevel1LeftText),
     levelCaption(2, "Level 2 Spells Available:"), levelValue(2),
     levelCaption(3, "Level 3 Spells Available:"), levelValue(3),
     levelCaption(4, "Level 4 Spells Available:"), levelValue(4),
@@ -74,17 +73,14 @@ constexpr std::array kControls = {
     captionLabel(Kind::CText, "School/Domain", 72, 340, 92),
     captionLabel(Kind::CText, "Spell Level", 196, 340, 60),
     captionLabel(Kind::CText, "Allowed?", 284, 340, 60),
-    valueLabel(Kind::CText, "spellSchoolText", 64, 364, 108),
-    valueLabel(Kind::CText, "spellLevelText", 208, 364, 36),
-    valueLabel(Kind::CText, "spellAllowedText", 288, 364, 52),
-    ControlSpec{.kind = Kind::RichEdit, .name = "spellDescriptionBox", .caption = "Description", .x = 56, .y = 388,
+    valueLabel(Kind::CText, spellChoiceControls.spellSchoolText, 64, 364, 108),
+    valueLabel(Kind::CText, spellChoiceControls.spellLevelText, 208, 364, 36),
+    valueLabel(Kind::CText, spellChoiceControls.spellAllowedText, 288, 364, 52),
+    ControlSpec{.kind = Kind::RichEdit, .name = spellChoiceControls.spellDescriptionBox, .caption = "Description", .x = 56, .y = 388,
                 .w = 292, .h = 112, .style = tk::style::ES_NOHIDESEL},
-    button("PushButton697", "Finished", 672, 476, 116),
+    button(spellChoiceControls.finishedButton, "Finished", 672, 476, 116),
 };
 
-constexpr std::string_view kRemove = "PushButton706";
-constexpr std::string_view kMastery = "PushButton782";
-constexpr std::string_view kQuicken = "PushButton783";
 constexpr int kSpellSlots = 8;
 const std::string kNoFeat(12, ' ');
 
@@ -138,11 +134,11 @@ constexpr std::array<Allowance, 3> kAllowances = {{
 }};
 
 // The row chosen in the level drop-down: the level whose spells the available list shows.
-int shownLevelRow(App& app) { return app.ui.chosenRow("List699"); }
+int shownLevelRow(App& app) { return app.ui.chosenRow(spellChoiceControls.spellLevelList); }
 
 // The used known-spell slot of the row chosen in the known list; 0 when none.
 int chosenKnownSlot(App& app) {
-    int row = app.ui.chosenRow("List707");
+    int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.ch.ownedItemRow = row;
     return (row >= 1 && row <= kSpellSlots && app.ch.knownSpells[row].isUsed == 1) ? row : 0;
 }
@@ -160,23 +156,23 @@ int knownOfLevel(const CharacterState& ch, int level) {
 }
 
 void listKnownSpells(App& app) {
-    app.ui.clearList("List707");
+    app.ui.clearList(spellChoiceControls.chosenSpellList);
     for (const KnownSpell& s : app.ch.knownSpells)
-        if (s.isUsed == 1) app.ui.addItem("List707", s.name);
+        if (s.isUsed == 1) app.ui.addItem(spellChoiceControls.chosenSpellList, s.name);
 }
 
 void showAllowances(App& app) {
-    app.ui.setText("spellLevel0LeftText", numberText(app.ch.spellsLeftLevel0));
-    app.ui.setText("spellLevel1LeftText", numberText(app.ch.spellsLeftLevel1));
+    app.ui.setText(spellChoiceControls.spellLevel0LeftText, numberText(app.ch.spellsLeftLevel0));
+    app.ui.setText(spellChoiceControls.spellLevel1LeftText, numberText(app.ch.spellsLeftLevel1));
 }
 
 void showFeatCounters(App& app) {
-    app.ui.setText("spellMasteriesLeftText", numberText(app.ch.masteriesAvailable));
-    app.ui.setText("spellQuickensLeftText", numberText(app.ch.quickensAvailable));
+    app.ui.setText(spellChoiceControls.spellMasteriesLeftText, numberText(app.ch.masteriesAvailable));
+    app.ui.setText(spellChoiceControls.spellQuickensLeftText, numberText(app.ch.quickensAvailable));
 }
 
 void disableSpellButtons(App& app) {
-    for (std::string_view b : {kRemove, kMastery, kQuicken}) app.ui.setEnable(b, false);
+    for (std::string_view b : {spellChoiceControls.removeSpellButton, spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton}) app.ui.setEnable(b, false);
 }
 
 // Gives back the application of the feat a feat text names ("Spell Mastery", "Spell Quicken").
@@ -186,25 +182,25 @@ void giveBackFeat(CharacterState& ch, const std::string& feat) {
     if (feat[6] == 'M') ++ch.masteriesAvailable;
 }
 
-void List699_onChange(App& app) {
+void listSpellsOfLevel(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
     ch.categoryRow = 0;
-    app.ui.clearList("List702");
+    app.ui.clearList(spellChoiceControls.spellList);
     ch.categoryRow = shownLevelRow(app);
     if (auto spells = levelSpells(app.rules, ch.classCode, ch.categoryRow))
-        app.ui.addItem("List702", std::vector<std::string>(spells->names.begin(), spells->names.end()));
-    app.ui.setText("spellOpposition1Text", ch.oppositionSchool1);
-    app.ui.setText("spellOpposition2Text", ch.oppositionSchool2);
-    app.ui.setText("spellOpposition3Text", ch.oppositionSchool3);
+        app.ui.addItem(spellChoiceControls.spellList, std::vector<std::string>(spells->names.begin(), spells->names.end()));
+    app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.oppositionSchool1);
+    app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.oppositionSchool2);
+    app.ui.setText(spellChoiceControls.spellOpposition3Text, ch.oppositionSchool3);
     showAllowances(app);
     showFeatCounters(app);
 }
 
-void List702_onChange(App& app) {
+void showChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.itemRow = app.ui.chosenRow("List702");
+    ch.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
     // The spell, its school and its level come together from the list the level shows; a click
     // on no entry keeps the spell picked before.
     auto spells = levelSpells(app.rules, ch.classCode, shownLevelRow(app));
@@ -219,22 +215,22 @@ void List702_onChange(App& app) {
         for (const std::string* opposition : {&ch.oppositionSchool1, &ch.oppositionSchool2, &ch.oppositionSchool3})
             if (opposition->substr(0, 3) == school) ch.selectedSpellAllowed = "No";
     }
-    app.ui.setText("spellAllowedText", ch.selectedSpellAllowed);
-    app.ui.setText("spellNameText", ch.selectedSpellName);
-    app.ui.setText("spellSchoolText", ch.selectedSpellSchool);
-    app.ui.setText("spellLevelText", numberText(ch.selectedSpellLevel));
+    app.ui.setText(spellChoiceControls.spellAllowedText, ch.selectedSpellAllowed);
+    app.ui.setText(spellChoiceControls.spellNameText, ch.selectedSpellName);
+    app.ui.setText(spellChoiceControls.spellSchoolText, ch.selectedSpellSchool);
+    app.ui.setText(spellChoiceControls.spellLevelText, numberText(ch.selectedSpellLevel));
 }
 
-void List707_onChange(App& app) {
-    for (std::string_view b : {kMastery, kQuicken, kRemove}) app.ui.setEnable(b, true);
-    int row = app.ui.chosenRow("List707");
+void showKnownSpell(App& app) {
+    for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
+    int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.ch.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
-    app.ui.setText("spellFirstFeatText", app.ch.knownSpells[row].feat1);
-    app.ui.setText("spellSecondFeatText", app.ch.knownSpells[row].feat2);
+    app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.knownSpells[row].feat1);
+    app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.knownSpells[row].feat2);
 }
 
-void PushButton705_onClick(App& app) {
+void takeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     if (ch.selectedSpellName.empty()) return;
     if (ch.selectedSpellAllowed.starts_with('N')) {
@@ -311,15 +307,15 @@ void applySpellFeat(App& app, const SpellFeat& feat) {
     }
     --(ch.*feat.counter);
     (holdsFeat(spell.feat1) ? spell.feat2 : spell.feat1) = feat.text;
-    app.ui.setText("spellFirstFeatText", spell.feat1);
-    app.ui.setText("spellSecondFeatText", spell.feat2);
+    app.ui.setText(spellChoiceControls.spellFirstFeatText, spell.feat1);
+    app.ui.setText(spellChoiceControls.spellSecondFeatText, spell.feat2);
     showFeatCounters(app);
 }
 
-void PushButton782_onClick(App& app) { applySpellFeat(app, kMasteryFeat); }
-void PushButton783_onClick(App& app) { applySpellFeat(app, kQuickenFeat); }
+void makeSpellMastery(App& app) { applySpellFeat(app, kMasteryFeat); }
+void makeSpellQuicken(App& app) { applySpellFeat(app, kQuickenFeat); }
 
-void PushButton706_onClick(App& app) {
+void removeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     int k = chosenKnownSlot(app);
     if (k == 0) return;
@@ -335,10 +331,10 @@ void PushButton706_onClick(App& app) {
     --ch.spellsTaken;
     showAllowances(app);
     showFeatCounters(app);
-    app.ui.setEnable(kRemove, false);
+    app.ui.setEnable(spellChoiceControls.removeSpellButton, false);
 }
 
-void PushButton697_onClick(App& app) {
+void finishSpellChoice(App& app) {
     app.ui.closeWindow("spellChoiceWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
 }
@@ -346,14 +342,14 @@ void PushButton697_onClick(App& app) {
 void setup(App& app) { disableSpellButtons(app); }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List702", tk::Event::Change, List702_onChange},
-    HandlerBinding{"List707", tk::Event::Change, List707_onChange},
-    HandlerBinding{"List699", tk::Event::Change, List699_onChange},
-    HandlerBinding{"PushButton705", tk::Event::Click, PushButton705_onClick},
-    HandlerBinding{"PushButton782", tk::Event::Click, PushButton782_onClick},
-    HandlerBinding{"PushButton783", tk::Event::Click, PushButton783_onClick},
-    HandlerBinding{"PushButton706", tk::Event::Click, PushButton706_onClick},
-    HandlerBinding{"PushButton697", tk::Event::Click, PushButton697_onClick},
+    HandlerBinding{spellChoiceControls.spellList, tk::Event::Change, showChosenSpell},
+    HandlerBinding{spellChoiceControls.chosenSpellList, tk::Event::Change, showKnownSpell},
+    HandlerBinding{spellChoiceControls.spellLevelList, tk::Event::Change, listSpellsOfLevel},
+    HandlerBinding{spellChoiceControls.takeSpellButton, tk::Event::Click, takeChosenSpell},
+    HandlerBinding{spellChoiceControls.makeMasteryButton, tk::Event::Click, makeSpellMastery},
+    HandlerBinding{spellChoiceControls.makeQuickenButton, tk::Event::Click, makeSpellQuicken},
+    HandlerBinding{spellChoiceControls.removeSpellButton, tk::Event::Click, removeChosenSpell},
+    HandlerBinding{spellChoiceControls.finishedButton, tk::Event::Click, finishSpellChoice},
 };
 
 }  // namespace
@@ -369,15 +365,15 @@ std::vector<std::string> spellLevelItems(char classCode) {
 void openSpellChoice(App& app) {
     CharacterState& ch = app.ch;
     app.ui.openWindow("spellChoiceWindow");
-    app.ui.clearList("List699");
-    app.ui.addItem("List699", spellLevelItems(ch.classCode));
+    app.ui.clearList(spellChoiceControls.spellLevelList);
+    app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classCode));
     // The known list always shows this character's spells; a later character of the run also
     // sees neither the spell list nor the allowances and feats shown for the one before.
     listKnownSpells(app);
     if (ch.charactersBegun > 0) {
-        app.ui.clearList("List702");
+        app.ui.clearList(spellChoiceControls.spellList);
         for (std::string_view shown :
-             {"spellLevel0LeftText", "spellLevel1LeftText", "spellFirstFeatText", "spellSecondFeatText"})
+             {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText, spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");
     }
     ch.intSpellBonus = ch.abilityModifiers.int_ < 0 ? 0 : ch.abilityModifiers.int_;

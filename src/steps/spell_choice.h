@@ -2,11 +2,40 @@
 // The Choose Spells window as the Purchase Menu opens it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Choose Spells window's controls, by what they do.
+struct SpellChoiceControls {
+    std::string_view spellMasteriesLeftText = "spellMasteriesLeftText";
+    std::string_view spellQuickensLeftText = "spellQuickensLeftText";
+    std::string_view spellList = "List702";
+    std::string_view chosenSpellList = "List707";
+    std::string_view spellLevelList = "List699";
+    std::string_view takeSpellButton = "PushButton705";
+    std::string_view makeMasteryButton = "PushButton782";
+    std::string_view makeQuickenButton = "PushButton783";
+    std::string_view spellOpposition1Text = "spellOpposition1Text";
+    std::string_view removeSpellButton = "PushButton706";
+    std::string_view spellOpposition2Text = "spellOpposition2Text";
+    std::string_view spellOpposition3Text = "spellOpposition3Text";
+    std::string_view spellFirstFeatText = "spellFirstFeatText";
+    std::string_view spellSecondFeatText = "spellSecondFeatText";
+    std::string_view spellNameText = "spellNameText";
+    std::string_view spellsGroup = "spellsGroup";
+    std::string_view spellLevel0LeftText = "spellLevel0LeftText";
+    std::string_view spellLevel1LeftText = "spellLevel1LeftText";
+    std::string_view spellSchoolText = "spellSchoolText";
+    std::string_view spellLevelText = "spellLevelText";
+    std::string_view spellAllowedText = "spellAllowedText";
+    std::string_view spellDescriptionBox = "spellDescriptionBox";
+    std::string_view finishedButton = "PushButton697";
+};
+inline constexpr SpellChoiceControls spellChoiceControls{};
 
 WindowModule spellChoiceModule();
 

@@ -8,6 +8,7 @@
 #include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
+#include "steps/purchase_menu.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -29,18 +30,18 @@ constexpr std::array kControls = {
     instruction("You will not have another opportunity to reroll.", 0, 80, 392),
     ControlSpec{.kind = Kind::CText, .caption = "Gold Pieces:", .x = 36, .y = 124, .w = 148, .h = 36, .font = kHouse14,
                 .background = kHeading},
-    ControlSpec{.kind = Kind::CText, .name = "moneyGoldText", .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
+    ControlSpec{.kind = Kind::CText, .name = startingMoneyControls.moneyGoldText, .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
                 .background = kValue},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton436", .caption = "(Re)Roll GP's", .x = 72, .y = 192,
+    ControlSpec{.kind = Kind::PushButton, .name = startingMoneyControls.rollButton, .caption = "(Re)Roll GP's", .x = 72, .y = 192,
                 .w = 100, .h = 36, .hint = "Click here to roll for gold pieces (gp)."},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton433", .caption = "Finished", .x = 284, .y = 220, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = startingMoneyControls.finishedButton, .caption = "Finished", .x = 284, .y = 220, .w = 88,
                 .h = 28},
 };
 
 constexpr int kWeaponFinesseCode = 45;
 constexpr int kWeaponFocusCode = 46;
 
-void PushButton436_onClick(App& app) {
+void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     int dice = rollClassGold(ch.classCode, [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
@@ -48,10 +49,10 @@ void PushButton436_onClick(App& app) {
     ch.goldPieces = gold < 0 ? 0 : gold;
     ch.startingGoldRolled = 1;
     ch.goldRollPressed = 1;
-    app.ui.setText("moneyGoldText", numberText(ch.goldPieces));
+    app.ui.setText(startingMoneyControls.moneyGoldText, numberText(ch.goldPieces));
 }
 
-void PushButton433_onClick(App& app) {
+void finishStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     if (ch.startingGoldRolled != 1) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
@@ -74,8 +75,8 @@ void PushButton433_onClick(App& app) {
 void setup(App& app) { app.ch.goldRollPressed = 0; }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"PushButton436", tk::Event::Click, PushButton436_onClick},
-    HandlerBinding{"PushButton433", tk::Event::Click, PushButton433_onClick},
+    HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, rollStartingMoney},
+    HandlerBinding{startingMoneyControls.finishedButton, tk::Event::Click, finishStartingMoney},
 };
 
 }  // namespace
@@ -85,10 +86,10 @@ int startingBaseAttack(char classCode) {
 }
 
 void prepareStepFour(App& app) {
-    app.ui.setText("moneyGoldText", "");
-    app.ui.setEnable("PushButton536", false);
+    app.ui.setText(startingMoneyControls.moneyGoldText, "");
+    app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
     char c = app.ch.classCode;
-    if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable("PushButton536", true);
+    if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 
 WindowModule startingMoneyModule() { return {kControls, setup, kHandlers}; }

@@ -2,9 +2,20 @@
 // Step Four's first window, Roll Starting Money, and what Step Four prepares before it opens
 // it or the Purchase Menu.
 
+#include <functional>
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Roll Starting Money window's controls, by what they do.
+struct StartingMoneyControls {
+    std::string_view moneyGoldText = "moneyGoldText";
+    std::string_view rollButton = "PushButton436";
+    std::string_view finishedButton = "PushButton433";
+};
+inline constexpr StartingMoneyControls startingMoneyControls{};
 
 WindowModule startingMoneyModule();
 

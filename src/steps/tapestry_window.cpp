@@ -21,95 +21,93 @@ constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kEditColour = tk::rgb(46, 197, 209);
 constexpr FontSpec kHouse{"Cataneo BT", 10};
 
-constexpr std::string_view kRacialGroup = "tapestryRacialGroup";
-constexpr std::string_view kCustomGroup = "tapestryCustomRaceGroup";
 constexpr std::string_view kModifierHint = "Enter the racial modifiers for the optional race here.  The maximum is 10.";
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
 constexpr ControlSpec kControls[] = {
     {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = "EditText44", .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
+    {.kind = Kind::EditText, .name = tapestryControls.nameEdit, .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
      .background = kEditColour, .hint = "Enter your character's name here."},
     {.kind = Kind::LText, .caption = "Apparent Age:", .x = 404, .y = 32, .w = 104, .h = 20, .font = kHouse,
      .background = kLabelColour},
-    {.kind = Kind::EditText, .name = "EditText45", .x = 512, .y = 32, .w = 32, .h = 24, .style = tk::style::ES_NUMBER,
+    {.kind = Kind::EditText, .name = tapestryControls.apparentAgeEdit, .x = 512, .y = 32, .w = 32, .h = 24, .style = tk::style::ES_NUMBER,
      .font = kHouse, .background = kEditColour, .hint = "Enter your character's apparent age. (In years)"},
-    {.kind = Kind::DropDownList, .name = "List49", .caption = "Select Race:", .x = 20, .y = 60, .w = 208, .h = 720,
+    {.kind = Kind::DropDownList, .name = tapestryControls.raceList, .caption = "Select Race:", .x = 20, .y = 60, .w = 208, .h = 720,
      .font = kHouse, .background = kEditColour, .hint = "Select your characters race."},
-    {.kind = Kind::Group, .name = kRacialGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
+    {.kind = Kind::Group, .name = tapestryControls.tapestryRacialGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
      .background = kWindowColour, .hint = "Your characters race information is listed here."},
-    {.kind = Kind::Group, .name = kCustomGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
+    {.kind = Kind::Group, .name = tapestryControls.tapestryCustomRaceGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
      .w = 240, .h = 324, .background = kWindowColour,
      .hint = "If you wish to use an alternate race, choose other from the race list then input the required "
              "information. "},
     // Racial Adjustments: the six adjustments, then the five trait lines.
-    {.kind = Kind::LText, .caption = "Strength Mod", .parent = kRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = kRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = kRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = kRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = kRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = kRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::CText, .name = "tapestryRacialStrengthText", .parent = kRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = "tapestryRacialDexterityText", .parent = kRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = "tapestryRacialConstitutionText", .parent = kRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = "tapestryRacialIntelligenceText", .parent = kRacialGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = "tapestryRacialWisdomText", .parent = kRacialGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = "tapestryRacialCharismaText", .parent = kRacialGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryRacialAbility1Text", .parent = kRacialGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryRacialAbility2Text", .parent = kRacialGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryRacialAbility3Text", .parent = kRacialGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryRacialAbility4Text", .parent = kRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryRacialAbility5Text", .parent = kRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialStrengthText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialDexterityText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialConstitutionText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialIntelligenceText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialWisdomText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialCharismaText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility1Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility2Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility3Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility4Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility5Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
     // Optional Race Creation Tool.
-    {.kind = Kind::LText, .caption = "Race:", .parent = kCustomGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = "EditText898", .parent = kCustomGroup, .x = 60, .y = 20, .w = 144, .h = 20,
+    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 60, .y = 20, .w = 144, .h = 20,
      .hint = "Enter the name of the optional race here. (Free type)"},
-    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = kCustomGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = kCustomGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = kCustomGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = kCustomGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = kCustomGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = kCustomGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = "tapestryCustomStrengthEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = "tapestryCustomDexterityEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = "tapestryCustomConstitutionEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = "tapestryCustomIntelligenceEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = "tapestryCustomWisdomEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = "tapestryCustomCharismaEdit", .caption = "0", .parent = kCustomGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = kCustomGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = kLabelColour},
-    {.kind = Kind::EditText, .name = "EditText914", .parent = kCustomGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = "EditText915", .parent = kCustomGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = "EditText916", .parent = kCustomGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = "EditText917", .parent = kCustomGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomStrengthEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomDexterityEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomConstitutionEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomIntelligenceEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomWisdomEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomCharismaEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = kLabelColour},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility4Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
     // The summary of the character so far.
     {.kind = Kind::LText, .caption = "Current Character Tapestry:", .x = 304, .y = 392, .w = 196, .h = 24, .font = kHouse,
      .background = tk::rgb(95, 154, 160)},
     {.kind = Kind::LText, .caption = "Name:", .x = 304, .y = 420, .w = 68, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .name = "tapestryCurrentNameText", .x = 380, .y = 420, .w = 180, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentNameText, .x = 380, .y = 420, .w = 180, .h = 20, .font = kHouse,
      .background = kValueColour},
     {.kind = Kind::LText, .caption = "Actual Age:", .x = 304, .y = 444, .w = 68, .h = 20, .font = kHouse,
      .background = kLabelColour},
-    {.kind = Kind::LText, .name = "tapestryCurrentAgeText", .x = 380, .y = 444, .w = 36, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentAgeText, .x = 380, .y = 444, .w = 36, .h = 20, .font = kHouse,
      .background = kValueColour},
-    {.kind = Kind::LText, .name = "tapestryCurrentRaceText", .x = 304, .y = 468, .w = 116, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentRaceText, .x = 304, .y = 468, .w = 116, .h = 20, .font = kHouse,
      .background = kValueColour},
-    {.kind = Kind::PushButton, .name = "PushButton61", .caption = "Finished Step One", .x = 476, .y = 452, .w = 124,
+    {.kind = Kind::PushButton, .name = tapestryControls.finishedButton, .caption = "Finished Step One", .x = 476, .y = 452, .w = 124,
      .h = 40, .font = kHouse, .hint = "Once you have filled out all of the required fields click here."},
 };
 
 // The labels that show the chosen race's six adjustments and five trait lines.
 constexpr std::array<std::string_view, 6> kAdjustmentTexts = {
-    "tapestryRacialStrengthText", "tapestryRacialDexterityText", "tapestryRacialConstitutionText",
-    "tapestryRacialIntelligenceText", "tapestryRacialWisdomText", "tapestryRacialCharismaText"};
-constexpr std::array<std::string_view, 5> kTraitTexts = {"tapestryRacialAbility1Text", "tapestryRacialAbility2Text",
-                                                         "tapestryRacialAbility3Text", "tapestryRacialAbility4Text",
-                                                         "tapestryRacialAbility5Text"};
+    tapestryControls.tapestryRacialStrengthText, tapestryControls.tapestryRacialDexterityText, tapestryControls.tapestryRacialConstitutionText,
+    tapestryControls.tapestryRacialIntelligenceText, tapestryControls.tapestryRacialWisdomText, tapestryControls.tapestryRacialCharismaText};
+constexpr std::array<std::string_view, 5> kTraitTexts = {tapestryControls.tapestryRacialAbility1Text, tapestryControls.tapestryRacialAbility2Text,
+                                                         tapestryControls.tapestryRacialAbility3Text, tapestryControls.tapestryRacialAbility4Text,
+                                                         tapestryControls.tapestryRacialAbility5Text};
 
 // The custom race's six modifier edits, Strength to Charisma, and its four ability edits.
 constexpr std::array<std::string_view, 6> kModifierEdits = {
-    "tapestryCustomStrengthEdit", "tapestryCustomDexterityEdit", "tapestryCustomConstitutionEdit",
-    "tapestryCustomIntelligenceEdit", "tapestryCustomWisdomEdit", "tapestryCustomCharismaEdit"};
-constexpr std::array<std::string_view, 4> kAbilityEdits = {"EditText914", "EditText915", "EditText916", "EditText917"};
+    tapestryControls.tapestryCustomStrengthEdit, tapestryControls.tapestryCustomDexterityEdit, tapestryControls.tapestryCustomConstitutionEdit,
+    tapestryControls.tapestryCustomIntelligenceEdit, tapestryControls.tapestryCustomWisdomEdit, tapestryControls.tapestryCustomCharismaEdit};
+constexpr std::array<std::string_view, 4> kAbilityEdits = {tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit, tapestryControls.customAbility4Edit};
 
 constexpr char kNoRace = 'z';
 constexpr char kCustomRace = 'x';
@@ -122,16 +120,16 @@ void showActualAge(App& app) {
     if (race == nullptr) return;
     std::int64_t tenths = actualAgeTenths(*race, app.ch.apparentAge);
     app.ch.actualAge = wholeYears(tenths);
-    app.ui.setText("tapestryCurrentAgeText", ageText(tenths));
+    app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
 }
 
-void EditText44_onChange(App& app) {
-    app.ch.characterName = app.ui.text("EditText44");
-    app.ui.setText("tapestryCurrentNameText", app.ch.characterName);
+void storeCharacterName(App& app) {
+    app.ch.characterName = app.ui.text(tapestryControls.nameEdit);
+    app.ui.setText(tapestryControls.tapestryCurrentNameText, app.ch.characterName);
 }
 
-void EditText45_onChange(App& app) {
-    app.ch.apparentAge = tk::toWhole(app.ui.number("EditText45"));
+void storeApparentAge(App& app) {
+    app.ch.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
     if (app.ch.apparentAge > kOldestApparentAge && app.ch.raceCode != kCustomRace) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
         return;
@@ -140,17 +138,17 @@ void EditText45_onChange(App& app) {
     app.ui.refreshWindow("tapestryWindow");
 }
 
-void List49_onChange(App& app) {
-    app.ui.setEnable("EditText898", false);
-    app.ch.selectedRow = app.ui.chosenRow("List49");
-    app.ch.enteredAge = tk::toWhole(app.ui.number("EditText45"));
+void chooseRace(App& app) {
+    app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
+    app.ch.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
+    app.ch.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
     int row = app.ch.selectedRow;
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
         app.ch.raceName = std::string(chosen.name);
         app.ch.raceCode = chosen.code;
-        app.ui.setText("tapestryCurrentAgeText", "");
-        if (chosen.code == kCustomRace) app.ui.setEnable("EditText898", true);
+        app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
+        if (chosen.code == kCustomRace) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
     }
 
     const RaceRow* race = raceOf(app.ch.raceCode);
@@ -167,14 +165,14 @@ void List49_onChange(App& app) {
                        tk::formatG(app.ch.racialAdjustments[k]));
     for (int line = 1; line <= 5; ++line)
         app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.racialTraits[line]);
-    app.ui.setText("tapestryCurrentRaceText", app.ch.raceName);
+    app.ui.setText(tapestryControls.tapestryCurrentRaceText, app.ch.raceName);
     app.ui.refreshWindow("tapestryWindow");
 }
 
-void EditText898_onChange(App& app) {
+void storeCustomRaceName(App& app) {
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, true);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, true);
-    app.ch.raceName = app.ui.text("EditText898");
+    app.ch.raceName = app.ui.text(tapestryControls.customRaceNameEdit);
 }
 
 // A custom race's ability edit k stores its text as trait line k.
@@ -183,7 +181,7 @@ void customAbilityChanged(App& app) {
     app.ch.racialTraits[Line] = app.ui.text(kAbilityEdits[Line - 1]);
 }
 
-void PushButton61_onClick(App& app) {
+void finishStepOne(App& app) {
     if (app.ch.raceCode == kNoRace) {
         app.ui.messageBox("Please select a race before continuing.", "No race selected");
         return;
@@ -210,28 +208,28 @@ void PushButton61_onClick(App& app) {
 }
 
 // Space and Enter press the focused button; any other key does nothing.
-void PushButton61_onKeyPress(App& app) {
+void pressFinishStepOne(App& app) {
     char key = app.ui.lastKey();
-    if (key == ' ' || key == '\r' || key == '\n') PushButton61_onClick(app);
+    if (key == ' ' || key == '\r' || key == '\n') finishStepOne(app);
 }
 
 void setup(App& app) {
-    app.ui.setEnable("EditText898", false);
+    app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, false);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, false);
 }
 
 constexpr HandlerBinding kHandlers[] = {
-    {"EditText44", tk::Event::Change, EditText44_onChange},
-    {"EditText45", tk::Event::Change, EditText45_onChange},
-    {"List49", tk::Event::Change, List49_onChange},
-    {"EditText898", tk::Event::Change, EditText898_onChange},
-    {"EditText914", tk::Event::Change, customAbilityChanged<1>},
-    {"EditText915", tk::Event::Change, customAbilityChanged<2>},
-    {"EditText916", tk::Event::Change, customAbilityChanged<3>},
-    {"EditText917", tk::Event::Change, customAbilityChanged<4>},
-    {"PushButton61", tk::Event::Click, PushButton61_onClick},
-    {"PushButton61", tk::Event::KeyPress, PushButton61_onKeyPress},
+    {tapestryControls.nameEdit, tk::Event::Change, storeCharacterName},
+    {tapestryControls.apparentAgeEdit, tk::Event::Change, storeApparentAge},
+    {tapestryControls.raceList, tk::Event::Change, chooseRace},
+    {tapestryControls.customRaceNameEdit, tk::Event::Change, storeCustomRaceName},
+    {tapestryControls.customAbility1Edit, tk::Event::Change, customAbilityChanged<1>},
+    {tapestryControls.customAbility2Edit, tk::Event::Change, customAbilityChanged<2>},
+    {tapestryControls.customAbility3Edit, tk::Event::Change, customAbilityChanged<3>},
+    {tapestryControls.customAbility4Edit, tk::Event::Change, customAbilityChanged<4>},
+    {tapestryControls.finishedButton, tk::Event::Click, finishStepOne},
+    {tapestryControls.finishedButton, tk::Event::KeyPress, pressFinishStepOne},
 };
 
 }  // namespace

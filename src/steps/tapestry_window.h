@@ -1,9 +1,47 @@
 #pragma once
 // The Character Tapestry (Step One) as the main window's step button meets it.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Character Tapestry window's controls, by what they do.
+struct TapestryControls {
+    std::string_view nameEdit = "EditText44";
+    std::string_view apparentAgeEdit = "EditText45";
+    std::string_view raceList = "List49";
+    std::string_view tapestryRacialGroup = "tapestryRacialGroup";
+    std::string_view tapestryCustomRaceGroup = "tapestryCustomRaceGroup";
+    std::string_view tapestryRacialStrengthText = "tapestryRacialStrengthText";
+    std::string_view tapestryRacialDexterityText = "tapestryRacialDexterityText";
+    std::string_view tapestryRacialConstitutionText = "tapestryRacialConstitutionText";
+    std::string_view tapestryRacialIntelligenceText = "tapestryRacialIntelligenceText";
+    std::string_view tapestryRacialWisdomText = "tapestryRacialWisdomText";
+    std::string_view tapestryRacialCharismaText = "tapestryRacialCharismaText";
+    std::string_view tapestryRacialAbility1Text = "tapestryRacialAbility1Text";
+    std::string_view tapestryRacialAbility2Text = "tapestryRacialAbility2Text";
+    std::string_view tapestryRacialAbility3Text = "tapestryRacialAbility3Text";
+    std::string_view tapestryRacialAbility4Text = "tapestryRacialAbility4Text";
+    std::string_view tapestryRacialAbility5Text = "tapestryRacialAbility5Text";
+    std::string_view customRaceNameEdit = "EditText898";
+    std::string_view tapestryCustomStrengthEdit = "tapestryCustomStrengthEdit";
+    std::string_view tapestryCustomDexterityEdit = "tapestryCustomDexterityEdit";
+    std::string_view tapestryCustomConstitutionEdit = "tapestryCustomConstitutionEdit";
+    std::string_view tapestryCustomIntelligenceEdit = "tapestryCustomIntelligenceEdit";
+    std::string_view tapestryCustomWisdomEdit = "tapestryCustomWisdomEdit";
+    std::string_view tapestryCustomCharismaEdit = "tapestryCustomCharismaEdit";
+    std::string_view customAbility1Edit = "EditText914";
+    std::string_view customAbility2Edit = "EditText915";
+    std::string_view customAbility3Edit = "EditText916";
+    std::string_view customAbility4Edit = "EditText917";
+    std::string_view tapestryCurrentNameText = "tapestryCurrentNameText";
+    std::string_view tapestryCurrentAgeText = "tapestryCurrentAgeText";
+    std::string_view tapestryCurrentRaceText = "tapestryCurrentRaceText";
+    std::string_view finishedButton = "PushButton61";
+};
+inline constexpr TapestryControls tapestryControls{};
 
 WindowModule tapestryModule();
 

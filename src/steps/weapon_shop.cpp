@@ -35,39 +35,38 @@ constexpr ControlSpec legend(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
 }
 
-constexpr std::string_view kMoney = "weaponMoneyGroup";
 
 constexpr std::array kControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
-    ControlSpec{.kind = Kind::List, .name = "List522", .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
+    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
                 .hint = "Select weapon category here to see available weapons."},
-    ControlSpec{.kind = Kind::Group, .name = kMoney, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
+    ControlSpec{.kind = Kind::Group, .name = weaponShopControls.weaponMoneyGroup, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
                 .background = kWindow},
-    ControlSpec{.kind = Kind::List, .name = "weaponProficiencyList", .caption = "Weapon Proficiencies", .x = 516,
+    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponProficiencyList, .caption = "Weapon Proficiencies", .x = 516,
                 .y = 44, .w = 188, .h = 104, .hint = "These are the weapons your character is proficient with."},
-    caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, kMoney),
-    value(Kind::CText, "weaponGoldText", 116, 20, 28, 20, kMoney),
-    caption(Kind::RText, "Silver Pieces:", 24, 44, 88, 20, kMoney),
-    value(Kind::CText, "weaponSilverText", 116, 44, 28, 20, kMoney),
-    caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, kMoney),
-    value(Kind::CText, "weaponCopperText", 116, 68, 28, 20, kMoney),
-    ControlSpec{.kind = Kind::List, .name = "List520", .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
+    caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponGoldText, 116, 20, 28, 20, weaponShopControls.weaponMoneyGroup),
+    caption(Kind::RText, "Silver Pieces:", 24, 44, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponSilverText, 116, 44, 28, 20, weaponShopControls.weaponMoneyGroup),
+    caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, weaponShopControls.weaponMoneyGroup),
+    value(Kind::CText, weaponShopControls.weaponCopperText, 116, 68, 28, 20, weaponShopControls.weaponMoneyGroup),
+    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponList, .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
                 .h = 196, .hint = "Select a weapon to see its information."},
     caption(Kind::CText, "Purchased Weapons", 440, 168, 148, 20),
-    ControlSpec{.kind = Kind::List, .name = "List554", .caption = "Purchased Weapons", .x = 400, .y = 192, .w = 228,
+    ControlSpec{.kind = Kind::List, .name = weaponShopControls.purchasedWeaponList, .caption = "Purchased Weapons", .x = 400, .y = 192, .w = 228,
                 .h = 156, .hint = "Select a weapon to see its relevent information."},
     caption(Kind::LText, "Weapon Focuses:", 632, 196, 104, 20),
-    value(Kind::CText, "weaponFocusesLeftText", 740, 196, 24, 20),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton523", .caption = ">>>   Buy    >>>", .x = 296, .y = 216,
+    value(Kind::CText, weaponShopControls.weaponFocusesLeftText, 740, 196, 24, 20),
+    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.buyButton, .caption = ">>>   Buy    >>>", .x = 296, .y = 216,
                 .w = 88, .h = 28, .hint = "Click here to buy selected weapon."},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton589", .caption = "Make Focus", .x = 636, .y = 220, .w = 88,
+    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.makeFocusButton, .caption = "Make Focus", .x = 636, .y = 220, .w = 88,
                 .h = 28,
                 .hint = "Click here to apply weapon focus to selected weapon. (Must have taken weapon focus feat)"},
     caption(Kind::LText, "Weapon Finesses:", 632, 268, 104, 20),
-    value(Kind::CText, "weaponFinessesLeftText", 740, 268, 24, 20),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton555", .caption = " <<<    Sell    <<<   ", .x = 296,
+    value(Kind::CText, weaponShopControls.weaponFinessesLeftText, 740, 268, 24, 20),
+    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.sellButton, .caption = " <<<    Sell    <<<   ", .x = 296,
                 .y = 280, .w = 88, .h = 28, .hint = "Click here to sell selected weapon."},
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton595", .caption = "Make Finesse", .x = 636, .y = 292,
+    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.makeFinesseButton, .caption = "Make Finesse", .x = 636, .y = 292,
                 .w = 88, .h = 28,
                 .hint = "Click here to apply weapon finesse to selected weapon. (Must have taken weapon finesse feat)"},
     caption(Kind::CText, "Weapon", 4, 364, 124, 20),
@@ -76,38 +75,34 @@ constexpr std::array kControls = {
     caption(Kind::CText, "Critical", 264, 364, 60, 20),
     caption(Kind::LText, "Type", 328, 364, 36, 20),
     caption(Kind::CText, "Total Damage Bonus:", 436, 364, 108, 20),
-    value(Kind::CText, "weaponDamageBonusText", 548, 364, 32, 20),
-    value(Kind::LText, "weaponNameText", 4, 388, 124, 20),
-    value(Kind::CText, "weaponDamageText", 132, 388, 84, 20),
-    value(Kind::CText, "weaponRangeText", 220, 388, 40, 20),
-    value(Kind::CText, "weaponCriticalText", 264, 388, 60, 20),
-    value(Kind::CText, "weaponTypeText", 328, 388, 36, 20),
+    value(Kind::CText, weaponShopControls.weaponDamageBonusText, 548, 364, 32, 20),
+    value(Kind::LText, weaponShopControls.weaponNameText, 4, 388, 124, 20),
+    value(Kind::CText, weaponShopControls.weaponDamageText, 132, 388, 84, 20),
+    value(Kind::CText, weaponShopControls.weaponRangeText, 220, 388, 40, 20),
+    value(Kind::CText, weaponShopControls.weaponCriticalText, 264, 388, 60, 20),
+    value(Kind::CText, weaponShopControls.weaponTypeText, 328, 388, 36, 20),
     caption(Kind::LText, "Total Attack Bonus:", 436, 388, 108, 20),
-    value(Kind::CText, "weaponAttackBonusText", 548, 388, 32, 20),
+    value(Kind::CText, weaponShopControls.weaponAttackBonusText, 548, 388, 32, 20),
     caption(Kind::LText, "Proficient?", 436, 412, 108, 20),
-    value(Kind::CText, "weaponProficientText", 548, 412, 32, 20),
+    value(Kind::CText, weaponShopControls.weaponProficientText, 548, 412, 32, 20),
     legend("'B' Bludgeoning", 8, 420, 92),
     legend("'C' Bludgeoning and Piercing", 104, 420, 148),
     legend("'O' Other", 256, 420, 60),
     caption(Kind::LText, "Weapon Focus?", 436, 436, 108, 20),
-    value(Kind::CText, "weaponFocusText", 548, 436, 32, 20),
+    value(Kind::CText, weaponShopControls.weaponFocusText, 548, 436, 32, 20),
     legend("'P' Piercing", 8, 444, 92),
     legend("'D' Piercing and Slashing", 104, 444, 148),
     caption(Kind::LText, "Weapon Finesse?", 436, 460, 108, 20),
-    value(Kind::CText, "weaponFinesseText", 548, 460, 32, 20),
+    value(Kind::CText, weaponShopControls.weaponFinesseText, 548, 460, 32, 20),
     legend("'S' Slashing", 8, 468, 92),
     legend("'$' Weapon does subdual damage only.", 104, 468, 200),
-    ControlSpec{.kind = Kind::PushButton, .name = "PushButton428", .caption = "Finished", .x = 652, .y = 472, .w = 104,
+    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.finishedButton, .caption = "Finished", .x = 652, .y = 472, .w = 104,
                 .h = 28},
 };
 
-constexpr std::string_view kBuy = "PushButton523";
-constexpr std::string_view kSell = "PushButton555";
-constexpr std::string_view kMakeFocus = "PushButton589";
-constexpr std::string_view kMakeFinesse = "PushButton595";
 constexpr int kWeaponSlots = 8;
 
-void showWeaponMoney(App& app) { showMoney(app, "weaponGoldText", "weaponSilverText", "weaponCopperText"); }
+void showWeaponMoney(App& app) { showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText, weaponShopControls.weaponCopperText); }
 
 
 // The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
@@ -121,12 +116,12 @@ int slotOfRow(const CharacterState& ch, int row) {
 void appendPurchasedRow(App& app, int k) {
     Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
     if (int* free = std::find(rows.begin(), rows.end(), 0); free != rows.end()) *free = k;
-    app.ui.addItem("List554", app.ch.weaponSlots[k].name);
+    app.ui.addItem(weaponShopControls.purchasedWeaponList, app.ch.weaponSlots[k].name);
 }
 
 // Removes row `row` of "Purchased Weapons"; the rows below it move up.
 void removePurchasedRow(App& app, int row) {
-    app.ui.deleteRow("List554", row);
+    app.ui.deleteRow(weaponShopControls.purchasedWeaponList, row);
     Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
     if (row < 1 || row > kWeaponSlots) return;
     std::shift_left(rows.begin() + (row - 1), rows.end(), 1);
@@ -156,9 +151,9 @@ const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 // The row chosen in "Purchased Weapons", recorded as the owned-item row with its name, and
 // the slot that row shows (0 when no row is chosen).
 int choosePurchasedRow(App& app) {
-    int row = app.ui.chosenRow("List554");
+    int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     app.ch.ownedItemRow = row;
-    app.ch.selectedWeaponName = app.ui.rowText("List554", row);
+    app.ch.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
     return slotOfRow(app.ch, row);
 }
 
@@ -169,31 +164,31 @@ void storeTotals(App& app, WeaponSlot& slot) {
     slot.damageBonus = totals.damage;
 }
 
-void List522_onChange(App& app) {
+void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.clearList("weaponProficiencyList");
-    app.ui.clearList("List520");
+    app.ui.clearList(weaponShopControls.weaponProficiencyList);
+    app.ui.clearList(weaponShopControls.weaponList);
     if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classCode)) {
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
             if ((*row)[k] == 1) names.push_back(app.rules.weaponNames[k]);
-        app.ui.addItem("weaponProficiencyList", names);
+        app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
         ch.classWeaponProficiency = *row;
     }
-    ch.categoryRow = app.ui.chosenRow("List522");
+    ch.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
     auto entries = weaponClassEntries(ch.categoryRow);
     if (!entries.empty()) {
         std::vector<std::string> texts;
         for (const WeaponEntry& e : entries) texts.emplace_back(e.listText);
-        app.ui.clearList("List520");
-        app.ui.addItem("List520", texts);
+        app.ui.clearList(weaponShopControls.weaponList);
+        app.ui.addItem(weaponShopControls.weaponList, texts);
     }
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
 }
 
-void List522_onClick(App& app) {
-    app.ui.setText("weaponFocusesLeftText", numberText(app.ch.focusApplications));
-    app.ui.setText("weaponFinessesLeftText", numberText(app.ch.finesseApplications));
+void showWeaponFeatsLeft(App& app) {
+    app.ui.setText(weaponShopControls.weaponFocusesLeftText, numberText(app.ch.focusApplications));
+    app.ui.setText(weaponShopControls.weaponFinessesLeftText, numberText(app.ch.finesseApplications));
 }
 
 // Makes the weapon of the row chosen now in "Select Weapon" the chosen weapon, from the
@@ -203,8 +198,8 @@ WeaponPlace chooseShownWeapon(App& app) {
     CharacterState& ch = app.ch;
     resetSelectedWeapon(ch);
     ch.selectedWeapon.isProficient = 0;
-    ch.itemRow = app.ui.chosenRow("List520");
-    WeaponPlace place = ch.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText("List520", ch.itemRow));
+    ch.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
+    WeaponPlace place = ch.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
     SelectedWeapon& w = ch.selectedWeapon;
@@ -219,39 +214,39 @@ WeaponPlace chooseShownWeapon(App& app) {
     return place;
 }
 
-void List520_onChange(App& app) {
+void showChosenWeapon(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kBuy, true);
+    app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
-    app.ui.setEnable(kSell, false);
-    app.ui.setText("weaponNameText", ch.selectedWeapon.name);
-    app.ui.setText("weaponDamageText", ch.selectedWeapon.damage);
-    app.ui.setText("weaponRangeText", numberText(ch.selectedWeapon.rangeIncrement));
-    app.ui.setText("weaponCriticalText", ch.selectedWeapon.critical);
-    app.ui.setText("weaponTypeText", ch.selectedWeapon.damageType);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
+    app.ui.setText(weaponShopControls.weaponNameText, ch.selectedWeapon.name);
+    app.ui.setText(weaponShopControls.weaponDamageText, ch.selectedWeapon.damage);
+    app.ui.setText(weaponShopControls.weaponRangeText, numberText(ch.selectedWeapon.rangeIncrement));
+    app.ui.setText(weaponShopControls.weaponCriticalText, ch.selectedWeapon.critical);
+    app.ui.setText(weaponShopControls.weaponTypeText, ch.selectedWeapon.damageType);
 }
 
-void List554_onChange(App& app) {
-    app.ui.setText("weaponDamageBonusText", "");
-    app.ui.setText("weaponAttackBonusText", "");
-    app.ui.setEnable(kSell, true);
-    app.ui.setEnable(kBuy, false);
+void showPurchasedWeapon(App& app) {
+    app.ui.setText(weaponShopControls.weaponDamageBonusText, "");
+    app.ui.setText(weaponShopControls.weaponAttackBonusText, "");
+    app.ui.setEnable(weaponShopControls.sellButton, true);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
     int k = choosePurchasedRow(app);
     if (k == 0) return;
     WeaponSlot& slot = app.ch.weaponSlots[k];
     bool proficient = slot.isProficient == 1;
-    app.ui.setText("weaponProficientText", yesNo(proficient));
-    app.ui.setEnable(kMakeFocus, proficient);
-    app.ui.setEnable(kMakeFinesse, proficient);
+    app.ui.setText(weaponShopControls.weaponProficientText, yesNo(proficient));
+    app.ui.setEnable(weaponShopControls.makeFocusButton, proficient);
+    app.ui.setEnable(weaponShopControls.makeFinesseButton, proficient);
     // The answers always describe the weapon chosen, not one chosen before it.
-    app.ui.setText("weaponFocusText", yesNo(slot.hasFocus == 1));
-    app.ui.setText("weaponFinesseText", yesNo(slot.hasFinesse == 1));
+    app.ui.setText(weaponShopControls.weaponFocusText, yesNo(slot.hasFocus == 1));
+    app.ui.setText(weaponShopControls.weaponFinesseText, yesNo(slot.hasFinesse == 1));
     storeTotals(app, slot);
-    app.ui.setText("weaponAttackBonusText", numberText(slot.attackBonus));
-    app.ui.setText("weaponDamageBonusText", numberText(slot.damageBonus));
+    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
+    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
 }
 
-void PushButton523_onClick(App& app) {
+void buySelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
     // The weapon bought is the one the lists show chosen now, whatever another window has
     // left in the shared fields since.
@@ -270,7 +265,7 @@ void PushButton523_onClick(App& app) {
         app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
         return;
     }
-    app.ui.setEnable(kBuy, false);
+    app.ui.setEnable(weaponShopControls.buyButton, false);
     WeaponSlot& slot = ch.weaponSlots[k];
     static_cast<WeaponData&>(slot) = ch.selectedWeapon;
     slot.isUsed = 1;
@@ -282,11 +277,11 @@ void PushButton523_onClick(App& app) {
     showWeaponMoney(app);
 }
 
-void PushButton555_onClick(App& app) {
+void sellSelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
     resetSelectedWeapon(ch);
-    int row = app.ui.chosenRow("List554");
+    int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     int k = choosePurchasedRow(app);
     if (row == 0) return;
     removePurchasedRow(app, row);
@@ -312,7 +307,7 @@ void PushButton555_onClick(App& app) {
     if (slot.currency == kGoldCurrency) ch.goldPieces += slot.price;
     if (slot.currency == kSilverCurrency) ch.silverPieces += slot.price;
     showWeaponMoney(app);
-    app.ui.setEnable(kSell, false);
+    app.ui.setEnable(weaponShopControls.sellButton, false);
 }
 
 // "Make Focus" and "Make Finesse": one procedure over the feat's counter and slot flag.
@@ -324,11 +319,11 @@ struct WeaponFeat {
     std::string_view appliedText, appliedTitle;
 };
 
-constexpr WeaponFeat kFocus{&CharacterState::focusApplications, &WeaponSlot::hasFocus, "weaponFocusesLeftText",
+constexpr WeaponFeat kFocus{&CharacterState::focusApplications, &WeaponSlot::hasFocus, weaponShopControls.weaponFocusesLeftText,
                             "You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
                             "Unable to apply focus", "This weapon is already selected as a focus.",
                             "Unable to add focus"};
-constexpr WeaponFeat kFinesse{&CharacterState::finesseApplications, &WeaponSlot::hasFinesse, "weaponFinessesLeftText",
+constexpr WeaponFeat kFinesse{&CharacterState::finesseApplications, &WeaponSlot::hasFinesse, weaponShopControls.weaponFinessesLeftText,
                               "You have not selected the weapon finesse feat \nor have already allocated the feat on a "
                               "weapon.",
                               "Unable to apply finesse", "This weapon is already selected as a finesse.",
@@ -352,10 +347,10 @@ void applyWeaponFeat(App& app, const WeaponFeat& feat) {
     app.ui.setText(feat.countText, numberText(counter));
 }
 
-void PushButton589_onClick(App& app) { applyWeaponFeat(app, kFocus); }
-void PushButton595_onClick(App& app) { applyWeaponFeat(app, kFinesse); }
+void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }
+void makeWeaponFinesse(App& app) { applyWeaponFeat(app, kFinesse); }
 
-void PushButton428_onClick(App& app) {
+void finishWeaponShop(App& app) {
     for (WeaponSlot& slot : app.ch.weaponSlots) storeTotals(app, slot);
     app.ch.stepFourDone = 1;
     app.ui.closeWindow("weaponShopWindow");
@@ -365,20 +360,20 @@ void PushButton428_onClick(App& app) {
 void setup(App& app) {
     std::vector<std::string> classes;
     for (const WeaponClass& c : kWeaponClasses) classes.emplace_back(c.name);
-    app.ui.clearList("List522");
-    app.ui.addItem("List522", classes);
+    app.ui.clearList(weaponShopControls.weaponClassList);
+    app.ui.addItem(weaponShopControls.weaponClassList, classes);
 }
 
 constexpr std::array kHandlers = {
-    HandlerBinding{"List522", tk::Event::Change, List522_onChange},
-    HandlerBinding{"List522", tk::Event::Click, List522_onClick},
-    HandlerBinding{"List520", tk::Event::Change, List520_onChange},
-    HandlerBinding{"List554", tk::Event::Change, List554_onChange},
-    HandlerBinding{"PushButton523", tk::Event::Click, PushButton523_onClick},
-    HandlerBinding{"PushButton589", tk::Event::Click, PushButton589_onClick},
-    HandlerBinding{"PushButton555", tk::Event::Click, PushButton555_onClick},
-    HandlerBinding{"PushButton595", tk::Event::Click, PushButton595_onClick},
-    HandlerBinding{"PushButton428", tk::Event::Click, PushButton428_onClick},
+    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Change, listWeaponsOfClass},
+    HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Click, showWeaponFeatsLeft},
+    HandlerBinding{weaponShopControls.weaponList, tk::Event::Change, showChosenWeapon},
+    HandlerBinding{weaponShopControls.purchasedWeaponList, tk::Event::Change, showPurchasedWeapon},
+    HandlerBinding{weaponShopControls.buyButton, tk::Event::Click, buySelectedWeapon},
+    HandlerBinding{weaponShopControls.makeFocusButton, tk::Event::Click, makeWeaponFocus},
+    HandlerBinding{weaponShopControls.sellButton, tk::Event::Click, sellSelectedWeapon},
+    HandlerBinding{weaponShopControls.makeFinesseButton, tk::Event::Click, makeWeaponFinesse},
+    HandlerBinding{weaponShopControls.finishedButton, tk::Event::Click, finishWeaponShop},
 };
 
 }  // namespace
@@ -400,15 +395,15 @@ void openWeaponShop(App& app) {
     showWeaponMoney(app);
     if (ch.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
-        app.ui.clearList("List554");
+        app.ui.clearList(weaponShopControls.purchasedWeaponList);
         ch.purchasedWeaponRows.fill(0);
         for (int k = 1; k <= kWeaponSlots; ++k)
             if (ch.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
-        app.ui.clearList("List520");
+        app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
-        for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponRangeText", "weaponCriticalText",
-                                      "weaponTypeText", "weaponDamageBonusText", "weaponAttackBonusText",
-                                      "weaponProficientText", "weaponFocusText", "weaponFinesseText"})
+        for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText, weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,
+                                      weaponShopControls.weaponTypeText, weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText,
+                                      weaponShopControls.weaponProficientText, weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
             app.ui.setText(text, "");
     }
 }

@@ -1,9 +1,41 @@
 #pragma once
 // The Buy Weapons window as the Purchase Menu opens it.
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace qelm {
+
+// The Buy Weapons window's controls, by what they do.
+struct WeaponShopControls {
+    std::string_view weaponClassList = "List522";
+    std::string_view weaponMoneyGroup = "weaponMoneyGroup";
+    std::string_view weaponProficiencyList = "weaponProficiencyList";
+    std::string_view weaponGoldText = "weaponGoldText";
+    std::string_view weaponSilverText = "weaponSilverText";
+    std::string_view weaponCopperText = "weaponCopperText";
+    std::string_view weaponList = "List520";
+    std::string_view purchasedWeaponList = "List554";
+    std::string_view weaponFocusesLeftText = "weaponFocusesLeftText";
+    std::string_view buyButton = "PushButton523";
+    std::string_view makeFocusButton = "PushButton589";
+    std::string_view weaponFinessesLeftText = "weaponFinessesLeftText";
+    std::string_view sellButton = "PushButton555";
+    std::string_view makeFinesseButton = "PushButton595";
+    std::string_view weaponDamageBonusText = "weaponDamageBonusText";
+    std::string_view weaponNameText = "weaponNameText";
+    std::string_view weaponDamageText = "weaponDamageText";
+    std::string_view weaponRangeText = "weaponRangeText";
+    std::string_view weaponCriticalText = "weaponCriticalText";
+    std::string_view weaponTypeText = "weaponTypeText";
+    std::string_view weaponAttackBonusText = "weaponAttackBonusText";
+    std::string_view weaponProficientText = "weaponProficientText";
+    std::string_view weaponFocusText = "weaponFocusText";
+    std::string_view weaponFinesseText = "weaponFinesseText";
+    std::string_view finishedButton = "PushButton428";
+};
+inline constexpr WeaponShopControls weaponShopControls{};
 
 WindowModule weaponShopModule();
 

@@ -23,6 +23,11 @@
 
 #include "program_widgets.h"
 #include "shell/main_window.h"
+#include "steps/class_handlers.h"
+#include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 
 namespace {
 
@@ -144,7 +149,7 @@ TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
     app.ch.stepOneDone = 1;
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepTwoButton)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
-    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget("TabControl105"));
+    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
     EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
     EXPECT_NE(app.ch.classCode, 'b');
@@ -158,35 +163,35 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     auto label = [&](std::string_view name) { return qobject_cast<QLabel*>(front.widget(name))->text(); };
     auto* stepOne = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton));
     QTest::mouseClick(stepOne, Qt::LeftButton);
-    auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
+    auto* races = qobject_cast<QComboBox*>(front.widget(qelm::tapestryControls.raceList));
     ASSERT_NE(races, nullptr);
     for (int row = 0; row < 6; ++row) QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
     EXPECT_EQ(races->currentText(), "Dwarf");
-    EXPECT_EQ(label("tapestryRacialAbility1Text"), "Darkvision");
-    QTest::mouseClick(static_cast<QPushButton*>(front.widget("PushButton61")), Qt::LeftButton);
+    EXPECT_EQ(label(qelm::tapestryControls.tapestryRacialAbility1Text), "Darkvision");
+    QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::tapestryControls.finishedButton)), Qt::LeftButton);
     EXPECT_EQ(app.ch.stepOneDone, 1);
     // A weapon looked at in the shop.
     app.ui.openWindow("startingMoneyWindow");
-    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen("weaponShopWindow"));
-    app.ui.userChoose("List522", 1);
-    app.ui.userChoose("List520", 6);
-    EXPECT_EQ(label("weaponNameText"), "Sickle");
+    app.ui.userChoose(qelm::weaponShopControls.weaponClassList, 1);
+    app.ui.userChoose(qelm::weaponShopControls.weaponList, 6);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponNameText), "Sickle");
 
     front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(front.window("tapestryWindow")->isVisible());
-    for (std::string_view text : {"tapestryRacialStrengthText", "tapestryRacialConstitutionText",
-                                  "tapestryRacialCharismaText", "tapestryRacialAbility1Text", "tapestryRacialAbility5Text"})
+    for (std::string_view text : {qelm::tapestryControls.tapestryRacialStrengthText, qelm::tapestryControls.tapestryRacialConstitutionText,
+                                  qelm::tapestryControls.tapestryRacialCharismaText, qelm::tapestryControls.tapestryRacialAbility1Text, qelm::tapestryControls.tapestryRacialAbility5Text})
         EXPECT_EQ(label(text), "") << text;
     app.ui.closeWindow("tapestryWindow");
     app.ui.openWindow("startingMoneyWindow");
-    for (std::string_view button : {"PushButton436", "PushButton433", "PushButton533"})
+    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
     EXPECT_TRUE(front.window("weaponShopWindow")->isVisible());
-    for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponCriticalText", "weaponTypeText",
-                                  "weaponProficientText"})
+    for (std::string_view text : {qelm::weaponShopControls.weaponNameText, qelm::weaponShopControls.weaponDamageText, qelm::weaponShopControls.weaponCriticalText, qelm::weaponShopControls.weaponTypeText,
+                                  qelm::weaponShopControls.weaponProficientText})
         EXPECT_EQ(label(text), "") << text;
 }
 

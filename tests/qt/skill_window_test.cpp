@@ -34,24 +34,24 @@ protected:
         qelm::prepareSkillWindow(app);
     }
 
-    QLineEdit* edit(const char* name) {
+    QLineEdit* edit(std::string_view name) {
         auto* w = qobject_cast<QLineEdit*>(front.widget(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
 
     QString pointsLeft() const {
-        auto* label = qobject_cast<QLabel*>(front.widget("skillPointsLeftText"));
+        auto* label = qobject_cast<QLabel*>(front.widget(qelm::skillControls.skillPointsLeftText));
         return label ? label->text() : QString("(no label)");
     }
 };
 
 TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window("skillWindow")));
-    EXPECT_EQ(edit("EditText340")->text(), "0");
-    ASSERT_TRUE(app.ui.userChoose("List205", 4));  // Climb
-    ASSERT_TRUE(app.ui.userClick("PushButton315"));
-    QLineEdit* first = edit("EditText340");
+    EXPECT_EQ(edit(qelm::skillControls.skillSlot1PointsEdit)->text(), "0");
+    ASSERT_TRUE(app.ui.userChoose(qelm::skillControls.skillList, 4));  // Climb
+    ASSERT_TRUE(app.ui.userClick(qelm::skillControls.addSkillButton));
+    QLineEdit* first = edit(qelm::skillControls.skillSlot1PointsEdit);
     EXPECT_EQ(first->text(), "1");
 
     // "1" then "13": the second key asks for more points than are left.
@@ -70,7 +70,7 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     EXPECT_EQ(platform.messages.size(), 1u);
 
     // A row without a skill shows its 0 again at once.
-    QLineEdit* free = edit("EditText339");
+    QLineEdit* free = edit(qelm::skillControls.skillSlot2PointsEdit);
     QTest::keyClicks(free, "5");
     EXPECT_EQ(free->text(), "0");
     EXPECT_EQ(app.ch.skillSlots[2].points, 0);

@@ -17,6 +17,8 @@
 #include "app/app.h"
 
 #include "program_widgets.h"
+#include "steps/purchase_menu.h"
+#include "steps/weapon_shop.h"
 
 namespace {
 
@@ -31,71 +33,71 @@ protected:
         app.ch.abilityModifiers.str = 2;
         app.ui.openWindow("purchaseMenuWindow");
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("purchaseMenuWindow")));
-        click("PushButton533");  // "Buy Weapons"
+        click(qelm::purchaseMenuControls.buyWeaponsButton);  // "Buy Weapons"
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("weaponShopWindow")));
     }
 
-    void click(const char* button) {
+    void click(std::string_view button) {
         auto* b = qobject_cast<QPushButton*>(front.widget(button));
         ASSERT_NE(b, nullptr) << button;
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    void choose(const char* list, int row) {
+    void choose(std::string_view list, int row) {
         auto* l = qobject_cast<QListWidget*>(front.widget(list));
         ASSERT_NE(l, nullptr) << list;
         ASSERT_LT(row - 1, l->count()) << list;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row - 1)).center());
     }
-    std::string label(const char* name) {
+    std::string label(std::string_view name) {
         auto* l = qobject_cast<QLabel*>(front.widget(name));
         return l ? l->text().toStdString() : "<no label " + std::string(name) + ">";
     }
-    QStringList rows(const char* list) {
+    QStringList rows(std::string_view list) {
         QStringList out;
         auto* l = qobject_cast<QListWidget*>(front.widget(list));
         for (int k = 0; l && k < l->count(); ++k) out << l->item(k)->text();
         return out;
     }
     void buyDagger() {
-        choose("List522", 1);
-        choose("List520", 2);
-        click("PushButton523");
+        choose(qelm::weaponShopControls.weaponClassList, 1);
+        choose(qelm::weaponShopControls.weaponList, 2);
+        click(qelm::weaponShopControls.buyButton);
     }
 };
 
 TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     buyDagger();
     buyDagger();
-    ASSERT_EQ(rows("List554"), (QStringList{"Dagger", "Dagger"}));
-    choose("List554", 2);
-    click("PushButton589");  // "Make Focus"
-    EXPECT_EQ(label("weaponFocusesLeftText"), "0");
-    choose("List554", 1);
-    EXPECT_EQ(label("weaponFocusText"), "No");
-    click("PushButton555");  // "Sell"
-    EXPECT_EQ(rows("List554"), QStringList{"Dagger"});
-    EXPECT_EQ(label("weaponGoldText"), "38");
+    ASSERT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList), (QStringList{"Dagger", "Dagger"}));
+    choose(qelm::weaponShopControls.purchasedWeaponList, 2);
+    click(qelm::weaponShopControls.makeFocusButton);  // "Make Focus"
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusesLeftText), "0");
+    choose(qelm::weaponShopControls.purchasedWeaponList, 1);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "No");
+    click(qelm::weaponShopControls.sellButton);  // "Sell"
+    EXPECT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList), QStringList{"Dagger"});
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponGoldText), "38");
     // B 1 + S 2 + focus 1 to attack, S 2 + focus 1 to damage.
-    choose("List554", 1);
-    EXPECT_EQ(label("weaponFocusText"), "Yes");
-    EXPECT_EQ(label("weaponAttackBonusText"), "4");
-    EXPECT_EQ(label("weaponDamageBonusText"), "3");
+    choose(qelm::weaponShopControls.purchasedWeaponList, 1);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "Yes");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponAttackBonusText), "4");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponDamageBonusText), "3");
     EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
     EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
 }
 
 TEST_F(WeaponShopTest, ANinthWeaponIsRefusedWithAMessage) {
     for (int k = 0; k < 8; ++k) buyDagger();
-    ASSERT_EQ(rows("List554").size(), 8);
+    ASSERT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList).size(), 8);
     ASSERT_TRUE(platform.messages.empty());
     platform.messageAnswers.push_back(tk::Answer::Ok);
     buyDagger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Uable to purchase weapon");
     EXPECT_EQ(platform.messages[0].text, "You cannot carry any more weapons.");
-    EXPECT_EQ(rows("List554").size(), 8);
-    EXPECT_EQ(label("weaponGoldText"), "24");
+    EXPECT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList).size(), 8);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponGoldText), "24");
 }
 
 }  // namespace

@@ -33,6 +33,10 @@
 #include "program_widgets.h"
 #include "random/generator_window.h"
 #include "shell/main_window.h"
+#include "steps/class_handlers.h"
+#include "steps/equipment_shop.h"
+#include "steps/skill_window.h"
+#include "steps/tapestry_window.h"
 
 namespace {
 
@@ -140,7 +144,7 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr Row kRows[] = {{"abilityClassWindow", "TabControl105", 11}, {"advancementWorksheetWindow", qelm::worksheetControls.tabs, 8}};
+    constexpr Row kRows[] = {{"abilityClassWindow", qelm::classTabsControls.classTabs, 11}, {"advancementWorksheetWindow", qelm::worksheetControls.tabs, 8}};
     for (const Row& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
@@ -161,7 +165,7 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
 // box row in its font, whatever the face's line spacing.
 TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
     open("equipmentShopWindow");
-    auto* list = qobject_cast<QListWidget*>(front.widget("List667"));
+    auto* list = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemCategoryList));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 8);
     QApplication::processEvents();
@@ -223,12 +227,12 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     // Step One: every race's adjustments and trait lines, chosen in the race list by its keys.
     open("mainWindow");
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton)), Qt::LeftButton);
-    auto* races = qobject_cast<QComboBox*>(front.widget("List49"));
+    auto* races = qobject_cast<QComboBox*>(front.widget(qelm::tapestryControls.raceList));
     ASSERT_NE(races, nullptr);
     for (int row = 0; row < races->count(); ++row) {
         QTest::keyClick(races, Qt::Key_Down);
         for (int line = 1; line <= 5; ++line) shownWhole("tapestryRacialAbility" + std::to_string(line) + "Text");
-        shownWhole("tapestryCurrentRaceText");
+        shownWhole(qelm::tapestryControls.tapestryCurrentRaceText);
     }
     EXPECT_EQ(races->currentIndex(), races->count() - 1) << "every race was looked at";
 
@@ -259,14 +263,14 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     app.ui.setText("previewSkillRow1NameText", "Knowledge (nobility and royalty)");
     shownWhole("previewSkillRow1NameText");
     open("skillWindow");
-    app.ui.setText("skillChosenNameText", "Knowledge (nobility and royalty)");
-    auto* chosen = qobject_cast<QLabel*>(front.widget("skillChosenNameText"));
+    app.ui.setText(qelm::skillControls.skillChosenNameText, "Knowledge (nobility and royalty)");
+    auto* chosen = qobject_cast<QLabel*>(front.widget(qelm::skillControls.skillChosenNameText));
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->property(qelm::qt::kElidedProperty).toBool());
     EXPECT_TRUE(chosen->text().endsWith(QChar(0x2026))) << chosen->text().toStdString();
     EXPECT_TRUE(qelm::qt::showsWholeCaption(chosen));
     EXPECT_EQ(chosen->toolTip(), "Knowledge (nobility and royalty)");
-    app.ui.setText("skillChosenNameText", "Climb");
+    app.ui.setText(qelm::skillControls.skillChosenNameText, "Climb");
     EXPECT_EQ(chosen->text(), "Climb");
     EXPECT_TRUE(chosen->toolTip().isEmpty());
     EXPECT_FALSE(chosen->property(qelm::qt::kElidedProperty).toBool());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "steps/ability_roller.h"
+#include "steps/ability_scores.h"
 #include "toolkit/random.h"
 
 namespace qelm {
@@ -55,8 +56,8 @@ struct DrawCounts {
 
 TEST(AbilityRoller, EachMethodDrawsItsDiceAndStirsBetweenAllButTheLast) {
     const DrawCounts cases[] = {
-        {"Radio99", 18, 17}, {"Radio98", 24, 23},  {"Radio97", 12, 11},
-        {"Radio100", 30, 29}, {"Radio101", 30, 29}, {"Radio96", 36 + 18, 35},
+        {abilityScoresControls.threeDiceRadio, 18, 17}, {abilityScoresControls.fourDiceDropLowestRadio, 24, 23},  {abilityScoresControls.twoDicePlusSixRadio, 12, 11},
+        {abilityScoresControls.fiveDiceDropHighestLowestRadio, 30, 29}, {abilityScoresControls.fiveDiceDropTwoLowestRadio, 30, 29}, {abilityScoresControls.sixDiceThreeRandomRadio, 36 + 18, 35},
     };
     for (const DrawCounts& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -73,7 +74,7 @@ TEST(AbilityRoller, EachMethodDrawsItsDiceAndStirsBetweenAllButTheLast) {
 
 TEST(AbilityRoller, StirsComeBetweenDiceAndPicksFollowTheLastDieDirectly) {
     ScriptedDraw draw({1, 1, 1, 1, 1, 6}, 1);
-    rollAbilities(method("Radio96"), std::ref(draw));
+    rollAbilities(method(abilityScoresControls.sixDiceThreeRandomRadio), std::ref(draw));
     // One ability of 6d6: die, stir (1 + 4 draws), ... sixth die, three picks, then a stir.
     std::vector<int> firstAbility;
     for (int die = 1; die <= 6; ++die) {
@@ -94,14 +95,14 @@ struct DiceCase {
 
 TEST(AbilityRoller, DropRulesKeepFixedPositionsOfTheSortedDice) {
     const DiceCase cases[] = {
-        {"Radio99", {6, 1, 4}, 11},
-        {"Radio98", {2, 5, 2, 6}, 13},        // whichever 2 is dropped
-        {"Radio98", {1, 1, 1, 1}, 3},
-        {"Radio97", {1, 1}, 8},
-        {"Radio97", {6, 6}, 18},
-        {"Radio100", {6, 1, 3, 5, 4}, 12},    // the 1 and the 6 dropped
-        {"Radio101", {6, 1, 3, 5, 2}, 14},    // the 1 and the 2 dropped
-        {"Radio101", {6, 6, 6, 6, 6}, 18},
+        {abilityScoresControls.threeDiceRadio, {6, 1, 4}, 11},
+        {abilityScoresControls.fourDiceDropLowestRadio, {2, 5, 2, 6}, 13},        // whichever 2 is dropped
+        {abilityScoresControls.fourDiceDropLowestRadio, {1, 1, 1, 1}, 3},
+        {abilityScoresControls.twoDicePlusSixRadio, {1, 1}, 8},
+        {abilityScoresControls.twoDicePlusSixRadio, {6, 6}, 18},
+        {abilityScoresControls.fiveDiceDropHighestLowestRadio, {6, 1, 3, 5, 4}, 12},    // the 1 and the 6 dropped
+        {abilityScoresControls.fiveDiceDropTwoLowestRadio, {6, 1, 3, 5, 2}, 14},    // the 1 and the 2 dropped
+        {abilityScoresControls.fiveDiceDropTwoLowestRadio, {6, 6, 6, 6, 6}, 18},
     };
     auto noPicks = [](int) -> int { throw std::logic_error("no pick expected"); };
     for (const DiceCase& c : cases) {
@@ -125,7 +126,7 @@ TEST(AbilityRoller, SixDiceScoreIsTheSumOfThreeIndependentPicks) {
             picks.pop_front();
             return p;
         };
-        EXPECT_EQ(scoreFromDice(method("Radio96"), dice, draw), c.score);
+        EXPECT_EQ(scoreFromDice(method(abilityScoresControls.sixDiceThreeRandomRadio), dice, draw), c.score);
         EXPECT_TRUE(picks.empty());
     }
 }
@@ -135,7 +136,7 @@ TEST(AbilityRoller, ScriptedDiceGoToTheAbilitiesInOrder) {
     std::vector<int> dice;
     for (int k = 0; k < 18; ++k) dice.push_back(k % 6 + 1);
     ScriptedDraw draw(dice, 1);
-    EXPECT_EQ(rollAbilities(method("Radio99"), std::ref(draw)), (std::array<int, 6>{6, 15, 6, 15, 6, 15}));
+    EXPECT_EQ(rollAbilities(method(abilityScoresControls.threeDiceRadio), std::ref(draw)), (std::array<int, 6>{6, 15, 6, 15, 6, 15}));
 }
 
 TEST(AbilityRoller, RealGeneratorStaysWithinEachMethodsRange) {

@@ -8,12 +8,13 @@
 
 #include "app/app.h"
 #include "shell/startup.h"
+#include "steps/ability_scores.h"
 #include "toolkit/platform.h"
 
 namespace qelm {
 namespace {
 
-constexpr const char* kSpinners[] = {"UpDown961", "UpDown962", "UpDown963", "UpDown964", "UpDown965", "UpDown966"};
+constexpr std::string_view kSpinners[] = {abilityScoresControls.strengthSpinner, abilityScoresControls.dexteritySpinner, abilityScoresControls.constitutionSpinner, abilityScoresControls.intelligenceSpinner, abilityScoresControls.wisdomSpinner, abilityScoresControls.charismaSpinner};
 
 class AbilityScores : public ::testing::Test {
 protected:
@@ -25,7 +26,7 @@ protected:
         app.ch.stepOneDone = 1;
         app.ch.racialAdjustments = {0, 2, -2, 0, 0, 0};
         app.ui.openWindow("abilityClassWindow");
-        for (const char* spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
+        for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
     }
 
     int messagesTitled(const std::string& title) const {
@@ -41,8 +42,8 @@ protected:
 TEST_F(AbilityScores, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
     app.ch.baseScores = {12, 13, 14, 15, 16, 17};
     app.ch.hitPoints = 9;
-    ASSERT_TRUE(app.ui.isEnabled("PushButton81"));
-    app.ui.userClick("PushButton81");
+    ASSERT_TRUE(app.ui.isEnabled(abilityScoresControls.rollButton));
+    app.ui.userClick(abilityScoresControls.rollButton);
     ASSERT_EQ(messagesTitled("Select Dice Method"), 1);
     EXPECT_EQ(app.ch.baseScores, (Abilities{12, 13, 14, 15, 16, 17}));
     EXPECT_EQ(app.ch.hitPoints, 9);
@@ -53,8 +54,8 @@ TEST_F(AbilityScores, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
 TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
     app.ch.stepOneDone = 0;
     app.random.seed(99);
-    app.ui.userClick("Radio99");
-    app.ui.userClick("PushButton81");
+    app.ui.userClick(abilityScoresControls.threeDiceRadio);
+    app.ui.userClick(abilityScoresControls.rollButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.scoresGenerated, 0);
     EXPECT_EQ(app.ch.rollsRemaining, 4);
@@ -64,56 +65,56 @@ TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
         EXPECT_LE(base, 18);
         EXPECT_EQ(app.ch.abilityTotals[k], base + app.ch.racialAdjustments[k]);
     }
-    EXPECT_EQ(app.ui.text("abilityRollsLeftText"), "4");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.abilityRollsLeftText), "4");
 }
 
 TEST_F(AbilityScores, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
     app.ch.dmRestrictions.maxAbilityScore = 15;
-    app.ui.setText("EditText948", "12");
-    app.ui.setText("EditText948", "16");
+    app.ui.setText(abilityScoresControls.strengthEdit, "12");
+    app.ui.setText(abilityScoresControls.strengthEdit, "16");
     EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
     EXPECT_EQ(app.ch.baseScores.str, 12);
-    EXPECT_EQ(app.ui.text("abilityStrengthFinalText"), "12");
-    EXPECT_EQ(app.ui.text("abilityStrengthModifierText"), "1");
-    EXPECT_EQ(app.ui.text("EditText948"), "16");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthFinalText), "12");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthModifierText), "1");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "16");
     EXPECT_DOUBLE_EQ(app.ch.typedScores[1], 16);
     // The maximum itself is allowed.
-    app.ui.setText("EditText948", "15");
+    app.ui.setText(abilityScoresControls.strengthEdit, "15");
     EXPECT_EQ(app.ch.baseScores.str, 15);
 }
 
 TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds) {
-    app.ui.userClick("Radio956");
-    for (int k = 0; k < 14; ++k) app.ui.userSpin("UpDown961", true);
+    app.ui.userClick(abilityScoresControls.pointAllocationRadio);
+    for (int k = 0; k < 14; ++k) app.ui.userSpin(abilityScoresControls.strengthSpinner, true);
     ASSERT_EQ(app.ch.baseScores.str, 14);
     ASSERT_EQ(app.ch.pointsRemaining, 51);
 
     app.ch.dmRestrictions.maxAbilityScore = 12;  // lowered in the DM's window meanwhile
     platform.messages.clear();
-    app.ui.userSpin("UpDown961", true);
+    app.ui.userSpin(abilityScoresControls.strengthSpinner, true);
     EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
-    EXPECT_EQ(app.ui.text("EditText948"), "14");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "14");
     EXPECT_EQ(app.ch.baseScores.str, 14);
     EXPECT_EQ(app.ch.pointsSpent, 14);
-    EXPECT_EQ(app.ui.text("abilityPointsLeftText"), "51");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.abilityPointsLeftText), "51");
 
     // A score held above the new maximum may still come down, refunding its point.
     platform.messages.clear();
-    app.ui.userSpin("UpDown961", false);
+    app.ui.userSpin(abilityScoresControls.strengthSpinner, false);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.baseScores.str, 13);
     EXPECT_EQ(app.ch.pointsRemaining, 52);
 }
 
 TEST_F(AbilityScores, PoolReadAtEachStepKeepsPointsRemainingThePoolLessTheCost) {
-    app.ui.userClick("Radio956");
-    for (int k = 0; k < 5; ++k) app.ui.userSpin("UpDown963", true);
+    app.ui.userClick(abilityScoresControls.pointAllocationRadio);
+    for (int k = 0; k < 5; ++k) app.ui.userSpin(abilityScoresControls.constitutionSpinner, true);
     app.ch.dmRestrictions.pointPool = 6;  // a smaller pool saved in the DM's window meanwhile
-    app.ui.userSpin("UpDown964", true);
+    app.ui.userSpin(abilityScoresControls.intelligenceSpinner, true);
     EXPECT_EQ(app.ch.pointsRemaining, 0);
-    app.ui.userSpin("UpDown965", true);  // the pool of 6 is spent
+    app.ui.userSpin(abilityScoresControls.wisdomSpinner, true);  // the pool of 6 is spent
     EXPECT_EQ(app.ch.baseScores.wis, 0);
-    EXPECT_EQ(app.ui.text("abilityPointsLeftText"), "0");
+    EXPECT_EQ(app.ui.text(abilityScoresControls.abilityPointsLeftText), "0");
 }
 
 }  // namespace

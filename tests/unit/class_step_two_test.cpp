@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/class_handlers.h"
+#include "steps/starting_money.h"
 
 namespace {
 
@@ -28,24 +29,24 @@ const std::vector<std::string> kAllAlignments = {"Chaotic Good", "Lawful Good", 
 
 // The lists that "Step Two" fills before the window opens, as it fills them.
 void fillClassLists(App& app) {
-    auto fill = [&](const char* list, const std::vector<std::string>& rows) {
+    auto fill = [&](std::string_view list, const std::vector<std::string>& rows) {
         app.ui.clearList(list);
         app.ui.addItem(list, rows);
     };
-    fill("List243", {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
-    fill("List247", {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
-    for (const char* list : {"List252", "List273", "List289", "List294", "List299", "List304"}) fill(list, kAllAlignments);
-    fill("List268", {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
-    fill("List278", {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
+    fill(qelm::classTabsControls.barbarianAlignmentList, {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
+    fill(qelm::classTabsControls.bardAlignmentList, {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
+    for (std::string_view list : {qelm::classTabsControls.clericAlignmentList, qelm::classTabsControls.fighterAlignmentList, qelm::classTabsControls.rangerAlignmentList, qelm::classTabsControls.rogueAlignmentList, qelm::classTabsControls.sorcererAlignmentList, qelm::classTabsControls.wizardAlignmentList}) fill(list, kAllAlignments);
+    fill(qelm::classTabsControls.druidAlignmentList, {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
+    fill(qelm::classTabsControls.monkAlignmentList, {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
     std::vector<std::string> domains;
     for (const qelm::Domain& d : qelm::kDomains) domains.emplace_back(d.name);
-    fill("List424", domains);
-    fill("List425", domains);
-    fill("List603", {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
+    fill(qelm::classTabsControls.domain1List, domains);
+    fill(qelm::classTabsControls.domain2List, domains);
+    fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
                      "Shortsword", "Whip"});
     std::vector<std::string> martial;
     for (int k = 18; k <= 48; ++k) martial.push_back(app.rules.weaponNames[k]);
-    fill("classClericDeityWeaponList", martial);
+    fill(qelm::classTabsControls.classClericDeityWeaponList, martial);
 }
 
 // The Step Two window opened on a fresh program, with the helpers that act on it.
@@ -66,9 +67,9 @@ public:
         app.ch.scoresGenerated = 1;
     }
 
-    void click(const char* control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
-    void choose(const char* list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
-    void chooseText(const char* list, const std::string& text) {
+    void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
+    void choose(std::string_view list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
+    void chooseText(std::string_view list, const std::string& text) {
         for (int k = 1; k <= app.ui.getCount(list); ++k)
             if (app.ui.rowText(list, k) == text) return choose(list, k);
         FAIL() << text << " not in " << list;
@@ -81,16 +82,16 @@ public:
         const qelm::ClassInfo& c = *qelm::findClass(classCode);
         if (!c.alignmentList.empty()) choose(std::string(c.alignmentList).c_str(), 1);
         if (classCode == 'c') {
-            chooseText("List424", "Air");
-            chooseText("List425", "Animal");
+            chooseText(qelm::classTabsControls.domain1List, "Air");
+            chooseText(qelm::classTabsControls.domain2List, "Animal");
         }
-        if (classCode == 'm') choose("List1203", 1);
+        if (classCode == 'm') choose(qelm::classTabsControls.monkBonusFeatList, 1);
     }
 
     // "Finished Step 2": the refusal it showed, if any.
     std::optional<qelm::Refusal> finish() {
         platform.messages.clear();
-        click("PushButton117");
+        click(qelm::classTabsControls.finishedButton);
         if (platform.messages.empty()) return std::nullopt;
         EXPECT_EQ(platform.messages.size(), 1u);
         const tk::ShownMessage& m = platform.messages.back();
@@ -117,8 +118,8 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     EXPECT_EQ(app.ch.classCode, 'w');
     EXPECT_EQ(app.ch.className, "Wizard");
     EXPECT_EQ(app.ch.classChosen, 1);
-    EXPECT_EQ(app.ui.text("classWizardRecommendationText"), "");
-    EXPECT_EQ(app.ui.text("classBarbarianRecommendationText"), "");
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
 }
 
 TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
@@ -127,14 +128,14 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
     tab('b');
     tab('c');
     tab('f');
-    EXPECT_EQ(app.ui.text("classBarbarianRecommendationText"), qelm::kRecommendationNot);
-    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationIs);
-    EXPECT_EQ(app.ui.text("classFighterRecommendationText"), qelm::kRecommendationHighly);
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), qelm::kRecommendationNot);
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classFighterRecommendationText), qelm::kRecommendationHighly);
     // Later scores change nothing shown until the tab is clicked again.
     scores({16, 10, 11, 10, 16, 10});
-    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationIs);
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
     tab('c');
-    EXPECT_EQ(app.ui.text("classClericRecommendationText"), qelm::kRecommendationHighly);
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationHighly);
 }
 
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
@@ -147,14 +148,14 @@ TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
 
 TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
     tab('m');
-    ASSERT_EQ(app.ui.getCount("List1203"), 2);
-    EXPECT_EQ(app.ui.rowText("List1203", 1), "Improved Grapple");
-    EXPECT_EQ(app.ui.rowText("List1203", 2), "Stunning Fist");
-    choose("List1203", 2);
+    ASSERT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
+    EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 1), "Improved Grapple");
+    EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 2), "Stunning Fist");
+    choose(qelm::classTabsControls.monkBonusFeatList, 2);
     EXPECT_EQ(app.ch.monkBonusFeat, 2);
     tab('m');
-    EXPECT_EQ(app.ui.getCount("List1203"), 2);
-    EXPECT_EQ(app.ui.chosenRow("List1203"), 0);
+    EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
+    EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.monkBonusFeatList), 0);
     EXPECT_EQ(app.ch.monkBonusFeat, 0);
 }
 
@@ -162,7 +163,7 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
 
 TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
-    choose("List243", 4);
+    choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.alignment, "Chaotic Neutral");
     EXPECT_EQ(app.ch.alignmentRow, 4);
     EXPECT_EQ(app.ch.alignmentChosen, 1);
@@ -173,74 +174,74 @@ TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
-    EXPECT_FALSE(app.ui.isEnabled("classClericDeityWeaponList"));
-    chooseText("List424", "War");
+    EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
+    chooseText(qelm::classTabsControls.domain1List, "War");
     EXPECT_EQ(app.ch.domain1Index, 21);
     EXPECT_EQ(app.ch.domainCode1, 'w');
     EXPECT_EQ(app.ch.domainName1, "War");
     EXPECT_EQ(app.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
     EXPECT_EQ(app.ch.classOption1Chosen, 1);
     EXPECT_EQ(app.ch.classOption2Chosen, 0);
-    chooseText("List425", "Water");
+    chooseText(qelm::classTabsControls.domain2List, "Water");
     EXPECT_EQ(app.ch.domain2Index, 22);
     EXPECT_EQ(app.ch.domainCode2, 'v');
     EXPECT_EQ(app.ch.domainName2, "Water");
     EXPECT_EQ(app.ch.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
     EXPECT_EQ(app.ch.classOption2Chosen, 1);
-    chooseText("List425", "Trickery");
+    chooseText(qelm::classTabsControls.domain2List, "Trickery");
     EXPECT_EQ(app.ch.domainCode2, 't');
 }
 
 TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
     tab('c');
     struct Step {
-        const char* list;
+        std::string_view list;
         const char* domain;
         bool open;
     };
     const Step steps[] = {
-        {"List424", "War", true},   {"List425", "Sun", true},  // War still in Domain 1
-        {"List424", "Luck", false}, {"List425", "War", true},
-        {"List424", "War", true},   {"List425", "Plant", true},
-        {"List424", "Air", false},
+        {qelm::classTabsControls.domain1List, "War", true},   {qelm::classTabsControls.domain2List, "Sun", true},  // War still in Domain 1
+        {qelm::classTabsControls.domain1List, "Luck", false}, {qelm::classTabsControls.domain2List, "War", true},
+        {qelm::classTabsControls.domain1List, "War", true},   {qelm::classTabsControls.domain2List, "Plant", true},
+        {qelm::classTabsControls.domain1List, "Air", false},
     };
     for (const Step& s : steps) {
         chooseText(s.list, s.domain);
-        EXPECT_EQ(app.ui.isEnabled("classClericDeityWeaponList"), s.open) << s.list << " " << s.domain;
+        EXPECT_EQ(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList), s.open) << s.list << " " << s.domain;
     }
 }
 
 TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
     tab('c');
     app.ui.closeWindow("abilityClassWindow");
-    qelm::List424_onClick(app);
+    qelm::refreshAfterDomainClick(app);
     EXPECT_TRUE(app.ui.isOpen("abilityClassWindow"));
 }
 
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     tab('c');
-    ASSERT_TRUE(app.ui.userType("EditText256", "Veyra the Bright"));
+    ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.deityNameEdit, "Veyra the Bright"));
     EXPECT_EQ(app.ch.deityName, "Veyra the Bright");
     tab('r');
-    click("EditText313");
+    click(qelm::classTabsControls.favoredEnemyEdit);
     EXPECT_EQ(app.ch.classOption1Chosen, 1);
     EXPECT_EQ(app.ch.classOption2Chosen, 1);
     EXPECT_EQ(app.ch.favoredEnemy, " ");
-    ASSERT_TRUE(app.ui.userType("EditText313", "Orcs"));
+    ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
     EXPECT_EQ(app.ch.favoredEnemy, "Orcs");
 }
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     tab('a');
     const auto& bard = app.rules.weaponProficiencyByClass.bard;
-    choose("List603", 5);  // Rapier
+    choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
     EXPECT_EQ(bard[30], 1);
-    choose("List603", 9);  // Whip
+    choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
     EXPECT_EQ(app.ch.knownEntryRow, 9);
-    choose("List603", 8);  // "Shortsword" is the short sword
+    choose(qelm::classTabsControls.bardBonusWeaponList, 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
     int bonus = 0;
@@ -251,36 +252,36 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
 
 TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     tab('w');
-    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
-    for (const char* list : {"List389", "List749", "List751"}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
-    click("PushButton755");
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
+    for (std::string_view list : {qelm::classTabsControls.specializationList, qelm::classTabsControls.opposition1List, qelm::classTabsControls.opposition2List}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
+    click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ch.isSpecialistWizard, 1);
-    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "Yes");
-    ASSERT_EQ(app.ui.getCount("List389"), 8);
-    EXPECT_EQ(app.ui.rowText("List389", 3), "Divination");
-    for (const char* list : {"List749", "List751"}) {
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "Yes");
+    ASSERT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
+    EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.specializationList, 3), "Divination");
+    for (std::string_view list : {qelm::classTabsControls.opposition1List, qelm::classTabsControls.opposition2List}) {
         EXPECT_TRUE(app.ui.isEnabled(list));
         ASSERT_EQ(app.ui.getCount(list), 7) << list;
         EXPECT_EQ(app.ui.rowText(list, 1), "Abjuration");
         EXPECT_EQ(app.ui.rowText(list, 3), "Enchantment");
         EXPECT_EQ(app.ui.rowText(list, 7), "Transmutation");
     }
-    chooseText("List749", "Enchantment");
-    chooseText("List751", "Necromancy");
-    chooseText("List389", "Enchantment");
+    chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
+    chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
+    chooseText(qelm::classTabsControls.specializationList, "Enchantment");
     EXPECT_EQ(app.ch.opposition1Index, 3);
     EXPECT_EQ(app.ch.opposition2Index, 6);
     EXPECT_EQ(app.ch.specializationIndex, 4);
-    click("PushButton756");
+    click(qelm::classTabsControls.unspecializeButton);
     EXPECT_EQ(app.ch.isSpecialistWizard, 0);
-    EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
-    EXPECT_FALSE(app.ui.isEnabled("List389"));
+    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
+    EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
     EXPECT_EQ(app.ch.opposition1Index, 3);
     EXPECT_EQ(app.ch.specializationIndex, 4);
     // A second Specialize refills the lists; the rows stored stay.
-    click("PushButton755");
-    EXPECT_EQ(app.ui.getCount("List389"), 8);
-    EXPECT_EQ(app.ui.chosenRow("List749"), 0);
+    click(qelm::classTabsControls.specializeButton);
+    EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
+    EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
     EXPECT_EQ(app.ch.opposition2Index, 6);
 }
 
@@ -304,10 +305,10 @@ public:
     }
     void fine() { scores({12, 12, 12, 12, 12, 12}); }
     void specialist(const char* opp1, const char* opp2, const char* school) {
-        click("PushButton755");
-        if (opp1) chooseText("List749", opp1);
-        if (opp2) chooseText("List751", opp2);
-        if (school) chooseText("List389", school);
+        click(qelm::classTabsControls.specializeButton);
+        if (opp1) chooseText(qelm::classTabsControls.opposition1List, opp1);
+        if (opp2) chooseText(qelm::classTabsControls.opposition2List, opp2);
+        if (school) chooseText(qelm::classTabsControls.specializationList, school);
     }
 };
 
@@ -319,11 +320,11 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              auto& f = t;
              f.fine();
              f.readyClass('c');
-             f.chooseText("List425", "Air");
+             f.chooseText(qelm::classTabsControls.domain2List, "Air");
          }, rf::kDuplicateDomains},
         {"duplicate domains come before missing scores", [](FinishBench& t) {
              t.readyClass('c');
-             t.chooseText("List425", "Air");
+             t.chooseText(qelm::classTabsControls.domain2List, "Air");
          }, rf::kDuplicateDomains},
         {"no scores at all", [](FinishBench& t) { t.tab('f'); }, rf::kScoreBelowOne},
         {"one total of 0", [](FinishBench& t) {
@@ -339,32 +340,32 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
              t.fine();
              t.tab('b');
-             t.chooseText("List243", "Chaotic Good");
+             t.chooseText(qelm::classTabsControls.barbarianAlignmentList, "Chaotic Good");
              t.tab('m');
-             t.choose("List1203", 1);
+             t.choose(qelm::classTabsControls.monkBonusFeatList, 1);
          }, rf::kIncomplete},
         {"a monk who kept the paladin's alignment", [](FinishBench& t) {
              t.fine();
              t.tab('p');
              t.tab('m');
-             t.choose("List1203", 1);
+             t.choose(qelm::classTabsControls.monkBonusFeatList, 1);
          }, rf::kIncomplete},
         {"a cleric without domains", [](FinishBench& t) {
              t.fine();
              t.tab('c');
-             t.choose("List252", 1);
+             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
          }, rf::kIncomplete},
         {"a cleric whose domain codes are both none", [](FinishBench& t) {
              t.fine();
              t.tab('c');
-             t.choose("List252", 1);
+             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
              t.app.ch.domainCode1 = t.app.ch.domainCode2 = 'z';
          }, rf::kIncomplete},
         {"a cleric with one domain", [](FinishBench& t) {
              t.fine();
              t.tab('c');
-             t.choose("List252", 1);
-             t.chooseText("List425", "Sun");
+             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
+             t.chooseText(qelm::classTabsControls.domain2List, "Sun");
          }, rf::kIncomplete},
         {"a specialist without opposition schools", [](FinishBench& t) {
              auto& f = t;
@@ -406,7 +407,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a monk without a bonus feat", [](FinishBench& t) {
              t.fine();
              t.tab('m');
-             t.choose("List278", 2);
+             t.choose(qelm::classTabsControls.monkAlignmentList, 2);
          }, rf::kNoMonkFeat},
         {"a monk whose feat list was refilled", [](FinishBench& t) {
              t.fine();
@@ -431,8 +432,8 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              auto& f = t;
              f.scores({1, 1, 1, 1, 1, 1});
              f.tab('c');
-             f.chooseText("List424", "Sun");
-             f.chooseText("List425", "Sun");
+             f.chooseText(qelm::classTabsControls.domain1List, "Sun");
+             f.chooseText(qelm::classTabsControls.domain2List, "Sun");
              f.readyClass('f');
          }, std::nullopt},
     };
@@ -448,7 +449,7 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     ASSERT_EQ(finish(), rf::kIncomplete);
     EXPECT_EQ(app.ch.featsTaken, 0);
     EXPECT_EQ(app.ch.featSlots[1].code, 0);
-    choose("List243", 1);
+    choose(qelm::classTabsControls.barbarianAlignmentList, 1);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
     EXPECT_EQ(app.ch.featsTaken, 5);
@@ -585,7 +586,7 @@ TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
 TEST_F(LevelOneTests, StunningFistMonk) {
     scores({10, 12, 14, 10, 14, 10});
     readyClass('m');
-    choose("List1203", 2);
+    choose(qelm::classTabsControls.monkBonusFeatList, 2);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.featSlots[2].name, "Stunning Fist");
     EXPECT_EQ(app.ch.featSlots[2].code, 99);
@@ -597,8 +598,8 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     app.ch.raceCode = 'd';
     scores({12, 12, 12, 12, 14, 12});
     readyClass('c');
-    chooseText("List425", "War");
-    chooseText("classClericDeityWeaponList", "Longsword");
+    chooseText(qelm::classTabsControls.domain2List, "War");
+    chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.featSlots[6].name, "Martial Weapon Proficiency");
     EXPECT_EQ(app.ch.featSlots[6].code, 22);
@@ -618,7 +619,7 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
 TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     scores({12, 12, 12, 12, 14, 12});
     readyClass('c');
-    chooseText("List424", "War");
+    chooseText(qelm::classTabsControls.domain1List, "War");
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.featsTaken, 7);
     EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 0);
@@ -646,13 +647,13 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
         LevelOneBench t;
         t.scores({12, 12, 12, 12, 14, 12});
         t.readyClass('c');
-        t.chooseText("List425", c.domain);
-        if (c.deityWeapon) t.chooseText("classClericDeityWeaponList", c.deityWeapon);
+        t.chooseText(qelm::classTabsControls.domain2List, c.domain);
+        if (c.deityWeapon) t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         if (c.focusFromFeatsWindow) t.app.ch.featSlots[t.app.ch.featsTaken + 1] = {"Weapon Focus", 46};
         t.app.ui.openWindow("startingMoneyWindow");
-        t.click("PushButton436");
-        t.click("PushButton433");
+        t.click(qelm::startingMoneyControls.rollButton);
+        t.click(qelm::startingMoneyControls.finishedButton);
         EXPECT_EQ(t.app.ch.focusApplications, c.focuses) << c.what;
         EXPECT_TRUE(t.app.ui.isOpen("purchaseMenuWindow")) << c.what;
     }
@@ -665,14 +666,14 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
     };
     const Case cases[] = {
         {"a fighter who looked at War on the cleric page", [](LevelOneBench& t) { t.readyClass('f'); }},
-        {"a cleric who left War for Sun", [](LevelOneBench& t) { t.chooseText("List424", "Sun"); }},
+        {"a cleric who left War for Sun", [](LevelOneBench& t) { t.chooseText(qelm::classTabsControls.domain1List, "Sun"); }},
     };
     for (const Case& c : cases) {
         LevelOneBench t;
         t.scores({12, 12, 12, 12, 14, 12});
         t.readyClass('c');
-        t.chooseText("List424", "War");
-        t.chooseText("classClericDeityWeaponList", "Greataxe");
+        t.chooseText(qelm::classTabsControls.domain1List, "War");
+        t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Greataxe");
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         EXPECT_EQ(t.app.ch.weaponFocusFlags[37], 0) << c.what;
@@ -708,7 +709,7 @@ TEST_F(ClassStepTwo, EveryHandlerOfTheClassHalfIsRegistered) {
 }
 
 TEST_F(ClassStepTwo, PagesHoldTheirControls) {
-    EXPECT_EQ(app.ui.control("TabControl105").children.size(), 11u);
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), 11u);
     for (const qelm::ClassInfo& c : qelm::kClasses) {
         const tk::Control& page = app.ui.control(c.tabItem);
         EXPECT_EQ(page.text, c.tabCaption);
@@ -717,10 +718,10 @@ TEST_F(ClassStepTwo, PagesHoldTheirControls) {
             EXPECT_EQ(app.ui.control(c.alignmentList).parent, page.id);
         }
     }
-    EXPECT_EQ(app.ui.control("List268").kind, tk::Kind::DropDownList);
-    EXPECT_EQ(app.ui.control("List389").kind, tk::Kind::DropDownList);
-    EXPECT_EQ(app.ui.control("EditText256").text, "Name of Deity");
-    EXPECT_EQ(app.ui.control("PushButton117").text, "Finished Step 2");
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.druidAlignmentList).kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.specializationList).kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.deityNameEdit).text, "Name of Deity");
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.finishedButton).text, "Finished Step 2");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "sheet/preview_window.h"
 #include "shell/startup.h"
+#include "steps/skill_language.h"
 
 namespace levelup_test {
 
@@ -28,7 +29,7 @@ protected:
         addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.classText);
         addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.levelText);
         addIfMissing("characterPreviewWindow", tk::Kind::List, qelm::characterPreviewControls.featList);
-        addIfMissing("skillLanguageWindow", tk::Kind::List, "List1391");
+        addIfMissing("skillLanguageWindow", tk::Kind::List, qelm::skillLanguageControls.languageList);
         finishFirstLevelFighter();
     }
 

@@ -2,6 +2,7 @@
 
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "steps/skill_language.h"
 
 namespace levelup_test {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;
         if (c.opens) {
             EXPECT_TRUE(messages().empty());
-            EXPECT_EQ(rows("List1391"),
+            EXPECT_EQ(rows(qelm::skillLanguageControls.languageList),
                       (std::vector<std::string>{"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven",
                                                 "Giant", "Gnome", "Gnoll", "Halfling", "Ignan", "Infernal", "Orc",
                                                 "Sylvan", "Terran", "Undercommon"}));
@@ -248,10 +249,10 @@ TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
                          "Ignan",   "Infernal", "Orc",     "Sylvan",    "Terran",   "Undercommon"};
     ch().languagesKnown[1] = "18";
     for (int k = 0; k < 18; ++k) ch().languagesKnown[k + 2] = all[k];
-    app.ui.addItem("List1391", "stale");
+    app.ui.addItem(qelm::skillLanguageControls.languageList, "stale");
     app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
-    EXPECT_TRUE(rows("List1391").empty());
+    EXPECT_TRUE(rows(qelm::skillLanguageControls.languageList).empty());
 }
 
 }  // namespace

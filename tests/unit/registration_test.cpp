@@ -13,6 +13,12 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/catalogue.h"
+#include "steps/ability_scores.h"
+#include "steps/class_handlers.h"
+#include "steps/feat_window.h"
+#include "steps/skill_window.h"
+#include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 namespace {
@@ -57,11 +63,11 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
     }
     EXPECT_EQ(app.ui.registrations().size(), 260u);
     EXPECT_EQ(controls.size(), 251u);
-    std::set<std::string> twice;
+    std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
-    EXPECT_EQ(twice, (std::set<std::string>{std::string(mainWindowControls.stepOneButton), std::string(mainWindowControls.exitButton), "PushButton61", "UpDown962", "List424",
-                                            "EditText313", "EditText340", "List362", "List522"}));
+    EXPECT_EQ(twice, (std::set<std::string_view>{mainWindowControls.stepOneButton, mainWindowControls.exitButton, tapestryControls.finishedButton, abilityScoresControls.dexteritySpinner, classTabsControls.domain1List,
+                                            classTabsControls.favoredEnemyEdit, skillControls.skillSlot1PointsEdit, featControls.featList, weaponShopControls.weaponClassList}));
 }
 
 TEST_F(Registration, HandlersAreRegisteredWindowByWindowInCatalogueOrder) {

@@ -10,6 +10,7 @@
 #include "sheet/preview_names.h"
 #include "sheet_fixture.h"
 #include "shortsword_purchase.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -168,15 +169,15 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ch.goldPieces = 50;
     shop_test::buyMarkedShortsword(app, true);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(app.ui.userChoose("List522", 1));
-    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Club (Free)"
-    ASSERT_TRUE(app.ui.userClick("PushButton523"));
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 1));
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Club (Free)"
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));
     EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 7);
-    ASSERT_TRUE(app.ui.userChoose("List554", 2));
-    ASSERT_TRUE(app.ui.userClick("PushButton555"));  // Sell: the slot's number goes with the club
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.purchasedWeaponList, 2));
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.sellButton));  // Sell: the slot's number goes with the club
     EXPECT_EQ(ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 0);
-    ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
     ASSERT_EQ(ch.weaponSlots[1].name, "Shortsword");
     EXPECT_EQ(ch.weaponSlots[1].weaponNumber, 24);
     ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");

@@ -6,20 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "steps/purchase_menu.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm::shop_test {
 
 // Bought and marked; the shop stays open.
 inline void buyMarkedShortsword(App& app, bool finesse) {
     app.ui.openWindow("purchaseMenuWindow");
-    ASSERT_TRUE(app.ui.userClick("PushButton533"));  // "Buy Weapons"
-    ASSERT_TRUE(app.ui.userChoose("List522", 3));
-    ASSERT_TRUE(app.ui.userChoose("List520", 7));     // "Sword, short (10 GP)"
-    ASSERT_TRUE(app.ui.userClick("PushButton523"));  // Buy
-    ASSERT_TRUE(app.ui.userChoose("List554", 1));
-    ASSERT_TRUE(app.ui.userClick("PushButton589"));  // Make Focus
+    ASSERT_TRUE(app.ui.userClick(purchaseMenuControls.buyWeaponsButton));  // "Buy Weapons"
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 3));
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Sword, short (10 GP)"
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));  // Buy
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.purchasedWeaponList, 1));
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.makeFocusButton));  // Make Focus
     if (finesse) {
-        ASSERT_TRUE(app.ui.userClick("PushButton595"));  // Make Finesse
+        ASSERT_TRUE(app.ui.userClick(weaponShopControls.makeFinesseButton));  // Make Finesse
     }
 }
 
@@ -27,7 +29,7 @@ inline void buyMarkedShortsword(App& app, bool finesse) {
 inline void buyShortswordWithMarks(App& app, bool finesse) {
     buyMarkedShortsword(app, finesse);
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(app.ui.userClick("PushButton428"));  // Finished
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
     ASSERT_EQ(app.ch.weaponSlots[1].name, "Shortsword");
 }
 

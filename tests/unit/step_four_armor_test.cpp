@@ -4,6 +4,7 @@
 #include "rules/armor_table.h"
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 namespace {
@@ -63,12 +64,12 @@ protected:
         for (int& flag : app.ch.armorProficiencyFlags) flag = 1;
         setMoney(2000, 0, 0);
         openPurchaseMenu();
-        click("PushButton534");
+        click(purchaseMenuControls.buyArmorButton);
     }
     void buy(int category, int position) {
-        choose("List621", category);
-        choose("List620", position);
-        click("PushButton625");
+        choose(armorShopControls.armorCategoryList, category);
+        choose(armorShopControls.armorList, position);
+        click(armorShopControls.buyButton);
     }
     Rows owned() const {
         Rows names;
@@ -79,25 +80,25 @@ protected:
 };
 
 TEST_F(ArmorShop, StartsWithItsCategoriesAndSellDisabled) {
-    EXPECT_EQ(rows("List621"), (Rows{"Light", "Medium", "Heavy", "Shields", "Extras"}));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton626"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton625"));
-    EXPECT_EQ(text("armorGoldText"), "2000");
+    EXPECT_EQ(rows(armorShopControls.armorCategoryList), (Rows{"Light", "Medium", "Heavy", "Shields", "Extras"}));
+    EXPECT_FALSE(app.ui.isEnabled(armorShopControls.sellButton));
+    EXPECT_TRUE(app.ui.isEnabled(armorShopControls.buyButton));
+    EXPECT_EQ(text(armorShopControls.armorGoldText), "2000");
 }
 
 TEST_F(ArmorShop, ChoosingAPieceShowsItsRecord) {
-    choose("List621", 4);
-    EXPECT_EQ(rows("List620").size(), 6u);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton625"));
-    choose("List620", 6);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton625"));
-    EXPECT_EQ(text("armorNameText"), "Shield, Tower");
-    EXPECT_EQ(text("armorBonusText"), "4");
-    EXPECT_EQ(text("armorMaxDexText"), "2");
-    EXPECT_EQ(text("armorCheckPenaltyText"), "10");
-    EXPECT_EQ(text("armorSpellFailureText"), "50");
-    EXPECT_EQ(text("armorWeightText"), "45");
-    EXPECT_EQ(text("armorProficientText"), "Yes");
+    choose(armorShopControls.armorCategoryList, 4);
+    EXPECT_EQ(rows(armorShopControls.armorList).size(), 6u);
+    EXPECT_FALSE(app.ui.isEnabled(armorShopControls.buyButton));
+    choose(armorShopControls.armorList, 6);
+    EXPECT_TRUE(app.ui.isEnabled(armorShopControls.buyButton));
+    EXPECT_EQ(text(armorShopControls.armorNameText), "Shield, Tower");
+    EXPECT_EQ(text(armorShopControls.armorBonusText), "4");
+    EXPECT_EQ(text(armorShopControls.armorMaxDexText), "2");
+    EXPECT_EQ(text(armorShopControls.armorCheckPenaltyText), "10");
+    EXPECT_EQ(text(armorShopControls.armorSpellFailureText), "50");
+    EXPECT_EQ(text(armorShopControls.armorWeightText), "45");
+    EXPECT_EQ(text(armorShopControls.armorProficientText), "Yes");
 }
 
 TEST_F(ArmorShop, ExactGoldBuysFullPlate) {
@@ -106,8 +107,8 @@ TEST_F(ArmorShop, ExactGoldBuysFullPlate) {
     EXPECT_EQ(owned(), Rows{"Full Plate"});
     EXPECT_EQ(app.ch.goldPieces, 0);
     EXPECT_EQ(app.ch.silverPieces, 3);
-    EXPECT_EQ(text("armorGoldText"), "0");
-    EXPECT_EQ(rows("List622"), Rows{"Full Plate"});
+    EXPECT_EQ(text(armorShopControls.armorGoldText), "0");
+    EXPECT_EQ(rows(armorShopControls.purchasedArmorList), Rows{"Full Plate"});
     buy(1, 1);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete transaction|You do not have enough money to purchase this item."});
     EXPECT_EQ(app.ch.armorOwned, 1);
@@ -129,7 +130,7 @@ TEST_F(ArmorShop, WithoutProficiencyThePlayerIsAskedAndOnlyYesBuys) {
 
 TEST_F(ArmorShop, SpikesNeedSomethingToBeAttachedToAndNothingChosenBuysNothing) {
     // Buy is usable before any piece is chosen: it buys nothing and says nothing.
-    click("PushButton625");
+    click(armorShopControls.buyButton);
     EXPECT_EQ(app.ch.armorOwned, 0);
     EXPECT_TRUE(takeMessages().empty());
     buy(5, 3);
@@ -157,17 +158,17 @@ TEST_F(ArmorShop, SellingRefundsAndMovesTheLaterPiecesUp) {
     buy(4, 1);  // Buckler
     buy(2, 2);  // Scale Mail
     ASSERT_EQ(app.ch.goldPieces, 2000 - 10 - 15 - 50);
-    choose("List622", 2);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton626"));
-    click("PushButton626");
+    choose(armorShopControls.purchasedArmorList, 2);
+    EXPECT_TRUE(app.ui.isEnabled(armorShopControls.sellButton));
+    click(armorShopControls.sellButton);
     EXPECT_EQ(app.ch.goldPieces, 2000 - 60);
     EXPECT_EQ(owned(), (Rows{"Leather", "Scale Mail"}));
     EXPECT_EQ(app.ch.armorSlots[2].name, "Scale Mail");
     EXPECT_EQ(app.ch.armorSlots[3].isUsed, 0);
     EXPECT_EQ(app.ch.armorSlots[3].kind, 'z');
     EXPECT_EQ(app.ch.armorOwned, 2);
-    EXPECT_EQ(rows("List622"), (Rows{"Leather", "Scale Mail"}));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton626"));
+    EXPECT_EQ(rows(armorShopControls.purchasedArmorList), (Rows{"Leather", "Scale Mail"}));
+    EXPECT_FALSE(app.ui.isEnabled(armorShopControls.sellButton));
 }
 
 TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
@@ -175,23 +176,23 @@ TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
     buy(1, 4);  // Chain Shirt
     buy(4, 5);  // Shield, large, steel
     buy(3, 4);  // Full Plate
-    choose("List622", 1);
-    click("PushButton627");
-    choose("List622", 2);
-    click("PushButton627");
+    choose(armorShopControls.purchasedArmorList, 1);
+    click(armorShopControls.equipAsPrimaryButton);
+    choose(armorShopControls.purchasedArmorList, 2);
+    click(armorShopControls.equipAsPrimaryButton);
     EXPECT_EQ(app.ch.acBonusSum, 9);
     EXPECT_EQ(app.ch.armorClass, 19);
-    EXPECT_EQ(text("armorTotalAcText"), "19");
-    EXPECT_EQ(text("armorPrimaryArmorText"), "Chain Shirt");
-    EXPECT_EQ(text("armorPrimaryShieldText"), "Shield, large, steel");
-    choose("List622", 3);
-    click("PushButton627");
+    EXPECT_EQ(text(armorShopControls.armorTotalAcText), "19");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Chain Shirt");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryShieldText), "Shield, large, steel");
+    choose(armorShopControls.purchasedArmorList, 3);
+    click(armorShopControls.equipAsPrimaryButton);
     EXPECT_EQ(app.ch.armorClass, 21);
     EXPECT_EQ(app.ch.armorSlots[1].equippedAs, 0);
     EXPECT_EQ(app.ch.armorSlots[2].equippedAs, 2);
     EXPECT_EQ(app.ch.armorSlots[3].equippedAs, 1);
     EXPECT_EQ(app.ch.armorAndShieldBonus, 10);
-    EXPECT_EQ(text("armorPrimaryArmorText"), "Full Plate");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Full Plate");
 }
 
 TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
@@ -211,65 +212,65 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
         app.ch.abilityModifiers.dex = c.dex;
         app.ch.abilityModifiers.wis = c.wis;
         app.ch.sizeModifier = c.size;
-        choose("List622", 1);
-        click("PushButton627");
+        choose(armorShopControls.purchasedArmorList, 1);
+        click(armorShopControls.equipAsPrimaryButton);
         EXPECT_EQ(app.ch.armorClass, c.expected) << c.classCode << c.dex;
     }
-    EXPECT_EQ(text("armorPrimaryArmorText"), "");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
 }
 
 TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeepsIt) {
     app.ch.abilityModifiers.dex = 1;
     buy(1, 1);
     buy(1, 2);
-    choose("List622", 2);
-    click("PushButton627");
+    choose(armorShopControls.purchasedArmorList, 2);
+    click(armorShopControls.equipAsPrimaryButton);
     ASSERT_EQ(app.ch.armorClass, 13);
     // Sell with no row chosen sells nothing and keeps the armour class of the worn leather.
-    app.ui.chooseRow("List622", 0);
-    app.ui.setEnable("PushButton626", true);
-    click("PushButton626");
+    app.ui.chooseRow(armorShopControls.purchasedArmorList, 0);
+    app.ui.setEnable(armorShopControls.sellButton, true);
+    click(armorShopControls.sellButton);
     EXPECT_EQ(app.ch.armorOwned, 2);
     EXPECT_EQ(app.ch.armorClass, 13);
     // Selling the worn piece recomputes the class without it.
-    choose("List622", 2);
-    click("PushButton626");
+    choose(armorShopControls.purchasedArmorList, 2);
+    click(armorShopControls.sellButton);
     EXPECT_EQ(app.ch.armorClass, 11);
-    EXPECT_EQ(text("armorPrimaryArmorText"), "");
-    choose("List622", 1);
-    click("PushButton627");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
+    choose(armorShopControls.purchasedArmorList, 1);
+    click(armorShopControls.equipAsPrimaryButton);
     ASSERT_EQ(app.ch.armorClass, 12);
-    choose("List622", 1);
-    click("PushButton626");
+    choose(armorShopControls.purchasedArmorList, 1);
+    click(armorShopControls.sellButton);
     EXPECT_EQ(app.ch.armorOwned, 0);
     EXPECT_EQ(app.ch.armorClass, 0);
-    EXPECT_EQ(text("armorPrimaryArmorText"), "Padded");
-    app.ui.setEnable("PushButton626", true);
-    click("PushButton626");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Padded");
+    app.ui.setEnable(armorShopControls.sellButton, true);
+    click(armorShopControls.sellButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to sell armor|You do not have any armor to sell."});
 }
 
 TEST_F(ArmorShop, EquipAfterTheListWasRefilledMarksNothing) {
     buy(1, 1);  // Padded
     buy(1, 2);  // Leather
-    choose("List622", 1);
-    click("PushButton626");  // Leather moves up to slot 1, the list is refilled with no row chosen
-    click("PushButton627");
+    choose(armorShopControls.purchasedArmorList, 1);
+    click(armorShopControls.sellButton);  // Leather moves up to slot 1, the list is refilled with no row chosen
+    click(armorShopControls.equipAsPrimaryButton);
     EXPECT_EQ(app.ch.armorSlots[1].equippedAs, 0);
-    EXPECT_EQ(text("armorPrimaryArmorText"), "");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
 }
 
 TEST_F(ArmorShop, FinishedMarksStepFourAndALaterCharacterSeesItsPieces) {
     buy(1, 2);
     app.ch.charactersBegun = 1;
-    click("PushButton659");
+    click(armorShopControls.finishedButton);
     EXPECT_EQ(app.ch.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("armorShopWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
-    click("PushButton534");
-    EXPECT_EQ(rows("List622"), Rows{"Leather"});
-    EXPECT_TRUE(rows("List620").empty());
-    EXPECT_EQ(text("armorTotalAcText"), "");
+    click(purchaseMenuControls.buyArmorButton);
+    EXPECT_EQ(rows(armorShopControls.purchasedArmorList), Rows{"Leather"});
+    EXPECT_TRUE(rows(armorShopControls.armorList).empty());
+    EXPECT_EQ(text(armorShopControls.armorTotalAcText), "");
 }
 
 }  // namespace

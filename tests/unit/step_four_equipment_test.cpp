@@ -5,7 +5,9 @@
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "step_four_fixture.h"
+#include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 namespace {
@@ -77,21 +79,21 @@ class EquipmentShop : public StepFour {
 protected:
     EquipmentShop() {
         openPurchaseMenu();
-        click("PushButton535");
+        click(purchaseMenuControls.buyItemsButton);
     }
     void pick(int category, int position) {
-        choose("List667", category);
-        choose("List668", position);
+        choose(equipmentShopControls.itemCategoryList, category);
+        choose(equipmentShopControls.itemList, position);
     }
     void buy(int category, int position, const char* quantity) {
         pick(category, position);
-        type("equipmentBuyQuantityEdit", quantity);
-        click("PushButton672");
+        type(equipmentShopControls.equipmentBuyQuantityEdit, quantity);
+        click(equipmentShopControls.buyButton);
     }
     void sell(int row, const char* quantity) {
-        choose("List674", row);
-        type("equipmentSellQuantityEdit", quantity);
-        click("PushButton673");
+        choose(equipmentShopControls.purchasedItemList, row);
+        type(equipmentShopControls.equipmentSellQuantityEdit, quantity);
+        click(equipmentShopControls.sellButton);
     }
     int used() const {
         int n = 0;
@@ -101,29 +103,29 @@ protected:
 };
 
 TEST_F(EquipmentShop, StartsWithItsCategoriesAndSellDisabled) {
-    EXPECT_EQ(rows("List667"), (Rows{"Adventuring", "Class/Skill Tools", "Clothing", "Food/Drink/Lodging",
+    EXPECT_EQ(rows(equipmentShopControls.itemCategoryList), (Rows{"Adventuring", "Class/Skill Tools", "Clothing", "Food/Drink/Lodging",
                                      "Mounts/Related Gear", "Special Substances", "Containers", "Weapon Ammunition"}));
-    for (const char* control : {"PushButton673", "equipmentSellQuantityEdit", "equipmentDescriptionBox"})
+    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit, equipmentShopControls.equipmentDescriptionBox})
         EXPECT_FALSE(app.ui.isEnabled(control)) << control;
-    EXPECT_EQ(text("equipmentBuyQuantityEdit"), "1");
-    EXPECT_EQ(app.ui.control("equipmentBuyQuantityEdit").textLimit, 2);
+    EXPECT_EQ(text(equipmentShopControls.equipmentBuyQuantityEdit), "1");
+    EXPECT_EQ(app.ui.control(equipmentShopControls.equipmentBuyQuantityEdit).textLimit, 2);
 }
 
 TEST_F(EquipmentShop, CategoryFillsTheItemListAndAnItemIsChosenInTheCategoryShown) {
-    choose("List667", 1);
-    Rows adventuring = rows("List668");
+    choose(equipmentShopControls.itemCategoryList, 1);
+    Rows adventuring = rows(equipmentShopControls.itemList);
     ASSERT_EQ(adventuring.size(), 50u);
     EXPECT_EQ(adventuring.front(), "Bedroll (1 SP)");
     EXPECT_EQ(adventuring.back(), "Whetstone (2 CP)");
-    choose("List668", 2);
+    choose(equipmentShopControls.itemList, 2);
     EXPECT_EQ(app.ch.selectedItem.name, "Bell");
-    choose("List667", 8);
-    EXPECT_EQ(rows("List668").size(), 6u);
+    choose(equipmentShopControls.itemCategoryList, 8);
+    EXPECT_EQ(rows(equipmentShopControls.itemList).size(), 6u);
     EXPECT_EQ(app.ch.selectedItem.name, "Bell");  // kept until a new entry is chosen
     // Another shop's category list shares the category row; the Item List is read in its own.
-    click("PushButton534");
-    choose("List621", 2);
-    choose("List668", 1);
+    click(purchaseMenuControls.buyArmorButton);
+    choose(armorShopControls.armorCategoryList, 2);
+    choose(equipmentShopControls.itemList, 1);
     EXPECT_EQ(app.ch.selectedItem.name, "Arrows (20)");
 }
 
@@ -149,22 +151,22 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.what);
         for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
-        app.ui.clearList("List674");
+        app.ui.clearList(equipmentShopControls.purchasedItemList);
         setMoney(c.before.gold, c.before.silver, c.before.copper);
         buy(c.category, c.position, c.quantity);
         EXPECT_EQ(purse(), c.bought ? c.after : c.before);
         EXPECT_EQ(used(), c.bought ? 1 : 0);
-        EXPECT_EQ(rows("List674").size(), c.bought ? 1u : 0u);
+        EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).size(), c.bought ? 1u : 0u);
         if (!c.bought) {
             EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase.|You do not have enough money to purchase this item!"});
-            EXPECT_EQ(text("equipmentBuyQuantityEdit"), c.quantity);
+            EXPECT_EQ(text(equipmentShopControls.equipmentBuyQuantityEdit), c.quantity);
             continue;
         }
-        EXPECT_EQ(text("equipmentBuyQuantityEdit"), "1");
-        EXPECT_EQ(text("equipmentOwnedQuantityText"), c.quantity);
-        EXPECT_EQ(text("equipmentGoldText"), std::to_string(c.after.gold));
-        EXPECT_EQ(text("equipmentSilverText"), std::to_string(c.after.silver));
-        EXPECT_EQ(text("equipmentCopperText"), std::to_string(c.after.copper));
+        EXPECT_EQ(text(equipmentShopControls.equipmentBuyQuantityEdit), "1");
+        EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), c.quantity);
+        EXPECT_EQ(text(equipmentShopControls.equipmentGoldText), std::to_string(c.after.gold));
+        EXPECT_EQ(text(equipmentShopControls.equipmentSilverText), std::to_string(c.after.silver));
+        EXPECT_EQ(text(equipmentShopControls.equipmentCopperText), std::to_string(c.after.copper));
         EXPECT_EQ(app.ch.purchasedItems[1].quantity, std::stoi(c.quantity));
         EXPECT_EQ(app.ch.purchasedItems[1].price, app.ch.selectedItem.price);  // the price of one
     }
@@ -173,21 +175,21 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
 TEST_F(EquipmentShop, RefusalsComeInOrderSlotsQuantityMoney) {
     setMoney(0, 0, 0);
     pick(1, 2);  // Bell, 1 gold
-    type("equipmentBuyQuantityEdit", "0");
-    click("PushButton672");
+    type(equipmentShopControls.equipmentBuyQuantityEdit, "0");
+    click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You must have at least 1 in the quantity field."});
     EXPECT_EQ(app.ch.selectedItem.quantity, 0);
     for (int k = 1; k <= 50; ++k) app.ch.purchasedItems[k].isUsed = 1;
-    click("PushButton672");
+    click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You have too many items."});
     EXPECT_EQ(app.ch.purchasedItems[51].isUsed, 0);
 }
 
 TEST_F(EquipmentShop, NothingIsBoughtBeforeAnEntryIsChosen) {
     setMoney(5, 0, 0);
-    click("PushButton672");
+    click(equipmentShopControls.buyButton);
     EXPECT_EQ(used(), 0);
-    EXPECT_TRUE(rows("List674").empty());
+    EXPECT_TRUE(rows(equipmentShopControls.purchasedItemList).empty());
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -195,7 +197,7 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
     // A (price 2 gold, 3 held), B (7 silver, 2 held), C (4 copper, 5 held); 10 gold 9 silver 9 copper.
     auto stock = [&] {
         for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
-        app.ui.clearList("List674");
+        app.ui.clearList(equipmentShopControls.purchasedItemList);
         const std::pair<int, char> prices[] = {{2, 'g'}, {7, 's'}, {4, 'c'}};
         const int held[] = {3, 2, 5};
         const char* names[] = {"A", "B", "C"};
@@ -206,10 +208,10 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
             item.currency = prices[k - 1].second;
             item.quantity = held[k - 1];
             item.isUsed = 1;
-            app.ui.addItem("List674", item.name);
+            app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
         }
         setMoney(10, 9, 9);
-        app.ui.setText("equipmentGoldText", "");
+        app.ui.setText(equipmentShopControls.equipmentGoldText, "");
     };
     struct SellCase {
         int row;
@@ -231,7 +233,7 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
         stock();
         sell(c.row, c.quantity);
         EXPECT_EQ(purse(), c.after);
-        EXPECT_EQ(rows("List674"), c.left);
+        EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), c.left);
         Rows inSlots;
         for (int k = 1; k <= static_cast<int>(c.left.size()); ++k) {
             EXPECT_EQ(app.ch.purchasedItems[k].isUsed, 1);
@@ -239,7 +241,7 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
         }
         EXPECT_EQ(inSlots, c.left);
         EXPECT_EQ(used(), static_cast<int>(c.left.size()));
-        EXPECT_EQ(text("equipmentGoldText"), c.refused ? "" : std::to_string(c.after.gold));
+        EXPECT_EQ(text(equipmentShopControls.equipmentGoldText), c.refused ? "" : std::to_string(c.after.gold));
         EXPECT_EQ(takeMessages(), c.refused ? Rows{"Unable to sell item|You cannot sell more than you possess."} : Rows{});
     }
 }
@@ -247,9 +249,9 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
 TEST_F(EquipmentShop, FiftyPurchasesThenASaleMakesRoomAtTheEnd) {
     setMoney(0, 0, 0);
     pick(2, 7);  // free holly
-    for (int k = 0; k < 50; ++k) click("PushButton672");
+    for (int k = 0; k < 50; ++k) click(equipmentShopControls.buyButton);
     ASSERT_EQ(used(), 50);
-    click("PushButton672");
+    click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You have too many items."});
     app.ch.purchasedItems[2].name = "second";
     sell(1, "1");
@@ -258,20 +260,20 @@ TEST_F(EquipmentShop, FiftyPurchasesThenASaleMakesRoomAtTheEnd) {
     EXPECT_EQ(app.ch.purchasedItems[50].isUsed, 0);
     setMoney(1, 0, 0);
     pick(1, 2);
-    click("PushButton672");
+    click(equipmentShopControls.buyButton);
     EXPECT_EQ(app.ch.purchasedItems[50].name, "Bell");
     EXPECT_EQ(app.ch.purchasedItems[50].isUsed, 1);
-    EXPECT_EQ(rows("List674").size(), 50u);
-    EXPECT_EQ(rows("List674").back(), "Bell");
+    EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).size(), 50u);
+    EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).back(), "Bell");
     EXPECT_EQ(app.ch.purchasedItems[51].isUsed, 0);
 }
 
 TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
     setMoney(1, 0, 0);
     pick(1, 2);  // a bell into slot 1
-    click("PushButton672");
+    click(equipmentShopControls.buyButton);
     pick(2, 7);  // then free holly into the other 49
-    for (int k = 0; k < 49; ++k) click("PushButton672");
+    for (int k = 0; k < 49; ++k) click(equipmentShopControls.buyButton);
     ASSERT_EQ(used(), 50);
     // The last slot sold whole is freed with its name; then the first: every slot moves up
     // and the last keeps the name of the item now in slot 49.
@@ -283,41 +285,41 @@ TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
     ASSERT_EQ(app.ch.purchasedItems[50].name, app.ch.purchasedItems[49].name);
     app.ui.openWindow("characterPreviewWindow");
     click(characterPreviewControls.pageTwoButton);
-    EXPECT_EQ(rows(previewPage2Controls.equipmentList), rows("List674"));
+    EXPECT_EQ(rows(previewPage2Controls.equipmentList), rows(equipmentShopControls.purchasedItemList));
     EXPECT_EQ(rows(previewPage2Controls.equipmentList).size(), 48u);
 }
 
 TEST_F(EquipmentShop, PickingAPurchaseShowsItsQuantityAndEnablesSelling) {
     setMoney(10, 0, 0);
     buy(7, 1, "3");
-    app.ui.setText("equipmentOwnedQuantityText", "");
-    choose("List674", 1);
-    EXPECT_EQ(text("equipmentOwnedQuantityText"), "3");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton673"));
-    EXPECT_TRUE(app.ui.isEnabled("equipmentSellQuantityEdit"));
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, "");
+    choose(equipmentShopControls.purchasedItemList, 1);
+    EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), "3");
+    EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.sellButton));
+    EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.equipmentSellQuantityEdit));
     sell(1, "1");
-    EXPECT_EQ(text("equipmentOwnedQuantityText"), "3");  // not refreshed by Sell
-    choose("List668", 2);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton673"));
-    EXPECT_TRUE(app.ui.isEnabled("equipmentSellQuantityEdit"));
+    EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), "3");  // not refreshed by Sell
+    choose(equipmentShopControls.itemList, 2);
+    EXPECT_FALSE(app.ui.isEnabled(equipmentShopControls.sellButton));
+    EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.equipmentSellQuantityEdit));
 }
 
 TEST_F(EquipmentShop, FinishedAndReopeningForALaterCharacter) {
     setMoney(10, 0, 0);
     buy(7, 1, "1");
     buy(7, 2, "1");
-    click("PushButton671");
+    click(equipmentShopControls.finishedButton);
     EXPECT_EQ(app.ch.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("equipmentShopWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
     app.ch.charactersBegun = 1;
-    click("PushButton535");
-    EXPECT_EQ(rows("List674"), (Rows{"Backpack", "Barrel"}));
+    click(purchaseMenuControls.buyItemsButton);
+    EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), (Rows{"Backpack", "Barrel"}));
     for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
-    click("PushButton671");
-    click("PushButton535");
-    EXPECT_TRUE(rows("List674").empty());
-    EXPECT_TRUE(rows("List668").empty());
+    click(equipmentShopControls.finishedButton);
+    click(purchaseMenuControls.buyItemsButton);
+    EXPECT_TRUE(rows(equipmentShopControls.purchasedItemList).empty());
+    EXPECT_TRUE(rows(equipmentShopControls.itemList).empty());
 }
 
 }  // namespace

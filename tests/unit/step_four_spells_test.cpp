@@ -3,6 +3,7 @@
 
 #include "shell/main_window.h"
 #include "step_four_fixture.h"
+#include "steps/purchase_menu.h"
 #include "steps/spell_choice.h"
 
 namespace qelm {
@@ -20,13 +21,13 @@ protected:
         app.ch.abilityModifiers.int_ = intelligence;
         app.ch.isSpecialistWizard = specialist;
         openPurchaseMenu();
-        click("PushButton536");
+        click(purchaseMenuControls.selectSpellsButton);
     }
     // Picks the spell at `row` of the list shown for level row `levelRow`, and takes it.
     void take(int levelRow, int row) {
-        if (app.ui.chosenRow("List699") != levelRow) choose("List699", levelRow);
-        choose("List702", row);
-        click("PushButton705");
+        if (app.ui.chosenRow(spellChoiceControls.spellLevelList) != levelRow) choose(spellChoiceControls.spellLevelList, levelRow);
+        choose(spellChoiceControls.spellList, row);
+        click(spellChoiceControls.takeSpellButton);
     }
     Rows known() const {
         Rows names;
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(SpellChoice, StartsWithItsFeatAndRemoveButtonsDisabled) {
-    for (const char* button : {"PushButton782", "PushButton783", "PushButton706"})
+    for (std::string_view button : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton})
         EXPECT_FALSE(app.ui.isEnabled(button)) << button;
 }
 
@@ -57,7 +58,7 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
         app.ch.spellsLeftLevel0 = -7;  // a wizard and other classes leave level 0 as it is
         app.ch.spellsLeftLevel1 = -7;
         selectSpells(c.classCode, c.intelligence, c.specialist);
-        EXPECT_EQ(rows("List699"), c.items) << c.classCode;
+        EXPECT_EQ(rows(spellChoiceControls.spellLevelList), c.items) << c.classCode;
         EXPECT_EQ(app.ch.spellsLeftLevel0, c.level0) << c.classCode << c.intelligence;
         EXPECT_EQ(app.ch.spellsLeftLevel1, c.level1) << c.classCode << c.intelligence << c.specialist;
         EXPECT_EQ(app.ch.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
@@ -68,33 +69,33 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
 
 TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     selectSpells('s');
-    choose("List699", 1);
-    EXPECT_EQ(rows("List702").size(), 19u);
-    EXPECT_EQ(text("spellLevel0LeftText"), "4");
-    EXPECT_EQ(text("spellLevel1LeftText"), "2");
-    EXPECT_EQ(text("spellOpposition1Text"), "   ");
-    choose("List699", 2);
-    EXPECT_EQ(rows("List702").size(), 39u);
-    choose("List702", kSleep);
+    choose(spellChoiceControls.spellLevelList, 1);
+    EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 19u);
+    EXPECT_EQ(text(spellChoiceControls.spellLevel0LeftText), "4");
+    EXPECT_EQ(text(spellChoiceControls.spellLevel1LeftText), "2");
+    EXPECT_EQ(text(spellChoiceControls.spellOpposition1Text), "   ");
+    choose(spellChoiceControls.spellLevelList, 2);
+    EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 39u);
+    choose(spellChoiceControls.spellList, kSleep);
     EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
     EXPECT_EQ(app.ch.selectedSpellSchool, "Enchantment");
     EXPECT_EQ(app.ch.selectedSpellLevel, 1);
-    EXPECT_EQ(text("spellNameText"), "Sleep");
-    EXPECT_EQ(text("spellSchoolText"), "Enchantment");
-    EXPECT_EQ(text("spellLevelText"), "1");
-    EXPECT_EQ(text("spellAllowedText"), "Yes");
+    EXPECT_EQ(text(spellChoiceControls.spellNameText), "Sleep");
+    EXPECT_EQ(text(spellChoiceControls.spellSchoolText), "Enchantment");
+    EXPECT_EQ(text(spellChoiceControls.spellLevelText), "1");
+    EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "Yes");
 
     selectSpells('a');
-    choose("List699", 1);
-    ASSERT_EQ(rows("List702").size(), 15u);
-    choose("List702", 7);
+    choose(spellChoiceControls.spellLevelList, 1);
+    ASSERT_EQ(rows(spellChoiceControls.spellList).size(), 15u);
+    choose(spellChoiceControls.spellList, 7);
     EXPECT_EQ(app.ch.selectedSpellName, "Lullaby");
     EXPECT_EQ(app.ch.selectedSpellSchool, "Cantrip");
     EXPECT_EQ(app.ch.selectedSpellLevel, 0);
 
     selectSpells('w');
-    choose("List699", 1);
-    choose("List702", kShield);
+    choose(spellChoiceControls.spellLevelList, 1);
+    choose(spellChoiceControls.spellList, kShield);
     EXPECT_EQ(app.ch.selectedSpellLevel, 1);  // a wizard's first row is level 1
 }
 
@@ -104,15 +105,15 @@ TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
     selectSpells('w', 2, 1);
     for (int row : {kCharmPerson, kColorSpray}) {
         take(1, row);
-        EXPECT_EQ(text("spellAllowedText"), "No");
+        EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "No");
         EXPECT_EQ(takeMessages(), Rows{"Unable to get spell|You cannot get this spell as it is an opposition schoool."});
     }
     take(1, kMagicMissle);
     EXPECT_EQ(known(), Rows{"Magic Missle"});
     EXPECT_EQ(app.ch.spellsLeftLevel1, 3 + 2 + 1 - 1);
     app.ch.isSpecialistWizard = 0;
-    choose("List702", kCharmPerson);
-    EXPECT_EQ(text("spellAllowedText"), "Yes");
+    choose(spellChoiceControls.spellList, kCharmPerson);
+    EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "Yes");
 }
 
 TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
@@ -127,8 +128,8 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
     EXPECT_EQ(app.ch.spellsLeftLevel1, 0);
     EXPECT_EQ(app.ch.spellsTaken, 6);
-    EXPECT_EQ(rows("List707"), (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
-    EXPECT_EQ(text("spellLevel1LeftText"), "0");
+    EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
+    EXPECT_EQ(text(spellChoiceControls.spellLevel1LeftText), "0");
     EXPECT_EQ(app.ch.knownSpells[5].school, "Enchantment");
     EXPECT_EQ(app.ch.knownSpells[5].level, 1);
     EXPECT_EQ(app.ch.knownSpells[1].level, 0);
@@ -136,7 +137,7 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
 
 TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
     selectSpells('w', 4);
-    click("PushButton705");
+    click(spellChoiceControls.takeSpellButton);
     EXPECT_TRUE(known().empty());
     EXPECT_TRUE(takeMessages().empty());
     take(1, kSleep);
@@ -160,9 +161,9 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
     selectSpells('s');
     take(1, 1);
     take(2, kSleep);
-    click("PushButton697");
+    click(spellChoiceControls.finishedButton);
     EXPECT_FALSE(app.ui.isOpen("spellChoiceWindow"));
-    click("PushButton536");
+    click(purchaseMenuControls.selectSpellsButton);
     EXPECT_EQ(app.ch.spellsLeftLevel0, 3);
     EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
     EXPECT_EQ(app.ch.stepFourDone, 0);  // the spell window does not finish the step
@@ -170,12 +171,12 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
 
 TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
     selectSpells('s');
-    choose("List699", 2);
-    choose("List702", kSleep);
-    click("PushButton536");  // the level drop-down is refilled; the available list stays
-    choose("List702", kShield);
+    choose(spellChoiceControls.spellLevelList, 2);
+    choose(spellChoiceControls.spellList, kSleep);
+    click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
+    choose(spellChoiceControls.spellList, kShield);
     EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
-    click("PushButton705");
+    click(spellChoiceControls.takeSpellButton);
     EXPECT_EQ(app.ch.knownSpells[1].name, "Sleep");
     EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
 }
@@ -186,34 +187,34 @@ TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
     selectSpells('w', 3);
     take(1, kSleep);
     take(1, kShield);
-    choose("List707", 2);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton782"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton706"));
-    click("PushButton783");
-    click("PushButton782");
+    choose(spellChoiceControls.chosenSpellList, 2);
+    EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.makeMasteryButton));
+    EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.removeSpellButton));
+    click(spellChoiceControls.makeQuickenButton);
+    click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Quicken");
     EXPECT_EQ(app.ch.knownSpells[2].feat2, "Spell Mastery");
-    EXPECT_EQ(text("spellFirstFeatText"), "Spell Quicken");
-    EXPECT_EQ(text("spellSecondFeatText"), "Spell Mastery");
-    EXPECT_EQ(text("spellMasteriesLeftText"), "0");
-    click("PushButton782");
+    EXPECT_EQ(text(spellChoiceControls.spellFirstFeatText), "Spell Quicken");
+    EXPECT_EQ(text(spellChoiceControls.spellSecondFeatText), "Spell Mastery");
+    EXPECT_EQ(text(spellChoiceControls.spellMasteriesLeftText), "0");
+    click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(takeMessages(),
               Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
     EXPECT_EQ(app.ch.masteriesAvailable, 0);
-    click("PushButton783");
+    click(spellChoiceControls.makeQuickenButton);
     EXPECT_EQ(takeMessages().size(), 1u);
     EXPECT_EQ(app.ch.quickensAvailable, 0);
 
-    click("PushButton706");
+    click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(app.ch.masteriesAvailable, 1);
     EXPECT_EQ(app.ch.quickensAvailable, 1);
     EXPECT_EQ(app.ch.spellsLeftLevel1, 6 - 1);
     EXPECT_EQ(known(), Rows{"Sleep"});
     EXPECT_EQ(app.ch.spellsTaken, 1);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton706"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton782"));
+    EXPECT_FALSE(app.ui.isEnabled(spellChoiceControls.removeSpellButton));
+    EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.makeMasteryButton));
     // The list was refilled: no row is chosen, so the feat buttons do nothing.
-    click("PushButton782");
+    click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(app.ch.masteriesAvailable, 1);
     EXPECT_EQ(app.ch.knownSpells[1].feat1, std::string(12, ' '));
 }
@@ -223,15 +224,15 @@ TEST_F(SpellChoice, EveryAttachedApplicationComesBack) {
     app.ch.quickensAvailable = 1;
     selectSpells('w');
     take(1, kSleep);
-    choose("List707", 1);
-    click("PushButton782");
-    click("PushButton783");
+    choose(spellChoiceControls.chosenSpellList, 1);
+    click(spellChoiceControls.makeMasteryButton);
+    click(spellChoiceControls.makeQuickenButton);
     ASSERT_EQ(app.ch.knownSpells[1].feat1, "Spell Mastery");
     ASSERT_EQ(app.ch.knownSpells[1].feat2, "Spell Quicken");
     EXPECT_EQ(app.ch.masteriesAvailable, 1);
     EXPECT_EQ(app.ch.quickensAvailable, 0);
-    choose("List707", 1);
-    click("PushButton706");
+    choose(spellChoiceControls.chosenSpellList, 1);
+    click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(app.ch.masteriesAvailable, 2);
     EXPECT_EQ(app.ch.quickensAvailable, 1);
 }
@@ -242,17 +243,17 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
     struct Case {
         const char* what;
         std::string feat1, feat2;
-        const char* button;
+        std::string_view button;
         const char* message;
     };
     const Case cases[] = {
-        {"a second mastery", "Spell Mastery", blank, "PushButton782", "This spell is already a mastery."},
-        {"a second quicken", "Spell Quicken", blank, "PushButton783", "This spell is already a quick spell."},
-        {"a mastery after quicken and mastery", "Spell Quicken", "Spell Mastery", "PushButton782",
+        {"a second mastery", "Spell Mastery", blank, spellChoiceControls.makeMasteryButton, "This spell is already a mastery."},
+        {"a second quicken", "Spell Quicken", blank, spellChoiceControls.makeQuickenButton, "This spell is already a quick spell."},
+        {"a mastery after quicken and mastery", "Spell Quicken", "Spell Mastery", spellChoiceControls.makeMasteryButton,
          "This spell is already a mastery."},
-        {"a quicken after mastery and quicken", "Spell Mastery", "Spell Quicken", "PushButton783",
+        {"a quicken after mastery and quicken", "Spell Mastery", "Spell Quicken", spellChoiceControls.makeQuickenButton,
          "This spell is already a quick spell."},
-        {"a third feat", "Spell Quicken", "Spell Quicken", "PushButton782", "This spell already carries two feats."},
+        {"a third feat", "Spell Quicken", "Spell Quicken", spellChoiceControls.makeMasteryButton, "This spell already carries two feats."},
     };
     selectSpells('w');
     take(1, kSleep);
@@ -262,7 +263,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
         app.ch.quickensAvailable = 1;
         app.ch.knownSpells[1].feat1 = c.feat1;
         app.ch.knownSpells[1].feat2 = c.feat2;
-        choose("List707", 1);
+        choose(spellChoiceControls.chosenSpellList, 1);
         platform.messages.clear();
         click(c.button);
         ASSERT_EQ(platform.messages.size(), 1u);
@@ -277,7 +278,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
     app.ch.masteriesAvailable = 0;
     app.ch.knownSpells[1].feat1 = blank;
     app.ch.knownSpells[1].feat2 = blank;
-    click("PushButton782");
+    click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(takeMessages(),
               Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
     EXPECT_EQ(app.ch.knownSpells[1].feat1, blank);
@@ -287,10 +288,10 @@ TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
     app.ch.masteriesAvailable = 1;
     selectSpells('s');
     for (int row : {1, 2, 3, 4}) take(1, row);
-    choose("List707", 3);
-    click("PushButton782");
-    choose("List707", 2);
-    click("PushButton706");
+    choose(spellChoiceControls.chosenSpellList, 3);
+    click(spellChoiceControls.makeMasteryButton);
+    choose(spellChoiceControls.chosenSpellList, 2);
+    click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), (Rows{"Resistance", "Detect Poison", "Detect Magic"}));
     EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Mastery");
     EXPECT_EQ(app.ch.knownSpells[2].school, "Divination");
@@ -307,9 +308,9 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
     selectSpells('s');
     take(1, 1);
     take(1, 2);
-    choose("List707", 1);
+    choose(spellChoiceControls.chosenSpellList, 1);
     app.ch.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
-    click("PushButton706");
+    click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), Rows{"Acid Splash"});
 }
 
@@ -318,32 +319,32 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     selectSpells('s');
     take(1, 1);
     take(1, 2);
-    choose("List707", 1);
-    click("PushButton782");
-    ASSERT_EQ(rows("List707"), (Rows{"Resistance", "Acid Splash"}));
-    ASSERT_EQ(text("spellFirstFeatText"), "Spell Mastery");
-    click("PushButton697");
+    choose(spellChoiceControls.chosenSpellList, 1);
+    click(spellChoiceControls.makeMasteryButton);
+    ASSERT_EQ(rows(spellChoiceControls.chosenSpellList), (Rows{"Resistance", "Acid Splash"}));
+    ASSERT_EQ(text(spellChoiceControls.spellFirstFeatText), "Spell Mastery");
+    click(spellChoiceControls.finishedButton);
     app.ui.openWindow("mainWindow");
     click(mainWindowControls.newCharacterItem);  // New Character
     ASSERT_EQ(app.ch.charactersBegun, 1);
     selectSpells('w');
-    EXPECT_TRUE(rows("List707").empty());
-    EXPECT_TRUE(rows("List702").empty());
-    EXPECT_EQ(text("spellFirstFeatText"), "");
-    EXPECT_EQ(text("spellLevel0LeftText"), "");
+    EXPECT_TRUE(rows(spellChoiceControls.chosenSpellList).empty());
+    EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
+    EXPECT_EQ(text(spellChoiceControls.spellFirstFeatText), "");
+    EXPECT_EQ(text(spellChoiceControls.spellLevel0LeftText), "");
     // The known list follows this character's spells from then on.
     take(1, kSleep);
-    EXPECT_EQ(rows("List707"), Rows{"Sleep"});
+    EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), Rows{"Sleep"});
 }
 
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
     selectSpells('s');
     take(1, 1);
     app.ch.charactersBegun = 2;
-    click("PushButton536");
-    EXPECT_TRUE(rows("List702").empty());
-    EXPECT_EQ(rows("List707"), Rows{"Resistance"});
-    EXPECT_EQ(text("spellLevel0LeftText"), "");
+    click(purchaseMenuControls.selectSpellsButton);
+    EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
+    EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), Rows{"Resistance"});
+    EXPECT_EQ(text(spellChoiceControls.spellLevel0LeftText), "");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "rules/starting_gold.h"
 #include "step_four_fixture.h"
+#include "steps/equipment_shop.h"
+#include "steps/purchase_menu.h"
+#include "steps/spell_choice.h"
 #include "steps/starting_money.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 namespace {
@@ -55,21 +59,21 @@ TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
     app.random.seed(7);
     app.ch.classCode = 'm';
     for (int k = 0; k < 20; ++k) {
-        click("PushButton436");
+        click(startingMoneyControls.rollButton);
         EXPECT_GE(app.ch.goldPieces, 5);
         EXPECT_LE(app.ch.goldPieces, 20);
-        EXPECT_EQ(text("moneyGoldText"), std::to_string(app.ch.goldPieces));
+        EXPECT_EQ(text(startingMoneyControls.moneyGoldText), std::to_string(app.ch.goldPieces));
     }
     app.ch.classCode = 'f';
     for (int k = 0; k < 20; ++k) {
-        click("PushButton436");
+        click(startingMoneyControls.rollButton);
         EXPECT_EQ(app.ch.goldPieces % 10, 0);
         EXPECT_GE(app.ch.goldPieces, 60);
         EXPECT_LE(app.ch.goldPieces, 240);
     }
     app.ch.classCode = 'z';
     app.ch.dmRestrictions.extraGold = 7;
-    click("PushButton436");
+    click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.goldPieces, 57);
     EXPECT_EQ(app.ch.startingGoldRolled, 1);
     EXPECT_EQ(app.ch.goldRollPressed, 1);
@@ -79,17 +83,17 @@ TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
 TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
     app.ch.classCode = 'z';
     app.ch.dmRestrictions.extraGold = -20;
-    click("PushButton436");
+    click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.goldPieces, 30);
     app.ch.dmRestrictions.extraGold = -80;
-    click("PushButton436");
+    click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.goldPieces, 0);
-    EXPECT_EQ(text("moneyGoldText"), "0");
+    EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "0");
 }
 
 TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu) {
     app.ch.classCode = 'f';
-    click("PushButton433");
+    click(startingMoneyControls.finishedButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
     EXPECT_TRUE(app.ui.isOpen("startingMoneyWindow"));
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
@@ -99,8 +103,8 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
     app.ch.featSlots[10].code = 45;
     app.ch.featSlots[2].code = 99;
     app.ch.focusApplications = 1;
-    click("PushButton436");
-    click("PushButton433");
+    click(startingMoneyControls.rollButton);
+    click(startingMoneyControls.finishedButton);
     EXPECT_EQ(app.ch.focusApplications, 3);
     EXPECT_EQ(app.ch.finesseApplications, 1);
     EXPECT_EQ(app.ch.baseAttackBonus, 1);
@@ -110,19 +114,19 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
 
 TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
     openPurchaseMenu();
-    click("PushButton537");
+    click(purchaseMenuControls.finishedButton);
     EXPECT_EQ(app.ch.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
 }
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
-    app.ui.setText("moneyGoldText", "80");
+    app.ui.setText(startingMoneyControls.moneyGoldText, "80");
     for (char c : std::string("bacdfmprgswz")) {
         app.ch.classCode = c;
         prepareStepFour(app);
-        EXPECT_EQ(app.ui.isEnabled("PushButton536"), c == 'a' || c == 's' || c == 'w') << c;
+        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton), c == 'a' || c == 's' || c == 'w') << c;
     }
-    EXPECT_EQ(text("moneyGoldText"), "");
+    EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "");
 }
 
 // The number of controls of each Step Four window, and the names code reaches them by.
@@ -138,17 +142,17 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
     EXPECT_EQ(counts["armorShopWindow"], 39);
     EXPECT_EQ(counts["equipmentShopWindow"], 22);
     EXPECT_EQ(counts["spellChoiceWindow"], 49);
-    EXPECT_EQ(rows("List522"), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
+    EXPECT_EQ(rows(weaponShopControls.weaponClassList), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
                                      "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
-    for (const char* button : {"PushButton523", "PushButton555", "PushButton589", "PushButton595", "PushButton536"})
+    for (std::string_view button : {weaponShopControls.buyButton, weaponShopControls.sellButton, weaponShopControls.makeFocusButton, weaponShopControls.makeFinesseButton, purchaseMenuControls.selectSpellsButton})
         EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_EQ(app.ch.goldRollPressed, 0);
-    EXPECT_EQ(app.ui.control("moneyGoldText").font->face, "Cataneo BT");
-    EXPECT_EQ(app.ui.control("spellNameText").background, tk::rgb(45, 136, 170));
-    EXPECT_EQ(app.ui.control("weaponGoldText").parent, app.ui.id("weaponMoneyGroup"));
-    EXPECT_EQ(app.ui.control("spellLevel1LeftText").parent, app.ui.id("spellsGroup"));
-    EXPECT_EQ(app.ui.control("equipmentSellQuantityEdit").style & tk::style::ES_NUMBER, tk::style::ES_NUMBER);
-    EXPECT_EQ(app.ui.control("PushButton436").hint, "Click here to roll for gold pieces (gp).");
+    EXPECT_EQ(app.ui.control(startingMoneyControls.moneyGoldText).font->face, "Cataneo BT");
+    EXPECT_EQ(app.ui.control(spellChoiceControls.spellNameText).background, tk::rgb(45, 136, 170));
+    EXPECT_EQ(app.ui.control(weaponShopControls.weaponGoldText).parent, app.ui.id(weaponShopControls.weaponMoneyGroup));
+    EXPECT_EQ(app.ui.control(spellChoiceControls.spellLevel1LeftText).parent, app.ui.id(spellChoiceControls.spellsGroup));
+    EXPECT_EQ(app.ui.control(equipmentShopControls.equipmentSellQuantityEdit).style & tk::style::ES_NUMBER, tk::style::ES_NUMBER);
+    EXPECT_EQ(app.ui.control(startingMoneyControls.rollButton).hint, "Click here to roll for gold pieces (gp).");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "step_four_fixture.h"
+#include "steps/armor_shop.h"
+#include "steps/purchase_menu.h"
 #include "steps/weapon_shop.h"
 
 namespace qelm {
@@ -107,15 +109,15 @@ protected:
     WeaponShop() {
         app.ch.classCode = 'r';
         openPurchaseMenu();
-        click("PushButton533");
+        click(purchaseMenuControls.buyWeaponsButton);
     }
     // Chooses weapon class `c` and the weapon at `position`, and buys it.
     void buy(int c, int position) {
-        choose("List522", c);
-        choose("List520", position);
-        click("PushButton523");
+        choose(weaponShopControls.weaponClassList, c);
+        choose(weaponShopControls.weaponList, position);
+        click(weaponShopControls.buyButton);
     }
-    void choosePurchased(int row) { choose("List554", row); }
+    void choosePurchased(int row) { choose(weaponShopControls.purchasedWeaponList, row); }
 };
 
 TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
@@ -123,75 +125,75 @@ TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
         app.ch.classCode = code;
         app.ch.baseAttackBonus = 7;
         setMoney(12, 3, 4);
-        click("PushButton533");
+        click(purchaseMenuControls.buyWeaponsButton);
         EXPECT_EQ(app.ch.baseAttackBonus, attack) << code;
     }
     EXPECT_TRUE(app.ui.isOpen("weaponShopWindow"));
-    EXPECT_EQ(text("weaponGoldText"), "12");
-    EXPECT_EQ(text("weaponSilverText"), "3");
-    EXPECT_EQ(text("weaponCopperText"), "4");
+    EXPECT_EQ(text(weaponShopControls.weaponGoldText), "12");
+    EXPECT_EQ(text(weaponShopControls.weaponSilverText), "3");
+    EXPECT_EQ(text(weaponShopControls.weaponCopperText), "4");
 }
 
 TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     app.ch.classCode = 'a';
-    choose("List522", 3);
-    Rows proficient = rows("weaponProficiencyList");
+    choose(weaponShopControls.weaponClassList, 3);
+    Rows proficient = rows(weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(proficient.size(), 17u);
     EXPECT_EQ(proficient.front(), "Gauntlet");
     EXPECT_EQ(proficient.back(), "Javelin");
-    Rows weapons = rows("List520");
+    Rows weapons = rows(weaponShopControls.weaponList);
     ASSERT_EQ(weapons.size(), 27u);
     EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
-    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
     EXPECT_EQ(app.ch.categoryRow, 3);
     EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
 
     app.ch.classCode = 'm';
-    choose("List522", 1);
-    Rows monk = rows("weaponProficiencyList");
+    choose(weaponShopControls.weaponClassList, 1);
+    Rows monk = rows(weaponShopControls.weaponProficiencyList);
     EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
 
     app.ch.classCode = 'z';
-    choose("List522", 2);
-    EXPECT_TRUE(rows("weaponProficiencyList").empty());
+    choose(weaponShopControls.weaponClassList, 2);
+    EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
     EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
-    EXPECT_EQ(rows("List520").size(), 5u);
+    EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
     for (auto [code, proficient] : {std::pair{'w', 0}, {'g', 1}}) {
         app.ch.classCode = code;
-        choose("List522", 2);
-        choose("List520", 2);
+        choose(weaponShopControls.weaponClassList, 2);
+        choose(weaponShopControls.weaponList, 2);
         EXPECT_EQ(app.ch.selectedWeapon.name, "Dart");
         EXPECT_EQ(app.ch.selectedWeapon.price, 5);
         EXPECT_EQ(app.ch.selectedWeapon.currency, kSilverCurrency);
         EXPECT_EQ(app.ch.selectedWeapon.isProficient, proficient) << code;
     }
-    EXPECT_EQ(text("weaponNameText"), "Dart");
-    EXPECT_EQ(text("weaponDamageText"), "1d3/1d4");
-    EXPECT_EQ(text("weaponRangeText"), "20");
-    EXPECT_EQ(text("weaponCriticalText"), "X2");
-    EXPECT_EQ(text("weaponTypeText"), "P");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton523"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton555"));
+    EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
+    EXPECT_EQ(text(weaponShopControls.weaponDamageText), "1d3/1d4");
+    EXPECT_EQ(text(weaponShopControls.weaponRangeText), "20");
+    EXPECT_EQ(text(weaponShopControls.weaponCriticalText), "X2");
+    EXPECT_EQ(text(weaponShopControls.weaponTypeText), "P");
+    EXPECT_TRUE(app.ui.isEnabled(weaponShopControls.buyButton));
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.sellButton));
     // A new weapon class disables Buy and leaves the chosen weapon shown.
-    choose("List522", 6);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
-    EXPECT_EQ(text("weaponNameText"), "Dart");
+    choose(weaponShopControls.weaponClassList, 6);
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
+    EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
 }
 
 TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPicked) {
-    choose("List522", 2);
+    choose(weaponShopControls.weaponClassList, 2);
     // The armour shop's category list shares the category row.
-    click("PushButton534");
-    choose("List621", 5);
+    click(purchaseMenuControls.buyArmorButton);
+    choose(armorShopControls.armorCategoryList, 5);
     ASSERT_EQ(app.ch.categoryRow, 5);
-    choose("List520", 1);
+    choose(weaponShopControls.weaponList, 1);
     EXPECT_EQ(app.ch.selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
-    click("PushButton523");
+    click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.weaponSlots[1].name, "Crossbow, light");
     EXPECT_EQ(app.ch.weaponSlots[1].meleeOrRanged, 2);
 }
@@ -218,25 +220,25 @@ TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
         SCOPED_TRACE(c.what);
         for (WeaponSlot& slot : app.ch.weaponSlots) slot = WeaponSlot{};
         app.ch.weaponsOwned = 0;
-        app.ui.clearList("List554");
+        app.ui.clearList(weaponShopControls.purchasedWeaponList);
         setMoney(c.gold, c.silver, 0);
         buy(c.weaponClass, c.position);
         EXPECT_EQ(app.ch.weaponSlots[1].isUsed, c.bought ? 1 : 0);
         EXPECT_EQ(app.ch.weaponsOwned, c.bought ? 1 : 0);
         EXPECT_EQ(app.ch.goldPieces, c.goldAfter);
         EXPECT_EQ(app.ch.silverPieces, c.silverAfter);
-        EXPECT_EQ(rows("List554").size(), c.bought ? 1u : 0u);
+        EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList).size(), c.bought ? 1u : 0u);
         EXPECT_EQ(takeMessages(), c.bought ? Rows{} : Rows{"Uable to purchase weapon|You do not have enough money to purchase this weapon."});
-        EXPECT_EQ(app.ui.isEnabled("PushButton523"), !c.bought);
+        EXPECT_EQ(app.ui.isEnabled(weaponShopControls.buyButton), !c.bought);
         if (c.bought) {
-            EXPECT_EQ(text("weaponGoldText"), std::to_string(c.goldAfter));
+            EXPECT_EQ(text(weaponShopControls.weaponGoldText), std::to_string(c.goldAfter));
         }
     }
 }
 
 TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused) {
     setMoney(100, 0, 0);
-    click("PushButton523");
+    click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.weaponsOwned, 0);
     EXPECT_TRUE(takeMessages().empty());
     for (int k = 0; k < 8; ++k) buy(1, 2);
@@ -244,7 +246,7 @@ TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused)
     ASSERT_EQ(app.ch.goldPieces, 84);
     const auto slots = app.ch.weaponSlots;
     const auto purchasedRows = app.ch.purchasedWeaponRows;
-    app.ui.setText("weaponGoldText", "?");
+    app.ui.setText(weaponShopControls.weaponGoldText, "?");
     buy(1, 2);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages.front().buttons, tk::Buttons::OkCancel);
@@ -254,14 +256,14 @@ TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused)
     EXPECT_EQ(app.ch.goldPieces, 84);
     EXPECT_EQ(app.ch.weaponSlots, slots);
     EXPECT_EQ(app.ch.purchasedWeaponRows, purchasedRows);
-    EXPECT_EQ(rows("List554").size(), 8u);
-    EXPECT_EQ(text("weaponGoldText"), "?");
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList).size(), 8u);
+    EXPECT_EQ(text(weaponShopControls.weaponGoldText), "?");
     buy(1, 7);
     EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
     EXPECT_EQ(app.ch.weaponSlots, slots);
     // A sale makes room again.
     choosePurchased(3);
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     buy(1, 7);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(app.ch.weaponSlots[3].name, "Club");
@@ -270,8 +272,8 @@ TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused)
 
 TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) {
     setMoney(10, 0, 0);
-    choose("List522", 2);
-    choose("List520", 2);  // Dart (5 SP)
+    choose(weaponShopControls.weaponClassList, 2);
+    choose(weaponShopControls.weaponList, 2);  // Dart (5 SP)
     // The random generator and the other shops write these fields too.
     app.ch.selectedWeapon.name = "Longsword";
     app.ch.selectedWeapon.price = 0;
@@ -279,7 +281,7 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     app.ch.selectedWeapon.isProficient = 0;
     app.ch.itemRow = 11;
     app.ch.categoryRow = 3;
-    click("PushButton523");
+    click(weaponShopControls.buyButton);
     const WeaponSlot& dart = app.ch.weaponSlots[1];
     EXPECT_EQ(dart.name, "Dart");
     EXPECT_EQ(dart.damage, "1d3/1d4");
@@ -288,16 +290,16 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     EXPECT_EQ(dart.isProficient, 1);
     EXPECT_EQ(dart.meleeOrRanged, 2);
     EXPECT_EQ(purse(), (Purse{9, 5, 0}));
-    EXPECT_EQ(rows("List554"), Rows{"Dart"});
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), Rows{"Dart"});
 
     // A chosen row that names no weapon of the catalogue buys nothing.
-    app.ui.addItem("List520", "Dart (1 SP)");
-    choose("List520", 6);
-    click("PushButton523");
+    app.ui.addItem(weaponShopControls.weaponList, "Dart (1 SP)");
+    choose(weaponShopControls.weaponList, 6);
+    click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.weaponsOwned, 1);
     EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(purse(), (Purse{9, 5, 0}));
-    EXPECT_EQ(rows("List554"), Rows{"Dart"});
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), Rows{"Dart"});
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -309,26 +311,26 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
     buy(3, 11);  // Longsword, slot 3
     ASSERT_EQ(app.ch.goldPieces, 77);
     choosePurchased(2);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton555"));
-    click("PushButton555");
+    EXPECT_TRUE(app.ui.isEnabled(weaponShopControls.sellButton));
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(app.ch.weaponSlots[2].name, "");
     EXPECT_EQ(app.ch.weaponsOwned, 2);
     EXPECT_EQ(app.ch.goldPieces, 83);
-    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Longsword"}));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton555"));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword"}));
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.sellButton));
     buy(2, 5);  // Javelin into slot 2, listed third
     EXPECT_EQ(app.ch.weaponSlots[2].name, "Javelin");
-    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Longsword", "Javelin"}));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
     EXPECT_EQ(app.ch.selectedWeaponName, "Longsword");
-    EXPECT_EQ(text("weaponAttackBonusText"), std::to_string(app.ch.weaponSlots[3].attackBonus));
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
-    app.ui.setText("weaponAttackBonusText", "?");
+    app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
     EXPECT_EQ(app.ch.selectedWeaponName, "Javelin");
-    EXPECT_EQ(text("weaponAttackBonusText"), "1");
-    click("PushButton589");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
+    click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
     EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 0);
 }
@@ -339,10 +341,10 @@ TEST_F(WeaponShop, ADartPaidByBreakingGoldComesBackAsSilver) {
     ASSERT_EQ(app.ch.goldPieces, 0);
     ASSERT_EQ(app.ch.silverPieces, 5);
     choosePurchased(1);
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.goldPieces, 0);
     EXPECT_EQ(app.ch.silverPieces, 10);
-    EXPECT_EQ(text("weaponSilverText"), "10");
+    EXPECT_EQ(text(weaponShopControls.weaponSilverText), "10");
 }
 
 TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
@@ -353,25 +355,25 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     buy(1, 2);
     // Each row is its own dagger: the second row's feats go to slot 2.
     choosePurchased(2);
-    EXPECT_EQ(text("weaponProficientText"), "Yes");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton589"));
-    click("PushButton589");
+    EXPECT_EQ(text(weaponShopControls.weaponProficientText), "Yes");
+    EXPECT_TRUE(app.ui.isEnabled(weaponShopControls.makeFocusButton));
+    click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
     EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 0);
     EXPECT_EQ(app.ch.focusApplications, 0);
-    EXPECT_EQ(text("weaponFocusesLeftText"), "0");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "0");
     app.ch.focusApplications = 1;
-    click("PushButton589");
+    click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to add focus|This weapon is already selected as a focus."});
     EXPECT_EQ(app.ch.focusApplications, 1);
-    click("PushButton595");
+    click(weaponShopControls.makeFinesseButton);
     EXPECT_EQ(app.ch.weaponSlots[2].hasFinesse, 1);
     EXPECT_EQ(app.ch.weaponSlots[1].hasFinesse, 0);
     // The first row's dagger takes a focus of its own.
     choosePurchased(1);
-    EXPECT_EQ(text("weaponFocusText"), "No");
-    EXPECT_EQ(text("weaponFinesseText"), "No");
-    click("PushButton589");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "No");
+    EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "No");
+    click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
     EXPECT_EQ(app.ch.focusApplications, 0);
 
@@ -380,21 +382,21 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     app.ch.abilityModifiers.str = 2;
     app.ch.abilityModifiers.dex = 3;
     choosePurchased(2);
-    EXPECT_EQ(text("weaponFocusText"), "Yes");
-    EXPECT_EQ(text("weaponFinesseText"), "Yes");
-    EXPECT_EQ(text("weaponAttackBonusText"), "5");
-    EXPECT_EQ(text("weaponDamageBonusText"), "3");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
+    EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "Yes");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "5");
+    EXPECT_EQ(text(weaponShopControls.weaponDamageBonusText), "3");
 
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.focusApplications, 1);
     EXPECT_EQ(app.ch.finesseApplications, 1);
     EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 0);
     EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
-    EXPECT_EQ(text("weaponFocusesLeftText"), "0");  // refreshed only by the weapon class list
-    choose("List522", 1);
-    EXPECT_EQ(text("weaponFocusesLeftText"), "1");
-    EXPECT_EQ(text("weaponFinessesLeftText"), "1");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "0");  // refreshed only by the weapon class list
+    choose(weaponShopControls.weaponClassList, 1);
+    EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "1");
+    EXPECT_EQ(text(weaponShopControls.weaponFinessesLeftText), "1");
 }
 
 TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
@@ -405,10 +407,10 @@ TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     buy(1, 2);
     buy(1, 2);
     choosePurchased(2);
-    click("PushButton589");
+    click(weaponShopControls.makeFocusButton);
     choosePurchased(1);
-    click("PushButton555");
-    EXPECT_EQ(rows("List554"), Rows{"Dagger"});
+    click(weaponShopControls.sellButton);
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), Rows{"Dagger"});
     EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
     EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 1);
     EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
@@ -416,37 +418,37 @@ TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     EXPECT_EQ(app.ch.goldPieces, 8);
     // B 1 + S 2 + focus 1 to attack, S 2 + focus 1 to damage.
     choosePurchased(1);
-    EXPECT_EQ(text("weaponFocusText"), "Yes");
-    EXPECT_EQ(text("weaponAttackBonusText"), "4");
-    EXPECT_EQ(text("weaponDamageBonusText"), "3");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "4");
+    EXPECT_EQ(text(weaponShopControls.weaponDamageBonusText), "3");
     // The next purchase fills the free slot 1 and is listed after the dagger.
     buy(1, 6);
     EXPECT_EQ(app.ch.weaponSlots[1].name, "Sickle");
-    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Sickle"}));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
     choosePurchased(2);
-    EXPECT_EQ(text("weaponFocusText"), "No");
-    EXPECT_EQ(text("weaponAttackBonusText"), "3");
-    click("PushButton428");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "No");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "3");
+    click(weaponShopControls.finishedButton);
     EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
     EXPECT_EQ(app.ch.weaponSlots[2].damageBonus, 3);
 }
 
 TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProficiency) {
-    click("PushButton589");
-    click("PushButton595");
+    click(weaponShopControls.makeFocusButton);
+    click(weaponShopControls.makeFinesseButton);
     EXPECT_EQ(takeMessages(),
               (Rows{"Unable to apply focus|You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
                     "Unable to apply finesse|You have not selected the weapon finesse feat \nor have already allocated the feat on a weapon."}));
     setMoney(100, 0, 0);
     buy(5, 8);  // a bastard sword: exotic, so not proficient
-    app.ui.setText("weaponFocusText", "Yes");  // as a weapon chosen before might have left it
+    app.ui.setText(weaponShopControls.weaponFocusText, "Yes");  // as a weapon chosen before might have left it
     choosePurchased(1);
-    EXPECT_EQ(text("weaponProficientText"), "No");
-    EXPECT_EQ(text("weaponFocusText"), "No");
-    EXPECT_EQ(text("weaponFinesseText"), "No");
-    EXPECT_FALSE(app.ui.isEnabled("PushButton589"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton595"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton523"));
+    EXPECT_EQ(text(weaponShopControls.weaponProficientText), "No");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "No");
+    EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "No");
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.makeFocusButton));
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.makeFinesseButton));
+    EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
 }
 
 TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
@@ -456,11 +458,11 @@ TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
     buy(2, 1);   // Light crossbow, proficient ranged
     buy(5, 8);   // Bastardsword, not proficient
     choosePurchased(1);
-    click("PushButton589");
+    click(weaponShopControls.makeFocusButton);
     app.ch.abilityModifiers.str = 2;
     app.ch.abilityModifiers.dex = 3;
     app.ch.baseAttackBonus = 1;
-    click("PushButton428");
+    click(weaponShopControls.finishedButton);
     EXPECT_EQ(app.ch.weaponSlots[1].attackBonus, 4);
     EXPECT_EQ(app.ch.weaponSlots[1].damageBonus, 3);
     EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
@@ -477,15 +479,15 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     buy(1, 2);
     buy(1, 6);
     app.ch.charactersBegun = 1;
-    click("PushButton428");
-    click("PushButton533");
-    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Sickle"}));
-    EXPECT_TRUE(rows("List520").empty());
-    for (const char* answer : {"weaponDamageBonusText", "weaponAttackBonusText", "weaponProficientText",
-                               "weaponFocusText", "weaponFinesseText"})
+    click(weaponShopControls.finishedButton);
+    click(purchaseMenuControls.buyWeaponsButton);
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
+    EXPECT_TRUE(rows(weaponShopControls.weaponList).empty());
+    for (std::string_view answer : {weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText, weaponShopControls.weaponProficientText,
+                               weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
         EXPECT_EQ(text(answer), "") << answer;
     choosePurchased(2);
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.weaponsOwned, 1);
     EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(app.ch.goldPieces, 98);
@@ -493,23 +495,23 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     // the weapons in slot order, each row still leading to its own slot.
     buy(1, 7);  // Club into slot 2
     buy(1, 2);  // Dagger into slot 3
-    EXPECT_EQ(rows("List554"), (Rows{"Dagger", "Club", "Dagger"}));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Club", "Dagger"}));
     choosePurchased(1);
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
     buy(1, 6);  // Sickle into slot 1
-    EXPECT_EQ(rows("List554"), (Rows{"Club", "Dagger", "Sickle"}));
-    click("PushButton428");
-    click("PushButton533");
-    EXPECT_EQ(rows("List554"), (Rows{"Sickle", "Club", "Dagger"}));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Club", "Dagger", "Sickle"}));
+    click(weaponShopControls.finishedButton);
+    click(purchaseMenuControls.buyWeaponsButton);
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Sickle", "Club", "Dagger"}));
     app.ch.focusApplications = 1;
     choosePurchased(3);
-    click("PushButton589");
+    click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 1);
     choosePurchased(1);
-    click("PushButton555");
+    click(weaponShopControls.sellButton);
     EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
-    EXPECT_EQ(rows("List554"), (Rows{"Club", "Dagger"}));
+    EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Club", "Dagger"}));
 }
 
 }  // namespace

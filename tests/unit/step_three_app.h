@@ -40,8 +40,8 @@ protected:
 
     // Chooses skill `position` of the skill list and adds it to the first free row.
     void addSkill(int position) {
-        ASSERT_TRUE(app.ui.userChoose("List205", position));
-        ASSERT_TRUE(app.ui.userClick("PushButton315"));
+        ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, position));
+        ASSERT_TRUE(app.ui.userClick(skillControls.addSkillButton));
     }
 
     void answerNext(tk::Answer answer) { platform.messageAnswers.push_back(answer); }

@@ -6,7 +6,9 @@
 #include "rules/feat_list.h"
 #include "shell/main_window.h"
 #include "step_three_app.h"
+#include "steps/bonus_language.h"
 #include "steps/feat_window.h"
+#include "steps/skill_window.h"
 
 namespace qelm::testing {
 namespace {
@@ -17,12 +19,12 @@ protected:
     void openFeats(char classCode, int featsAllowed) {
         beginStepThree(classCode, 'h', 0);
         app.ch.featsAllowed = featsAllowed;
-        app.ui.userClick("PushButton204");
+        app.ui.userClick(skillControls.pickFeatsButton);
         ASSERT_TRUE(app.ui.isOpen("featWindow"));
     }
-    void choose(int code) { ASSERT_TRUE(app.ui.userChoose("List362", code)); }
-    void take() { app.ui.userClick("PushButton364"); }
-    std::string verdict() const { return app.ui.text("featMeetsRequirementsText"); }
+    void choose(int code) { ASSERT_TRUE(app.ui.userChoose(featControls.featList, code)); }
+    void take() { app.ui.userClick(featControls.takeFeatButton); }
+    std::string verdict() const { return app.ui.text(featControls.featMeetsRequirementsText); }
 };
 
 constexpr const char* kMet = "You meet the prerequisites for this feat";
@@ -31,18 +33,18 @@ constexpr const char* kNotMet = "You DO NOT meet the prerequisites for this feat
 TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     openFeats('f', 3);
     choose(1);
-    EXPECT_EQ(app.ui.text("featNameText"), "Alertness");
+    EXPECT_EQ(app.ui.text(featControls.featNameText), "Alertness");
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
-    EXPECT_EQ(app.ui.text("featPrerequisite5Text"), "1");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
     EXPECT_EQ(verdict(), kMet);
     EXPECT_EQ(app.ch.featRequirementsMet, 1);
 
     app.ch.abilityTotals.dex = 12;
     choose(10);  // Mobility
-    EXPECT_EQ(app.ui.text("featNameText"), "Mobility");
-    EXPECT_EQ(app.ui.text("featPrerequisite1Text"), "Dex 13+");
-    EXPECT_EQ(app.ui.text("featPrerequisite2Text"), "Dodge");
-    EXPECT_EQ(app.ui.text("featPrerequisite5Text"), "10");
+    EXPECT_EQ(app.ui.text(featControls.featNameText), "Mobility");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite1Text), "Dex 13+");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
     EXPECT_EQ(verdict(), kNotMet);
     EXPECT_EQ(app.ch.featRequirementsMet, 0);
     EXPECT_EQ(app.ch.entryRow, 10);
@@ -55,69 +57,69 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     EXPECT_EQ(verdict(), kMet);
     choose(14);
     EXPECT_EQ(app.ch.selectedFeatName, "Impoved Disarm");
-    EXPECT_EQ(app.ui.text("featPrerequisite2Text"), "Expertise");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
+    EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon) {
     openFeats('g', 3);
     choose(38);  // Simple Weapon Proficiency
-    auto simple = rows("List398");
+    auto simple = rows(featControls.weaponProficiencyList);
     ASSERT_EQ(simple.size(), 17u);
     EXPECT_EQ(simple.front(), "Gauntlet");
     EXPECT_EQ(simple.back(), "Javelin");
-    EXPECT_TRUE(app.ui.isEnabled("List398"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton364"));
+    EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
+    EXPECT_FALSE(app.ui.isEnabled(featControls.takeFeatButton));
     choose(12);  // Exotic replaces the list
-    auto exotic = rows("List398");
+    auto exotic = rows(featControls.weaponProficiencyList);
     ASSERT_EQ(exotic.size(), 20u);
     EXPECT_EQ(exotic.front(), "Kama, halfling");
     EXPECT_EQ(exotic.back(), "Net");
-    app.ui.userChoose("List398", 3);
-    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    app.ui.userChoose(featControls.weaponProficiencyList, 3);
+    EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
 
     choose(22);  // Martial, then Weapon Focus: a rogue does not meet it, the list stays shut
-    EXPECT_EQ(rows("List398").size(), 31u);
-    EXPECT_EQ(rows("List398").front(), "Axe, throwing");
+    EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);
+    EXPECT_EQ(rows(featControls.weaponProficiencyList).front(), "Axe, throwing");
     choose(46);
     EXPECT_EQ(verdict(), kNotMet);
-    EXPECT_FALSE(app.ui.isEnabled("List398"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
+    EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     app.ch.classCode = 'f';
     choose(46);
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_TRUE(app.ui.isEnabled("List398"));
-    EXPECT_EQ(rows("List398").size(), 31u);
+    EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
+    EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);
     choose(1);
-    EXPECT_FALSE(app.ui.isEnabled("List398"));
-    EXPECT_EQ(rows("List398").size(), 31u);  // entries stay
+    EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
+    EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);  // entries stay
 }
 
 TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 9, 34}) addSkill(position);
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     choose(39);
-    auto skills = rows("List377");
+    auto skills = rows(featControls.skillFocusList);
     ASSERT_EQ(skills.size(), 16u);
     EXPECT_EQ(skills[0], "Appraise");
     EXPECT_EQ(skills[2], "Ride");
     EXPECT_EQ(skills[3], "     ");
-    EXPECT_TRUE(app.ui.isEnabled("List377"));
-    EXPECT_TRUE(app.ui.isEnabled("PushButton364"));
+    EXPECT_TRUE(app.ui.isEnabled(featControls.skillFocusList));
+    EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     choose(23);  // Mounted Combat: Ride is in a skill slot
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_FALSE(app.ui.isEnabled("List377"));
+    EXPECT_FALSE(app.ui.isEnabled(featControls.skillFocusList));
 }
 
 TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
     openFeats('f', 3);
-    EXPECT_EQ(app.ui.text("featSlot1Text"), "");
+    EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "");
     choose(1);
-    EXPECT_EQ(app.ui.text("featSlot1Text"), "Simple Weapon Proficiency");
-    EXPECT_EQ(app.ui.text("featSlot2Text"), " ");
-    EXPECT_EQ(app.ui.text("featRemainingText"), "2");
+    EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "Simple Weapon Proficiency");
+    EXPECT_EQ(app.ui.text(featControls.featSlot2Text), " ");
+    EXPECT_EQ(app.ui.text(featControls.featRemainingText), "2");
 }
 
 TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
@@ -149,8 +151,8 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     EXPECT_EQ(ch.quickensAvailable, 1);
     EXPECT_EQ(ch.featFlags[82], 1);  // Toughness among the feat names
     EXPECT_EQ(ch.featFlags[32], 1);  // Improved Initiative
-    EXPECT_EQ(app.ui.text("featSlot7Text"), "Quicken Spell");
-    EXPECT_EQ(app.ui.text("featRemainingText"), "3");
+    EXPECT_EQ(app.ui.text(featControls.featSlot7Text), "Quicken Spell");
+    EXPECT_EQ(app.ui.text(featControls.featRemainingText), "3");
     EXPECT_TRUE(takeMessages().empty());
 
     // Again with Yes to the duplicate question: another slot and the effect once more.
@@ -196,10 +198,10 @@ TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
 TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 2, 4, 9, 12}) addSkill(position);
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     app.ch.featsAllowed = 4;
     choose(39);
-    app.ui.userChoose("List377", 5);
+    app.ui.userChoose(featControls.skillFocusList, 5);
     EXPECT_EQ(app.ch.itemRow, 5);
     take();
     choose(42);
@@ -210,7 +212,7 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
 TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 2, 4}) addSkill(position);
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     CharacterState& ch = app.ch;
     ch.featsAllowed = 5;
     const int taken = ch.featsTaken;
@@ -229,11 +231,11 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     take();
     nothingRecorded("no row chosen");
     // A free slot's row.
-    app.ui.userChoose("List377", 7);
+    app.ui.userChoose(featControls.skillFocusList, 7);
     take();
     nothingRecorded("a free slot");
     // The row chosen now, whatever the shared field says since.
-    app.ui.userChoose("List377", 3);
+    app.ui.userChoose(featControls.skillFocusList, 3);
     ch.itemRow = 1;
     take();
     EXPECT_TRUE(takeMessages().empty());
@@ -260,7 +262,7 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
 
     choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
-    app.ui.userChoose("List398", 30);
+    app.ui.userChoose(featControls.weaponProficiencyList, 30);
     ch.entryRow = 37;
     ch.ownedItemRow = 1;
     take();
@@ -277,11 +279,11 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     CharacterState& ch = app.ch;
     const auto wizardRow = app.rules.weaponProficiencyByClass.wizard;
     choose(22);
-    app.ui.userChoose("List398", 30);
+    app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
-    app.ui.chooseRow("List398", 0);
-    List398_onChange(app);
-    ASSERT_TRUE(app.ui.isEnabled("PushButton364"));
+    app.ui.chooseRow(featControls.weaponProficiencyList, 0);
+    chooseFeatWeapon(app);
+    ASSERT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a weapon for this feat."});
     EXPECT_EQ(ch.featsTaken, 1);
@@ -290,7 +292,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard, wizardRow);
     EXPECT_EQ(ch.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
-    app.ui.userChoose("List398", 30);
+    app.ui.userChoose(featControls.weaponProficiencyList, 30);
     take();
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(ch.featSlots[2].code, 22);
@@ -302,19 +304,19 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     CharacterState& ch = app.ch;
     ASSERT_EQ(ch.classWeaponProficiency[47], 0);
     choose(22);
-    app.ui.userChoose("List398", 30);  // "Longbow", weapon 47
+    app.ui.userChoose(featControls.weaponProficiencyList, 30);  // "Longbow", weapon 47
     take();
     EXPECT_EQ(ch.ownedItemRow, 30);
     EXPECT_EQ(ch.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.fighter[47], 0);
-    EXPECT_FALSE(app.ui.isEnabled("List398"));
+    EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     choose(12);
-    app.ui.userChoose("List398", 20);  // "Net", weapon 68
+    app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68
     take();
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[68], 1);
     choose(38);
-    app.ui.userChoose("List398", 17);  // "Javelin", weapon 17
+    app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();
     EXPECT_EQ(ch.classWeaponProficiency[17], 1);
     EXPECT_EQ(ch.featFlags[44], 1);  // Martial Weapon Proficiency among the feat names
@@ -387,7 +389,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     choose(9);
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     openFeats('f', 3);
-    EXPECT_EQ(app.ui.chosenRow("List362"), 0);
+    EXPECT_EQ(app.ui.chosenRow(featControls.featList), 0);
     take();
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(app.ch.featsTaken, 1);
@@ -395,19 +397,19 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
 
 TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
     openFeats('f', 2);
-    app.ui.userClick("PushButton423");
+    app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_EQ(app.ch.stepThreeDone, 0);
     choose(8);
     take();
     app.ch.bonusLanguagesLeft = 2;
-    app.ui.userClick("PushButton423");
+    app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_FALSE(app.ui.isOpen("featWindow"));
     EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
     EXPECT_EQ(app.ch.stepThreeDone, 1);
-    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "2");
+    EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "2");
 }
 
 }  // namespace

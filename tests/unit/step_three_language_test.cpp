@@ -10,6 +10,7 @@
 #include "steps/known_languages.h"
 #include "steps/skill_language.h"
 #include "steps/skill_rules.h"
+#include "steps/skill_window.h"
 
 namespace qelm::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
         app.ch.languageSelectorOrigin = 0;
         app.ch.skillSlots[1].points = app.ch.skillPointsTotal - c.pointsLeft;
         recountSkillPoints(app.ch);
-        app.ui.userClick("PushButton1389");
+        app.ui.userClick(skillControls.speakLanguageButton);
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.classCode << " " << c.pointsLeft;
         EXPECT_EQ(app.ch.languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
@@ -52,87 +53,87 @@ TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
     };
     for (const Case& c : cases) {
         beginStepThree('w', c.raceCode, 0);
-        app.ui.userClick("PushButton1389");
-        auto languages = rows("List1391");
+        app.ui.userClick(skillControls.speakLanguageButton);
+        auto languages = rows(skillLanguageControls.languageList);
         EXPECT_EQ(languages.size(), c.count) << c.raceCode;
         EXPECT_EQ(languages.back(), c.last) << c.raceCode;
         EXPECT_EQ(std::count(languages.begin(), languages.end(), c.missing), 0) << c.raceCode;
     }
-    EXPECT_EQ(rows("List1391")[17], "Common");
+    EXPECT_EQ(rows(skillLanguageControls.languageList)[17], "Common");
     // Pressing again refills the list rather than adding to it.
-    app.ui.userClick("PushButton1389");
-    EXPECT_EQ(rows("List1391").size(), 19u);
+    app.ui.userClick(skillControls.speakLanguageButton);
+    EXPECT_EQ(rows(skillLanguageControls.languageList).size(), 19u);
     // A race without languages of its own offers none.
     app.ch.raceCode = 'z';
-    app.ui.userClick("PushButton1389");
-    EXPECT_TRUE(rows("List1391").empty());
-    app.ui.userClick("PushButton1394");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    EXPECT_TRUE(rows(skillLanguageControls.languageList).empty());
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
 }
 
 TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     beginStepThree('f', 'h', 0);  // 12 points
-    app.ui.userClick("PushButton1389");
-    app.ui.userClick("PushButton1394");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
 
-    app.ui.userChoose("List1391", 7);  // Elven
-    app.ui.userClick("PushButton1394");
+    app.ui.userChoose(skillLanguageControls.languageList, 7);  // Elven
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
     EXPECT_EQ(app.ch.languageSkillPoints, 2);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Elven"});
     EXPECT_EQ(app.ch.skillPointsLeft, 10);
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "10");
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "10");
 
-    app.ui.userClick("PushButton1389");
-    app.ui.userChoose("List1391", 7);
-    app.ui.userClick("PushButton1394");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    app.ui.userChoose(skillLanguageControls.languageList, 7);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
     EXPECT_EQ(app.ch.languageSkillPoints, 2);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
 
-    app.ui.userChoose("List1391", 1);
-    app.ui.userClick("PushButton1394");
+    app.ui.userChoose(skillLanguageControls.languageList, 1);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Elven", "Abyssal"}));
     EXPECT_EQ(app.ch.skillPointsLeft, 8);
     // Points bought as languages count in every later recount.
     addSkill(4);
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "7");
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "7");
 }
 
 TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
     beginStepThree('a', 'e', 0);  // 24 points
-    app.ui.userClick("PushButton1389");
-    app.ui.userChoose("List1391", 2);
-    app.ui.userClick("PushButton1393");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    app.ui.userChoose(skillLanguageControls.languageList, 2);
+    app.ui.userClick(skillLanguageControls.cancelButton);
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.languageSkillPoints, 0);
     EXPECT_EQ(app.ch.skillPointsLeft, 24);
 
-    app.ui.userClick("PushButton1389");
-    app.ui.userChoose("List1391", 2);
-    app.ui.userClick("PushButton1394");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    app.ui.userChoose(skillLanguageControls.languageList, 2);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(app.ch.languageSkillPoints, 1);
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "23");
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "23");
 }
 
 TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheLanguage) {
     beginStepThree('f', 'd', 0);  // 8 points
     addSkill(4);
-    app.ui.userClick("PushButton1389");
+    app.ui.userClick(skillControls.speakLanguageButton);
     ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
-    app.ui.setText("EditText340", "7");  // one point left: too few for a language
-    app.ui.userChoose("List1391", 1);
-    app.ui.userClick("PushButton1394");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "7");  // one point left: too few for a language
+    app.ui.userChoose(skillLanguageControls.languageList, 1);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.languageSkillPoints, 0);
     EXPECT_EQ(app.ch.skillPointsLeft, 1);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
-    app.ui.setText("EditText340", "6");
-    app.ui.userClick("PushButton1394");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "6");
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(app.ch.skillPointsLeft, 0);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Abyssal"});
 }
@@ -148,12 +149,12 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
 
     app.ch.languageSelectorOrigin = 2;
     app.ui.openWindow("skillLanguageWindow");
-    app.ui.addItem("List1391", std::vector<std::string>{"Abyssal", "Elven"});
-    app.ui.userChoose("List1391", 2);
-    app.ui.userClick("PushButton1394");
+    app.ui.addItem(skillLanguageControls.languageList, std::vector<std::string>{"Abyssal", "Elven"});
+    app.ui.userChoose(skillLanguageControls.languageList, 2);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
-    app.ui.userChoose("List1391", 1);
-    app.ui.userClick("PushButton1394");
+    app.ui.userChoose(skillLanguageControls.languageList, 1);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(app.ch.languageSkillPoints, 3);  // a bard in any class pays 1
     EXPECT_EQ(app.ch.skillSlots[1].worksheetRanks, 3);
     EXPECT_EQ(app.ch.skillSlots[34].worksheetRanks, 2);
@@ -175,12 +176,12 @@ protected:
         openBonusLanguageWindow(app);
     }
     void takeChoice(int row) {
-        app.ui.userChoose("List872", row);
-        app.ui.userClick("PushButton874");
+        app.ui.userChoose(bonusLanguageControls.languageChoiceList, row);
+        app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     }
     void removeKnown(int row) {
-        app.ui.userChoose("List873", row);
-        app.ui.userClick("PushButton1141");
+        app.ui.userChoose(bonusLanguageControls.knownLanguageList, row);
+        app.ui.userClick(bonusLanguageControls.removeLanguageButton);
     }
 };
 
@@ -188,29 +189,29 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
     openBonus('f', 'h', 2);
     EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
     EXPECT_FALSE(app.ui.isOpen("featWindow"));
-    auto choices = rows("List872");
+    auto choices = rows(bonusLanguageControls.languageChoiceList);
     EXPECT_EQ(choices.size(), 17u);
     EXPECT_EQ(std::count(choices.begin(), choices.end(), "Elven"), 0);
-    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Common"});
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), std::vector<std::string>{"Common"});
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
 
     takeChoice(14);  // Orc
     takeChoice(1);   // Abyssal
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Orc", "Abyssal"}));
-    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "0");
-    EXPECT_EQ(rows("List872").size(), 17u);
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Orc", "Abyssal"}));
+    EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "0");
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 17u);
     takeChoice(2);
     EXPECT_EQ(takeMessages(), Messages{"Unable to add language|You have no bonus language choices remaining."});
 
     removeKnown(2);  // gives the choice back; the later rows move up
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Abyssal"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Abyssal"}));
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
-    EXPECT_EQ(app.ui.text("languageBonusLeftText"), "1");
+    EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "1");
     takeChoice(14);
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
 
-    app.ui.userClick("PushButton876");
+    app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_FALSE(app.ui.isOpen("bonusLanguageWindow"));
     EXPECT_EQ(app.ch.languagesKnown[1], "3");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
@@ -218,28 +219,28 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
 
 TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
     openBonus('d', 'd', 1, {"Elven"});
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
-    EXPECT_EQ(rows("List872"), (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList), (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language|You cannot remove a skill language"});
     for (int row : {2, 3, 4}) {
         removeKnown(row);
         EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
     }
-    app.ui.userClick("PushButton1141");  // row 4 is still chosen
+    app.ui.userClick(bonusLanguageControls.removeLanguageButton);  // row 4 is still chosen
     takeMessages();
-    app.ui.chooseRow("List873", 0);
-    app.ui.userClick("PushButton1141");
+    app.ui.chooseRow(bonusLanguageControls.knownLanguageList, 0);
+    app.ui.userClick(bonusLanguageControls.removeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You must select a skill to remove."});
     takeChoice(3);
     removeKnown(5);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(rows("List873").size(), 4u);
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 4u);
 }
 
 TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
     openBonus('w', 'e', 3);
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Elven"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Elven"}));
     takeChoice(6);  // Orc
     takeChoice(6);
     EXPECT_EQ(takeMessages(), Messages{"Unable to take language.|You already have this language"});
@@ -249,25 +250,25 @@ TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
 TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLanguages) {
     openBonus('f', 'x', 2);
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 3);
-    EXPECT_TRUE(rows("List873").empty());
-    EXPECT_EQ(rows("List872").size(), 17u);
+    EXPECT_TRUE(rows(bonusLanguageControls.knownLanguageList).empty());
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 17u);
     takeChoice(1);
     takeChoice(2);
     removeKnown(1);  // a bonus language, not a race language
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(rows("List873"), std::vector<std::string>{"Aquan"});
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), std::vector<std::string>{"Aquan"});
 
     // A druid keeps "Druidic"; the bonus languages after it may be given back, the first too.
     openBonus('d', 'x', 1, {"Elven"});
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic"}));
     takeChoice(1);
     takeChoice(2);
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic", "Abyssal", "Aquan"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic", "Abyssal", "Aquan"}));
     removeKnown(2);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
     removeKnown(3);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Elven", "Druidic", "Aquan"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic", "Aquan"}));
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
 }
 
@@ -275,35 +276,35 @@ TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
     openBonus('f', 'h', 2);
     // The weapon list of the Feats window left its row in the shared field.
     app.ch.ownedItemRow = 3;
-    app.ui.userClick("PushButton874");
+    app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
-    EXPECT_EQ(rows("List873").size(), 1u);
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 1u);
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
     app.ch.ownedItemRow = 30;
-    app.ui.userClick("PushButton874");
+    app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages().size(), 1u);
     takeChoice(3);
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Auran"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran"}));
     // The row chosen now, whatever another window stored in the shared row since.
-    app.ui.userChoose("List872", 5);  // Draconic
+    app.ui.userChoose(bonusLanguageControls.languageChoiceList, 5);  // Draconic
     app.ch.ownedItemRow = 14;         // Orc
-    app.ui.userClick("PushButton874");
+    app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(rows("List873"), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
     // A choice list that has lost its choice refuses.
     app.ch.bonusLanguagesLeft = 1;
-    app.ui.chooseRow("List872", 0);
+    app.ui.chooseRow(bonusLanguageControls.languageChoiceList, 0);
     app.ch.ownedItemRow = 2;
-    app.ui.userClick("PushButton874");
+    app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
-    EXPECT_EQ(rows("List873").size(), 3u);
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 3u);
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
 }
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
     openBonus('c', 'n', 2, {"Abyssal", "Aquan"});
-    EXPECT_EQ(rows("List872"), (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
-    app.ui.userClick("PushButton876");
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList), (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
+    app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan", "Common", "Halfling"}));
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
 }

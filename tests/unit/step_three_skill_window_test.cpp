@@ -6,63 +6,66 @@
 
 #include "shell/main_window.h"
 #include "step_three_app.h"
+#include "steps/feat_window.h"
+#include "steps/skill_language.h"
+#include "steps/skill_window.h"
 
 namespace qelm::testing {
 namespace {
 
 using SkillWindowTest = StepThreeTest;
 
-constexpr const char* kPointsEdits[] = {"EditText340", "EditText339", "EditText222", "EditText223",
-                                        "EditText224", "EditText225", "EditText226", "EditText227",
-                                        "EditText228", "EditText229", "EditText230", "EditText231",
-                                        "EditText232", "EditText233", "EditText234", "EditText235"};
-std::string edit(int row) { return kPointsEdits[row - 1]; }
+constexpr std::string_view kPointsEdits[] = {skillControls.skillSlot1PointsEdit, skillControls.skillSlot2PointsEdit, skillControls.skillSlot3PointsEdit, skillControls.skillSlot4PointsEdit,
+                                        skillControls.skillSlot5PointsEdit, skillControls.skillSlot6PointsEdit, skillControls.skillSlot7PointsEdit, skillControls.skillSlot8PointsEdit,
+                                        skillControls.skillSlot9PointsEdit, skillControls.skillSlot10PointsEdit, skillControls.skillSlot11PointsEdit, skillControls.skillSlot12PointsEdit,
+                                        skillControls.skillSlot13PointsEdit, skillControls.skillSlot14PointsEdit, skillControls.skillSlot15PointsEdit, skillControls.skillSlot16PointsEdit};
+std::string edit(int row) { return std::string(kPointsEdits[row - 1]); }
 std::string finalText(int row) { return "skillSlot" + std::to_string(row) + "FinalText"; }
 std::string nameText(int row) { return "skillSlot" + std::to_string(row) + "NameText"; }
 
 TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
     // What an earlier character left on the window.
-    app.ui.setText("skillChosenNameText", "Climb");
+    app.ui.setText(skillControls.skillChosenNameText, "Climb");
     app.ui.setText(nameText(4), "Climb");
     app.ui.setText(finalText(4), "2");
-    app.ui.setText("EditText223", "2");
-    app.ui.setText("EditText235", "-7");
-    app.ui.setEnable("PushButton315", true);
-    app.ui.setEnable("PushButton343", true);
+    app.ui.setText(skillControls.skillSlot4PointsEdit, "2");
+    app.ui.setText(skillControls.skillSlot16PointsEdit, "-7");
+    app.ui.setEnable(skillControls.addSkillButton, true);
+    app.ui.setEnable(skillControls.removeSkillButton, true);
     app.ch.skillSlots[4].points = 0;  // as New Character left it
     app.ch.languageSkillPoints = 2;
     beginStepThree('g', 'h', 2);
     EXPECT_EQ(app.ch.skillPointsTotal, 44);
     EXPECT_EQ(app.ch.skillPointsSpent, 2);
     EXPECT_EQ(app.ch.skillPointsLeft, 42);
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "42");
-    EXPECT_EQ(app.ui.text("maxRanksPerSkillText"), "4");
-    EXPECT_EQ(app.ui.text("skillChosenNameText"), "");
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "42");
+    EXPECT_EQ(app.ui.text(skillControls.maxRanksPerSkillText), "4");
+    EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), "");
     EXPECT_EQ(app.ui.text(nameText(4)), "");
     EXPECT_EQ(app.ui.text(finalText(4)), "");
     // Every points edit shows its own slot's points, and nothing can be added or removed yet.
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ui.text(edit(k)), "0") << k;
-    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
     beginStepThree('g', 'h', 0);
-    ASSERT_TRUE(app.ui.userChoose("List205", 9));  // Disable Device: a rogue's class skill
-    EXPECT_TRUE(app.ui.isEnabled("PushButton315"));
+    ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, 9));  // Disable Device: a rogue's class skill
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     // Choosing no row leaves nothing to add.
-    app.ui.chooseRow("List205", 0);
-    List205_onChange(app);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
+    app.ui.chooseRow(skillControls.skillList, 0);
+    showChosenSkill(app);
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
 
     // The choice made for the character before does not carry over to the next one.
-    ASSERT_TRUE(app.ui.userChoose("List205", 9));
+    ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, 9));
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
-    EXPECT_FALSE(app.ui.userClick("PushButton315"));
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
+    EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
     beginStepThree('f', 'h', 0);
-    EXPECT_FALSE(app.ui.userClick("PushButton315"));
+    EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
     EXPECT_EQ(app.ch.skillSlots[1].isUsed, 0);
 
     // Chosen now, the skill carries this character's decision: cross-class for a fighter.
@@ -93,13 +96,13 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
     };
     for (const ChoiceCase& c : cases) {
         app.ch.classCode = c.classCode;
-        ASSERT_TRUE(app.ui.userChoose("List205", c.position));
-        EXPECT_EQ(app.ui.text("skillChosenNameText"), c.name);
-        EXPECT_EQ(app.ui.text("skillChosenAbilityText"), c.ability);
-        EXPECT_EQ(app.ui.text("skillChosenClassText"), c.kind) << c.classCode << " " << c.name;
+        ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, c.position));
+        EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
+        EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
+        EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), c.kind) << c.classCode << " " << c.name;
         EXPECT_EQ(app.ch.selectedSkillName, c.name);
         EXPECT_EQ(app.ch.selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
-        EXPECT_TRUE(app.ui.isEnabled("PushButton315"));
+        EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     }
     EXPECT_EQ(app.ch.selectedSkillKeyAbility, "Dex");
     EXPECT_TRUE(takeMessages().empty());
@@ -110,14 +113,14 @@ TEST_F(SkillWindowTest, AClericsDomainsDecideTheSkillsTheyOpen) {
     app.ch.domainCode1 = 't';
     app.ch.domainCode2 = 'a';
     for (int position : {3, 10, 16}) {
-        app.ui.userChoose("List205", position);
-        EXPECT_EQ(app.ui.text("skillChosenClassText"), "CLASS SKILL") << position;
+        app.ui.userChoose(skillControls.skillList, position);
+        EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CLASS SKILL") << position;
     }
-    app.ui.userChoose("List205", 1);
-    EXPECT_EQ(app.ui.text("skillChosenClassText"), "CROSS CLASS SKILL");
+    app.ui.userChoose(skillControls.skillList, 1);
+    EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CROSS CLASS SKILL");
     app.ch.domainCode2 = 'o';
-    app.ui.userChoose("List205", 25);
-    EXPECT_EQ(app.ui.text("skillChosenClassText"), "CLASS SKILL");
+    app.ui.userChoose(skillControls.skillList, 25);
+    EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CLASS SKILL");
 }
 
 TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
@@ -132,11 +135,11 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     EXPECT_EQ(slot.lastEntry, 1);
     EXPECT_EQ(slot.ranks, 1);
     EXPECT_EQ(app.ui.text(nameText(1)), "Disable Device");
-    EXPECT_EQ(app.ui.text("EditText340"), "1");
+    EXPECT_EQ(app.ui.text(skillControls.skillSlot1PointsEdit), "1");
     EXPECT_EQ(app.ui.text(finalText(1)), "1");
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "35");
-    EXPECT_FALSE(app.ui.isEnabled("PushButton315"));
-    EXPECT_FALSE(app.ui.userClick("PushButton315"));  // a second add needs a new choice
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "35");
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
+    EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));  // a second add needs a new choice
 
     // A cross-class skill's point buys no rank, in row 8 as in every other row.
     for (int k = 2; k <= 7; ++k) addSkill(1);  // Appraise is a rogue's class skill
@@ -153,21 +156,21 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
 TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
     beginStepThree('f', 'd', -3);  // 4 points
     addSkill(4);
-    app.ui.setText("EditText340", "4");  // all points spent
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "4");  // all points spent
     ASSERT_EQ(app.ch.skillPointsLeft, 0);
-    app.ui.userChoose("List205", 18);
-    app.ui.userClick("PushButton315");
+    app.ui.userChoose(skillControls.skillList, 18);
+    app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
-    EXPECT_TRUE(app.ui.isEnabled("PushButton315"));
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     EXPECT_EQ(app.ch.skillSlots[2].isUsed, 0);
 
     // Sixteen rows in use and points left: the second refusal; with none left only the first.
     for (int k = 1; k <= 16; ++k) app.ch.skillSlots[k].isUsed = 1;
     app.ch.skillPointsLeft = 2;
-    app.ui.userClick("PushButton315");
+    app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Too Many Skills|You must remove a skill before adding a new one."});
     app.ch.skillPointsLeft = 0;
-    app.ui.userClick("PushButton315");
+    app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
 }
 
@@ -188,28 +191,28 @@ protected:
     RowState rowState(int k) const {
         const SkillSlot& slot = app.ch.skillSlots[k];
         return {slot.points,          slot.lastEntry,           slot.ranks, app.ch.skillPointsLeft, app.ui.text(edit(k)),
-                app.ui.text(finalText(k)), app.ui.text("skillPointsLeftText")};
+                app.ui.text(finalText(k)), app.ui.text(skillControls.skillPointsLeftText)};
     }
 };
 
 TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
     beginStepThree('f', 'e', 2);  // 16 points
     addSkill(4);                  // Climb, a fighter's class skill
-    app.ui.userType("EditText340", "16");
+    app.ui.userType(skillControls.skillSlot1PointsEdit, "16");
     EXPECT_EQ(app.ui.text(finalText(1)), "16");
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "0");
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "0");
     EXPECT_TRUE(takeMessages().empty());
 
     answerNext(tk::Answer::Cancel);        // either answer does the same
-    app.ui.userType("EditText340", "17");  // "1" is accepted, "17" is refused
+    app.ui.userType(skillControls.skillSlot1PointsEdit, "17");  // "1" is accepted, "17" is refused
     EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"});
     EXPECT_EQ(rowState(1), (RowState{1, 1, 1, 15, "1", "1", "15"}));
 
     // The slot keeps the points it held before, not 1, and only one message is shown.
-    app.ui.setText("EditText340", "4");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "4");
     const RowState before = rowState(1);
     ASSERT_EQ(before, (RowState{4, 4, 4, 12, "4", "4", "12"}));
-    app.ui.setText("EditText340", "40");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "40");
     EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"});
     EXPECT_EQ(rowState(1), before);
 }
@@ -257,8 +260,8 @@ TEST_F(RowStateTest, NegativeAndHugeEntriesAreRefusedAndGiveNoPointsBack) {
         EXPECT_EQ(rowState(2), second) << typed;
     }
     // The remaining points are always shown as a whole number.
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "7");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "7");
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
 }
 
 TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
@@ -278,11 +281,11 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
         }
     }
     EXPECT_EQ(app.ch.skillPointsLeft, 11);
-    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_TRUE(takeMessages().empty());
     // A row freed by Remove Skill takes none either.
     app.ui.setText(edit(1), "0");
-    app.ui.userClick("PushButton343");
+    app.ui.userClick(skillControls.removeSkillButton);
     app.ui.userType(edit(1), "5");
     EXPECT_EQ(app.ui.text(edit(1)), "0");
     EXPECT_EQ(app.ch.skillPointsLeft, 12);
@@ -309,8 +312,8 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
     app.ui.setText(edit(1), "-0.5");
     EXPECT_EQ(app.ch.skillSlots[1].points, 0);
     EXPECT_EQ(app.ui.text(finalText(1)), "2");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "26");
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "26");
     app.ui.setText(edit(1), "2");
     // Every row rounds a cross-class half rank down alike.
     for (int k = 3; k <= 6; ++k) addSkill(5);
@@ -327,21 +330,21 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
 TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
     beginStepThree('g', 'h', 0);
     addSkill(1);
-    app.ui.setText("EditText340", "3");
-    app.ui.setText("EditText340", "abc");  // read as 0
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "3");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "abc");  // read as 0
     EXPECT_EQ(app.ch.skillSlots[1].points, 0);
     EXPECT_EQ(app.ch.skillSlots[1].lastEntry, 0);
     EXPECT_EQ(app.ch.skillSlots[1].ranks, 3);
     EXPECT_EQ(app.ui.text(finalText(1)), "3");
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "36");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "36");
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
     addSkill(2);  // any non-zero entry disables it again, the 1 that Add Skill writes too
-    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
-    app.ui.setText("EditText339", "0");
-    EXPECT_TRUE(app.ui.isEnabled("PushButton343"));
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "36");
-    app.ui.setText("EditText340", "2");
-    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
+    app.ui.setText(skillControls.skillSlot2PointsEdit, "0");
+    EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "36");
+    app.ui.setText(skillControls.skillSlot1PointsEdit, "2");
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
 }
 
 TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst) {
@@ -349,7 +352,7 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
     for (int position : {1, 2, 4, 9, 12, 13, 16}) addSkill(position);
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(7), "0");
-    ASSERT_TRUE(app.ui.userClick("PushButton343"));
+    ASSERT_TRUE(app.ui.userClick(skillControls.removeSkillButton));
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(app.ch.skillSlots[k].isUsed, k == 2 || k == 7 ? 0 : 1) << k;
     const SkillSlot& freed = app.ch.skillSlots[2];
     EXPECT_EQ(freed.name, "    ");
@@ -361,8 +364,8 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
     EXPECT_EQ(app.ui.text(edit(2)), "0");
     EXPECT_EQ(app.ch.skillSlots[3].name, "Climb");
     EXPECT_EQ(app.ch.skillPointsLeft, 36 - 5);
-    EXPECT_EQ(app.ui.text("skillPointsLeftText"), "31");
-    EXPECT_FALSE(app.ui.isEnabled("PushButton343"));
+    EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "31");
+    EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
 
     addSkill(18);  // into the gap at row 2, then row 7, then row 8
     addSkill(29);
@@ -381,7 +384,7 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
     addSkill(1);
     addSkill(34);  // Ride: cross-class
     app.ui.setText(edit(1), "4");
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_TRUE(takeMessages().empty());
 
@@ -392,7 +395,7 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
     for (auto [first, second] : tooMany) {
         app.ui.setText(edit(1), first);
         app.ui.setText(edit(2), second);
-        app.ui.userClick("PushButton204");
+        app.ui.userClick(skillControls.pickFeatsButton);
         EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
         EXPECT_TRUE(app.ui.isOpen("skillWindow"));
         EXPECT_FALSE(app.ui.isOpen("featWindow"));
@@ -407,11 +410,11 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(4), "0");
     app.ui.setText(edit(5), "0");
-    app.ui.userClick("PushButton343");
-    app.ui.setText("featNameText", "Dodge");
-    app.ui.setText("featSlot5Text", "Dodge");
+    app.ui.userClick(skillControls.removeSkillButton);
+    app.ui.setText(featControls.featNameText, "Dodge");
+    app.ui.setText(featControls.featSlot5Text, "Dodge");
 
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     const CharacterState& ch = app.ch;
     const char* expected[] = {"Knowledge (arcana)", "Spellcraft", "Concentration"};
     for (int k = 1; k <= 3; ++k) {
@@ -432,21 +435,21 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     EXPECT_EQ(ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_FALSE(app.ui.isOpen("skillWindow"));
-    EXPECT_EQ(app.ui.text("featNameText"), "");
-    EXPECT_EQ(app.ui.text("featSlot5Text"), "");
-    EXPECT_EQ(app.ui.text("featRemainingText"), "");
+    EXPECT_EQ(app.ui.text(featControls.featNameText), "");
+    EXPECT_EQ(app.ui.text(featControls.featSlot5Text), "");
+    EXPECT_EQ(app.ui.text(featControls.featRemainingText), "");
 }
 
 TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
     beginStepThree('f', 'h', 0);  // 12 points
-    app.ui.userClick("PushButton1389");
+    app.ui.userClick(skillControls.speakLanguageButton);
     ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
     // No language is bought after the skills are finished.
-    EXPECT_FALSE(app.ui.userChoose("List1391", 1));
-    EXPECT_FALSE(app.ui.userClick("PushButton1394"));
+    EXPECT_FALSE(app.ui.userChoose(skillLanguageControls.languageList, 1));
+    EXPECT_FALSE(app.ui.userClick(skillLanguageControls.takeLanguageButton));
     EXPECT_EQ(app.ch.languageSkillPoints, 0);
     EXPECT_EQ(app.ch.languagesKnown[1], "0");
 
@@ -455,15 +458,15 @@ TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
     app.ui.closeWindow("featWindow");
     addSkill(4);
     app.ui.setText(edit(1), "5");
-    app.ui.userClick("PushButton1389");
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.speakLanguageButton);
+    app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
 }
 
 TEST_F(SkillWindowTest, PickFeatsWithoutSkillsOrIntelligenceBonus) {
     beginStepThree('f', 'd', -1);
-    app.ui.userClick("PushButton204");
+    app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_EQ(app.ch.bonusLanguagesLeft, 0);
     EXPECT_EQ(app.ch.skillSlots[1].name, "     ");  // untouched start values
