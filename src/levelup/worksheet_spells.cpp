@@ -54,32 +54,32 @@ int computeCasterLevel(const App& app) {
 void TabItem1101_onClick(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    if (ch.isSpellsTabFilled == 1) return;
+    if (ch.work.isSpellsTabFilled == 1) return;
     ui.clearList("List1524");
     ui.clearList("List1520");
-    switch (tableOf(ch.advancingClassName)) {
-        case SpellTable::Arcane: ui.addItem("List1524", ch.arcaneSpellsKnown); break;
-        case SpellTable::Bard: ui.addItem("List1524", ch.bardSpellsKnown); break;
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
+        case SpellTable::Arcane: ui.addItem("List1524", ch.spells.arcaneSpellsKnown); break;
+        case SpellTable::Bard: ui.addItem("List1524", ch.spells.bardSpellsKnown); break;
         case SpellTable::None: break;
     }
     ui.addItem("List1520", std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    ch.isSpellsTabFilled = 1;
+    ch.work.isSpellsTabFilled = 1;
 }
 
 void List1520_onChange(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetSpellLevel = app.ui.chosenRow("List1520") - 1;
+    ch.work.worksheetSpellLevel = app.ui.chosenRow("List1520") - 1;
     app.ui.clearList("List1521");
     std::vector<std::string> names;
-    switch (tableOf(ch.advancingClassName)) {
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
             for (int i = 1; i <= kArcaneSpellCount; ++i)
-                if (rules.arcaneSpellList.level[i] == ch.worksheetSpellLevel) names.push_back(rules.arcaneSpellList.name[i]);
+                if (rules.arcaneSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.arcaneSpellList.name[i]);
             break;
         case SpellTable::Bard:
             for (int i = 1; i <= kBardSpellCount; ++i)
-                if (rules.bardSpellList.level[i] == ch.worksheetSpellLevel) names.push_back(rules.bardSpellList.name[i]);
+                if (rules.bardSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.bardSpellList.name[i]);
             break;
         case SpellTable::None: break;
     }
@@ -88,14 +88,14 @@ void List1520_onChange(App& app) {
 
 void List1521_onChange(App& app) {
     CharacterState& ch = app.ch;
-    ch.worksheetSpellChoice = app.ui.chosenText("List1521");
-    switch (tableOf(ch.advancingClassName)) {
+    ch.work.worksheetSpellChoice = app.ui.chosenText("List1521");
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(app.rules, ch.worksheetSpellChoice))
+            if (int i = arcaneSpellNumber(app.rules, ch.work.worksheetSpellChoice))
                 app.ui.setText("worksheetSpellSchoolText", app.rules.arcaneSpellList.school[i]);
             break;
         case SpellTable::Bard:
-            if (bardSpellNumber(app.rules, ch.worksheetSpellChoice))
+            if (bardSpellNumber(app.rules, ch.work.worksheetSpellChoice))
                 app.ui.setText("worksheetSpellSchoolText", "Bard");
             break;
         case SpellTable::None: break;
@@ -105,16 +105,16 @@ void List1521_onChange(App& app) {
 void List1524_onClick(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetKnownSpellChoice = app.ui.chosenText("List1524");
-    switch (tableOf(ch.advancingClassName)) {
+    ch.work.worksheetKnownSpellChoice = app.ui.chosenText("List1524");
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
+            if (int i = arcaneSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
                 app.ui.setText("worksheetKnownSpellSchoolText", rules.arcaneSpellList.school[i]);
                 app.ui.setText("worksheetSpellLevelText", std::to_string(rules.arcaneSpellList.level[i]));
             }
             break;
         case SpellTable::Bard:
-            if (int i = bardSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
+            if (int i = bardSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
                 app.ui.setText("worksheetKnownSpellSchoolText", "Bard");
                 app.ui.setText("worksheetSpellLevelText", std::to_string(rules.bardSpellList.level[i]));
             }

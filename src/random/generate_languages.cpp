@@ -67,41 +67,41 @@ constexpr int kLanguageRoom = 30;
 bool knows(const CharacterState& ch, std::string_view name) {
     const int n = languageCount(ch);
     for (int k = 2; k <= n + 1; ++k)
-        if (ch.languagesKnown[k] == name) return true;
+        if (ch.languages.languagesKnown[k] == name) return true;
     return false;
 }
 
 void addLanguage(CharacterState& ch, std::string_view name) {
     const int n = languageCount(ch) + 1;
     setLanguageCount(ch, n);
-    ch.languagesKnown[n + 1] = std::string(name);
+    ch.languages.languagesKnown[n + 1] = std::string(name);
 }
 
 // Draws languages from the candidates until `languagesToPick` is used up; a language known
 // already is drawn again. Stops early only when no candidate is left to learn.
 void drawBonusLanguages(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    const auto& list = ch.bonusLanguageCandidates;
+    const auto& list = ch.work.bonusLanguageCandidates;
     auto learnable = [&] {
         return languageCount(ch) < kLanguageRoom &&
                std::any_of(list.begin(), list.end(), [&](const std::string& name) { return !knows(ch, name); });
     };
-    while (ch.languagesToPick > 0 && learnable()) {
+    while (ch.languages.languagesToPick > 0 && learnable()) {
         run.pause(1);
         const std::string& name = list[static_cast<std::size_t>(run.draw(static_cast<int>(list.size())) - 1)];
         if (knows(ch, name)) continue;
         addLanguage(ch, name);
-        --ch.languagesToPick;
+        --ch.languages.languagesToPick;
     }
 }
 
 void setCandidates(CharacterState& ch, std::span<const std::string_view> names) {
-    ch.bonusLanguageCandidates.assign(names.begin(), names.end());
+    ch.work.bonusLanguageCandidates.assign(names.begin(), names.end());
 }
 
 int rollStartingGold(GeneratorRun& run) {
     for (const GoldDice& g : kGoldDice) {
-        if (g.classes.find(run.ch.classCode) == std::string_view::npos) continue;
+        if (g.classes.find(run.ch.classes.classCode) == std::string_view::npos) continue;
         int sum = 0;
         for (int k = 0; k < g.dice; ++k) sum += run.draw(4);
         return sum * g.multiplier;
@@ -113,28 +113,28 @@ int rollStartingGold(GeneratorRun& run) {
 
 void generateLanguagesAndGold(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    if (const LanguageList& spoken = raceAutomaticLanguages(ch.raceCode); !spoken.empty()) {
+    if (const LanguageList& spoken = raceAutomaticLanguages(ch.identity.raceCode); !spoken.empty()) {
         setLanguageCount(ch, 0);
         for (std::string_view name : spoken) addLanguage(ch, name);
     }
-    if (ch.classCode == 'd') addLanguage(ch, "Druidic");
+    if (ch.classes.classCode == 'd') addLanguage(ch, "Druidic");
 
-    ch.languagesToPick = std::max(0, ch.abilityModifiers.int_);
+    ch.languages.languagesToPick = std::max(0, ch.abilities.abilityModifiers.int_);
     auto race = std::find_if(std::begin(kRaceCandidates), std::end(kRaceCandidates),
-                             [&](const RaceCandidates& r) { return r.race == ch.raceCode; });
+                             [&](const RaceCandidates& r) { return r.race == ch.identity.raceCode; });
     if (race != std::end(kRaceCandidates)) setCandidates(ch, race->candidates);
-    for (std::string_view extra : classExtras(ch.classCode)) ch.bonusLanguageCandidates.emplace_back(extra);
+    for (std::string_view extra : classExtras(ch.classes.classCode)) ch.work.bonusLanguageCandidates.emplace_back(extra);
     drawBonusLanguages(run);
 
     for (int k = 1; k <= 16; ++k)
-        if (ch.skillSlots[k].name == "Speak Language") ++ch.languagesToPick;
-    if (ch.languagesToPick > 0) {
+        if (ch.skills.skillSlots[k].name == "Speak Language") ++ch.languages.languagesToPick;
+    if (ch.languages.languagesToPick > 0) {
         setCandidates(ch, kFullList);
         drawBonusLanguages(run);
     }
 
     run.pause(1);
-    ch.goldPieces = rollStartingGold(run);
+    ch.gear.goldPieces = rollStartingGold(run);
 }
 
 }  // namespace qelm

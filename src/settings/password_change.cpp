@@ -51,12 +51,12 @@ std::string lowerCase(std::string text) {
 void DMMenuItem_117_onClick(App& app) { app.ui.openWindow("passwordChangeWindow"); }
 
 void EditText381_onChange(App& app) {
-    app.ch.typedOldPassword = lowerCase(app.ui.text("EditText381"));
+    app.ch.work.typedOldPassword = lowerCase(app.ui.text("EditText381"));
     app.ui.setEnable("PushButton384", true);
 }
 
 void PushButton384_onClick(App& app) {
-    if (passwordMatches(readStoredPassword(app), app.ch.typedOldPassword)) {
+    if (passwordMatches(readStoredPassword(app), app.ch.work.typedOldPassword)) {
         app.ui.setEnable("EditText380", true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable("EditText381", false);
@@ -66,16 +66,16 @@ void PushButton384_onClick(App& app) {
 }
 
 void EditText380_onChange(App& app) {
-    app.ch.newPassword = app.ui.text("EditText380");
+    app.ch.work.newPassword = app.ui.text("EditText380");
     app.ui.setEnable("PushButton385", true);
 }
 
 void PushButton385_onClick(App& app) {
-    if (app.ch.newPassword.empty()) {
+    if (app.ch.work.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, app.ch.newPassword)) {
+    if (!storePassword(app, app.ch.work.newPassword)) {
         app.ui.messageBox("The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
                           "Unable to Save Password");
         return;

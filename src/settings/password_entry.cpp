@@ -38,10 +38,10 @@ void Level2MenuItem_118_onClick(App& app) {
     app.ui.setText("EditText394", "");
 }
 
-void EditText394_onChange(App& app) { app.ch.enteredPassword = app.ui.text("EditText394"); }
+void EditText394_onChange(App& app) { app.ch.work.enteredPassword = app.ui.text("EditText394"); }
 
 void PushButton395_onClick(App& app) {
-    if (!passwordMatches(readStoredPassword(app), app.ch.enteredPassword)) {
+    if (!passwordMatches(readStoredPassword(app), app.ch.work.enteredPassword)) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }

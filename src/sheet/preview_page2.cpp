@@ -101,9 +101,9 @@ int wholeNumber(const App& app, const char* box) { return tk::toWhole(app.ui.num
 void fillArmorRows(App& app) {
     for (int k = 1; k <= kArmorRows; ++k) {
         const auto& cells = kArmorCells[static_cast<std::size_t>(k - 1)];
-        const bool owned = app.ch.armorOwned >= k;
-        app.ui.setText(cells[0], owned ? app.ch.armorSlots[k].name : " ");
-        app.ui.setText(cells[1], owned ? std::to_string(app.ch.armorSlots[k].armorBonus) : " ");
+        const bool owned = app.ch.gear.armorOwned >= k;
+        app.ui.setText(cells[0], owned ? app.ch.gear.armorSlots[k].name : " ");
+        app.ui.setText(cells[1], owned ? std::to_string(app.ch.gear.armorSlots[k].armorBonus) : " ");
     }
 }
 
@@ -112,15 +112,15 @@ void fillLists(App& app) {
     app.ui.clearList("page2EquipmentList");
     // Only the slots in use: a slot freed by a sale keeps its old name.
     for (int k = 1; k <= 50; ++k)
-        if (ch.purchasedItems[k].isUsed == 1) app.ui.addItem("page2EquipmentList", ch.purchasedItems[k].name);
+        if (ch.gear.purchasedItems[k].isUsed == 1) app.ui.addItem("page2EquipmentList", ch.gear.purchasedItems[k].name);
 
     app.ui.clearList("page2LanguageList");
-    const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languagesKnown.size()) - 1);
-    for (int k = 2; k <= languages + 1; ++k) app.ui.addItem("page2LanguageList", ch.languagesKnown[k]);
+    const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languages.languagesKnown.size()) - 1);
+    for (int k = 2; k <= languages + 1; ++k) app.ui.addItem("page2LanguageList", ch.languages.languagesKnown[k]);
 
     app.ui.clearList("page2SpellList");
     for (int k = 1; k <= 8; ++k) {
-        const KnownSpell& s = ch.knownSpells[k];
+        const KnownSpell& s = ch.spells.knownSpells[k];
         if (s.name.size() > 1)
             app.ui.addItem("page2SpellList", fill(k == 1 ? "%s [%d] (%s)" : "%s  [%d]  (%s)", {s.name, s.level, s.school}));
     }
@@ -134,14 +134,14 @@ void PushButton1212_onClick(App& app) {
     ui.openWindow("previewPage2Window");
 
     // Each box's change handler stores its text back into the state.
-    ui.setText("EditText1242", std::to_string(ch.heightInches));
-    ui.setText("EditText1243", std::to_string(ch.weightPounds));
-    ui.setText("EditText1244", ch.hairColor);
-    ui.setText("EditText1245", ch.eyeColor);
-    ui.setText("MleText1254", ch.unusualCharacteristic);
+    ui.setText("EditText1242", std::to_string(ch.identity.heightInches));
+    ui.setText("EditText1243", std::to_string(ch.identity.weightPounds));
+    ui.setText("EditText1244", ch.identity.hairColor);
+    ui.setText("EditText1245", ch.identity.eyeColor);
+    ui.setText("MleText1254", ch.identity.unusualCharacteristic);
 
-    const bool female = ch.gender == 'F';
-    if (!female) ch.gender = 'M';
+    const bool female = ch.identity.gender == 'F';
+    if (!female) ch.identity.gender = 'M';
     ui.setCheck("Radio1248", !female);
     ui.setCheck("Radio1249", female);
 
@@ -150,28 +150,28 @@ void PushButton1212_onClick(App& app) {
     ui.setEnable("PushButton1266", true);
 }
 
-void EditText1242_onChange(App& app) { app.ch.heightInches = wholeNumber(app, "EditText1242"); }
-void EditText1243_onChange(App& app) { app.ch.weightPounds = wholeNumber(app, "EditText1243"); }
-void EditText1244_onChange(App& app) { app.ch.hairColor = app.ui.text("EditText1244"); }
-void EditText1245_onChange(App& app) { app.ch.eyeColor = app.ui.text("EditText1245"); }
-void Radio1248_onClick(App& app) { app.ch.gender = 'M'; }
-void Radio1249_onClick(App& app) { app.ch.gender = 'F'; }
+void EditText1242_onChange(App& app) { app.ch.identity.heightInches = wholeNumber(app, "EditText1242"); }
+void EditText1243_onChange(App& app) { app.ch.identity.weightPounds = wholeNumber(app, "EditText1243"); }
+void EditText1244_onChange(App& app) { app.ch.identity.hairColor = app.ui.text("EditText1244"); }
+void EditText1245_onChange(App& app) { app.ch.identity.eyeColor = app.ui.text("EditText1245"); }
+void Radio1248_onClick(App& app) { app.ch.identity.gender = 'M'; }
+void Radio1249_onClick(App& app) { app.ch.identity.gender = 'F'; }
 
 // One draw per opening of the page: the button is enabled again by the next fill.
 void PushButton1266_onClick(App& app) {
-    app.ch.categoryRow = app.random.draw(kUnusualCharacteristicCount);
-    app.ch.unusualCharacteristic = app.rules.unusualCharacteristics[app.ch.categoryRow];
-    app.ui.setText("MleText1254", app.ch.unusualCharacteristic);
+    app.ch.work.categoryRow = app.random.draw(kUnusualCharacteristicCount);
+    app.ch.identity.unusualCharacteristic = app.rules.unusualCharacteristics[app.ch.work.categoryRow];
+    app.ui.setText("MleText1254", app.ch.identity.unusualCharacteristic);
     app.ui.setEnable("PushButton1266", false);
 }
 
-void MleText1254_onChange(App& app) { app.ch.unusualCharacteristic = app.ui.text("MleText1254"); }
+void MleText1254_onChange(App& app) { app.ch.identity.unusualCharacteristic = app.ui.text("MleText1254"); }
 
 void MleText1260_onChange(App& app) {
     CharacterState& ch = app.ch;
-    ch.characterDescription = app.ui.text("MleText1260");
-    ch.descriptionLength = static_cast<int>(ch.characterDescription.size());
-    if (ch.descriptionLength > 4) ch.hasDescription = 1;
+    ch.identity.characterDescription = app.ui.text("MleText1260");
+    ch.identity.descriptionLength = static_cast<int>(ch.identity.characterDescription.size());
+    if (ch.identity.descriptionLength > 4) ch.identity.hasDescription = 1;
 }
 
 void PushButton1255_onClick(App& app) {

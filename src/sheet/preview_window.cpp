@@ -224,7 +224,7 @@ void MenuItem_1704_onClick(App& app) {
     app.ui.closeWindow("characterPreviewWindow");
 }
 
-void EditText1211_onChange(App& app) { app.ch.characterName = app.ui.text("EditText1211"); }
+void EditText1211_onChange(App& app) { app.ch.identity.characterName = app.ui.text("EditText1211"); }
 
 WindowModule characterPreviewModule() { return {controls(), setup, kHandlers}; }
 

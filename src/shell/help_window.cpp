@@ -71,9 +71,9 @@ const std::vector<std::string>& helpTopicRows() {
 void MenuItem_114_onClick(App& app) { app.ui.openWindow("helpWindow"); }
 
 void List512_onChange(App& app) {
-    app.ch.categoryRow = app.ui.chosenRow("List512");
+    app.ch.work.categoryRow = app.ui.chosenRow("List512");
     for (const TopicText& topic : kTopicTexts) {
-        if (topic.row == app.ch.categoryRow) app.ui.setText("helpTopicText", topic.text);
+        if (topic.row == app.ch.work.categoryRow) app.ui.setText("helpTopicText", topic.text);
     }
 }
 

@@ -132,16 +132,16 @@ constexpr std::array<std::string_view, 5> kStepButtons{"PushButton27", "PushButt
 // The windows each step works in, and the flag its finish sets.
 struct StepWindows {
     std::string_view button;
-    int CharacterState::*done;
+    StateField<int> done;
     std::vector<std::string_view> windows;
 };
 
 const std::vector<StepWindows>& stepWindows() {
     static const std::vector<StepWindows> steps{
-        {"PushButton18", &CharacterState::stepOneDone, {"tapestryWindow"}},
-        {"PushButton27", &CharacterState::stepTwoDone, {"abilityClassWindow"}},
-        {"PushButton24", &CharacterState::stepThreeDone, {"skillWindow", "featWindow"}},
-        {"PushButton26", &CharacterState::stepFourDone,
+        {"PushButton18", stateField<&CharacterState::progress, &Progress::stepOneDone>, {"tapestryWindow"}},
+        {"PushButton27", stateField<&CharacterState::progress, &Progress::stepTwoDone>, {"abilityClassWindow"}},
+        {"PushButton24", stateField<&CharacterState::progress, &Progress::stepThreeDone>, {"skillWindow", "featWindow"}},
+        {"PushButton26", stateField<&CharacterState::progress, &Progress::stepFourDone>,
          {"startingMoneyWindow", "purchaseMenuWindow", "weaponShopWindow", "armorShopWindow", "equipmentShopWindow",
           "spellChoiceWindow"}},
     };
@@ -153,7 +153,7 @@ const std::vector<StepWindows>& stepWindows() {
 void stepWindowClosedByUser(App& app, std::string_view window) {
     for (const StepWindows& step : stepWindows()) {
         if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
-        if (app.ch.*step.done == 1) return;
+        if (app.ch->*step.done == 1) return;
         for (std::string_view other : step.windows)
             if (app.ui.isOpen(other)) return;  // the step goes on in its other window
         app.ui.setEnable(step.button, true);
@@ -171,14 +171,14 @@ void PushButton18_onClick(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow("tapestryWindow");
-    replaceRows(app, "List49", raceRows(app.ch.dmRestrictions.allowOptionalRaces));
-    if (app.ch.charactersBegun > 0) {
+    replaceRows(app, "List49", raceRows(app.ch.progress.dmRestrictions.allowOptionalRaces));
+    if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {"EditText45", "EditText44", "tapestryCurrentNameText", "tapestryCurrentAgeText",
                                       "tapestryCurrentRaceText"})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
-    app.ch.rollsRemaining = app.ch.dmRestrictions.maxRerolls;
+    app.ch.abilities.rollsRemaining = app.ch.progress.dmRestrictions.maxRerolls;
     app.ui.setEnable("PushButton28", false);
     app.ui.setEnable("PushButton18", false);
 }
@@ -189,11 +189,11 @@ void PushButton18_onKeyPress(App& app) {
 }
 
 void PushButton27_onClick(App& app) {
-    if (refused(app, app.ch.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
+    if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
     readDmRestrictions(app, 8);
     app.ui.openWindow("abilityClassWindow");
-    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.dmRestrictions.maxAbilityScore);
-    applyMethods(app, methodRow(app.ch.dmRestrictions.abilityMethods));
+    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.progress.dmRestrictions.maxAbilityScore);
+    applyMethods(app, methodRow(app.ch.progress.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable("PushButton27", false);
     for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
@@ -203,7 +203,7 @@ void PushButton27_onClick(App& app) {
 }
 
 void PushButton24_onClick(App& app) {
-    if (refused(app, app.ch.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
+    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
     app.ui.setEnable("PushButton24", false);
@@ -211,10 +211,10 @@ void PushButton24_onClick(App& app) {
 }
 
 void PushButton26_onClick(App& app) {
-    if (refused(app, app.ch.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
+    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
-    app.ui.openWindow(app.ch.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
+    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
     prepareStepFour(app);
     app.ui.setEnable("PushButton26", false);
 }

@@ -85,18 +85,18 @@ ArmorSlot freedSlot() {
 // Lists the names of the used slots, 1 to armorOwned, in slot order.
 void listOwnedArmor(App& app) {
     app.ui.clearList("List622");
-    for (int k = 1; k <= app.ch.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem("List622", app.ch.armorSlots[k].name);
+    for (int k = 1; k <= app.ch.gear.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem("List622", app.ch.gear.armorSlots[k].name);
 }
 
 bool ownsKind(const CharacterState& ch, char kind) {
-    for (const ArmorSlot& slot : ch.armorSlots)
+    for (const ArmorSlot& slot : ch.gear.armorSlots)
         if (slot.isUsed == 1 && slot.kind == kind) return true;
     return false;
 }
 
 // The first slot, 1 to 6, whose mark is `mark`; nullptr when none.
 const ArmorSlot* primary(const CharacterState& ch, int mark) {
-    for (const ArmorSlot& slot : ch.armorSlots)
+    for (const ArmorSlot& slot : ch.gear.armorSlots)
         if (slot.equippedAs == mark) return &slot;
     return nullptr;
 }
@@ -104,25 +104,25 @@ const ArmorSlot* primary(const CharacterState& ch, int mark) {
 void recomputeArmorClass(App& app) {
     CharacterState& ch = app.ch;
     const ArmorSlot* armor = primary(ch, 1);
-    ch.primaryArmorBonus = armor ? armor->armorBonus : 0;
-    ch.acDexBonus = armor ? armor->maxDex : 99;
+    ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
+    ch.combat.acDexBonus = armor ? armor->maxDex : 99;
     app.ui.setText("armorPrimaryArmorText", armor ? armor->name : "");
     const ArmorSlot* shield = primary(ch, 2);
-    ch.primaryShieldBonus = shield ? shield->armorBonus : 0;
+    ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
     app.ui.setText("armorPrimaryShieldText", shield ? shield->name : "");
-    if (ch.abilityModifiers.dex <= ch.acDexBonus) ch.acDexBonus = ch.abilityModifiers.dex;
-    if (ch.classCode == 'm') ch.armorClass = ch.abilityModifiers.wis;
-    ch.acBonusSum = ch.primaryArmorBonus + ch.primaryShieldBonus + ch.acDexBonus + ch.sizeModifier;
-    ch.armorClass = 10 + ch.acBonusSum + ch.armorClass;
-    ch.armorAndShieldBonus = ch.primaryArmorBonus + ch.primaryShieldBonus;
-    app.ui.setText("armorTotalAcText", numberText(ch.armorClass));
+    if (ch.abilities.abilityModifiers.dex <= ch.combat.acDexBonus) ch.combat.acDexBonus = ch.abilities.abilityModifiers.dex;
+    if (ch.classes.classCode == 'm') ch.combat.armorClass = ch.abilities.abilityModifiers.wis;
+    ch.gear.acBonusSum = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus + ch.combat.acDexBonus + ch.identity.sizeModifier;
+    ch.combat.armorClass = 10 + ch.gear.acBonusSum + ch.combat.armorClass;
+    ch.combat.armorAndShieldBonus = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus;
+    app.ui.setText("armorTotalAcText", numberText(ch.combat.armorClass));
 }
 
 void List621_onChange(App& app) {
-    app.ch.selectedArmor.name = "    ";
+    app.ch.work.selectedArmor.name = "    ";
     app.ui.setEnable(kBuy, false);
-    app.ch.categoryRow = app.ui.chosenRow("List621");
-    auto entries = armorCategoryEntries(app.ch.categoryRow);
+    app.ch.work.categoryRow = app.ui.chosenRow("List621");
+    auto entries = armorCategoryEntries(app.ch.work.categoryRow);
     if (entries.empty()) return;
     std::vector<std::string> texts;
     for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
@@ -133,10 +133,10 @@ void List621_onChange(App& app) {
 void List620_onChange(App& app) {
     CharacterState& ch = app.ch;
     app.ui.setEnable(kBuy, true);
-    ch.itemRow = app.ui.chosenRow("List620");
+    ch.work.itemRow = app.ui.chosenRow("List620");
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(ch, app.ui.chosenRow("List621"), ch.itemRow);
-    const ArmorPiece& p = ch.selectedArmor;
+    chooseArmor(ch, app.ui.chosenRow("List621"), ch.work.itemRow);
+    const ArmorPiece& p = ch.work.selectedArmor;
     app.ui.setText("armorNameText", p.name);
     app.ui.setText("armorBonusText", numberText(p.armorBonus));
     app.ui.setText("armorMaxDexText", numberText(p.maxDex));
@@ -147,7 +147,7 @@ void List620_onChange(App& app) {
 }
 
 void List622_onChange(App& app) {
-    app.ch.entryRow = app.ui.chosenRow("List622");
+    app.ch.work.entryRow = app.ui.chosenRow("List622");
     app.ui.setEnable(kSell, true);
     app.ui.setEnable("PushButton627", true);
 }
@@ -165,8 +165,8 @@ constexpr std::array kSpikeRules = {
 
 void PushButton625_onClick(App& app) {
     CharacterState& ch = app.ch;
-    const ArmorPiece& piece = ch.selectedArmor;
-    if (ch.goldPieces < piece.price) {
+    const ArmorPiece& piece = ch.work.selectedArmor;
+    if (ch.gear.goldPieces < piece.price) {
         app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
         return;
     }
@@ -183,64 +183,64 @@ void PushButton625_onClick(App& app) {
     }
     if (piece.name.empty() || piece.name.front() == ' ') return;
     int k = 1;
-    while (k <= kArmorSlots && ch.armorSlots[k].isUsed == 1) ++k;
+    while (k <= kArmorSlots && ch.gear.armorSlots[k].isUsed == 1) ++k;
     if (k > kArmorSlots) {
         app.ui.messageBox("You can only purchase up to six pieces of armor.", "Unable to purchase armor.");
         return;
     }
-    ArmorSlot& slot = ch.armorSlots[k];
+    ArmorSlot& slot = ch.gear.armorSlots[k];
     static_cast<ArmorPiece&>(slot) = piece;
     slot.isUsed = 1;
-    ++ch.armorOwned;
-    ch.goldPieces -= piece.price;
-    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    ++ch.gear.armorOwned;
+    ch.gear.goldPieces -= piece.price;
+    app.ui.setText("armorGoldText", numberText(ch.gear.goldPieces));
     listOwnedArmor(app);
 }
 
 void PushButton626_onClick(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.armorOwned < 1) {
+    if (ch.gear.armorOwned < 1) {
         app.ui.messageBox("You do not have any armor to sell.", "Unable to sell armor");
         app.ui.setEnable(kSell, false);
         return;
     }
     app.ui.setEnable(kSell, false);
     int row = app.ui.chosenRow("List622");
-    ch.entryRow = row;
-    if (row < 1 || row > kArmorSlots || ch.armorSlots[row].isUsed != 1) return;
+    ch.work.entryRow = row;
+    if (row < 1 || row > kArmorSlots || ch.gear.armorSlots[row].isUsed != 1) return;
     // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
-    ch.acBonusSum = 0;
-    ch.armorClass = 0;
-    ch.goldPieces += ch.armorSlots[row].price;
-    ch.armorSlots[row] = freedSlot();
-    --ch.armorOwned;
+    ch.gear.acBonusSum = 0;
+    ch.combat.armorClass = 0;
+    ch.gear.goldPieces += ch.gear.armorSlots[row].price;
+    ch.gear.armorSlots[row] = freedSlot();
+    --ch.gear.armorOwned;
     app.ui.deleteRow("List622", row);
-    app.ui.setText("armorGoldText", numberText(ch.goldPieces));
+    app.ui.setText("armorGoldText", numberText(ch.gear.goldPieces));
     for (int j = 1; j < kArmorSlots; ++j) {
-        if (ch.armorSlots[j].isUsed != 1 && ch.armorSlots[j + 1].isUsed == 1) {
-            ch.armorSlots[j] = ch.armorSlots[j + 1];
-            ch.armorSlots[j + 1] = freedSlot();
+        if (ch.gear.armorSlots[j].isUsed != 1 && ch.gear.armorSlots[j + 1].isUsed == 1) {
+            ch.gear.armorSlots[j] = ch.gear.armorSlots[j + 1];
+            ch.gear.armorSlots[j + 1] = freedSlot();
         }
     }
-    if (ch.armorOwned == 0) return;
+    if (ch.gear.armorOwned == 0) return;
     listOwnedArmor(app);
     recomputeArmorClass(app);
 }
 
 void PushButton627_onClick(App& app) {
     CharacterState& ch = app.ch;
-    ch.acBonusSum = 0;
-    ch.armorClass = 0;
+    ch.gear.acBonusSum = 0;
+    ch.combat.armorClass = 0;
     // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
     // that refilled the list may name another piece.
     int k = app.ui.chosenRow("List622");
-    ch.entryRow = k;
+    ch.work.entryRow = k;
     if (k >= 1 && k <= kArmorSlots) {
-        int mark = ch.armorSlots[k].kind == 'a' ? 1 : ch.armorSlots[k].kind == 's' ? 2 : 0;
+        int mark = ch.gear.armorSlots[k].kind == 'a' ? 1 : ch.gear.armorSlots[k].kind == 's' ? 2 : 0;
         if (mark != 0)
-            for (ArmorSlot& slot : ch.armorSlots)
+            for (ArmorSlot& slot : ch.gear.armorSlots)
                 if (slot.equippedAs == mark) slot.equippedAs = 0;
-        ch.armorSlots[k].equippedAs = mark;
+        ch.gear.armorSlots[k].equippedAs = mark;
     }
     recomputeArmorClass(app);
 }
@@ -248,7 +248,7 @@ void PushButton627_onClick(App& app) {
 void PushButton659_onClick(App& app) {
     app.ui.closeWindow("armorShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
 }
 
 void setup(App& app) {
@@ -272,7 +272,7 @@ constexpr std::array kHandlers = {
 void openArmorShop(App& app) {
     app.ui.openWindow("armorShopWindow");
     showMoney(app, "armorGoldText", "armorSilverText", "armorCopperText");
-    if (app.ch.charactersBegun > 0) {
+    if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {"armorPrimaryArmorText", "armorTotalAcText", "armorPrimaryShieldText"})
             app.ui.setText(text, "");
         listOwnedArmor(app);

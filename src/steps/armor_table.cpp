@@ -57,7 +57,7 @@ const ArmorEntry* findArmor(int category, int position) {
 }
 
 void chooseArmor(CharacterState& ch, int category, int position) {
-    ArmorPiece& piece = ch.selectedArmor;
+    ArmorPiece& piece = ch.work.selectedArmor;
     piece.name = "    ";
     piece.isProficient = 99;
     const ArmorEntry* e = findArmor(category, position);
@@ -70,7 +70,7 @@ void chooseArmor(CharacterState& ch, int category, int position) {
     piece.weight = e->weight;
     piece.price = e->price;
     piece.kind = e->kind;
-    if (e->flag > 0) piece.isProficient = ch.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
+    if (e->flag > 0) piece.isProficient = ch.gear.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
 }
 
 std::string_view proficiencyText(int isProficient) {

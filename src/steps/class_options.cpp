@@ -15,53 +15,53 @@ namespace cc = class_controls;
 void chooseDomain(App& app, int slot) {
     CharacterState& ch = app.ch;
     std::string_view list = slot == 1 ? cc::kDomain1 : cc::kDomain2;
-    int& index = slot == 1 ? ch.domain1Index : ch.domain2Index;
-    char& code = slot == 1 ? ch.domainCode1 : ch.domainCode2;
-    std::string& name = slot == 1 ? ch.domainName1 : ch.domainName2;
-    int& optionChosen = slot == 1 ? ch.classOption1Chosen : ch.classOption2Chosen;
+    int& index = slot == 1 ? ch.work.domain1Index : ch.work.domain2Index;
+    char& code = slot == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2;
+    std::string& name = slot == 1 ? ch.classes.domainName1 : ch.classes.domainName2;
+    int& optionChosen = slot == 1 ? ch.work.classOption1Chosen : ch.work.classOption2Chosen;
 
     index = app.ui.chosenRow(list);
     if (index >= 1 && index <= static_cast<int>(kDomains.size())) {
         const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
         code = d.code;
-        ch.domainPowers[slot] = std::string(d.power);
+        ch.classes.domainPowers[slot] = std::string(d.power);
         name = std::string(d.name);
     }
     optionChosen = 1;
     // The deity weapon goes with War, in either list.
-    app.ui.setEnable(cc::kDeityWeapons, ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain);
+    app.ui.setEnable(cc::kDeityWeapons, ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
 }
 
 void List424_onClick(App& app) { app.ui.refreshWindow(cc::kWindow); }
 
-void EditText256_onChange(App& app) { app.ch.deityName = app.ui.text(cc::kDeityName); }
+void EditText256_onChange(App& app) { app.ch.identity.deityName = app.ui.text(cc::kDeityName); }
 
 void List603_onChange(App& app) {
     auto& row = app.rules.weaponProficiencyByClass.bard;
     for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc::kBardWeapons);
-    app.ch.knownEntryRow = chosen;
+    app.ch.work.knownEntryRow = chosen;
     if (chosen >= 1 && chosen <= static_cast<int>(kBardWeapons.size()))
         row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
 }
 
-void List1203_onChange(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc::kMonkFeats); }
+void List1203_onChange(App& app) { app.ch.classes.monkBonusFeat = app.ui.chosenRow(cc::kMonkFeats); }
 
 void EditText313_onClick(App& app) {
-    app.ch.classOption2Chosen = 1;
-    app.ch.classOption1Chosen = 1;
+    app.ch.work.classOption2Chosen = 1;
+    app.ch.work.classOption1Chosen = 1;
 }
 
 void EditText313_onChange(App& app) {
     EditText313_onClick(app);
-    app.ch.favoredEnemy = app.ui.text(cc::kFavoredEnemy);
+    app.ch.identity.favoredEnemy = app.ui.text(cc::kFavoredEnemy);
 }
 
 namespace {
 void showSpecialisation(App& app, bool on) {
     for (std::string_view list : {cc::kSpecializations, cc::kOpposition1, cc::kOpposition2})
         app.ui.setEnable(list, on);
-    app.ch.isSpecialistWizard = on ? 1 : 0;
+    app.ch.classes.isSpecialistWizard = on ? 1 : 0;
     app.ui.setText(cc::kSpecialistText, on ? "Yes" : "No");
 }
 }  // namespace
@@ -76,8 +76,8 @@ void PushButton755_onClick(App& app) {
 
 void PushButton756_onClick(App& app) { showSpecialisation(app, false); }
 
-void List389_onClick(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc::kSpecializations); }
-void List749_onChange(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc::kOpposition1); }
-void List751_onClick(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc::kOpposition2); }
+void List389_onClick(App& app) { app.ch.work.specializationIndex = app.ui.chosenRow(cc::kSpecializations); }
+void List749_onChange(App& app) { app.ch.work.opposition1Index = app.ui.chosenRow(cc::kOpposition1); }
+void List751_onClick(App& app) { app.ch.work.opposition2Index = app.ui.chosenRow(cc::kOpposition2); }
 
 }  // namespace qelm

@@ -30,7 +30,7 @@ constexpr std::array kControls = {
 };
 
 void PushButton537_onClick(App& app) {
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
     app.ui.closeWindow("purchaseMenuWindow");
     app.ui.refreshWindow("mainWindow");
 }

@@ -59,10 +59,10 @@ public:
     // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
     void scores(const std::array<int, 6>& totals) {
         for (int k = 1; k <= 6; ++k) {
-            app.ch.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
-            app.ch.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
+            app.ch.abilities.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
+            app.ch.abilities.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
         }
-        app.ch.scoresGenerated = 1;
+        app.ch.abilities.scoresGenerated = 1;
     }
 
     void click(const char* control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
@@ -113,15 +113,15 @@ struct ClassStepTwo : ::testing::Test, Bench {};
 TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     tab('b');
     tab('w');
-    EXPECT_EQ(app.ch.classCode, 'w');
-    EXPECT_EQ(app.ch.className, "Wizard");
-    EXPECT_EQ(app.ch.classChosen, 1);
+    EXPECT_EQ(app.ch.classes.classCode, 'w');
+    EXPECT_EQ(app.ch.classes.className, "Wizard");
+    EXPECT_EQ(app.ch.work.classChosen, 1);
     EXPECT_EQ(app.ui.text("classWizardRecommendationText"), "");
     EXPECT_EQ(app.ui.text("classBarbarianRecommendationText"), "");
 }
 
 TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
-    app.ch.raceCode = 'h';
+    app.ch.identity.raceCode = 'h';
     scores({16, 10, 11, 10, 16, 9});
     tab('b');
     tab('c');
@@ -138,10 +138,10 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
 
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
     tab('p');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.alignmentChosen, 0);
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.work.alignmentChosen, 0);
     tab('f');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
 
 TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
@@ -150,11 +150,11 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
     EXPECT_EQ(app.ui.rowText("List1203", 1), "Improved Grapple");
     EXPECT_EQ(app.ui.rowText("List1203", 2), "Stunning Fist");
     choose("List1203", 2);
-    EXPECT_EQ(app.ch.monkBonusFeat, 2);
+    EXPECT_EQ(app.ch.classes.monkBonusFeat, 2);
     tab('m');
     EXPECT_EQ(app.ui.getCount("List1203"), 2);
     EXPECT_EQ(app.ui.chosenRow("List1203"), 0);
-    EXPECT_EQ(app.ch.monkBonusFeat, 0);
+    EXPECT_EQ(app.ch.classes.monkBonusFeat, 0);
 }
 
 // --- class options ----------------------------------------------------------------------------
@@ -162,33 +162,33 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
 TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
     choose("List243", 4);
-    EXPECT_EQ(app.ch.alignment, "Chaotic Neutral");
-    EXPECT_EQ(app.ch.alignmentRow, 4);
-    EXPECT_EQ(app.ch.alignmentChosen, 1);
+    EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
+    EXPECT_EQ(app.ch.work.alignmentRow, 4);
+    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
     tab('p');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.alignmentChosen, 1);
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled("classClericDeityWeaponList"));
     chooseText("List424", "War");
-    EXPECT_EQ(app.ch.domain1Index, 21);
-    EXPECT_EQ(app.ch.domainCode1, 'w');
-    EXPECT_EQ(app.ch.domainName1, "War");
-    EXPECT_EQ(app.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.ch.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.classOption2Chosen, 0);
+    EXPECT_EQ(app.ch.work.domain1Index, 21);
+    EXPECT_EQ(app.ch.classes.domainCode1, 'w');
+    EXPECT_EQ(app.ch.classes.domainName1, "War");
+    EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
+    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 0);
     chooseText("List425", "Water");
-    EXPECT_EQ(app.ch.domain2Index, 22);
-    EXPECT_EQ(app.ch.domainCode2, 'v');
-    EXPECT_EQ(app.ch.domainName2, "Water");
-    EXPECT_EQ(app.ch.domainPowers[2],
+    EXPECT_EQ(app.ch.work.domain2Index, 22);
+    EXPECT_EQ(app.ch.classes.domainCode2, 'v');
+    EXPECT_EQ(app.ch.classes.domainName2, "Water");
+    EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.ch.classOption2Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
     chooseText("List425", "Trickery");
-    EXPECT_EQ(app.ch.domainCode2, 't');
+    EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
 
 TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
@@ -220,14 +220,14 @@ TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     tab('c');
     ASSERT_TRUE(app.ui.userType("EditText256", "Pelor the Bright"));
-    EXPECT_EQ(app.ch.deityName, "Pelor the Bright");
+    EXPECT_EQ(app.ch.identity.deityName, "Pelor the Bright");
     tab('r');
     click("EditText313");
-    EXPECT_EQ(app.ch.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.classOption2Chosen, 1);
-    EXPECT_EQ(app.ch.favoredEnemy, " ");
+    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType("EditText313", "Orcs"));
-    EXPECT_EQ(app.ch.favoredEnemy, "Orcs");
+    EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
 }
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
@@ -238,7 +238,7 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     choose("List603", 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
-    EXPECT_EQ(app.ch.knownEntryRow, 9);
+    EXPECT_EQ(app.ch.work.knownEntryRow, 9);
     choose("List603", 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
@@ -253,7 +253,7 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
     for (const char* list : {"List389", "List749", "List751"}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
     click("PushButton755");
-    EXPECT_EQ(app.ch.isSpecialistWizard, 1);
+    EXPECT_EQ(app.ch.classes.isSpecialistWizard, 1);
     EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "Yes");
     ASSERT_EQ(app.ui.getCount("List389"), 8);
     EXPECT_EQ(app.ui.rowText("List389", 3), "Divination");
@@ -267,20 +267,20 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText("List749", "Enchantment");
     chooseText("List751", "Necromancy");
     chooseText("List389", "Enchantment");
-    EXPECT_EQ(app.ch.opposition1Index, 3);
-    EXPECT_EQ(app.ch.opposition2Index, 6);
-    EXPECT_EQ(app.ch.specializationIndex, 4);
+    EXPECT_EQ(app.ch.work.opposition1Index, 3);
+    EXPECT_EQ(app.ch.work.opposition2Index, 6);
+    EXPECT_EQ(app.ch.work.specializationIndex, 4);
     click("PushButton756");
-    EXPECT_EQ(app.ch.isSpecialistWizard, 0);
+    EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text("classSpecialistWizardText"), "No");
     EXPECT_FALSE(app.ui.isEnabled("List389"));
-    EXPECT_EQ(app.ch.opposition1Index, 3);
-    EXPECT_EQ(app.ch.specializationIndex, 4);
+    EXPECT_EQ(app.ch.work.opposition1Index, 3);
+    EXPECT_EQ(app.ch.work.specializationIndex, 4);
     // A second Specialize refills the lists; the rows stored stay.
     click("PushButton755");
     EXPECT_EQ(app.ui.getCount("List389"), 8);
     EXPECT_EQ(app.ui.chosenRow("List749"), 0);
-    EXPECT_EQ(app.ch.opposition2Index, 6);
+    EXPECT_EQ(app.ch.work.opposition2Index, 6);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------
@@ -298,7 +298,7 @@ public:
         c.setup(*this);
         auto refusal = finish();
         EXPECT_EQ(refusal, c.expected) << c.what << ": got " << (refusal ? refusal->text : "success");
-        EXPECT_EQ(app.ch.stepTwoDone, c.expected ? 0 : 1) << c.what;
+        EXPECT_EQ(app.ch.progress.stepTwoDone, c.expected ? 0 : 1) << c.what;
         EXPECT_EQ(app.ui.isOpen("abilityClassWindow"), c.expected.has_value()) << c.what;
     }
     void fine() { scores({12, 12, 12, 12, 12, 12}); }
@@ -332,7 +332,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"no class chosen", [](FinishBench& t) { t.fine(); }, rf::kIncomplete},
         {"a barbarian with no alignment", [](FinishBench& t) {
              t.fine();
-             t.app.ch.stepTwoDone = 1;
+             t.app.ch.progress.stepTwoDone = 1;
              t.tab('b');
          }, rf::kIncomplete},
         {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
@@ -357,7 +357,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              t.fine();
              t.tab('c');
              t.choose("List252", 1);
-             t.app.ch.domainCode1 = t.app.ch.domainCode2 = 'z';
+             t.app.ch.classes.domainCode1 = t.app.ch.classes.domainCode2 = 'z';
          }, rf::kIncomplete},
         {"a cleric with one domain", [](FinishBench& t) {
              t.fine();
@@ -415,12 +415,12 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a class chosen before New Character", [](FinishBench& t) {
              t.fine();
              t.readyClass('f');
-             t.app.ch.classCode = 'z';
+             t.app.ch.classes.classCode = 'z';
          }, rf::kNoClass},
         {"no class and no alignment list used after a paladin", [](FinishBench& t) {
              t.fine();
              t.tab('p');
-             t.app.ch.classCode = 'z';
+             t.app.ch.classes.classCode = 'z';
          }, rf::kIncomplete},
         {"a paladin who never saw an alignment list", [](FinishBench& t) {
              t.fine();
@@ -445,12 +445,12 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     fine();
     tab('b');
     ASSERT_EQ(finish(), rf::kIncomplete);
-    EXPECT_EQ(app.ch.featsTaken, 0);
-    EXPECT_EQ(app.ch.featSlots[1].code, 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 0);
+    EXPECT_EQ(app.ch.feats.featSlots[1].code, 0);
     choose("List243", 1);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
-    EXPECT_EQ(app.ch.featsTaken, 5);
+    EXPECT_EQ(app.ch.feats.featsTaken, 5);
 }
 
 TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
@@ -458,9 +458,9 @@ TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
     readyClass('w');
     specialist("Enchantment", "Evocation", "Divination");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.oppositionSchool1, "Enchantment");
-    EXPECT_EQ(app.ch.oppositionSchool2, "Evocation");
-    EXPECT_EQ(app.ch.specializationSchool, "Divination");
+    EXPECT_EQ(app.ch.classes.oppositionSchool1, "Enchantment");
+    EXPECT_EQ(app.ch.classes.oppositionSchool2, "Evocation");
+    EXPECT_EQ(app.ch.classes.specializationSchool, "Divination");
 }
 
 // --- level-one class data ------------------------------------------------------------------
@@ -520,35 +520,35 @@ class LevelOneBench : public FinishBench {
 public:
     void check(const LevelOne& e) {
         const std::string who = std::string(qelm::findClass(e.classCode)->name);
-        app.ch.raceCode = 'o';
+        app.ch.identity.raceCode = 'o';
         scores({13, 12, 14, 10, 10, 10});
         readyClass(e.classCode);
         ASSERT_EQ(finish(), std::nullopt) << who;
         const qelm::CharacterState& ch = app.ch;
-        EXPECT_EQ(ch.className, who);
-        EXPECT_EQ(ch.hitPoints, e.hitPoints) << who;
-        EXPECT_EQ(ch.initiative, 1) << who;
-        EXPECT_EQ(ch.baseAttackBonus, e.baseAttack) << who;
-        EXPECT_EQ(ch.canTurnUndead, e.turnsUndead) << who;
+        EXPECT_EQ(ch.classes.className, who);
+        EXPECT_EQ(ch.combat.hitPoints, e.hitPoints) << who;
+        EXPECT_EQ(ch.combat.initiative, 1) << who;
+        EXPECT_EQ(ch.combat.baseAttackBonus, e.baseAttack) << who;
+        EXPECT_EQ(ch.classes.canTurnUndead, e.turnsUndead) << who;
         std::vector<std::string> slots;
         for (int k = 1; k <= 10; ++k)
-            if (ch.featSlots[k].code != 0) slots.push_back(ch.featSlots[k].name + "/" + std::to_string(ch.featSlots[k].code));
+            if (ch.feats.featSlots[k].code != 0) slots.push_back(ch.feats.featSlots[k].name + "/" + std::to_string(ch.feats.featSlots[k].code));
         EXPECT_EQ(slots, e.slots) << who;
-        EXPECT_EQ(ch.featsTaken, static_cast<int>(e.slots.size())) << who;
-        EXPECT_EQ(ch.featsToChoose, e.featsToChoose) << who;
-        EXPECT_EQ(ch.featsAllowed, e.featsToChoose + ch.featsTaken) << who;
+        EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
+        EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
+        EXPECT_EQ(ch.feats.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
         std::set<int> flags;
         for (int k = 1; k <= 115; ++k)
-            if (ch.featFlags[k] != 0) flags.insert(k);
+            if (ch.feats.featFlags[k] != 0) flags.insert(k);
         EXPECT_EQ(flags, e.featFlags) << who;
         std::string armour;
-        for (int k = 1; k <= 18; ++k) armour += ch.armorProficiencyFlags[k] ? '1' : '0';
+        for (int k = 1; k <= 18; ++k) armour += ch.gear.armorProficiencyFlags[k] ? '1' : '0';
         EXPECT_EQ(armour, e.armour) << who;
-        EXPECT_EQ(std::count(ch.characterClassSkills.begin(), ch.characterClassSkills.end(), 1), e.classSkills) << who;
-        EXPECT_EQ(ch.combinedClassSkills, ch.characterClassSkills) << who;
-        EXPECT_EQ(std::count(ch.weaponFocusFlags.begin(), ch.weaponFocusFlags.end(), 1), 0) << who;
-        EXPECT_EQ(ch.armorClass, 0);
-        EXPECT_EQ(ch.spellsLeftLevel0 + ch.spellsLeftLevel1 + ch.intSpellBonus, 0);
+        EXPECT_EQ(std::count(ch.skills.characterClassSkills.begin(), ch.skills.characterClassSkills.end(), 1), e.classSkills) << who;
+        EXPECT_EQ(ch.skills.combinedClassSkills, ch.skills.characterClassSkills) << who;
+        EXPECT_EQ(std::count(ch.feats.weaponFocusFlags.begin(), ch.feats.weaponFocusFlags.end(), 1), 0) << who;
+        EXPECT_EQ(ch.combat.armorClass, 0);
+        EXPECT_EQ(ch.spells.spellsLeftLevel0 + ch.spells.spellsLeftLevel1 + ch.spells.intSpellBonus, 0);
     }
 };
 
@@ -562,23 +562,23 @@ TEST_F(LevelOneTests, EveryClassOfAHalfOrc) {
 }
 
 TEST_F(LevelOneTests, WorkedExampleAndHumanFighter) {
-    app.ch.raceCode = 'h';
+    app.ch.identity.raceCode = 'h';
     scores({13, 12, 14, 10, 10, 10});
     readyClass('f');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featsToChoose, 3);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(app.ch.featsAllowed, 10);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 3);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 10);
 }
 
 TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
-    app.ch.raceCode = 'e';
+    app.ch.identity.raceCode = 'e';
     scores({10, 10, 3, 10, 10, 10});  // Constitution modifier -4
     readyClass('s');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.hitPoints, 1);
-    EXPECT_EQ(app.ch.featsToChoose, 1);
-    EXPECT_EQ(app.ch.featsAllowed, 2);
+    EXPECT_EQ(app.ch.combat.hitPoints, 1);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 1);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 2);
 }
 
 TEST_F(LevelOneTests, StunningFistMonk) {
@@ -586,32 +586,32 @@ TEST_F(LevelOneTests, StunningFistMonk) {
     readyClass('m');
     choose("List1203", 2);
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[2].name, "Stunning Fist");
-    EXPECT_EQ(app.ch.featSlots[2].code, 99);
-    EXPECT_EQ(app.ch.featFlags[38], 1);
-    EXPECT_EQ(app.ch.featFlags[35], 0);
+    EXPECT_EQ(app.ch.feats.featSlots[2].name, "Stunning Fist");
+    EXPECT_EQ(app.ch.feats.featSlots[2].code, 99);
+    EXPECT_EQ(app.ch.feats.featFlags[38], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[35], 0);
 }
 
 TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
-    app.ch.raceCode = 'd';
+    app.ch.identity.raceCode = 'd';
     scores({12, 12, 12, 12, 14, 12});
     readyClass('c');
     chooseText("List425", "War");
     chooseText("classClericDeityWeaponList", "Longsword");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[6].name, "Martial Weapon Proficiency");
-    EXPECT_EQ(app.ch.featSlots[6].code, 22);
-    EXPECT_EQ(app.ch.featSlots[7].name, "Weapon Focus");
-    EXPECT_EQ(app.ch.featSlots[7].code, 46);
-    EXPECT_EQ(app.ch.featSlots[8].code, 0);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(app.ch.featsToChoose, 2);
-    EXPECT_EQ(app.ch.featsAllowed, 9);
-    EXPECT_EQ(app.ch.featFlags[44], 1);
-    EXPECT_EQ(app.ch.featFlags[89], 1);
-    EXPECT_EQ(app.ch.weaponFocusFlags[28], 1);
+    EXPECT_EQ(app.ch.feats.featSlots[6].name, "Martial Weapon Proficiency");
+    EXPECT_EQ(app.ch.feats.featSlots[6].code, 22);
+    EXPECT_EQ(app.ch.feats.featSlots[7].name, "Weapon Focus");
+    EXPECT_EQ(app.ch.feats.featSlots[7].code, 46);
+    EXPECT_EQ(app.ch.feats.featSlots[8].code, 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 2);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 9);
+    EXPECT_EQ(app.ch.feats.featFlags[44], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[89], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.cleric[28], 1);
-    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 1);
+    EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
 }
 
 TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
@@ -619,8 +619,8 @@ TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     readyClass('c');
     chooseText("List424", "War");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 0);
     const auto& cleric = app.rules.weaponProficiencyByClass.cleric;
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
@@ -648,11 +648,11 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
         t.chooseText("List425", c.domain);
         if (c.deityWeapon) t.chooseText("classClericDeityWeaponList", c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
-        if (c.focusFromFeatsWindow) t.app.ch.featSlots[t.app.ch.featsTaken + 1] = {"Weapon Focus", 46};
+        if (c.focusFromFeatsWindow) t.app.ch.feats.featSlots[t.app.ch.feats.featsTaken + 1] = {"Weapon Focus", 46};
         t.app.ui.openWindow("startingMoneyWindow");
         t.click("PushButton436");
         t.click("PushButton433");
-        EXPECT_EQ(t.app.ch.focusApplications, c.focuses) << c.what;
+        EXPECT_EQ(t.app.ch.feats.focusApplications, c.focuses) << c.what;
         EXPECT_TRUE(t.app.ui.isOpen("purchaseMenuWindow")) << c.what;
     }
 }
@@ -674,19 +674,19 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         t.chooseText("classClericDeityWeaponList", "Greataxe");
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
-        EXPECT_EQ(t.app.ch.weaponFocusFlags[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
         EXPECT_EQ(t.app.rules.weaponProficiencyByClass.cleric[37], 0) << c.what;
-        EXPECT_EQ(t.app.ch.featFlags[89], 0) << c.what;
+        EXPECT_EQ(t.app.ch.feats.featFlags[89], 0) << c.what;
     }
 }
 
 TEST_F(LevelOneTests, SlotsAboveTheAutomaticFeatsAreUntouched) {
-    app.ch.featSlots[9] = {"Alertness", 1};
+    app.ch.feats.featSlots[9] = {"Alertness", 1};
     scores({12, 12, 12, 12, 12, 12});
     readyClass('g');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[3].name, " ");
-    EXPECT_EQ(app.ch.featSlots[9].name, "Alertness");
+    EXPECT_EQ(app.ch.feats.featSlots[3].name, " ");
+    EXPECT_EQ(app.ch.feats.featSlots[9].name, "Alertness");
 }
 
 // --- wiring ------------------------------------------------------------------------------------

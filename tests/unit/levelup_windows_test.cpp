@@ -145,8 +145,8 @@ TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {
     for (const auto& name : expected) EXPECT_TRUE(registered.count(name)) << name;
     // a box's handler serves its own skill
     app.ui.setText("EditText1380", "99");
-    EXPECT_EQ(ch().worksheetRankOverMax[44], 1);
-    EXPECT_EQ(ch().worksheetRankOverMax[43], 0);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[44], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[43], 0);
     for (const char* none : {"worksheetTakeSpellButton", "worksheetKillSpellButton", "worksheetFinishTabItem",
                              "TabItem1281", "TabItem1282"})
         for (const auto& handler : app.ui.control(none).handlers) EXPECT_TRUE(handler.empty()) << none;

@@ -115,9 +115,9 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
 TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
     app.ui.openWindow("characterPreviewWindow");
     app.ui.userType("EditText1211", "Tess");
-    EXPECT_EQ(app.ch.characterName, "Tess");
+    EXPECT_EQ(app.ch.identity.characterName, "Tess");
     app.ui.userType("EditText1211", "");
-    EXPECT_EQ(app.ch.characterName, "");
+    EXPECT_EQ(app.ch.identity.characterName, "");
 }
 
 TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
@@ -144,14 +144,14 @@ TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
 
 TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     finishFighter();
-    app.ch.armorOwned = 4;
-    for (int k = 3; k <= 4; ++k) app.ch.armorSlots[k].name = "Extra " + std::to_string(k);
-    app.ch.purchasedItems[2].isUsed = 0;  // a record freed by a sale keeps its name but is not listed
-    app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
-    app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
-    app.ch.heightInches = 52;
-    app.ch.hairColor = "Red";
-    app.ch.unusualCharacteristic = "a scar";
+    app.ch.gear.armorOwned = 4;
+    for (int k = 3; k <= 4; ++k) app.ch.gear.armorSlots[k].name = "Extra " + std::to_string(k);
+    app.ch.gear.purchasedItems[2].isUsed = 0;  // a record freed by a sale keeps its name but is not listed
+    app.ch.spells.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
+    app.ch.spells.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
+    app.ch.identity.heightInches = 52;
+    app.ch.identity.hairColor = "Red";
+    app.ch.identity.unusualCharacteristic = "a scar";
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     EXPECT_TRUE(app.ui.isOpen("previewPage2Window"));
@@ -173,7 +173,7 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     EXPECT_EQ(app.ui.rowText("page2SpellList", 2), "Sleep  [1]  (Enchantment)");
 
     // One of two pieces sold, the page opened again: row 2 blank, no languages left.
-    app.ch.armorOwned = 1;
+    app.ch.gear.armorOwned = 1;
     setLanguageCount(app.ch, 0);
     openPage2();
     EXPECT_EQ(text("page2Armor2NameText"), " ");
@@ -183,38 +183,38 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
 }
 
 TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
-    app.ch.gender = 'q';
+    app.ch.identity.gender = 'q';
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
-    EXPECT_EQ(app.ch.gender, 'M');
+    EXPECT_EQ(app.ch.identity.gender, 'M');
     app.ui.userType("EditText1242", "6a9");  // letters are refused
-    EXPECT_EQ(app.ch.heightInches, 69);
+    EXPECT_EQ(app.ch.identity.heightInches, 69);
     app.ui.userType("EditText1243", "2145");  // three digits at most
-    EXPECT_EQ(app.ch.weightPounds, 214);
+    EXPECT_EQ(app.ch.identity.weightPounds, 214);
     app.ui.userType("EditText1244", "Black");
     app.ui.userType("EditText1245", "Grey");
-    EXPECT_EQ(app.ch.hairColor, "Black");
-    EXPECT_EQ(app.ch.eyeColor, "Grey");
+    EXPECT_EQ(app.ch.identity.hairColor, "Black");
+    EXPECT_EQ(app.ch.identity.eyeColor, "Grey");
     app.ui.userClick("Radio1249");
-    EXPECT_EQ(app.ch.gender, 'F');
+    EXPECT_EQ(app.ch.identity.gender, 'F');
     openPage2();
     EXPECT_TRUE(app.ui.isChecked("Radio1249"));
     EXPECT_FALSE(app.ui.isChecked("Radio1248"));
     app.ui.userClick("Radio1248");
-    EXPECT_EQ(app.ch.gender, 'M');
+    EXPECT_EQ(app.ch.identity.gender, 'M');
 }
 
 TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     app.ui.userType("MleText1260", "Tall");
-    EXPECT_EQ(app.ch.hasDescription, 0);
+    EXPECT_EQ(app.ch.identity.hasDescription, 0);
     app.ui.userType("MleText1260", "Tall.");
-    EXPECT_EQ(app.ch.hasDescription, 1);
+    EXPECT_EQ(app.ch.identity.hasDescription, 1);
     app.ui.userType("MleText1260", "Odd");
-    EXPECT_EQ(app.ch.hasDescription, 1);
-    EXPECT_EQ(app.ch.characterDescription, "Odd");
-    EXPECT_EQ(app.ch.descriptionLength, 3);
+    EXPECT_EQ(app.ch.identity.hasDescription, 1);
+    EXPECT_EQ(app.ch.identity.characterDescription, "Odd");
+    EXPECT_EQ(app.ch.identity.descriptionLength, 3);
     // The page fill leaves the description box alone.
     openPage2();
     EXPECT_EQ(text("MleText1260"), "Odd");
@@ -225,15 +225,15 @@ TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     ASSERT_TRUE(app.ui.userClick("PushButton1266"));
-    const int drawn = app.ch.categoryRow;
+    const int drawn = app.ch.work.categoryRow;
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, kUnusualCharacteristicCount);
-    EXPECT_EQ(app.ch.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
-    EXPECT_EQ(text("MleText1254"), app.ch.unusualCharacteristic);
+    EXPECT_EQ(app.ch.identity.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
+    EXPECT_EQ(text("MleText1254"), app.ch.identity.unusualCharacteristic);
     EXPECT_FALSE(app.ui.isEnabled("PushButton1266"));
     EXPECT_FALSE(app.ui.userClick("PushButton1266"));
     app.ui.userType("MleText1254", "webbed toes");  // typing replaces the drawn text
-    EXPECT_EQ(app.ch.unusualCharacteristic, "webbed toes");
+    EXPECT_EQ(app.ch.identity.unusualCharacteristic, "webbed toes");
 
     ASSERT_TRUE(app.ui.userClick("PushButton1255"));
     EXPECT_FALSE(app.ui.isOpen("previewPage2Window"));

@@ -52,57 +52,57 @@ protected:
 
 TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
     app.random.seed(7);
-    app.ch.classCode = 'm';
+    app.ch.classes.classCode = 'm';
     for (int k = 0; k < 20; ++k) {
         click("PushButton436");
-        EXPECT_GE(app.ch.goldPieces, 5);
-        EXPECT_LE(app.ch.goldPieces, 20);
-        EXPECT_EQ(text("moneyGoldText"), std::to_string(app.ch.goldPieces));
+        EXPECT_GE(app.ch.gear.goldPieces, 5);
+        EXPECT_LE(app.ch.gear.goldPieces, 20);
+        EXPECT_EQ(text("moneyGoldText"), std::to_string(app.ch.gear.goldPieces));
     }
-    app.ch.classCode = 'f';
+    app.ch.classes.classCode = 'f';
     for (int k = 0; k < 20; ++k) {
         click("PushButton436");
-        EXPECT_EQ(app.ch.goldPieces % 10, 0);
-        EXPECT_GE(app.ch.goldPieces, 60);
-        EXPECT_LE(app.ch.goldPieces, 240);
+        EXPECT_EQ(app.ch.gear.goldPieces % 10, 0);
+        EXPECT_GE(app.ch.gear.goldPieces, 60);
+        EXPECT_LE(app.ch.gear.goldPieces, 240);
     }
-    app.ch.classCode = 'z';
-    app.ch.dmRestrictions.extraGold = 7;
+    app.ch.classes.classCode = 'z';
+    app.ch.progress.dmRestrictions.extraGold = 7;
     click("PushButton436");
-    EXPECT_EQ(app.ch.goldPieces, 57);
-    EXPECT_EQ(app.ch.startingGoldRolled, 1);
-    EXPECT_EQ(app.ch.goldRollPressed, 1);
-    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 57);
+    EXPECT_EQ(app.ch.gear.startingGoldRolled, 1);
+    EXPECT_EQ(app.ch.gear.goldRollPressed, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 0);
 }
 
 TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
-    app.ch.classCode = 'z';
-    app.ch.dmRestrictions.extraGold = -20;
+    app.ch.classes.classCode = 'z';
+    app.ch.progress.dmRestrictions.extraGold = -20;
     click("PushButton436");
-    EXPECT_EQ(app.ch.goldPieces, 30);
-    app.ch.dmRestrictions.extraGold = -80;
+    EXPECT_EQ(app.ch.gear.goldPieces, 30);
+    app.ch.progress.dmRestrictions.extraGold = -80;
     click("PushButton436");
-    EXPECT_EQ(app.ch.goldPieces, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 0);
     EXPECT_EQ(text("moneyGoldText"), "0");
 }
 
 TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu) {
-    app.ch.classCode = 'f';
+    app.ch.classes.classCode = 'f';
     click("PushButton433");
     EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
     EXPECT_TRUE(app.ui.isOpen("startingMoneyWindow"));
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
 
-    app.ch.featSlots[1].code = 46;
-    app.ch.featSlots[4].code = 46;
-    app.ch.featSlots[10].code = 45;
-    app.ch.featSlots[2].code = 99;
-    app.ch.focusApplications = 1;
+    app.ch.feats.featSlots[1].code = 46;
+    app.ch.feats.featSlots[4].code = 46;
+    app.ch.feats.featSlots[10].code = 45;
+    app.ch.feats.featSlots[2].code = 99;
+    app.ch.feats.focusApplications = 1;
     click("PushButton436");
     click("PushButton433");
-    EXPECT_EQ(app.ch.focusApplications, 3);
-    EXPECT_EQ(app.ch.finesseApplications, 1);
-    EXPECT_EQ(app.ch.baseAttackBonus, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 3);
+    EXPECT_EQ(app.ch.feats.finesseApplications, 1);
+    EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
     EXPECT_FALSE(app.ui.isOpen("startingMoneyWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
 }
@@ -110,14 +110,14 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
 TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
     openPurchaseMenu();
     click("PushButton537");
-    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
 }
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     app.ui.setText("moneyGoldText", "80");
     for (char c : std::string("bacdfmprgswz")) {
-        app.ch.classCode = c;
+        app.ch.classes.classCode = c;
         prepareStepFour(app);
         EXPECT_EQ(app.ui.isEnabled("PushButton536"), c == 'a' || c == 's' || c == 'w') << c;
     }
@@ -141,7 +141,7 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
                                      "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
     for (const char* button : {"PushButton523", "PushButton555", "PushButton589", "PushButton595", "PushButton536"})
         EXPECT_TRUE(app.ui.isEnabled(button)) << button;
-    EXPECT_EQ(app.ch.goldRollPressed, 0);
+    EXPECT_EQ(app.ch.gear.goldRollPressed, 0);
     EXPECT_EQ(app.ui.control("moneyGoldText").font->face, "Cataneo BT");
     EXPECT_EQ(app.ui.control("spellNameText").background, tk::rgb(45, 136, 170));
     EXPECT_EQ(app.ui.control("weaponGoldText").parent, app.ui.id("weaponMoneyGroup"));
