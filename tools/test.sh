@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds QELM and runs every test (the unit tests and the scenario files), then builds and
-# runs them all once more under AddressSanitizer and UBSan, in build-asan.
+# Builds QELM with strict warnings as errors and runs every test (the unit tests, the Qt
+# tests and the scenario files), then builds and runs them all once more under
+# AddressSanitizer and UBSan, in build-asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 

@@ -5,7 +5,6 @@
 
 #include "character/state.h"
 #include "rules/rules_tables.h"
-#include "shell/app.h"
 
 namespace qelm {
 
@@ -101,11 +100,6 @@ void keepAcrossNewCharacter(CharacterState& old, CharacterState& next) {
 #undef KEEP
 }
 
-// Enables or disables a button of a window that may not have been built.
-void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
-    if (app.ui.find(name) != 0) app.ui.setEnable(name, enabled);
-}
-
 }  // namespace
 
 void resetForNewCharacter(CharacterState& ch) {
@@ -119,20 +113,5 @@ void resetForNewCharacter(CharacterState& ch) {
     ch = std::move(next);
 }
 
-void MenuItem_102_onClick(App& app) {
-    enableIfBuilt(app, "PushButton887");  // "Generate!"
-    // The program never leaves its working folder: every file is reached by a path built from
-    // it. Going back to the working folder is therefore only making sure it is recorded.
-    recordStartDirectory(app.ch, app.workFolder);
-    resetForNewCharacter(app.ch);
-    rebuildTablesForNewCharacter(app.rules);
-    for (std::string_view button : {"PushButton27", "PushButton18", "PushButton24", "PushButton26", "PushButton38",
-                                    "PushButton28"})
-        enableIfBuilt(app, button);
-    // A Skill Selection window left open adds and removes skills only after a choice made for
-    // the new character.
-    enableIfBuilt(app, "PushButton315", false);  // ">>>  Add Skill To List  >>>"
-    enableIfBuilt(app, "PushButton343", false);  // "<<<  Remove Skill  <<<"
-}
 
 }  // namespace qelm

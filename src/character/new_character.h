@@ -1,11 +1,9 @@
 #pragma once
-// "New Character" (File menu): puts the character state back to its start values for the
-// next character, rebuilds the rules tables that handlers change, counts the new character
-// and enables again the buttons that the steps and the generator disable.
+// The character state's part of "New Character" (File menu): the start values for the next
+// character. The menu command itself lives with the main window.
 
 namespace qelm {
 
-struct App;
 struct CharacterState;
 
 // The state part of New Character: every field takes its start value except those the next
@@ -15,8 +13,5 @@ struct CharacterState;
 // character number and the count of characters begun go up by 1, the skill-rank limit
 // becomes 0 and both domain codes "z".
 void resetForNewCharacter(CharacterState& ch);
-
-// Click handler of MenuItem_102 ("New Character").
-void MenuItem_102_onClick(App& app);
 
 }  // namespace qelm

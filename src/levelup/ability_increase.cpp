@@ -5,8 +5,7 @@
 
 #include "levelup/levelup.h"
 #include "rules/ability_modifier.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "levelup/progression.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

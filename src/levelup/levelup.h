@@ -5,7 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule worksheetModule();
+WindowModule abilityIncreaseModule();
+WindowModule advanceClassKickerModule();
+WindowModule levelUpModule();
+WindowModule multiclassKickerModule();
 
 struct App;
 

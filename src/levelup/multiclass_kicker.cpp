@@ -4,8 +4,7 @@
 
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -9,8 +9,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -8,7 +8,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_ranks.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

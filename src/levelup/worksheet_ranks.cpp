@@ -6,7 +6,7 @@
 
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "toolkit/number.h"
 
 namespace qelm {

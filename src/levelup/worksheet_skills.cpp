@@ -7,7 +7,7 @@
 
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -6,7 +6,7 @@
 
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

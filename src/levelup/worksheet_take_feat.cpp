@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levelup/levelup.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -6,7 +6,8 @@
 
 #include "qt/front_end.h"
 #include "qt/qt_platform.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace qelm::qt {
 

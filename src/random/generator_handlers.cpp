@@ -6,7 +6,7 @@
 #include <string>
 
 #include "random/generator_run.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shell/layout.h"
+#include "app/layout.h"
 
 namespace qelm {
 

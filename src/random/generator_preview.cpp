@@ -4,7 +4,7 @@
 
 #include "random/generator_handlers.h"
 #include "sheet/final_statistics.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "random/generator_handlers.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

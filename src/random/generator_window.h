@@ -1,7 +1,11 @@
 #pragma once
 // The Random Character Generator window.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule randomGeneratorModule();
 
 struct App;
 

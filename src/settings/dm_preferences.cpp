@@ -7,8 +7,7 @@
 
 #include "settings/dm_restrictions.h"
 #include "toolkit/files.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "toolkit/number.h"
 
 namespace qelm {

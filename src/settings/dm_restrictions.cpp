@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "toolkit/files.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "toolkit/number.h"
 
 namespace qelm {

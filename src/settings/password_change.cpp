@@ -6,8 +6,7 @@
 #include <cctype>
 
 #include "settings/password_lock.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -1,7 +1,11 @@
 #pragma once
 // The Create/Change DM Password window and the menu item that opens it.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule passwordChangeModule();
 
 struct App;
 

@@ -4,8 +4,7 @@
 
 #include "settings/dm_preferences.h"
 #include "settings/password_lock.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

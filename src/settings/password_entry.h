@@ -1,7 +1,11 @@
 #pragma once
 // The Enter Password window and the menu item that opens it on the way to the DM Preferences.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule passwordEntryModule();
 
 struct App;
 

@@ -3,7 +3,7 @@
 #include <sodium.h>
 
 #include "toolkit/files.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -5,7 +5,7 @@
 
 #include "sheet/preview_names.h"
 #include "sheet/text_format.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "sheet/text_format.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "toolkit/number.h"
 
 namespace qelm {

@@ -2,7 +2,11 @@
 // Character Preview Page 2: armour, equipment, languages and spells, and the character's
 // profile typed or drawn here.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule previewPage2Module();
 
 struct App;
 

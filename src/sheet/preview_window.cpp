@@ -9,8 +9,7 @@
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -1,7 +1,11 @@
 #pragma once
 // Handlers of the Character Preview window's own controls.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule characterPreviewModule();
 
 struct App;
 

@@ -12,7 +12,7 @@
 #include "sheet/final_statistics.h"
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "toolkit/files.h"
 
 namespace qelm {

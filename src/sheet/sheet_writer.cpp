@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "sheet/text_format.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "toolkit/files.h"
 
 namespace qelm {

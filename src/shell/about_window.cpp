@@ -2,8 +2,7 @@
 
 #include "shell/about_window.h"
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

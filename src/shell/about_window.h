@@ -1,7 +1,11 @@
 #pragma once
 // The About window: the product's name, version and credits.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule aboutModule();
 
 struct App;
 

@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule helpModule();
 
 struct App;
 

@@ -4,13 +4,12 @@
 
 #include <array>
 
+#include "app/app.h"
 #include "character/new_character.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
 #include "shell/about_window.h"
-#include "shell/app.h"
 #include "shell/help_window.h"
-#include "shell/modules.h"
 #include "shell/step_buttons.h"
 
 namespace qelm {
@@ -97,7 +96,28 @@ constexpr std::array kHandlers = {
     HandlerBinding{"PushButton25", tk::Event::KeyPress, PushButton25_onKeyPress},
 };
 
+// Enables or disables a button of a window that may not have been built.
+void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
+    if (app.ui.find(name) != 0) app.ui.setEnable(name, enabled);
+}
+
 }  // namespace
+
+void MenuItem_102_onClick(App& app) {
+    enableIfBuilt(app, "PushButton887");  // "Generate!"
+    // The program never leaves its working folder: every file is reached by a path built from
+    // it. Going back to the working folder is therefore only making sure it is recorded.
+    recordStartDirectory(app.ch, app.workFolder);
+    resetForNewCharacter(app.ch);
+    rebuildTablesForNewCharacter(app.rules);
+    for (std::string_view button : {"PushButton27", "PushButton18", "PushButton24", "PushButton26", "PushButton38",
+                                    "PushButton28"})
+        enableIfBuilt(app, button);
+    // A Skill Selection window left open adds and removes skills only after a choice made for
+    // the new character.
+    enableIfBuilt(app, "PushButton315", false);  // ">>>  Add Skill To List  >>>"
+    enableIfBuilt(app, "PushButton343", false);  // "<<<  Remove Skill  <<<"
+}
 
 void MenuItem_106_onClick(App& app) { confirmExit(app); }
 void PushButton25_onClick(App& app) { confirmExit(app); }

@@ -8,7 +8,7 @@
 
 #include "random/generator_window.h"
 #include "settings/dm_restrictions.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "steps/ability_scores.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"

@@ -6,8 +6,7 @@
 #include <array>
 
 #include "rules/ability_modifier.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
 #include "toolkit/number.h"
@@ -65,7 +64,8 @@ constexpr std::array<ControlSpec, kControlCount> makeControls() {
                     .style = tk::style::ES_NUMBER | tk::style::ES_READONLY, .background = kValueColour,
                     .textLimit = 2};
         all[n++] = {.kind = Kind::UpDown, .name = row.spinner, .caption = row.spinner, .x = 376, .y = row.y,
-                    .style = tk::style::UDS_SETBUDDYINT | tk::style::UDS_ALIGNRIGHT | tk::style::UDS_ARROWKEYS};
+                    .style = tk::style::UDS_SETBUDDYINT | tk::style::UDS_ALIGNRIGHT | tk::style::UDS_ARROWKEYS,
+                    .buddy = row.edit};
         all[n++] = {.kind = Kind::CText, .name = row.finalText, .x = 404, .y = row.y, .w = row.finalWidth, .h = 20,
                     .background = kFinalColour};
         all[n++] = {.kind = Kind::CText, .name = row.modifierText, .x = 460, .y = row.y, .w = row.modifierWidth,

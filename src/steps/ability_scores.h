@@ -1,7 +1,11 @@
 #pragma once
 // The point-allocation account of Step Two, which the opening of the window starts afresh.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule abilityScoresModule();
 
 struct App;
 

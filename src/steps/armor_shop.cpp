@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/armor_table.h"
 #include "steps/money_purse.h"
 

@@ -1,7 +1,11 @@
 #pragma once
 // The Buy Armor window as the Purchase Menu opens it.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule armorShopModule();
 
 struct App;
 

@@ -6,8 +6,7 @@
 
 #include <array>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/language_tables.h"
 #include "toolkit/number.h"
 

@@ -1,7 +1,11 @@
 #pragma once
 // The Choose Bonus Languages window, the last window of Step Three.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule bonusLanguageModule();
 
 struct App;
 

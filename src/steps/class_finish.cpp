@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "steps/class_handlers.h"
 
 namespace qelm {

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "steps/class_data.h"
+#include "app/layout.h"
 
 namespace qelm {
+
+WindowModule classTabsModule();
 
 struct App;
 struct CharacterState;

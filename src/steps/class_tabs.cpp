@@ -5,8 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/class_handlers.h"
 
 namespace qelm {

@@ -8,8 +8,7 @@
 
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
 

@@ -3,7 +3,11 @@
 
 #include <optional>
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule equipmentShopModule();
 
 struct App;
 struct ItemData;

@@ -8,8 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_table.h"
 #include "steps/skill_rules.h"

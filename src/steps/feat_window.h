@@ -1,7 +1,11 @@
 #pragma once
 // The Feats window, the second window of Step Three.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule featModule();
 
 struct App;
 

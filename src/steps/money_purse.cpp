@@ -1,6 +1,6 @@
 #include "steps/money_purse.h"
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
+#include "steps/purchase_menu.h"
 #include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/spell_choice.h"

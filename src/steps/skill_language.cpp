@@ -9,8 +9,7 @@
 #include <string>
 
 #include "levelup/worksheet_ranks.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/language_tables.h"
 #include "steps/skill_rules.h"
 #include "steps/skill_window.h"

@@ -2,7 +2,11 @@
 // The Skill Language Selector: a language learnt with skill points, opened by "Speak Language"
 // of the Skill Selection window or of the level-up worksheet.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule skillLanguageModule();
 
 struct App;
 

@@ -14,8 +14,7 @@
 #include <utility>
 
 #include "rules/skills.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/feat_table.h"
 #include "steps/skill_rules.h"
 #include "toolkit/number.h"

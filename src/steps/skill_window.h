@@ -1,7 +1,11 @@
 #pragma once
 // The Skill Selection window, the first window of Step Three.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule skillModule();
 
 struct App;
 

@@ -7,8 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/money_purse.h"
 
 namespace qelm {

@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"

@@ -4,7 +4,11 @@
 
 #include <functional>
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule startingMoneyModule();
 
 struct App;
 

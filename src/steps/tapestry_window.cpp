@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/tapestry_races.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"

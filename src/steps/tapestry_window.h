@@ -1,7 +1,11 @@
 #pragma once
 // The Character Tapestry (Step One) as the main window's step button meets it.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule tapestryModule();
 
 struct App;
 

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "rules/weapons.h"
-#include "shell/app.h"
-#include "shell/modules.h"
+#include "app/app.h"
 #include "steps/money_purse.h"
 #include "steps/starting_money.h"
 #include "steps/weapon_catalogue.h"

@@ -1,7 +1,11 @@
 #pragma once
 // The Buy Weapons window as the Purchase Menu opens it.
 
+#include "app/layout.h"
+
 namespace qelm {
+
+WindowModule weaponShopModule();
 
 struct App;
 

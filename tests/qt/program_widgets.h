@@ -8,7 +8,8 @@
 #include <filesystem>
 
 #include "qt/front_end.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "toolkit/platform.h"
 
 namespace qelm::qt_test {

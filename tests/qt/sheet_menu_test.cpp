@@ -16,7 +16,7 @@
 #include <string>
 
 #include "qt/front_end.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 #include "program_widgets.h"
 

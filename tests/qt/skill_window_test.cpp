@@ -12,7 +12,7 @@
 
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "steps/skill_window.h"
 
 #include "program_widgets.h"

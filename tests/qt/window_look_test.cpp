@@ -26,7 +26,7 @@
 #include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 #include "program_widgets.h"
 

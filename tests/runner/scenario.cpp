@@ -7,7 +7,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "toolkit/number.h"
 #include "toolkit/platform.h"
 

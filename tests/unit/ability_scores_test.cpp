@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "toolkit/platform.h"
 
 namespace qelm {

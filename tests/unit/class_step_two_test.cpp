@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "rules/ability_modifier.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "steps/class_handlers.h"
 
 namespace {

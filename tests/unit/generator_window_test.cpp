@@ -12,7 +12,8 @@
 #include "character/new_character.h"
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace qelm {
 namespace {

@@ -12,7 +12,8 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/ability_modifier.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace levelup_test {
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "character/new_character.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace qelm {
 namespace {

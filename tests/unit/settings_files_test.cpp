@@ -16,7 +16,8 @@
 #include "settings/dm_restrictions.h"
 #include "settings/password_lock.h"
 #include "toolkit/files.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "child_process.h"
 #include "toolkit/toolkit.h"
 

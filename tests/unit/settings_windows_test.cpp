@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace qelm {
 namespace {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "rules/weapons.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 
 namespace qelm::sheet_test {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/new_character.h"
+#include "shell/main_window.h"
 #include "sheet/final_statistics.h"
 #include "levelup/levelup.h"
 #include "sheet/preview_names.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace qelm::shop_test {
 

@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "shell/catalogue.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "steps/money_purse.h"
 #include "toolkit/platform.h"
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "rules/rules_tables.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "steps/skill_window.h"
 
 namespace qelm::testing {

@@ -19,7 +19,8 @@
 #include <unistd.h>
 
 #include "random/generator_run.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "toolkit/platform.h"
 
 namespace {

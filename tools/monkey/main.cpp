@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "scenario.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
 

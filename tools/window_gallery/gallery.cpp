@@ -23,7 +23,8 @@
 
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "shell/startup.h"
 #include "shell/catalogue.h"
 #include "scenario.h"
 

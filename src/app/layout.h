@@ -45,6 +45,7 @@ struct ControlSpec {
     std::string_view hint{};
     unsigned flags = 0;
     std::string_view bitmap{};  // a picture file in the picture folder
+    std::string_view buddy{};   // an up-down's edit, which it steps
 };
 
 // A caption label and a value label of the usual height, the two most common controls.

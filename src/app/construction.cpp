@@ -1,11 +1,10 @@
-#include "shell/construction.h"
+#include "app/construction.h"
 
 #include <map>
 #include <stdexcept>
 #include <string>
 
-#include "shell/app.h"
-#include "shell/catalogue.h"
+#include "app/app.h"
 
 #ifndef QELM_PICTURE_FOLDER
 #define QELM_PICTURE_FOLDER "QELM Working"
@@ -41,9 +40,9 @@ void buildControl(App& app, tk::Id window, const ControlSpec& c) {
 
 }  // namespace
 
-void buildWindows(App& app) {
+void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
     tk::Toolkit& ui = app.ui;
-    for (const CatalogueEntry& entry : windowCatalogue()) {
+    for (const CatalogueEntry& entry : catalogue) {
         const WindowSpec& w = entry.window;
         if (w.noCloseBox) ui.setClassStyle(tk::style::CS_NOCLOSE);
         tk::Id window = ui.createEx(tk::Kind::Window, w.caption, 0, w.x, w.y, w.w, w.h, w.noCloseBox ? kNoCloseStyle : 0,
@@ -57,6 +56,9 @@ void buildWindows(App& app) {
         for (auto module : entry.modules)
             for (const ControlSpec& c : module().controls)
                 if (!c.hint.empty()) ui.setHint(c.name, c.hint);
+        for (auto module : entry.modules)
+            for (const ControlSpec& c : module().controls)
+                if (!c.buddy.empty()) ui.setBuddy(c.name, c.buddy);
     }
 }
 
@@ -64,26 +66,16 @@ namespace {
 
 std::string handlerName(const HandlerBinding& b) { return std::string(b.control) + std::string(tk::eventSuffix(b.event)); }
 
-// The six spinners of Step Two step the six score boxes, Strength to Charisma.
-void setScoreBuddies(App& app) {
-    static constexpr std::pair<const char*, const char*> buddies[] = {
-        {"UpDown961", "EditText948"}, {"UpDown962", "EditText949"}, {"UpDown963", "EditText950"},
-        {"UpDown964", "EditText951"}, {"UpDown965", "EditText952"}, {"UpDown966", "EditText953"},
-    };
-    for (auto [upDown, edit] : buddies)
-        if (app.ui.find(upDown) && app.ui.find(edit)) app.ui.setBuddy(upDown, edit);
-}
-
 }  // namespace
 
-void registerHandlers(App& app) {
+void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue, std::span<const RegistrationGroup> order) {
     tk::Toolkit& ui = app.ui;
 
     // Every module may bind handlers, also for controls of other windows (the main
     // window's menu items and step buttons are served by the modules they open).
     std::map<std::string, const HandlerBinding*, std::less<>> bindings;
     std::map<std::string_view, const CatalogueEntry*> entries;
-    for (const CatalogueEntry& entry : windowCatalogue()) {
+    for (const CatalogueEntry& entry : catalogue) {
         entries[entry.window.name] = &entry;
         for (auto module : entry.modules)
             for (const HandlerBinding& b : module().handlers) {
@@ -93,21 +85,19 @@ void registerHandlers(App& app) {
     }
 
     std::map<std::string, bool, std::less<>> known;
-    for (const RegistrationGroup& group : registrationOrder())
+    for (const RegistrationGroup& group : order)
         for (std::string_view name : group.handlers) known[std::string(name)] = true;
     for (const auto& [name, binding] : bindings)
         if (!known.count(name)) throw std::logic_error("handler not in the registration order: " + name);
 
-    for (const RegistrationGroup& group : registrationOrder()) {
-        // The spinners' buddies are set before the first step window is set up; each
-        // window's start states come just before its handlers.
-        if (group.window == "tapestryWindow") setScoreBuddies(app);
+    for (const RegistrationGroup& group : order) {
+        // Each window's start states come just before its handlers.
         const CatalogueEntry* entry = entries.at(group.window);
         for (auto module : entry->modules)
             if (auto setup = module().setup) setup(app);
         for (std::string_view name : group.handlers) {
             auto it = bindings.find(name);
-            if (it == bindings.end()) continue;  // its window is not built yet
+            if (it == bindings.end()) throw std::logic_error("handler without a binding: " + std::string(name));
             const HandlerBinding& b = *it->second;
             ui.defineHandler(std::string(name), [&app, fn = b.handler] { fn(app); });
             ui.registerHandler(b.control, b.event, name);

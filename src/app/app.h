@@ -31,9 +31,4 @@ struct App {
     std::optional<std::string> readValue(std::string_view path) const;
 };
 
-// Runs the program's start-up (state, windows, registration) without showing anything.
-void startProgram(App& app);
-// Start-up and the event loop; returns the exit code.
-int runProgram(App& app);
-
 }  // namespace qelm
