@@ -15,8 +15,7 @@
 namespace qelm {
 
 struct App {
-    App(tk::Platform& platform, std::filesystem::path workFolder)
-        : ui(platform), workFolder(std::move(workFolder)) {}
+    App(tk::Platform& platform, std::filesystem::path folder) : ui(platform), workFolder(std::move(folder)) {}
 
     tk::Toolkit ui;
     tk::Random random;

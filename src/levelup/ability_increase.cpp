@@ -56,7 +56,8 @@ constexpr std::array kHandlers = {
 void PushButton1181_onClick(App& app) {
     CharacterState& ch = app.ch;
     ch.laterClasses.abilityIncreaseChoice = Abilities{};
-    for (int k = 1; k <= 6; ++k) ch.laterClasses.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[k - 1]) ? 1 : 0;
+    for (int k = 1; k <= 6; ++k)
+        ch.laterClasses.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
         ch.abilities.abilityTotals[k] += 1;

@@ -1,5 +1,6 @@
 #include "qt/convert.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
@@ -29,6 +30,31 @@ constexpr Substitute kSubstitutes[] = {
     {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial"}},
 };
 
+// Whether the machine has a family, by its name without the foundry ("Z003 [URW]").
+bool installed(const QString& family) {
+    static const QStringList families = [] {
+        QStringList names = QFontDatabase::families();
+        for (QString& name : names) name = name.section(QStringLiteral(" ["), 0, 0);
+        return names;
+    }();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+// The family a face is drawn in: the face itself where the machine has it, else the first of
+// its nearest faces that the machine has; a face with neither is left to the platform. Asking
+// for that family at once spares the font matcher its search through every face for a
+// family the machine lacks, which it would run for each size and style before it tries the
+// substitutes.
+QString installedFamily(const QString& face) {
+    if (installed(face)) return face;
+    for (const Substitute& s : kSubstitutes) {
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) != 0) continue;
+        for (const char* nearest : s.nearest)
+            if (nearest && installed(QString::fromLatin1(nearest))) return QString::fromLatin1(nearest);
+    }
+    return face;
+}
+
 }  // namespace
 
 void installFaceSubstitutes() {
@@ -41,13 +67,13 @@ void installFaceSubstitutes() {
 }
 
 QFont screenFont(const tk::Font& font) {
-    QFont q(qstr(font.face));
+    QFont q(installedFamily(qstr(font.face)));
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
     return withAttributes(q, font.attributes);
 }
 
 QFont deviceFont(const tk::Font& font) {
-    QFont q(qstr(font.face));
+    QFont q(installedFamily(qstr(font.face)));
     q.setPointSize(std::max(1, font.points));
     return withAttributes(q, font.attributes);
 }

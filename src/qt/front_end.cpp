@@ -76,11 +76,18 @@ bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return 
 QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 constexpr tk::Aspect kAllAspects[] = {
-    tk::Aspect::Font,      tk::Aspect::Colour,   tk::Aspect::Text,  tk::Aspect::Rows,
+    tk::Aspect::Font,      tk::Aspect::Colours,   tk::Aspect::Text,  tk::Aspect::Rows,
     tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
     tk::Aspect::TextLimit, tk::Aspect::Range,    tk::Aspect::Progress, tk::Aspect::Tab,
     tk::Aspect::Bitmap,    tk::Aspect::Visible,
 };
+
+// A control's widget, owned by the widget it sits in (its window's client area, a group box,
+// a tab page): Qt deletes it with that widget, and so with its window.
+template <class W>
+W* ownedBy(QWidget* host) {
+    return new W(host);
+}
 
 struct Applying {
     int& depth;
@@ -109,7 +116,7 @@ FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
 FrontEnd::~FrontEnd() {
     ui_.setListener(nullptr);
     ui_.setEventLoop({});
-    for (WindowWidget* w : windows_) delete w;
+    windows_.clear();  // while the front end still answers their last events
 }
 
 const FrontEnd::Mirror* FrontEnd::find(tk::Ref ref) const {
@@ -164,8 +171,9 @@ void FrontEnd::realise(tk::Id id) {
     Applying guard(applying_);  // making the widgets raises nothing in the model
     mirrors_.resize(ui_.controlCount() + 1);
     const tk::Control& c = ui_.control(id);
-    auto* w = new WindowWidget(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE));
-    windows_.push_back(w);
+    WindowWidget* w =
+        windows_.emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE)))
+            .get();
     w->setProperty(kIdProperty, id);
     w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
     if (c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition) w->move(c.x, c.y);
@@ -218,7 +226,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
     QWidget* w = nullptr;
     switch (c.kind) {
         case K::LText: case K::CText: case K::RText: {
-            auto* label = new Label(host);
+            auto* label = ownedBy<Label>(host);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setAlignment(labelAlignment(c.kind));
@@ -226,14 +234,14 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
             break;
         }
         case K::EditText: {
-            auto* edit = new QLineEdit(host);
+            auto* edit = ownedBy<QLineEdit>(host);
             if (c.has(tk::style::ES_PASSWORD)) edit->setEchoMode(QLineEdit::Password);
             edit->setReadOnly(c.has(tk::style::ES_READONLY));
             w = edit;
             break;
         }
         case K::MleText: case K::RichEdit: {
-            auto* edit = new QPlainTextEdit(host);
+            auto* edit = ownedBy<QPlainTextEdit>(host);
             edit->setReadOnly(c.has(tk::style::ES_READONLY));
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             if (c.has(tk::style::ES_NOHIDESEL)) {
@@ -245,27 +253,27 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
             w = edit;
             break;
         }
-        case K::PushButton: w = new QPushButton(host); break;
-        case K::Radio: w = new RadioButton(host); break;
-        case K::CheckBox: w = new CheckBox(host); break;
-        case K::List: w = new ListBox(host); break;
-        case K::DropDownList: w = new QComboBox(host); break;
-        case K::Group: w = new GroupBox(host); break;
-        case K::TabControl: w = new TabControlWidget(host); break;
+        case K::PushButton: w = ownedBy<QPushButton>(host); break;
+        case K::Radio: w = ownedBy<RadioButton>(host); break;
+        case K::CheckBox: w = ownedBy<CheckBox>(host); break;
+        case K::List: w = ownedBy<ListBox>(host); break;
+        case K::DropDownList: w = ownedBy<QComboBox>(host); break;
+        case K::Group: w = ownedBy<GroupBox>(host); break;
+        case K::TabControl: w = ownedBy<TabControlWidget>(host); break;
         case K::TabItem: {
             auto* tabs = static_cast<TabControlWidget*>(parent.widget);
             parent.tabs.push_back(c.id);
             return tabs->addPage(plainCaption(qstr(c.text)));  // placed by its tab control
         }
-        case K::UpDown: return new UpDownWidget(host);  // placed beside its buddy
+        case K::UpDown: return ownedBy<UpDownWidget>(host);  // placed beside its buddy
         case K::ProgressBar: {
-            auto* bar = new QProgressBar(host);
+            auto* bar = ownedBy<QProgressBar>(host);
             bar->setTextVisible(false);
             w = bar;
             break;
         }
         case K::SepButton: {
-            auto* line = new QFrame(host);
+            auto* line = ownedBy<QFrame>(host);
             line->setFrameShape(QFrame::VLine);
             line->setFrameShadow(QFrame::Sunken);
             w = line;
@@ -517,6 +525,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             fitText(c, m);
             break;
         case A::Rows:
+            if (!tk::isList(c.kind)) break;  // only lists show rows (and a caption needs no second fitting)
             if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
                 list->clear();
                 for (const std::string& row : c.rows) list->addItem(qstr(row));
@@ -549,7 +558,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 fitText(c, m);
             }
             break;
-        case A::Colour:
+        case A::Colours:
             if (!c.background) break;
             if (c.kind == K::Window) paintBackground(static_cast<WindowWidget*>(m.widget)->client(), K::Window, *c.background);
             else if (m.widget) paintBackground(m.widget, c.kind, *c.background);
@@ -572,7 +581,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
         case A::Tab: applyTab(c, m); break;
         case A::Bitmap:
             if (auto* label = dynamic_cast<Label*>(m.widget))
-                label->setPicture(c.bitmapLoaded ? QPixmap(qstr(c.bitmap)) : QPixmap());
+                label->setPicture(c.bitmapLoaded ? readPicture(qstr(c.bitmap)) : QPixmap());
             break;
         case A::Visible:
             if (m.widget && c.kind != K::Window && c.kind != K::TabItem) m.widget->setVisible(c.visible);

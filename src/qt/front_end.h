@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -76,8 +77,8 @@ private:
     void user(tk::Id id, F&& action);
 
     tk::Toolkit& ui_;
-    std::vector<Mirror> mirrors_;
-    std::vector<WindowWidget*> windows_;
+    std::vector<Mirror> mirrors_;              // borrowed pointers: the windows own their widgets
+    std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
     int applying_ = 0;
     bool looping_ = false;
     bool exiting_ = false;

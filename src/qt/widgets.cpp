@@ -5,16 +5,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -199,8 +202,52 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
 
 namespace {
 
+// An icon of the style made when it is first drawn or measured. The menu bar asks for its
+// overflow button's icon as soon as it is made, and reading that icon's pictures loads every
+// image format plugin to ask which one reads them: work at start for a button that shows only
+// when the menus do not fit.
+class DeferredIcon : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return icon().availableSizes(mode, state); }
+    QString iconName() override { return icon().name(); }
+    bool isNull() override { return made_ && icon_.isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!made_) {
+            icon_ = make_();
+            made_ = true;
+        }
+        return icon_;
+    }
+    std::function<QIcon()> make_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
 class FocusMarkStyle : public QProxyStyle {
 public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* o, const QWidget* w) const override {
+        if (o || (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton))
+            return QProxyStyle::standardIcon(icon, o, w);
+        return QIcon(new DeferredIcon([icon, base = QPointer<QStyle>(baseStyle()), widget = QPointer<const QWidget>(w)] {
+            return base ? base->standardIcon(icon, nullptr, widget.data()) : QIcon();
+        }));
+    }
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawPrimitive(e, o, p, w);
@@ -237,6 +284,13 @@ void installFocusMarkStyle() {
     if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) QApplication::setStyle(new FocusMarkStyle);
 }
 
+QPixmap readPicture(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    return image.isNull() ? QPixmap(path) : QPixmap::fromImage(std::move(image));
+}
+
 QString shownCaption(const QString& caption) {
     QString shown;
     shown.reserve(caption.size());
@@ -247,13 +301,30 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
+namespace {
+
+// The width of the widest word of a text, its words being the runs between blanks, tabs and
+// line breaks.
+int widestWord(const QString& text, const QFontMetrics& m) {
+    constexpr auto isBreak = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !isBreak(text[k])) continue;
+        if (k > start) widest = std::max(widest, m.horizontalAdvance(text.mid(start, k - start)));
+        start = k + 1;
+    }
+    return widest;
+}
+
+}  // namespace
+
 bool showsWholeCaption(const QWidget* w) {
     const QFontMetrics m(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (m.horizontalAdvance(word) > label->contentsRect().width()) return false;
+        if (widestWord(text, m) > label->contentsRect().width()) return false;
         return label->heightForWidth(label->width()) <= label->height();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {

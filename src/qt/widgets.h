@@ -135,8 +135,14 @@ private:
 // Draws the focus mark on the focused control however the focus came to it: the platform's
 // styles draw it only after the focus moved by the Tab key, but a player who clicked a button
 // presses it again with Space or Enter and must see which one that is. Installed once on the
-// application, over its style.
+// application, over its style. It also makes the menu bar's overflow icon only when it is
+// first drawn.
 void installFocusMarkStyle();
+
+// A picture from its file, read by the reader its suffix names (Qt's own for ".bmp"), so that
+// no image format plugin is loaded and asked whether it reads the file; a file that reader
+// cannot read is left to Qt to recognise.
+QPixmap readPicture(const QString& path);
 
 // What a button, group box or tab shows of its caption: "&&" shows as "&", a lone "&" marks
 // the access key and is not shown.

@@ -66,7 +66,7 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 // draws the alignment anew.
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
-    const Domain& d = kDomains[index - 1];
+    const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
     (which == 1 ? ch.work.domain1Index : ch.work.domain2Index) = index;
     (which == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2) = d.code;
     (which == 1 ? ch.classes.domainName1 : ch.classes.domainName2) = std::string(d.name);

@@ -58,8 +58,9 @@ int forEachSpell(const Groups& groups, F&& f) {
 
 void buildSkillAndClassNames(RulesTables& rules) {
     for (int k = 1; k <= kSkillCount; ++k) {
-        rules.skillNames[k] = std::string(kSkillTable[k - 1].name);
-        rules.skillKeyAbilities[k] = std::string(kSkillTable[k - 1].keyAbility);
+        const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(k - 1)];
+        rules.skillNames[k] = std::string(skill.name);
+        rules.skillKeyAbilities[k] = std::string(skill.keyAbility);
     }
     rules.classNames.assign(kClassNames.begin(), kClassNames.end());
 }
@@ -67,7 +68,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
     for (int k = 1; k <= kSkillCount; ++k)
-        for (char code : kSkillTable[k - 1].classCodes) {
+        for (char code : kSkillTable[static_cast<std::size_t>(k - 1)].classCodes) {
             SkillRow* row = rules.classSkillFlags.byCode(code);
             if (!row) throw std::logic_error("unknown class code in the skill table");
             (*row)[k] = 1;
@@ -78,7 +79,7 @@ void buildWeapons(RulesTables& rules) {
     fill(rules.weaponNames, kWeaponNames);
     for (int c = 1; c <= kClassCount; ++c) {
         WeaponRow& row = rules.weaponProficiencyByClass.byOrder(c);
-        const ProficiencyStart& start = kProficiencyStart[c - 1];
+        const ProficiencyStart& start = kProficiencyStart[static_cast<std::size_t>(c - 1)];
         row.fill(0);
         for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
         for (int w : start.others) row[w] = 1;

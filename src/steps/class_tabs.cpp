@@ -148,7 +148,7 @@ constexpr std::array kLaterBindings = std::to_array<HandlerBinding>({
 // domain, school and bard lists, the alignment lists, then the rest.
 constexpr std::size_t kBindingCount = [] {
     std::size_t n = kClassCount + kOptionBindings.size() + kLaterBindings.size();
-    for (const ClassInfo& k : kClasses) n += k.alignmentList.empty() ? 0 : 1;
+    for (const ClassInfo& k : kClasses) n += k.alignmentList.empty() ? 0u : 1u;
     return n;
 }();
 constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {

@@ -130,7 +130,7 @@ void Toolkit::setFont(Ref ref, std::string_view face, int points, int attributes
 void Toolkit::setBackColours(Ref ref, Colour colour) {
     Control& c = ctl(ref);
     c.background = colour;
-    notify(c.id, Aspect::Colour);
+    notify(c.id, Aspect::Colours);
 }
 
 void Toolkit::setHint(Ref ref, std::string_view hint) {

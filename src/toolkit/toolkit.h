@@ -62,7 +62,7 @@ struct Control {
 };
 
 // What of a control changed, for a front end that mirrors the model.
-enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colour, Hint, TextLimit, Range, Progress, Tab, Bitmap, Visible };
+enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colours, Hint, TextLimit, Range, Progress, Tab, Bitmap, Visible };
 
 class Listener {
 public:

@@ -2,14 +2,17 @@
 // here, real mouse clicks and keys in, the model's changes out, and no event raised twice.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -116,6 +119,26 @@ TEST_F(FrontEndTest, WidgetsAreMadeWhenTheirWindowFirstOpens) {
     EXPECT_TRUE(w->isVisible());
 }
 
+// The front end owns every window it made, and each window the widgets of its controls: all
+// of them go with the front end, which stops listening to the model first.
+TEST_F(FrontEndTest, TheFrontEndTakesItsWindowsAndWidgetsWithIt) {
+    const tk::Id other = ui.createEx(Kind::Window, "Other", 0, 275, 275, 300, 200, 0, 0, "other");
+    add(Kind::PushButton, "Elsewhere", "other", {10, 10, 160, 24}, 0, "otherButton");
+    add(Kind::Group, "Group", "", {10, 40, 200, 100}, 0, "group");
+    add(Kind::LText, "Inside", "group", {10, 20, 80, 20}, 0, "inside");
+    show();
+    ui.openWindow(other);
+    const QPointer<QWidget> made[] = {front->window(win), front->window(other), front->widget("otherButton"),
+                                      front->widget("group"), front->widget("inside")};
+    for (const QPointer<QWidget>& w : made) ASSERT_FALSE(w.isNull());
+    front.reset();
+    for (const QPointer<QWidget>& w : made) EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    ui.setText("inside", "The model goes on alone");  // no front end left to tell
+    EXPECT_EQ(ui.control("inside").text, "The model goes on alone");
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(FrontEndTest, ControlsSitAtTheirPixelGeometry) {
     add(Kind::Group, "Frame", "", {10, 20, 200, 120}, 0, "group");
     add(Kind::LText, "In the frame", "group", {8, 16, 100, 20}, 0, "inGroup");
@@ -169,7 +192,9 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     EXPECT_EQ(front->window(win)->client()->palette().color(QPalette::Window), QColor(83, 123, 172));
 
     auto* plain = widget<QLabel>("plain");
-    EXPECT_EQ(plain->font().family(), "MS Sans Serif") << "the toolkit's default control font";
+    QFont defaultFace = plain->font();
+    defaultFace.setFamily(QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(QFontInfo(plain->font()).family(), QFontInfo(defaultFace).family()) << "the toolkit's default control font";
     EXPECT_EQ(plain->font().pixelSize(), 11);
     EXPECT_FALSE(plain->autoFillBackground());
     EXPECT_TRUE(plain->toolTip().isEmpty());

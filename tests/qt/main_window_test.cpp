@@ -1,11 +1,15 @@
 // The program's own main window through the front end: made at start, as its layout gives it.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +65,9 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
                                                       : qobject_cast<QAbstractButton*>(w)->text();
         EXPECT_EQ(text.toStdString(), c.text);
         const tk::Font font = c.font.value_or(tk::defaultControlFont());
-        EXPECT_EQ(w->font().family().toStdString(), font.face) << c.text;
+        QFont named = w->font();  // the face by its name, as Qt resolves it
+        named.setFamily(QString::fromStdString(font.face));
+        EXPECT_EQ(QFontInfo(w->font()).family(), QFontInfo(named).family()) << c.text;
         EXPECT_EQ(w->font().pixelSize(), font.points == 14 ? 19 : font.points == 10 ? 13 : 11) << c.text;
         EXPECT_EQ(w->font().bold(), (font.attributes & tk::attr::Bold) != 0) << c.text;
         if (c.background) {
@@ -181,6 +187,44 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     for (std::string_view text : {"weaponNameText", "weaponDamageText", "weaponCriticalText", "weaponTypeText",
                                   "weaponProficientText"})
         EXPECT_EQ(label(text), "") << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The picture is read by the reader its suffix names, without asking the image format
+// plugins: the same pixels as Qt's own recognition of the file. A file whose suffix does not
+// name its format is still recognised.
+TEST_F(MainWindowTest, ThePictureReadsAsQtRecognisesIt) {
+    const QString path = QString::fromStdString(app.ui.control("mainTrademarkText").bitmap);
+    const QImage recognised = QPixmap(path).toImage();
+    ASSERT_FALSE(recognised.isNull()) << path.toStdString();
+    EXPECT_EQ(qelm::qt::readPicture(path).toImage(), recognised);
+    EXPECT_EQ(static_cast<qelm::qt::Label*>(front.widget("mainTrademarkText"))->picture().toImage(), recognised);
+
+    const QString misnamed = folder.filePath(QStringLiteral("picture.bmp"));
+    QImage drawn(12, 8, QImage::Format_RGB32);
+    drawn.fill(QColor(24, 153, 231));
+    ASSERT_TRUE(drawn.save(misnamed, "PNG"));
+    EXPECT_EQ(qelm::qt::readPicture(misnamed).toImage(), QPixmap(misnamed).toImage());
+    EXPECT_FALSE(qelm::qt::readPicture(misnamed).isNull());
+    EXPECT_TRUE(qelm::qt::readPicture(folder.filePath(QStringLiteral("none.bmp"))).isNull());
+}
+
+// The menu bar's overflow button, shown when its menus do not fit, has the style's own icon.
+TEST_F(MainWindowTest, TheMenuBarsOverflowButtonShowsTheStylesIcon) {
+    QMenuBar* bar = front.window("mainWindow")->menuBar();
+    auto* overflow = bar->findChild<QToolButton*>();
+    ASSERT_NE(overflow, nullptr);
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_FALSE(overflow->icon().isNull());
+    for (int size : {16, 32})
+        EXPECT_EQ(overflow->icon().pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
+    EXPECT_EQ(overflow->icon().availableSizes(), own.availableSizes());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -53,6 +54,48 @@ protected:
         return nullptr;
     }
 };
+
+// A face as the program names it, its size and attributes as the front end gives them, left to
+// Qt to resolve through the table of nearest faces.
+QFont named(const tk::Font& font) {
+    QFont q = qelm::qt::screenFont(font);
+    q.setFamily(QString::fromStdString(font.face));
+    return q;
+}
+
+QImage drawn(const QFont& font, const QString& text) {
+    QImage image(480, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+// The front end asks for the family a face resolves to on the machine at once; every face of
+// every window's layout is still drawn in the family, style and pixels that Qt gives the
+// face's own name.
+TEST_F(WindowLookTest, EveryFaceIsDrawnAsItsNameResolves) {
+    std::vector<tk::Font> fonts = {tk::defaultControlFont()};
+    for (tk::Id id = 1; app.ui.exists(id); ++id) {
+        const tk::Font f = app.ui.control(id).font.value_or(tk::defaultControlFont());
+        if (std::find(fonts.begin(), fonts.end(), f) == fonts.end()) fonts.push_back(f);
+    }
+    ASSERT_GT(fonts.size(), 2U);
+    const QString text = QStringLiteral("Vaults and Wyverns 3.5: Step One >>> 0123456789 gjpqy");
+    for (const tk::Font& f : fonts) {
+        const QFont direct = qelm::qt::screenFont(f), byName = named(f);
+        const QFontInfo used(direct), meant(byName);
+        const std::string what = f.face + " " + std::to_string(f.points) + " " + std::to_string(f.attributes);
+        EXPECT_EQ(used.family().toStdString(), meant.family().toStdString()) << what;
+        EXPECT_EQ(used.styleName().toStdString(), meant.styleName().toStdString()) << what;
+        EXPECT_EQ(used.pixelSize(), meant.pixelSize()) << what;
+        EXPECT_EQ(used.bold(), meant.bold()) << what;
+        EXPECT_EQ(used.italic(), meant.italic()) << what;
+        EXPECT_TRUE(drawn(direct, text) == drawn(byName, text)) << what;
+    }
+}
 
 // The default control face stands in for a narrow sans serif: where one of its narrow
 // substitutes is installed it is the one used, and the captions that the layout fits to the
@@ -288,6 +331,18 @@ TEST(ShowsWholeCaption, WordsLinesAndButtons) {
         w->setFont(font);
         w->resize(c.size);
         EXPECT_EQ(qelm::qt::showsWholeCaption(w.get()), c.whole) << c.what;
+    }
+    // Words end at blanks, tabs and line breaks, however many: a label one word wide shows
+    // each of them on a line of its own, one a little narrower cuts the widest.
+    for (const QString& gap : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n"),
+                              QStringLiteral(" \n  ")}) {
+        QLabel label(QStringLiteral("Gold") + gap + QStringLiteral("Remaining:") + gap + QStringLiteral("Pieces"));
+        label.setWordWrap(true);
+        label.setFont(font);
+        label.resize(word + 4, 10 * m.height());
+        EXPECT_TRUE(qelm::qt::showsWholeCaption(&label)) << label.text().toStdString();
+        label.resize(word - 4, 10 * m.height());
+        EXPECT_FALSE(qelm::qt::showsWholeCaption(&label)) << label.text().toStdString();
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(RulesTablesTest, SkillsOfFewClasses) {
     auto holders = [&](int skill) {
         std::string codes;
         for (int k = 1; k <= kClassCount; ++k)
-            if (rules.classSkillFlags.byOrder(k)[skill] == 1) codes += kClassCodeOrder[k - 1];
+            if (rules.classSkillFlags.byOrder(k)[skill] == 1) codes += kClassCodeOrder[static_cast<std::size_t>(k - 1)];
         return codes;
     };
     EXPECT_EQ(holders(6), std::string(kClassCodeOrder));  // Craft: every class
@@ -343,7 +343,7 @@ TEST_F(RulesTablesTest, ArcaneSchoolsRunInOrderWithinALevel) {
             EXPECT_GE(at(k), at(k - 1)) << k;
         }
     }
-    for (int k = 1; k <= kSchoolCount; ++k) EXPECT_EQ(rules.spellSchools[k], order[k - 1]);
+    for (int k = 1; k <= kSchoolCount; ++k) EXPECT_EQ(rules.spellSchools[k], order[static_cast<std::size_t>(k - 1)]);
 }
 
 TEST_F(RulesTablesTest, SpellNamesAreDistinctAndWrittenDifferentlyInTheTwoLists) {

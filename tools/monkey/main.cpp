@@ -463,6 +463,6 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::cout << o.runs << " runs, " << actions << " actions, " << found << " findings in " << static_cast<long>(seconds)
-              << " s (" << static_cast<long>(actions / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
+              << " s (" << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
     return found == 0 ? 0 : 1;
 }
