@@ -3,11 +3,11 @@
 namespace qelm {
 
 void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch) {
-    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) ch.classWeaponProficiency = *row;
+    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) ch.gear.classWeaponProficiency = *row;
 }
 
 void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch) {
-    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classCode)) *row = ch.classWeaponProficiency;
+    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) *row = ch.gear.classWeaponProficiency;
 }
 
 ItemData itemFromRecord(const EquipmentRecord& record) {

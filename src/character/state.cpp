@@ -5,13 +5,13 @@
 namespace qelm {
 
 int languageCount(const CharacterState& ch) {
-    const std::string& text = ch.languagesKnown[1];
+    const std::string& text = ch.languages.languagesKnown[1];
     int count = 0;
     std::from_chars(text.data(), text.data() + text.size(), count);
     return count;
 }
 
-void setLanguageCount(CharacterState& ch, int count) { ch.languagesKnown[1] = std::to_string(count); }
+void setLanguageCount(CharacterState& ch, int count) { ch.languages.languagesKnown[1] = std::to_string(count); }
 
 void applyStartValues(CharacterState& ch, RulesTables& rules) {
     ch = CharacterState{};
@@ -19,7 +19,7 @@ void applyStartValues(CharacterState& ch, RulesTables& rules) {
 }
 
 void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder) {
-    if (ch.startDirectory == CharacterState{}.startDirectory) ch.startDirectory = folder.string();
+    if (ch.progress.startDirectory == CharacterState{}.progress.startDirectory) ch.progress.startDirectory = folder.string();
 }
 
 }  // namespace qelm

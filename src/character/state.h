@@ -6,10 +6,13 @@
 // Conventions: numbers are int (double where fractions occur), flags are int 0/1, codes are
 // the letter as a char ('z' none), texts std::string; lists are numbered from 1.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "rules/field_path.h"
 #include "rules/rules_tables.h"
 #include "rules/table.h"
 
@@ -30,7 +33,7 @@ struct AbilityRecord {
     const T& operator[](int k) const { return const_cast<AbilityRecord*>(this)->operator[](k); }
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("str", str);
         f("dex", dex);
         f("con", con);
@@ -54,7 +57,7 @@ struct DmRestrictions {
     int maxAbilityScore = 0;        // line 8
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("allowOptionalRaces", allowOptionalRaces);
         f("extraGold", extraGold);
         f("customRaceMaxModifier", customRaceMaxModifier);
@@ -81,7 +84,7 @@ struct SkillSlot {
     int lastEntry = 3;  // slots 1 to 16: the number last typed in the slot's ranks edit
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("isUsed", isUsed);
         f("name", name);
         f("keyAbility", keyAbility);
@@ -102,7 +105,7 @@ struct SlotPointSums {
     int slots1to4 = 0, slots5to8 = 0, slots9to12 = 0, slots13to16 = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("slots1to4", slots1to4);
         f("slots5to8", slots5to8);
         f("slots9to12", slots9to12);
@@ -116,7 +119,7 @@ struct FeatSlot {
     int code = 0;            // position in the Feats window's list; 99 an automatic feat; 0 empty
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("name", name);
         f("code", code);
     }
@@ -132,7 +135,7 @@ struct KnownSpell {
     int isUsed = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("name", name);
         f("level", level);
         f("school", school);
@@ -147,7 +150,7 @@ struct SpellsPerDay {
     int level0 = 0, level1 = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("level0", level0);
         f("level1", level1);
     }
@@ -169,7 +172,7 @@ struct WeaponData {
     int meleeOrRanged = 0;      // 1 melee, 2 ranged
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("name", name);
         f("damage", damage);
         f("critical", critical);
@@ -186,7 +189,7 @@ struct WeaponData {
 
 // The weapon chosen in the weapon shop's list until it is bought.
 struct SelectedWeapon : WeaponData {
-    SelectedWeapon() { damageType = " "; }
+    constexpr SelectedWeapon() { damageType = " "; }
 };
 
 struct WeaponSlot : WeaponData {
@@ -198,7 +201,7 @@ struct WeaponSlot : WeaponData {
     int damageBonus = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("isUsed", isUsed);
         f("weaponNumber", weaponNumber);
         WeaponData::forEachField(f);
@@ -221,7 +224,7 @@ struct SlotNameCompare {
     }
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("slot1", slot1);
         f("slot2", slot2);
         f("slot3", slot3);
@@ -247,7 +250,7 @@ struct ArmorPiece {
     int isProficient = 99; // 1 yes, 0 no, 99 not applicable
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("name", name);
         f("armorBonus", armorBonus);
         f("maxDex", maxDex);
@@ -266,7 +269,7 @@ struct ArmorSlot : ArmorPiece {
     int isUsed = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         ArmorPiece::forEachField(f);
         f("equippedAs", equippedAs);
         f("isUsed", isUsed);
@@ -288,7 +291,7 @@ struct ItemData {
     int quantity = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("name", name);
         f("price", price);
         f("currency", currency);
@@ -306,7 +309,7 @@ struct PurchasedItem : ItemData {
     int isUsed = 0;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         ItemData::forEachField(f);
         f("isUsed", isUsed);
     }
@@ -319,7 +322,7 @@ struct LevelGain {
     Table1<int, 4> attackBonuses;
 
     template <class F>
-    void forEachField(F&& f) const {
+    constexpr void forEachField(F&& f) const {
         f("fortitude", fortitude);
         f("reflex", reflex);
         f("will", will);
@@ -328,20 +331,25 @@ struct LevelGain {
     friend bool operator==(const LevelGain&, const LevelGain&) = default;
 };
 
-inline Table1<std::string, 5> startRacialTraits() { return {" ", " ", " ", " ", ""}; }
-inline Table1<std::string, 31> startLanguagesKnown() {
+constexpr Table1<std::string, 5> startRacialTraits() { return {" ", " ", " ", " ", ""}; }
+constexpr Table1<std::string, 31> startLanguagesKnown() {
     Table1<std::string, 31> list;
     list[1] = "0";
     return list;
 }
-inline SkillRow startClassSkills() {
+constexpr SkillRow startClassSkills() {
     SkillRow row;
     row[6] = 1;  // Craft is a class skill of every class
     return row;
 }
 
-struct CharacterState {
-    // --- identity and profile
+// The character is kept in sub-records by subject. Each lists its fields once, in its
+// `forEachField` beside its members; the character state visits them all without a prefix,
+// so every field keeps its flat path ("characterName", "skillSlots[3].ranks"). A field left
+// out of its record's list fails to compile (`listsEveryMember`).
+
+// Who the character is: name, profile, alignment, deity and race.
+struct Identity {
     std::string characterName = "              ";  // 14 blanks
     char gender = 'M';
     int actualAge = 0;
@@ -356,25 +364,71 @@ struct CharacterState {
     std::string alignment = "            ";  // 12 blanks
     std::string deityName = "        ";      // 8 blanks
     std::string favoredEnemy = " ";
-
-    // --- race
     char raceCode = 'z';
     std::string raceName;
     Table1<std::string, 5> racialTraits = startRacialTraits();
     Abilities racialAdjustments;
     int sizeModifier = 0;
 
-    // --- classes and levels
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("characterName", &Identity::characterName),
+            field("gender", &Identity::gender),
+            field("actualAge", &Identity::actualAge),
+            field("heightInches", &Identity::heightInches),
+            field("weightPounds", &Identity::weightPounds),
+            field("hairColor", &Identity::hairColor),
+            field("eyeColor", &Identity::eyeColor),
+            field("unusualCharacteristic", &Identity::unusualCharacteristic),
+            field("characterDescription", &Identity::characterDescription),
+            field("descriptionLength", &Identity::descriptionLength),
+            field("hasDescription", &Identity::hasDescription),
+            field("alignment", &Identity::alignment),
+            field("deityName", &Identity::deityName),
+            field("favoredEnemy", &Identity::favoredEnemy),
+            field("raceCode", &Identity::raceCode),
+            field("raceName", &Identity::raceName),
+            field("racialTraits", &Identity::racialTraits),
+            field("racialAdjustments", &Identity::racialAdjustments),
+            field("sizeModifier", &Identity::sizeModifier)
+        };
+    }
+    friend bool operator==(const Identity&, const Identity&) = default;
+};
+static_assert(listsEveryMember<Identity>());
+
+// The ability scores and how they were generated.
+struct AbilityScores {
+    Abilities baseScores;
+    Abilities abilityTotals;
+    Abilities abilityModifiers;
+    int rollsRemaining = 0;
+    int pointsRemaining = 0;
+    int scoresGenerated = 0;
+
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("baseScores", &AbilityScores::baseScores),
+            field("abilityTotals", &AbilityScores::abilityTotals),
+            field("abilityModifiers", &AbilityScores::abilityModifiers),
+            field("rollsRemaining", &AbilityScores::rollsRemaining),
+            field("pointsRemaining", &AbilityScores::pointsRemaining),
+            field("scoresGenerated", &AbilityScores::scoresGenerated)
+        };
+    }
+    friend bool operator==(const AbilityScores&, const AbilityScores&) = default;
+};
+static_assert(listsEveryMember<AbilityScores>());
+
+// The first class, the character's level, and what the class chose: domains, school.
+struct ClassRecord {
     char classCode = 'z';
     std::string className;
-    std::string secondClassName, thirdClassName, fourthClassName;
     int firstClassLevel = 1;
-    int secondClassLevel = 0, thirdClassLevel = 0, fourthClassLevel = 0;
     int classCount = 1;
     int characterLevel = 1;
-    std::string classLevelsText;
-    std::string advancingClassName;
-    int advancingClassLevel = 1;
     int canTurnUndead = 0;
     int casterLevel = 0;
     char domainCode1 = 'z';
@@ -388,16 +442,35 @@ struct CharacterState {
     std::string oppositionSchool3 = "   ";
     int monkBonusFeat = 0;  // 1 Improved Grapple, 2 Stunning Fist
 
-    // --- ability scores
-    Abilities baseScores;
-    Abilities abilityTotals;
-    Abilities abilityModifiers;
-    Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
-    int rollsRemaining = 0;
-    int pointsRemaining = 0;
-    int scoresGenerated = 0;
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("classCode", &ClassRecord::classCode),
+            field("className", &ClassRecord::className),
+            field("firstClassLevel", &ClassRecord::firstClassLevel),
+            field("classCount", &ClassRecord::classCount),
+            field("characterLevel", &ClassRecord::characterLevel),
+            field("canTurnUndead", &ClassRecord::canTurnUndead),
+            field("casterLevel", &ClassRecord::casterLevel),
+            field("domainCode1", &ClassRecord::domainCode1),
+            field("domainCode2", &ClassRecord::domainCode2),
+            field("domainName1", &ClassRecord::domainName1),
+            field("domainName2", &ClassRecord::domainName2),
+            field("domainPowers", &ClassRecord::domainPowers),
+            field("specializationSchool", &ClassRecord::specializationSchool),
+            field("isSpecialistWizard", &ClassRecord::isSpecialistWizard),
+            field("oppositionSchool1", &ClassRecord::oppositionSchool1),
+            field("oppositionSchool2", &ClassRecord::oppositionSchool2),
+            field("oppositionSchool3", &ClassRecord::oppositionSchool3),
+            field("monkBonusFeat", &ClassRecord::monkBonusFeat)
+        };
+    }
+    friend bool operator==(const ClassRecord&, const ClassRecord&) = default;
+};
+static_assert(listsEveryMember<ClassRecord>());
 
-    // --- combat values
+// Hit points, armour class, attacks, saves and initiative.
+struct CombatValues {
     int hitPoints = 0;
     int armorClass = 0;
     int armorAndShieldBonus = 0;
@@ -407,72 +480,173 @@ struct CharacterState {
     int meleeAttackBonus = 0, rangedAttackBonus = 0;
     int fortitudeSave = 0, reflexSave = 0, willSave = 0;
     int initiative = 0;
+    int savesRaised = 0;  // 1 once Step Five has raised this character's saves
 
-    // --- money
-    int goldPieces = 0, silverPieces = 0, copperPieces = 0;
-    int startingGoldRolled = 0;
-    int goldRollPressed = 0;
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("hitPoints", &CombatValues::hitPoints),
+            field("armorClass", &CombatValues::armorClass),
+            field("armorAndShieldBonus", &CombatValues::armorAndShieldBonus),
+            field("acDexBonus", &CombatValues::acDexBonus),
+            field("baseAttackBonus", &CombatValues::baseAttackBonus),
+            field("baseAttackBonuses", &CombatValues::baseAttackBonuses),
+            field("meleeAttackBonus", &CombatValues::meleeAttackBonus),
+            field("rangedAttackBonus", &CombatValues::rangedAttackBonus),
+            field("fortitudeSave", &CombatValues::fortitudeSave),
+            field("reflexSave", &CombatValues::reflexSave),
+            field("willSave", &CombatValues::willSave),
+            field("initiative", &CombatValues::initiative),
+            field("savesRaised", &CombatValues::savesRaised)
+        };
+    }
+    friend bool operator==(const CombatValues&, const CombatValues&) = default;
+};
+static_assert(listsEveryMember<CombatValues>());
 
-    // --- languages
-    // Element 1 is the number n of languages, as text; elements 2 to n + 1 their names.
-    Table1<std::string, 31> languagesKnown = startLanguagesKnown();
-    int bonusLanguagesLeft = 0;
-
-    // --- progress
-    int stepOneDone = 0;
-    int stepTwoDone = 0;
-    int stepThreeDone = 0;
-    int stepFourDone = 0;
-    int characterNumber = 1;
-    int charactersBegun = 0;
-    std::string startDirectory = " ";  // the working folder, recorded at start-up
-    int hasLeveledUp = 0;
-
-    DmRestrictions dmRestrictions;
-
-    // --- skills
+// The skills taken, their points, and which skills are class skills.
+struct SkillRecord {
     Table1<SkillSlot, 44> skillSlots;
     int skillPointsTotal = 0;
     int skillPointsLeft = 0;
     int languageSkillPoints = 0;
     int skillPointsSpent = 0;
     SlotPointSums slotPointSums;
-    std::string selectedSkillName;
-    int selectedSkillClassFlag = 0;
-    std::string selectedSkillKeyAbility = "   ";
-    int languagesToPick = 0;
     SkillRow characterClassSkills = startClassSkills();
     SkillRow combinedClassSkills = startClassSkills();
-    int ranksSpent = 0;
-    int ranksSpendable = 0;
-    int worksheetMaxRanks = 0;
-    Table1<int, 45> worksheetRankOverMax;
-    Table1<int, 2> skillLookupResult;  // class-skill flag, skill number
-    int shownSkillRank = 0;
-    int isSkillsTabFilled = 0;
-    std::string generatorSkillName;
 
-    // --- feats
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("skillSlots", &SkillRecord::skillSlots),
+            field("skillPointsTotal", &SkillRecord::skillPointsTotal),
+            field("skillPointsLeft", &SkillRecord::skillPointsLeft),
+            field("languageSkillPoints", &SkillRecord::languageSkillPoints),
+            field("skillPointsSpent", &SkillRecord::skillPointsSpent),
+            field("slotPointSums", &SkillRecord::slotPointSums),
+            field("characterClassSkills", &SkillRecord::characterClassSkills),
+            field("combinedClassSkills", &SkillRecord::combinedClassSkills)
+        };
+    }
+    friend bool operator==(const SkillRecord&, const SkillRecord&) = default;
+};
+static_assert(listsEveryMember<SkillRecord>());
+
+// The feats taken and still to take, and the weapons the weapon feats apply to.
+struct FeatRecord {
     Table1<FeatSlot, 10> featSlots;
     int featsTaken = 0;
     int featsToChoose = 0;
     int featsAllowed = 0;
     int featsLeft = 0;
-    int selectedFeatCode = 0;
-    std::string selectedFeatName;
-    int featRequirementsMet = 0;
     int focusApplications = 0;
     int finesseApplications = 0;
     std::vector<std::string> featList;
     Table1<int, 115> featFlags;  // by feat number; 115 belongs to no feat
-    Table1<int, 115> worksheetFeatFlags;
-    int featsToAllocate = 0;
-    int worksheetFeatRow = 0;
-    int worksheetFeatKind = 0;  // 0 not stackable, 1 stackable, 2 target specific
-    int worksheetFeatRequirementsMet = 0;
-    int isFeatsTabFilled = 0;
+    WeaponRow weaponFocusFlags;
+    WeaponRow weaponFinesseFlags;
+    WeaponRow weaponSpecializationFlags;
+    WeaponRow greaterWeaponFocusFlags;
+    WeaponRow greaterWeaponSpecializationFlags;
 
-    // --- spells
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("featSlots", &FeatRecord::featSlots),
+            field("featsTaken", &FeatRecord::featsTaken),
+            field("featsToChoose", &FeatRecord::featsToChoose),
+            field("featsAllowed", &FeatRecord::featsAllowed),
+            field("featsLeft", &FeatRecord::featsLeft),
+            field("focusApplications", &FeatRecord::focusApplications),
+            field("finesseApplications", &FeatRecord::finesseApplications),
+            field("featList", &FeatRecord::featList),
+            field("featFlags", &FeatRecord::featFlags),
+            field("weaponFocusFlags", &FeatRecord::weaponFocusFlags),
+            field("weaponFinesseFlags", &FeatRecord::weaponFinesseFlags),
+            field("weaponSpecializationFlags", &FeatRecord::weaponSpecializationFlags),
+            field("greaterWeaponFocusFlags", &FeatRecord::greaterWeaponFocusFlags),
+            field("greaterWeaponSpecializationFlags", &FeatRecord::greaterWeaponSpecializationFlags)
+        };
+    }
+    friend bool operator==(const FeatRecord&, const FeatRecord&) = default;
+};
+static_assert(listsEveryMember<FeatRecord>());
+
+// The languages known and still to learn.
+struct LanguageRecord {
+    // Element 1 is the number n of languages, as text; elements 2 to n + 1 their names.
+    Table1<std::string, 31> languagesKnown = startLanguagesKnown();
+    int bonusLanguagesLeft = 0;
+    int languagesToPick = 0;
+    Table1<int, 30> knownLanguageFlags;
+    int knownLanguageCount = 0;
+
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("languagesKnown", &LanguageRecord::languagesKnown),
+            field("bonusLanguagesLeft", &LanguageRecord::bonusLanguagesLeft),
+            field("languagesToPick", &LanguageRecord::languagesToPick),
+            field("knownLanguageFlags", &LanguageRecord::knownLanguageFlags),
+            field("knownLanguageCount", &LanguageRecord::knownLanguageCount)
+        };
+    }
+    friend bool operator==(const LanguageRecord&, const LanguageRecord&) = default;
+};
+static_assert(listsEveryMember<LanguageRecord>());
+
+// Money, and the weapons, armour and items bought.
+struct MoneyAndGear {
+    int goldPieces = 0, silverPieces = 0, copperPieces = 0;
+    int startingGoldRolled = 0;
+    int goldRollPressed = 0;
+
+    Table1<WeaponSlot, 8> weaponSlots;
+    int weaponsOwned = 0;
+    // The weapon slot that row r of "Purchased Weapons" shows, for rows 1 to 8; 0 past the last
+    // row. Rows follow the order of purchase, slots are refilled from the lowest free one.
+    Table1<int, 8> purchasedWeaponRows;
+    WeaponRow classWeaponProficiency;
+
+    Table1<ArmorSlot, 6> armorSlots;
+    int armorOwned = 0;
+    Table1<int, 18> armorProficiencyFlags;
+    int primaryArmorBonus = 0;
+    int primaryShieldBonus = 0;
+    int acBonusSum = 0;
+
+    // The shop fills records 1 to 50; record 51 stays empty.
+    Table1<PurchasedItem, 51> purchasedItems;
+    int itemPurchases = 0;
+
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("goldPieces", &MoneyAndGear::goldPieces),
+            field("silverPieces", &MoneyAndGear::silverPieces),
+            field("copperPieces", &MoneyAndGear::copperPieces),
+            field("startingGoldRolled", &MoneyAndGear::startingGoldRolled),
+            field("goldRollPressed", &MoneyAndGear::goldRollPressed),
+            field("weaponSlots", &MoneyAndGear::weaponSlots),
+            field("weaponsOwned", &MoneyAndGear::weaponsOwned),
+            field("purchasedWeaponRows", &MoneyAndGear::purchasedWeaponRows),
+            field("classWeaponProficiency", &MoneyAndGear::classWeaponProficiency),
+            field("armorSlots", &MoneyAndGear::armorSlots),
+            field("armorOwned", &MoneyAndGear::armorOwned),
+            field("armorProficiencyFlags", &MoneyAndGear::armorProficiencyFlags),
+            field("primaryArmorBonus", &MoneyAndGear::primaryArmorBonus),
+            field("primaryShieldBonus", &MoneyAndGear::primaryShieldBonus),
+            field("acBonusSum", &MoneyAndGear::acBonusSum),
+            field("purchasedItems", &MoneyAndGear::purchasedItems),
+            field("itemPurchases", &MoneyAndGear::itemPurchases)
+        };
+    }
+    friend bool operator==(const MoneyAndGear&, const MoneyAndGear&) = default;
+};
+static_assert(listsEveryMember<MoneyAndGear>());
+
+// The spells known and still to learn, and the spells per day.
+struct SpellRecord {
     Table1<KnownSpell, 8> knownSpells;
     int spellsTaken = 0;
     int spellsLeftLevel0 = 0;
@@ -481,53 +655,116 @@ struct CharacterState {
     int masteriesAvailable = 0;
     int quickensAvailable = 0;
     SpellsPerDay spellsPerDay;
-    std::string selectedSpellName;
-    int selectedSpellLevel = 0;
-    std::string selectedSpellSchool;
-    std::string selectedSpellAllowed;  // "Yes" or "No"
     std::vector<std::string> bardSpellsKnown;
     std::vector<std::string> arcaneSpellsKnown;
-    int worksheetSpellLevel = 0;
-    std::string worksheetSpellChoice;
-    std::string worksheetKnownSpellChoice;
-    int isSpellsTabFilled = 0;
 
-    // --- weapons
-    Table1<WeaponSlot, 8> weaponSlots;
-    int weaponsOwned = 0;
-    // The weapon slot that row r of "Purchased Weapons" shows, for rows 1 to 8; 0 past the last
-    // row. Rows follow the order of purchase, slots are refilled from the lowest free one.
-    Table1<int, 8> purchasedWeaponRows;
-    SelectedWeapon selectedWeapon;
-    std::string selectedWeaponName = std::string(41, ' ');
-    SlotNameCompare slotNameCompare;
-    WeaponRow classWeaponProficiency;
-    WeaponRow weaponFocusFlags;
-    WeaponRow weaponFinesseFlags;
-    WeaponRow weaponSpecializationFlags;
-    WeaponRow greaterWeaponFocusFlags;
-    WeaponRow greaterWeaponSpecializationFlags;
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("knownSpells", &SpellRecord::knownSpells),
+            field("spellsTaken", &SpellRecord::spellsTaken),
+            field("spellsLeftLevel0", &SpellRecord::spellsLeftLevel0),
+            field("spellsLeftLevel1", &SpellRecord::spellsLeftLevel1),
+            field("intSpellBonus", &SpellRecord::intSpellBonus),
+            field("masteriesAvailable", &SpellRecord::masteriesAvailable),
+            field("quickensAvailable", &SpellRecord::quickensAvailable),
+            field("spellsPerDay", &SpellRecord::spellsPerDay),
+            field("bardSpellsKnown", &SpellRecord::bardSpellsKnown),
+            field("arcaneSpellsKnown", &SpellRecord::arcaneSpellsKnown)
+        };
+    }
+    friend bool operator==(const SpellRecord&, const SpellRecord&) = default;
+};
+static_assert(listsEveryMember<SpellRecord>());
 
-    // --- armour
-    Table1<ArmorSlot, 6> armorSlots;
-    int armorOwned = 0;
-    ArmorPiece selectedArmor;
-    std::string selectedArmorName;
-    Table1<int, 18> armorProficiencyFlags;
-    int primaryArmorBonus = 0;
-    int primaryShieldBonus = 0;
-    int acBonusSum = 0;
+// The classes after the first, and the level-up under way on the worksheet.
+struct LaterClasses {
+    std::string secondClassName, thirdClassName, fourthClassName;
+    int secondClassLevel = 0, thirdClassLevel = 0, fourthClassLevel = 0;
+    std::string classLevelsText;
+    std::string advancingClassName;
+    int advancingClassLevel = 1;
+    int hasLeveledUp = 0;
+    // The Level Up window's choice, which the Ability Increase window follows: 1 advance a
+    // held class, 2 add a class, 0 none.
+    int levelUpChoice = 0;
+    Abilities abilityIncreaseChoice;
+    LevelGain levelGain;
+    int toughnessHitPoints = 0;
+    int worksheetHitPoints = 0;
+    int worksheetHitPointsRolled = 0;  // 1 once "Roll Hitpoints" has rolled in this level-up
+    int ranksSpent = 0;
+    int ranksSpendable = 0;
+    int worksheetMaxRanks = 0;
+    Table1<int, 45> worksheetRankOverMax;
+    Table1<int, 115> worksheetFeatFlags;
+    int featsToAllocate = 0;
 
-    // --- items (the shop fills records 1 to 50; record 51 stays empty)
-    Table1<PurchasedItem, 51> purchasedItems;
-    ItemData selectedItem;
-    int itemQuantityOwned = 0;
-    int itemPurchases = 0;
-    int sellQuantity = 0;
-    int silverInCopper = 0;
-    int goldInItemCurrency = 0;
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("secondClassName", &LaterClasses::secondClassName),
+            field("thirdClassName", &LaterClasses::thirdClassName),
+            field("fourthClassName", &LaterClasses::fourthClassName),
+            field("secondClassLevel", &LaterClasses::secondClassLevel),
+            field("thirdClassLevel", &LaterClasses::thirdClassLevel),
+            field("fourthClassLevel", &LaterClasses::fourthClassLevel),
+            field("classLevelsText", &LaterClasses::classLevelsText),
+            field("advancingClassName", &LaterClasses::advancingClassName),
+            field("advancingClassLevel", &LaterClasses::advancingClassLevel),
+            field("hasLeveledUp", &LaterClasses::hasLeveledUp),
+            field("levelUpChoice", &LaterClasses::levelUpChoice),
+            field("abilityIncreaseChoice", &LaterClasses::abilityIncreaseChoice),
+            field("levelGain", &LaterClasses::levelGain),
+            field("toughnessHitPoints", &LaterClasses::toughnessHitPoints),
+            field("worksheetHitPoints", &LaterClasses::worksheetHitPoints),
+            field("worksheetHitPointsRolled", &LaterClasses::worksheetHitPointsRolled),
+            field("ranksSpent", &LaterClasses::ranksSpent),
+            field("ranksSpendable", &LaterClasses::ranksSpendable),
+            field("worksheetMaxRanks", &LaterClasses::worksheetMaxRanks),
+            field("worksheetRankOverMax", &LaterClasses::worksheetRankOverMax),
+            field("worksheetFeatFlags", &LaterClasses::worksheetFeatFlags),
+            field("featsToAllocate", &LaterClasses::featsToAllocate)
+        };
+    }
+    friend bool operator==(const LaterClasses&, const LaterClasses&) = default;
+};
+static_assert(listsEveryMember<LaterClasses>());
 
-    // --- shared list positions
+// How far the steps have come, which character of the run this is, the working folder and
+// the DM's restrictions in force.
+struct Progress {
+    int stepOneDone = 0;
+    int stepTwoDone = 0;
+    int stepThreeDone = 0;
+    int stepFourDone = 0;
+    int characterNumber = 1;
+    int charactersBegun = 0;
+    std::string startDirectory = " ";  // the working folder, recorded at start-up
+    DmRestrictions dmRestrictions;
+
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("stepOneDone", &Progress::stepOneDone),
+            field("stepTwoDone", &Progress::stepTwoDone),
+            field("stepThreeDone", &Progress::stepThreeDone),
+            field("stepFourDone", &Progress::stepFourDone),
+            field("characterNumber", &Progress::characterNumber),
+            field("charactersBegun", &Progress::charactersBegun),
+            field("startDirectory", &Progress::startDirectory),
+            field("dmRestrictions", &Progress::dmRestrictions)
+        };
+    }
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+static_assert(listsEveryMember<Progress>());
+
+// The windows' working values between events: list cursors, the row chosen in a list and
+// what it shows, numbers as last typed, the sheet writer's and the generator's positions,
+// typed passwords. None of it describes the character.
+struct WindowWork {
+    // shared list positions
     int categoryRow = 0;
     int itemRow = 0;
     int ownedItemRow = 0;
@@ -537,11 +774,12 @@ struct CharacterState {
     int selectedRow = 0;
     int scratchResult = 0;
 
-    // --- Step One and Step Two working values
+    // Step One and Step Two
     int apparentAge = 0;
     int enteredAge = 0;
     int spinnerValue = 0;
     Abilities previousSpinnerValue;
+    Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
     int pointPoolLimit = 0;
     int pointsSpent = 0;
     int scratchModifier = 0;
@@ -554,13 +792,44 @@ struct CharacterState {
     int opposition1Index = 0, opposition2Index = 0;
     int specializationIndex = 0;
 
-    // --- languages of Step Three
-    Table1<int, 30> knownLanguageFlags;
-    int knownLanguageCount = 0;
+    // Step Three: the skill, feat, spell and language chosen in a list
+    std::string selectedSkillName;
+    int selectedSkillClassFlag = 0;
+    std::string selectedSkillKeyAbility = "   ";
+    Table1<int, 2> skillLookupResult;  // class-skill flag, skill number
+    int shownSkillRank = 0;
+    int isSkillsTabFilled = 0;
+    int selectedFeatCode = 0;
+    std::string selectedFeatName;
+    int featRequirementsMet = 0;
+    int worksheetFeatRow = 0;
+    int worksheetFeatKind = 0;  // 0 not stackable, 1 stackable, 2 target specific
+    int worksheetFeatRequirementsMet = 0;
+    int isFeatsTabFilled = 0;
+    std::string selectedSpellName;
+    int selectedSpellLevel = 0;
+    std::string selectedSpellSchool;
+    std::string selectedSpellAllowed;  // "Yes" or "No"
+    int worksheetSpellLevel = 0;
+    std::string worksheetSpellChoice;
+    std::string worksheetKnownSpellChoice;
+    int isSpellsTabFilled = 0;
     int languageSelectorOrigin = 0;  // 1 Skill Selection, 2 the worksheet
     int languageAlreadyKnown = 0;
 
-    // --- sheet writer and printing
+    // Step Four: the weapon, armour and item chosen in a shop's list
+    SelectedWeapon selectedWeapon;
+    std::string selectedWeaponName = std::string(41, ' ');
+    SlotNameCompare slotNameCompare;
+    ArmorPiece selectedArmor;
+    std::string selectedArmorName;
+    ItemData selectedItem;
+    int itemQuantityOwned = 0;
+    int sellQuantity = 0;
+    int silverInCopper = 0;
+    int goldInItemCurrency = 0;
+
+    // sheet writer and printing
     int wrapCharacter = 32;
     int printLineY = 60;
     int itemsOnLine = 0;
@@ -571,9 +840,8 @@ struct CharacterState {
     std::string sheetLineBuffer = " ";
     std::string printCopyLabel;
     Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
-    int savesRaised = 0;                    // 1 once Step Five has raised this character's saves
 
-    // --- random generator
+    // random generator
     int generatorLogicIndex = 0;
     int generatorClassIndex = 0;
     int randomPauseIndex = 7;
@@ -582,19 +850,12 @@ struct CharacterState {
     int randomWeaponCount = 0;
     int generatedWeaponKind = 0;  // 1 ranged, 2 melee
     std::vector<std::string> bonusLanguageCandidates;
+    std::string generatorSkillName;
 
-    // --- level-up worksheet
-    // The Level Up window's choice, which the Ability Increase window follows: 1 advance a
-    // held class, 2 add a class, 0 none.
-    int levelUpChoice = 0;
-    Abilities abilityIncreaseChoice;
-    LevelGain levelGain;
-    int toughnessHitPoints = 0;
-    int worksheetHitPoints = 0;
-    int worksheetHitPointsRolled = 0;  // 1 once "Roll Hitpoints" has rolled in this level-up
+    // level-up worksheet
     std::vector<std::string> classListScratch;
 
-    // --- DM password lock
+    // DM password lock
     int letterReplaced = 0;
     // The passwords as last typed: the change window's old and new password (in lower case) and
     // the Enter Password window's password.
@@ -602,257 +863,181 @@ struct CharacterState {
     std::string newPassword;
     std::string enteredPassword;
 
+    // The fields by the names `expect value` reads them.
+    static constexpr auto fields() {
+        return std::tuple{
+            field("categoryRow", &WindowWork::categoryRow),
+            field("itemRow", &WindowWork::itemRow),
+            field("ownedItemRow", &WindowWork::ownedItemRow),
+            field("knownEntryRow", &WindowWork::knownEntryRow),
+            field("entryRow", &WindowWork::entryRow),
+            field("alignmentRow", &WindowWork::alignmentRow),
+            field("selectedRow", &WindowWork::selectedRow),
+            field("scratchResult", &WindowWork::scratchResult),
+
+            field("apparentAge", &WindowWork::apparentAge),
+            field("enteredAge", &WindowWork::enteredAge),
+            field("spinnerValue", &WindowWork::spinnerValue),
+            field("previousSpinnerValue", &WindowWork::previousSpinnerValue),
+            field("typedScores", &WindowWork::typedScores),
+            field("pointPoolLimit", &WindowWork::pointPoolLimit),
+            field("pointsSpent", &WindowWork::pointsSpent),
+            field("scratchModifier", &WindowWork::scratchModifier),
+            field("scratchTotal", &WindowWork::scratchTotal),
+            field("abilityCounter", &WindowWork::abilityCounter),
+            field("classChosen", &WindowWork::classChosen),
+            field("alignmentChosen", &WindowWork::alignmentChosen),
+            field("classOption1Chosen", &WindowWork::classOption1Chosen),
+            field("classOption2Chosen", &WindowWork::classOption2Chosen),
+            field("classOption3Chosen", &WindowWork::classOption3Chosen),
+            field("domain1Index", &WindowWork::domain1Index),
+            field("domain2Index", &WindowWork::domain2Index),
+            field("opposition1Index", &WindowWork::opposition1Index),
+            field("opposition2Index", &WindowWork::opposition2Index),
+            field("specializationIndex", &WindowWork::specializationIndex),
+
+            field("selectedSkillName", &WindowWork::selectedSkillName),
+            field("selectedSkillClassFlag", &WindowWork::selectedSkillClassFlag),
+            field("selectedSkillKeyAbility", &WindowWork::selectedSkillKeyAbility),
+            field("skillLookupResult", &WindowWork::skillLookupResult),
+            field("shownSkillRank", &WindowWork::shownSkillRank),
+            field("isSkillsTabFilled", &WindowWork::isSkillsTabFilled),
+            field("selectedFeatCode", &WindowWork::selectedFeatCode),
+            field("selectedFeatName", &WindowWork::selectedFeatName),
+            field("featRequirementsMet", &WindowWork::featRequirementsMet),
+            field("worksheetFeatRow", &WindowWork::worksheetFeatRow),
+            field("worksheetFeatKind", &WindowWork::worksheetFeatKind),
+            field("worksheetFeatRequirementsMet", &WindowWork::worksheetFeatRequirementsMet),
+            field("isFeatsTabFilled", &WindowWork::isFeatsTabFilled),
+            field("selectedSpellName", &WindowWork::selectedSpellName),
+            field("selectedSpellLevel", &WindowWork::selectedSpellLevel),
+            field("selectedSpellSchool", &WindowWork::selectedSpellSchool),
+            field("selectedSpellAllowed", &WindowWork::selectedSpellAllowed),
+            field("worksheetSpellLevel", &WindowWork::worksheetSpellLevel),
+            field("worksheetSpellChoice", &WindowWork::worksheetSpellChoice),
+            field("worksheetKnownSpellChoice", &WindowWork::worksheetKnownSpellChoice),
+            field("isSpellsTabFilled", &WindowWork::isSpellsTabFilled),
+            field("languageSelectorOrigin", &WindowWork::languageSelectorOrigin),
+            field("languageAlreadyKnown", &WindowWork::languageAlreadyKnown),
+
+            field("selectedWeapon", &WindowWork::selectedWeapon),
+            field("selectedWeaponName", &WindowWork::selectedWeaponName),
+            field("slotNameCompare", &WindowWork::slotNameCompare),
+            field("selectedArmor", &WindowWork::selectedArmor),
+            field("selectedArmorName", &WindowWork::selectedArmorName),
+            field("selectedItem", &WindowWork::selectedItem),
+            field("itemQuantityOwned", &WindowWork::itemQuantityOwned),
+            field("sellQuantity", &WindowWork::sellQuantity),
+            field("silverInCopper", &WindowWork::silverInCopper),
+            field("goldInItemCurrency", &WindowWork::goldInItemCurrency),
+
+            field("wrapCharacter", &WindowWork::wrapCharacter),
+            field("printLineY", &WindowWork::printLineY),
+            field("itemsOnLine", &WindowWork::itemsOnLine),
+            field("itemIndex", &WindowWork::itemIndex),
+            field("nextItemIndex", &WindowWork::nextItemIndex),
+            field("itemQuantity", &WindowWork::itemQuantity),
+            field("languageIndex", &WindowWork::languageIndex),
+            field("sheetLineBuffer", &WindowWork::sheetLineBuffer),
+            field("printCopyLabel", &WindowWork::printCopyLabel),
+            field("sheetPageNames", &WindowWork::sheetPageNames),
+
+            field("generatorLogicIndex", &WindowWork::generatorLogicIndex),
+            field("generatorClassIndex", &WindowWork::generatorClassIndex),
+            field("randomPauseIndex", &WindowWork::randomPauseIndex),
+            field("rerollLowTotals", &WindowWork::rerollLowTotals),
+            field("randomProfileWanted", &WindowWork::randomProfileWanted),
+            field("randomWeaponCount", &WindowWork::randomWeaponCount),
+            field("generatedWeaponKind", &WindowWork::generatedWeaponKind),
+            field("bonusLanguageCandidates", &WindowWork::bonusLanguageCandidates),
+            field("generatorSkillName", &WindowWork::generatorSkillName),
+
+            field("classListScratch", &WindowWork::classListScratch),
+
+            field("letterReplaced", &WindowWork::letterReplaced),
+            field("typedOldPassword", &WindowWork::typedOldPassword),
+            field("newPassword", &WindowWork::newPassword),
+            field("enteredPassword", &WindowWork::enteredPassword)
+        };
+    }
+    friend bool operator==(const WindowWork&, const WindowWork&) = default;
+};
+static_assert(listsEveryMember<WindowWork>());
+
+// The character state: the character in its sub-records, and apart from them the windows'
+// working values. Handlers reach both through `app.ch` (`app.ch.identity.characterName`,
+// `app.ch.work.selectedRow`), because one handler often reads both.
+struct CharacterState {
+    Identity identity;
+    AbilityScores abilities;
+    ClassRecord classes;
+    CombatValues combat;
+    SkillRecord skills;
+    FeatRecord feats;
+    LanguageRecord languages;
+    MoneyAndGear gear;
+    SpellRecord spells;
+    LaterClasses laterClasses;
+    Progress progress;
+
+    WindowWork work;
+
+    // Every sub-record, the working values last.
+    static constexpr auto records() {
+        return std::tuple{&CharacterState::identity, &CharacterState::abilities, &CharacterState::classes,
+                          &CharacterState::combat,   &CharacterState::skills,    &CharacterState::feats,
+                          &CharacterState::languages, &CharacterState::gear,     &CharacterState::spells,
+                          &CharacterState::laterClasses, &CharacterState::progress, &CharacterState::work};
+    }
+
+    // Every field of every sub-record, by its own name: the paths carry no sub-record.
     template <class F>
     void forEachField(F&& f) const {
-        f("characterName", characterName);
-        f("gender", gender);
-        f("actualAge", actualAge);
-        f("heightInches", heightInches);
-        f("weightPounds", weightPounds);
-        f("hairColor", hairColor);
-        f("eyeColor", eyeColor);
-        f("unusualCharacteristic", unusualCharacteristic);
-        f("characterDescription", characterDescription);
-        f("descriptionLength", descriptionLength);
-        f("hasDescription", hasDescription);
-        f("alignment", alignment);
-        f("deityName", deityName);
-        f("favoredEnemy", favoredEnemy);
-
-        f("raceCode", raceCode);
-        f("raceName", raceName);
-        f("racialTraits", racialTraits);
-        f("racialAdjustments", racialAdjustments);
-        f("sizeModifier", sizeModifier);
-
-        f("classCode", classCode);
-        f("className", className);
-        f("secondClassName", secondClassName);
-        f("thirdClassName", thirdClassName);
-        f("fourthClassName", fourthClassName);
-        f("firstClassLevel", firstClassLevel);
-        f("secondClassLevel", secondClassLevel);
-        f("thirdClassLevel", thirdClassLevel);
-        f("fourthClassLevel", fourthClassLevel);
-        f("classCount", classCount);
-        f("characterLevel", characterLevel);
-        f("classLevelsText", classLevelsText);
-        f("advancingClassName", advancingClassName);
-        f("advancingClassLevel", advancingClassLevel);
-        f("canTurnUndead", canTurnUndead);
-        f("casterLevel", casterLevel);
-        f("domainCode1", domainCode1);
-        f("domainCode2", domainCode2);
-        f("domainName1", domainName1);
-        f("domainName2", domainName2);
-        f("domainPowers", domainPowers);
-        f("specializationSchool", specializationSchool);
-        f("isSpecialistWizard", isSpecialistWizard);
-        f("oppositionSchool1", oppositionSchool1);
-        f("oppositionSchool2", oppositionSchool2);
-        f("oppositionSchool3", oppositionSchool3);
-        f("monkBonusFeat", monkBonusFeat);
-
-        f("baseScores", baseScores);
-        f("abilityTotals", abilityTotals);
-        f("abilityModifiers", abilityModifiers);
-        f("typedScores", typedScores);
-        f("rollsRemaining", rollsRemaining);
-        f("pointsRemaining", pointsRemaining);
-        f("scoresGenerated", scoresGenerated);
-
-        f("hitPoints", hitPoints);
-        f("armorClass", armorClass);
-        f("armorAndShieldBonus", armorAndShieldBonus);
-        f("acDexBonus", acDexBonus);
-        f("baseAttackBonus", baseAttackBonus);
-        f("baseAttackBonuses", baseAttackBonuses);
-        f("meleeAttackBonus", meleeAttackBonus);
-        f("rangedAttackBonus", rangedAttackBonus);
-        f("fortitudeSave", fortitudeSave);
-        f("reflexSave", reflexSave);
-        f("willSave", willSave);
-        f("initiative", initiative);
-
-        f("goldPieces", goldPieces);
-        f("silverPieces", silverPieces);
-        f("copperPieces", copperPieces);
-        f("startingGoldRolled", startingGoldRolled);
-        f("goldRollPressed", goldRollPressed);
-
-        f("languagesKnown", languagesKnown);
-        f("bonusLanguagesLeft", bonusLanguagesLeft);
-
-        f("stepOneDone", stepOneDone);
-        f("stepTwoDone", stepTwoDone);
-        f("stepThreeDone", stepThreeDone);
-        f("stepFourDone", stepFourDone);
-        f("characterNumber", characterNumber);
-        f("charactersBegun", charactersBegun);
-        f("startDirectory", startDirectory);
-        f("hasLeveledUp", hasLeveledUp);
-
-        f("dmRestrictions", dmRestrictions);
-
-        f("skillSlots", skillSlots);
-        f("skillPointsTotal", skillPointsTotal);
-        f("skillPointsLeft", skillPointsLeft);
-        f("languageSkillPoints", languageSkillPoints);
-        f("skillPointsSpent", skillPointsSpent);
-        f("slotPointSums", slotPointSums);
-        f("selectedSkillName", selectedSkillName);
-        f("selectedSkillClassFlag", selectedSkillClassFlag);
-        f("selectedSkillKeyAbility", selectedSkillKeyAbility);
-        f("languagesToPick", languagesToPick);
-        f("characterClassSkills", characterClassSkills);
-        f("combinedClassSkills", combinedClassSkills);
-        f("ranksSpent", ranksSpent);
-        f("ranksSpendable", ranksSpendable);
-        f("worksheetMaxRanks", worksheetMaxRanks);
-        f("worksheetRankOverMax", worksheetRankOverMax);
-        f("skillLookupResult", skillLookupResult);
-        f("shownSkillRank", shownSkillRank);
-        f("isSkillsTabFilled", isSkillsTabFilled);
-        f("generatorSkillName", generatorSkillName);
-
-        f("featSlots", featSlots);
-        f("featsTaken", featsTaken);
-        f("featsToChoose", featsToChoose);
-        f("featsAllowed", featsAllowed);
-        f("featsLeft", featsLeft);
-        f("selectedFeatCode", selectedFeatCode);
-        f("selectedFeatName", selectedFeatName);
-        f("featRequirementsMet", featRequirementsMet);
-        f("focusApplications", focusApplications);
-        f("finesseApplications", finesseApplications);
-        f("featList", featList);
-        f("featFlags", featFlags);
-        f("worksheetFeatFlags", worksheetFeatFlags);
-        f("featsToAllocate", featsToAllocate);
-        f("worksheetFeatRow", worksheetFeatRow);
-        f("worksheetFeatKind", worksheetFeatKind);
-        f("worksheetFeatRequirementsMet", worksheetFeatRequirementsMet);
-        f("isFeatsTabFilled", isFeatsTabFilled);
-
-        f("knownSpells", knownSpells);
-        f("spellsTaken", spellsTaken);
-        f("spellsLeftLevel0", spellsLeftLevel0);
-        f("spellsLeftLevel1", spellsLeftLevel1);
-        f("intSpellBonus", intSpellBonus);
-        f("masteriesAvailable", masteriesAvailable);
-        f("quickensAvailable", quickensAvailable);
-        f("spellsPerDay", spellsPerDay);
-        f("selectedSpellName", selectedSpellName);
-        f("selectedSpellLevel", selectedSpellLevel);
-        f("selectedSpellSchool", selectedSpellSchool);
-        f("selectedSpellAllowed", selectedSpellAllowed);
-        f("bardSpellsKnown", bardSpellsKnown);
-        f("arcaneSpellsKnown", arcaneSpellsKnown);
-        f("worksheetSpellLevel", worksheetSpellLevel);
-        f("worksheetSpellChoice", worksheetSpellChoice);
-        f("worksheetKnownSpellChoice", worksheetKnownSpellChoice);
-        f("isSpellsTabFilled", isSpellsTabFilled);
-
-        f("weaponSlots", weaponSlots);
-        f("weaponsOwned", weaponsOwned);
-        f("purchasedWeaponRows", purchasedWeaponRows);
-        f("selectedWeapon", selectedWeapon);
-        f("selectedWeaponName", selectedWeaponName);
-        f("slotNameCompare", slotNameCompare);
-        f("classWeaponProficiency", classWeaponProficiency);
-        f("weaponFocusFlags", weaponFocusFlags);
-        f("weaponFinesseFlags", weaponFinesseFlags);
-        f("weaponSpecializationFlags", weaponSpecializationFlags);
-        f("greaterWeaponFocusFlags", greaterWeaponFocusFlags);
-        f("greaterWeaponSpecializationFlags", greaterWeaponSpecializationFlags);
-
-        f("armorSlots", armorSlots);
-        f("armorOwned", armorOwned);
-        f("selectedArmor", selectedArmor);
-        f("selectedArmorName", selectedArmorName);
-        f("armorProficiencyFlags", armorProficiencyFlags);
-        f("primaryArmorBonus", primaryArmorBonus);
-        f("primaryShieldBonus", primaryShieldBonus);
-        f("acBonusSum", acBonusSum);
-
-        f("purchasedItems", purchasedItems);
-        f("selectedItem", selectedItem);
-        f("itemQuantityOwned", itemQuantityOwned);
-        f("itemPurchases", itemPurchases);
-        f("sellQuantity", sellQuantity);
-        f("silverInCopper", silverInCopper);
-        f("goldInItemCurrency", goldInItemCurrency);
-
-        f("categoryRow", categoryRow);
-        f("itemRow", itemRow);
-        f("ownedItemRow", ownedItemRow);
-        f("knownEntryRow", knownEntryRow);
-        f("entryRow", entryRow);
-        f("alignmentRow", alignmentRow);
-        f("selectedRow", selectedRow);
-        f("scratchResult", scratchResult);
-
-        f("apparentAge", apparentAge);
-        f("enteredAge", enteredAge);
-        f("spinnerValue", spinnerValue);
-        f("previousSpinnerValue", previousSpinnerValue);
-        f("pointPoolLimit", pointPoolLimit);
-        f("pointsSpent", pointsSpent);
-        f("scratchModifier", scratchModifier);
-        f("scratchTotal", scratchTotal);
-        f("abilityCounter", abilityCounter);
-        f("classChosen", classChosen);
-        f("alignmentChosen", alignmentChosen);
-        f("classOption1Chosen", classOption1Chosen);
-        f("classOption2Chosen", classOption2Chosen);
-        f("classOption3Chosen", classOption3Chosen);
-        f("domain1Index", domain1Index);
-        f("domain2Index", domain2Index);
-        f("opposition1Index", opposition1Index);
-        f("opposition2Index", opposition2Index);
-        f("specializationIndex", specializationIndex);
-
-        f("knownLanguageFlags", knownLanguageFlags);
-        f("knownLanguageCount", knownLanguageCount);
-        f("languageSelectorOrigin", languageSelectorOrigin);
-        f("languageAlreadyKnown", languageAlreadyKnown);
-
-        f("wrapCharacter", wrapCharacter);
-        f("printLineY", printLineY);
-        f("itemsOnLine", itemsOnLine);
-        f("itemIndex", itemIndex);
-        f("nextItemIndex", nextItemIndex);
-        f("itemQuantity", itemQuantity);
-        f("languageIndex", languageIndex);
-        f("sheetLineBuffer", sheetLineBuffer);
-        f("printCopyLabel", printCopyLabel);
-        f("sheetPageNames", sheetPageNames);
-        f("savesRaised", savesRaised);
-
-        f("generatorLogicIndex", generatorLogicIndex);
-        f("generatorClassIndex", generatorClassIndex);
-        f("randomPauseIndex", randomPauseIndex);
-        f("rerollLowTotals", rerollLowTotals);
-        f("randomProfileWanted", randomProfileWanted);
-        f("randomWeaponCount", randomWeaponCount);
-        f("generatedWeaponKind", generatedWeaponKind);
-        f("bonusLanguageCandidates", bonusLanguageCandidates);
-
-        f("levelUpChoice", levelUpChoice);
-        f("abilityIncreaseChoice", abilityIncreaseChoice);
-        f("levelGain", levelGain);
-        f("toughnessHitPoints", toughnessHitPoints);
-        f("worksheetHitPoints", worksheetHitPoints);
-        f("worksheetHitPointsRolled", worksheetHitPointsRolled);
-        f("classListScratch", classListScratch);
-
-        f("letterReplaced", letterReplaced);
-        f("typedOldPassword", typedOldPassword);
-        f("newPassword", newPassword);
-        f("enteredPassword", enteredPassword);
+        std::apply([&](auto... record) { (forEachListedField(this->*record, f), ...); }, records());
     }
     friend bool operator==(const CharacterState&, const CharacterState&) = default;
 };
+static_assert(std::tuple_size_v<decltype(CharacterState::records())> == record_check::memberCount<CharacterState>(),
+              "every sub-record of the character state is listed in records()");
+
+// A field of the character state chosen by a table (a bonus a feat raises, the flag of a
+// step). A member pointer cannot reach into a sub-record, so `stateField<&CharacterState::combat,
+// &CombatValues::initiative>` names it, and `ch->*field` is the field in `ch`.
+template <class T>
+class StateField {
+public:
+    using Get = T& (*)(CharacterState&);
+    using GetConst = const T& (*)(const CharacterState&);
+
+    constexpr StateField() = default;
+    constexpr StateField(std::nullptr_t) {}
+    constexpr StateField(Get get, GetConst getConst) : get_(get), getConst_(getConst) {}
+
+    explicit constexpr operator bool() const { return get_ != nullptr; }
+
+    friend T& operator->*(CharacterState& ch, StateField field) { return field.get_(ch); }
+    friend const T& operator->*(const CharacterState& ch, StateField field) { return field.getConst_(ch); }
+
+private:
+    Get get_ = nullptr;
+    GetConst getConst_ = nullptr;
+};
+
+namespace state_detail {
+template <class M>
+struct MemberOf;
+template <class R, class T>
+struct MemberOf<T R::*> {
+    using Record = R;
+    using Type = T;
+};
+}  // namespace state_detail
+
+template <auto Record, auto Field>
+inline constexpr StateField<typename state_detail::MemberOf<decltype(Field)>::Type> stateField{
+    [](CharacterState& ch) -> auto& { return ch.*Record.*Field; },
+    [](const CharacterState& ch) -> const auto& { return ch.*Record.*Field; }};
+
 
 // The number of languages held in element 1 of `languagesKnown`, and setting it.
 int languageCount(const CharacterState& ch);

@@ -56,13 +56,13 @@ constexpr std::array kHandlers = {
 
 void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
-    ch.abilityIncreaseChoice = Abilities{};
+    ch.laterClasses.abilityIncreaseChoice = Abilities{};
     for (int k = 1; k <= 6; ++k)
-        ch.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+        ch.laterClasses.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
-        if (ch.abilityIncreaseChoice[k] != 1) continue;
-        ch.abilityTotals[k] += 1;
-        ch.abilityModifiers[k] = abilityModifier(ch.abilityTotals[k]);
+        if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
+        ch.abilities.abilityTotals[k] += 1;
+        ch.abilities.abilityModifiers[k] = abilityModifier(ch.abilities.abilityTotals[k]);
         break;
     }
     // The Level Up window's own choice: a list position that another window wrote meanwhile

@@ -32,25 +32,25 @@ void chooseClassToAdvance(App& app) { chooseKickerClass(app, advanceClassKickerC
 
 void advanceChosenClass(App& app) {
     CharacterState& ch = app.ch;
-    ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
-    ch.skillPointsLeft = 0;
+    ch.laterClasses.levelGain.fortitude = ch.laterClasses.levelGain.reflex = ch.laterClasses.levelGain.will = 0;
+    ch.skills.skillPointsLeft = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
     chooseKickerClass(app, advanceClassKickerControls.classList);
-    if (ch.categoryRow == 0) {
+    if (ch.work.categoryRow == 0) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;
     }
-    const LevelUpClass* advanced = findLevelUpClass(ch.advancingClassName);
-    ch.classCode = advanced ? advanced->code : 'z';
+    const LevelUpClass* advanced = findLevelUpClass(ch.laterClasses.advancingClassName);
+    ch.classes.classCode = advanced ? advanced->code : 'z';
 
     // Row k of the list is the character's k-th class.
-    int* levels[] = {&ch.firstClassLevel, &ch.secondClassLevel, &ch.thirdClassLevel, &ch.fourthClassLevel};
-    if (ch.categoryRow >= 1 && ch.categoryRow <= 4) {
-        int& level = *levels[ch.categoryRow - 1];
+    int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel, &ch.laterClasses.fourthClassLevel};
+    if (ch.work.categoryRow >= 1 && ch.work.categoryRow <= 4) {
+        int& level = *levels[ch.work.categoryRow - 1];
         level += 1;
-        ch.advancingClassLevel = level;
+        ch.laterClasses.advancingClassLevel = level;
     }
-    ch.characterLevel += 1;
+    ch.classes.characterLevel += 1;
 
     applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, "advanceClassKickerWindow");
 }

@@ -57,10 +57,10 @@ bool isOneOf(int value, std::initializer_list<int> values) {
 }  // namespace
 
 std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
-    return {{{&ch.className, ch.firstClassLevel},
-             {&ch.secondClassName, ch.secondClassLevel},
-             {&ch.thirdClassName, ch.thirdClassLevel},
-             {&ch.fourthClassName, ch.fourthClassLevel}}};
+    return {{{&ch.classes.className, ch.classes.firstClassLevel},
+             {&ch.laterClasses.secondClassName, ch.laterClasses.secondClassLevel},
+             {&ch.laterClasses.thirdClassName, ch.laterClasses.thirdClassLevel},
+             {&ch.laterClasses.fourthClassName, ch.laterClasses.fourthClassLevel}}};
 }
 
 const LevelUpClass* findLevelUpClass(std::string_view className) {
@@ -70,26 +70,26 @@ const LevelUpClass* findLevelUpClass(std::string_view className) {
 }
 
 void chooseKickerClass(App& app, std::string_view list) {
-    app.ch.categoryRow = app.ui.chosenRow(list);
-    app.ch.advancingClassName = app.ui.rowText(list, app.ch.categoryRow);
+    app.ch.work.categoryRow = app.ui.chosenRow(list);
+    app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.ch.work.categoryRow);
 }
 
 void doLevelBookkeeping(App& app, LevelKind kind) {
     CharacterState& ch = app.ch;
-    ch.worksheetMaxRanks = ch.dmRestrictions.maxRanksPerSkill + ch.characterLevel - 1;
+    ch.laterClasses.worksheetMaxRanks = ch.progress.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
-    if (isOneOf(ch.characterLevel, {3, 6, 9, 12, 15, 18})) ch.featsToAllocate += 1;
-    if (ch.classCode == 'f') {
-        bool evenFighterLevel = ch.advancingClassLevel % 2 == 0 && ch.advancingClassLevel >= 2 &&
-                                ch.advancingClassLevel <= 20;
-        if (kind == LevelKind::AddedClass || evenFighterLevel) ch.featsToAllocate += 1;
+    if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
+    if (ch.classes.classCode == 'f') {
+        bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 && ch.laterClasses.advancingClassLevel >= 2 &&
+                                ch.laterClasses.advancingClassLevel <= 20;
+        if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
     }
 
-    const LevelUpClass* c = findLevelUpClass(ch.advancingClassName);
-    ch.skillPointsLeft = ch.abilityModifiers.int_ + (c ? c->baseSkillPoints : 0);
-    if (ch.skillPointsLeft < 1) ch.skillPointsLeft = 1;
-    if (ch.raceCode == 'h') ch.skillPointsLeft += 1;
-    ch.ranksSpendable = ch.ranksSpent + ch.skillPointsLeft;
+    const LevelUpClass* c = findLevelUpClass(ch.laterClasses.advancingClassName);
+    ch.skills.skillPointsLeft = ch.abilities.abilityModifiers.int_ + (c ? c->baseSkillPoints : 0);
+    if (ch.skills.skillPointsLeft < 1) ch.skills.skillPointsLeft = 1;
+    if (ch.identity.raceCode == 'h') ch.skills.skillPointsLeft += 1;
+    ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + ch.skills.skillPointsLeft;
 }
 
 void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kickerWindow) {
@@ -106,65 +106,65 @@ void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kicke
 
 void workOutLevelGains(App& app) {
     CharacterState& ch = app.ch;
-    auto row = findClassProgression(ch.advancingClassName);
+    auto row = findClassProgression(ch.laterClasses.advancingClassName);
     if (!row) {
-        ch.levelGain.attackBonuses = AttackGains{};
+        ch.laterClasses.levelGain.attackBonuses = AttackGains{};
         return;
     }
-    int level = ch.advancingClassLevel;
-    ch.levelGain.fortitude = saveGain(row->fortitude, level);
-    ch.levelGain.reflex = saveGain(row->reflex, level);
-    ch.levelGain.will = saveGain(row->will, level);
-    ch.levelGain.attackBonuses = attackGains(row->attack, level);
+    int level = ch.laterClasses.advancingClassLevel;
+    ch.laterClasses.levelGain.fortitude = saveGain(row->fortitude, level);
+    ch.laterClasses.levelGain.reflex = saveGain(row->reflex, level);
+    ch.laterClasses.levelGain.will = saveGain(row->will, level);
+    ch.laterClasses.levelGain.attackBonuses = attackGains(row->attack, level);
 }
 
 void addAttackGainsAndFillWorksheet(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    for (int k = 1; k <= 4; ++k) ch.baseAttackBonuses[k] += ch.levelGain.attackBonuses[k];
+    for (int k = 1; k <= 4; ++k) ch.combat.baseAttackBonuses[k] += ch.laterClasses.levelGain.attackBonuses[k];
 
     auto show = [&](std::string_view control, int value) { ui.setText(control, std::to_string(value)); };
-    show(worksheetControls.attackBonus1Text, ch.baseAttackBonuses[1]);
-    show(worksheetControls.attackBonus2Text, ch.baseAttackBonuses[2]);
-    show(worksheetControls.attackBonus3Text, ch.baseAttackBonuses[3]);
-    show(worksheetControls.attackBonus4Text, ch.baseAttackBonuses[4]);
-    show(worksheetControls.fortitudeText, ch.levelGain.fortitude);
-    show(worksheetControls.reflexText, ch.levelGain.reflex);
-    show(worksheetControls.willText, ch.levelGain.will);
-    show(worksheetControls.strengthText, ch.abilityTotals.str);
-    show(worksheetControls.dexterityText, ch.abilityTotals.dex);
-    show(worksheetControls.constitutionText, ch.abilityTotals.con);
-    show(worksheetControls.intelligenceText, ch.abilityTotals.int_);
-    show(worksheetControls.wisdomText, ch.abilityTotals.wis);
-    show(worksheetControls.charismaText, ch.abilityTotals.cha);
-    show(worksheetControls.featsAddedText, ch.featsToAllocate);
-    show(worksheetControls.skillsAddedText, ch.skillPointsLeft);
-    ui.setText(worksheetControls.class1NameText, ch.className);
-    ui.setText(worksheetControls.class2NameText, ch.secondClassName);
-    ui.setText(worksheetControls.class3NameText, ch.thirdClassName);
-    ui.setText(worksheetControls.class4NameText, ch.fourthClassName);
-    show(worksheetControls.featsLeftText, ch.featsToAllocate);
+    show(worksheetControls.attackBonus1Text, ch.combat.baseAttackBonuses[1]);
+    show(worksheetControls.attackBonus2Text, ch.combat.baseAttackBonuses[2]);
+    show(worksheetControls.attackBonus3Text, ch.combat.baseAttackBonuses[3]);
+    show(worksheetControls.attackBonus4Text, ch.combat.baseAttackBonuses[4]);
+    show(worksheetControls.fortitudeText, ch.laterClasses.levelGain.fortitude);
+    show(worksheetControls.reflexText, ch.laterClasses.levelGain.reflex);
+    show(worksheetControls.willText, ch.laterClasses.levelGain.will);
+    show(worksheetControls.strengthText, ch.abilities.abilityTotals.str);
+    show(worksheetControls.dexterityText, ch.abilities.abilityTotals.dex);
+    show(worksheetControls.constitutionText, ch.abilities.abilityTotals.con);
+    show(worksheetControls.intelligenceText, ch.abilities.abilityTotals.int_);
+    show(worksheetControls.wisdomText, ch.abilities.abilityTotals.wis);
+    show(worksheetControls.charismaText, ch.abilities.abilityTotals.cha);
+    show(worksheetControls.featsAddedText, ch.laterClasses.featsToAllocate);
+    show(worksheetControls.skillsAddedText, ch.skills.skillPointsLeft);
+    ui.setText(worksheetControls.class1NameText, ch.classes.className);
+    ui.setText(worksheetControls.class2NameText, ch.laterClasses.secondClassName);
+    ui.setText(worksheetControls.class3NameText, ch.laterClasses.thirdClassName);
+    ui.setText(worksheetControls.class4NameText, ch.laterClasses.fourthClassName);
+    show(worksheetControls.featsLeftText, ch.laterClasses.featsToAllocate);
 }
 
 void mergeClassSkills(App& app) {
-    const SkillRow* row = app.rules.classSkillFlags.byName(app.ch.advancingClassName);
+    const SkillRow* row = app.rules.classSkillFlags.byName(app.ch.laterClasses.advancingClassName);
     const SkillRow craftOnly = startClassSkills();
     if (!row) row = &craftOnly;
     for (int k = 1; k <= kSkillCount; ++k)
-        if ((*row)[k] == 1) app.ch.combinedClassSkills[k] = 1;
+        if ((*row)[k] == 1) app.ch.skills.combinedClassSkills[k] = 1;
 }
 
 void grantClassFeatsAndWeapons(App& app) {
     CharacterState& ch = app.ch;
     for (const ClassGrant& grant : kClassGrants) {
-        if (grant.code != ch.classCode) continue;
+        if (grant.code != ch.classes.classCode) continue;
         // A feat held more than once (taken again on an earlier worksheet) keeps its count.
         for (int feat : grant.feats)
-            if (ch.featFlags[feat] < 1) ch.featFlags[feat] = 1;
+            if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;
     }
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classCode))
+    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode))
         for (int j = 1; j <= kWeaponCount; ++j)
-            if ((*row)[j] == 1) ch.classWeaponProficiency[j] = 1;
+            if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;
 }
 
 }  // namespace qelm

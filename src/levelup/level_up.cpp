@@ -42,45 +42,45 @@ bool bringsAbilityIncrease(int characterLevel) {
 }  // namespace
 
 void refuse(App& app, std::string_view text, std::string_view title) {
-    app.ch.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
+    app.ch.work.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
 }
 
 void sumSkillRankCounters(App& app) {
     CharacterState& ch = app.ch;
     int sum = 0;
     // A slot out of use may still hold the points of a skill it once named.
-    for (const SkillSlot& slot : ch.skillSlots)
+    for (const SkillSlot& slot : ch.skills.skillSlots)
         if (slot.isUsed == 1) sum += slot.points;
-    ch.ranksSpent = sum + ch.languageSkillPoints;
+    ch.laterClasses.ranksSpent = sum + ch.skills.languageSkillPoints;
 }
 
 void fillAdvanceClassKicker(App& app) {
     const CharacterState& ch = app.ch;
     app.ui.clearList(advanceClassKickerControls.classList);
-    app.ui.addItem(advanceClassKickerControls.classList, ch.className);
-    if (ch.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.secondClassName);
-    if (ch.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.thirdClassName);
-    if (ch.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.fourthClassName);
-    app.ch.categoryRow = 0;
+    app.ui.addItem(advanceClassKickerControls.classList, ch.classes.className);
+    if (ch.classes.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
+    if (ch.classes.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.thirdClassName);
+    if (ch.classes.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
+    app.ch.work.categoryRow = 0;
 }
 
 void fillMulticlassKicker(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
-    ch.classListScratch.clear();
+    ch.work.classListScratch.clear();
     for (const std::string& name : app.rules.classNames) {
-        if (name == ch.className || name == ch.secondClassName || name == ch.thirdClassName ||
-            name == ch.fourthClassName)
+        if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
+            name == ch.laterClasses.fourthClassName)
             continue;
-        ch.classListScratch.push_back(name);
+        ch.work.classListScratch.push_back(name);
     }
-    app.ui.addItem(multiclassKickerControls.classList, ch.classListScratch);
-    ch.categoryRow = 0;
+    app.ui.addItem(multiclassKickerControls.classList, ch.work.classListScratch);
+    ch.work.categoryRow = 0;
 }
 
 void openChosenKicker(App& app, std::string_view fromWindow) {
-    const bool advance = app.ch.levelUpChoice == kAdvanceAClass;
-    if (!advance && app.ch.levelUpChoice != kAddAClass) return;
+    const bool advance = app.ch.laterClasses.levelUpChoice == kAdvanceAClass;
+    if (!advance && app.ch.laterClasses.levelUpChoice != kAddAClass) return;
     app.ui.closeWindow(fromWindow);
     if (advance) {
         app.ui.openWindow("advanceClassKickerWindow");
@@ -94,40 +94,40 @@ void openChosenKicker(App& app, std::string_view fromWindow) {
 void startLevelUp(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ch.hasLeveledUp = 1;
-    ch.toughnessHitPoints = 0;
-    ch.worksheetHitPointsRolled = 0;
+    ch.laterClasses.hasLeveledUp = 1;
+    ch.laterClasses.toughnessHitPoints = 0;
+    ch.laterClasses.worksheetHitPointsRolled = 0;
     sumSkillRankCounters(app);
-    ch.isSpellsTabFilled = 0;
-    ch.isSkillsTabFilled = 0;
-    ch.isFeatsTabFilled = 0;
+    ch.work.isSpellsTabFilled = 0;
+    ch.work.isSkillsTabFilled = 0;
+    ch.work.isFeatsTabFilled = 0;
 
     bool advance = ui.isChecked(levelUpControls.advanceRadio);
     bool addClass = ui.isChecked(levelUpControls.addClassRadio);
-    ch.categoryRow = advance ? 1 : 0;
-    ch.itemRow = addClass ? 1 : 0;
+    ch.work.categoryRow = advance ? 1 : 0;
+    ch.work.itemRow = addClass ? 1 : 0;
     // Kept apart from the shared list positions, which other windows write while the
     // Ability Increase window is open.
-    ch.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;
+    ch.laterClasses.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;
 
-    if (addClass && ch.classCount > 3) {
+    if (addClass && ch.classes.classCount > 3) {
         refuse(app, "You cannot take more than 4 classes!\nPlease advance a current class.", "Unable to multiclass.");
         return;
     }
     // Without a choice the Ability Increase window would have no kicker to open, and each
     // of its "Continue" would raise an ability again: refuse before the increase.
-    if (ch.levelUpChoice == 0) {
+    if (ch.laterClasses.levelUpChoice == 0) {
         refuse(app, "You must choose to advance a current class or multiclass before preceding.", "Select Option");
         return;
     }
-    if (bringsAbilityIncrease(ch.characterLevel)) {
+    if (bringsAbilityIncrease(ch.classes.characterLevel)) {
         ui.closeWindow("levelUpWindow");
         ui.openWindow("abilityIncreaseWindow");
         constexpr const AbilityIncreaseControls& c = abilityIncreaseControls;
         static constexpr std::string_view kValueLabels[] = {c.strengthText,     c.dexterityText, c.constitutionText,
                                                             c.intelligenceText, c.wisdomText,    c.charismaText};
         for (int k = 1; k <= 6; ++k) {
-            int total = ch.abilityTotals[k];
+            int total = ch.abilities.abilityTotals[k];
             ui.setText(kValueLabels[k - 1], std::to_string(total) + " --> " + std::to_string(total + 1));
         }
         return;

@@ -30,26 +30,26 @@ void chooseClassToAdd(App& app) { chooseKickerClass(app, multiclassKickerControl
 
 void addChosenClass(App& app) {
     CharacterState& ch = app.ch;
-    ch.levelGain.fortitude = ch.levelGain.reflex = ch.levelGain.will = 0;
+    ch.laterClasses.levelGain.fortitude = ch.laterClasses.levelGain.reflex = ch.laterClasses.levelGain.will = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
     chooseKickerClass(app, multiclassKickerControls.classList);
-    if (ch.categoryRow == 0) {
+    if (ch.work.categoryRow == 0) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }
-    const LevelUpClass* added = findLevelUpClass(ch.advancingClassName);
-    ch.classCode = added ? added->code : 'z';
-    if (added && added->turnsUndead) ch.canTurnUndead = 1;
+    const LevelUpClass* added = findLevelUpClass(ch.laterClasses.advancingClassName);
+    ch.classes.classCode = added ? added->code : 'z';
+    if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
 
-    switch (ch.classCount) {
-        case 1: ch.secondClassName = ch.advancingClassName, ch.secondClassLevel = 1; break;
-        case 2: ch.thirdClassName = ch.advancingClassName, ch.thirdClassLevel = 1; break;
-        case 3: ch.fourthClassName = ch.advancingClassName, ch.fourthClassLevel = 1; break;
+    switch (ch.classes.classCount) {
+        case 1: ch.laterClasses.secondClassName = ch.laterClasses.advancingClassName, ch.laterClasses.secondClassLevel = 1; break;
+        case 2: ch.laterClasses.thirdClassName = ch.laterClasses.advancingClassName, ch.laterClasses.thirdClassLevel = 1; break;
+        case 3: ch.laterClasses.fourthClassName = ch.laterClasses.advancingClassName, ch.laterClasses.fourthClassLevel = 1; break;
         default: break;
     }
-    ch.advancingClassLevel = 1;
-    ch.classCount += 1;
-    ch.characterLevel += 1;
+    ch.laterClasses.advancingClassLevel = 1;
+    ch.classes.classCount += 1;
+    ch.classes.characterLevel += 1;
 
     applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, "multiclassKickerWindow");
 }

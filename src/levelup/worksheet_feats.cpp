@@ -162,15 +162,15 @@ int fighterLevel(const CharacterState& ch) {
 bool specialHolds(const CharacterState& ch, const FeatRule& rule) {
     switch (rule.special) {
         case Special::None: return true;
-        case Special::TurnsUndead: return ch.canTurnUndead == 1;
-        case Special::RideRank: return ch.skillSlots[34].worksheetRanks >= 1;
+        case Special::TurnsUndead: return ch.classes.canTurnUndead == 1;
+        case Special::RideRank: return ch.skills.skillSlots[34].worksheetRanks >= 1;
         case Special::CrossbowProficiency:
             for (int weapon : {13, 16, 64, 67})
-                if (ch.classWeaponProficiency[weapon] == 1) return true;
+                if (ch.gear.classWeaponProficiency[weapon] == 1) return true;
             return false;
         case Special::WizardClass:
-            for (const std::string* name : {&ch.className, &ch.secondClassName, &ch.thirdClassName,
-                                            &ch.fourthClassName, &ch.advancingClassName})
+            for (const std::string* name : {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
+                                            &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
                 if (*name == "Wizard") return true;
             return false;
         case Special::FighterLevel: {
@@ -183,13 +183,13 @@ bool specialHolds(const CharacterState& ch, const FeatRule& rule) {
 
 // Every condition but the one a weapon list adds.
 bool baseConditionsHold(const CharacterState& ch, const FeatRule& rule) {
-    const Abilities& a = ch.abilityTotals;
+    const Abilities& a = ch.abilities.abilityTotals;
     if (a.str < rule.str || a.dex < rule.dex || a.int_ < rule.intelligence || a.wis < rule.wis) return false;
-    if (ch.baseAttackBonuses[1] < rule.baseAttack) return false;
-    if (ch.casterLevel < rule.casterLevel || ch.characterLevel < rule.characterLevel) return false;
+    if (ch.combat.baseAttackBonuses[1] < rule.baseAttack) return false;
+    if (ch.classes.casterLevel < rule.casterLevel || ch.classes.characterLevel < rule.characterLevel) return false;
     // A feat held more than once is held all the same.
     for (int feat : rule.held)
-        if (feat != 0 && ch.featFlags[feat] < 1) return false;
+        if (feat != 0 && ch.feats.featFlags[feat] < 1) return false;
     return specialHolds(ch, rule);
 }
 
@@ -210,11 +210,11 @@ bool fillTargets(App& app, const FeatRule& rule) {
             rows.assign(rules.skillNames.begin(), rules.skillNames.end());
             app.ui.addItem(worksheetControls.skillChoiceList, rows);
             return true;
-        case Targets::ProficientWeapons: weaponsWhere([&](int j) { return ch.classWeaponProficiency[j] == 1; }); break;
-        case Targets::FocusedWeapons: weaponsWhere([&](int j) { return ch.weaponFocusFlags[j] == 1; }); break;
+        case Targets::ProficientWeapons: weaponsWhere([&](int j) { return ch.gear.classWeaponProficiency[j] == 1; }); break;
+        case Targets::FocusedWeapons: weaponsWhere([&](int j) { return ch.feats.weaponFocusFlags[j] == 1; }); break;
         case Targets::GreaterFocusedSpecializedWeapons:
             weaponsWhere([&](int j) {
-                return ch.greaterWeaponFocusFlags[j] == 1 && ch.weaponSpecializationFlags[j] == 1;
+                return ch.feats.greaterWeaponFocusFlags[j] == 1 && ch.feats.weaponSpecializationFlags[j] == 1;
             });
             break;
     }
@@ -226,8 +226,8 @@ bool fillTargets(App& app, const FeatRule& rule) {
 
 // No row evaluated: kind and verdict 0, no requirement lines, empty target lists.
 void clearFeatEvaluation(App& app) {
-    app.ch.worksheetFeatRequirementsMet = 0;
-    app.ch.worksheetFeatKind = kNonStackable;
+    app.ch.work.worksheetFeatRequirementsMet = 0;
+    app.ch.work.worksheetFeatKind = kNonStackable;
     for (std::string_view line : kRequirementTexts) app.ui.setText(line, "");
     app.ui.clearList(worksheetControls.weaponChoiceList);
     app.ui.clearList(worksheetControls.skillChoiceList);
@@ -235,10 +235,10 @@ void clearFeatEvaluation(App& app) {
 
 void showKindAndVerdict(App& app) {
     const CharacterState& ch = app.ch;
-    app.ui.setText(worksheetControls.stackableText, ch.worksheetFeatKind == kStackable        ? "Stackable"
-                                             : ch.worksheetFeatKind == kTargetSpecific ? "Target Specific"
+    app.ui.setText(worksheetControls.stackableText, ch.work.worksheetFeatKind == kStackable        ? "Stackable"
+                                             : ch.work.worksheetFeatKind == kTargetSpecific ? "Target Specific"
                                                                                        : "Non Stackable");
-    app.ui.setText(worksheetControls.meetsRequirementsText, ch.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+    app.ui.setText(worksheetControls.meetsRequirementsText, ch.work.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
 }
 
 }  // namespace
@@ -246,46 +246,46 @@ void showKindAndVerdict(App& app) {
 void showFeatsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ch.casterLevel = computeCasterLevel(app);
-    if (ch.isFeatsTabFilled == 0) {
+    ch.classes.casterLevel = computeCasterLevel(app);
+    if (ch.work.isFeatsTabFilled == 0) {
         constexpr const WorksheetControls& c = worksheetControls;
         for (std::string_view list :
              {c.featList, c.currentFeatList, c.selectedFeatList, c.weaponChoiceList, c.skillChoiceList})
             ui.clearList(list);
-        ch.worksheetFeatFlags = ch.featFlags;
+        ch.laterClasses.worksheetFeatFlags = ch.feats.featFlags;
         std::vector<std::string> feats(app.rules.featNames.begin(), app.rules.featNames.begin() + 109);
         ui.addItem(worksheetControls.featList, feats);
-        ui.addItem(worksheetControls.currentFeatList, ch.featList);
+        ui.addItem(worksheetControls.currentFeatList, ch.feats.featList);
         // The emptied list has no selection: no earlier level-up's verdict may be acted on
         // or shown.
-        ch.worksheetFeatRow = 0;
+        ch.work.worksheetFeatRow = 0;
         clearFeatEvaluation(app);
         showKindAndVerdict(app);
-        ch.isFeatsTabFilled = 1;
+        ch.work.isFeatsTabFilled = 1;
     }
-    ui.setText(worksheetControls.featsLeftText, std::to_string(ch.featsToAllocate));
+    ui.setText(worksheetControls.featsLeftText, std::to_string(ch.laterClasses.featsToAllocate));
 }
 
 void chooseWorksheetFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ch.worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
+    ch.work.worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
     ui.setText(worksheetControls.stackableText, "");
     ui.setText(worksheetControls.meetsRequirementsText, "");
     clearFeatEvaluation(app);
 
-    if (isPlainRow(ch.worksheetFeatRow)) {
-        ch.worksheetFeatRequirementsMet = 1;
-    } else if (const FeatRule* rule = findRule(ch.worksheetFeatRow)) {
+    if (isPlainRow(ch.work.worksheetFeatRow)) {
+        ch.work.worksheetFeatRequirementsMet = 1;
+    } else if (const FeatRule* rule = findRule(ch.work.worksheetFeatRow)) {
         for (std::size_t k = 0; k < rule->lines.size(); ++k) ui.setText(kRequirementTexts[k], rule->lines[k]);
-        ch.worksheetFeatKind = rule->kind;
-        if (baseConditionsHold(ch, *rule) && fillTargets(app, *rule)) ch.worksheetFeatRequirementsMet = 1;
+        ch.work.worksheetFeatKind = rule->kind;
+        if (baseConditionsHold(ch, *rule) && fillTargets(app, *rule)) ch.work.worksheetFeatRequirementsMet = 1;
     }
 
     showKindAndVerdict(app);
 }
 
-void chooseWorksheetFeatWeapon(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
-void chooseFeatSkill(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
+void chooseWorksheetFeatWeapon(App& app) { app.ch.work.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
+void chooseFeatSkill(App& app) { app.ch.work.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
 
 }  // namespace qelm

@@ -30,14 +30,14 @@ constexpr std::initializer_list<int> kCountedFeats = {27, 28, 31, 44, 75, 76, 77
 // Feats held per weapon, one line per weapon: "Weapon Focus (Longsword)".
 struct PerWeaponFeat {
     int feat;
-    WeaponRow CharacterState::*flags;
+    StateField<WeaponRow> flags;
 };
 constexpr PerWeaponFeat kPerWeaponFeats[] = {
-    {88, &CharacterState::weaponFinesseFlags},
-    {89, &CharacterState::weaponFocusFlags},
-    {90, &CharacterState::weaponSpecializationFlags},
-    {91, &CharacterState::greaterWeaponFocusFlags},
-    {92, &CharacterState::greaterWeaponSpecializationFlags},
+    {88, stateField<&CharacterState::feats, &FeatRecord::weaponFinesseFlags>},
+    {89, stateField<&CharacterState::feats, &FeatRecord::weaponFocusFlags>},
+    {90, stateField<&CharacterState::feats, &FeatRecord::weaponSpecializationFlags>},
+    {91, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponFocusFlags>},
+    {92, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponSpecializationFlags>},
 };
 
 int modifierOf(const Abilities& modifiers, std::string_view keyAbility) {
@@ -50,37 +50,37 @@ int modifierOf(const Abilities& modifiers, std::string_view keyAbility) {
 void buildFeatLines(App& app) {
     CharacterState& ch = app.ch;
     for (int i = 1; i <= kFeatCount; ++i) {
-        int count = ch.featFlags[i];
+        int count = ch.feats.featFlags[i];
         if (count <= 0) continue;
         const std::string& name = app.rules.featNames[i];
         bool counted = false;
         for (int feat : kCountedFeats) counted = counted || feat == i;
         if (counted) {
-            ch.featList.push_back(name + " (" + std::to_string(count) + ")");
+            ch.feats.featList.push_back(name + " (" + std::to_string(count) + ")");
             continue;
         }
         const PerWeaponFeat* perWeapon = nullptr;
         for (const PerWeaponFeat& p : kPerWeaponFeats)
             if (p.feat == i) perWeapon = &p;
         if (!perWeapon) {
-            ch.featList.push_back(name);
+            ch.feats.featList.push_back(name);
             continue;
         }
-        const WeaponRow& flags = ch.*(perWeapon->flags);
+        const WeaponRow& flags = ch->*(perWeapon->flags);
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (flags[j] == 1) ch.featList.push_back(name + " (" + app.rules.weaponNames[j] + ")");
+            if (flags[j] == 1) ch.feats.featList.push_back(name + " (" + app.rules.weaponNames[j] + ")");
     }
 }
 
 void buildClassLine(CharacterState& ch) {
-    if (ch.classCount < 1 || ch.classCount > 4) return;
+    if (ch.classes.classCount < 1 || ch.classes.classCount > 4) return;
     const auto places = classPlaces(ch);
     std::string line;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(ch.classCount); ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ch.classes.classCount); ++k) {
         if (k > 0) line += "  ";
         line += *places[k].name + " (" + std::to_string(places[k].level) + ")";
     }
-    ch.classLevelsText = line;
+    ch.laterClasses.classLevelsText = line;
 }
 
 bool refuseFinish(App& app, std::string_view text) {
@@ -90,10 +90,10 @@ bool refuseFinish(App& app, std::string_view text) {
 
 bool ranksAllocated(App& app) {
     const CharacterState& ch = app.ch;
-    if (ch.ranksSpent < ch.ranksSpendable) return refuseFinish(app, "You have not allocated all your skill points.");
-    if (ch.ranksSpent > ch.ranksSpendable) return refuseFinish(app, "You have allocated too many skill ranks.");
+    if (ch.laterClasses.ranksSpent < ch.laterClasses.ranksSpendable) return refuseFinish(app, "You have not allocated all your skill points.");
+    if (ch.laterClasses.ranksSpent > ch.laterClasses.ranksSpendable) return refuseFinish(app, "You have allocated too many skill ranks.");
     for (int k = 1; k <= kSkillCount; ++k)
-        if (ch.worksheetRankOverMax[k] == 1)
+        if (ch.laterClasses.worksheetRankOverMax[k] == 1)
             return refuseFinish(app, "You have a skill with too many ranks assigned to it.");
     return true;
 }
@@ -103,20 +103,20 @@ bool ranksAllocated(App& app) {
 void rollHitPoints(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.hitPoints));
-    int roll = app.random.draw(hitDie(ch.advancingClassName));
+    ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.combat.hitPoints));
+    int roll = app.random.draw(hitDie(ch.laterClasses.advancingClassName));
     ui.setText(worksheetControls.hitPointsRollText, std::to_string(roll));
-    int gain = roll + ch.abilityModifiers.con;
+    int gain = roll + ch.abilities.abilityModifiers.con;
     if (gain < 1) gain = 1;
-    ch.worksheetHitPoints = ch.hitPoints + gain;
-    ch.worksheetHitPointsRolled = 1;
-    ui.setText(worksheetControls.hitPointsCurrentText, std::to_string(ch.worksheetHitPoints));
+    ch.laterClasses.worksheetHitPoints = ch.combat.hitPoints + gain;
+    ch.laterClasses.worksheetHitPointsRolled = 1;
+    ui.setText(worksheetControls.hitPointsCurrentText, std::to_string(ch.laterClasses.worksheetHitPoints));
 }
 
 void applySkillRanks(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillCount; ++k) {
-        SkillSlot& slot = ch.skillSlots[k];
+        SkillSlot& slot = ch.skills.skillSlots[k];
         slot.name = app.rules.skillNames[k];
         slot.keyAbility = app.rules.skillKeyAbilities[k];
         if (slot.worksheetRanks < 1) {
@@ -127,8 +127,8 @@ void applySkillRanks(App& app) {
             continue;
         }
         slot.points = slot.worksheetRanks;
-        slot.abilityModifier = modifierOf(ch.abilityModifiers, slot.keyAbility);
-        slot.classSkill = ch.characterClassSkills[k] == 1 ? 1 : 0;
+        slot.abilityModifier = modifierOf(ch.abilities.abilityModifiers, slot.keyAbility);
+        slot.classSkill = ch.skills.characterClassSkills[k] == 1 ? 1 : 0;
         slot.isUsed = 1;
         slot.ranks = slot.classSkill == 1 ? slot.points : slot.points / 2;
         slot.total = slot.ranks + slot.abilityModifier + (slot.hasFocus == 1 ? 2 : 0);
@@ -141,25 +141,25 @@ void finishLevelingUp(App& app) {
     recountSkillRanks(app);
     if (!ranksAllocated(app)) return;
 
-    ch.featList.clear();
+    ch.feats.featList.clear();
     // The level's hit points are rolled here when "Roll Hitpoints" was not pressed in this
     // level-up: an earlier level-up's roll, or none, is not this level's.
-    if (ch.worksheetHitPointsRolled != 1) rollHitPoints(app);
-    ch.hitPoints = ch.worksheetHitPoints + ch.toughnessHitPoints;
+    if (ch.laterClasses.worksheetHitPointsRolled != 1) rollHitPoints(app);
+    ch.combat.hitPoints = ch.laterClasses.worksheetHitPoints + ch.laterClasses.toughnessHitPoints;
     applySkillRanks(app);
     // The worksheet's feat counts are this level-up's only once the Feats tab has copied them.
-    if (ch.isFeatsTabFilled == 1) ch.featFlags = ch.worksheetFeatFlags;
-    ch.fortitudeSave += ch.levelGain.fortitude;
-    ch.reflexSave += ch.levelGain.reflex;
-    ch.willSave += ch.levelGain.will;
+    if (ch.work.isFeatsTabFilled == 1) ch.feats.featFlags = ch.laterClasses.worksheetFeatFlags;
+    ch.combat.fortitudeSave += ch.laterClasses.levelGain.fortitude;
+    ch.combat.reflexSave += ch.laterClasses.levelGain.reflex;
+    ch.combat.willSave += ch.laterClasses.levelGain.will;
     buildFeatLines(app);
     buildClassLine(ch);
 
     ui.closeWindow("advancementWorksheetWindow");
-    ui.setText(characterPreviewControls.classText, ch.classLevelsText);
-    ui.setText(characterPreviewControls.levelText, std::to_string(ch.characterLevel));
+    ui.setText(characterPreviewControls.classText, ch.laterClasses.classLevelsText);
+    ui.setText(characterPreviewControls.levelText, std::to_string(ch.classes.characterLevel));
     ui.clearList(characterPreviewControls.featList);
-    ui.addItem(characterPreviewControls.featList, ch.featList);
+    ui.addItem(characterPreviewControls.featList, ch.feats.featList);
 }
 
 }  // namespace qelm

@@ -36,8 +36,8 @@ constexpr std::array<std::string_view, 18> kCandidateLanguages = {
 
 bool speaks(const CharacterState& ch, std::string_view language) {
     int count = languageCount(ch);
-    for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languagesKnown.size()); ++k)
-        if (ch.languagesKnown[k] == language) return true;
+    for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languages.languagesKnown.size()); ++k)
+        if (ch.languages.languagesKnown[k] == language) return true;
     return false;
 }
 
@@ -49,41 +49,41 @@ void recountSkillRanks(App& app) {
     CharacterState& ch = app.ch;
     int sum = 0;
     for (int k = 1; k <= kSkillCount; ++k) {
-        ch.skillSlots[k].worksheetRanks = tk::toWhole(app.ui.number(kRankBoxNames[static_cast<std::size_t>(k - 1)]));
-        sum += ch.skillSlots[k].worksheetRanks;
+        ch.skills.skillSlots[k].worksheetRanks = tk::toWhole(app.ui.number(kRankBoxNames[static_cast<std::size_t>(k - 1)]));
+        sum += ch.skills.skillSlots[k].worksheetRanks;
     }
-    ch.ranksSpent = sum + ch.languageSkillPoints;
+    ch.laterClasses.ranksSpent = sum + ch.skills.languageSkillPoints;
 }
 
 void rankBoxChanged(App& app, int k) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);
-    ch.worksheetRankOverMax[k] = ch.skillSlots[k].worksheetRanks > ch.worksheetMaxRanks ? 1 : 0;
+    ch.laterClasses.worksheetRankOverMax[k] = ch.skills.skillSlots[k].worksheetRanks > ch.laterClasses.worksheetMaxRanks ? 1 : 0;
 
     ui.setBackColours(worksheetControls.maxRanksText, kNormal);
     ui.setBackColours(worksheetControls.ranksSpentText, kNormal);
     ui.setVisible(worksheetControls.skillsNoteText, false);
-    if (ch.ranksSpent > ch.ranksSpendable) {
+    if (ch.laterClasses.ranksSpent > ch.laterClasses.ranksSpendable) {
         ui.setBackColours(worksheetControls.ranksSpentText, kWarning);
         ui.setVisible(worksheetControls.skillsNoteText, true);
     }
     for (int s = 1; s <= kSkillCount; ++s) {
-        if (ch.worksheetRankOverMax[s] != 1) continue;
+        if (ch.laterClasses.worksheetRankOverMax[s] != 1) continue;
         ui.setBackColours(worksheetControls.maxRanksText, kWarning);
         ui.setVisible(worksheetControls.skillsNoteText, true);
         break;
     }
-    ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.ranksSpent));
+    ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.laterClasses.ranksSpent));
 }
 
 void openLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    ch.languageSelectorOrigin = 2;
-    bool bard = ch.className == "Bard" || ch.secondClassName == "Bard" || ch.thirdClassName == "Bard" ||
-                ch.fourthClassName == "Bard";
+    ch.work.languageSelectorOrigin = 2;
+    bool bard = ch.classes.className == "Bard" || ch.laterClasses.secondClassName == "Bard" || ch.laterClasses.thirdClassName == "Bard" ||
+                ch.laterClasses.fourthClassName == "Bard";
     int cost = bard ? 1 : 2;
-    if (ch.ranksSpendable < ch.ranksSpent + cost) {
+    if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
         return;
     }

@@ -23,17 +23,17 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 void showBasicsTab(App& app) {
     const CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ui.setText(worksheetControls.class1NameText, ch.className);
-    ui.setText(worksheetControls.class2NameText, ch.secondClassName);
-    ui.setText(worksheetControls.class3NameText, ch.thirdClassName);
-    ui.setText(worksheetControls.class4NameText, ch.fourthClassName);
-    ui.setText(kWorksheetClassLevelTexts[0], std::to_string(ch.firstClassLevel));
+    ui.setText(worksheetControls.class1NameText, ch.classes.className);
+    ui.setText(worksheetControls.class2NameText, ch.laterClasses.secondClassName);
+    ui.setText(worksheetControls.class3NameText, ch.laterClasses.thirdClassName);
+    ui.setText(worksheetControls.class4NameText, ch.laterClasses.fourthClassName);
+    ui.setText(kWorksheetClassLevelTexts[0], std::to_string(ch.classes.firstClassLevel));
     ui.setText(kWorksheetClassLevelTexts[1], "");
     ui.setText(worksheetControls.class3LevelText, "");
     ui.setText(worksheetControls.class4LevelText, "");
-    if (ch.secondClassLevel > 0) ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.secondClassLevel));
-    if (ch.thirdClassLevel > 0) ui.setText(worksheetControls.class3LevelText, std::to_string(ch.thirdClassLevel));
-    if (ch.fourthClassLevel > 0) ui.setText(worksheetControls.class4LevelText, std::to_string(ch.fourthClassLevel));
+    if (ch.laterClasses.secondClassLevel > 0) ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.laterClasses.secondClassLevel));
+    if (ch.laterClasses.thirdClassLevel > 0) ui.setText(worksheetControls.class3LevelText, std::to_string(ch.laterClasses.thirdClassLevel));
+    if (ch.laterClasses.fourthClassLevel > 0) ui.setText(worksheetControls.class4LevelText, std::to_string(ch.laterClasses.fourthClassLevel));
 }
 
 int classSkillLookup(const App& app, std::string_view name, std::string_view /*className*/) {
@@ -50,33 +50,33 @@ int skillIndexOf(const App& app, std::string_view name) {
 }
 
 int markSkillFlag(App& app, int k) {
-    if (k >= 1 && k <= kSkillCount) app.ch.skillSlots[k].hasFocus = 1;
+    if (k >= 1 && k <= kSkillCount) app.ch.skills.skillSlots[k].hasFocus = 1;
     return 0;
 }
 
 void showSkillRank(App& app) {
-    int k = app.ch.skillLookupResult[2];
+    int k = app.ch.work.skillLookupResult[2];
     if (k >= 1 && k <= kSkillCount)
-        app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(app.ch.shownSkillRank));
+        app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(app.ch.work.shownSkillRank));
 }
 
 // A slot's name may carry the blanks the sheet writer pads it with.
 void prepareSkillsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    if (ch.isSkillsTabFilled != 0) return;
+    if (ch.work.isSkillsTabFilled != 0) return;
 
     for (int k = 1; k <= kSkillCount; ++k) {
-        bool classSkill = ch.combinedClassSkills[k] == 1;
+        bool classSkill = ch.skills.combinedClassSkills[k] == 1;
         ui.setText(kClassMarkNames[static_cast<std::size_t>(k - 1)], classSkill ? "C" : "cc");
-        ch.skillSlots[k].classSkill = classSkill ? 1 : 2;
+        ch.skills.skillSlots[k].classSkill = classSkill ? 1 : 2;
     }
 
     // Every flag moves to the slot of the skill its slot names, in use or not; a flag on a
     // slot that names no skill (a blank one) is dropped.
     std::vector<int> targets;
     for (int j = 1; j <= kSkillCount; ++j) {
-        SkillSlot& slot = ch.skillSlots[j];
+        SkillSlot& slot = ch.skills.skillSlots[j];
         if (slot.hasFocus != 1) continue;
         targets.push_back(skillIndexOf(app, withoutTrailingBlanks(slot.name)));
         slot.hasFocus = 0;
@@ -90,21 +90,21 @@ void prepareSkillsTab(App& app) {
     // no points of the character.
     for (std::string_view box : kRankBoxNames) ui.setText(box, "");
     for (int j = 1; j <= kSkillCount; ++j) {
-        const SkillSlot& slot = ch.skillSlots[j];
+        const SkillSlot& slot = ch.skills.skillSlots[j];
         if (slot.isUsed != 1) continue;
-        ch.shownSkillRank = slot.points;
-        ch.skillLookupResult[2] = classSkillLookup(app, slot.name, ch.advancingClassName);
+        ch.work.shownSkillRank = slot.points;
+        ch.work.skillLookupResult[2] = classSkillLookup(app, slot.name, ch.laterClasses.advancingClassName);
         showSkillRank(app);
     }
-    ch.isSkillsTabFilled = 1;
+    ch.work.isSkillsTabFilled = 1;
 }
 
 void showSkillsTab(App& app) {
     prepareSkillsTab(app);
     const CharacterState& ch = app.ch;
-    app.ui.setText(worksheetControls.ranksSpendableText, std::to_string(ch.ranksSpendable));
-    app.ui.setText(worksheetControls.maxRanksText, std::to_string(ch.worksheetMaxRanks));
-    app.ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.ranksSpent));
+    app.ui.setText(worksheetControls.ranksSpendableText, std::to_string(ch.laterClasses.ranksSpendable));
+    app.ui.setText(worksheetControls.maxRanksText, std::to_string(ch.laterClasses.worksheetMaxRanks));
+    app.ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.laterClasses.ranksSpent));
 }
 
 }  // namespace qelm

@@ -55,32 +55,32 @@ int computeCasterLevel(const App& app) {
 void showSpellsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    if (ch.isSpellsTabFilled == 1) return;
+    if (ch.work.isSpellsTabFilled == 1) return;
     ui.clearList(worksheetControls.knownSpellList);
     ui.clearList(worksheetControls.spellLevelList);
-    switch (tableOf(ch.advancingClassName)) {
-        case SpellTable::Arcane: ui.addItem(worksheetControls.knownSpellList, ch.arcaneSpellsKnown); break;
-        case SpellTable::Bard: ui.addItem(worksheetControls.knownSpellList, ch.bardSpellsKnown); break;
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
+        case SpellTable::Arcane: ui.addItem(worksheetControls.knownSpellList, ch.spells.arcaneSpellsKnown); break;
+        case SpellTable::Bard: ui.addItem(worksheetControls.knownSpellList, ch.spells.bardSpellsKnown); break;
         case SpellTable::None: break;
     }
     ui.addItem(worksheetControls.spellLevelList, std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    ch.isSpellsTabFilled = 1;
+    ch.work.isSpellsTabFilled = 1;
 }
 
 void showSpellLevel(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetSpellLevel = app.ui.chosenRow(worksheetControls.spellLevelList) - 1;
+    ch.work.worksheetSpellLevel = app.ui.chosenRow(worksheetControls.spellLevelList) - 1;
     app.ui.clearList(worksheetControls.spellList);
     std::vector<std::string> names;
-    switch (tableOf(ch.advancingClassName)) {
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
             for (int i = 1; i <= kArcaneSpellCount; ++i)
-                if (rules.arcaneSpellList.level[i] == ch.worksheetSpellLevel) names.push_back(rules.arcaneSpellList.name[i]);
+                if (rules.arcaneSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.arcaneSpellList.name[i]);
             break;
         case SpellTable::Bard:
             for (int i = 1; i <= kBardSpellCount; ++i)
-                if (rules.bardSpellList.level[i] == ch.worksheetSpellLevel) names.push_back(rules.bardSpellList.name[i]);
+                if (rules.bardSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.bardSpellList.name[i]);
             break;
         case SpellTable::None: break;
     }
@@ -89,14 +89,14 @@ void showSpellLevel(App& app) {
 
 void chooseWorksheetSpell(App& app) {
     CharacterState& ch = app.ch;
-    ch.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
-    switch (tableOf(ch.advancingClassName)) {
+    ch.work.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(app.rules, ch.worksheetSpellChoice))
+            if (int i = arcaneSpellNumber(app.rules, ch.work.worksheetSpellChoice))
                 app.ui.setText(worksheetControls.spellSchoolText, app.rules.arcaneSpellList.school[i]);
             break;
         case SpellTable::Bard:
-            if (bardSpellNumber(app.rules, ch.worksheetSpellChoice))
+            if (bardSpellNumber(app.rules, ch.work.worksheetSpellChoice))
                 app.ui.setText(worksheetControls.spellSchoolText, "Bard");
             break;
         case SpellTable::None: break;
@@ -106,16 +106,16 @@ void chooseWorksheetSpell(App& app) {
 void chooseKnownSpell(App& app) {
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.worksheetKnownSpellChoice = app.ui.chosenText(worksheetControls.knownSpellList);
-    switch (tableOf(ch.advancingClassName)) {
+    ch.work.worksheetKnownSpellChoice = app.ui.chosenText(worksheetControls.knownSpellList);
+    switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
+            if (int i = arcaneSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
                 app.ui.setText(worksheetControls.knownSpellSchoolText, rules.arcaneSpellList.school[i]);
                 app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.arcaneSpellList.level[i]));
             }
             break;
         case SpellTable::Bard:
-            if (int i = bardSpellNumber(rules, ch.worksheetKnownSpellChoice)) {
+            if (int i = bardSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
                 app.ui.setText(worksheetControls.knownSpellSchoolText, "Bard");
                 app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.bardSpellList.level[i]));
             }

@@ -65,8 +65,8 @@ int rollTotal(const GeneratorRun& run) {
 }
 
 void setRace(CharacterState& ch, char code) {
-    ch.raceCode = code;
-    ch.raceName = std::string(raceOf(code)->name);
+    ch.identity.raceCode = code;
+    ch.identity.raceName = std::string(raceOf(code)->name);
 }
 
 }  // namespace
@@ -75,49 +75,49 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     CharacterState& ch = run.ch;
 
     rollSix(run);
-    if (ch.rerollLowTotals == 1) {
+    if (ch.work.rerollLowTotals == 1) {
         do rollSix(run);
         while (rollTotal(run) < kLowTotal);
     }
 
-    if (ch.generatorClassIndex == 0 || ch.generatorClassIndex == 12) {
+    if (ch.work.generatorClassIndex == 0 || ch.work.generatorClassIndex == 12) {
         run.stir(kStirBase);
         int k = run.draw(kClassCount);
-        ch.classCode = kClassCodeOrder[static_cast<std::size_t>(k - 1)];
-        ch.className = std::string(kClassNamesInRowOrder[k - 1]);
+        ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(k - 1)];
+        ch.classes.className = std::string(kClassNamesInRowOrder[k - 1]);
     }
     run.stir(1);
 
-    const int classRow = classRowNumber(ch.classCode);
-    if (ch.generatorLogicIndex == kCompleteRandomization) {
+    const int classRow = classRowNumber(ch.classes.classCode);
+    if (ch.work.generatorLogicIndex == kCompleteRandomization) {
         setRace(ch, kRaceDrawOrder[static_cast<std::size_t>(run.draw(static_cast<int>(kRaceDrawOrder.size())) - 1)]);
-    } else if (ch.generatorLogicIndex == kUseLogic && classRow != 0) {
+    } else if (ch.work.generatorLogicIndex == kUseLogic && classRow != 0) {
         run.stir(kStirBase);
         run.stir(kStirBase);
-        if (ch.classCode == 'b' || ch.classCode == 'a') run.stir(kStirBase);
+        if (ch.classes.classCode == 'b' || ch.classes.classCode == 'a') run.stir(kStirBase);
         std::string_view races = kClassLogic[classRow - 1].races;
         setRace(ch, races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]);
     }
 
-    if (ch.generatorLogicIndex == kUseLogic && classRow != 0) {
+    if (ch.work.generatorLogicIndex == kUseLogic && classRow != 0) {
         std::sort(run.rolledScores.begin(), run.rolledScores.end());
         // After the sort element 1 holds the unused 0 and elements 2 to 7 the rolls upward.
         for (int place = 0; place < 6; ++place)
-            ch.baseScores[kClassLogic[classRow - 1].priority[place]] = run.rolledScores[7 - place];
-    } else if (ch.generatorLogicIndex == kCompleteRandomization) {
-        for (int k = 1; k <= 6; ++k) ch.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
+            ch.abilities.baseScores[kClassLogic[classRow - 1].priority[place]] = run.rolledScores[7 - place];
+    } else if (ch.work.generatorLogicIndex == kCompleteRandomization) {
+        for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }
 
-    const RaceRow* race = raceOf(ch.raceCode);
+    const RaceRow* race = raceOf(ch.identity.raceCode);
     for (int k = 1; k <= 6; ++k)
-        ch.abilityTotals[k] = ch.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
+        ch.abilities.abilityTotals[k] = ch.abilities.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
 
-    ch.abilityCounter = 6;
+    ch.work.abilityCounter = 6;
     for (int k : kModifierOrder) {
-        ch.scratchTotal = ch.abilityTotals[k];
-        ch.scratchModifier = abilityModifier(ch.scratchTotal);
-        ch.abilityModifiers[k] = ch.scratchModifier;
-        --ch.abilityCounter;
+        ch.work.scratchTotal = ch.abilities.abilityTotals[k];
+        ch.work.scratchModifier = abilityModifier(ch.work.scratchTotal);
+        ch.abilities.abilityModifiers[k] = ch.work.scratchModifier;
+        --ch.work.abilityCounter;
     }
 }
 

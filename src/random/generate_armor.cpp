@@ -23,13 +23,13 @@ constexpr ArmorKind kShieldKind{13, 18, 12, 6, 3};
 
 bool wants(const CharacterState& ch, const ArmorKind& kind) {
     bool proficient = false;
-    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || ch.armorProficiencyFlags[k] == 1;
-    return proficient && ch.goldPieces > kind.leastGold;
+    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || ch.gear.armorProficiencyFlags[k] == 1;
+    return proficient && ch.gear.goldPieces > kind.leastGold;
 }
 
 bool buyable(const CharacterState& ch, int index) {
     const std::optional<GeneratorArmor> a = generatorArmor(index);
-    return a && ch.armorProficiencyFlags[index] == 1 && ch.goldPieces > a->price;
+    return a && ch.gear.armorProficiencyFlags[index] == 1 && ch.gear.goldPieces > a->price;
 }
 
 // Draws armour (or shields) until one is proficient and cheaper than the gold, and pays for
@@ -42,18 +42,18 @@ std::optional<GeneratorArmor> buy(GeneratorRun& run, const ArmorKind& kind) {
     do index = kind.before + run.draw(kind.dice);
     while (!buyable(run.ch, index));
     std::optional<GeneratorArmor> a = generatorArmor(index);
-    run.ch.goldPieces -= a->price;
+    run.ch.gear.goldPieces -= a->price;
     return a;
 }
 
 void store(CharacterState& ch, int slot, const GeneratorArmor& a) {
-    ArmorSlot& s = ch.armorSlots[slot];
+    ArmorSlot& s = ch.gear.armorSlots[slot];
     s.name = std::string(a.name);
     s.armorBonus = a.armorBonus;
     s.maxDex = a.maxDex;
     s.checkPenalty = a.checkPenalty;
     s.spellFailure = a.spellFailure;
-    ch.armorOwned = slot;
+    ch.gear.armorOwned = slot;
 }
 
 }  // namespace
@@ -70,16 +70,16 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    const int dex = ch.abilityModifiers.dex;
-    ch.acDexBonus = dex;
+    const int dex = ch.abilities.abilityModifiers.dex;
+    ch.combat.acDexBonus = dex;
     for (const std::optional<GeneratorArmor>& a : {armor, shield})
-        if (a) ch.acDexBonus = std::min(ch.acDexBonus, a->maxDex);
-    ch.armorAndShieldBonus = ch.armorSlots[1].armorBonus + ch.armorSlots[2].armorBonus;
-    ch.sizeModifier = (ch.raceCode == 'n' || ch.raceCode == 'g') ? 1 : 0;
-    if (ch.classCode == 'm')
-        ch.armorClass = 10 + dex + std::max(0, ch.abilityModifiers.wis);
+        if (a) ch.combat.acDexBonus = std::min(ch.combat.acDexBonus, a->maxDex);
+    ch.combat.armorAndShieldBonus = ch.gear.armorSlots[1].armorBonus + ch.gear.armorSlots[2].armorBonus;
+    ch.identity.sizeModifier = (ch.identity.raceCode == 'n' || ch.identity.raceCode == 'g') ? 1 : 0;
+    if (ch.classes.classCode == 'm')
+        ch.combat.armorClass = 10 + dex + std::max(0, ch.abilities.abilityModifiers.wis);
     else
-        ch.armorClass = 10 + ch.acDexBonus + ch.armorAndShieldBonus + ch.sizeModifier;
+        ch.combat.armorClass = 10 + ch.combat.acDexBonus + ch.combat.armorAndShieldBonus + ch.identity.sizeModifier;
 }
 
 }  // namespace qelm

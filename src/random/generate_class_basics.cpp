@@ -52,12 +52,12 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
     const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
-    (which == 1 ? ch.domain1Index : ch.domain2Index) = index;
-    (which == 1 ? ch.domainCode1 : ch.domainCode2) = d.code;
-    (which == 1 ? ch.domainName1 : ch.domainName2) = std::string(d.name);
-    ch.domainPowers[which] = std::string(d.power);
-    if (index == kEvilRow) ch.alignment = std::string(drawFrom(run, kEvilDomainAlignments));
-    if (index == kGoodRow) ch.alignment = std::string(drawFrom(run, kGoodDomainAlignments));
+    (which == 1 ? ch.work.domain1Index : ch.work.domain2Index) = index;
+    (which == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2) = d.code;
+    (which == 1 ? ch.classes.domainName1 : ch.classes.domainName2) = std::string(d.name);
+    ch.classes.domainPowers[which] = std::string(d.power);
+    if (index == kEvilRow) ch.identity.alignment = std::string(drawFrom(run, kEvilDomainAlignments));
+    if (index == kGoodRow) ch.identity.alignment = std::string(drawFrom(run, kGoodDomainAlignments));
 }
 
 void drawDomains(GeneratorRun& run) {
@@ -66,16 +66,16 @@ void drawDomains(GeneratorRun& run) {
     takeDomain(run, 1, run.draw(kDomainCount));
     run.stir(1);
     int second = run.draw(kDomainCount);
-    while (second == ch.domain1Index) second = run.draw(kDomainCount);
+    while (second == ch.work.domain1Index) second = run.draw(kDomainCount);
     takeDomain(run, 2, second);
 
-    auto either = [&](int index) { return ch.domain1Index == index || ch.domain2Index == index; };
-    if (either(kEvilRow) && either(kGoodRow)) ch.alignment = std::string(kTrueNeutral);
+    auto either = [&](int index) { return ch.work.domain1Index == index || ch.work.domain2Index == index; };
+    if (either(kEvilRow) && either(kGoodRow)) ch.identity.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);
-        ch.itemRow = run.draw(kMartialCount);
-        const int weapon = kMartialBefore + ch.itemRow;
-        ch.weaponFocusFlags[weapon] = 1;
+        ch.work.itemRow = run.draw(kMartialCount);
+        const int weapon = kMartialBefore + ch.work.itemRow;
+        ch.feats.weaponFocusFlags[weapon] = 1;
         run.rules.weaponProficiencyByClass.cleric[weapon] = 1;
     }
 }
@@ -86,26 +86,26 @@ void generateClassBasics(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.stir(3001);
 
-    const int classRow = classRowNumber(ch.classCode);
+    const int classRow = classRowNumber(ch.classes.classCode);
     if (classRow != 0) {
         const ClassBasics& c = kClassBasics[classRow - 1];
-        if (ch.classCode != 'b') run.stir(kStirBase);
-        ch.hitPoints = std::max(1, run.draw(c.hitDie) + ch.abilityModifiers.con);
+        if (ch.classes.classCode != 'b') run.stir(kStirBase);
+        ch.combat.hitPoints = std::max(1, run.draw(c.hitDie) + ch.abilities.abilityModifiers.con);
 
-        run.stir(ch.classCode == 'g' ? 1334 : kStirBase);
+        run.stir(ch.classes.classCode == 'g' ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.
-        const AlignmentList alignments = generatorAlignments(ch.classCode);
-        ch.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
+        const AlignmentList alignments = generatorAlignments(ch.classes.classCode);
+        ch.identity.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
 
-        ch.fortitudeSave = c.fortitude;
-        ch.reflexSave = c.reflex;
-        ch.willSave = c.will;
-        ch.baseAttackBonus = c.baseAttack;
-        run.skillPoints = std::max(4, 4 * (classSkillPointBase(ch.classCode) + ch.abilityModifiers.int_));
+        ch.combat.fortitudeSave = c.fortitude;
+        ch.combat.reflexSave = c.reflex;
+        ch.combat.willSave = c.will;
+        ch.combat.baseAttackBonus = c.baseAttack;
+        run.skillPoints = std::max(4, 4 * (classSkillPointBase(ch.classes.classCode) + ch.abilities.abilityModifiers.int_));
     }
 
-    if (ch.classCode == 'c') drawDomains(run);
-    if (ch.raceCode == 'h') run.skillPoints += 4;
+    if (ch.classes.classCode == 'c') drawDomains(run);
+    if (ch.identity.raceCode == 'h') run.skillPoints += 4;
 }
 
 }  // namespace qelm

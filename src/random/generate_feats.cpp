@@ -84,13 +84,13 @@ constexpr int kHitDie[kClassCount] = {12, 6, 8, 8, 10, 8, 10, 8, 6, 4, 4};
 
 bool holds(const CharacterState& ch, int code) {
     for (int k = 1; k <= 9; ++k)
-        if (ch.featSlots[k].code == code) return true;
+        if (ch.feats.featSlots[k].code == code) return true;
     return false;
 }
 
 bool hasRide(const CharacterState& ch) {
     for (int k = 1; k <= 16; ++k)
-        if (ch.skillSlots[k].name.starts_with("Ride")) return true;
+        if (ch.skills.skillSlots[k].name.starts_with("Ride")) return true;
     return false;
 }
 
@@ -99,12 +99,12 @@ bool accepted(const CharacterState& ch, int code) {
                           [&](const Prerequisite& q) { return q.code == code; });
     if (p == std::end(kPrerequisites)) return true;
     if (p->never) return false;
-    if (p->ability != 0 && ch.abilityTotals[p->ability] < p->minimum) return false;
+    if (p->ability != 0 && ch.abilities.abilityTotals[p->ability] < p->minimum) return false;
     if (p->holds != 0 && !holds(ch, p->holds)) return false;
     if (p->ride && !hasRide(ch)) return false;
-    if (!p->classes.empty() && p->classes.find(ch.classCode) == std::string_view::npos) return false;
+    if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
     if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
-                                    [&](int w) { return ch.classWeaponProficiency[w] == 1; }))
+                                    [&](int w) { return ch.gear.classWeaponProficiency[w] == 1; }))
         return false;
     return true;
 }
@@ -113,42 +113,42 @@ void applyEffect(GeneratorRun& run, int code) {
     CharacterState& ch = run.ch;
     for (const ArmorGrant& g : kArmorGrants)
         if (g.code == code)
-            for (int k = g.first; k <= g.last; ++k) ch.armorProficiencyFlags[k] = 1;
+            for (int k = g.first; k <= g.last; ++k) ch.gear.armorProficiencyFlags[k] = 1;
     for (const WeaponGrant& g : kWeaponGrants)
         if (g.code == code) {
             run.pause(1);
-            ch.alignmentRow = run.draw(g.count);
-            ch.classWeaponProficiency[g.before + ch.alignmentRow] = 1;
+            ch.work.alignmentRow = run.draw(g.count);
+            ch.gear.classWeaponProficiency[g.before + ch.work.alignmentRow] = 1;
         }
     switch (code) {
-        case 16: ch.fortitudeSave += 2; break;
-        case 17: ch.initiative += 4; break;
-        case 20: ch.willSave += 2; break;
-        case 21: ch.reflexSave += 2; break;
+        case 16: ch.combat.fortitudeSave += 2; break;
+        case 17: ch.combat.initiative += 4; break;
+        case 20: ch.combat.willSave += 2; break;
+        case 21: ch.combat.reflexSave += 2; break;
         case 39:
-            ch.itemRow = run.draw(4);
-            ch.skillSlots[ch.itemRow].hasFocus = 1;
+            ch.work.itemRow = run.draw(4);
+            ch.skills.skillSlots[ch.work.itemRow].hasFocus = 1;
             break;
-        case 42: ch.hitPoints += 3; break;
-        case 45: ch.weaponSlots[1].hasFinesse = 1; break;
-        case 46: ch.weaponSlots[1].hasFocus = 1; break;
-        case 53: ch.quickensAvailable += 1; break;
-        case 57: ch.masteriesAvailable += ch.abilityModifiers.int_; break;
+        case 42: ch.combat.hitPoints += 3; break;
+        case 45: ch.gear.weaponSlots[1].hasFinesse = 1; break;
+        case 46: ch.gear.weaponSlots[1].hasFocus = 1; break;
+        case 53: ch.spells.quickensAvailable += 1; break;
+        case 57: ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_; break;
         default: break;
     }
 }
 
 bool codeInSlots(const CharacterState& ch, int code) {
-    for (const FeatSlot& slot : ch.featSlots)
+    for (const FeatSlot& slot : ch.feats.featSlots)
         if (slot.code == code) return true;
     return false;
 }
 
 void setMaximumHitPoints(CharacterState& ch) {
-    const int row = classRowNumber(ch.classCode);
+    const int row = classRowNumber(ch.classes.classCode);
     if (row == 0) return;
-    ch.hitPoints = kHitDie[row - 1] + ch.abilityModifiers.con;
-    if ((ch.classCode == 's' || ch.classCode == 'w') && ch.hitPoints < 1) ch.hitPoints = 1;
+    ch.combat.hitPoints = kHitDie[row - 1] + ch.abilities.abilityModifiers.con;
+    if ((ch.classes.classCode == 's' || ch.classes.classCode == 'w') && ch.combat.hitPoints < 1) ch.combat.hitPoints = 1;
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ int featNumber(const RulesTables& rules, std::string_view name) {
 }
 
 void markFeatHeld(GeneratorRun& run, std::string_view name) {
-    if (int k = featNumber(run.rules, name)) run.ch.featFlags[k] = 1;
+    if (int k = featNumber(run.rules, name)) run.ch.feats.featFlags[k] = 1;
 }
 
 void generateFeats(GeneratorRun& run) {
@@ -168,38 +168,38 @@ void generateFeats(GeneratorRun& run) {
     setMaximumHitPoints(ch);
 
     run.pause(1);
-    while (ch.featsToChoose > 0) {
+    while (ch.feats.featsToChoose > 0) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
-        ch.ownedItemRow = code;
-        ch.selectedFeatName = std::string(featRow(code).name);
-        ch.selectedFeatCode = code;
+        ch.work.ownedItemRow = code;
+        ch.work.selectedFeatName = std::string(featRow(code).name);
+        ch.work.selectedFeatCode = code;
         if (!accepted(ch, code)) {
-            ch.featRequirementsMet = 0;
+            ch.work.featRequirementsMet = 0;
             run.pause(1);
             continue;
         }
-        ch.featRequirementsMet = 1;
-        if (int k = featNameNumber(run.rules, code)) ch.featFlags[k] = 1;
+        ch.work.featRequirementsMet = 1;
+        if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = codeInSlots(ch, code);
         if (!duplicate) {
-            --ch.featsToChoose;
-            ++ch.featsTaken;
+            --ch.feats.featsToChoose;
+            ++ch.feats.featsTaken;
         }
         run.pause(1);
         if (duplicate) {
-            ch.featRequirementsMet = 0;
+            ch.work.featRequirementsMet = 0;
             continue;
         }
-        if (ch.featsTaken >= 2 && ch.featsTaken <= 10) {
-            ch.featSlots[ch.featsTaken].name = ch.selectedFeatName;
-            ch.featSlots[ch.featsTaken].code = code;
+        if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
+            ch.feats.featSlots[ch.feats.featsTaken].name = ch.work.selectedFeatName;
+            ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
-        ch.ownedItemRow = code;
+        ch.work.ownedItemRow = code;
         applyEffect(run, code);
-        if (code == 57 && ch.abilityModifiers.int_ < 1) ch.masteriesAvailable = 1;
-        ch.featRequirementsMet = 0;
+        if (code == 57 && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
+        ch.work.featRequirementsMet = 0;
     }
 
     storeClassWeaponRow(run.rules, ch);

@@ -31,9 +31,9 @@ ItemData generatorItem(int category, int position) {
 }  // namespace
 
 bool payForGear(CharacterState& ch, int cost, char currency) {
-    int& gold = ch.goldPieces;
-    int& silver = ch.silverPieces;
-    int& copper = ch.copperPieces;
+    int& gold = ch.gear.goldPieces;
+    int& silver = ch.gear.silverPieces;
+    int& copper = ch.gear.copperPieces;
     switch (currency) {
         case 'g':
             if (cost >= gold) return false;
@@ -82,26 +82,26 @@ void generateGear(GeneratorRun& run) {
     int stopRoll = 0;
     int record = 1;
     std::string lastName = "     ";
-    while (stopRoll < kStopRoll && ch.goldPieces > 0 && record <= kMostRecords) {
+    while (stopRoll < kStopRoll && ch.gear.goldPieces > 0 && record <= kMostRecords) {
         run.pause(66667);
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
         const int position = run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
-        ch.selectedItem = generatorItem(category, position);
+        ch.work.selectedItem = generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);
         run.pause(2001);
-        ch.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
+        ch.work.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
         run.pause(2001);
 
-        ItemData& item = ch.selectedItem;
+        ItemData& item = ch.work.selectedItem;
         item.quantity = 1;
         if (item.price <= 3 || item.currency != 'g') {
-            item.quantity = ch.itemQuantityOwned;
-            item.price *= ch.itemQuantityOwned;
+            item.quantity = ch.work.itemQuantityOwned;
+            item.price *= ch.work.itemQuantityOwned;
         }
         if (item.name != lastName && payForGear(ch, item.price, item.currency)) {
-            PurchasedItem& bought = ch.purchasedItems[record];
+            PurchasedItem& bought = ch.gear.purchasedItems[record];
             static_cast<ItemData&>(bought) = item;
             bought.price = item.price / item.quantity;
             bought.isUsed = 1;

@@ -41,29 +41,29 @@ int within(GeneratorRun& run, Range r) { return r.low - 1 + run.draw(r.high - r.
 // Draws a position into `categoryRow` and gives the entry there.
 template <class T>
 const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
-    run.ch.categoryRow = run.draw(static_cast<int>(entries.size()));
-    return entries[static_cast<std::size_t>(run.ch.categoryRow - 1)];
+    run.ch.work.categoryRow = run.draw(static_cast<int>(entries.size()));
+    return entries[static_cast<std::size_t>(run.ch.work.categoryRow - 1)];
 }
 
 }  // namespace
 
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    ch.initiative += ch.abilityModifiers.dex;
-    if (ch.classCode == 'r') ch.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
-    if (ch.randomProfileWanted != 1) return;
+    ch.combat.initiative += ch.abilities.abilityModifiers.dex;
+    if (ch.classes.classCode == 'r') ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
+    if (ch.work.randomProfileWanted != 1) return;
 
-    auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [&](const Body& b) { return b.race == ch.raceCode; });
+    auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [&](const Body& b) { return b.race == ch.identity.raceCode; });
     if (body != std::end(kBodies)) {
-        ch.actualAge = within(run, body->age);
-        ch.heightInches = within(run, body->height);
-        ch.weightPounds = within(run, body->weight);
+        ch.identity.actualAge = within(run, body->age);
+        ch.identity.heightInches = within(run, body->height);
+        ch.identity.weightPounds = within(run, body->weight);
     }
-    ch.hairColor = std::string(drawEntry<std::string_view>(run, kHairColors));
-    ch.eyeColor = std::string(drawEntry<std::string_view>(run, kEyeColors));
+    ch.identity.hairColor = std::string(drawEntry<std::string_view>(run, kHairColors));
+    ch.identity.eyeColor = std::string(drawEntry<std::string_view>(run, kEyeColors));
     const auto& unusual = run.rules.unusualCharacteristics;
-    ch.unusualCharacteristic = drawEntry<std::string>(run, std::span(unusual.begin(), unusual.end()));
-    ch.gender = drawEntry<char>(run, kGenders);
+    ch.identity.unusualCharacteristic = drawEntry<std::string>(run, std::span(unusual.begin(), unusual.end()));
+    ch.identity.gender = drawEntry<char>(run, kGenders);
 }
 
 }  // namespace qelm

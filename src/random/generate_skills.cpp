@@ -27,7 +27,7 @@ std::string keyAbility(const RulesTables& rules, std::string_view name) {
 
 bool inSkillSlots(const CharacterState& ch, std::string_view name) {
     for (int k = 1; k <= kSkillSlotsFilled; ++k)
-        if (ch.skillSlots[k].name == name) return true;
+        if (ch.skills.skillSlots[k].name == name) return true;
     return false;
 }
 
@@ -50,41 +50,41 @@ SkillCost skillCost(GeneratorRun& run, bool classSkill, int left, int t, bool ri
 void drawSkills(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     std::vector<std::string_view> classList, crossList;
-    const SkillRow* flags = run.rules.classSkillFlags.byCode(ch.classCode);
+    const SkillRow* flags = run.rules.classSkillFlags.byCode(ch.classes.classCode);
     for (int k = 1; k <= kSkillCount; ++k)
         (flags && (*flags)[k] == 1 ? classList : crossList).push_back(run.rules.skillNames[k]);
-    (ch.classCode == 'a' ? classList : crossList).push_back(kSpeakLanguage);
+    (ch.classes.classCode == 'a' ? classList : crossList).push_back(kSpeakLanguage);
 
-    const bool richRogue = ch.classCode == 'g' && run.skillPoints > 16;
+    const bool richRogue = ch.classes.classCode == 'g' && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
-    ch.categoryRow = 0;
-    while (left > 0 && ch.categoryRow < kSkillSlotsFilled) {
+    ch.work.categoryRow = 0;
+    while (left > 0 && ch.work.categoryRow < kSkillSlotsFilled) {
         // The last point buys only a class skill not yet taken: stop when none is left.
         if (left == 1 && std::all_of(classList.begin(), classList.end(),
                                      [&](std::string_view name) { return inSkillSlots(ch, name); }))
             break;
         run.stir(1);
         if (run.draw(10) <= 7) {
-            ch.generatorSkillName = std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
+            ch.work.generatorSkillName = std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
             classDraw = true;
         } else if (left != 1) {
-            ch.generatorSkillName = std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
+            ch.work.generatorSkillName = std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
             classDraw = false;
         }
-        ch.selectedSkillKeyAbility = keyAbility(run.rules, ch.generatorSkillName);
+        ch.work.selectedSkillKeyAbility = keyAbility(run.rules, ch.work.generatorSkillName);
         run.stir(8001);
-        const bool duplicate = inSkillSlots(ch, ch.generatorSkillName) || (left == 1 && !classDraw);
+        const bool duplicate = inSkillSlots(ch, ch.work.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
         if (duplicate) continue;
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
-        SkillSlot& slot = ch.skillSlots[++ch.categoryRow];
-        slot.name = ch.generatorSkillName;
+        SkillSlot& slot = ch.skills.skillSlots[++ch.work.categoryRow];
+        slot.name = ch.work.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
-        slot.keyAbility = ch.selectedSkillKeyAbility;
+        slot.keyAbility = ch.work.selectedSkillKeyAbility;
         slot.classSkill = classDraw ? 1 : 2;
         slot.isUsed = 1;
     }
@@ -193,25 +193,25 @@ constexpr ClassFeats kWarClericFeats = {kWarClericSlots, 7, 2, kAllButTower, kWa
 constexpr ClassFeats kGrapplingMonkFeats = {kGrapplingMonkSlots, 2, 1, kNoArmor, kGrapplingMonkHeld};
 
 const ClassFeats* classFeats(const CharacterState& ch) {
-    const int row = classRowNumber(ch.classCode);
+    const int row = classRowNumber(ch.classes.classCode);
     if (row == 0) return nullptr;
-    if (ch.classCode == 'c' && (ch.domainCode1 == 'w' || ch.domainCode2 == 'w')) return &kWarClericFeats;
-    if (ch.classCode == 'm' && ch.monkBonusFeat == 1) return &kGrapplingMonkFeats;
+    if (ch.classes.classCode == 'c' && (ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w')) return &kWarClericFeats;
+    if (ch.classes.classCode == 'm' && ch.classes.monkBonusFeat == 1) return &kGrapplingMonkFeats;
     return &kClassFeats[row - 1];
 }
 
 void giveClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    if (ch.raceCode == 'h') ch.featsToChoose = 1;
+    if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
     const ClassFeats* feats = classFeats(ch);
     if (!feats) return;
     for (const SlotFeat& f : feats->slots) {
-        if (!f.name.empty()) ch.featSlots[f.slot].name = std::string(f.name);
-        if (f.code != kKeepCode) ch.featSlots[f.slot].code = f.code;
+        if (!f.name.empty()) ch.feats.featSlots[f.slot].name = std::string(f.name);
+        if (f.code != kKeepCode) ch.feats.featSlots[f.slot].code = f.code;
     }
-    ch.featsTaken = feats->taken;
-    ch.featsToChoose += feats->toChoose;
-    for (int k = 1; k <= 18; ++k) ch.armorProficiencyFlags[k] = feats->armor[static_cast<std::size_t>(k - 1)] == '1';
+    ch.feats.featsTaken = feats->taken;
+    ch.feats.featsToChoose += feats->toChoose;
+    for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = feats->armor[static_cast<std::size_t>(k - 1)] == '1';
     for (std::string_view name : feats->held) markFeatHeld(run, name);
 }
 
@@ -222,7 +222,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     drawSkills(run);
     giveClassFeats(run);
     copyClassWeaponRow(run.rules, ch);
-    ch.baseAttackBonus = (ch.classCode == 'f' || ch.classCode == 'p' || ch.classCode == 'r' || ch.classCode == 'b') ? 1 : 0;
+    ch.combat.baseAttackBonus = (ch.classes.classCode == 'f' || ch.classes.classCode == 'p' || ch.classes.classCode == 'r' || ch.classes.classCode == 'b') ? 1 : 0;
 }
 
 }  // namespace qelm

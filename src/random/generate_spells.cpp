@@ -27,20 +27,20 @@ struct SpellSource {
 // One try: draws a spell; takes it into the first free slot unless a slot names it already.
 void tryOne(GeneratorRun& run, const SpellSource& source) {
     CharacterState& ch = run.ch;
-    ch.categoryRow = run.draw(source.count);
-    const std::string& name = source.names[ch.categoryRow - 1];
-    ch.selectedSpellName = name;
-    ch.selectedSpellLevel = source.level;
-    for (const KnownSpell& s : ch.knownSpells)
+    ch.work.categoryRow = run.draw(source.count);
+    const std::string& name = source.names[ch.work.categoryRow - 1];
+    ch.work.selectedSpellName = name;
+    ch.work.selectedSpellLevel = source.level;
+    for (const KnownSpell& s : ch.spells.knownSpells)
         if (s.name == name) return;
-    for (KnownSpell& s : ch.knownSpells) {
+    for (KnownSpell& s : ch.spells.knownSpells) {
         if (s.isUsed != 0) continue;
         s.name = name;
         s.level = source.level;
-        s.school = source.schools ? source.schools[ch.categoryRow - 1] : source.school;
+        s.school = source.schools ? source.schools[ch.work.categoryRow - 1] : source.school;
         s.isUsed = 1;
-        ++ch.spellsTaken;
-        --(source.level == 0 ? ch.spellsLeftLevel0 : ch.spellsLeftLevel1);
+        ++ch.spells.spellsTaken;
+        --(source.level == 0 ? ch.spells.spellsLeftLevel0 : ch.spells.spellsLeftLevel1);
         return;
     }
 }
@@ -56,13 +56,13 @@ template <class Fits, class Attach>
 void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
     CharacterState& ch = run.ch;
     auto anyFits = [&] {
-        for (int k = 1; k <= ch.spellsTaken && k <= 8; ++k)
-            if (fits(ch.knownSpells[k])) return true;
+        for (int k = 1; k <= ch.spells.spellsTaken && k <= 8; ++k)
+            if (fits(ch.spells.knownSpells[k])) return true;
         return false;
     };
     while (available > 0 && anyFits()) {
-        ch.categoryRow = run.draw(ch.spellsTaken);
-        KnownSpell& slot = ch.knownSpells[ch.categoryRow];
+        ch.work.categoryRow = run.draw(ch.spells.spellsTaken);
+        KnownSpell& slot = ch.spells.knownSpells[ch.work.categoryRow];
         if (!fits(slot)) continue;
         attach(slot);
         --available;
@@ -74,7 +74,7 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 void generateSpells(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(20001);
-    if (ch.classCode != 'a' && ch.classCode != 's' && ch.classCode != 'w') return;
+    if (ch.classes.classCode != 'a' && ch.classes.classCode != 's' && ch.classes.classCode != 'w') return;
 
     const SpellChoiceLists& lists = run.rules.spellChoiceLists;
     auto count = [](const auto& list) { return static_cast<int>(list.size()); };
@@ -84,28 +84,28 @@ void generateSpells(GeneratorRun& run) {
                                  count(lists.arcaneLevel1Names), 1};
     const SpellSource bardCantrips{lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), 0};
 
-    ch.intSpellBonus = std::max(0, ch.abilityModifiers.int_);
-    switch (ch.classCode) {
+    ch.spells.intSpellBonus = std::max(0, ch.abilities.abilityModifiers.int_);
+    switch (ch.classes.classCode) {
         case 'w':
-            ch.spellsLeftLevel1 = 3 + ch.intSpellBonus;
-            take(run, firstLevel, ch.spellsLeftLevel1);
+            ch.spells.spellsLeftLevel1 = 3 + ch.spells.intSpellBonus;
+            take(run, firstLevel, ch.spells.spellsLeftLevel1);
             break;
         case 's':
-            ch.spellsLeftLevel1 = 2;
-            ch.spellsLeftLevel0 = 4;
-            take(run, cantrips, ch.spellsLeftLevel0);
-            take(run, firstLevel, ch.spellsLeftLevel1);
+            ch.spells.spellsLeftLevel1 = 2;
+            ch.spells.spellsLeftLevel0 = 4;
+            take(run, cantrips, ch.spells.spellsLeftLevel0);
+            take(run, firstLevel, ch.spells.spellsLeftLevel1);
             break;
         default:  // the bard
-            ch.spellsLeftLevel1 = 0;
-            ch.spellsLeftLevel0 = 4;
-            take(run, bardCantrips, ch.spellsLeftLevel0);
+            ch.spells.spellsLeftLevel1 = 0;
+            ch.spells.spellsLeftLevel0 = 4;
+            take(run, bardCantrips, ch.spells.spellsLeftLevel0);
             break;
     }
 
-    apply(run, ch.masteriesAvailable, [](const KnownSpell& s) { return s.feat1 == kNoFeat; },
+    apply(run, ch.spells.masteriesAvailable, [](const KnownSpell& s) { return s.feat1 == kNoFeat; },
           [](KnownSpell& s) { s.feat1 = kMastered; });
-    apply(run, ch.quickensAvailable, [](const KnownSpell& s) { return s.feat1 != kQuickSpell; },
+    apply(run, ch.spells.quickensAvailable, [](const KnownSpell& s) { return s.feat1 != kQuickSpell; },
           [](KnownSpell& s) { (s.feat1 == kNoFeat ? s.feat1 : s.feat2) = kQuickSpell; });
 }
 

@@ -19,18 +19,18 @@ constexpr int kRanged = 1, kMelee = 2;
 void generateWeapons(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(1);
-    ch.randomWeaponCount = run.draw(3);
+    ch.work.randomWeaponCount = run.draw(3);
     run.pause(1);
 
     int draws = 0;
     int bought = 0;
-    while (ch.randomWeaponCount > 0 && ch.goldPieces > 5 && draws <= kMostDraws) {
+    while (ch.work.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
         ++draws;
-        ch.generatedWeaponKind = kMelee;
+        ch.work.generatedWeaponKind = kMelee;
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
-        SelectedWeapon& chosen = ch.selectedWeapon;
+        SelectedWeapon& chosen = ch.work.selectedWeapon;
         chosen.name = run.rules.weaponNames[k];
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);
@@ -38,21 +38,21 @@ void generateWeapons(GeneratorRun& run) {
         chosen.damageType = std::string(w.type);
         chosen.price = w.price;
         chosen.currency = w.currency;
-        if (w.ranged) ch.generatedWeaponKind = kRanged;
-        chosen.isProficient = ch.classWeaponProficiency[k] == 1 ? 1 : 0;
-        if (chosen.isProficient == 0 || chosen.price >= ch.goldPieces) continue;
+        if (w.ranged) ch.work.generatedWeaponKind = kRanged;
+        chosen.isProficient = ch.gear.classWeaponProficiency[k] == 1 ? 1 : 0;
+        if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
         ++bought;
-        --ch.randomWeaponCount;
+        --ch.work.randomWeaponCount;
         if (chosen.currency == kGoldCurrency) {
-            ch.goldPieces -= chosen.price;
+            ch.gear.goldPieces -= chosen.price;
         } else if (chosen.currency == kSilverCurrency) {
-            ch.silverPieces += 10;
-            ch.goldPieces -= 1;
-            ch.silverPieces -= chosen.price;
+            ch.gear.silverPieces += 10;
+            ch.gear.goldPieces -= 1;
+            ch.gear.silverPieces -= chosen.price;
         }
 
-        WeaponSlot& slot = ch.weaponSlots[bought];
+        WeaponSlot& slot = ch.gear.weaponSlots[bought];
         slot.isUsed = 1;
         slot.weaponNumber = k;
         slot.name = chosen.name;
@@ -60,13 +60,13 @@ void generateWeapons(GeneratorRun& run) {
         slot.damage = chosen.damage;
         slot.rangeIncrement = chosen.rangeIncrement;
         slot.damageType = chosen.damageType;
-        ch.weaponsOwned = bought;
+        ch.gear.weaponsOwned = bought;
 
-        const bool ranged = ch.generatedWeaponKind == kRanged;
+        const bool ranged = ch.work.generatedWeaponKind == kRanged;
         const bool finesse = bought == 1 && slot.hasFinesse == 1;
-        const int attackModifier = ranged || finesse ? ch.abilityModifiers.dex : ch.abilityModifiers.str;
-        slot.attackBonus = ch.baseAttackBonus + attackModifier + (bought == 1 && slot.hasFocus != 0 ? 1 : 0);
-        slot.damageBonus = ranged ? 0 : ch.abilityModifiers.str;
+        const int attackModifier = ranged || finesse ? ch.abilities.abilityModifiers.dex : ch.abilities.abilityModifiers.str;
+        slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (bought == 1 && slot.hasFocus != 0 ? 1 : 0);
+        slot.damageBonus = ranged ? 0 : ch.abilities.abilityModifiers.str;
     }
 }
 

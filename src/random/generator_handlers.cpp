@@ -17,43 +17,43 @@ namespace {
 // holds since the row was chosen: "no class" after New Character, or the class of a Step Two
 // tab clicked while the generator stayed open.
 void settleChosenClass(CharacterState& ch) {
-    const int row = ch.generatorClassIndex;
+    const int row = ch.work.generatorClassIndex;
     if (row >= 1 && row <= kClassCount) {
-        ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
-        ch.className = std::string(kClassNamesInRowOrder[row - 1]);
+        ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+        ch.classes.className = std::string(kClassNamesInRowOrder[row - 1]);
     }
 }
 
 }  // namespace
 
-void chooseGeneratorLogic(App& app) { app.ch.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList); }
+void chooseGeneratorLogic(App& app) { app.ch.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList); }
 
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
-    app.ch.generatorClassIndex = row;
+    app.ch.work.generatorClassIndex = row;
     if (row >= 1 && row <= kClassCount) {
-        app.ch.className = app.ui.rowText(generatorControls.classList, row);
-        app.ch.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+        app.ch.classes.className = app.ui.rowText(generatorControls.classList, row);
+        app.ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
     }
 }
 
 void generateCharacter(App& app) {
     CharacterState& ch = app.ch;
-    ch.itemQuantityOwned = 0;
-    ch.initiative = 0;
-    ch.spellsTaken = 0;
-    ch.sizeModifier = 0;
-    ch.itemRow = 0;
-    ch.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
-    ch.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
-    ch.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
-    ch.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
-    GeneratorDice dice(app.random, pauseLimitOfRow(ch.randomPauseIndex));
+    ch.work.itemQuantityOwned = 0;
+    ch.combat.initiative = 0;
+    ch.spells.spellsTaken = 0;
+    ch.identity.sizeModifier = 0;
+    ch.work.itemRow = 0;
+    ch.work.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
+    ch.work.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
+    ch.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    ch.work.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
+    GeneratorDice dice(app.random, pauseLimitOfRow(ch.work.randomPauseIndex));
 
-    if (ch.generatorLogicIndex == 0) {
+    if (ch.work.generatorLogicIndex == 0) {
         auto answer = app.ui.messageBox("You must choose a logic base before generating a character!",
                                         "Unable to generate character", tk::Buttons::OkCancel);
-        ch.scratchResult = static_cast<int>(answer);
+        ch.work.scratchResult = static_cast<int>(answer);
         return;
     }
     settleChosenClass(ch);
@@ -69,7 +69,7 @@ void generateCharacter(App& app) {
 
 // No chosen row (0) keeps the pause of the last choice.
 void chooseGeneratorPause(App& app) {
-    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0) app.ch.randomPauseIndex = row;
+    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0) app.ch.work.randomPauseIndex = row;
 }
 
 void closeGenerator(App& app) {

@@ -12,23 +12,23 @@ void previewGeneratedCharacter(App& app) {
     CharacterState& ch = app.ch;
     // Generate! leaves the class's base saves with its save feats: the hand-over adds the
     // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.
-    if (ch.raceCode == 'n') {
-        ++ch.fortitudeSave;
-        ++ch.reflexSave;
-        ++ch.willSave;
+    if (ch.identity.raceCode == 'n') {
+        ++ch.combat.fortitudeSave;
+        ++ch.combat.reflexSave;
+        ++ch.combat.willSave;
     }
-    ch.fortitudeSave += ch.abilityModifiers.con;
-    ch.reflexSave += ch.abilityModifiers.dex;
-    ch.willSave += ch.abilityModifiers.wis;
-    ch.savesRaised = 1;
+    ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
+    ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
+    ch.combat.willSave += ch.abilities.abilityModifiers.wis;
+    ch.combat.savesRaised = 1;
     deriveFinalStatistics(ch);
 
     fillCharacterPreview(app);
     app.ui.closeWindow("randomGeneratorWindow");
 
-    if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classCode)) {
-        ch.characterClassSkills = *row;
-        ch.combinedClassSkills = *row;
+    if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
+        ch.skills.characterClassSkills = *row;
+        ch.skills.combinedClassSkills = *row;
     }
     rebuildFeatList(ch);
     rebuildKnownSpellNames(ch);

@@ -57,9 +57,9 @@ struct GeneratorRun {
 
     int draw(int n) { return dice.draw(n); }
     // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
-    void stir(int base) { dice.pause(base, ch.itemRow, true); }
+    void stir(int base) { dice.pause(base, ch.work.itemRow, true); }
     // The plain pause of the later phases, counting in `knownEntryRow`.
-    void pause(int base) { dice.pause(base, ch.knownEntryRow, false); }
+    void pause(int base) { dice.pause(base, ch.work.knownEntryRow, false); }
 };
 
 // The phases in the order Generate! runs them.

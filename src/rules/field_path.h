@@ -2,6 +2,8 @@
 // Reading a field of a record by its path, as "hitPoints", "skillSlots[3].ranks" or
 // "dmRestrictions.pointPool". A record lists its fields with a member
 //     template <class F> void forEachField(F&& f) const { f("ranks", ranks); ... }
+// or as a table of names and members, which the build checks against the record's members:
+//     static constexpr auto fields() { return std::tuple{field("ranks", &SkillSlot::ranks), ...}; }
 // Numbers read as decimal, codes (char) as their letter, flags (bool) as 0 or 1.
 
 #include <charconv>
@@ -9,12 +11,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rules/table.h"
 
 namespace qelm {
+
+// A field of record R listed by the name a path gives it.
+template <class R, class T>
+struct NamedField {
+    const char* name;
+    T R::*member;
+};
+template <class R, class T>
+constexpr NamedField<R, T> field(const char* name, T R::*member) {
+    return {name, member};
+}
+
+// Calls f(name, value) for every field of a record that lists them in `fields()`.
+template <class R, class F>
+constexpr void forEachListedField(const R& record, F&& f) {
+    std::apply([&](const auto&... listed) { (f(listed.name, record.*listed.member), ...); }, R::fields());
+}
 
 namespace field_path_detail {
 
@@ -29,7 +50,17 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
-concept Record = requires(const T& t) { t.forEachField([](const char*, const auto&) {}); };
+concept VisitsFields = requires(const T& t) { t.forEachField([](const char*, const auto&) {}); };
+template <class T>
+concept ListsFields = requires { T::fields(); };
+template <class T>
+concept Record = VisitsFields<T> || ListsFields<T>;
+
+template <Record T, class F>
+void forEachFieldOf(const T& record, F&& f) {
+    if constexpr (VisitsFields<T>) record.forEachField(f);
+    else forEachListedField(record, f);
+}
 
 inline std::optional<int> parseIndex(std::string_view& rest) {
     if (rest.empty() || rest.front() != '[') return std::nullopt;
@@ -85,10 +116,10 @@ bool read(const T& value, std::string_view rest, std::string& out) {
         std::string_view name = rest.substr(0, end);
         std::string_view after = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
         bool found = false, ok = false;
-        value.forEachField([&](const char* fieldName, const auto& field) {
+        forEachFieldOf(value, [&](const char* fieldName, const auto& fieldValue) {
             if (!found && name == fieldName) {
                 found = true;
-                ok = read(field, after, out);
+                ok = read(fieldValue, after, out);
             }
         });
         return ok;
@@ -99,6 +130,37 @@ bool read(const T& value, std::string_view rest, std::string& out) {
 }
 
 }  // namespace field_path_detail
+
+// Checks that a record's forEachField lists every member: the number of names it visits, and
+// the number of members of the record (an aggregate), counted by brace-initialising it with
+// ever more values that convert to anything until the braces hold more than it has members.
+namespace record_check {
+
+struct AnyValue {
+    template <class T>
+    constexpr operator T() const;  // only named in unevaluated braces
+};
+
+template <class T, std::size_t... I>
+constexpr bool takesValues(std::index_sequence<I...>) {
+    return requires { T{(static_cast<void>(I), AnyValue{})...}; };
+}
+
+template <class T, std::size_t N = 0>
+constexpr std::size_t memberCount() {
+    static_assert(std::is_aggregate_v<T>, "members are counted of an aggregate only");
+    if constexpr (takesValues<T>(std::make_index_sequence<N + 1>{})) return memberCount<T, N + 1>();
+    else return N;
+}
+
+}  // namespace record_check
+
+// True when a record's `fields()` lists as many fields as the record has members.
+template <class T>
+constexpr bool listsEveryMember() {
+    return std::tuple_size_v<decltype(T::fields())> == record_check::memberCount<T>();
+}
+
 
 // The text of the field at `path` inside `record`, or nothing when no such field exists.
 template <class T>

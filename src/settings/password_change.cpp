@@ -50,12 +50,12 @@ std::string lowerCase(std::string text) {
 void openPasswordChange(App& app) { app.ui.openWindow("passwordChangeWindow"); }
 
 void oldPasswordTyped(App& app) {
-    app.ch.typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
+    app.ch.work.typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
     app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 
 void validateOldPassword(App& app) {
-    if (passwordMatches(readStoredPassword(app), app.ch.typedOldPassword)) {
+    if (passwordMatches(readStoredPassword(app), app.ch.work.typedOldPassword)) {
         app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
@@ -65,16 +65,16 @@ void validateOldPassword(App& app) {
 }
 
 void newPasswordTyped(App& app) {
-    app.ch.newPassword = app.ui.text(passwordChangeControls.newPasswordBox);
+    app.ch.work.newPassword = app.ui.text(passwordChangeControls.newPasswordBox);
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, true);
 }
 
 void keepNewPassword(App& app) {
-    if (app.ch.newPassword.empty()) {
+    if (app.ch.work.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, app.ch.newPassword)) {
+    if (!storePassword(app, app.ch.work.newPassword)) {
         app.ui.messageBox("The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
                           "Unable to Save Password");
         return;

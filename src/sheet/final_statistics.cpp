@@ -52,24 +52,24 @@ bool hasFirstIterativeAttack(char classCode) { return std::string_view("fprb").f
 // shop sells some weapons under other names than the weapon table's ("Shortsword").
 void markWeapons(CharacterState& ch) {
     auto mark = [&](int WeaponSlot::*flag, WeaponRow& marks) {
-        for (const WeaponSlot& slot : ch.weaponSlots)
+        for (const WeaponSlot& slot : ch.gear.weaponSlots)
             if (slot.*flag == 1 && slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount)
                 marks[slot.weaponNumber] = 1;
     };
-    mark(&WeaponSlot::hasFocus, ch.weaponFocusFlags);
-    mark(&WeaponSlot::hasFinesse, ch.weaponFinesseFlags);
+    mark(&WeaponSlot::hasFocus, ch.feats.weaponFocusFlags);
+    mark(&WeaponSlot::hasFinesse, ch.feats.weaponFinesseFlags);
 }
 
 void raiseSaves(CharacterState& ch) {
     for (const GoodSaves& good : kGoodSaves) {
-        if (good.classCode != ch.classCode) continue;
-        ch.fortitudeSave += good.fortitude;
-        ch.reflexSave += good.reflex;
-        ch.willSave += good.will;
+        if (good.classCode != ch.classes.classCode) continue;
+        ch.combat.fortitudeSave += good.fortitude;
+        ch.combat.reflexSave += good.reflex;
+        ch.combat.willSave += good.will;
     }
-    ch.fortitudeSave += ch.abilityModifiers.con;
-    ch.reflexSave += ch.abilityModifiers.dex;
-    ch.willSave += ch.abilityModifiers.wis;
+    ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
+    ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
+    ch.combat.willSave += ch.abilities.abilityModifiers.wis;
 }
 
 int answerCode(tk::Answer answer) {
@@ -87,7 +87,7 @@ std::string number(int value) { return std::to_string(value); }
 void fillWeaponRows(App& app) {
     using preview::WeaponCell;
     for (int k = 1; k <= preview::kWeaponRows; ++k) {
-        const WeaponSlot& w = app.ch.weaponSlots[k];
+        const WeaponSlot& w = app.ch.gear.weaponSlots[k];
         const bool used = w.isUsed == 1;
         app.ui.setText(preview::weaponCell(k, WeaponCell::Name), used ? w.name : " ");
         app.ui.setText(preview::weaponCell(k, WeaponCell::Attack), used ? number(w.attackBonus) : " ");
@@ -100,7 +100,7 @@ void fillWeaponRows(App& app) {
 void fillSkillRows(App& app) {
     using preview::SkillCell;
     for (int r = 1; r <= preview::kSkillRows; ++r) {
-        const SkillSlot& s = app.ch.skillSlots[r];
+        const SkillSlot& s = app.ch.skills.skillSlots[r];
         const bool used = s.classSkill != 0;
         app.ui.setText(preview::skillCell(r, SkillCell::Name), used ? s.name : " ");
         app.ui.setText(preview::skillCell(r, SkillCell::Ability), used ? number(s.abilityModifier) : " ");
@@ -111,8 +111,8 @@ void fillSkillRows(App& app) {
 }
 
 std::string specialty(const CharacterState& ch) {
-    if (ch.classCode == 'w') return ch.specializationSchool;
-    if (ch.classCode == 'c') return fill("%s / %s", {ch.domainName1, ch.domainName2});
+    if (ch.classes.classCode == 'w') return ch.classes.specializationSchool;
+    if (ch.classes.classCode == 'c') return fill("%s / %s", {ch.classes.domainName1, ch.classes.domainName2});
     return "NA";
 }
 
@@ -128,43 +128,43 @@ constexpr std::array<std::string_view, 6> kModifierCells = {ctl.strengthModifier
 
 void setSpellsPerDay(CharacterState& ch) {
     for (const CasterSpells& caster : kCasterSpells) {
-        if (caster.classCode != ch.classCode) continue;
-        const int bonus = caster.castingAbility ? bonusSpells(ch.abilityTotals[caster.castingAbility]) : 0;
-        ch.spellsPerDay.level0 = caster.level0;
-        ch.spellsPerDay.level1 = caster.level1 + bonus;
+        if (caster.classCode != ch.classes.classCode) continue;
+        const int bonus = caster.castingAbility ? bonusSpells(ch.abilities.abilityTotals[caster.castingAbility]) : 0;
+        ch.spells.spellsPerDay.level0 = caster.level0;
+        ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
     }
 }
 
 void deriveFinalStatistics(CharacterState& ch) {
     markWeapons(ch);
 
-    ch.meleeAttackBonus = ch.baseAttackBonus + ch.abilityModifiers.str;
-    ch.rangedAttackBonus = ch.baseAttackBonus + ch.abilityModifiers.dex;
+    ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.str;
+    ch.combat.rangedAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.dex;
 
     // The saves are raised on the character's first Step Five only.
-    const bool raise = ch.savesRaised == 0;
+    const bool raise = ch.combat.savesRaised == 0;
     if (raise) raiseSaves(ch);
 
     for (int k = 1; k <= 16; ++k) {
-        SkillSlot& s = ch.skillSlots[k];
-        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = ch.abilityModifiers[ability];
+        SkillSlot& s = ch.skills.skillSlots[k];
+        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = ch.abilities.abilityModifiers[ability];
     }
     for (int k = 1; k <= 16; ++k) {
-        SkillSlot& s = ch.skillSlots[k];
+        SkillSlot& s = ch.skills.skillSlots[k];
         s.total = s.ranks + s.abilityModifier + (s.hasFocus == 1 ? 2 : 0);
     }
 
     setSpellsPerDay(ch);
 
-    if (ch.armorClass == 0) ch.armorClass = 10 + ch.abilityModifiers.dex;
-    if (raise && ch.raceCode == 'n') {
-        ch.fortitudeSave += 1;
-        ch.reflexSave += 1;
-        ch.willSave += 1;
+    if (ch.combat.armorClass == 0) ch.combat.armorClass = 10 + ch.abilities.abilityModifiers.dex;
+    if (raise && ch.identity.raceCode == 'n') {
+        ch.combat.fortitudeSave += 1;
+        ch.combat.reflexSave += 1;
+        ch.combat.willSave += 1;
     }
-    ch.savesRaised = 1;
+    ch.combat.savesRaised = 1;
 
-    ch.baseAttackBonuses[1] = hasFirstIterativeAttack(ch.classCode) ? 1 : 0;
+    ch.combat.baseAttackBonuses[1] = hasFirstIterativeAttack(ch.classes.classCode) ? 1 : 0;
 }
 
 void fillCharacterPreview(App& app) {
@@ -172,57 +172,57 @@ void fillCharacterPreview(App& app) {
     tk::Toolkit& ui = app.ui;
     ui.openWindow("characterPreviewWindow");
 
-    ui.setText(characterPreviewControls.nameBox, ch.characterName);  // its change handler stores the name again
-    ui.setText(characterPreviewControls.ageText, number(ch.actualAge));
-    ui.setText(characterPreviewControls.raceText, ch.raceName);
-    ui.setText(characterPreviewControls.classText, ch.className);
-    ui.setText(characterPreviewControls.levelText, number(ch.characterLevel));
-    ui.setText(characterPreviewControls.alignmentText, ch.alignment);
+    ui.setText(characterPreviewControls.nameBox, ch.identity.characterName);  // its change handler stores the name again
+    ui.setText(characterPreviewControls.ageText, number(ch.identity.actualAge));
+    ui.setText(characterPreviewControls.raceText, ch.identity.raceName);
+    ui.setText(characterPreviewControls.classText, ch.classes.className);
+    ui.setText(characterPreviewControls.levelText, number(ch.classes.characterLevel));
+    ui.setText(characterPreviewControls.alignmentText, ch.identity.alignment);
 
     for (int k = 1; k <= 6; ++k) {
-        ui.setText(kScoreCells[static_cast<std::size_t>(k - 1)], number(ch.abilityTotals[k]));
-        ui.setText(kModifierCells[static_cast<std::size_t>(k - 1)], number(ch.abilityModifiers[k]));
+        ui.setText(kScoreCells[static_cast<std::size_t>(k - 1)], number(ch.abilities.abilityTotals[k]));
+        ui.setText(kModifierCells[static_cast<std::size_t>(k - 1)], number(ch.abilities.abilityModifiers[k]));
     }
 
-    ui.setText(characterPreviewControls.hitPointsText, number(ch.hitPoints));
-    ui.setText(characterPreviewControls.armorClassText, number(ch.armorClass));
-    ui.setText(characterPreviewControls.initiativeText, number(ch.initiative));
-    ui.setText(characterPreviewControls.baseAttackText, number(ch.baseAttackBonus));
+    ui.setText(characterPreviewControls.hitPointsText, number(ch.combat.hitPoints));
+    ui.setText(characterPreviewControls.armorClassText, number(ch.combat.armorClass));
+    ui.setText(characterPreviewControls.initiativeText, number(ch.combat.initiative));
+    ui.setText(characterPreviewControls.baseAttackText, number(ch.combat.baseAttackBonus));
 
     fillWeaponRows(app);
 
     ui.clearList(characterPreviewControls.featList);
-    ui.addItem(characterPreviewControls.featList, ch.featSlots[1].name);
-    for (int k = 2; k <= 10 && k <= ch.featsTaken; ++k) ui.addItem(characterPreviewControls.featList, ch.featSlots[k].name);
+    ui.addItem(characterPreviewControls.featList, ch.feats.featSlots[1].name);
+    for (int k = 2; k <= 10 && k <= ch.feats.featsTaken; ++k) ui.addItem(characterPreviewControls.featList, ch.feats.featSlots[k].name);
 
     fillSkillRows(app);
 
-    ui.setText(characterPreviewControls.fortitudeText, number(ch.fortitudeSave));
-    ui.setText(characterPreviewControls.reflexText, number(ch.reflexSave));
-    ui.setText(characterPreviewControls.willText, number(ch.willSave));
+    ui.setText(characterPreviewControls.fortitudeText, number(ch.combat.fortitudeSave));
+    ui.setText(characterPreviewControls.reflexText, number(ch.combat.reflexSave));
+    ui.setText(characterPreviewControls.willText, number(ch.combat.willSave));
     ui.setText(characterPreviewControls.specialtyText, specialty(ch));
 }
 
 void rebuildFeatList(CharacterState& ch) {
-    ch.featList.clear();
-    for (const FeatSlot& slot : ch.featSlots)
-        if (slot.name.size() > 1) ch.featList.push_back(slot.name);
+    ch.feats.featList.clear();
+    for (const FeatSlot& slot : ch.feats.featSlots)
+        if (slot.name.size() > 1) ch.feats.featList.push_back(slot.name);
 }
 
 void rebuildKnownSpellNames(CharacterState& ch) {
     std::vector<std::string>* names = nullptr;
-    if (ch.classCode == 'w' || ch.classCode == 's') names = &ch.arcaneSpellsKnown;
-    else if (ch.classCode == 'a') names = &ch.bardSpellsKnown;
+    if (ch.classes.classCode == 'w' || ch.classes.classCode == 's') names = &ch.spells.arcaneSpellsKnown;
+    else if (ch.classes.classCode == 'a') names = &ch.spells.bardSpellsKnown;
     if (!names) return;
     names->clear();
-    for (const KnownSpell& spell : ch.knownSpells)
+    for (const KnownSpell& spell : ch.spells.knownSpells)
         if (spell.name.size() > 1) names->push_back(spell.name);
 }
 
 void beginStepFive(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.stepFourDone == 0) {
-        ch.scratchResult = answerCode(app.ui.messageBox("You must complete the steps in order!",
+    if (ch.progress.stepFourDone == 0) {
+        ch.work.scratchResult = answerCode(app.ui.messageBox("You must complete the steps in order!",
                                                         "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }

@@ -100,9 +100,9 @@ int wholeNumber(const App& app, std::string_view box) { return tk::toWhole(app.u
 void fillArmorRows(App& app) {
     for (int k = 1; k <= kArmorRows; ++k) {
         const auto& cells = kArmorCells[static_cast<std::size_t>(k - 1)];
-        const bool owned = app.ch.armorOwned >= k;
-        app.ui.setText(cells[0], owned ? app.ch.armorSlots[k].name : " ");
-        app.ui.setText(cells[1], owned ? std::to_string(app.ch.armorSlots[k].armorBonus) : " ");
+        const bool owned = app.ch.gear.armorOwned >= k;
+        app.ui.setText(cells[0], owned ? app.ch.gear.armorSlots[k].name : " ");
+        app.ui.setText(cells[1], owned ? std::to_string(app.ch.gear.armorSlots[k].armorBonus) : " ");
     }
 }
 
@@ -111,15 +111,15 @@ void fillLists(App& app) {
     app.ui.clearList(previewPage2Controls.equipmentList);
     // Only the slots in use: a slot freed by a sale keeps its old name.
     for (int k = 1; k <= 50; ++k)
-        if (ch.purchasedItems[k].isUsed == 1) app.ui.addItem(previewPage2Controls.equipmentList, ch.purchasedItems[k].name);
+        if (ch.gear.purchasedItems[k].isUsed == 1) app.ui.addItem(previewPage2Controls.equipmentList, ch.gear.purchasedItems[k].name);
 
     app.ui.clearList(previewPage2Controls.languageList);
-    const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languagesKnown.size()) - 1);
-    for (int k = 2; k <= languages + 1; ++k) app.ui.addItem(previewPage2Controls.languageList, ch.languagesKnown[k]);
+    const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languages.languagesKnown.size()) - 1);
+    for (int k = 2; k <= languages + 1; ++k) app.ui.addItem(previewPage2Controls.languageList, ch.languages.languagesKnown[k]);
 
     app.ui.clearList(previewPage2Controls.spellList);
     for (int k = 1; k <= 8; ++k) {
-        const KnownSpell& s = ch.knownSpells[k];
+        const KnownSpell& s = ch.spells.knownSpells[k];
         if (s.name.size() > 1)
             app.ui.addItem(previewPage2Controls.spellList, fill(k == 1 ? "%s [%d] (%s)" : "%s  [%d]  (%s)", {s.name, s.level, s.school}));
     }
@@ -133,14 +133,14 @@ void openPageTwo(App& app) {
     ui.openWindow("previewPage2Window");
 
     // Each box's change handler stores its text back into the state.
-    ui.setText(previewPage2Controls.heightBox, std::to_string(ch.heightInches));
-    ui.setText(previewPage2Controls.weightBox, std::to_string(ch.weightPounds));
-    ui.setText(previewPage2Controls.hairBox, ch.hairColor);
-    ui.setText(previewPage2Controls.eyesBox, ch.eyeColor);
-    ui.setText(previewPage2Controls.unusualCharacteristicBox, ch.unusualCharacteristic);
+    ui.setText(previewPage2Controls.heightBox, std::to_string(ch.identity.heightInches));
+    ui.setText(previewPage2Controls.weightBox, std::to_string(ch.identity.weightPounds));
+    ui.setText(previewPage2Controls.hairBox, ch.identity.hairColor);
+    ui.setText(previewPage2Controls.eyesBox, ch.identity.eyeColor);
+    ui.setText(previewPage2Controls.unusualCharacteristicBox, ch.identity.unusualCharacteristic);
 
-    const bool female = ch.gender == 'F';
-    if (!female) ch.gender = 'M';
+    const bool female = ch.identity.gender == 'F';
+    if (!female) ch.identity.gender = 'M';
     ui.setCheck(previewPage2Controls.maleRadio, !female);
     ui.setCheck(previewPage2Controls.femaleRadio, female);
 
@@ -149,28 +149,28 @@ void openPageTwo(App& app) {
     ui.setEnable(previewPage2Controls.randomCharacteristicButton, true);
 }
 
-void recordHeight(App& app) { app.ch.heightInches = wholeNumber(app, previewPage2Controls.heightBox); }
-void recordWeight(App& app) { app.ch.weightPounds = wholeNumber(app, previewPage2Controls.weightBox); }
-void recordHairColour(App& app) { app.ch.hairColor = app.ui.text(previewPage2Controls.hairBox); }
-void recordEyeColour(App& app) { app.ch.eyeColor = app.ui.text(previewPage2Controls.eyesBox); }
-void chooseMale(App& app) { app.ch.gender = 'M'; }
-void chooseFemale(App& app) { app.ch.gender = 'F'; }
+void recordHeight(App& app) { app.ch.identity.heightInches = wholeNumber(app, previewPage2Controls.heightBox); }
+void recordWeight(App& app) { app.ch.identity.weightPounds = wholeNumber(app, previewPage2Controls.weightBox); }
+void recordHairColour(App& app) { app.ch.identity.hairColor = app.ui.text(previewPage2Controls.hairBox); }
+void recordEyeColour(App& app) { app.ch.identity.eyeColor = app.ui.text(previewPage2Controls.eyesBox); }
+void chooseMale(App& app) { app.ch.identity.gender = 'M'; }
+void chooseFemale(App& app) { app.ch.identity.gender = 'F'; }
 
 // One draw per opening of the page: the button is enabled again by the next fill.
 void generateRandomCharacteristic(App& app) {
-    app.ch.categoryRow = app.random.draw(kUnusualCharacteristicCount);
-    app.ch.unusualCharacteristic = app.rules.unusualCharacteristics[app.ch.categoryRow];
-    app.ui.setText(previewPage2Controls.unusualCharacteristicBox, app.ch.unusualCharacteristic);
+    app.ch.work.categoryRow = app.random.draw(kUnusualCharacteristicCount);
+    app.ch.identity.unusualCharacteristic = app.rules.unusualCharacteristics[app.ch.work.categoryRow];
+    app.ui.setText(previewPage2Controls.unusualCharacteristicBox, app.ch.identity.unusualCharacteristic);
     app.ui.setEnable(previewPage2Controls.randomCharacteristicButton, false);
 }
 
-void recordUnusualCharacteristic(App& app) { app.ch.unusualCharacteristic = app.ui.text(previewPage2Controls.unusualCharacteristicBox); }
+void recordUnusualCharacteristic(App& app) { app.ch.identity.unusualCharacteristic = app.ui.text(previewPage2Controls.unusualCharacteristicBox); }
 
 void recordDescription(App& app) {
     CharacterState& ch = app.ch;
-    ch.characterDescription = app.ui.text(previewPage2Controls.descriptionBox);
-    ch.descriptionLength = static_cast<int>(ch.characterDescription.size());
-    if (ch.descriptionLength > 4) ch.hasDescription = 1;
+    ch.identity.characterDescription = app.ui.text(previewPage2Controls.descriptionBox);
+    ch.identity.descriptionLength = static_cast<int>(ch.identity.characterDescription.size());
+    if (ch.identity.descriptionLength > 4) ch.identity.hasDescription = 1;
 }
 
 void closePageTwo(App& app) {

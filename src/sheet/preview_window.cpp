@@ -222,7 +222,7 @@ void closePreview(App& app) {
     app.ui.closeWindow("characterPreviewWindow");
 }
 
-void renameCharacter(App& app) { app.ch.characterName = app.ui.text(characterPreviewControls.nameBox); }
+void renameCharacter(App& app) { app.ch.identity.characterName = app.ui.text(characterPreviewControls.nameBox); }
 
 WindowModule characterPreviewModule() { return {controls(), setup, kHandlers}; }
 

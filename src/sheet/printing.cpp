@@ -73,11 +73,11 @@ void abandonPrint(App& app) {
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     tk::Platform& printer = app.ui.platform();
     CharacterState& ch = app.ch;
-    printer.startPrintJob(fill("My Job, Copy %s", {ch.printCopyLabel}));
+    printer.startPrintJob(fill("My Job, Copy %s", {ch.work.printCopyLabel}));
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        ch.printLineY = kFirstLineY;
+        ch.work.printLineY = kFirstLineY;
         printer.startPage();
-        ch.categoryRow = 0;
+        ch.work.categoryRow = 0;
         auto lines = printedLines(pages[k]);
         if (!lines) {
             app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
@@ -85,9 +85,9 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
             break;
         }
         for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, ch.printLineY);
+            printer.setPenPos(kLeftMargin, ch.work.printLineY);
             printer.drawText(line);
-            ch.printLineY += kLinePitch;
+            ch.work.printLineY += kLinePitch;
         }
         printer.endPage();
     }
@@ -105,7 +105,7 @@ void formatCharacterSheet(App& app) {
 }
 
 void printCharacterSheet(App& app) {
-    if (app.ch.hasLeveledUp == 0) rebuildFeatList(app.ch);
+    if (app.ch.laterClasses.hasLeveledUp == 0) rebuildFeatList(app.ch);
     if (!writeCharacterSheet(app, kPlainSheet, SheetFiles::Printed)) {
         reportUnwritten(app);
         return;

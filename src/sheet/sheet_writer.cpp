@@ -128,51 +128,51 @@ std::string padded(const std::string& name, std::size_t width) {
 // --- page 1 ------------------------------------------------------------------------------
 
 void identity(std::string& out, const CharacterState& ch) {
-    out += fill("NAME: %s", {ch.characterName});
-    out += fill("     RACE: %s", {ch.raceName});
-    out += fill("     CLASS: %s", {ch.className});
-    out += ch.actualAge <= 0 ? std::string("     AGE: \n") : fill("     AGE: %d\n", {ch.actualAge});
-    out += fill("SPECIALIZATION: %s", {ch.specializationSchool});
-    out += fill("  OPPOSITION SCHOOLS: %s   ", {ch.oppositionSchool1});
-    out += fill("%s\n", {ch.oppositionSchool2});
-    out += fill("ALIGNMENT: %s", {ch.alignment});
-    out += fill("  DEITY: %s", {ch.deityName});
-    out += fill("  DOMAIN 1: %s", {ch.domainName1});
-    out += fill("  DOMAIN 2: %s\n\n", {ch.domainName2});
+    out += fill("NAME: %s", {ch.identity.characterName});
+    out += fill("     RACE: %s", {ch.identity.raceName});
+    out += fill("     CLASS: %s", {ch.classes.className});
+    out += ch.identity.actualAge <= 0 ? std::string("     AGE: \n") : fill("     AGE: %d\n", {ch.identity.actualAge});
+    out += fill("SPECIALIZATION: %s", {ch.classes.specializationSchool});
+    out += fill("  OPPOSITION SCHOOLS: %s   ", {ch.classes.oppositionSchool1});
+    out += fill("%s\n", {ch.classes.oppositionSchool2});
+    out += fill("ALIGNMENT: %s", {ch.identity.alignment});
+    out += fill("  DEITY: %s", {ch.identity.deityName});
+    out += fill("  DOMAIN 1: %s", {ch.classes.domainName1});
+    out += fill("  DOMAIN 2: %s\n\n", {ch.classes.domainName2});
 }
 
 void abilitiesAndCombat(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
     out += "ABILITY      SCORE  MOD\n";
     for (int k = 1; k <= 6; ++k) {
-        out += fill(layout.abilityLines[static_cast<std::size_t>(k - 1)], {ch.abilityTotals[k]});
-        out += fill(k == 6 ? "(%d)\n\n" : "(%d)\n", {ch.abilityModifiers[k]});
+        out += fill(layout.abilityLines[static_cast<std::size_t>(k - 1)], {ch.abilities.abilityTotals[k]});
+        out += fill(k == 6 ? "(%d)\n\n" : "(%d)\n", {ch.abilities.abilityModifiers[k]});
     }
 
-    out += fill("HIT POINTS: %d        Total  Armor  Dex   Sz\n", {ch.hitPoints});
-    out += fill(layout.armorClassPieces[0], {ch.armorClass});
-    out += fill(layout.armorClassPieces[1], {ch.armorAndShieldBonus});
-    out += fill(layout.armorClassPieces[2], {ch.acDexBonus});
-    out += fill("     %d\n\n", {ch.sizeModifier});
+    out += fill("HIT POINTS: %d        Total  Armor  Dex   Sz\n", {ch.combat.hitPoints});
+    out += fill(layout.armorClassPieces[0], {ch.combat.armorClass});
+    out += fill(layout.armorClassPieces[1], {ch.combat.armorAndShieldBonus});
+    out += fill(layout.armorClassPieces[2], {ch.combat.acDexBonus});
+    out += fill("     %d\n\n", {ch.identity.sizeModifier});
 
     out += "BASE ATTACK SCORES  Total AbilityMod  Class\n";
-    out += fill(layout.meleePieces[0], {ch.meleeAttackBonus});
-    out += fill(layout.meleePieces[1], {ch.abilityModifiers.str});
-    out += fill(layout.meleePieces[2], {ch.baseAttackBonus});
-    out += fill(layout.rangedPieces[0], {ch.rangedAttackBonus});
-    out += fill(layout.rangedPieces[1], {ch.abilityModifiers.dex});
-    out += fill(layout.rangedPieces[2], {ch.baseAttackBonus});
-    out += fill(layout.initiativeLine, {ch.initiative});
+    out += fill(layout.meleePieces[0], {ch.combat.meleeAttackBonus});
+    out += fill(layout.meleePieces[1], {ch.abilities.abilityModifiers.str});
+    out += fill(layout.meleePieces[2], {ch.combat.baseAttackBonus});
+    out += fill(layout.rangedPieces[0], {ch.combat.rangedAttackBonus});
+    out += fill(layout.rangedPieces[1], {ch.abilities.abilityModifiers.dex});
+    out += fill(layout.rangedPieces[2], {ch.combat.baseAttackBonus});
+    out += fill(layout.initiativeLine, {ch.combat.initiative});
 
     out += "SAVING THROWS (Totaled)\n";
-    out += fill(layout.saveLines[0], {ch.fortitudeSave});
-    out += fill(layout.saveLines[1], {ch.reflexSave});
-    out += fill(layout.saveLines[2], {ch.willSave});
+    out += fill(layout.saveLines[0], {ch.combat.fortitudeSave});
+    out += fill(layout.saveLines[1], {ch.combat.reflexSave});
+    out += fill(layout.saveLines[2], {ch.combat.willSave});
 }
 
 void weaponTable(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
     out += layout.weaponHeading;
     for (int k = 1; k <= 8; ++k) {
-        const WeaponSlot& w = ch.weaponSlots[k];
+        const WeaponSlot& w = ch.gear.weaponSlots[k];
         if (k > 1 && w.isUsed == 0) continue;  // row 1 is written whether or not it holds a weapon
         out += fill(k == 1 ? "%s   (%d)   " : "%s     (%d)   ", {padded(w.name, kWeaponNameWidth), w.attackBonus});
         out += fill("(%s)   (%d)   ", {w.damage, w.damageBonus});
@@ -189,7 +189,7 @@ void skillTable(std::string& out, const CharacterState& ch) {
     out += "SKILLS                                           Total   Ranks   Ability   Skill?  Focus?\n";
     out += "*******************************************************************************************\n";
     for (int k = 1; k <= kSkillCount; ++k) {
-        const SkillSlot& s = ch.skillSlots[k];
+        const SkillSlot& s = ch.skills.skillSlots[k];
         if (s.isUsed == 0) continue;
         const bool narrowRanks = k == 1 || k == 17;
         const bool wideClassColumn = k == 7 || k == 23 || k == 35;
@@ -204,14 +204,14 @@ void skillTable(std::string& out, const CharacterState& ch) {
 void feats(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
     out += "\nCHARACTER FEATS\n";
     if (!layout.featsFromSlots) {
-        for (const std::string& feat : ch.featList) out += fill("%s, ", {feat});
+        for (const std::string& feat : ch.feats.featList) out += fill("%s, ", {feat});
         return;
     }
     // Two to a line: slot 1 always, then each slot in use after a comma and a blank (even
     // slots) or a comma and a line end (odd slots).
-    out += fill("%s", {ch.featSlots[1].name});
-    for (int k = 2; k <= 10 && ch.featsTaken >= k; ++k)
-        out += fill(k % 2 == 0 ? ", %s" : ",\n%s", {ch.featSlots[k].name});
+    out += fill("%s", {ch.feats.featSlots[1].name});
+    for (int k = 2; k <= 10 && ch.feats.featsTaken >= k; ++k)
+        out += fill(k % 2 == 0 ? ", %s" : ",\n%s", {ch.feats.featSlots[k].name});
 }
 
 // --- page 2 ------------------------------------------------------------------------------
@@ -220,10 +220,10 @@ void armorTable(std::string& out, const CharacterState& ch, const SheetLayout& l
     out += "\n";
     out += layout.armorHeading;
     out += "ARMOR                   Bonus  Penalty  Dex  Failure\n";
-    const int owned = std::clamp(ch.armorOwned, 0, 6);
+    const int owned = std::clamp(ch.gear.armorOwned, 0, 6);
     if (owned == 0) out += "\n\n";
     for (int k = 1; k <= owned; ++k) {
-        const ArmorSlot& a = ch.armorSlots[k];
+        const ArmorSlot& a = ch.gear.armorSlots[k];
         out += fill(k == 6 ? "%s      %d      %d     %d      %d  \n\n" : "%s      %d      %d     %d      %d  \n",
                     {padded(a.name, kArmorNameWidth), a.armorBonus, a.checkPenalty, a.maxDex, a.spellFailure});
     }
@@ -235,10 +235,10 @@ void equipment(std::string& out, const CharacterState& ch) {
     out += "*** Item [Quantity] ***\n";
     int onLine = 0;
     for (int k = 1; k <= 50; ++k) {
-        const PurchasedItem& item = ch.purchasedItems[k];
+        const PurchasedItem& item = ch.gear.purchasedItems[k];
         if (item.isUsed != 1) continue;
         const int quantity = item.bundleSize * item.quantity;
-        if (ch.purchasedItems[k + 1].isUsed == 1) {
+        if (ch.gear.purchasedItems[k + 1].isUsed == 1) {
             out += fill("%s [%d], ", {item.name, quantity});
             if (++onLine == 4) {
                 out += "\n";
@@ -255,19 +255,19 @@ void money(std::string& out, const CharacterState& ch) {
     out += "\n\n\n\n";
     out += "****** CURRENCY ******\n";
     out += "Platinum Pieces:      \n";
-    out += fill("Gold Pieces:     %d\n", {ch.goldPieces});
-    out += fill("Silver Pieces:   %d\n", {ch.silverPieces});
-    out += fill("Copper Pieces:   %d\n", {ch.copperPieces});
+    out += fill("Gold Pieces:     %d\n", {ch.gear.goldPieces});
+    out += fill("Silver Pieces:   %d\n", {ch.gear.silverPieces});
+    out += fill("Copper Pieces:   %d\n", {ch.gear.copperPieces});
     out += "**********************\n";
     out += "\n\n";
 }
 
 void languages(std::string& out, const CharacterState& ch) {
     out += "LANGUAGES KNOWN\n";
-    const int count = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languagesKnown.size()) - 1);
+    const int count = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languages.languagesKnown.size()) - 1);
     int onLine = 0;
     for (int k = count + 1; k >= 2; --k) {  // from the last learnt to the first
-        out += fill("[%s]  ", {ch.languagesKnown[k]});
+        out += fill("[%s]  ", {ch.languages.languagesKnown[k]});
         if (++onLine == 4) {
             out += "\n";
             onLine = 0;
@@ -278,41 +278,41 @@ void languages(std::string& out, const CharacterState& ch) {
 
 void notes(std::string& out, const CharacterState& ch) {
     out += "******************** CHARACTER NOTES ********************\n\n";
-    if (ch.raceCode == 'x') {
-        for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.racialTraits[k]});
+    if (ch.identity.raceCode == 'x') {
+        for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.identity.racialTraits[k]});
     } else {
-        writeNotes(out, kRaceNotes, ch.raceCode);
-        if (ch.raceCode == 'g' && ch.abilityTotals.int_ >= kGnomeCantripIntelligence) out += kGnomeCantrips;
+        writeNotes(out, kRaceNotes, ch.identity.raceCode);
+        if (ch.identity.raceCode == 'g' && ch.abilities.abilityTotals.int_ >= kGnomeCantripIntelligence) out += kGnomeCantrips;
     }
     out += "\n";
 
-    if (ch.classCode == 'r') out += fill("Favored Enemy: %s\n", {ch.favoredEnemy});
-    writeNotes(out, kClassNotes, ch.classCode);
-    if (ch.classCode == 'c') {
-        out += fill("%s\n", {ch.domainPowers[1]});
-        out += fill("%s\n", {ch.domainPowers[2]});
+    if (ch.classes.classCode == 'r') out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
+    writeNotes(out, kClassNotes, ch.classes.classCode);
+    if (ch.classes.classCode == 'c') {
+        out += fill("%s\n", {ch.classes.domainPowers[1]});
+        out += fill("%s\n", {ch.classes.domainPowers[2]});
     }
 }
 
 void profile(std::string& out, const CharacterState& ch) {
     out += "\nCharacter Profile\n";
     out += "-----------------\n";
-    out += fill("Height: %d inches\n", {ch.heightInches});
-    out += fill("Weight: %d pounds\n", {ch.weightPounds});
-    out += fill("Hair: %s  ", {ch.hairColor});
-    out += fill("Eyes: %s \n", {ch.eyeColor});
-    out += fill("Gender: %s  ", {ch.gender});
-    out += fill("Unusual Trait: %s \n\n", {ch.unusualCharacteristic});
+    out += fill("Height: %d inches\n", {ch.identity.heightInches});
+    out += fill("Weight: %d pounds\n", {ch.identity.weightPounds});
+    out += fill("Hair: %s  ", {ch.identity.hairColor});
+    out += fill("Eyes: %s \n", {ch.identity.eyeColor});
+    out += fill("Gender: %s  ", {ch.identity.gender});
+    out += fill("Unusual Trait: %s \n\n", {ch.identity.unusualCharacteristic});
 }
 
 // The description in lines of about a hundred characters: each of the first m pieces runs
 // to character 100 x j and on to the next blank (at most 19 characters more); the last
 // piece holds the rest.
 void description(std::string& out, const CharacterState& ch) {
-    if (ch.hasDescription != 1) return;
+    if (ch.identity.hasDescription != 1) return;
     constexpr std::size_t kLine = 100, kMaxExtension = 19;
-    const int length = ch.descriptionLength;
-    const std::string& text = ch.characterDescription;
+    const int length = ch.identity.descriptionLength;
+    const std::string& text = ch.identity.characterDescription;
     if (length < 0 || length > 500) return;
     if (length < static_cast<int>(kLine)) {
         out += text;
@@ -382,7 +382,7 @@ std::string sheetPage3(const CharacterState& ch) {
     std::string out;
     out += "************* SPELL SECTION *************\n\n";
     out += "Spells Per Day:\n";
-    out += fill("Level 0: %d      Level 1: %d\n", {ch.spellsPerDay.level0, ch.spellsPerDay.level1});
+    out += fill("Level 0: %d      Level 1: %d\n", {ch.spells.spellsPerDay.level0, ch.spells.spellsPerDay.level1});
     out += fill("Level 2: %d      Level 3: %d\n", {0, 0});
     out += fill("Level 4: %d      Level 5: %d\n", {0, 0});
     out += fill("Level 6: %d      Level 7: %d\n", {0, 0});
@@ -393,14 +393,14 @@ std::string sheetPage3(const CharacterState& ch) {
     out += "Spell [Level] (School/Domain) {Feats Applied}\n";
     out += "----------------------------------------------\n\n";
 
-    if (ch.classCode == 'c' || ch.classCode == 'd') {
+    if (ch.classes.classCode == 'c' || ch.classes.classCode == 'd') {
         out += "All 0 Level Spells\n\n";
         out += "All 1st Level Spells";
         return out;
     }
-    if (ch.classCode == 'w') out += "All 0 level spells. \n\n";
-    for (int k = 1; k <= 8 && k <= ch.spellsTaken; ++k) {
-        const KnownSpell& s = ch.knownSpells[k];
+    if (ch.classes.classCode == 'w') out += "All 0 level spells. \n\n";
+    for (int k = 1; k <= 8 && k <= ch.spells.spellsTaken; ++k) {
+        const KnownSpell& s = ch.spells.knownSpells[k];
         out += fill("%s  [%d] (%s) {%s %s}\n", {s.name, s.level, s.school, s.feat1, s.feat2});
     }
     return out;
@@ -408,14 +408,14 @@ std::string sheetPage3(const CharacterState& ch) {
 
 bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
     CharacterState& ch = app.ch;
-    ch.charactersBegun += 1;
+    ch.progress.charactersBegun += 1;
 
-    if (layout.blankNameFallback && isBlankName(ch.characterName))
-        ch.characterName = fill("%s_%s", {ch.raceName, ch.className});
+    if (layout.blankNameFallback && isBlankName(ch.identity.characterName))
+        ch.identity.characterName = fill("%s_%s", {ch.identity.raceName, ch.classes.className});
 
-    const std::string stem = sheetFileStem(ch.characterName) + std::to_string(ch.characterNumber);
+    const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(ch.progress.characterNumber);
     const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
-    for (int k = 1; k <= 3; ++k) ch.sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
+    for (int k = 1; k <= 3; ++k) ch.work.sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
     const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),
@@ -428,8 +428,8 @@ bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) 
 std::vector<fs::path> sheetPagePaths(const App& app) {
     const fs::path folder = sheetFolder(app);
     std::vector<fs::path> pages;
-    const int count = isSpellCaster(app.ch.classCode) ? 3 : 2;
-    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.ch.sheetPageNames[k]);
+    const int count = isSpellCaster(app.ch.classes.classCode) ? 3 : 2;
+    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.ch.work.sheetPageNames[k]);
     return pages;
 }
 

@@ -129,16 +129,16 @@ constexpr std::array<std::string_view, 5> kStepButtons{mainWindowControls.stepTw
 // The windows each step works in, and the flag its finish sets.
 struct StepWindows {
     std::string_view button;
-    int CharacterState::*done;
+    StateField<int> done;
     std::vector<std::string_view> windows;
 };
 
 const std::vector<StepWindows>& stepWindows() {
     static const std::vector<StepWindows> steps{
-        {mainWindowControls.stepOneButton, &CharacterState::stepOneDone, {"tapestryWindow"}},
-        {mainWindowControls.stepTwoButton, &CharacterState::stepTwoDone, {"abilityClassWindow"}},
-        {mainWindowControls.stepThreeButton, &CharacterState::stepThreeDone, {"skillWindow", "featWindow"}},
-        {mainWindowControls.stepFourButton, &CharacterState::stepFourDone,
+        {mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>, {"tapestryWindow"}},
+        {mainWindowControls.stepTwoButton, stateField<&CharacterState::progress, &Progress::stepTwoDone>, {"abilityClassWindow"}},
+        {mainWindowControls.stepThreeButton, stateField<&CharacterState::progress, &Progress::stepThreeDone>, {"skillWindow", "featWindow"}},
+        {mainWindowControls.stepFourButton, stateField<&CharacterState::progress, &Progress::stepFourDone>,
          {"startingMoneyWindow", "purchaseMenuWindow", "weaponShopWindow", "armorShopWindow", "equipmentShopWindow",
           "spellChoiceWindow"}},
     };
@@ -150,7 +150,7 @@ const std::vector<StepWindows>& stepWindows() {
 void stepWindowClosedByUser(App& app, std::string_view window) {
     for (const StepWindows& step : stepWindows()) {
         if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
-        if (app.ch.*step.done == 1) return;
+        if (app.ch->*step.done == 1) return;
         for (std::string_view other : step.windows)
             if (app.ui.isOpen(other)) return;  // the step goes on in its other window
         app.ui.setEnable(step.button, true);
@@ -168,14 +168,14 @@ void beginStepOne(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow("tapestryWindow");
-    replaceRows(app, tapestryControls.raceList, raceRows(app.ch.dmRestrictions.allowOptionalRaces));
-    if (app.ch.charactersBegun > 0) {
+    replaceRows(app, tapestryControls.raceList, raceRows(app.ch.progress.dmRestrictions.allowOptionalRaces));
+    if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText, tapestryControls.tapestryCurrentAgeText,
                                       tapestryControls.tapestryCurrentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
-    app.ch.rollsRemaining = app.ch.dmRestrictions.maxRerolls;
+    app.ch.abilities.rollsRemaining = app.ch.progress.dmRestrictions.maxRerolls;
     app.ui.setEnable(mainWindowControls.createRandomButton, false);
     app.ui.setEnable(mainWindowControls.stepOneButton, false);
 }
@@ -186,11 +186,11 @@ void stepOneKeyPressed(App& app) {
 }
 
 void beginStepTwo(App& app) {
-    if (refused(app, app.ch.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
+    if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
     readDmRestrictions(app, 8);
     app.ui.openWindow("abilityClassWindow");
-    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.dmRestrictions.maxAbilityScore);
-    applyMethods(app, methodRow(app.ch.dmRestrictions.abilityMethods));
+    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.progress.dmRestrictions.maxAbilityScore);
+    applyMethods(app, methodRow(app.ch.progress.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable(mainWindowControls.stepTwoButton, false);
     for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
@@ -200,7 +200,7 @@ void beginStepTwo(App& app) {
 }
 
 void beginStepThree(App& app) {
-    if (refused(app, app.ch.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
+    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
     readDmRestrictions(app, 7);
     app.ui.openWindow("skillWindow");
     app.ui.setEnable(mainWindowControls.stepThreeButton, false);
@@ -208,10 +208,10 @@ void beginStepThree(App& app) {
 }
 
 void beginStepFour(App& app) {
-    if (refused(app, app.ch.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
+    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
-    app.ui.openWindow(app.ch.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
+    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
     prepareStepFour(app);
     app.ui.setEnable(mainWindowControls.stepFourButton, false);
 }

@@ -79,34 +79,34 @@ void setSpinnersEnabled(App& app, bool enabled) {
 // Writes the six base scores into the score edits, Strength first; each write runs that
 // edit's change rule.
 void showBaseScores(App& app) {
-    for (int k = 1; k <= 6; ++k) app.ui.setText(abilityRow(k).edit, tk::formatG(app.ch.baseScores[k]));
+    for (int k = 1; k <= 6; ++k) app.ui.setText(abilityRow(k).edit, tk::formatG(app.ch.abilities.baseScores[k]));
 }
 
 void clearBaseScores(App& app) {
-    for (int k = 1; k <= 6; ++k) app.ch.baseScores[k] = 0;
+    for (int k = 1; k <= 6; ++k) app.ch.abilities.baseScores[k] = 0;
 }
 
 // Total and modifier of ability k from its base score, stored and shown.
 void deriveAbility(App& app, int k) {
-    int total = app.ch.racialAdjustments[k] + app.ch.baseScores[k];
-    app.ch.abilityTotals[k] = total;
-    app.ch.abilityModifiers[k] = app.ch.scratchModifier = abilityModifier(total);
+    int total = app.ch.identity.racialAdjustments[k] + app.ch.abilities.baseScores[k];
+    app.ch.abilities.abilityTotals[k] = total;
+    app.ch.abilities.abilityModifiers[k] = app.ch.work.scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
-    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.ch.abilityModifiers[k]));
+    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.ch.abilities.abilityModifiers[k]));
 }
 
 // The score-edit change rule. The DM's maximum stops a score from being raised above it; a
 // score the character already holds (a rolled one) stands, and may be lowered.
 void takeScore(App& app, int k) {
     double number = app.ui.number(abilityRow(k).edit);
-    app.ch.typedScores[k] = number;
+    app.ch.work.typedScores[k] = number;
     int whole = tk::toWhole(number);
-    if (number > app.ch.dmRestrictions.maxAbilityScore && whole > app.ch.baseScores[k]) {
+    if (number > app.ch.progress.dmRestrictions.maxAbilityScore && whole > app.ch.abilities.baseScores[k]) {
         app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
                           "Please reduce ability score");
         return;
     }
-    app.ch.baseScores[k] = whole;
+    app.ch.abilities.baseScores[k] = whole;
     deriveAbility(app, k);
 }
 
@@ -121,20 +121,20 @@ void scoreEditChanged(App& app) {
 bool poolStep(App& app, int k) {
     const AbilityRow& row = abilityRow(k);
     CharacterState& ch = app.ch;
-    ch.pointPoolLimit = tk::toWhole(ch.dmRestrictions.pointPool);
-    ch.spinnerValue = tk::toWhole(app.ui.number(row.edit));
-    int& previous = ch.previousSpinnerValue[k];
-    bool refused = ch.spinnerValue != ch.baseScores[k];
-    bool poolSpent = ch.spinnerValue > previous && ch.pointsSpent >= ch.pointPoolLimit;
+    ch.work.pointPoolLimit = tk::toWhole(ch.progress.dmRestrictions.pointPool);
+    ch.work.spinnerValue = tk::toWhole(app.ui.number(row.edit));
+    int& previous = ch.work.previousSpinnerValue[k];
+    bool refused = ch.work.spinnerValue != ch.abilities.baseScores[k];
+    bool poolSpent = ch.work.spinnerValue > previous && ch.work.pointsSpent >= ch.work.pointPoolLimit;
     if (refused || poolSpent) {
         app.ui.setText(row.edit, tk::formatG(previous));
         return false;
     }
-    if (ch.spinnerValue > previous) ++ch.pointsSpent;
-    if (ch.spinnerValue < previous) --ch.pointsSpent;
-    ch.pointsRemaining = ch.pointPoolLimit - ch.pointsSpent;
-    previous = ch.spinnerValue;
-    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(ch.pointsRemaining));
+    if (ch.work.spinnerValue > previous) ++ch.work.pointsSpent;
+    if (ch.work.spinnerValue < previous) --ch.work.pointsSpent;
+    ch.abilities.pointsRemaining = ch.work.pointPoolLimit - ch.work.pointsSpent;
+    previous = ch.work.spinnerValue;
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(ch.abilities.pointsRemaining));
     return true;
 }
 
@@ -145,12 +145,12 @@ void spinnerStepped(App& app) {
 
 // The Constitution spinner also drops the hit points, which "Finished Step 2" derives again.
 void constitutionSpinnerStepped(App& app) {
-    if (poolStep(app, 3)) app.ch.hitPoints = 0;
+    if (poolStep(app, 3)) app.ch.combat.hitPoints = 0;
 }
 
 // The dice-method radio rule, shared by the six dice radios: the roller reads which is checked.
 void diceMethodChosen(App& app) {
-    if (app.ch.rollsRemaining > 1) clearBaseScores(app);
+    if (app.ch.abilities.rollsRemaining > 1) clearBaseScores(app);
     setSpinnersEnabled(app, false);
     app.ui.setEnable(abilityScoresControls.rollButton, true);
     app.ui.setText(abilityScoresControls.abilityPointsLeftText, "");
@@ -160,10 +160,10 @@ void diceMethodChosen(App& app) {
 void usePointAllocation(App& app) {
     resetPointAccount(app);
     clearBaseScores(app);
-    app.ch.scoresGenerated = 1;
+    app.ch.abilities.scoresGenerated = 1;
     setSpinnersEnabled(app, true);
     app.ui.setEnable(abilityScoresControls.rollButton, false);
-    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.pointsRemaining));
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
     showBaseScores(app);
     for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
     showBaseScores(app);
@@ -177,7 +177,7 @@ const DiceMethod* checkedMethod(const App& app) {
 
 void rollAbilityScores(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.rollsRemaining < 1) {
+    if (ch.abilities.rollsRemaining < 1) {
         app.ui.messageBox("You have no rolls remaining.\nYou must keep these scores.", "No rolls remaining");
         return;
     }
@@ -186,23 +186,23 @@ void rollAbilityScores(App& app) {
         app.ui.messageBox("Please select a dice method before generating ability scores.", "Select Dice Method");
         return;
     }
-    ch.hitPoints = 0;
-    --ch.rollsRemaining;
+    ch.combat.hitPoints = 0;
+    --ch.abilities.rollsRemaining;
     std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); });
-    for (int k = 1; k <= 6; ++k) ch.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
-    if (ch.stepOneDone == 1) {
+    for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
+    if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {
-            ch.abilityTotals[k] = ch.racialAdjustments[k] + ch.baseScores[k];
-            app.ui.setText(abilityRow(k).finalText, tk::formatG(ch.abilityTotals[k]));
+            ch.abilities.abilityTotals[k] = ch.identity.racialAdjustments[k] + ch.abilities.baseScores[k];
+            app.ui.setText(abilityRow(k).finalText, tk::formatG(ch.abilities.abilityTotals[k]));
         }
-        ch.scoresGenerated = 1;
+        ch.abilities.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        ch.abilityModifiers[k] = ch.scratchModifier = abilityModifier(ch.abilityTotals[k]);
+        ch.abilities.abilityModifiers[k] = ch.work.scratchModifier = abilityModifier(ch.abilities.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
-        app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilityModifiers[k]));
-    app.ui.setText(abilityScoresControls.abilityRollsLeftText, tk::formatG(ch.rollsRemaining));
+        app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilities.abilityModifiers[k]));
+    app.ui.setText(abilityScoresControls.abilityRollsLeftText, tk::formatG(ch.abilities.rollsRemaining));
     app.ui.refreshWindow(kWindow);
 }
 
@@ -233,9 +233,9 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 void resetPointAccount(App& app) {
-    app.ch.pointsSpent = 0;
-    for (int k = 1; k <= 6; ++k) app.ch.previousSpinnerValue[k] = 0;
-    app.ch.pointsRemaining = tk::toWhole(app.ch.dmRestrictions.pointPool);
+    app.ch.work.pointsSpent = 0;
+    for (int k = 1; k <= 6; ++k) app.ch.work.previousSpinnerValue[k] = 0;
+    app.ch.abilities.pointsRemaining = tk::toWhole(app.ch.progress.dmRestrictions.pointPool);
 }
 
 WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }

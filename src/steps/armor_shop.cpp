@@ -81,18 +81,18 @@ ArmorSlot freedSlot() {
 // Lists the names of the used slots, 1 to armorOwned, in slot order.
 void listOwnedArmor(App& app) {
     app.ui.clearList(armorShopControls.purchasedArmorList);
-    for (int k = 1; k <= app.ch.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem(armorShopControls.purchasedArmorList, app.ch.armorSlots[k].name);
+    for (int k = 1; k <= app.ch.gear.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem(armorShopControls.purchasedArmorList, app.ch.gear.armorSlots[k].name);
 }
 
 bool ownsKind(const CharacterState& ch, char kind) {
-    for (const ArmorSlot& slot : ch.armorSlots)
+    for (const ArmorSlot& slot : ch.gear.armorSlots)
         if (slot.isUsed == 1 && slot.kind == kind) return true;
     return false;
 }
 
 // The first slot, 1 to 6, whose mark is `mark`; nullptr when none.
 const ArmorSlot* primary(const CharacterState& ch, int mark) {
-    for (const ArmorSlot& slot : ch.armorSlots)
+    for (const ArmorSlot& slot : ch.gear.armorSlots)
         if (slot.equippedAs == mark) return &slot;
     return nullptr;
 }
@@ -100,25 +100,25 @@ const ArmorSlot* primary(const CharacterState& ch, int mark) {
 void recomputeArmorClass(App& app) {
     CharacterState& ch = app.ch;
     const ArmorSlot* armor = primary(ch, 1);
-    ch.primaryArmorBonus = armor ? armor->armorBonus : 0;
-    ch.acDexBonus = armor ? armor->maxDex : 99;
+    ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
+    ch.combat.acDexBonus = armor ? armor->maxDex : 99;
     app.ui.setText(armorShopControls.armorPrimaryArmorText, armor ? armor->name : "");
     const ArmorSlot* shield = primary(ch, 2);
-    ch.primaryShieldBonus = shield ? shield->armorBonus : 0;
+    ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
     app.ui.setText(armorShopControls.armorPrimaryShieldText, shield ? shield->name : "");
-    if (ch.abilityModifiers.dex <= ch.acDexBonus) ch.acDexBonus = ch.abilityModifiers.dex;
-    if (ch.classCode == 'm') ch.armorClass = ch.abilityModifiers.wis;
-    ch.acBonusSum = ch.primaryArmorBonus + ch.primaryShieldBonus + ch.acDexBonus + ch.sizeModifier;
-    ch.armorClass = 10 + ch.acBonusSum + ch.armorClass;
-    ch.armorAndShieldBonus = ch.primaryArmorBonus + ch.primaryShieldBonus;
-    app.ui.setText(armorShopControls.armorTotalAcText, numberText(ch.armorClass));
+    if (ch.abilities.abilityModifiers.dex <= ch.combat.acDexBonus) ch.combat.acDexBonus = ch.abilities.abilityModifiers.dex;
+    if (ch.classes.classCode == 'm') ch.combat.armorClass = ch.abilities.abilityModifiers.wis;
+    ch.gear.acBonusSum = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus + ch.combat.acDexBonus + ch.identity.sizeModifier;
+    ch.combat.armorClass = 10 + ch.gear.acBonusSum + ch.combat.armorClass;
+    ch.combat.armorAndShieldBonus = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus;
+    app.ui.setText(armorShopControls.armorTotalAcText, numberText(ch.combat.armorClass));
 }
 
 void listArmorOfCategory(App& app) {
-    app.ch.selectedArmor.name = "    ";
+    app.ch.work.selectedArmor.name = "    ";
     app.ui.setEnable(armorShopControls.buyButton, false);
-    app.ch.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
-    auto entries = armorCategoryEntries(app.ch.categoryRow);
+    app.ch.work.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
+    auto entries = armorCategoryEntries(app.ch.work.categoryRow);
     if (entries.empty()) return;
     std::vector<std::string> texts;
     for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
@@ -129,10 +129,10 @@ void listArmorOfCategory(App& app) {
 void showChosenArmor(App& app) {
     CharacterState& ch = app.ch;
     app.ui.setEnable(armorShopControls.buyButton, true);
-    ch.itemRow = app.ui.chosenRow(armorShopControls.armorList);
+    ch.work.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), ch.itemRow);
-    const ArmorPiece& p = ch.selectedArmor;
+    chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), ch.work.itemRow);
+    const ArmorPiece& p = ch.work.selectedArmor;
     app.ui.setText(armorShopControls.armorNameText, p.name);
     app.ui.setText(armorShopControls.armorBonusText, numberText(p.armorBonus));
     app.ui.setText(armorShopControls.armorMaxDexText, numberText(p.maxDex));
@@ -143,7 +143,7 @@ void showChosenArmor(App& app) {
 }
 
 void showPurchasedArmor(App& app) {
-    app.ch.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
+    app.ch.work.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     app.ui.setEnable(armorShopControls.sellButton, true);
     app.ui.setEnable(armorShopControls.equipAsPrimaryButton, true);
 }
@@ -161,8 +161,8 @@ constexpr std::array kSpikeRules = {
 
 void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
-    const ArmorPiece& piece = ch.selectedArmor;
-    if (ch.goldPieces < piece.price) {
+    const ArmorPiece& piece = ch.work.selectedArmor;
+    if (ch.gear.goldPieces < piece.price) {
         app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
         return;
     }
@@ -179,64 +179,64 @@ void buySelectedArmor(App& app) {
     }
     if (piece.name.empty() || piece.name.starts_with(' ')) return;
     int k = 1;
-    while (k <= kArmorSlots && ch.armorSlots[k].isUsed == 1) ++k;
+    while (k <= kArmorSlots && ch.gear.armorSlots[k].isUsed == 1) ++k;
     if (k > kArmorSlots) {
         app.ui.messageBox("You can only purchase up to six pieces of armor.", "Unable to purchase armor.");
         return;
     }
-    ArmorSlot& slot = ch.armorSlots[k];
+    ArmorSlot& slot = ch.gear.armorSlots[k];
     static_cast<ArmorPiece&>(slot) = piece;
     slot.isUsed = 1;
-    ++ch.armorOwned;
-    ch.goldPieces -= piece.price;
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.goldPieces));
+    ++ch.gear.armorOwned;
+    ch.gear.goldPieces -= piece.price;
+    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
     listOwnedArmor(app);
 }
 
 void sellSelectedArmor(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.armorOwned < 1) {
+    if (ch.gear.armorOwned < 1) {
         app.ui.messageBox("You do not have any armor to sell.", "Unable to sell armor");
         app.ui.setEnable(armorShopControls.sellButton, false);
         return;
     }
     app.ui.setEnable(armorShopControls.sellButton, false);
     int row = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    ch.entryRow = row;
-    if (row < 1 || row > kArmorSlots || ch.armorSlots[row].isUsed != 1) return;
+    ch.work.entryRow = row;
+    if (row < 1 || row > kArmorSlots || ch.gear.armorSlots[row].isUsed != 1) return;
     // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
-    ch.acBonusSum = 0;
-    ch.armorClass = 0;
-    ch.goldPieces += ch.armorSlots[row].price;
-    ch.armorSlots[row] = freedSlot();
-    --ch.armorOwned;
+    ch.gear.acBonusSum = 0;
+    ch.combat.armorClass = 0;
+    ch.gear.goldPieces += ch.gear.armorSlots[row].price;
+    ch.gear.armorSlots[row] = freedSlot();
+    --ch.gear.armorOwned;
     app.ui.deleteRow(armorShopControls.purchasedArmorList, row);
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.goldPieces));
+    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
     for (int j = 1; j < kArmorSlots; ++j) {
-        if (ch.armorSlots[j].isUsed != 1 && ch.armorSlots[j + 1].isUsed == 1) {
-            ch.armorSlots[j] = ch.armorSlots[j + 1];
-            ch.armorSlots[j + 1] = freedSlot();
+        if (ch.gear.armorSlots[j].isUsed != 1 && ch.gear.armorSlots[j + 1].isUsed == 1) {
+            ch.gear.armorSlots[j] = ch.gear.armorSlots[j + 1];
+            ch.gear.armorSlots[j + 1] = freedSlot();
         }
     }
-    if (ch.armorOwned == 0) return;
+    if (ch.gear.armorOwned == 0) return;
     listOwnedArmor(app);
     recomputeArmorClass(app);
 }
 
 void equipAsPrimary(App& app) {
     CharacterState& ch = app.ch;
-    ch.acBonusSum = 0;
-    ch.armorClass = 0;
+    ch.gear.acBonusSum = 0;
+    ch.combat.armorClass = 0;
     // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
     // that refilled the list may name another piece.
     int k = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    ch.entryRow = k;
+    ch.work.entryRow = k;
     if (k >= 1 && k <= kArmorSlots) {
-        int mark = ch.armorSlots[k].kind == 'a' ? 1 : ch.armorSlots[k].kind == 's' ? 2 : 0;
+        int mark = ch.gear.armorSlots[k].kind == 'a' ? 1 : ch.gear.armorSlots[k].kind == 's' ? 2 : 0;
         if (mark != 0)
-            for (ArmorSlot& slot : ch.armorSlots)
+            for (ArmorSlot& slot : ch.gear.armorSlots)
                 if (slot.equippedAs == mark) slot.equippedAs = 0;
-        ch.armorSlots[k].equippedAs = mark;
+        ch.gear.armorSlots[k].equippedAs = mark;
     }
     recomputeArmorClass(app);
 }
@@ -244,7 +244,7 @@ void equipAsPrimary(App& app) {
 void finishArmorShop(App& app) {
     app.ui.closeWindow("armorShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
 }
 
 void setup(App& app) {
@@ -266,7 +266,7 @@ constexpr std::array kHandlers = {
 }  // namespace
 
 void chooseArmor(CharacterState& ch, int category, int position) {
-    ArmorPiece& piece = ch.selectedArmor;
+    ArmorPiece& piece = ch.work.selectedArmor;
     piece.name = "    ";
     piece.isProficient = 99;
     const ArmorEntry* e = findArmor(category, position);
@@ -279,7 +279,7 @@ void chooseArmor(CharacterState& ch, int category, int position) {
     piece.weight = e->weight;
     piece.price = e->price;
     piece.kind = e->kind;
-    if (e->flag > 0) piece.isProficient = ch.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
+    if (e->flag > 0) piece.isProficient = ch.gear.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
 }
 
 std::string_view proficiencyText(int isProficient) {
@@ -291,7 +291,7 @@ std::string_view proficiencyText(int isProficient) {
 void openArmorShop(App& app) {
     app.ui.openWindow("armorShopWindow");
     showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
-    if (app.ch.charactersBegun > 0) {
+    if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText, armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
         listOwnedArmor(app);

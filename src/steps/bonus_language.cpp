@@ -50,12 +50,12 @@ void addRows(App& app, std::string_view list, const LanguageList& languages) {
     for (std::string_view language : languages) app.ui.addItem(list, language);
 }
 
-void showChoicesLeft(App& app) { app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(app.ch.bonusLanguagesLeft)); }
+void showChoicesLeft(App& app) { app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(app.ch.languages.bonusLanguagesLeft)); }
 
 // The known list's rows after the skill languages that cannot be removed: the race's own
 // languages and, for a druid, "Druidic".
 int protectedRows(const CharacterState& ch) {
-    return static_cast<int>(raceAutomaticLanguages(ch.raceCode).size()) + (ch.classCode == 'd' ? 1 : 0);
+    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size()) + (ch.classes.classCode == 'd' ? 1 : 0);
 }
 
 }  // namespace
@@ -66,20 +66,20 @@ void openBonusLanguageWindow(App& app) {
     app.ui.closeWindow("featWindow");
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
-    addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.raceCode));
+    addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.identity.raceCode));
     for (const std::string& language : knownLanguages(ch)) app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
-    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.raceCode));
-    if (ch.classCode == 'd') app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
-    if (ch.raceCode == 'x') ch.bonusLanguagesLeft += 1;
+    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));
+    if (ch.classes.classCode == 'd') app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
+    if (ch.identity.raceCode == 'x') ch.languages.bonusLanguagesLeft += 1;
 }
 
-void showLanguageChoice(App& app) { app.ch.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
+void showLanguageChoice(App& app) { app.ch.work.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
 
-void showKnownLanguage(App& app) { app.ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
+void showKnownLanguage(App& app) { app.ch.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
 
 void takeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.bonusLanguagesLeft < 1) {
+    if (ch.languages.bonusLanguagesLeft < 1) {
         app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
         return;
     }
@@ -98,29 +98,29 @@ void takeBonusLanguage(App& app) {
         }
     }
     app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
-    ch.bonusLanguagesLeft -= 1;
+    ch.languages.bonusLanguagesLeft -= 1;
     showChoicesLeft(app);
 }
 
 void removeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
-    ch.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
-    if (ch.knownEntryRow == 0) {
+    ch.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
+    if (ch.work.knownEntryRow == 0) {
         app.ui.messageBox("You must select a skill to remove.", "Unable to remove language.", tk::Buttons::OkCancel);
         return;
     }
     int skillLanguages = languageCount(ch);
-    if (ch.knownEntryRow >= 1 && ch.knownEntryRow <= skillLanguages) {
+    if (ch.work.knownEntryRow >= 1 && ch.work.knownEntryRow <= skillLanguages) {
         app.ui.messageBox("You cannot remove a skill language", "Unable to remove language", tk::Buttons::OkCancel);
         return;
     }
-    if (ch.knownEntryRow > skillLanguages && ch.knownEntryRow <= skillLanguages + protectedRows(ch)) {
+    if (ch.work.knownEntryRow > skillLanguages && ch.work.knownEntryRow <= skillLanguages + protectedRows(ch)) {
         app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
                           tk::Buttons::OkCancel);
         return;
     }
-    ch.bonusLanguagesLeft += 1;
-    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, ch.knownEntryRow);
+    ch.languages.bonusLanguagesLeft += 1;
+    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, ch.work.knownEntryRow);
     showChoicesLeft(app);
 }
 

@@ -15,53 +15,53 @@ static constexpr const ClassTabsControls& cc = classTabsControls;
 void chooseDomain(App& app, int slot) {
     CharacterState& ch = app.ch;
     std::string_view list = slot == 1 ? cc.domain1List : cc.domain2List;
-    int& index = slot == 1 ? ch.domain1Index : ch.domain2Index;
-    char& code = slot == 1 ? ch.domainCode1 : ch.domainCode2;
-    std::string& name = slot == 1 ? ch.domainName1 : ch.domainName2;
-    int& optionChosen = slot == 1 ? ch.classOption1Chosen : ch.classOption2Chosen;
+    int& index = slot == 1 ? ch.work.domain1Index : ch.work.domain2Index;
+    char& code = slot == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2;
+    std::string& name = slot == 1 ? ch.classes.domainName1 : ch.classes.domainName2;
+    int& optionChosen = slot == 1 ? ch.work.classOption1Chosen : ch.work.classOption2Chosen;
 
     index = app.ui.chosenRow(list);
     if (index >= 1 && index <= static_cast<int>(kDomains.size())) {
         const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
         code = d.code;
-        ch.domainPowers[slot] = std::string(d.power);
+        ch.classes.domainPowers[slot] = std::string(d.power);
         name = std::string(d.name);
     }
     optionChosen = 1;
     // The deity weapon goes with War, in either list.
-    app.ui.setEnable(cc.classClericDeityWeaponList, ch.domainCode1 == kWarDomain || ch.domainCode2 == kWarDomain);
+    app.ui.setEnable(cc.classClericDeityWeaponList, ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
 }
 
 void refreshAfterDomainClick(App& app) { app.ui.refreshWindow("abilityClassWindow"); }
 
-void storeDeityName(App& app) { app.ch.deityName = app.ui.text(cc.deityNameEdit); }
+void storeDeityName(App& app) { app.ch.identity.deityName = app.ui.text(cc.deityNameEdit); }
 
 void chooseBardBonusWeapon(App& app) {
     auto& row = app.rules.weaponProficiencyByClass.bard;
     for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
-    app.ch.knownEntryRow = chosen;
+    app.ch.work.knownEntryRow = chosen;
     if (chosen >= 1 && chosen <= static_cast<int>(kBardWeapons.size()))
         row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
 }
 
-void chooseMonkBonusFeat(App& app) { app.ch.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
+void chooseMonkBonusFeat(App& app) { app.ch.classes.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
 
 void markRangerOptionsChosen(App& app) {
-    app.ch.classOption2Chosen = 1;
-    app.ch.classOption1Chosen = 1;
+    app.ch.work.classOption2Chosen = 1;
+    app.ch.work.classOption1Chosen = 1;
 }
 
 void storeFavoredEnemy(App& app) {
     markRangerOptionsChosen(app);
-    app.ch.favoredEnemy = app.ui.text(cc.favoredEnemyEdit);
+    app.ch.identity.favoredEnemy = app.ui.text(cc.favoredEnemyEdit);
 }
 
 namespace {
 void showSpecialisation(App& app, bool on) {
     for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List})
         app.ui.setEnable(list, on);
-    app.ch.isSpecialistWizard = on ? 1 : 0;
+    app.ch.classes.isSpecialistWizard = on ? 1 : 0;
     app.ui.setText(cc.classSpecialistWizardText, on ? "Yes" : "No");
 }
 }  // namespace
@@ -76,8 +76,8 @@ void specializeWizard(App& app) {
 
 void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
-void chooseSpecialization(App& app) { app.ch.specializationIndex = app.ui.chosenRow(cc.specializationList); }
-void chooseFirstOpposition(App& app) { app.ch.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
-void chooseSecondOpposition(App& app) { app.ch.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
+void chooseSpecialization(App& app) { app.ch.work.specializationIndex = app.ui.chosenRow(cc.specializationList); }
+void chooseFirstOpposition(App& app) { app.ch.work.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
+void chooseSecondOpposition(App& app) { app.ch.work.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
 
 }  // namespace qelm

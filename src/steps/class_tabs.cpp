@@ -168,34 +168,34 @@ constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
 
 AbilityTotals abilityTotalsOf(const CharacterState& ch) {
     AbilityTotals totals{};
-    for (int k = 1; k <= kAbilityCount; ++k) totals[static_cast<std::size_t>(k - 1)] = ch.abilityTotals[k];
+    for (int k = 1; k <= kAbilityCount; ++k) totals[static_cast<std::size_t>(k - 1)] = ch.abilities.abilityTotals[k];
     return totals;
 }
 
 void chooseClass(App& app, ClassIndex k) {
     const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
-    ch.classCode = c.code;
-    ch.className = std::string(c.name);
-    if (c.alignmentList.empty()) ch.alignment = std::string(kPaladinAlignment);
-    ch.classChosen = 1;
-    if (ch.scoresGenerated == 1)
+    ch.classes.classCode = c.code;
+    ch.classes.className = std::string(c.name);
+    if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
+    ch.work.classChosen = 1;
+    if (ch.abilities.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel,
-                       recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(ch), ch.raceCode)));
+                       recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(ch), ch.identity.raceCode)));
     if (c.code == 'm') {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
                                                                 std::string(kMonkBonusFeats[1].name)});
-        ch.monkBonusFeat = 0;
+        ch.classes.monkBonusFeat = 0;
     }
 }
 
 void chooseAlignment(App& app, ClassIndex k) {
     std::string_view list = classAt(k).alignmentList;
-    app.ch.alignmentChosen = 1;
-    app.ch.alignmentRow = app.ui.chosenRow(list);
-    app.ch.alignment = app.ui.rowText(list, app.ch.alignmentRow);
+    app.ch.work.alignmentChosen = 1;
+    app.ch.work.alignmentRow = app.ui.chosenRow(list);
+    app.ch.identity.alignment = app.ui.rowText(list, app.ch.work.alignmentRow);
 }
 
 WindowModule classTabsModule() { return {kControls, &setupClassTabs, kBindings}; }

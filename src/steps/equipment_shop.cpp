@@ -76,7 +76,7 @@ int shownCategory(App& app) { return app.ui.chosenRow(equipmentShopControls.item
 
 void listItemsOfCategory(App& app) {
     int category = shownCategory(app);
-    app.ch.categoryRow = category;
+    app.ch.work.categoryRow = category;
     if (category < 1 || category > EquipmentCatalogue::kCount) return;
     auto texts = app.rules.equipmentCatalogue.list(category);
     app.ui.clearList(equipmentShopControls.itemList);
@@ -86,30 +86,30 @@ void listItemsOfCategory(App& app) {
 void showChosenItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, false);
     int row = app.ui.chosenRow(equipmentShopControls.itemList);
-    app.ch.itemRow = row;
-    if (auto item = catalogueItem(shownCategory(app), row)) app.ch.selectedItem = *item;
+    app.ch.work.itemRow = row;
+    if (auto item = catalogueItem(shownCategory(app), row)) app.ch.work.selectedItem = *item;
 }
 
 void showPurchasedItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, true);
     app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
-    app.ch.ownedItemRow = row;
+    app.ch.work.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
-    app.ch.itemQuantityOwned = app.ch.purchasedItems[row].quantity;
-    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.itemQuantityOwned));
+    app.ch.work.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.work.itemQuantityOwned));
 }
 
 void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
-    ItemData& item = ch.selectedItem;
+    ItemData& item = ch.work.selectedItem;
     // Nothing is bought before an entry of the catalogue has been chosen.
     if (item.name.empty()) return;
     int quantity = quantityIn(app, equipmentShopControls.equipmentBuyQuantityEdit);
     item.quantity = quantity;
     int cost = item.price * quantity;
     int k = 1;
-    while (k <= kItemSlots && ch.purchasedItems[k].isUsed == 1) ++k;
+    while (k <= kItemSlots && ch.gear.purchasedItems[k].isUsed == 1) ++k;
     if (k > kItemSlots) {
         app.ui.messageBox("You have too many items.", "Unable to complete purchase");
         return;
@@ -123,10 +123,10 @@ void buySelectedItem(App& app) {
         app.ui.messageBox("You do not have enough money to purchase this item!", "Unable to complete purchase.");
         return;
     }
-    PurchasedItem& slot = ch.purchasedItems[k];
+    PurchasedItem& slot = ch.gear.purchasedItems[k];
     static_cast<ItemData&>(slot) = item;
     slot.isUsed = 1;
-    ++ch.itemPurchases;
+    ++ch.gear.itemPurchases;
     pay(purse, item.currency, cost);
     storePurse(ch, purse);
     app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
@@ -139,9 +139,9 @@ void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
-    ch.sellQuantity = number;
-    if (row < 1 || row > kItemSlots || ch.purchasedItems[row].isUsed != 1) return;
-    PurchasedItem& slot = ch.purchasedItems[row];
+    ch.work.sellQuantity = number;
+    if (row < 1 || row > kItemSlots || ch.gear.purchasedItems[row].isUsed != 1) return;
+    PurchasedItem& slot = ch.gear.purchasedItems[row];
     if (number > slot.quantity) {
         app.ui.messageBox("You cannot sell more than you possess.", "Unable to sell item");
         return;
@@ -157,9 +157,9 @@ void sellSelectedItem(App& app) {
     refundGathering(purse, slot.currency, slot.price * number);
     storePurse(ch, purse);
     for (int k = 1; k < kItemSlots; ++k) {
-        if (ch.purchasedItems[k].isUsed != 1) {
-            ch.purchasedItems[k] = ch.purchasedItems[k + 1];
-            ch.purchasedItems[k + 1].isUsed = 0;
+        if (ch.gear.purchasedItems[k].isUsed != 1) {
+            ch.gear.purchasedItems[k] = ch.gear.purchasedItems[k + 1];
+            ch.gear.purchasedItems[k + 1].isUsed = 0;
         }
     }
     showEquipmentMoney(app);
@@ -168,7 +168,7 @@ void sellSelectedItem(App& app) {
 void finishEquipmentShop(App& app) {
     app.ui.closeWindow("equipmentShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
 }
 
 void setup(App& app) {
@@ -202,8 +202,8 @@ void openEquipmentShop(App& app) {
     app.ui.openWindow("equipmentShopWindow");
     showEquipmentMoney(app);
     bool ownsItems = false;
-    for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.purchasedItems[k].isUsed == 1;
-    if (app.ch.charactersBegun > 0 && !ownsItems) {
+    for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
+    if (app.ch.progress.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
     }

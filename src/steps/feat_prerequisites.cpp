@@ -17,20 +17,20 @@ bool abilityMet(AbilityTest test, const Abilities& totals) {
 }
 
 bool holdsFeat(const CharacterState& ch, int code) {
-    for (const FeatSlot& slot : ch.featSlots)
+    for (const FeatSlot& slot : ch.feats.featSlots)
         if (slot.code == code) return true;
     return false;
 }
 
 bool hasRideSkill(const CharacterState& ch) {
     for (int k = 1; k <= kSkillRows; ++k)
-        if (ch.skillSlots[k].name.starts_with("Ride")) return true;
+        if (ch.skills.skillSlots[k].name.starts_with("Ride")) return true;
     return false;
 }
 
 bool crossbowProficient(const CharacterState& ch) {
     for (int weapon : kCrossbows)
-        if (ch.classWeaponProficiency[weapon] == 1) return true;
+        if (ch.gear.classWeaponProficiency[weapon] == 1) return true;
     return false;
 }
 
@@ -39,9 +39,9 @@ bool crossbowProficient(const CharacterState& ch) {
 bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch) {
     const FeatTests& t = feat.tests;
     if (t.neverMet) return false;
-    if (!abilityMet(t.ability, ch.abilityTotals)) return false;
+    if (!abilityMet(t.ability, ch.abilities.abilityTotals)) return false;
     if (t.heldFeat != 0 && !holdsFeat(ch, t.heldFeat)) return false;
-    if (!t.classes.empty() && t.classes.find(ch.classCode) == std::string_view::npos) return false;
+    if (!t.classes.empty() && t.classes.find(ch.classes.classCode) == std::string_view::npos) return false;
     if (t.rideSkill && !hasRideSkill(ch)) return false;
     if (t.crossbowProficiency && !crossbowProficient(ch)) return false;
     return true;

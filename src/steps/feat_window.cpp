@@ -99,12 +99,12 @@ constexpr std::array kHandlers = {
 };
 
 void showFeatSlots(App& app) {
-    for (int k = 1; k <= 10; ++k) app.ui.setText(kSlotTexts[static_cast<std::size_t>(k - 1)], app.ch.featSlots[k].name);
+    for (int k = 1; k <= 10; ++k) app.ui.setText(kSlotTexts[static_cast<std::size_t>(k - 1)], app.ch.feats.featSlots[k].name);
 }
 
 void showFeatsLeft(App& app) {
-    app.ch.featsLeft = app.ch.featsAllowed - app.ch.featsTaken;
-    app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.featsLeft));
+    app.ch.feats.featsLeft = app.ch.feats.featsAllowed - app.ch.feats.featsTaken;
+    app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.feats.featsLeft));
 }
 
 void setup(App& app) {
@@ -133,7 +133,7 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
             app.ui.refreshWindow("featWindow");
             app.ui.clearList(featControls.skillFocusList);
             std::vector<std::string> skills;
-            for (int k = 1; k <= kSkillRows; ++k) skills.push_back(app.ch.skillSlots[k].name);
+            for (int k = 1; k <= kSkillRows; ++k) skills.push_back(app.ch.skills.skillSlots[k].name);
             app.ui.addItem(featControls.skillFocusList, skills);
             break;
         }
@@ -148,7 +148,7 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
 // A feat that adds to a counter of the character or grants armour proficiencies.
 struct FeatEffect {
     int code;
-    int CharacterState::*counter = nullptr;
+    StateField<int> counter = nullptr;
     int amount = 0;
     int firstArmor = 0, lastArmor = 0;
 };
@@ -156,23 +156,23 @@ struct FeatEffect {
 // Keyed to the feat code that the new slot stores.
 constexpr FeatEffect kFeatEffects[] = {
     {.code = 81, .firstArmor = 18, .lastArmor = 18},  // Tower Shield Proficiency
-    {.code = 53, .counter = &CharacterState::quickensAvailable, .amount = 1},
-    {.code = 17, .counter = &CharacterState::initiative, .amount = 4},
-    {.code = 20, .counter = &CharacterState::willSave, .amount = 2},
-    {.code = 16, .counter = &CharacterState::fortitudeSave, .amount = 2},
-    {.code = 21, .counter = &CharacterState::reflexSave, .amount = 2},
+    {.code = 53, .counter = stateField<&CharacterState::spells, &SpellRecord::quickensAvailable>, .amount = 1},
+    {.code = 17, .counter = stateField<&CharacterState::combat, &CombatValues::initiative>, .amount = 4},
+    {.code = 20, .counter = stateField<&CharacterState::combat, &CombatValues::willSave>, .amount = 2},
+    {.code = 16, .counter = stateField<&CharacterState::combat, &CombatValues::fortitudeSave>, .amount = 2},
+    {.code = 21, .counter = stateField<&CharacterState::combat, &CombatValues::reflexSave>, .amount = 2},
     {.code = 3, .firstArmor = 1, .lastArmor = 4},
     {.code = 4, .firstArmor = 5, .lastArmor = 8},
     {.code = 5, .firstArmor = 9, .lastArmor = 12},
     {.code = 37, .firstArmor = 13, .lastArmor = 17},
-    {.code = 42, .counter = &CharacterState::hitPoints, .amount = 3},  // Toughness
+    {.code = 42, .counter = stateField<&CharacterState::combat, &CombatValues::hitPoints>, .amount = 3},  // Toughness
 };
 
 void applyEffects(CharacterState& ch, int code) {
     for (const FeatEffect& e : kFeatEffects) {
         if (e.code != code) continue;
-        if (e.counter) ch.*e.counter += e.amount;
-        for (int a = e.firstArmor; a >= 1 && a <= e.lastArmor; ++a) ch.armorProficiencyFlags[a] = 1;
+        if (e.counter) ch->*e.counter += e.amount;
+        for (int a = e.firstArmor; a >= 1 && a <= e.lastArmor; ++a) ch.gear.armorProficiencyFlags[a] = 1;
     }
 }
 
@@ -181,7 +181,7 @@ constexpr int kSkillFocus = 39, kSpellMastery = 57;
 // The skill slot chosen now in "Select skill for focus" when it holds a skill, else 0.
 int focusSkillSlot(App& app) {
     int k = app.ui.chosenRow(featControls.skillFocusList);
-    return k >= 1 && k <= kSkillRows && app.ch.skillSlots[k].isUsed == 1 ? k : 0;
+    return k >= 1 && k <= kSkillRows && app.ch.skills.skillSlots[k].isUsed == 1 ? k : 0;
 }
 
 // The weapon chosen now in "Select Weapon Proficiency" for a weapon proficiency feat, else 0.
@@ -205,14 +205,14 @@ std::string_view missingTarget(App& app, int code) {
 void applyFeatEffects(App& app, int code) {
     CharacterState& ch = app.ch;
     applyEffects(ch, code);
-    if (int k = code == kSkillFocus ? focusSkillSlot(app) : 0) ch.skillSlots[k].hasFocus = 1;
-    if (code == kSpellMastery) ch.masteriesAvailable += ch.abilityModifiers.int_ > 0 ? ch.abilityModifiers.int_ : 1;
+    if (int k = code == kSkillFocus ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
+    if (code == kSpellMastery) ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_ > 0 ? ch.abilities.abilityModifiers.int_ : 1;
 
-    ch.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
+    ch.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
     copyClassWeaponRow(app.rules, ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
-        ch.classWeaponProficiency[weapon] = 1;
+        ch.gear.classWeaponProficiency[weapon] = 1;
     storeClassWeaponRow(app.rules, ch);
 }
 
@@ -224,28 +224,28 @@ void showChosenFeat(App& app) {
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setEnable(featControls.skillFocusList, false);
     app.ui.setText(featControls.featMeetsRequirementsText, "");
-    ch.entryRow = app.ui.chosenRow(featControls.featList);
-    ch.selectedFeatName = app.ui.rowText(featControls.featList, ch.entryRow);
-    ch.featRequirementsMet = 0;
-    if (ch.entryRow >= 1 && ch.entryRow <= kListedFeatCount) {
-        const FeatRow& feat = featRow(ch.entryRow);
+    ch.work.entryRow = app.ui.chosenRow(featControls.featList);
+    ch.work.selectedFeatName = app.ui.rowText(featControls.featList, ch.work.entryRow);
+    ch.work.featRequirementsMet = 0;
+    if (ch.work.entryRow >= 1 && ch.work.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(ch.work.entryRow);
         app.ui.setText(featControls.featPrerequisite1Text, feat.line1);
         app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
-        ch.selectedFeatCode = ch.entryRow;
+        ch.work.selectedFeatCode = ch.work.entryRow;
         bool met = prerequisitesMet(feat, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
-            ch.featRequirementsMet = 1;
+            ch.work.featRequirementsMet = 1;
         } else {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
-            ch.featRequirementsMet = 0;
+            ch.work.featRequirementsMet = 0;
         }
         prepareTargetList(app, feat, met);
     }
-    app.ui.setText(featControls.featNameText, ch.selectedFeatName);
-    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.selectedFeatCode));
+    app.ui.setText(featControls.featNameText, ch.work.selectedFeatName);
+    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.work.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
@@ -254,8 +254,8 @@ void showFeatSlotsAndFeatsLeft(App& app) {
 }
 
 void chooseSkillFocus(App& app) {
-    app.ch.itemRow = 0;
-    app.ch.itemRow = app.ui.chosenRow(featControls.skillFocusList);
+    app.ch.work.itemRow = 0;
+    app.ch.work.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
 void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
@@ -263,27 +263,27 @@ void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, 
 void takeChosenFeat(App& app) {
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
-    const int code = ch.selectedFeatCode;
+    const int code = ch.work.selectedFeatCode;
     if (code < 1 || code > kListedFeatCount) return;
-    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
-    if (ch.featsLeft < 1) {
+    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    if (ch.feats.featsLeft < 1) {
         app.ui.messageBox("You cannot take any more feats.\nClick Finished to continue with character creation.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
-    for (const FeatSlot& slot : ch.featSlots) {
+    for (const FeatSlot& slot : ch.feats.featSlots) {
         if (slot.code != code) continue;
         tk::Answer answer = app.ui.messageBox("You already have this feat!\n\nDo you still wish to add it?",
                                               "Duplicate Feat", tk::Buttons::YesNoCancel);
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    if (ch.featRequirementsMet == 0) {
+    if (ch.work.featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
-    if (ch.featsTaken >= 10) {
+    if (ch.feats.featsTaken >= 10) {
         app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
         return;
     }
@@ -291,28 +291,28 @@ void takeChosenFeat(App& app) {
         app.ui.messageBox(missing, "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
-    FeatSlot& slot = ch.featSlots[ch.featsTaken + 1];
-    slot.name = ch.selectedFeatName;
+    FeatSlot& slot = ch.feats.featSlots[ch.feats.featsTaken + 1];
+    slot.name = ch.work.selectedFeatName;
     slot.code = code;
-    if (int number = featNameNumber(app.rules, slot.code)) ch.featFlags[number] = 1;
+    if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
     applyFeatEffects(app, slot.code);
-    ch.featsTaken += 1;
-    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
+    ch.feats.featsTaken += 1;
+    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
     app.ui.setEnable(featControls.weaponProficiencyList, false);
-    app.ui.setText(featControls.featRemainingText, tk::formatG(ch.featsLeft));
+    app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
     showFeatSlots(app);
     app.ui.refreshWindow("featWindow");
 }
 
 void chooseLanguages(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.featsLeft > 0) {
+    if (ch.feats.featsLeft > 0) {
         app.ui.messageBox("You still have feats remaining!", "Feats remaining", tk::Buttons::OkCancel);
         return;
     }
     openBonusLanguageWindow(app);
-    ch.stepThreeDone = 1;
-    app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.bonusLanguagesLeft));
+    ch.progress.stepThreeDone = 1;
+    app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.languages.bonusLanguagesLeft));
 }
 
 WindowModule featModule() { return {kControls, setup, kHandlers}; }

@@ -10,7 +10,7 @@
 namespace qelm {
 
 // The most names `languagesKnown` holds.
-inline constexpr int kMaxKnownLanguages = static_cast<int>(decltype(CharacterState::languagesKnown)::size()) - 1;
+inline constexpr int kMaxKnownLanguages = static_cast<int>(decltype(LanguageRecord::languagesKnown)::size()) - 1;
 
 // The names in `languagesKnown`, first to last.
 std::vector<std::string> knownLanguages(const CharacterState& ch);

@@ -4,12 +4,12 @@
 
 namespace qelm {
 
-Purse purseOf(const CharacterState& ch) { return {ch.goldPieces, ch.silverPieces, ch.copperPieces}; }
+Purse purseOf(const CharacterState& ch) { return {ch.gear.goldPieces, ch.gear.silverPieces, ch.gear.copperPieces}; }
 
 void storePurse(CharacterState& ch, const Purse& purse) {
-    ch.goldPieces = purse.gold;
-    ch.silverPieces = purse.silver;
-    ch.copperPieces = purse.copper;
+    ch.gear.goldPieces = purse.gold;
+    ch.gear.silverPieces = purse.silver;
+    ch.gear.copperPieces = purse.copper;
 }
 
 bool canAfford(const Purse& purse, char currency, int cost) {
@@ -81,9 +81,9 @@ void refundGathering(Purse& purse, char currency, int amount) {
 }
 
 void showMoney(App& app, std::string_view goldText, std::string_view silverText, std::string_view copperText) {
-    app.ui.setText(goldText, numberText(app.ch.goldPieces));
-    app.ui.setText(silverText, numberText(app.ch.silverPieces));
-    app.ui.setText(copperText, numberText(app.ch.copperPieces));
+    app.ui.setText(goldText, numberText(app.ch.gear.goldPieces));
+    app.ui.setText(silverText, numberText(app.ch.gear.silverPieces));
+    app.ui.setText(copperText, numberText(app.ch.gear.copperPieces));
 }
 
 }  // namespace qelm

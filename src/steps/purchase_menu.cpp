@@ -32,7 +32,7 @@ constexpr std::array kControls = {
 };
 
 void finishPurchases(App& app) {
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
     app.ui.closeWindow("purchaseMenuWindow");
     app.ui.refreshWindow("mainWindow");
 }

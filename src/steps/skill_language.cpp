@@ -46,7 +46,7 @@ constexpr std::string_view kNotEnoughPointsTitle = "Not enough skill ranks";
 // A language costs a bard 1 skill point and everybody else 2.
 int languageCost(const CharacterState& ch) {
     for (const std::string* name :
-         {&ch.className, &ch.secondClassName, &ch.thirdClassName, &ch.fourthClassName, &ch.advancingClassName})
+         {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName, &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
         if (*name == "Bard") return 1;
     return 2;
 }
@@ -55,15 +55,15 @@ int languageCost(const CharacterState& ch) {
 
 void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    int cost = ch.classCode == 'a' ? 1 : 2;
-    if (static_cast<long long>(ch.skillPointsSpent) + cost > ch.skillPointsTotal) {
+    int cost = ch.classes.classCode == 'a' ? 1 : 2;
+    if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
         app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
         return;
     }
-    ch.languageSelectorOrigin = kFromSkillSelection;
+    ch.work.languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow("skillLanguageWindow");
     app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : skillLanguageChoices(ch.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
+    for (std::string_view language : skillLanguageChoices(ch.identity.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 void takeSkillLanguage(App& app) {
@@ -80,17 +80,17 @@ void takeSkillLanguage(App& app) {
         return;
     }
     int cost = languageCost(ch);
-    bool fromSkillSelection = ch.languageSelectorOrigin == kFromSkillSelection;
+    bool fromSkillSelection = ch.work.languageSelectorOrigin == kFromSkillSelection;
     // Points spent in the skill rows while the selector was open may leave too few for the
     // language: Step Three never spends more than the character has.
     if (fromSkillSelection) {
         recountSkillPoints(ch);
-        if (static_cast<long long>(ch.skillPointsSpent) + cost > ch.skillPointsTotal) {
+        if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
             app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
             return;
         }
     }
-    ch.languageSkillPoints += cost;
+    ch.skills.languageSkillPoints += cost;
     known.push_back(language);
     setKnownLanguages(ch, known);
     app.ui.closeWindow("skillLanguageWindow");
@@ -99,7 +99,7 @@ void takeSkillLanguage(App& app) {
         showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);
-        app.ui.setText(worksheetControls.ranksSpentText, tk::formatG(ch.ranksSpent));
+        app.ui.setText(worksheetControls.ranksSpentText, tk::formatG(ch.laterClasses.ranksSpent));
     }
 }
 

@@ -128,7 +128,7 @@ constexpr auto kControls = buildLayout();
 // --- the chosen skill --------------------------------------------------------------------------
 
 void showClassFlag(App& app) {
-    int flag = app.ch.selectedSkillClassFlag;
+    int flag = app.ch.work.selectedSkillClassFlag;
     if (flag == 1) app.ui.setText(skillControls.skillChosenClassText, "CLASS SKILL");
     else if (flag == 2) app.ui.setText(skillControls.skillChosenClassText, "CROSS CLASS SKILL");
 }
@@ -139,11 +139,11 @@ bool chooseSkill(App& app, int p) {
     if (p < 1 || p > kSkillCount) return false;
     CharacterState& ch = app.ch;
     const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
-    ch.selectedSkillName = skill.name;
+    ch.work.selectedSkillName = skill.name;
     app.ui.setText(skillControls.skillChosenNameText, skill.name);
-    ch.selectedSkillKeyAbility = skill.keyAbility;
+    ch.work.selectedSkillKeyAbility = skill.keyAbility;
     app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
-    ch.selectedSkillClassFlag = skillClassFlag(p, ch.classCode, ch.domainCode1, ch.domainCode2);
+    ch.work.selectedSkillClassFlag = skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
     showClassFlag(app);
     return true;
 }
@@ -153,7 +153,7 @@ bool chooseSkill(App& app, int p) {
 // Puts the slot's own points back into row k's edit. Setting the text raises the edit's change
 // again, which then reads the points the slot already holds: an entry that changes nothing.
 void showSlotPoints(App& app, int k) {
-    std::string points = std::to_string(app.ch.skillSlots[k].points);
+    std::string points = std::to_string(app.ch.skills.skillSlots[k].points);
     if (app.ui.text(row(k).pointsEdit) != points) app.ui.setText(row(k).pointsEdit, points);
 }
 
@@ -163,8 +163,8 @@ bool entryFits(const CharacterState& ch, int k, double typed) {
     if (std::trunc(typed) > static_cast<double>(std::numeric_limits<int>::max())) return false;
     int entry = tk::toWhole(typed);
     if (entry < 0) return false;
-    int held = ch.skillSlots[k].points;
-    return entry <= held || static_cast<long long>(entry) - held <= ch.skillPointsLeft;
+    int held = ch.skills.skillSlots[k].points;
+    return entry <= held || static_cast<long long>(entry) - held <= ch.skills.skillPointsLeft;
 }
 
 // The change of row k's points edit. A row without a skill takes no points. An entry the row
@@ -174,7 +174,7 @@ template <int K>
 void pointsEditChanged(App& app) {
     const RowControls& r = row(K);
     CharacterState& ch = app.ch;
-    SkillSlot& slot = ch.skillSlots[K];
+    SkillSlot& slot = ch.skills.skillSlots[K];
     if (slot.isUsed != 1) {
         showSlotPoints(app, K);
         return;
@@ -248,8 +248,8 @@ void freeSlot(SkillSlot& slot) {
 void packSkillSlots(CharacterState& ch) {
     for (int pass = 1; pass <= kSkillRows; ++pass) {
         for (int k = kSkillRows - 1; k >= 1; --k) {
-            SkillSlot& here = ch.skillSlots[k];
-            SkillSlot& below = ch.skillSlots[k + 1];
+            SkillSlot& here = ch.skills.skillSlots[k];
+            SkillSlot& below = ch.skills.skillSlots[k + 1];
             if (here.isUsed != 0 || below.isUsed != 1) continue;
             here.name = below.name;
             here.keyAbility = below.keyAbility;
@@ -274,20 +274,20 @@ void prepareSkillWindow(App& app) {
     app.ui.setText(skillControls.skillPointsLeftText, "");
     app.ui.setText(skillControls.maxRanksPerSkillText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
-    ch.skillPointsTotal = firstLevelSkillPoints(ch.classCode, ch.abilityModifiers.int_, ch.raceCode);
+    ch.skills.skillPointsTotal = firstLevelSkillPoints(ch.classes.classCode, ch.abilities.abilityModifiers.int_, ch.identity.raceCode);
     // The edits may still show an earlier character's numbers: each shows its own slot's points
     // (a slot in use shows its ranks again through the edit's change).
-    for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skillSlots[k].points));
+    for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skills.skillSlots[k].points));
     // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
     recountSkillPoints(ch);
     showSkillPointsLeft(app);
-    app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(ch.dmRestrictions.maxRanksPerSkill));
+    app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(ch.progress.dmRestrictions.maxRanksPerSkill));
 }
 
 void showSkillPointsLeft(App& app) {
-    app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.ch.skillPointsLeft));
+    app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.ch.skills.skillPointsLeft));
 }
 
 void showChosenSkill(App& app) {
@@ -297,12 +297,12 @@ void showChosenSkill(App& app) {
 
 void addChosenSkill(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.skillPointsLeft < 1) {
+    if (ch.skills.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
         return;
     }
     int k = 1;
-    while (k <= kSkillRows && ch.skillSlots[k].isUsed == 1) ++k;
+    while (k <= kSkillRows && ch.skills.skillSlots[k].isUsed == 1) ++k;
     if (k > kSkillRows) {
         app.ui.messageBox("You must remove a skill before adding a new one.", "Too Many Skills", tk::Buttons::OkCancel);
         return;
@@ -310,12 +310,12 @@ void addChosenSkill(App& app) {
     app.ui.setEnable(skillControls.addSkillButton, false);
     // The skill chosen in the list, decided for the character as it is now.
     if (!chooseSkill(app, app.ui.chosenRow(skillControls.skillList))) return;
-    SkillSlot& slot = ch.skillSlots[k];
-    slot.name = ch.selectedSkillName;
+    SkillSlot& slot = ch.skills.skillSlots[k];
+    slot.name = ch.work.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
-    slot.keyAbility = ch.selectedSkillKeyAbility;
+    slot.keyAbility = ch.work.selectedSkillKeyAbility;
     slot.isUsed = 1;
-    slot.classSkill = ch.selectedSkillClassFlag;
+    slot.classSkill = ch.work.selectedSkillClassFlag;
     slot.points = 1;
     // The row's own change handler stores the point, recounts and shows the ranks.
     app.ui.setText(row(k).pointsEdit, "1");
@@ -324,7 +324,7 @@ void addChosenSkill(App& app) {
 void removeChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
-        SkillSlot& slot = ch.skillSlots[k];
+        SkillSlot& slot = ch.skills.skillSlots[k];
         if (slot.lastEntry != 0) continue;
         freeSlot(slot);
         app.ui.setText(row(k).nameText, slot.name);
@@ -341,14 +341,14 @@ void readTopRowPoints(App& app) { (void)app.ui.number(skillControls.skillSlot1Po
 void pickFeats(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
-        if (ch.skillSlots[k].points > ch.dmRestrictions.maxRanksPerSkill) {
+        if (ch.skills.skillSlots[k].points > ch.progress.dmRestrictions.maxRanksPerSkill) {
             app.ui.messageBox("You have too many ranks assigned to a skill.", "Too many ranks on one skill.",
                               tk::Buttons::OkCancel);
             return;
         }
     }
-    ch.featsLeft = ch.featsAllowed - ch.featsTaken;
-    if (ch.abilityModifiers.int_ > 0) ch.bonusLanguagesLeft += ch.abilityModifiers.int_;
+    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    if (ch.abilities.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += ch.abilities.abilityModifiers.int_;
     packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow("skillLanguageWindow");

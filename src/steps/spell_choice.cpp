@@ -139,8 +139,8 @@ int shownLevelRow(App& app) { return app.ui.chosenRow(spellChoiceControls.spellL
 // The used known-spell slot of the row chosen in the known list; 0 when none.
 int chosenKnownSlot(App& app) {
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.ownedItemRow = row;
-    return (row >= 1 && row <= kSpellSlots && app.ch.knownSpells[row].isUsed == 1) ? row : 0;
+    app.ch.work.ownedItemRow = row;
+    return (row >= 1 && row <= kSpellSlots && app.ch.spells.knownSpells[row].isUsed == 1) ? row : 0;
 }
 
 KnownSpell freedSpell() {
@@ -151,24 +151,24 @@ KnownSpell freedSpell() {
 
 int knownOfLevel(const CharacterState& ch, int level) {
     int n = 0;
-    for (const KnownSpell& s : ch.knownSpells) n += (s.isUsed == 1 && s.level == level);
+    for (const KnownSpell& s : ch.spells.knownSpells) n += (s.isUsed == 1 && s.level == level);
     return n;
 }
 
 void listKnownSpells(App& app) {
     app.ui.clearList(spellChoiceControls.chosenSpellList);
-    for (const KnownSpell& s : app.ch.knownSpells)
+    for (const KnownSpell& s : app.ch.spells.knownSpells)
         if (s.isUsed == 1) app.ui.addItem(spellChoiceControls.chosenSpellList, s.name);
 }
 
 void showAllowances(App& app) {
-    app.ui.setText(spellChoiceControls.spellLevel0LeftText, numberText(app.ch.spellsLeftLevel0));
-    app.ui.setText(spellChoiceControls.spellLevel1LeftText, numberText(app.ch.spellsLeftLevel1));
+    app.ui.setText(spellChoiceControls.spellLevel0LeftText, numberText(app.ch.spells.spellsLeftLevel0));
+    app.ui.setText(spellChoiceControls.spellLevel1LeftText, numberText(app.ch.spells.spellsLeftLevel1));
 }
 
 void showFeatCounters(App& app) {
-    app.ui.setText(spellChoiceControls.spellMasteriesLeftText, numberText(app.ch.masteriesAvailable));
-    app.ui.setText(spellChoiceControls.spellQuickensLeftText, numberText(app.ch.quickensAvailable));
+    app.ui.setText(spellChoiceControls.spellMasteriesLeftText, numberText(app.ch.spells.masteriesAvailable));
+    app.ui.setText(spellChoiceControls.spellQuickensLeftText, numberText(app.ch.spells.quickensAvailable));
 }
 
 void disableSpellButtons(App& app) {
@@ -178,21 +178,21 @@ void disableSpellButtons(App& app) {
 // Gives back the application of the feat a feat text names ("Spell Mastery", "Spell Quicken").
 void giveBackFeat(CharacterState& ch, const std::string& feat) {
     if (feat.size() < 7) return;
-    if (feat[6] == 'Q') ++ch.quickensAvailable;
-    if (feat[6] == 'M') ++ch.masteriesAvailable;
+    if (feat[6] == 'Q') ++ch.spells.quickensAvailable;
+    if (feat[6] == 'M') ++ch.spells.masteriesAvailable;
 }
 
 void listSpellsOfLevel(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.categoryRow = 0;
+    ch.work.categoryRow = 0;
     app.ui.clearList(spellChoiceControls.spellList);
-    ch.categoryRow = shownLevelRow(app);
-    if (auto spells = levelSpells(app.rules, ch.classCode, ch.categoryRow))
+    ch.work.categoryRow = shownLevelRow(app);
+    if (auto spells = levelSpells(app.rules, ch.classes.classCode, ch.work.categoryRow))
         app.ui.addItem(spellChoiceControls.spellList, std::vector<std::string>(spells->names.begin(), spells->names.end()));
-    app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.oppositionSchool1);
-    app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.oppositionSchool2);
-    app.ui.setText(spellChoiceControls.spellOpposition3Text, ch.oppositionSchool3);
+    app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.classes.oppositionSchool1);
+    app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.classes.oppositionSchool2);
+    app.ui.setText(spellChoiceControls.spellOpposition3Text, ch.classes.oppositionSchool3);
     showAllowances(app);
     showFeatCounters(app);
 }
@@ -200,68 +200,68 @@ void listSpellsOfLevel(App& app) {
 void showChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
+    ch.work.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
     // The spell, its school and its level come together from the list the level shows; a click
     // on no entry keeps the spell picked before.
-    auto spells = levelSpells(app.rules, ch.classCode, shownLevelRow(app));
-    if (spells && ch.itemRow >= 1 && ch.itemRow <= static_cast<int>(spells->names.size())) {
-        ch.selectedSpellName = spells->names[static_cast<std::size_t>(ch.itemRow - 1)];
-        ch.selectedSpellSchool = spells->schools[static_cast<std::size_t>(ch.itemRow - 1)];
-        ch.selectedSpellLevel = spells->level;
+    auto spells = levelSpells(app.rules, ch.classes.classCode, shownLevelRow(app));
+    if (spells && ch.work.itemRow >= 1 && ch.work.itemRow <= static_cast<int>(spells->names.size())) {
+        ch.work.selectedSpellName = spells->names[static_cast<std::size_t>(ch.work.itemRow - 1)];
+        ch.work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(ch.work.itemRow - 1)];
+        ch.work.selectedSpellLevel = spells->level;
     }
-    ch.selectedSpellAllowed = "Yes";
-    if (ch.isSpecialistWizard == 1) {
-        std::string school = ch.selectedSpellSchool.substr(0, 3);
-        for (const std::string* opposition : {&ch.oppositionSchool1, &ch.oppositionSchool2, &ch.oppositionSchool3})
-            if (opposition->substr(0, 3) == school) ch.selectedSpellAllowed = "No";
+    ch.work.selectedSpellAllowed = "Yes";
+    if (ch.classes.isSpecialistWizard == 1) {
+        std::string school = ch.work.selectedSpellSchool.substr(0, 3);
+        for (const std::string* opposition : {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
+            if (opposition->substr(0, 3) == school) ch.work.selectedSpellAllowed = "No";
     }
-    app.ui.setText(spellChoiceControls.spellAllowedText, ch.selectedSpellAllowed);
-    app.ui.setText(spellChoiceControls.spellNameText, ch.selectedSpellName);
-    app.ui.setText(spellChoiceControls.spellSchoolText, ch.selectedSpellSchool);
-    app.ui.setText(spellChoiceControls.spellLevelText, numberText(ch.selectedSpellLevel));
+    app.ui.setText(spellChoiceControls.spellAllowedText, ch.work.selectedSpellAllowed);
+    app.ui.setText(spellChoiceControls.spellNameText, ch.work.selectedSpellName);
+    app.ui.setText(spellChoiceControls.spellSchoolText, ch.work.selectedSpellSchool);
+    app.ui.setText(spellChoiceControls.spellLevelText, numberText(ch.work.selectedSpellLevel));
 }
 
 void showKnownSpell(App& app) {
     for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.ownedItemRow = row;
+    app.ch.work.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
-    app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.knownSpells[row].feat1);
-    app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.knownSpells[row].feat2);
+    app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.spells.knownSpells[row].feat1);
+    app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.spells.knownSpells[row].feat2);
 }
 
 void takeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.selectedSpellName.empty()) return;
-    if (ch.selectedSpellAllowed.starts_with('N')) {
+    if (ch.work.selectedSpellName.empty()) return;
+    if (ch.work.selectedSpellAllowed.starts_with('N')) {
         app.ui.messageBox("You cannot get this spell as it is an opposition schoool.", "Unable to get spell");
         return;
     }
-    for (const KnownSpell& s : ch.knownSpells) {
-        if (s.name == ch.selectedSpellName) {
+    for (const KnownSpell& s : ch.spells.knownSpells) {
+        if (s.name == ch.work.selectedSpellName) {
             app.ui.messageBox("You cannot take the same spell twice.", "Unable to take spell.");
             return;
         }
     }
     int k = 1;
-    while (k <= kSpellSlots && ch.knownSpells[k].isUsed == 1) ++k;
+    while (k <= kSpellSlots && ch.spells.knownSpells[k].isUsed == 1) ++k;
     if (k > kSpellSlots) {
         app.ui.messageBox("You cannot know more than eight spells.", "Unable to take spell.");
         return;
     }
-    int* left = ch.selectedSpellLevel == 0 ? &ch.spellsLeftLevel0
-                : ch.selectedSpellLevel == 1 ? &ch.spellsLeftLevel1
+    int* left = ch.work.selectedSpellLevel == 0 ? &ch.spells.spellsLeftLevel0
+                : ch.work.selectedSpellLevel == 1 ? &ch.spells.spellsLeftLevel1
                                              : nullptr;
     if (left && --*left < 0) {
         ++*left;
         app.ui.messageBox("You cannot select any more spells of this level.", "Unable to take spell.");
         return;
     }
-    ++ch.spellsTaken;
-    KnownSpell& slot = ch.knownSpells[k];
-    slot.name = ch.selectedSpellName;
-    slot.level = ch.selectedSpellLevel;
-    slot.school = ch.selectedSpellSchool;
+    ++ch.spells.spellsTaken;
+    KnownSpell& slot = ch.spells.knownSpells[k];
+    slot.name = ch.work.selectedSpellName;
+    slot.level = ch.work.selectedSpellLevel;
+    slot.school = ch.work.selectedSpellSchool;
     slot.isUsed = 1;
     listKnownSpells(app);
     showAllowances(app);
@@ -269,16 +269,16 @@ void takeChosenSpell(App& app) {
 
 // "Make Mastery" and "Make Quicken": one procedure over the feat's counter and text.
 struct SpellFeat {
-    int CharacterState::*counter;
+    StateField<int> counter;
     std::string_view text;
     std::string_view noFeatText;
     std::string_view alreadyText;
 };
-constexpr SpellFeat kMasteryFeat{&CharacterState::masteriesAvailable, "Spell Mastery",
+constexpr SpellFeat kMasteryFeat{stateField<&CharacterState::spells, &SpellRecord::masteriesAvailable>, "Spell Mastery",
                                  "You have not taken the Spell Mastery Feat or have already allocated\nthe feat "
                                  "elsewhere.",
                                  "This spell is already a mastery."};
-constexpr SpellFeat kQuickenFeat{&CharacterState::quickensAvailable, "Spell Quicken",
+constexpr SpellFeat kQuickenFeat{stateField<&CharacterState::spells, &SpellRecord::quickensAvailable>, "Spell Quicken",
                                  "You have not taken the Quicken Spell Feat or have already allocated\nthe feat "
                                  "elsewhere.",
                                  "This spell is already a quick spell."};
@@ -290,7 +290,7 @@ bool holdsFeat(const std::string& feat) { return !feat.empty() && feat.front() !
 // Why the feat cannot go on the spell: no application left, the spell carries it already, or
 // both its feat places are taken; empty when it can.
 std::string_view spellFeatRefusal(const CharacterState& ch, const KnownSpell& spell, const SpellFeat& feat) {
-    if (ch.*feat.counter < 1) return feat.noFeatText;
+    if (ch->*feat.counter < 1) return feat.noFeatText;
     if (spell.feat1 == feat.text || spell.feat2 == feat.text) return feat.alreadyText;
     if (holdsFeat(spell.feat1) && holdsFeat(spell.feat2)) return kTwoFeatsText;
     return {};
@@ -300,12 +300,12 @@ void applySpellFeat(App& app, const SpellFeat& feat) {
     CharacterState& ch = app.ch;
     int k = chosenKnownSlot(app);
     if (k == 0) return;
-    KnownSpell& spell = ch.knownSpells[k];
+    KnownSpell& spell = ch.spells.knownSpells[k];
     if (std::string_view refusal = spellFeatRefusal(ch, spell, feat); !refusal.empty()) {
         app.ui.messageBox(refusal, "Unable to apply feat");
         return;
     }
-    --(ch.*feat.counter);
+    --(ch->*feat.counter);
     (holdsFeat(spell.feat1) ? spell.feat2 : spell.feat1) = feat.text;
     app.ui.setText(spellChoiceControls.spellFirstFeatText, spell.feat1);
     app.ui.setText(spellChoiceControls.spellSecondFeatText, spell.feat2);
@@ -319,16 +319,16 @@ void removeChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     int k = chosenKnownSlot(app);
     if (k == 0) return;
-    KnownSpell& spell = ch.knownSpells[k];
+    KnownSpell& spell = ch.spells.knownSpells[k];
     giveBackFeat(ch, spell.feat1);
     giveBackFeat(ch, spell.feat2);
-    ++(spell.level != 0 ? ch.spellsLeftLevel1 : ch.spellsLeftLevel0);
+    ++(spell.level != 0 ? ch.spells.spellsLeftLevel1 : ch.spells.spellsLeftLevel0);
     // The later spells move up one place; the last place they held becomes free.
     int j = k;
-    for (; j < kSpellSlots && ch.knownSpells[j + 1].isUsed == 1; ++j) ch.knownSpells[j] = ch.knownSpells[j + 1];
-    ch.knownSpells[j] = freedSpell();
+    for (; j < kSpellSlots && ch.spells.knownSpells[j + 1].isUsed == 1; ++j) ch.spells.knownSpells[j] = ch.spells.knownSpells[j + 1];
+    ch.spells.knownSpells[j] = freedSpell();
     listKnownSpells(app);
-    --ch.spellsTaken;
+    --ch.spells.spellsTaken;
     showAllowances(app);
     showFeatCounters(app);
     app.ui.setEnable(spellChoiceControls.removeSpellButton, false);
@@ -366,24 +366,24 @@ void openSpellChoice(App& app) {
     CharacterState& ch = app.ch;
     app.ui.openWindow("spellChoiceWindow");
     app.ui.clearList(spellChoiceControls.spellLevelList);
-    app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classCode));
+    app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classes.classCode));
     // The known list always shows this character's spells; a later character of the run also
     // sees neither the spell list nor the allowances and feats shown for the one before.
     listKnownSpells(app);
-    if (ch.charactersBegun > 0) {
+    if (ch.progress.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
         for (std::string_view shown :
              {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText, spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");
     }
-    ch.intSpellBonus = ch.abilityModifiers.int_ < 0 ? 0 : ch.abilityModifiers.int_;
+    ch.spells.intSpellBonus = ch.abilities.abilityModifiers.int_ < 0 ? 0 : ch.abilities.abilityModifiers.int_;
     for (const Allowance& a : kAllowances) {
-        if (a.classCode != ch.classCode) continue;
+        if (a.classCode != ch.classes.classCode) continue;
         // Spells already known count against the allowance, however often it is assigned.
-        if (a.level0) ch.spellsLeftLevel0 = *a.level0 - knownOfLevel(ch, 0);
-        ch.spellsLeftLevel1 = a.level1 + (a.addIntelligence ? ch.intSpellBonus : 0) - knownOfLevel(ch, 1);
+        if (a.level0) ch.spells.spellsLeftLevel0 = *a.level0 - knownOfLevel(ch, 0);
+        ch.spells.spellsLeftLevel1 = a.level1 + (a.addIntelligence ? ch.spells.intSpellBonus : 0) - knownOfLevel(ch, 1);
     }
-    if (ch.isSpecialistWizard == 1) ch.spellsLeftLevel1 += 1;
+    if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }
 
 WindowModule spellChoiceModule() { return {kControls, setup, kHandlers}; }

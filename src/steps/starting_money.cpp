@@ -43,36 +43,36 @@ constexpr int kWeaponFocusCode = 46;
 
 void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
-    int dice = rollClassGold(ch.classCode, [&app](int n) { return app.random.draw(n); });
+    int dice = rollClassGold(ch.classes.classCode, [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
-    int gold = tk::toWhole(static_cast<double>(dice) + ch.dmRestrictions.extraGold);
-    ch.goldPieces = gold < 0 ? 0 : gold;
-    ch.startingGoldRolled = 1;
-    ch.goldRollPressed = 1;
-    app.ui.setText(startingMoneyControls.moneyGoldText, numberText(ch.goldPieces));
+    int gold = tk::toWhole(static_cast<double>(dice) + ch.progress.dmRestrictions.extraGold);
+    ch.gear.goldPieces = gold < 0 ? 0 : gold;
+    ch.gear.startingGoldRolled = 1;
+    ch.gear.goldRollPressed = 1;
+    app.ui.setText(startingMoneyControls.moneyGoldText, numberText(ch.gear.goldPieces));
 }
 
 void finishStartingMoney(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.startingGoldRolled != 1) {
+    if (ch.gear.startingGoldRolled != 1) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
         return;
     }
-    ch.baseAttackBonus = startingBaseAttack(ch.classCode);
+    ch.combat.baseAttackBonus = startingBaseAttack(ch.classes.classCode);
     app.ui.closeWindow("startingMoneyWindow");
     app.ui.openWindow("purchaseMenuWindow");
     int focuses = 0;
-    for (const FeatSlot& slot : ch.featSlots) {
+    for (const FeatSlot& slot : ch.feats.featSlots) {
         if (slot.code == kWeaponFocusCode) ++focuses;
-        if (slot.code == kWeaponFinesseCode) ++ch.finesseApplications;
+        if (slot.code == kWeaponFinesseCode) ++ch.feats.finesseApplications;
     }
     // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
     // feats taken in the Feats window are left to apply to a bought weapon.
     if (focuses > 0 && warFocusOnDeityWeapon(ch)) --focuses;
-    ch.focusApplications += focuses;
+    ch.feats.focusApplications += focuses;
 }
 
-void setup(App& app) { app.ch.goldRollPressed = 0; }
+void setup(App& app) { app.ch.gear.goldRollPressed = 0; }
 
 constexpr std::array kHandlers = {
     HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, rollStartingMoney},
@@ -88,7 +88,7 @@ int startingBaseAttack(char classCode) {
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
-    char c = app.ch.classCode;
+    char c = app.ch.classes.classCode;
     if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 

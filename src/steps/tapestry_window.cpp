@@ -116,21 +116,21 @@ constexpr int kModifierCap = 10;
 // Works the actual age out from the apparent age for the chosen race, stores it rounded down
 // and shows it exactly; nothing while no race is chosen.
 void showActualAge(App& app) {
-    const RaceRow* race = raceOf(app.ch.raceCode);
+    const RaceRow* race = raceOf(app.ch.identity.raceCode);
     if (race == nullptr) return;
-    std::int64_t tenths = actualAgeTenths(*race, app.ch.apparentAge);
-    app.ch.actualAge = wholeYears(tenths);
+    std::int64_t tenths = actualAgeTenths(*race, app.ch.work.apparentAge);
+    app.ch.identity.actualAge = wholeYears(tenths);
     app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
 }
 
 void storeCharacterName(App& app) {
-    app.ch.characterName = app.ui.text(tapestryControls.nameEdit);
-    app.ui.setText(tapestryControls.tapestryCurrentNameText, app.ch.characterName);
+    app.ch.identity.characterName = app.ui.text(tapestryControls.nameEdit);
+    app.ui.setText(tapestryControls.tapestryCurrentNameText, app.ch.identity.characterName);
 }
 
 void storeApparentAge(App& app) {
-    app.ch.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    if (app.ch.apparentAge > kOldestApparentAge && app.ch.raceCode != kCustomRace) {
+    app.ch.work.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    if (app.ch.work.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
         return;
     }
@@ -140,56 +140,56 @@ void storeApparentAge(App& app) {
 
 void chooseRace(App& app) {
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
-    app.ch.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
-    app.ch.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    int row = app.ch.selectedRow;
+    app.ch.work.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
+    app.ch.work.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    int row = app.ch.work.selectedRow;
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
-        app.ch.raceName = std::string(chosen.name);
-        app.ch.raceCode = chosen.code;
+        app.ch.identity.raceName = std::string(chosen.name);
+        app.ch.identity.raceCode = chosen.code;
         app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
         if (chosen.code == kCustomRace) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
     }
 
-    const RaceRow* race = raceOf(app.ch.raceCode);
+    const RaceRow* race = raceOf(app.ch.identity.raceCode);
     for (int k = 1; k <= 6; ++k)
-        app.ch.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
+        app.ch.identity.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
     for (int line = 1; line <= 5; ++line)
-        app.ch.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
+        app.ch.identity.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
-    if (app.ch.enteredAge > 0) showActualAge(app);
+    if (app.ch.work.enteredAge > 0) showActualAge(app);
 
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(kAdjustmentTexts[static_cast<std::size_t>(k - 1)],
-                       tk::formatG(app.ch.racialAdjustments[k]));
+                       tk::formatG(app.ch.identity.racialAdjustments[k]));
     for (int line = 1; line <= 5; ++line)
-        app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.racialTraits[line]);
-    app.ui.setText(tapestryControls.tapestryCurrentRaceText, app.ch.raceName);
+        app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.identity.racialTraits[line]);
+    app.ui.setText(tapestryControls.tapestryCurrentRaceText, app.ch.identity.raceName);
     app.ui.refreshWindow("tapestryWindow");
 }
 
 void storeCustomRaceName(App& app) {
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, true);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, true);
-    app.ch.raceName = app.ui.text(tapestryControls.customRaceNameEdit);
+    app.ch.identity.raceName = app.ui.text(tapestryControls.customRaceNameEdit);
 }
 
 // A custom race's ability edit k stores its text as trait line k.
 template <int Line>
 void customAbilityChanged(App& app) {
-    app.ch.racialTraits[Line] = app.ui.text(kAbilityEdits[Line - 1]);
+    app.ch.identity.racialTraits[Line] = app.ui.text(kAbilityEdits[Line - 1]);
 }
 
 void finishStepOne(App& app) {
-    if (app.ch.raceCode == kNoRace) {
+    if (app.ch.identity.raceCode == kNoRace) {
         app.ui.messageBox("Please select a race before continuing.", "No race selected");
         return;
     }
     std::array<int, 6> modifiers{};
     for (std::size_t k = 0; k < kModifierEdits.size(); ++k) {
         modifiers[k] = tk::toWhole(app.ui.number(kModifierEdits[k]));
-        if (modifiers[k] > app.ch.dmRestrictions.customRaceMaxModifier) {
+        if (modifiers[k] > app.ch.progress.dmRestrictions.customRaceMaxModifier) {
             app.ui.messageBox("Your DM has set the preferences to disallow races with ability modifiers this high.",
                               "Please asjust racial ability scores");
             return;
@@ -199,10 +199,10 @@ void finishStepOne(App& app) {
             return;
         }
     }
-    if (app.ch.raceCode == kCustomRace)
-        for (int k = 1; k <= 6; ++k) app.ch.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
-    app.ch.stepOneDone = 1;
-    app.ch.sizeModifier = (app.ch.raceCode == 'n' || app.ch.raceCode == 'g') ? 1 : 0;
+    if (app.ch.identity.raceCode == kCustomRace)
+        for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
+    app.ch.progress.stepOneDone = 1;
+    app.ch.identity.sizeModifier = (app.ch.identity.raceCode == 'n' || app.ch.identity.raceCode == 'g') ? 1 : 0;
     app.ui.closeWindow("tapestryWindow");
     app.ui.refreshWindow("mainWindow");
 }

@@ -108,21 +108,21 @@ void showWeaponMoney(App& app) { showMoney(app, weaponShopControls.weaponGoldTex
 // The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
 // Each row has a slot of its own, so two weapons of one name stay apart.
 int slotOfRow(const CharacterState& ch, int row) {
-    int k = ch.purchasedWeaponRows.at_or(row, 0);
-    return (k >= 1 && k <= kWeaponSlots && ch.weaponSlots[k].isUsed == 1) ? k : 0;
+    int k = ch.gear.purchasedWeaponRows.at_or(row, 0);
+    return (k >= 1 && k <= kWeaponSlots && ch.gear.weaponSlots[k].isUsed == 1) ? k : 0;
 }
 
 // Adds the weapon of slot k as the last row of "Purchased Weapons".
 void appendPurchasedRow(App& app, int k) {
-    Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
+    Table1<int, kWeaponSlots>& rows = app.ch.gear.purchasedWeaponRows;
     if (int* free = std::find(rows.begin(), rows.end(), 0); free != rows.end()) *free = k;
-    app.ui.addItem(weaponShopControls.purchasedWeaponList, app.ch.weaponSlots[k].name);
+    app.ui.addItem(weaponShopControls.purchasedWeaponList, app.ch.gear.weaponSlots[k].name);
 }
 
 // Removes row `row` of "Purchased Weapons"; the rows below it move up.
 void removePurchasedRow(App& app, int row) {
     app.ui.deleteRow(weaponShopControls.purchasedWeaponList, row);
-    Table1<int, kWeaponSlots>& rows = app.ch.purchasedWeaponRows;
+    Table1<int, kWeaponSlots>& rows = app.ch.gear.purchasedWeaponRows;
     if (row < 1 || row > kWeaponSlots) return;
     std::shift_left(rows.begin() + (row - 1), rows.end(), 1);
     rows[kWeaponSlots] = 0;
@@ -136,7 +136,7 @@ char coinOf(int currency) {
 }
 
 void resetSelectedWeapon(CharacterState& ch) {
-    SelectedWeapon& w = ch.selectedWeapon;
+    SelectedWeapon& w = ch.work.selectedWeapon;
     w.name.clear();
     w.damage.clear();
     w.critical.clear();
@@ -152,14 +152,14 @@ const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 // the slot that row shows (0 when no row is chosen).
 int choosePurchasedRow(App& app) {
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
-    app.ch.ownedItemRow = row;
-    app.ch.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
+    app.ch.work.ownedItemRow = row;
+    app.ch.work.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
     return slotOfRow(app.ch, row);
 }
 
 void storeTotals(App& app, WeaponSlot& slot) {
-    WeaponTotals totals = weaponTotals(slot, app.ch.baseAttackBonus, app.ch.abilityModifiers.str,
-                                       app.ch.abilityModifiers.dex);
+    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.ch.abilities.abilityModifiers.str,
+                                       app.ch.abilities.abilityModifiers.dex);
     slot.attackBonus = totals.attack;
     slot.damageBonus = totals.damage;
 }
@@ -168,15 +168,15 @@ void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classCode)) {
+    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
             if ((*row)[k] == 1) names.push_back(app.rules.weaponNames[k]);
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
-        ch.classWeaponProficiency = *row;
+        ch.gear.classWeaponProficiency = *row;
     }
-    ch.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
-    auto entries = weaponClassEntries(ch.categoryRow);
+    ch.work.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
+    auto entries = weaponClassEntries(ch.work.categoryRow);
     if (!entries.empty()) {
         std::vector<std::string> texts;
         for (const WeaponEntry& e : entries) texts.emplace_back(e.listText);
@@ -187,8 +187,8 @@ void listWeaponsOfClass(App& app) {
 }
 
 void showWeaponFeatsLeft(App& app) {
-    app.ui.setText(weaponShopControls.weaponFocusesLeftText, numberText(app.ch.focusApplications));
-    app.ui.setText(weaponShopControls.weaponFinessesLeftText, numberText(app.ch.finesseApplications));
+    app.ui.setText(weaponShopControls.weaponFocusesLeftText, numberText(app.ch.feats.focusApplications));
+    app.ui.setText(weaponShopControls.weaponFinessesLeftText, numberText(app.ch.feats.finesseApplications));
 }
 
 // Makes the weapon of the row chosen now in "Select Weapon" the chosen weapon, from the
@@ -197,12 +197,12 @@ void showWeaponFeatsLeft(App& app) {
 WeaponPlace chooseShownWeapon(App& app) {
     CharacterState& ch = app.ch;
     resetSelectedWeapon(ch);
-    ch.selectedWeapon.isProficient = 0;
-    ch.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
-    WeaponPlace place = ch.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.itemRow));
+    ch.work.selectedWeapon.isProficient = 0;
+    ch.work.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
+    WeaponPlace place = ch.work.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.work.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
-    SelectedWeapon& w = ch.selectedWeapon;
+    SelectedWeapon& w = ch.work.selectedWeapon;
     w.name = e->name;
     w.damage = e->damage;
     w.critical = e->critical;
@@ -210,7 +210,7 @@ WeaponPlace chooseShownWeapon(App& app) {
     w.damageType = e->type;
     w.price = e->price;
     w.currency = e->currency;
-    w.isProficient = ch.classWeaponProficiency[weaponIndexOf(place.weaponClass, place.position)] == 1 ? 1 : 0;
+    w.isProficient = ch.gear.classWeaponProficiency[weaponIndexOf(place.weaponClass, place.position)] == 1 ? 1 : 0;
     return place;
 }
 
@@ -219,11 +219,11 @@ void showChosenWeapon(App& app) {
     app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    app.ui.setText(weaponShopControls.weaponNameText, ch.selectedWeapon.name);
-    app.ui.setText(weaponShopControls.weaponDamageText, ch.selectedWeapon.damage);
-    app.ui.setText(weaponShopControls.weaponRangeText, numberText(ch.selectedWeapon.rangeIncrement));
-    app.ui.setText(weaponShopControls.weaponCriticalText, ch.selectedWeapon.critical);
-    app.ui.setText(weaponShopControls.weaponTypeText, ch.selectedWeapon.damageType);
+    app.ui.setText(weaponShopControls.weaponNameText, ch.work.selectedWeapon.name);
+    app.ui.setText(weaponShopControls.weaponDamageText, ch.work.selectedWeapon.damage);
+    app.ui.setText(weaponShopControls.weaponRangeText, numberText(ch.work.selectedWeapon.rangeIncrement));
+    app.ui.setText(weaponShopControls.weaponCriticalText, ch.work.selectedWeapon.critical);
+    app.ui.setText(weaponShopControls.weaponTypeText, ch.work.selectedWeapon.damageType);
 }
 
 void showPurchasedWeapon(App& app) {
@@ -233,7 +233,7 @@ void showPurchasedWeapon(App& app) {
     app.ui.setEnable(weaponShopControls.buyButton, false);
     int k = choosePurchasedRow(app);
     if (k == 0) return;
-    WeaponSlot& slot = app.ch.weaponSlots[k];
+    WeaponSlot& slot = app.ch.gear.weaponSlots[k];
     bool proficient = slot.isProficient == 1;
     app.ui.setText(weaponShopControls.weaponProficientText, yesNo(proficient));
     app.ui.setEnable(weaponShopControls.makeFocusButton, proficient);
@@ -252,27 +252,27 @@ void buySelectedWeapon(App& app) {
     // left in the shared fields since.
     WeaponPlace place = chooseShownWeapon(app);
     if (place.weaponClass == 0) return;
-    ch.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
+    ch.work.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
     int k = 1;
-    while (k <= kWeaponSlots && ch.weaponSlots[k].isUsed == 1) ++k;
+    while (k <= kWeaponSlots && ch.gear.weaponSlots[k].isUsed == 1) ++k;
     if (k > kWeaponSlots) {
         app.ui.messageBox("You cannot carry any more weapons.", "Uable to purchase weapon");
         return;
     }
-    char coin = coinOf(ch.selectedWeapon.currency);
+    char coin = coinOf(ch.work.selectedWeapon.currency);
     Purse purse = purseOf(ch);
-    if (!canAfford(purse, coin, ch.selectedWeapon.price)) {
+    if (!canAfford(purse, coin, ch.work.selectedWeapon.price)) {
         app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
         return;
     }
     app.ui.setEnable(weaponShopControls.buyButton, false);
-    WeaponSlot& slot = ch.weaponSlots[k];
-    static_cast<WeaponData&>(slot) = ch.selectedWeapon;
+    WeaponSlot& slot = ch.gear.weaponSlots[k];
+    static_cast<WeaponData&>(slot) = ch.work.selectedWeapon;
     slot.isUsed = 1;
     slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
-    ++ch.weaponsOwned;
+    ++ch.gear.weaponsOwned;
     appendPurchasedRow(app, k);
-    pay(purse, coin, ch.selectedWeapon.price);
+    pay(purse, coin, ch.work.selectedWeapon.price);
     storePurse(ch, purse);
     showWeaponMoney(app);
 }
@@ -286,7 +286,7 @@ void sellSelectedWeapon(App& app) {
     if (row == 0) return;
     removePurchasedRow(app, row);
     if (k == 0) return;
-    WeaponSlot& slot = ch.weaponSlots[k];
+    WeaponSlot& slot = ch.gear.weaponSlots[k];
     slot.name.clear();
     slot.damage.clear();
     slot.critical.clear();
@@ -295,49 +295,49 @@ void sellSelectedWeapon(App& app) {
     slot.isUsed = 0;
     slot.weaponNumber = 0;
     slot.meleeOrRanged = 0;
-    --ch.weaponsOwned;
+    --ch.gear.weaponsOwned;
     if (slot.hasFocus == 1) {
         slot.hasFocus = 0;
-        ++ch.focusApplications;
+        ++ch.feats.focusApplications;
     }
     if (slot.hasFinesse == 1) {
         slot.hasFinesse = 0;
-        ++ch.finesseApplications;
+        ++ch.feats.finesseApplications;
     }
-    if (slot.currency == kGoldCurrency) ch.goldPieces += slot.price;
-    if (slot.currency == kSilverCurrency) ch.silverPieces += slot.price;
+    if (slot.currency == kGoldCurrency) ch.gear.goldPieces += slot.price;
+    if (slot.currency == kSilverCurrency) ch.gear.silverPieces += slot.price;
     showWeaponMoney(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
 }
 
 // "Make Focus" and "Make Finesse": one procedure over the feat's counter and slot flag.
 struct WeaponFeat {
-    int CharacterState::*counter;
+    StateField<int> counter;
     int WeaponSlot::*flag;
     std::string_view countText;
     std::string_view noFeatText, noFeatTitle;
     std::string_view appliedText, appliedTitle;
 };
 
-constexpr WeaponFeat kFocus{&CharacterState::focusApplications, &WeaponSlot::hasFocus, weaponShopControls.weaponFocusesLeftText,
+constexpr WeaponFeat kFocus{stateField<&CharacterState::feats, &FeatRecord::focusApplications>, &WeaponSlot::hasFocus, weaponShopControls.weaponFocusesLeftText,
                             "You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
                             "Unable to apply focus", "This weapon is already selected as a focus.",
                             "Unable to add focus"};
-constexpr WeaponFeat kFinesse{&CharacterState::finesseApplications, &WeaponSlot::hasFinesse, weaponShopControls.weaponFinessesLeftText,
+constexpr WeaponFeat kFinesse{stateField<&CharacterState::feats, &FeatRecord::finesseApplications>, &WeaponSlot::hasFinesse, weaponShopControls.weaponFinessesLeftText,
                               "You have not selected the weapon finesse feat \nor have already allocated the feat on a "
                               "weapon.",
                               "Unable to apply finesse", "This weapon is already selected as a finesse.",
                               "Unable to add finesse"};
 
 void applyWeaponFeat(App& app, const WeaponFeat& feat) {
-    int& counter = app.ch.*feat.counter;
+    int& counter = app.ch->*feat.counter;
     if (counter < 1) {
         app.ui.messageBox(feat.noFeatText, feat.noFeatTitle);
         return;
     }
     int k = choosePurchasedRow(app);
     if (k == 0) return;
-    int& flag = app.ch.weaponSlots[k].*feat.flag;
+    int& flag = app.ch.gear.weaponSlots[k].*feat.flag;
     if (flag == 1) {
         app.ui.messageBox(feat.appliedText, feat.appliedTitle);
         return;
@@ -351,8 +351,8 @@ void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }
 void makeWeaponFinesse(App& app) { applyWeaponFeat(app, kFinesse); }
 
 void finishWeaponShop(App& app) {
-    for (WeaponSlot& slot : app.ch.weaponSlots) storeTotals(app, slot);
-    app.ch.stepFourDone = 1;
+    for (WeaponSlot& slot : app.ch.gear.weaponSlots) storeTotals(app, slot);
+    app.ch.progress.stepFourDone = 1;
     app.ui.closeWindow("weaponShopWindow");
     app.ui.refreshWindow("purchaseMenuWindow");
 }
@@ -390,15 +390,15 @@ WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, 
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
-    ch.baseAttackBonus = startingBaseAttack(ch.classCode);
+    ch.combat.baseAttackBonus = startingBaseAttack(ch.classes.classCode);
     app.ui.openWindow("weaponShopWindow");
     showWeaponMoney(app);
-    if (ch.charactersBegun > 0) {
+    if (ch.progress.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
-        ch.purchasedWeaponRows.fill(0);
+        ch.gear.purchasedWeaponRows.fill(0);
         for (int k = 1; k <= kWeaponSlots; ++k)
-            if (ch.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
+            if (ch.gear.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
         for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText, weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,

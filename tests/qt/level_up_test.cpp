@@ -34,16 +34,16 @@ protected:
         app.ui.openWindow("mainWindow");
         // A finished Fighter 1 / Wizard 1.
         qelm::CharacterState& ch = app.ch;
-        ch.raceCode = 'h';
-        ch.classCode = 'f';
-        ch.className = "Fighter";
-        ch.secondClassName = "Wizard";
-        ch.secondClassLevel = 1;
-        ch.classCount = 2;
-        ch.characterLevel = 2;
-        ch.baseAttackBonuses = {1, 0, 0, 0};
-        ch.abilityTotals = {16, 13, 14, 10, 12, 8};
-        ch.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        ch.identity.raceCode = 'h';
+        ch.classes.classCode = 'f';
+        ch.classes.className = "Fighter";
+        ch.laterClasses.secondClassName = "Wizard";
+        ch.laterClasses.secondClassLevel = 1;
+        ch.classes.classCount = 2;
+        ch.classes.characterLevel = 2;
+        ch.combat.baseAttackBonuses = {1, 0, 0, 0};
+        ch.abilities.abilityTotals = {16, 13, 14, 10, 12, 8};
+        ch.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
     }
 
     void click(std::string_view name) {
@@ -77,12 +77,12 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     advanceByKeyboard(1);  // Fighter
     app.ui.openWindow("helpWindow");
     clickRow(qelm::helpWindowControls.topicList, 2);
-    ASSERT_EQ(app.ch.categoryRow, 2);
+    ASSERT_EQ(app.ch.work.categoryRow, 2);
     click(qelm::advanceClassKickerControls.continueButton);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app.ch.firstClassLevel, 2);
-    EXPECT_EQ(app.ch.secondClassLevel, 1);
-    EXPECT_EQ(app.ch.classCode, 'f');
+    EXPECT_EQ(app.ch.classes.firstClassLevel, 2);
+    EXPECT_EQ(app.ch.laterClasses.secondClassLevel, 1);
+    EXPECT_EQ(app.ch.classes.classCode, 'f');
     EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
     EXPECT_EQ(label(qelm::worksheetControls.attackBonus1Text), "2");
 }

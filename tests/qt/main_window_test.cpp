@@ -146,15 +146,15 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
 
 // Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.
 TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
-    app.ch.stepOneDone = 1;
+    app.ch.progress.stepOneDone = 1;
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepTwoButton)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
     EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
-    EXPECT_NE(app.ch.classCode, 'b');
+    EXPECT_NE(app.ch.classes.classCode, 'b');
     QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(0).center());
-    EXPECT_EQ(app.ch.classCode, 'b');
+    EXPECT_EQ(app.ch.classes.classCode, 'b');
 }
 
 // After New Character the windows shown again show nothing of the last character: Step One
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     EXPECT_EQ(races->currentText(), "Dwarf");
     EXPECT_EQ(label(qelm::tapestryControls.tapestryRacialAbility1Text), "Darkvision");
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::tapestryControls.finishedButton)), Qt::LeftButton);
-    EXPECT_EQ(app.ch.stepOneDone, 1);
+    EXPECT_EQ(app.ch.progress.stepOneDone, 1);
     // A weapon looked at in the shop.
     app.ui.openWindow("startingMoneyWindow");
     for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})

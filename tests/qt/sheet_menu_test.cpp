@@ -58,14 +58,14 @@ TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
     ASSERT_NE(name, nullptr);
     name->clear();
     QTest::keyClicks(name, "../a*b");
-    EXPECT_EQ(app.ch.characterName, "../a*b");
+    EXPECT_EQ(app.ch.identity.characterName, "../a*b");
     choose("Format Character Sheet");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Character Sheet Formatted!");
     const auto page1 = readFile(characters() / "___a_b1page1.txt");
     ASSERT_TRUE(page1);
     EXPECT_TRUE(page1->starts_with("NAME: ../a*b     RACE:"));
-    EXPECT_EQ(app.ch.characterName, "../a*b");
+    EXPECT_EQ(app.ch.identity.characterName, "../a*b");
     EXPECT_EQ(name->text(), "../a*b");
 }
 
@@ -79,7 +79,7 @@ TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
     const auto page2 = readFile(characters() / "Ann1page2.txt");
     ASSERT_TRUE(page1);
     ASSERT_TRUE(page2);
-    app.ch.goldPieces = 40;  // the print shows the character as it is now
+    app.ch.gear.goldPieces = 40;  // the print shows the character as it is now
 
     choose("Print Character Sheet");
     EXPECT_EQ(platform.jobsEnded, 1);

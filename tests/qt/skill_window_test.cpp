@@ -26,10 +26,10 @@ protected:
     SkillWindowWidgetTest() {
         app.ui.openWindow("mainWindow");
         // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
-        app.ch.classCode = 'f';
-        app.ch.className = "Fighter";
-        app.ch.raceCode = 'h';
-        app.ch.stepTwoDone = 1;
+        app.ch.classes.classCode = 'f';
+        app.ch.classes.className = "Fighter";
+        app.ch.identity.raceCode = 'h';
+        app.ch.progress.stepTwoDone = 1;
         app.ui.openWindow("skillWindow");
         qelm::prepareSkillWindow(app);
     }
@@ -60,7 +60,7 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Lower Skill Rank");
     EXPECT_EQ(first->text(), "1");
-    EXPECT_EQ(app.ch.skillSlots[1].points, 1);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].points, 1);
     EXPECT_EQ(pointsLeft(), "11");
 
     // Typing on goes on from the points shown.
@@ -73,7 +73,7 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     QLineEdit* free = edit(qelm::skillControls.skillSlot2PointsEdit);
     QTest::keyClicks(free, "5");
     EXPECT_EQ(free->text(), "0");
-    EXPECT_EQ(app.ch.skillSlots[2].points, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[2].points, 0);
     EXPECT_EQ(pointsLeft(), "1");
     EXPECT_EQ(platform.messages.size(), 1u);
 }

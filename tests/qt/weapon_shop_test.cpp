@@ -27,10 +27,10 @@ using qelm::qt::FrontEnd;
 class WeaponShopTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     WeaponShopTest() {
-        app.ch.classCode = 'r';
-        app.ch.goldPieces = 40;
-        app.ch.focusApplications = 1;
-        app.ch.abilityModifiers.str = 2;
+        app.ch.classes.classCode = 'r';
+        app.ch.gear.goldPieces = 40;
+        app.ch.feats.focusApplications = 1;
+        app.ch.abilities.abilityModifiers.str = 2;
         app.ui.openWindow("purchaseMenuWindow");
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("purchaseMenuWindow")));
         click(qelm::purchaseMenuControls.buyWeaponsButton);  // "Buy Weapons"
@@ -83,8 +83,8 @@ TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "Yes");
     EXPECT_EQ(label(qelm::weaponShopControls.weaponAttackBonusText), "4");
     EXPECT_EQ(label(qelm::weaponShopControls.weaponDamageBonusText), "3");
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
-    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, 0);
 }
 
 TEST_F(WeaponShopTest, ANinthWeaponIsRefusedWithAMessage) {

@@ -152,9 +152,9 @@ TEST(CharacterStateStart, ValuesByPath) {
     for (auto [path, expected] : cases) EXPECT_EQ(readField(ch, path).value_or("<no such field>"), expected) << path;
 
     EXPECT_EQ(languageCount(ch), 0);
-    EXPECT_TRUE(ch.featList.empty());
-    EXPECT_TRUE(ch.bardSpellsKnown.empty());
-    EXPECT_EQ(ch.selectedWeaponName.size(), 41u);
+    EXPECT_TRUE(ch.feats.featList.empty());
+    EXPECT_TRUE(ch.spells.bardSpellsKnown.empty());
+    EXPECT_EQ(ch.work.selectedWeaponName.size(), 41u);
     for (const char* bad : {"abilityTotals.intelligence", "skillSlots[45].name", "skillSlots[0].name",
                             "skillSlots.name", "nosuchfield", "characterLevel.x", "featList[1]"})
         EXPECT_FALSE(readField(ch, bad)) << bad;
@@ -162,12 +162,12 @@ TEST(CharacterStateStart, ValuesByPath) {
 
 TEST(CharacterStateStart, EverySlotStartsAlike) {
     CharacterState ch;
-    for (int k = 2; k <= 44; ++k) EXPECT_EQ(ch.skillSlots[k], ch.skillSlots[1]) << k;
-    for (int k = 2; k <= 10; ++k) EXPECT_EQ(ch.featSlots[k], ch.featSlots[1]) << k;
-    for (int k = 2; k <= 8; ++k) EXPECT_EQ(ch.weaponSlots[k], ch.weaponSlots[1]) << k;
-    for (int k = 2; k <= 8; ++k) EXPECT_EQ(ch.knownSpells[k], ch.knownSpells[1]) << k;
-    for (int k = 2; k <= 6; ++k) EXPECT_EQ(ch.armorSlots[k], ch.armorSlots[1]) << k;
-    for (int k = 2; k <= 51; ++k) EXPECT_EQ(ch.purchasedItems[k], ch.purchasedItems[1]) << k;
+    for (int k = 2; k <= 44; ++k) EXPECT_EQ(ch.skills.skillSlots[k], ch.skills.skillSlots[1]) << k;
+    for (int k = 2; k <= 10; ++k) EXPECT_EQ(ch.feats.featSlots[k], ch.feats.featSlots[1]) << k;
+    for (int k = 2; k <= 8; ++k) EXPECT_EQ(ch.gear.weaponSlots[k], ch.gear.weaponSlots[1]) << k;
+    for (int k = 2; k <= 8; ++k) EXPECT_EQ(ch.spells.knownSpells[k], ch.spells.knownSpells[1]) << k;
+    for (int k = 2; k <= 6; ++k) EXPECT_EQ(ch.gear.armorSlots[k], ch.gear.armorSlots[1]) << k;
+    for (int k = 2; k <= 51; ++k) EXPECT_EQ(ch.gear.purchasedItems[k], ch.gear.purchasedItems[1]) << k;
 }
 
 TEST(CharacterStateStart, ApplyStartValuesResetsStateAndBuildsTables) {
@@ -193,16 +193,16 @@ TEST(CharacterStateStart, AbilityRecordsByNumberInAbilityOrder) {
 TEST(CharacterStateStart, LanguageCount) {
     CharacterState ch;
     setLanguageCount(ch, 3);
-    EXPECT_EQ(ch.languagesKnown[1], "3");
+    EXPECT_EQ(ch.languages.languagesKnown[1], "3");
     EXPECT_EQ(languageCount(ch), 3);
 }
 
 TEST(WorkingFolder, RecordedOnceWhenNotYetRecorded) {
     CharacterState ch;
     recordStartDirectory(ch, "/home/player/qelm");
-    EXPECT_EQ(ch.startDirectory, "/home/player/qelm");
+    EXPECT_EQ(ch.progress.startDirectory, "/home/player/qelm");
     recordStartDirectory(ch, "/somewhere/else");
-    EXPECT_EQ(ch.startDirectory, "/home/player/qelm");
+    EXPECT_EQ(ch.progress.startDirectory, "/home/player/qelm");
 }
 
 // --- New Character ------------------------------------------------------------------------
@@ -279,58 +279,58 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     recordStartDirectory(ch, "/games/qelm");
 
     // Steps One and Two done, Step Three half done, a level-up tried, generator choices made.
-    ch.characterName = "Brannoc";
-    ch.raceCode = 'd';
-    ch.raceName = "Dwarf";
-    ch.classCode = 'c';
-    ch.className = "Cleric";
-    ch.classChosen = ch.alignmentChosen = 1;
-    ch.alignment = "Lawful Good";
-    ch.domainCode1 = 'w';
-    ch.domainCode2 = 'p';
-    ch.domain1Index = 21;
-    ch.stepOneDone = ch.stepTwoDone = 1;
-    ch.abilityTotals = {14, 10, 16, 12, 17, 8};
-    ch.abilityModifiers = {2, 0, 3, 1, 3, -1};
-    ch.scoresGenerated = 1;
-    ch.hitPoints = 11;
-    ch.dmRestrictions = {1, 50, 4, 1, 25, 65, 4, 18};
-    ch.skillSlots[1] = {1, "Heal", "Wis", 3, 1, 4, 4, 7, 0, 0, 4};
-    ch.skillSlots[2].lastEntry = 0;
-    ch.skillPointsLeft = 4;
-    ch.featSlots[1] = {"Simple Weapon Proficiency", 99};
-    ch.featsTaken = 1;
-    ch.featFlags[74] = 1;
-    ch.characterClassSkills = rules.classSkillFlags.cleric;
-    ch.combinedClassSkills = rules.classSkillFlags.cleric;
+    ch.identity.characterName = "Brannoc";
+    ch.identity.raceCode = 'd';
+    ch.identity.raceName = "Dwarf";
+    ch.classes.classCode = 'c';
+    ch.classes.className = "Cleric";
+    ch.work.classChosen = ch.work.alignmentChosen = 1;
+    ch.identity.alignment = "Lawful Good";
+    ch.classes.domainCode1 = 'w';
+    ch.classes.domainCode2 = 'p';
+    ch.work.domain1Index = 21;
+    ch.progress.stepOneDone = ch.progress.stepTwoDone = 1;
+    ch.abilities.abilityTotals = {14, 10, 16, 12, 17, 8};
+    ch.abilities.abilityModifiers = {2, 0, 3, 1, 3, -1};
+    ch.abilities.scoresGenerated = 1;
+    ch.combat.hitPoints = 11;
+    ch.progress.dmRestrictions = {1, 50, 4, 1, 25, 65, 4, 18};
+    ch.skills.skillSlots[1] = {1, "Heal", "Wis", 3, 1, 4, 4, 7, 0, 0, 4};
+    ch.skills.skillSlots[2].lastEntry = 0;
+    ch.skills.skillPointsLeft = 4;
+    ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
+    ch.feats.featsTaken = 1;
+    ch.feats.featFlags[74] = 1;
+    ch.skills.characterClassSkills = rules.classSkillFlags.cleric;
+    ch.skills.combinedClassSkills = rules.classSkillFlags.cleric;
     setLanguageCount(ch, 2);
-    ch.languagesKnown[2] = "Common";
-    ch.languagesKnown[3] = "Dwarven";
-    ch.goldPieces = 120;
-    ch.startingGoldRolled = ch.goldRollPressed = 1;
-    ch.weaponSlots[3].isUsed = 1;
-    ch.weaponSlots[3].name = "Warhammer";
-    ch.weaponsOwned = 1;
-    ch.armorSlots[1].name = "Chainmail";
-    ch.armorSlots[1].kind = 'a';
-    ch.armorOwned = 1;
-    ch.purchasedItems[1].name = "Bedroll";
-    ch.purchasedItems[1].isUsed = 1;
-    ch.itemPurchases = 1;
-    ch.knownSpells[1].name = "Daze";
-    ch.spellsTaken = 1;
-    ch.featList = {"Simple Weapon Proficiency"};
-    ch.categoryRow = 3;
-    ch.itemRow = 5;
-    ch.randomPauseIndex = 2;
-    ch.generatorClassIndex = 12;
-    ch.randomProfileWanted = 1;
-    ch.secondClassName = "Fighter";
-    ch.classCount = 2;
-    ch.characterLevel = 2;
-    ch.baseAttackBonuses = {1, 0, 0, 0};
-    ch.featsToAllocate = 1;
-    ch.printLineY = 560;
+    ch.languages.languagesKnown[2] = "Common";
+    ch.languages.languagesKnown[3] = "Dwarven";
+    ch.gear.goldPieces = 120;
+    ch.gear.startingGoldRolled = ch.gear.goldRollPressed = 1;
+    ch.gear.weaponSlots[3].isUsed = 1;
+    ch.gear.weaponSlots[3].name = "Warhammer";
+    ch.gear.weaponsOwned = 1;
+    ch.gear.armorSlots[1].name = "Chainmail";
+    ch.gear.armorSlots[1].kind = 'a';
+    ch.gear.armorOwned = 1;
+    ch.gear.purchasedItems[1].name = "Bedroll";
+    ch.gear.purchasedItems[1].isUsed = 1;
+    ch.gear.itemPurchases = 1;
+    ch.spells.knownSpells[1].name = "Daze";
+    ch.spells.spellsTaken = 1;
+    ch.feats.featList = {"Simple Weapon Proficiency"};
+    ch.work.categoryRow = 3;
+    ch.work.itemRow = 5;
+    ch.work.randomPauseIndex = 2;
+    ch.work.generatorClassIndex = 12;
+    ch.work.randomProfileWanted = 1;
+    ch.laterClasses.secondClassName = "Fighter";
+    ch.classes.classCount = 2;
+    ch.classes.characterLevel = 2;
+    ch.combat.baseAttackBonuses = {1, 0, 0, 0};
+    ch.laterClasses.featsToAllocate = 1;
+    ch.work.printLineY = 560;
     // Handlers change three tables during a run.
     rules.weaponProficiencyByClass.bard[66] = 1;
     rules.weaponProficiencyByClass.cleric[33] = 1;
@@ -341,61 +341,61 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     rebuildTablesForNewCharacter(rules);
 
     // Counted, recorded folder kept, the four values set.
-    EXPECT_EQ(ch.characterNumber, 2);
-    EXPECT_EQ(ch.charactersBegun, 1);
-    EXPECT_EQ(ch.startDirectory, "/games/qelm");
-    EXPECT_EQ(ch.dmRestrictions, (DmRestrictions{0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(ch.domainCode1, 'z');
-    EXPECT_EQ(ch.domainCode2, 'z');
+    EXPECT_EQ(ch.progress.characterNumber, 2);
+    EXPECT_EQ(ch.progress.charactersBegun, 1);
+    EXPECT_EQ(ch.progress.startDirectory, "/games/qelm");
+    EXPECT_EQ(ch.progress.dmRestrictions, (DmRestrictions{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ch.classes.domainCode1, 'z');
+    EXPECT_EQ(ch.classes.domainCode2, 'z');
     // The new character starts over.
-    EXPECT_EQ(ch.characterName, "              ");
-    EXPECT_EQ(ch.raceCode, 'z');
-    EXPECT_EQ(ch.classCode, 'z');
-    EXPECT_EQ(ch.className, "");
-    EXPECT_EQ(ch.characterLevel, 1);
-    EXPECT_EQ(ch.firstClassLevel, 1);
-    EXPECT_EQ(ch.classChosen, 0);
-    EXPECT_EQ(ch.alignmentChosen, 0);
-    EXPECT_EQ(ch.alignment, "            ");
-    EXPECT_EQ(ch.stepOneDone + ch.stepTwoDone + ch.stepThreeDone + ch.stepFourDone, 0);
-    EXPECT_EQ(ch.skillSlots[1].name, "     ");
-    EXPECT_EQ(ch.skillSlots[1].isUsed, 0);
-    EXPECT_EQ(ch.featSlots[1], FeatSlot{});
-    EXPECT_EQ(ch.featsTaken, 0);
-    EXPECT_EQ(ch.featFlags, (Table1<int, 115>{}));
-    EXPECT_EQ(ch.characterClassSkills, CharacterState{}.characterClassSkills);
-    EXPECT_EQ(ch.combinedClassSkills, CharacterState{}.combinedClassSkills);
+    EXPECT_EQ(ch.identity.characterName, "              ");
+    EXPECT_EQ(ch.identity.raceCode, 'z');
+    EXPECT_EQ(ch.classes.classCode, 'z');
+    EXPECT_EQ(ch.classes.className, "");
+    EXPECT_EQ(ch.classes.characterLevel, 1);
+    EXPECT_EQ(ch.classes.firstClassLevel, 1);
+    EXPECT_EQ(ch.work.classChosen, 0);
+    EXPECT_EQ(ch.work.alignmentChosen, 0);
+    EXPECT_EQ(ch.identity.alignment, "            ");
+    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
+    EXPECT_EQ(ch.skills.skillSlots[1].name, "     ");
+    EXPECT_EQ(ch.skills.skillSlots[1].isUsed, 0);
+    EXPECT_EQ(ch.feats.featSlots[1], FeatSlot{});
+    EXPECT_EQ(ch.feats.featsTaken, 0);
+    EXPECT_EQ(ch.feats.featFlags, (Table1<int, 115>{}));
+    EXPECT_EQ(ch.skills.characterClassSkills, CharacterState{}.skills.characterClassSkills);
+    EXPECT_EQ(ch.skills.combinedClassSkills, CharacterState{}.skills.combinedClassSkills);
     EXPECT_EQ(languageCount(ch), 0);
-    EXPECT_EQ(ch.languagesKnown, CharacterState{}.languagesKnown);
-    EXPECT_EQ(ch.goldPieces, 0);
-    EXPECT_EQ(ch.startingGoldRolled, 0);
-    EXPECT_EQ(ch.goldRollPressed, 0);
-    EXPECT_EQ(ch.weaponSlots[3], WeaponSlot{});
-    EXPECT_EQ(ch.weaponsOwned + ch.armorOwned + ch.itemPurchases + ch.spellsTaken, 0);
-    EXPECT_EQ(ch.armorSlots[1], ArmorSlot{});
-    EXPECT_EQ(ch.purchasedItems[1], PurchasedItem{});
-    EXPECT_EQ(ch.knownSpells[1], KnownSpell{});
-    EXPECT_TRUE(ch.featList.empty());
-    EXPECT_EQ(ch.categoryRow, 0);
-    EXPECT_EQ(ch.randomProfileWanted, 0);
+    EXPECT_EQ(ch.languages.languagesKnown, CharacterState{}.languages.languagesKnown);
+    EXPECT_EQ(ch.gear.goldPieces, 0);
+    EXPECT_EQ(ch.gear.startingGoldRolled, 0);
+    EXPECT_EQ(ch.gear.goldRollPressed, 0);
+    EXPECT_EQ(ch.gear.weaponSlots[3], WeaponSlot{});
+    EXPECT_EQ(ch.gear.weaponsOwned + ch.gear.armorOwned + ch.gear.itemPurchases + ch.spells.spellsTaken, 0);
+    EXPECT_EQ(ch.gear.armorSlots[1], ArmorSlot{});
+    EXPECT_EQ(ch.gear.purchasedItems[1], PurchasedItem{});
+    EXPECT_EQ(ch.spells.knownSpells[1], KnownSpell{});
+    EXPECT_TRUE(ch.feats.featList.empty());
+    EXPECT_EQ(ch.work.categoryRow, 0);
+    EXPECT_EQ(ch.work.randomProfileWanted, 0);
     // Nothing of the level-up: one class, no attack values, no feats waiting.
-    EXPECT_EQ(ch.secondClassName, "");
-    EXPECT_EQ(ch.classCount, 1);
-    EXPECT_EQ(ch.baseAttackBonuses, (Table1<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(ch.featsToAllocate, 0);
+    EXPECT_EQ(ch.laterClasses.secondClassName, "");
+    EXPECT_EQ(ch.classes.classCount, 1);
+    EXPECT_EQ(ch.combat.baseAttackBonuses, (Table1<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(ch.laterClasses.featsToAllocate, 0);
     // What the next character inherits.
-    EXPECT_EQ(ch.abilityTotals, previous.abilityTotals);
-    EXPECT_EQ(ch.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
-    EXPECT_EQ(ch.scoresGenerated, 1);
-    EXPECT_EQ(ch.hitPoints, 11);
-    EXPECT_EQ(ch.domain1Index, 21);
-    EXPECT_EQ(ch.skillSlots[1].lastEntry, 4);
-    EXPECT_EQ(ch.skillSlots[2].lastEntry, 0);
-    EXPECT_EQ(ch.skillPointsLeft, 4);
-    EXPECT_EQ(ch.itemRow, 5);
-    EXPECT_EQ(ch.randomPauseIndex, 2);
-    EXPECT_EQ(ch.generatorClassIndex, 12);
-    EXPECT_EQ(ch.printLineY, 560);
+    EXPECT_EQ(ch.abilities.abilityTotals, previous.abilities.abilityTotals);
+    EXPECT_EQ(ch.abilities.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
+    EXPECT_EQ(ch.abilities.scoresGenerated, 1);
+    EXPECT_EQ(ch.combat.hitPoints, 11);
+    EXPECT_EQ(ch.work.domain1Index, 21);
+    EXPECT_EQ(ch.skills.skillSlots[1].lastEntry, 4);
+    EXPECT_EQ(ch.skills.skillSlots[2].lastEntry, 0);
+    EXPECT_EQ(ch.skills.skillPointsLeft, 4);
+    EXPECT_EQ(ch.work.itemRow, 5);
+    EXPECT_EQ(ch.work.randomPauseIndex, 2);
+    EXPECT_EQ(ch.work.generatorClassIndex, 12);
+    EXPECT_EQ(ch.work.printLineY, 560);
 
     // The tables handlers change are back, weapon 52 now named as the shop sells it.
     RulesTables fresh;
@@ -417,21 +417,21 @@ TEST(NewCharacter, TwiceInARowDiffersOnlyInTheCounters) {
     resetForNewCharacter(once);
     resetForNewCharacter(twice);
     resetForNewCharacter(twice);
-    EXPECT_EQ(twice.characterNumber, once.characterNumber + 1);
-    EXPECT_EQ(twice.charactersBegun, once.charactersBegun + 1);
-    twice.characterNumber = once.characterNumber;
-    twice.charactersBegun = once.charactersBegun;
+    EXPECT_EQ(twice.progress.characterNumber, once.progress.characterNumber + 1);
+    EXPECT_EQ(twice.progress.charactersBegun, once.progress.charactersBegun + 1);
+    twice.progress.characterNumber = once.progress.characterNumber;
+    twice.progress.charactersBegun = once.progress.charactersBegun;
     EXPECT_EQ(twice, once);
 }
 
 TEST(NewCharacter, BeforeAnyCharacterWasBegun) {
     CharacterState ch;
     resetForNewCharacter(ch);
-    EXPECT_EQ(ch.charactersBegun, 1);
-    EXPECT_EQ(ch.characterNumber, 2);
-    EXPECT_EQ(ch.dmRestrictions.maxRanksPerSkill, 0);
-    EXPECT_EQ(ch.domainCode2, 'z');
-    EXPECT_EQ(ch.abilityModifiers.int_, 0);
+    EXPECT_EQ(ch.progress.charactersBegun, 1);
+    EXPECT_EQ(ch.progress.characterNumber, 2);
+    EXPECT_EQ(ch.progress.dmRestrictions.maxRanksPerSkill, 0);
+    EXPECT_EQ(ch.classes.domainCode2, 'z');
+    EXPECT_EQ(ch.abilities.abilityModifiers.int_, 0);
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ public:
     // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
     void scores(const std::array<int, 6>& totals) {
         for (int k = 1; k <= 6; ++k) {
-            app.ch.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
-            app.ch.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
+            app.ch.abilities.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
+            app.ch.abilities.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
         }
-        app.ch.scoresGenerated = 1;
+        app.ch.abilities.scoresGenerated = 1;
     }
 
     void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
@@ -115,15 +115,15 @@ struct ClassStepTwo : ::testing::Test, Bench {};
 TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     tab('b');
     tab('w');
-    EXPECT_EQ(app.ch.classCode, 'w');
-    EXPECT_EQ(app.ch.className, "Wizard");
-    EXPECT_EQ(app.ch.classChosen, 1);
+    EXPECT_EQ(app.ch.classes.classCode, 'w');
+    EXPECT_EQ(app.ch.classes.className, "Wizard");
+    EXPECT_EQ(app.ch.work.classChosen, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
 }
 
 TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
-    app.ch.raceCode = 'h';
+    app.ch.identity.raceCode = 'h';
     scores({16, 10, 11, 10, 16, 9});
     tab('b');
     tab('c');
@@ -140,10 +140,10 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
 
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
     tab('p');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.alignmentChosen, 0);
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.work.alignmentChosen, 0);
     tab('f');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
 
 TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
@@ -152,11 +152,11 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 1), "Improved Grapple");
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 2), "Stunning Fist");
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
-    EXPECT_EQ(app.ch.monkBonusFeat, 2);
+    EXPECT_EQ(app.ch.classes.monkBonusFeat, 2);
     tab('m');
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.monkBonusFeatList), 0);
-    EXPECT_EQ(app.ch.monkBonusFeat, 0);
+    EXPECT_EQ(app.ch.classes.monkBonusFeat, 0);
 }
 
 // --- class options ----------------------------------------------------------------------------
@@ -164,33 +164,33 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
 TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
-    EXPECT_EQ(app.ch.alignment, "Chaotic Neutral");
-    EXPECT_EQ(app.ch.alignmentRow, 4);
-    EXPECT_EQ(app.ch.alignmentChosen, 1);
+    EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
+    EXPECT_EQ(app.ch.work.alignmentRow, 4);
+    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
     tab('p');
-    EXPECT_EQ(app.ch.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.alignmentChosen, 1);
+    EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
+    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
-    EXPECT_EQ(app.ch.domain1Index, 21);
-    EXPECT_EQ(app.ch.domainCode1, 'w');
-    EXPECT_EQ(app.ch.domainName1, "War");
-    EXPECT_EQ(app.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.ch.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.classOption2Chosen, 0);
+    EXPECT_EQ(app.ch.work.domain1Index, 21);
+    EXPECT_EQ(app.ch.classes.domainCode1, 'w');
+    EXPECT_EQ(app.ch.classes.domainName1, "War");
+    EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
+    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 0);
     chooseText(qelm::classTabsControls.domain2List, "Water");
-    EXPECT_EQ(app.ch.domain2Index, 22);
-    EXPECT_EQ(app.ch.domainCode2, 'v');
-    EXPECT_EQ(app.ch.domainName2, "Water");
-    EXPECT_EQ(app.ch.domainPowers[2],
+    EXPECT_EQ(app.ch.work.domain2Index, 22);
+    EXPECT_EQ(app.ch.classes.domainCode2, 'v');
+    EXPECT_EQ(app.ch.classes.domainName2, "Water");
+    EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.ch.classOption2Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
     chooseText(qelm::classTabsControls.domain2List, "Trickery");
-    EXPECT_EQ(app.ch.domainCode2, 't');
+    EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
 
 TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
@@ -222,14 +222,14 @@ TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     tab('c');
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.deityNameEdit, "Veyra the Bright"));
-    EXPECT_EQ(app.ch.deityName, "Veyra the Bright");
+    EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
     tab('r');
     click(qelm::classTabsControls.favoredEnemyEdit);
-    EXPECT_EQ(app.ch.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.classOption2Chosen, 1);
-    EXPECT_EQ(app.ch.favoredEnemy, " ");
+    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
-    EXPECT_EQ(app.ch.favoredEnemy, "Orcs");
+    EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
 }
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
@@ -240,7 +240,7 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
-    EXPECT_EQ(app.ch.knownEntryRow, 9);
+    EXPECT_EQ(app.ch.work.knownEntryRow, 9);
     choose(qelm::classTabsControls.bardBonusWeaponList, 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
@@ -255,7 +255,7 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     for (std::string_view list : {qelm::classTabsControls.specializationList, qelm::classTabsControls.opposition1List, qelm::classTabsControls.opposition2List}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
     click(qelm::classTabsControls.specializeButton);
-    EXPECT_EQ(app.ch.isSpecialistWizard, 1);
+    EXPECT_EQ(app.ch.classes.isSpecialistWizard, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "Yes");
     ASSERT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.specializationList, 3), "Divination");
@@ -269,20 +269,20 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
     chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
     chooseText(qelm::classTabsControls.specializationList, "Enchantment");
-    EXPECT_EQ(app.ch.opposition1Index, 3);
-    EXPECT_EQ(app.ch.opposition2Index, 6);
-    EXPECT_EQ(app.ch.specializationIndex, 4);
+    EXPECT_EQ(app.ch.work.opposition1Index, 3);
+    EXPECT_EQ(app.ch.work.opposition2Index, 6);
+    EXPECT_EQ(app.ch.work.specializationIndex, 4);
     click(qelm::classTabsControls.unspecializeButton);
-    EXPECT_EQ(app.ch.isSpecialistWizard, 0);
+    EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
-    EXPECT_EQ(app.ch.opposition1Index, 3);
-    EXPECT_EQ(app.ch.specializationIndex, 4);
+    EXPECT_EQ(app.ch.work.opposition1Index, 3);
+    EXPECT_EQ(app.ch.work.specializationIndex, 4);
     // A second Specialize refills the lists; the rows stored stay.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.ch.opposition2Index, 6);
+    EXPECT_EQ(app.ch.work.opposition2Index, 6);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------
@@ -300,7 +300,7 @@ public:
         c.setup(*this);
         auto refusal = finish();
         EXPECT_EQ(refusal, c.expected) << c.what << ": got " << (refusal ? refusal->text : "success");
-        EXPECT_EQ(app.ch.stepTwoDone, c.expected ? 0 : 1) << c.what;
+        EXPECT_EQ(app.ch.progress.stepTwoDone, c.expected ? 0 : 1) << c.what;
         EXPECT_EQ(app.ui.isOpen("abilityClassWindow"), c.expected.has_value()) << c.what;
     }
     void fine() { scores({12, 12, 12, 12, 12, 12}); }
@@ -334,7 +334,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"no class chosen", [](FinishBench& t) { t.fine(); }, rf::kIncomplete},
         {"a barbarian with no alignment", [](FinishBench& t) {
              t.fine();
-             t.app.ch.stepTwoDone = 1;
+             t.app.ch.progress.stepTwoDone = 1;
              t.tab('b');
          }, rf::kIncomplete},
         {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
@@ -359,7 +359,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              t.fine();
              t.tab('c');
              t.choose(qelm::classTabsControls.clericAlignmentList, 1);
-             t.app.ch.domainCode1 = t.app.ch.domainCode2 = 'z';
+             t.app.ch.classes.domainCode1 = t.app.ch.classes.domainCode2 = 'z';
          }, rf::kIncomplete},
         {"a cleric with one domain", [](FinishBench& t) {
              t.fine();
@@ -417,12 +417,12 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a class chosen before New Character", [](FinishBench& t) {
              t.fine();
              t.readyClass('f');
-             t.app.ch.classCode = 'z';
+             t.app.ch.classes.classCode = 'z';
          }, rf::kNoClass},
         {"no class and no alignment list used after a paladin", [](FinishBench& t) {
              t.fine();
              t.tab('p');
-             t.app.ch.classCode = 'z';
+             t.app.ch.classes.classCode = 'z';
          }, rf::kIncomplete},
         {"a paladin who never saw an alignment list", [](FinishBench& t) {
              t.fine();
@@ -447,12 +447,12 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     fine();
     tab('b');
     ASSERT_EQ(finish(), rf::kIncomplete);
-    EXPECT_EQ(app.ch.featsTaken, 0);
-    EXPECT_EQ(app.ch.featSlots[1].code, 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 0);
+    EXPECT_EQ(app.ch.feats.featSlots[1].code, 0);
     choose(qelm::classTabsControls.barbarianAlignmentList, 1);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_TRUE(app.ui.isOpen("mainWindow"));
-    EXPECT_EQ(app.ch.featsTaken, 5);
+    EXPECT_EQ(app.ch.feats.featsTaken, 5);
 }
 
 TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
@@ -460,9 +460,9 @@ TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
     readyClass('w');
     specialist("Enchantment", "Evocation", "Divination");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.oppositionSchool1, "Enchantment");
-    EXPECT_EQ(app.ch.oppositionSchool2, "Evocation");
-    EXPECT_EQ(app.ch.specializationSchool, "Divination");
+    EXPECT_EQ(app.ch.classes.oppositionSchool1, "Enchantment");
+    EXPECT_EQ(app.ch.classes.oppositionSchool2, "Evocation");
+    EXPECT_EQ(app.ch.classes.specializationSchool, "Divination");
 }
 
 // --- level-one class data ------------------------------------------------------------------
@@ -522,35 +522,35 @@ class LevelOneBench : public FinishBench {
 public:
     void check(const LevelOne& e) {
         const std::string who = std::string(qelm::findClass(e.classCode)->name);
-        app.ch.raceCode = 'o';
+        app.ch.identity.raceCode = 'o';
         scores({13, 12, 14, 10, 10, 10});
         readyClass(e.classCode);
         ASSERT_EQ(finish(), std::nullopt) << who;
         const qelm::CharacterState& ch = app.ch;
-        EXPECT_EQ(ch.className, who);
-        EXPECT_EQ(ch.hitPoints, e.hitPoints) << who;
-        EXPECT_EQ(ch.initiative, 1) << who;
-        EXPECT_EQ(ch.baseAttackBonus, e.baseAttack) << who;
-        EXPECT_EQ(ch.canTurnUndead, e.turnsUndead) << who;
+        EXPECT_EQ(ch.classes.className, who);
+        EXPECT_EQ(ch.combat.hitPoints, e.hitPoints) << who;
+        EXPECT_EQ(ch.combat.initiative, 1) << who;
+        EXPECT_EQ(ch.combat.baseAttackBonus, e.baseAttack) << who;
+        EXPECT_EQ(ch.classes.canTurnUndead, e.turnsUndead) << who;
         std::vector<std::string> slots;
         for (int k = 1; k <= 10; ++k)
-            if (ch.featSlots[k].code != 0) slots.push_back(ch.featSlots[k].name + "/" + std::to_string(ch.featSlots[k].code));
+            if (ch.feats.featSlots[k].code != 0) slots.push_back(ch.feats.featSlots[k].name + "/" + std::to_string(ch.feats.featSlots[k].code));
         EXPECT_EQ(slots, e.slots) << who;
-        EXPECT_EQ(ch.featsTaken, static_cast<int>(e.slots.size())) << who;
-        EXPECT_EQ(ch.featsToChoose, e.featsToChoose) << who;
-        EXPECT_EQ(ch.featsAllowed, e.featsToChoose + ch.featsTaken) << who;
+        EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
+        EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
+        EXPECT_EQ(ch.feats.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
         std::set<int> flags;
         for (int k = 1; k <= 115; ++k)
-            if (ch.featFlags[k] != 0) flags.insert(k);
+            if (ch.feats.featFlags[k] != 0) flags.insert(k);
         EXPECT_EQ(flags, e.featFlags) << who;
         std::string armour;
-        for (int k = 1; k <= 18; ++k) armour += ch.armorProficiencyFlags[k] ? '1' : '0';
+        for (int k = 1; k <= 18; ++k) armour += ch.gear.armorProficiencyFlags[k] ? '1' : '0';
         EXPECT_EQ(armour, e.armour) << who;
-        EXPECT_EQ(std::count(ch.characterClassSkills.begin(), ch.characterClassSkills.end(), 1), e.classSkills) << who;
-        EXPECT_EQ(ch.combinedClassSkills, ch.characterClassSkills) << who;
-        EXPECT_EQ(std::count(ch.weaponFocusFlags.begin(), ch.weaponFocusFlags.end(), 1), 0) << who;
-        EXPECT_EQ(ch.armorClass, 0);
-        EXPECT_EQ(ch.spellsLeftLevel0 + ch.spellsLeftLevel1 + ch.intSpellBonus, 0);
+        EXPECT_EQ(std::count(ch.skills.characterClassSkills.begin(), ch.skills.characterClassSkills.end(), 1), e.classSkills) << who;
+        EXPECT_EQ(ch.skills.combinedClassSkills, ch.skills.characterClassSkills) << who;
+        EXPECT_EQ(std::count(ch.feats.weaponFocusFlags.begin(), ch.feats.weaponFocusFlags.end(), 1), 0) << who;
+        EXPECT_EQ(ch.combat.armorClass, 0);
+        EXPECT_EQ(ch.spells.spellsLeftLevel0 + ch.spells.spellsLeftLevel1 + ch.spells.intSpellBonus, 0);
     }
 };
 
@@ -564,23 +564,23 @@ TEST_F(LevelOneTests, EveryClassOfAHalfOrc) {
 }
 
 TEST_F(LevelOneTests, WorkedExampleAndHumanFighter) {
-    app.ch.raceCode = 'h';
+    app.ch.identity.raceCode = 'h';
     scores({13, 12, 14, 10, 10, 10});
     readyClass('f');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featsToChoose, 3);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(app.ch.featsAllowed, 10);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 3);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 10);
 }
 
 TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
-    app.ch.raceCode = 'e';
+    app.ch.identity.raceCode = 'e';
     scores({10, 10, 3, 10, 10, 10});  // Constitution modifier -4
     readyClass('s');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.hitPoints, 1);
-    EXPECT_EQ(app.ch.featsToChoose, 1);
-    EXPECT_EQ(app.ch.featsAllowed, 2);
+    EXPECT_EQ(app.ch.combat.hitPoints, 1);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 1);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 2);
 }
 
 TEST_F(LevelOneTests, StunningFistMonk) {
@@ -588,32 +588,32 @@ TEST_F(LevelOneTests, StunningFistMonk) {
     readyClass('m');
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[2].name, "Stunning Fist");
-    EXPECT_EQ(app.ch.featSlots[2].code, 99);
-    EXPECT_EQ(app.ch.featFlags[38], 1);
-    EXPECT_EQ(app.ch.featFlags[35], 0);
+    EXPECT_EQ(app.ch.feats.featSlots[2].name, "Stunning Fist");
+    EXPECT_EQ(app.ch.feats.featSlots[2].code, 99);
+    EXPECT_EQ(app.ch.feats.featFlags[38], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[35], 0);
 }
 
 TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
-    app.ch.raceCode = 'd';
+    app.ch.identity.raceCode = 'd';
     scores({12, 12, 12, 12, 14, 12});
     readyClass('c');
     chooseText(qelm::classTabsControls.domain2List, "War");
     chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[6].name, "Martial Weapon Proficiency");
-    EXPECT_EQ(app.ch.featSlots[6].code, 22);
-    EXPECT_EQ(app.ch.featSlots[7].name, "Weapon Focus");
-    EXPECT_EQ(app.ch.featSlots[7].code, 46);
-    EXPECT_EQ(app.ch.featSlots[8].code, 0);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(app.ch.featsToChoose, 2);
-    EXPECT_EQ(app.ch.featsAllowed, 9);
-    EXPECT_EQ(app.ch.featFlags[44], 1);
-    EXPECT_EQ(app.ch.featFlags[89], 1);
-    EXPECT_EQ(app.ch.weaponFocusFlags[28], 1);
+    EXPECT_EQ(app.ch.feats.featSlots[6].name, "Martial Weapon Proficiency");
+    EXPECT_EQ(app.ch.feats.featSlots[6].code, 22);
+    EXPECT_EQ(app.ch.feats.featSlots[7].name, "Weapon Focus");
+    EXPECT_EQ(app.ch.feats.featSlots[7].code, 46);
+    EXPECT_EQ(app.ch.feats.featSlots[8].code, 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(app.ch.feats.featsToChoose, 2);
+    EXPECT_EQ(app.ch.feats.featsAllowed, 9);
+    EXPECT_EQ(app.ch.feats.featFlags[44], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[89], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.cleric[28], 1);
-    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 1);
+    EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
 }
 
 TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
@@ -621,8 +621,8 @@ TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     readyClass('c');
     chooseText(qelm::classTabsControls.domain1List, "War");
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featsTaken, 7);
-    EXPECT_EQ(std::count(app.ch.weaponFocusFlags.begin(), app.ch.weaponFocusFlags.end(), 1), 0);
+    EXPECT_EQ(app.ch.feats.featsTaken, 7);
+    EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 0);
     const auto& cleric = app.rules.weaponProficiencyByClass.cleric;
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
@@ -650,11 +650,11 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
         t.chooseText(qelm::classTabsControls.domain2List, c.domain);
         if (c.deityWeapon) t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
-        if (c.focusFromFeatsWindow) t.app.ch.featSlots[t.app.ch.featsTaken + 1] = {"Weapon Focus", 46};
+        if (c.focusFromFeatsWindow) t.app.ch.feats.featSlots[t.app.ch.feats.featsTaken + 1] = {"Weapon Focus", 46};
         t.app.ui.openWindow("startingMoneyWindow");
         t.click(qelm::startingMoneyControls.rollButton);
         t.click(qelm::startingMoneyControls.finishedButton);
-        EXPECT_EQ(t.app.ch.focusApplications, c.focuses) << c.what;
+        EXPECT_EQ(t.app.ch.feats.focusApplications, c.focuses) << c.what;
         EXPECT_TRUE(t.app.ui.isOpen("purchaseMenuWindow")) << c.what;
     }
 }
@@ -676,19 +676,19 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Greataxe");
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
-        EXPECT_EQ(t.app.ch.weaponFocusFlags[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
         EXPECT_EQ(t.app.rules.weaponProficiencyByClass.cleric[37], 0) << c.what;
-        EXPECT_EQ(t.app.ch.featFlags[89], 0) << c.what;
+        EXPECT_EQ(t.app.ch.feats.featFlags[89], 0) << c.what;
     }
 }
 
 TEST_F(LevelOneTests, SlotsAboveTheAutomaticFeatsAreUntouched) {
-    app.ch.featSlots[9] = {"Alertness", 1};
+    app.ch.feats.featSlots[9] = {"Alertness", 1};
     scores({12, 12, 12, 12, 12, 12});
     readyClass('g');
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.featSlots[3].name, " ");
-    EXPECT_EQ(app.ch.featSlots[9].name, "Alertness");
+    EXPECT_EQ(app.ch.feats.featSlots[3].name, " ");
+    EXPECT_EQ(app.ch.feats.featSlots[9].name, "Alertness");
 }
 
 // --- wiring ------------------------------------------------------------------------------------

@@ -190,15 +190,15 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
     for (const Dealt& c : cases) {
         Generation g;
         g.setClass(c.classCode);
-        g.ch.generatorClassIndex = classRowNumber(c.classCode);
-        g.ch.generatorLogicIndex = 1;
+        g.ch.work.generatorClassIndex = classRowNumber(c.classCode);
+        g.ch.work.generatorLogicIndex = 1;
         ScriptedDice dice(script({1}));
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp()) << c.classCode;
-        EXPECT_EQ(g.ch.baseScores, c.base) << c.classCode;
-        EXPECT_EQ(g.ch.abilityTotals, c.base) << c.classCode;
-        EXPECT_EQ(g.ch.raceName, "Human");
+        EXPECT_EQ(g.ch.abilities.baseScores, c.base) << c.classCode;
+        EXPECT_EQ(g.ch.abilities.abilityTotals, c.base) << c.classCode;
+        EXPECT_EQ(g.ch.identity.raceName, "Human");
         // 18 pauses after the dice, one of base 1, two before the race (three for a
         // barbarian or bard), all stirring.
         const std::size_t racePauses = (c.classCode == 'b' || c.classCode == 'a') ? 3 : 2;
@@ -230,23 +230,23 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
     };
     for (const RaceCase& c : cases) {
         Generation g;
-        g.ch.generatorLogicIndex = 2;
-        g.ch.generatorClassIndex = 0;
+        g.ch.work.generatorLogicIndex = 2;
+        g.ch.work.generatorClassIndex = 0;
         ScriptedDice dice(script({6, c.draw}));  // a Monk, then the race
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp());
-        EXPECT_EQ(g.ch.classCode, 'm');
-        EXPECT_EQ(g.ch.className, "Monk");
-        EXPECT_EQ(g.ch.raceCode, c.code);
-        EXPECT_EQ(g.ch.raceName, c.name);
-        EXPECT_EQ(g.ch.baseScores, (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
-        EXPECT_EQ(g.ch.abilityTotals, c.totals) << c.name;
-        for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.ch.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
+        EXPECT_EQ(g.ch.classes.classCode, 'm');
+        EXPECT_EQ(g.ch.classes.className, "Monk");
+        EXPECT_EQ(g.ch.identity.raceCode, c.code);
+        EXPECT_EQ(g.ch.identity.raceName, c.name);
+        EXPECT_EQ(g.ch.abilities.baseScores, (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
+        EXPECT_EQ(g.ch.abilities.abilityTotals, c.totals) << c.name;
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.ch.abilities.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
         // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
-        EXPECT_EQ(g.ch.scratchTotal, c.totals.cha);
-        EXPECT_EQ(g.ch.scratchModifier, abilityModifier(c.totals.cha));
-        EXPECT_EQ(g.ch.abilityCounter, 0);
+        EXPECT_EQ(g.ch.work.scratchTotal, c.totals.cha);
+        EXPECT_EQ(g.ch.work.scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.ch.work.abilityCounter, 0);
     }
 }
 
@@ -255,21 +255,21 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
         for (int reroll : {0, 1}) {
             Generation g;
-            g.ch.generatorLogicIndex = 2;
-            g.ch.rerollLowTotals = reroll;
+            g.ch.work.generatorLogicIndex = 2;
+            g.ch.work.rerollLowTotals = reroll;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
             int total = 0;
             for (int k = 1; k <= 6; ++k) {
-                const int base = g.ch.baseScores[k];
+                const int base = g.ch.abilities.baseScores[k];
                 total += base;
                 EXPECT_GE(base, 3);
                 EXPECT_LE(base, 18);
-                EXPECT_GE(g.ch.abilityTotals[k], 1);
-                EXPECT_LE(g.ch.abilityTotals[k], 20);
-                EXPECT_GE(g.ch.abilityModifiers[k], -5);
-                EXPECT_LE(g.ch.abilityModifiers[k], 5);
+                EXPECT_GE(g.ch.abilities.abilityTotals[k], 1);
+                EXPECT_LE(g.ch.abilities.abilityTotals[k], 20);
+                EXPECT_GE(g.ch.abilities.abilityModifiers[k], -5);
+                EXPECT_LE(g.ch.abilities.abilityModifiers[k], 5);
             }
             if (reroll == 1) {
                 EXPECT_GE(total, 72) << seed;
@@ -291,13 +291,13 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
             g.setClass(code);
-            g.ch.generatorClassIndex = classRowNumber(code);
-            g.ch.generatorLogicIndex = 1;
+            g.ch.work.generatorClassIndex = classRowNumber(code);
+            g.ch.work.generatorLogicIndex = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
-            EXPECT_EQ(g.ch.classCode, code) << "a specified class stays";
-            drawn.insert(g.ch.raceCode);
+            EXPECT_EQ(g.ch.classes.classCode, code) << "a specified class stays";
+            drawn.insert(g.ch.identity.raceCode);
         }
         EXPECT_EQ(std::string(drawn.begin(), drawn.end()), expected) << code;
     }
@@ -308,19 +308,19 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Generation g;
         g.setClass('f');  // a class stored earlier
-        g.ch.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
-        g.ch.generatorLogicIndex = 1;
+        g.ch.work.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
+        g.ch.work.generatorLogicIndex = 1;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
-        classes.insert(g.ch.classCode);
-        const int row = classRowNumber(g.ch.classCode);
+        classes.insert(g.ch.classes.classCode);
+        const int row = classRowNumber(g.ch.classes.classCode);
         ASSERT_NE(row, 0);
-        EXPECT_EQ(g.ch.className, kClassNamesInRowOrder[row - 1]);
-        if (g.ch.classCode == 'w') {
+        EXPECT_EQ(g.ch.classes.className, kClassNamesInRowOrder[row - 1]);
+        if (g.ch.classes.classCode == 'w') {
             for (int k = 1; k <= 6; ++k) {
-                EXPECT_LE(g.ch.baseScores[k], g.ch.baseScores.int_);
-                EXPECT_GE(g.ch.baseScores[k], g.ch.baseScores.cha);
+                EXPECT_LE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.int_);
+                EXPECT_GE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.cha);
             }
         }
     }

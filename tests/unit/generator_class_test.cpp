@@ -41,19 +41,19 @@ TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass)
             for (std::uint64_t seed = 1; seed <= 20; ++seed) {
                 Generation g;
                 g.setClass(c.classCode);
-                g.ch.raceCode = c.race;
-                g.ch.abilityModifiers.int_ = c.intModifier;
-                g.ch.abilityModifiers.con = con;
+                g.ch.identity.raceCode = c.race;
+                g.ch.abilities.abilityModifiers.int_ = c.intModifier;
+                g.ch.abilities.abilityModifiers.con = con;
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 generateClassBasics(run);
-                EXPECT_EQ(g.ch.fortitudeSave, c.fortitude) << c.classCode;
-                EXPECT_EQ(g.ch.reflexSave, c.reflex) << c.classCode;
-                EXPECT_EQ(g.ch.willSave, c.will) << c.classCode;
-                EXPECT_EQ(g.ch.baseAttackBonus, c.baseAttack) << c.classCode;
+                EXPECT_EQ(g.ch.combat.fortitudeSave, c.fortitude) << c.classCode;
+                EXPECT_EQ(g.ch.combat.reflexSave, c.reflex) << c.classCode;
+                EXPECT_EQ(g.ch.combat.willSave, c.will) << c.classCode;
+                EXPECT_EQ(g.ch.combat.baseAttackBonus, c.baseAttack) << c.classCode;
                 EXPECT_EQ(run.skillPoints, c.skillPoints) << c.classCode;
-                EXPECT_GE(g.ch.hitPoints, 1) << c.classCode;
-                EXPECT_LE(g.ch.hitPoints, std::max(1, c.hitDie + con)) << c.classCode;
+                EXPECT_GE(g.ch.combat.hitPoints, 1) << c.classCode;
+                EXPECT_LE(g.ch.combat.hitPoints, std::max(1, c.hitDie + con)) << c.classCode;
             }
         }
     }
@@ -77,11 +77,11 @@ TEST(GeneratorClassBasics, EachClassDrawsFromItsOwnAlignments) {
         for (std::uint64_t seed = 1; seed <= 150; ++seed) {
             Generation g;
             g.setClass(code);
-            g.ch.raceCode = 'h';
+            g.ch.identity.raceCode = 'h';
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateClassBasics(run);
-            drawn.insert(g.ch.alignment);
+            drawn.insert(g.ch.identity.alignment);
         }
         EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.end()), expected) << code;
     }
@@ -93,7 +93,7 @@ TEST(GeneratorClassBasics, PausesBeforeHitPointsAndAlignmentByClass) {
     for (const auto& [code, bases] : cases) {
         Generation g;
         g.setClass(code);
-        g.ch.raceCode = 'e';
+        g.ch.identity.raceCode = 'e';
         ScriptedDice dice(code == 'p' ? std::vector<int>{3} : std::vector<int>{3, 2});
         auto run = g.run(dice);
         generateClassBasics(run);
@@ -129,27 +129,27 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
     for (const DomainCase& c : cases) {
         Generation g;
         g.setClass('c');
-        g.ch.raceCode = 'd';
+        g.ch.identity.raceCode = 'd';
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        EXPECT_EQ(g.ch.domain1Index, c.domain1) << c.what;
-        EXPECT_EQ(g.ch.domain2Index, c.domain2) << c.what;
-        EXPECT_EQ(g.ch.domainCode1, c.code1) << c.what;
-        EXPECT_EQ(g.ch.domainCode2, c.code2) << c.what;
-        EXPECT_EQ(g.ch.domainName1, c.name1) << c.what;
-        EXPECT_EQ(g.ch.domainName2, c.name2) << c.what;
-        EXPECT_EQ(g.ch.alignment, c.alignment) << c.what;
+        EXPECT_EQ(g.ch.work.domain1Index, c.domain1) << c.what;
+        EXPECT_EQ(g.ch.work.domain2Index, c.domain2) << c.what;
+        EXPECT_EQ(g.ch.classes.domainCode1, c.code1) << c.what;
+        EXPECT_EQ(g.ch.classes.domainCode2, c.code2) << c.what;
+        EXPECT_EQ(g.ch.classes.domainName1, c.name1) << c.what;
+        EXPECT_EQ(g.ch.classes.domainName2, c.name2) << c.what;
+        EXPECT_EQ(g.ch.identity.alignment, c.alignment) << c.what;
         for (int w = 1; w <= kWeaponCount; ++w) {
             const int expected = w == c.warWeapon ? 1 : 0;
-            EXPECT_EQ(g.ch.weaponFocusFlags[w], expected) << c.what << w;
+            EXPECT_EQ(g.ch.feats.weaponFocusFlags[w], expected) << c.what << w;
             if (w >= 18) {
                 EXPECT_EQ(g.rules.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
             }
         }
         if (c.warWeapon) {
-            EXPECT_EQ(g.ch.itemRow, c.warWeapon - 17);
+            EXPECT_EQ(g.ch.work.itemRow, c.warWeapon - 17);
         }
     }
     Generation g;
@@ -157,14 +157,14 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
     ScriptedDice dice({5, 1, 21, 3, 10});
     auto run = g.run(dice);
     generateClassBasics(run);
-    EXPECT_EQ(g.ch.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(g.ch.domainPowers[2], "All chaos spells cast at +1 caster level");
+    EXPECT_EQ(g.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
+    EXPECT_EQ(g.ch.classes.domainPowers[2], "All chaos spells cast at +1 caster level");
     EXPECT_EQ(dice.pauses.back().base, 1667);
 }
 
 bool isClassSkill(const Generation& g, const std::string& name) {
-    if (name == "Speak Language") return g.ch.classCode == 'a';
-    const SkillRow* row = g.rules.classSkillFlags.byCode(g.ch.classCode);
+    if (name == "Speak Language") return g.ch.classes.classCode == 'a';
+    const SkillRow* row = g.rules.classSkillFlags.byCode(g.ch.classes.classCode);
     for (int k = 1; k <= kSkillCount; ++k)
         if (g.rules.skillNames[k] == name) return (*row)[k] == 1;
     ADD_FAILURE() << "not a skill: " << name;
@@ -177,17 +177,17 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
             for (std::uint64_t seed = 1; seed <= 25; ++seed) {
                 Generation g;
                 g.setClass(code);
-                g.ch.raceCode = 'e';
+                g.ch.identity.raceCode = 'e';
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 run.skillPoints = points;
                 generateSkillsAndClassFeats(run);
-                const int filled = g.ch.categoryRow;
+                const int filled = g.ch.work.categoryRow;
                 ASSERT_LE(filled, 16);
                 std::set<std::string> names;
                 int spent = 0;
                 for (int k = 1; k <= filled; ++k) {
-                    const SkillSlot& slot = g.ch.skillSlots[k];
+                    const SkillSlot& slot = g.ch.skills.skillSlots[k];
                     EXPECT_EQ(slot.isUsed, 1);
                     EXPECT_TRUE(names.insert(slot.name).second) << "twice: " << slot.name;
                     EXPECT_EQ(slot.classSkill, isClassSkill(g, slot.name) ? 1 : 2) << slot.name;
@@ -200,7 +200,7 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
                     EXPECT_EQ(slot.keyAbility, key ? g.rules.skillKeyAbilities[key] : std::string("Int")) << slot.name;
                     spent += slot.points;
                 }
-                for (int k = filled + 1; k <= 44; ++k) EXPECT_EQ(g.ch.skillSlots[k], SkillSlot{}) << k;
+                for (int k = filled + 1; k <= 44; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k], SkillSlot{}) << k;
                 EXPECT_EQ(spent + run.skillPoints, points);
                 // The draw ends with no point left, with sixteen skills, or with the last point
                 // that no class skill left untaken could use.
@@ -222,15 +222,15 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         Generation g;
         g.setClass('g');
-        g.ch.raceCode = 'h';
+        g.ch.identity.raceCode = 'h';
         QuickDice dice(seed);
         auto run = g.run(dice);
         run.skillPoints = 52;
         generateSkillsAndClassFeats(run);
-        EXPECT_GE(g.ch.categoryRow, 13) << seed;
+        EXPECT_GE(g.ch.work.categoryRow, 13) << seed;
         int left = 52;
-        for (int k = 1; k <= g.ch.categoryRow; ++k) {
-            const SkillSlot& slot = g.ch.skillSlots[k];
+        for (int k = 1; k <= g.ch.work.categoryRow; ++k) {
+            const SkillSlot& slot = g.ch.skills.skillSlots[k];
             if (left >= 5) {
                 EXPECT_EQ(slot.points, 4);
                 EXPECT_EQ(slot.ranks, slot.classSkill == 1 ? 4 : 2);
@@ -251,9 +251,9 @@ TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndAnyOtherClasssCrossClass
             run.skillPoints = 40;
             generateSkillsAndClassFeats(run);
             for (int k = 1; k <= 16; ++k)
-                if (g.ch.skillSlots[k].name == "Speak Language") {
-                    kinds[code == 'a' ? 0 : 1].insert(g.ch.skillSlots[k].classSkill);
-                    EXPECT_EQ(g.ch.skillSlots[k].keyAbility, "Int");
+                if (g.ch.skills.skillSlots[k].name == "Speak Language") {
+                    kinds[code == 'a' ? 0 : 1].insert(g.ch.skills.skillSlots[k].classSkill);
+                    EXPECT_EQ(g.ch.skills.skillSlots[k].keyAbility, "Int");
                 }
         }
     }
@@ -273,13 +273,13 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
     generateSkillsAndClassFeats(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(run.skillPoints, 1);
-    EXPECT_EQ(g.ch.categoryRow, 7);
+    EXPECT_EQ(g.ch.work.categoryRow, 7);
     const char* names[] = {"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft", "Appraise"};
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skillSlots[k].name, names[k - 1]);
-    EXPECT_EQ(g.ch.skillSlots[7].classSkill, 2);
-    EXPECT_EQ(g.ch.skillSlots[7].points, 2);
-    EXPECT_EQ(g.ch.skillSlots[7].ranks, 1);
-    EXPECT_EQ(g.ch.skillSlots[6].points, 1);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k].name, names[k - 1]);
+    EXPECT_EQ(g.ch.skills.skillSlots[7].classSkill, 2);
+    EXPECT_EQ(g.ch.skills.skillSlots[7].points, 2);
+    EXPECT_EQ(g.ch.skills.skillSlots[7].ranks, 1);
+    EXPECT_EQ(g.ch.skills.skillSlots[6].points, 1);
 }
 
 TEST(GeneratorSkills, CostsFollowThePointsLeft) {
@@ -311,9 +311,9 @@ TEST(GeneratorSkills, CostsFollowThePointsLeft) {
         } catch (const std::runtime_error&) {
             // The later draws are not scripted: only the first skill is examined.
         }
-        EXPECT_EQ(g.ch.skillSlots[1].points, c.slotPoints) << c.what;
-        EXPECT_EQ(g.ch.skillSlots[1].ranks, c.slotRanks) << c.what;
-        EXPECT_EQ(c.points - g.ch.skillSlots[1].points, c.left) << c.what;
+        EXPECT_EQ(g.ch.skills.skillSlots[1].points, c.slotPoints) << c.what;
+        EXPECT_EQ(g.ch.skills.skillSlots[1].ranks, c.slotRanks) << c.what;
+        EXPECT_EQ(c.points - g.ch.skills.skillSlots[1].points, c.left) << c.what;
     }
 }
 
@@ -400,10 +400,10 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
         for (char race : {'e', 'h'}) {
             Generation g;
             g.setClass(c.classCode);
-            g.ch.raceCode = race;
-            g.ch.domainCode2 = c.domain;
-            g.ch.monkBonusFeat = c.monkBonusFeat;
-            g.ch.armorProficiencyFlags[18] = 1;  // replaced as a whole
+            g.ch.identity.raceCode = race;
+            g.ch.classes.domainCode2 = c.domain;
+            g.ch.classes.monkBonusFeat = c.monkBonusFeat;
+            g.ch.gear.armorProficiencyFlags[18] = 1;  // replaced as a whole
             g.rules.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
             ScriptedDice dice({});
             auto run = g.run(dice);
@@ -412,23 +412,23 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
 
             for (std::size_t k = 0; k < c.slots.size(); ++k) {
                 const int slot = static_cast<int>(k) + 1;
-                EXPECT_EQ(g.ch.featSlots[slot].name, c.slots[k].name) << c.what << slot;
-                EXPECT_EQ(g.ch.featSlots[slot].code, c.slots[k].code) << c.what << slot;
+                EXPECT_EQ(g.ch.feats.featSlots[slot].name, c.slots[k].name) << c.what << slot;
+                EXPECT_EQ(g.ch.feats.featSlots[slot].code, c.slots[k].code) << c.what << slot;
             }
             for (int slot = static_cast<int>(c.slots.size()) + 1; slot <= 10; ++slot)
-                EXPECT_EQ(g.ch.featSlots[slot], FeatSlot{}) << c.what << slot;
-            EXPECT_EQ(g.ch.featsTaken, c.taken) << c.what;
-            EXPECT_EQ(g.ch.featsToChoose, c.toChoose + (race == 'h' ? 1 : 0)) << c.what << race;
+                EXPECT_EQ(g.ch.feats.featSlots[slot], FeatSlot{}) << c.what << slot;
+            EXPECT_EQ(g.ch.feats.featsTaken, c.taken) << c.what;
+            EXPECT_EQ(g.ch.feats.featsToChoose, c.toChoose + (race == 'h' ? 1 : 0)) << c.what << race;
             std::string armor;
-            for (int k = 1; k <= 18; ++k) armor += g.ch.armorProficiencyFlags[k] == 1 ? '1' : '0';
+            for (int k = 1; k <= 18; ++k) armor += g.ch.gear.armorProficiencyFlags[k] == 1 ? '1' : '0';
             EXPECT_EQ(armor, c.armor) << c.what;
             std::set<int> held;
             for (const char* name : c.held) held.insert(featNumber(g.rules, name));
             for (int k = 1; k <= kFeatCount; ++k)
-                EXPECT_EQ(g.ch.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
-            EXPECT_EQ(g.ch.classWeaponProficiency, *g.rules.weaponProficiencyByClass.byCode(c.classCode)) << c.what;
-            EXPECT_EQ(g.ch.classWeaponProficiency[60], 1) << c.what;
-            EXPECT_EQ(g.ch.baseAttackBonus, c.baseAttack) << c.what;
+                EXPECT_EQ(g.ch.feats.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.rules.weaponProficiencyByClass.byCode(c.classCode)) << c.what;
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency[60], 1) << c.what;
+            EXPECT_EQ(g.ch.combat.baseAttackBonus, c.baseAttack) << c.what;
         }
     }
 }
@@ -439,18 +439,18 @@ TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
     for (char code : std::string_view(kClassCodeOrder)) {
         Generation generated;
         generated.setClass(code);
-        generated.ch.raceCode = 'e';
+        generated.ch.identity.raceCode = 'e';
         QuickDice dice(7);
         auto run = generated.run(dice);
         generateClassBasics(run);
 
         Generation byHand;
         byHand.setClass(code);
-        byHand.ch.raceCode = 'e';
+        byHand.ch.identity.raceCode = 'e';
         deriveFinalStatistics(byHand.ch);
-        EXPECT_EQ(generated.ch.fortitudeSave, byHand.ch.fortitudeSave) << code;
-        EXPECT_EQ(generated.ch.reflexSave, byHand.ch.reflexSave) << code;
-        EXPECT_EQ(generated.ch.willSave, byHand.ch.willSave) << code;
+        EXPECT_EQ(generated.ch.combat.fortitudeSave, byHand.ch.combat.fortitudeSave) << code;
+        EXPECT_EQ(generated.ch.combat.reflexSave, byHand.ch.combat.reflexSave) << code;
+        EXPECT_EQ(generated.ch.combat.willSave, byHand.ch.combat.willSave) << code;
     }
 }
 
@@ -461,22 +461,22 @@ TEST(GeneratorClassFeats, AFighterHoldsWhatStepTwoGivesEveryFighter) {
     ASSERT_NE(stepTwo, nullptr);
     Generation g;
     g.setClass('f');
-    g.ch.raceCode = 'd';
+    g.ch.identity.raceCode = 'd';
     ScriptedDice dice({});
     auto run = g.run(dice);
     run.skillPoints = 0;
     generateSkillsAndClassFeats(run);
-    EXPECT_EQ(g.ch.featsTaken, stepTwo->featCount);
+    EXPECT_EQ(g.ch.feats.featsTaken, stepTwo->featCount);
     for (int slot = 1; slot <= stepTwo->featCount; ++slot) {
         const AutoFeat& f = stepTwo->feats[static_cast<std::size_t>(slot - 1)];
-        EXPECT_EQ(g.ch.featSlots[slot].name, f.name) << slot;
-        EXPECT_EQ(g.ch.featSlots[slot].code, f.code) << slot;
-        EXPECT_EQ(g.ch.featFlags[f.flag], 1) << f.name;
+        EXPECT_EQ(g.ch.feats.featSlots[slot].name, f.name) << slot;
+        EXPECT_EQ(g.ch.feats.featSlots[slot].code, f.code) << slot;
+        EXPECT_EQ(g.ch.feats.featFlags[f.flag], 1) << f.name;
     }
     for (int k = 1; k <= 18; ++k)
-        EXPECT_EQ(g.ch.armorProficiencyFlags[k] == 1, hasArmour(stepTwo->armourProficiencies, k)) << "armour " << k;
-    EXPECT_EQ(g.ch.armorProficiencyFlags[18], 1) << "the tower shield";
-    EXPECT_EQ(g.ch.featFlags[featNumber(g.rules, "Tower Shield Proficiency")], 1);
+        EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(stepTwo->armourProficiencies, k)) << "armour " << k;
+    EXPECT_EQ(g.ch.gear.armorProficiencyFlags[18], 1) << "the tower shield";
+    EXPECT_EQ(g.ch.feats.featFlags[featNumber(g.rules, "Tower Shield Proficiency")], 1);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ using testing::ScriptedDice;
 
 Generation languageCharacter(char race, char classCode, int intModifier) {
     Generation g;
-    g.ch.raceCode = race;
+    g.ch.identity.raceCode = race;
     g.setClass(classCode);
-    g.ch.abilityModifiers.int_ = intModifier;
+    g.ch.abilities.abilityModifiers.int_ = intModifier;
     return g;
 }
 
@@ -37,7 +37,7 @@ TEST(GeneratorLanguages, AHumanWithoutBonusSpeaksOnlyCommonAndANegativeModifierT
         auto run = g.run(dice);
         generateLanguagesAndGold(run);
         EXPECT_EQ(languages(g.ch), std::vector<std::string>{"Common"});
-        EXPECT_EQ(g.ch.languagesToPick, 0);
+        EXPECT_EQ(g.ch.languages.languagesToPick, 0);
     }
     Generation dwarf = languageCharacter('d', 'c', -1);
     QuickDice dice(3);
@@ -78,7 +78,7 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
             EXPECT_TRUE(std::equal(c.own.begin(), c.own.end(), known.begin())) << c.race;
             EXPECT_NE(known[known.size() - 1], known[known.size() - 2]);
             drawn.insert(known.end() - 2, known.end());
-            EXPECT_EQ(g.ch.languagesToPick, 0);
+            EXPECT_EQ(g.ch.languages.languagesToPick, 0);
         }
         EXPECT_EQ(drawn, c.bonus) << c.race << c.classCode;
     }
@@ -89,27 +89,27 @@ TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
-    EXPECT_EQ(g.ch.bonusLanguageCandidates,
+    EXPECT_EQ(g.ch.work.bonusLanguageCandidates,
               (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
 }
 
 TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
     // A drawn name already known is drawn again: Elven is known, Common is known.
     Generation g = languageCharacter('e', 'f', 1);
-    g.ch.skillSlots[7].name = "Speak Language";
-    g.ch.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
+    g.ch.skills.skillSlots[7].name = "Speak Language";
+    g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
     ScriptedDice dice({4, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
-    EXPECT_EQ(g.ch.bonusLanguageCandidates.size(), 19u);
-    EXPECT_EQ(g.ch.bonusLanguageCandidates.back(), "Common");
-    EXPECT_EQ(g.ch.goldPieces, 60);
+    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.size(), 19u);
+    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.back(), "Common");
+    EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
         Generation h = languageCharacter('h', 'r', 4);
-        h.ch.skillSlots[16].name = "Speak Language";
+        h.ch.skills.skillSlots[16].name = "Speak Language";
         QuickDice quick(seed);
         auto r = h.run(quick);
         generateLanguagesAndGold(r);
@@ -129,23 +129,23 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
         for (char code : c.classes) {
             for (int face : {1, 4}) {
                 Generation g = languageCharacter('n', code, 0);
-                g.ch.dmRestrictions.extraGold = 100;
-                g.ch.silverPieces = 3;
+                g.ch.progress.dmRestrictions.extraGold = 100;
+                g.ch.gear.silverPieces = 3;
                 ScriptedDice dice(std::vector<int>(static_cast<std::size_t>(c.dice), face));
                 auto run = g.run(dice);
                 generateLanguagesAndGold(run);
                 EXPECT_TRUE(dice.usedUp()) << code;
-                EXPECT_EQ(g.ch.goldPieces, c.dice * face * c.multiplier) << code;
-                EXPECT_EQ(g.ch.silverPieces, 3);
+                EXPECT_EQ(g.ch.gear.goldPieces, c.dice * face * c.multiplier) << code;
+                EXPECT_EQ(g.ch.gear.silverPieces, 3);
             }
             for (std::uint64_t seed = 1; seed <= 50; ++seed) {
                 Generation g = languageCharacter('h', code, 1);
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 generateLanguagesAndGold(run);
-                EXPECT_EQ(g.ch.goldPieces % c.multiplier, 0);
-                EXPECT_GE(g.ch.goldPieces, c.dice * c.multiplier);
-                EXPECT_LE(g.ch.goldPieces, 4 * c.dice * c.multiplier);
+                EXPECT_EQ(g.ch.gear.goldPieces % c.multiplier, 0);
+                EXPECT_GE(g.ch.gear.goldPieces, c.dice * c.multiplier);
+                EXPECT_LE(g.ch.gear.goldPieces, 4 * c.dice * c.multiplier);
             }
         }
     }
@@ -156,11 +156,11 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
 struct Armed : Generation {
     Armed(char classCode, int gold) {
         setClass(classCode);
-        ch.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
-        ch.goldPieces = gold;
-        ch.baseAttackBonus = 1;
-        ch.abilityModifiers.str = 2;
-        ch.abilityModifiers.dex = 3;
+        ch.gear.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
+        ch.gear.goldPieces = gold;
+        ch.combat.baseAttackBonus = 1;
+        ch.abilities.abilityModifiers.str = 2;
+        ch.abilities.abilityModifiers.dex = 3;
     }
 };
 
@@ -170,9 +170,9 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     auto run = g.run(dice);
     generateWeapons(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(g.ch.goldPieces, 19);
-    EXPECT_EQ(g.ch.silverPieces, 5);
-    const WeaponSlot& dart = g.ch.weaponSlots[1];
+    EXPECT_EQ(g.ch.gear.goldPieces, 19);
+    EXPECT_EQ(g.ch.gear.silverPieces, 5);
+    const WeaponSlot& dart = g.ch.gear.weaponSlots[1];
     EXPECT_EQ(dart.isUsed, 1);
     EXPECT_EQ(dart.name, "Dart");
     EXPECT_EQ(dart.damage, "1d3/1d4");
@@ -182,11 +182,11 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(dart.attackBonus, 1 + 3);
     EXPECT_EQ(dart.damageBonus, 0);
     EXPECT_EQ(dart.price, 0) << "the slot's price is not written";
-    EXPECT_EQ(g.ch.weaponsOwned, 1);
-    EXPECT_EQ(g.ch.randomWeaponCount, 0);
-    EXPECT_EQ(g.ch.generatedWeaponKind, 1);
-    EXPECT_EQ(g.ch.selectedWeapon.currency, 3);
-    EXPECT_EQ(g.ch.selectedWeapon.isProficient, 1);
+    EXPECT_EQ(g.ch.gear.weaponsOwned, 1);
+    EXPECT_EQ(g.ch.work.randomWeaponCount, 0);
+    EXPECT_EQ(g.ch.work.generatedWeaponKind, 1);
+    EXPECT_EQ(g.ch.work.selectedWeapon.currency, 3);
+    EXPECT_EQ(g.ch.work.selectedWeapon.isProficient, 1);
 }
 
 // The generated shuriken is the weapon shop's: 1 point small, 1d2 medium.
@@ -196,19 +196,19 @@ TEST(GeneratorWeapons, AShurikenDealsWhatTheWeaponShopsShurikenDeals) {
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(weaponIndexOf(6, 2), kShuriken);
     Armed g('f', 20);
-    g.ch.classWeaponProficiency[kShuriken] = 1;  // as Exotic Weapon Proficiency gives it
+    g.ch.gear.classWeaponProficiency[kShuriken] = 1;  // as Exotic Weapon Proficiency gives it
     ScriptedDice dice({1, kShuriken});
     auto run = g.run(dice);
     generateWeapons(run);
     EXPECT_TRUE(dice.usedUp());
-    const WeaponSlot& shuriken = g.ch.weaponSlots[1];
+    const WeaponSlot& shuriken = g.ch.gear.weaponSlots[1];
     EXPECT_EQ(shuriken.name, "Shuriken");
     EXPECT_EQ(shuriken.damage, "1/1d2");
     EXPECT_EQ(shuriken.damage, shop->damage);
     EXPECT_EQ(shuriken.critical, shop->critical);
     EXPECT_EQ(shuriken.rangeIncrement, shop->range);
     EXPECT_EQ(shuriken.damageType, shop->type);
-    EXPECT_EQ(g.ch.goldPieces, 20 - shop->price);
+    EXPECT_EQ(g.ch.gear.goldPieces, 20 - shop->price);
 }
 
 // The generator buys every weapon with the shop's figures, but for the few it overrides, and
@@ -235,20 +235,20 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(generatorWeapon(k), expected) << k;
 
         Armed g('f', 1000);
-        g.ch.classWeaponProficiency.fill(1);
+        g.ch.gear.classWeaponProficiency.fill(1);
         ScriptedDice dice({1, k});
         auto run = g.run(dice);
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << k;
-        const WeaponSlot& slot = g.ch.weaponSlots[1];
+        const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
         EXPECT_EQ(slot.name, g.rules.weaponNames[k]) << k;
         EXPECT_EQ(slot.damage, expected.damage) << k;
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.ch.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        EXPECT_EQ(g.ch.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
-        EXPECT_EQ(g.ch.goldPieces, 1000 - cost) << k;
+        EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
 }
 
@@ -260,12 +260,12 @@ TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
     auto run = g.run(dice);
     generateWeapons(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(g.ch.goldPieces, 15);
-    EXPECT_EQ(g.ch.weaponSlots[1].name, "Club");
-    EXPECT_EQ(g.ch.weaponSlots[2].name, "Quarterstaff");
-    EXPECT_EQ(g.ch.weaponSlots[2].damage, "(1d4)(1d6)");
-    EXPECT_EQ(g.ch.weaponsOwned, 2);
-    EXPECT_EQ(g.ch.selectedWeapon.name, "Quarterstaff");
+    EXPECT_EQ(g.ch.gear.goldPieces, 15);
+    EXPECT_EQ(g.ch.gear.weaponSlots[1].name, "Club");
+    EXPECT_EQ(g.ch.gear.weaponSlots[2].name, "Quarterstaff");
+    EXPECT_EQ(g.ch.gear.weaponSlots[2].damage, "(1d4)(1d6)");
+    EXPECT_EQ(g.ch.gear.weaponsOwned, 2);
+    EXPECT_EQ(g.ch.work.selectedWeapon.name, "Quarterstaff");
 }
 
 TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAndOne) {
@@ -274,8 +274,8 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     auto run = monk.run(two);
     generateWeapons(run);
     EXPECT_TRUE(two.usedUp());
-    EXPECT_EQ(monk.ch.randomWeaponCount, 2);
-    EXPECT_EQ(monk.ch.weaponsOwned, 0);
+    EXPECT_EQ(monk.ch.work.randomWeaponCount, 2);
+    EXPECT_EQ(monk.ch.gear.weaponsOwned, 0);
 
     Armed wizard('w', 6);
     std::vector<int> script = {3};
@@ -284,8 +284,8 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     auto r = wizard.run(many);
     generateWeapons(r);
     EXPECT_TRUE(many.usedUp());
-    EXPECT_EQ(wizard.ch.weaponsOwned, 0);
-    EXPECT_EQ(wizard.ch.selectedWeapon.isProficient, 0);
+    EXPECT_EQ(wizard.ch.gear.weaponsOwned, 0);
+    EXPECT_EQ(wizard.ch.work.selectedWeapon.isProficient, 0);
 }
 
 TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
@@ -303,15 +303,15 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
     };
     for (const auto& c : cases) {
         Armed g('f', 200);
-        g.ch.weaponSlots[1].hasFocus = c.focus;
-        g.ch.weaponSlots[1].hasFinesse = c.finesse;
+        g.ch.gear.weaponSlots[1].hasFocus = c.focus;
+        g.ch.gear.weaponSlots[1].hasFinesse = c.finesse;
         ScriptedDice dice({2, c.weapon, 7});
         auto run = g.run(dice);
         generateWeapons(run);
-        EXPECT_EQ(g.ch.weaponSlots[1].attackBonus, c.attack) << c.what;
-        EXPECT_EQ(g.ch.weaponSlots[1].damageBonus, c.damage) << c.what;
-        EXPECT_EQ(g.ch.weaponSlots[2].attackBonus, 1 + 2) << c.what;
-        EXPECT_EQ(g.ch.weaponSlots[2].damageBonus, 2) << c.what;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].attackBonus, c.attack) << c.what;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].damageBonus, c.damage) << c.what;
+        EXPECT_EQ(g.ch.gear.weaponSlots[2].attackBonus, 1 + 2) << c.what;
+        EXPECT_EQ(g.ch.gear.weaponSlots[2].damageBonus, 2) << c.what;
     }
 }
 
@@ -319,23 +319,23 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
     for (char code : std::string_view(kClassCodeOrder)) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             Armed g(code, 40 + static_cast<int>(seed) * 3);
-            const int gold = g.ch.goldPieces;
+            const int gold = g.ch.gear.goldPieces;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateWeapons(run);
             int owned = 0;
             for (int k = 1; k <= 8; ++k) {
-                if (g.ch.weaponSlots[k].isUsed != 1) continue;
+                if (g.ch.gear.weaponSlots[k].isUsed != 1) continue;
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
-                EXPECT_EQ(g.ch.classWeaponProficiency[weaponNumber(g.rules, g.ch.weaponSlots[k].name)], 1);
+                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name)], 1);
                 // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
-                EXPECT_EQ(g.ch.weaponSlots[k].weaponNumber, weaponNumber(g.rules, g.ch.weaponSlots[k].name));
+                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber, weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name));
             }
-            EXPECT_EQ(g.ch.weaponsOwned, owned);
+            EXPECT_EQ(g.ch.gear.weaponsOwned, owned);
             EXPECT_LE(owned, 3);
-            EXPECT_GE(g.ch.goldPieces, 0);
-            EXPECT_LE(g.ch.goldPieces, gold);
+            EXPECT_GE(g.ch.gear.goldPieces, 0);
+            EXPECT_LE(g.ch.gear.goldPieces, gold);
         }
     }
 }
@@ -345,9 +345,9 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
 struct Armoured : Generation {
     Armoured(char classCode, char race, int gold, std::string_view proficient) {
         setClass(classCode);
-        ch.raceCode = race;
-        ch.goldPieces = gold;
-        for (int k = 1; k <= 18; ++k) ch.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
+        ch.identity.raceCode = race;
+        ch.gear.goldPieces = gold;
+        for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
     }
 };
 constexpr std::string_view kAllArmor = "111111111111111110";
@@ -356,23 +356,23 @@ constexpr std::string_view kNone = "000000000000000000";
 
 TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
     Armoured g('f', 'n', 200, kAllArmor);
-    g.ch.abilityModifiers.dex = 3;
+    g.ch.abilities.abilityModifiers.dex = 3;
     ScriptedDice dice({5, 5, 7, 5});
     auto run = g.run(dice);
     generateArmor(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(g.ch.goldPieces, 30);
-    EXPECT_EQ(g.ch.armorOwned, 2);
-    EXPECT_EQ(g.ch.armorSlots[1].name, "Chainmail");
-    EXPECT_EQ(g.ch.armorSlots[1].checkPenalty, -5);
-    EXPECT_EQ(g.ch.armorSlots[1].spellFailure, 30);
-    EXPECT_EQ(g.ch.armorSlots[1].isUsed, 0) << "only the five values are written";
-    EXPECT_EQ(g.ch.armorSlots[2].name, "Shield, large, steel");
-    EXPECT_EQ(g.ch.armorSlots[2].maxDex, 100);
-    EXPECT_EQ(g.ch.acDexBonus, 2);
-    EXPECT_EQ(g.ch.armorAndShieldBonus, 7);
-    EXPECT_EQ(g.ch.sizeModifier, 1);
-    EXPECT_EQ(g.ch.armorClass, 20);
+    EXPECT_EQ(g.ch.gear.goldPieces, 30);
+    EXPECT_EQ(g.ch.gear.armorOwned, 2);
+    EXPECT_EQ(g.ch.gear.armorSlots[1].name, "Chainmail");
+    EXPECT_EQ(g.ch.gear.armorSlots[1].checkPenalty, -5);
+    EXPECT_EQ(g.ch.gear.armorSlots[1].spellFailure, 30);
+    EXPECT_EQ(g.ch.gear.armorSlots[1].isUsed, 0) << "only the five values are written";
+    EXPECT_EQ(g.ch.gear.armorSlots[2].name, "Shield, large, steel");
+    EXPECT_EQ(g.ch.gear.armorSlots[2].maxDex, 100);
+    EXPECT_EQ(g.ch.combat.acDexBonus, 2);
+    EXPECT_EQ(g.ch.combat.armorAndShieldBonus, 7);
+    EXPECT_EQ(g.ch.identity.sizeModifier, 1);
+    EXPECT_EQ(g.ch.combat.armorClass, 20);
 }
 
 struct ArmorCase {
@@ -409,18 +409,18 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
     };
     for (const ArmorCase& c : cases) {
         Armoured g(c.classCode, 'h', c.gold, c.proficient);
-        g.ch.abilityModifiers.dex = c.dex;
+        g.ch.abilities.abilityModifiers.dex = c.dex;
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
         generateArmor(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        EXPECT_EQ(g.ch.armorSlots[1].name, c.slot1) << c.what;
-        EXPECT_EQ(g.ch.armorSlots[2].name, c.slot2) << c.what;
-        EXPECT_EQ(g.ch.armorOwned, *c.slot2 ? 2 : *c.slot1 ? 1 : 0) << c.what;
-        EXPECT_EQ(g.ch.acDexBonus, c.acDexBonus) << c.what;
-        EXPECT_EQ(g.ch.armorClass, c.armorClass) << c.what;
-        EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
-        EXPECT_EQ(g.ch.sizeModifier, 0) << c.what;
+        EXPECT_EQ(g.ch.gear.armorSlots[1].name, c.slot1) << c.what;
+        EXPECT_EQ(g.ch.gear.armorSlots[2].name, c.slot2) << c.what;
+        EXPECT_EQ(g.ch.gear.armorOwned, *c.slot2 ? 2 : *c.slot1 ? 1 : 0) << c.what;
+        EXPECT_EQ(g.ch.combat.acDexBonus, c.acDexBonus) << c.what;
+        EXPECT_EQ(g.ch.combat.armorClass, c.armorClass) << c.what;
+        EXPECT_EQ(g.ch.gear.goldPieces, c.goldLeft) << c.what;
+        EXPECT_EQ(g.ch.identity.sizeModifier, 0) << c.what;
     }
 }
 
@@ -444,7 +444,7 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
             generateArmor(run);
             ASSERT_TRUE(dice.usedUp()) << shop.name;
             ++bought;
-            const ArmorSlot& slot = g.ch.armorSlots[1];
+            const ArmorSlot& slot = g.ch.gear.armorSlots[1];
             std::string_view name = shop.name;
             for (const GeneratorArmorName& n : kGeneratorArmorNames) {
                 if (n.flag != shop.flag) continue;
@@ -457,7 +457,7 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
             EXPECT_EQ(slot.maxDex, shield && shop.maxDex == 0 ? kGeneratorNoDexLimit : shop.maxDex) << name;
             EXPECT_EQ(slot.checkPenalty, -shop.checkPenalty) << name;
             EXPECT_EQ(slot.spellFailure, shop.spellFailure) << name;
-            EXPECT_EQ(g.ch.goldPieces, 5000 - shop.price) << name;
+            EXPECT_EQ(g.ch.gear.goldPieces, 5000 - shop.price) << name;
         }
     }
     EXPECT_EQ(bought, 16);
@@ -469,13 +469,13 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
     for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
         Armoured g('m', 'g', 100, kNone);
-        g.ch.abilityModifiers.dex = 2;
-        g.ch.abilityModifiers.wis = wis;
+        g.ch.abilities.abilityModifiers.dex = 2;
+        g.ch.abilities.abilityModifiers.wis = wis;
         ScriptedDice dice({5, 5});
         auto run = g.run(dice);
         generateArmor(run);
-        EXPECT_EQ(g.ch.armorClass, armorClass) << wis;
-        EXPECT_EQ(g.ch.sizeModifier, 1);
+        EXPECT_EQ(g.ch.combat.armorClass, armorClass) << wis;
+        EXPECT_EQ(g.ch.identity.sizeModifier, 1);
     }
 }
 
@@ -511,17 +511,17 @@ TEST(GeneratorGear, PayingBreaksOneLargerCoinWhenItMust) {
     };
     for (const auto& c : cases) {
         CharacterState ch;
-        ch.goldPieces = c.before.gold;
-        ch.silverPieces = c.before.silver;
-        ch.copperPieces = c.before.copper;
+        ch.gear.goldPieces = c.before.gold;
+        ch.gear.silverPieces = c.before.silver;
+        ch.gear.copperPieces = c.before.copper;
         EXPECT_EQ(payForGear(ch, c.cost, c.currency), c.bought) << c.what;
-        EXPECT_EQ((Purse{ch.goldPieces, ch.silverPieces, ch.copperPieces}), c.after) << c.what;
+        EXPECT_EQ((Purse{ch.gear.goldPieces, ch.gear.silverPieces, ch.gear.copperPieces}), c.after) << c.what;
     }
 }
 
 Generation gearCharacter(int gold) {
     Generation g;
-    g.ch.goldPieces = gold;
+    g.ch.gear.goldPieces = gold;
     return g;
 }
 
@@ -531,8 +531,8 @@ TEST(GeneratorGear, ArrowsBoughtThreeTimesRecordThePriceOfOneBundle) {
     auto run = g.run(dice);
     generateGear(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(g.ch.goldPieces, 7);
-    const PurchasedItem& arrows = g.ch.purchasedItems[1];
+    EXPECT_EQ(g.ch.gear.goldPieces, 7);
+    const PurchasedItem& arrows = g.ch.gear.purchasedItems[1];
     EXPECT_EQ(arrows.name, "Arrows (20)");
     EXPECT_EQ(arrows.price, 1);
     EXPECT_EQ(arrows.currency, 'g');
@@ -543,9 +543,9 @@ TEST(GeneratorGear, ArrowsBoughtThreeTimesRecordThePriceOfOneBundle) {
     EXPECT_EQ(arrows.constantOne, 1);
     EXPECT_EQ(arrows.quantity, 3);
     EXPECT_EQ(arrows.isUsed, 1);
-    EXPECT_EQ(g.ch.purchasedItems[2], PurchasedItem{});
-    EXPECT_EQ(g.ch.itemQuantityOwned, 3);
-    EXPECT_EQ(g.ch.selectedItem.price, 3);
+    EXPECT_EQ(g.ch.gear.purchasedItems[2], PurchasedItem{});
+    EXPECT_EQ(g.ch.work.itemQuantityOwned, 3);
+    EXPECT_EQ(g.ch.work.selectedItem.price, 3);
     std::vector<int> bases;
     for (const auto& p : dice.pauses) bases.push_back(p.base);
     EXPECT_EQ(bases, (std::vector<int>{66667, 13667, 2001, 2001, 2001, 20001}));
@@ -578,36 +578,36 @@ TEST(GeneratorGear, PassesThatBuyNothing) {
         generateGear(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
         std::vector<std::string> bought;
-        for (const PurchasedItem& item : g.ch.purchasedItems)
+        for (const PurchasedItem& item : g.ch.gear.purchasedItems)
             if (item.isUsed == 1) bought.push_back(item.name);
         EXPECT_EQ(bought, c.bought) << c.what;
-        EXPECT_EQ(g.ch.goldPieces, c.goldLeft) << c.what;
+        EXPECT_EQ(g.ch.gear.goldPieces, c.goldLeft) << c.what;
     }
     Generation g = gearCharacter(20);
     ScriptedDice dice({1, 48, 9, 4, 500});
     auto run = g.run(dice);
     generateGear(run);
-    EXPECT_EQ(g.ch.purchasedItems[1].quantity, 1);
-    EXPECT_EQ(g.ch.purchasedItems[1].price, 10);
-    EXPECT_EQ(g.ch.itemQuantityOwned, 4);
+    EXPECT_EQ(g.ch.gear.purchasedItems[1].quantity, 1);
+    EXPECT_EQ(g.ch.gear.purchasedItems[1].price, 10);
+    EXPECT_EQ(g.ch.work.itemQuantityOwned, 4);
 }
 
 TEST(GeneratorGear, AtMostFourteenItemsAreBought) {
     bool reachedFourteen = false;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Generation g = gearCharacter(100000);
-        g.ch.silverPieces = 1000;
-        g.ch.copperPieces = 1000;
+        g.ch.gear.silverPieces = 1000;
+        g.ch.gear.copperPieces = 1000;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateGear(run);
         int records = 0;
         for (int k = 1; k <= 51; ++k) {
-            if (g.ch.purchasedItems[k].isUsed != 1) continue;
+            if (g.ch.gear.purchasedItems[k].isUsed != 1) continue;
             ++records;
             EXPECT_EQ(k, records);
             if (k > 1) {
-                EXPECT_NE(g.ch.purchasedItems[k].name, g.ch.purchasedItems[k - 1].name);
+                EXPECT_NE(g.ch.gear.purchasedItems[k].name, g.ch.gear.purchasedItems[k - 1].name);
             }
         }
         EXPECT_LE(records, 14);

@@ -21,7 +21,7 @@ const std::string kNoFeat(12, ' ');
 Generation caster(char classCode, int intModifier) {
     Generation g;
     g.setClass(classCode);
-    g.ch.abilityModifiers.int_ = intModifier;
+    g.ch.abilities.abilityModifiers.int_ = intModifier;
     return g;
 }
 
@@ -41,13 +41,13 @@ std::string schoolOf(const Generation& g, const std::string& name, int level) {
 TEST(GeneratorSpells, AClassThatCastsNoArcaneSpellsGetsNone) {
     for (char code : {'f', 'c', 'd', 'm'}) {
         Generation g = caster(code, 3);
-        g.ch.quickensAvailable = 1;
+        g.ch.spells.quickensAvailable = 1;
         ScriptedDice dice({});
         auto run = g.run(dice);
         generateSpells(run);
-        EXPECT_EQ(g.ch.knownSpells, (Table1<KnownSpell, 8>{})) << code;
-        EXPECT_EQ(g.ch.spellsTaken, 0);
-        EXPECT_EQ(g.ch.quickensAvailable, 1);
+        EXPECT_EQ(g.ch.spells.knownSpells, (Table1<KnownSpell, 8>{})) << code;
+        EXPECT_EQ(g.ch.spells.spellsTaken, 0);
+        EXPECT_EQ(g.ch.spells.quickensAvailable, 1);
         ASSERT_EQ(dice.pauses.size(), 1u);
         EXPECT_EQ(dice.pauses[0].base, 20001);
     }
@@ -68,10 +68,10 @@ TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
             auto run = g.run(dice);
             generateSpells(run);
             const int total = c.level0 + c.level1;
-            ASSERT_EQ(g.ch.spellsTaken, total) << c.classCode;
+            ASSERT_EQ(g.ch.spells.spellsTaken, total) << c.classCode;
             std::set<std::string> names;
             for (int k = 1; k <= 8; ++k) {
-                const KnownSpell& s = g.ch.knownSpells[k];
+                const KnownSpell& s = g.ch.spells.knownSpells[k];
                 if (k > total) {
                     EXPECT_EQ(s, KnownSpell{});
                     continue;
@@ -89,9 +89,9 @@ TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
                 }
                 EXPECT_EQ(s.feat1, kNoFeat);
             }
-            EXPECT_EQ(g.ch.spellsLeftLevel0, 0);
-            EXPECT_EQ(g.ch.spellsLeftLevel1, 0);
-            EXPECT_EQ(g.ch.intSpellBonus, std::max(0, c.intModifier));
+            EXPECT_EQ(g.ch.spells.spellsLeftLevel0, 0);
+            EXPECT_EQ(g.ch.spells.spellsLeftLevel1, 0);
+            EXPECT_EQ(g.ch.spells.intSpellBonus, std::max(0, c.intModifier));
         }
     }
 }
@@ -103,60 +103,60 @@ TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
     generateSpells(run);
     EXPECT_TRUE(dice.usedUp());
     const auto& list = g.rules.spellChoiceLists.arcaneLevel1Names;
-    EXPECT_EQ(g.ch.knownSpells[1].name, list[5]);
-    EXPECT_EQ(g.ch.knownSpells[2].name, list[6]);
-    EXPECT_EQ(g.ch.knownSpells[3].name, list[7]);
-    EXPECT_EQ(g.ch.categoryRow, 7);
-    EXPECT_EQ(g.ch.selectedSpellName, list[7]);
-    EXPECT_EQ(g.ch.selectedSpellLevel, 1);
+    EXPECT_EQ(g.ch.spells.knownSpells[1].name, list[5]);
+    EXPECT_EQ(g.ch.spells.knownSpells[2].name, list[6]);
+    EXPECT_EQ(g.ch.spells.knownSpells[3].name, list[7]);
+    EXPECT_EQ(g.ch.work.categoryRow, 7);
+    EXPECT_EQ(g.ch.work.selectedSpellName, list[7]);
+    EXPECT_EQ(g.ch.work.selectedSpellLevel, 1);
 }
 
 TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         Generation g = caster('w', 2);
-        g.ch.masteriesAvailable = 2;
+        g.ch.spells.masteriesAvailable = 2;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateSpells(run);
         int mastered = 0;
-        for (const KnownSpell& s : g.ch.knownSpells) mastered += s.feat1 == "Mastered";
+        for (const KnownSpell& s : g.ch.spells.knownSpells) mastered += s.feat1 == "Mastered";
         EXPECT_EQ(mastered, 2);
-        EXPECT_EQ(g.ch.masteriesAvailable, 0);
+        EXPECT_EQ(g.ch.spells.masteriesAvailable, 0);
 
         Generation sorcerer = caster('s', 0);
-        sorcerer.ch.quickensAvailable = 1;
+        sorcerer.ch.spells.quickensAvailable = 1;
         QuickDice other(seed);
         auto r = sorcerer.run(other);
         generateSpells(r);
         int quick = 0;
-        for (const KnownSpell& s : sorcerer.ch.knownSpells) quick += s.feat1 == "Quick Spell";
+        for (const KnownSpell& s : sorcerer.ch.spells.knownSpells) quick += s.feat1 == "Quick Spell";
         EXPECT_EQ(quick, 1);
-        EXPECT_EQ(sorcerer.ch.quickensAvailable, 0);
+        EXPECT_EQ(sorcerer.ch.spells.quickensAvailable, 0);
     }
 
     // Three spells; the mastery lands on slot 2, the quicken on slot 2 too: its second field.
     Generation g = caster('w', 0);
-    g.ch.masteriesAvailable = 1;
-    g.ch.quickensAvailable = 1;
+    g.ch.spells.masteriesAvailable = 1;
+    g.ch.spells.quickensAvailable = 1;
     ScriptedDice dice({1, 2, 3, 2, 2});
     auto run = g.run(dice);
     generateSpells(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(g.ch.knownSpells[2].feat1, "Mastered");
-    EXPECT_EQ(g.ch.knownSpells[2].feat2, "Quick Spell");
-    EXPECT_EQ(g.ch.knownSpells[1].feat1, kNoFeat);
+    EXPECT_EQ(g.ch.spells.knownSpells[2].feat1, "Mastered");
+    EXPECT_EQ(g.ch.spells.knownSpells[2].feat2, "Quick Spell");
+    EXPECT_EQ(g.ch.spells.knownSpells[1].feat1, kNoFeat);
 
     // A slot whose first feat is already "Quick Spell" is passed over.
     Generation twice = caster('w', 0);
-    twice.ch.quickensAvailable = 2;
+    twice.ch.spells.quickensAvailable = 2;
     ScriptedDice again({1, 2, 3, 1, 1, 2});
     auto r = twice.run(again);
     generateSpells(r);
     EXPECT_TRUE(again.usedUp());
-    EXPECT_EQ(twice.ch.knownSpells[1].feat1, "Quick Spell");
-    EXPECT_EQ(twice.ch.knownSpells[1].feat2, kNoFeat);
-    EXPECT_EQ(twice.ch.knownSpells[2].feat1, "Quick Spell");
-    EXPECT_EQ(twice.ch.categoryRow, 2);
+    EXPECT_EQ(twice.ch.spells.knownSpells[1].feat1, "Quick Spell");
+    EXPECT_EQ(twice.ch.spells.knownSpells[1].feat2, kNoFeat);
+    EXPECT_EQ(twice.ch.spells.knownSpells[2].feat1, "Quick Spell");
+    EXPECT_EQ(twice.ch.work.categoryRow, 2);
 }
 
 TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
@@ -173,30 +173,30 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             Generation g;
             g.setClass('f');
-            g.ch.raceCode = c.race;
-            g.ch.randomProfileWanted = 1;
+            g.ch.identity.raceCode = c.race;
+            g.ch.work.randomProfileWanted = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);
-            EXPECT_GE(g.ch.actualAge, c.age[0]) << c.race;
-            EXPECT_LE(g.ch.actualAge, c.age[1]) << c.race;
-            EXPECT_GE(g.ch.heightInches, c.height[0]) << c.race;
-            EXPECT_LE(g.ch.heightInches, c.height[1]) << c.race;
-            EXPECT_GE(g.ch.weightPounds, c.weight[0]) << c.race;
-            EXPECT_LE(g.ch.weightPounds, c.weight[1]) << c.race;
+            EXPECT_GE(g.ch.identity.actualAge, c.age[0]) << c.race;
+            EXPECT_LE(g.ch.identity.actualAge, c.age[1]) << c.race;
+            EXPECT_GE(g.ch.identity.heightInches, c.height[0]) << c.race;
+            EXPECT_LE(g.ch.identity.heightInches, c.height[1]) << c.race;
+            EXPECT_GE(g.ch.identity.weightPounds, c.weight[0]) << c.race;
+            EXPECT_LE(g.ch.identity.weightPounds, c.weight[1]) << c.race;
         }
         // The lowest and the highest draws give the ends of the ranges.
         for (bool top : {false, true}) {
             Generation g;
-            g.ch.raceCode = c.race;
-            g.ch.randomProfileWanted = 1;
+            g.ch.identity.raceCode = c.race;
+            g.ch.work.randomProfileWanted = 1;
             auto side = [&](const int* r) { return top ? r[1] - r[0] + 1 : 1; };
             ScriptedDice dice({side(c.age), side(c.height), side(c.weight), 1, 1, 1, 1});
             auto run = g.run(dice);
             generateProfile(run);
-            EXPECT_EQ(g.ch.actualAge, c.age[top]) << c.race;
-            EXPECT_EQ(g.ch.heightInches, c.height[top]) << c.race;
-            EXPECT_EQ(g.ch.weightPounds, c.weight[top]) << c.race;
+            EXPECT_EQ(g.ch.identity.actualAge, c.age[top]) << c.race;
+            EXPECT_EQ(g.ch.identity.heightInches, c.height[top]) << c.race;
+            EXPECT_EQ(g.ch.identity.weightPounds, c.weight[top]) << c.race;
         }
     }
 }
@@ -210,18 +210,18 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
     const char genders[] = {'M', 'F', 'M'};
     for (int k = 1; k <= 15; ++k) {
         Generation g;
-        g.ch.raceCode = 'x';  // no body drawn for a race outside the seven
-        g.ch.randomProfileWanted = 1;
+        g.ch.identity.raceCode = 'x';  // no body drawn for a race outside the seven
+        g.ch.work.randomProfileWanted = 1;
         ScriptedDice dice({(k - 1) % 10 + 1, k, 203 - k, (k - 1) % 3 + 1});
         auto run = g.run(dice);
         generateProfile(run);
         EXPECT_TRUE(dice.usedUp());
-        EXPECT_EQ(g.ch.hairColor, hair[(k - 1) % 10]);
-        EXPECT_EQ(g.ch.eyeColor, eyes[k - 1]);
-        EXPECT_EQ(g.ch.unusualCharacteristic, g.rules.unusualCharacteristics[203 - k]);
-        EXPECT_EQ(g.ch.gender, genders[(k - 1) % 3]);
-        EXPECT_EQ(g.ch.categoryRow, (k - 1) % 3 + 1);
-        EXPECT_EQ(g.ch.actualAge, 0);
+        EXPECT_EQ(g.ch.identity.hairColor, hair[(k - 1) % 10]);
+        EXPECT_EQ(g.ch.identity.eyeColor, eyes[k - 1]);
+        EXPECT_EQ(g.ch.identity.unusualCharacteristic, g.rules.unusualCharacteristics[203 - k]);
+        EXPECT_EQ(g.ch.identity.gender, genders[(k - 1) % 3]);
+        EXPECT_EQ(g.ch.work.categoryRow, (k - 1) % 3 + 1);
+        EXPECT_EQ(g.ch.identity.actualAge, 0);
     }
 }
 
@@ -233,25 +233,25 @@ TEST(GeneratorProfile, InitiativeFavouredEnemyAndAnUntickedProfile) {
         for (char code : {'r', 'f'}) {
             Generation g;
             g.setClass(code);
-            g.ch.raceCode = 'e';
-            g.ch.initiative = 4;
-            g.ch.abilityModifiers.dex = -2;
+            g.ch.identity.raceCode = 'e';
+            g.ch.combat.initiative = 4;
+            g.ch.abilities.abilityModifiers.dex = -2;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);
-            EXPECT_EQ(g.ch.initiative, 2);
+            EXPECT_EQ(g.ch.combat.initiative, 2);
             if (code == 'r') {
-                drawn.insert(g.ch.favoredEnemy);
+                drawn.insert(g.ch.identity.favoredEnemy);
             } else {
-                EXPECT_EQ(g.ch.favoredEnemy, " ");
+                EXPECT_EQ(g.ch.identity.favoredEnemy, " ");
             }
-            EXPECT_EQ(g.ch.gender, 'M');
-            EXPECT_EQ(g.ch.actualAge, 0);
-            EXPECT_EQ(g.ch.heightInches, 0);
-            EXPECT_EQ(g.ch.weightPounds, 0);
-            EXPECT_EQ(g.ch.hairColor, "");
-            EXPECT_EQ(g.ch.eyeColor, "");
-            EXPECT_EQ(g.ch.unusualCharacteristic, "");
+            EXPECT_EQ(g.ch.identity.gender, 'M');
+            EXPECT_EQ(g.ch.identity.actualAge, 0);
+            EXPECT_EQ(g.ch.identity.heightInches, 0);
+            EXPECT_EQ(g.ch.identity.weightPounds, 0);
+            EXPECT_EQ(g.ch.identity.hairColor, "");
+            EXPECT_EQ(g.ch.identity.eyeColor, "");
+            EXPECT_EQ(g.ch.identity.unusualCharacteristic, "");
         }
     }
     EXPECT_EQ(drawn, enemies);

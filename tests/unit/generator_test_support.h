@@ -74,8 +74,8 @@ struct Generation {
     // Sets the class as the "Use Specified Class" list does.
     void setClass(char code) {
         const int row = classRowNumber(code);
-        ch.classCode = code;
-        ch.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
+        ch.classes.classCode = code;
+        ch.classes.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
     }
 
     CharacterState ch;
@@ -89,14 +89,14 @@ inline constexpr std::string_view kRaceCodes = "hdegaon";
 inline std::vector<std::string> usedSkillNames(const CharacterState& ch) {
     std::vector<std::string> names;
     for (int k = 1; k <= 16; ++k)
-        if (ch.skillSlots[k].isUsed == 1) names.push_back(ch.skillSlots[k].name);
+        if (ch.skills.skillSlots[k].isUsed == 1) names.push_back(ch.skills.skillSlots[k].name);
     return names;
 }
 
 // The language names held, in order.
 inline std::vector<std::string> languages(const CharacterState& ch) {
     std::vector<std::string> names;
-    for (int k = 2; k <= languageCount(ch) + 1; ++k) names.push_back(ch.languagesKnown[k]);
+    for (int k = 2; k <= languageCount(ch) + 1; ++k) names.push_back(ch.languages.languagesKnown[k]);
     return names;
 }
 

@@ -52,37 +52,37 @@ protected:
 };
 
 TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
-    EXPECT_EQ(app.ch.randomPauseIndex, 7);
+    EXPECT_EQ(app.ch.work.randomPauseIndex, 7);
     app.ui.userChoose(generatorControls.logicList, 2);
-    EXPECT_EQ(app.ch.generatorLogicIndex, 2);
+    EXPECT_EQ(app.ch.work.generatorLogicIndex, 2);
     app.ui.userChoose(generatorControls.classList, 3);
-    EXPECT_EQ(app.ch.generatorClassIndex, 3);
-    EXPECT_EQ(app.ch.className, "Cleric");
-    EXPECT_EQ(app.ch.classCode, 'c');
+    EXPECT_EQ(app.ch.work.generatorClassIndex, 3);
+    EXPECT_EQ(app.ch.classes.className, "Cleric");
+    EXPECT_EQ(app.ch.classes.classCode, 'c');
     app.ui.userChoose(generatorControls.classList, 12);
-    EXPECT_EQ(app.ch.generatorClassIndex, 12);
-    EXPECT_EQ(app.ch.className, "Cleric") << "Any keeps the class chosen before";
-    EXPECT_EQ(app.ch.classCode, 'c');
+    EXPECT_EQ(app.ch.work.generatorClassIndex, 12);
+    EXPECT_EQ(app.ch.classes.className, "Cleric") << "Any keeps the class chosen before";
+    EXPECT_EQ(app.ch.classes.classCode, 'c');
     for (int row = 1; row <= 11; ++row) {
         app.ui.userChoose(generatorControls.classList, row);
-        EXPECT_EQ(app.ch.classCode, kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
-        EXPECT_EQ(app.ch.className, kClassNamesInRowOrder[row - 1]);
+        EXPECT_EQ(app.ch.classes.classCode, kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
+        EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
-    EXPECT_EQ(app.ch.randomPauseIndex, 10);
+    EXPECT_EQ(app.ch.work.randomPauseIndex, 10);
     app.ui.userChoose(generatorControls.pauseList, 1);
-    EXPECT_EQ(app.ch.randomPauseIndex, 1);
+    EXPECT_EQ(app.ch.work.randomPauseIndex, 1);
     // A reopening refills the list with no row chosen; the choice stays.
     openGenerator();
     EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 0);
     chooseGeneratorPause(app);
-    EXPECT_EQ(app.ch.randomPauseIndex, 1);
+    EXPECT_EQ(app.ch.work.randomPauseIndex, 1);
 }
 
 TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
-    app.ch.initiative = 5;
-    app.ch.spellsTaken = 2;
-    app.ch.itemRow = 9;
+    app.ch.combat.initiative = 5;
+    app.ch.spells.spellsTaken = 2;
+    app.ch.work.itemRow = 9;
     app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
     app.ui.userChoose(generatorControls.classList, 5);
     ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
@@ -93,13 +93,13 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_FALSE(app.ui.isEnabled(generatorControls.previewButton));
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 0);
-    EXPECT_EQ(app.ch.initiative, 0);
-    EXPECT_EQ(app.ch.spellsTaken, 0);
-    EXPECT_EQ(app.ch.itemRow, 0);
-    EXPECT_EQ(app.ch.rerollLowTotals, 1);
-    EXPECT_EQ(app.ch.generatorClassIndex, 5);
-    EXPECT_EQ(app.ch.raceCode, 'z');
-    EXPECT_EQ(app.ch.hitPoints, 0);
+    EXPECT_EQ(app.ch.combat.initiative, 0);
+    EXPECT_EQ(app.ch.spells.spellsTaken, 0);
+    EXPECT_EQ(app.ch.work.itemRow, 0);
+    EXPECT_EQ(app.ch.work.rerollLowTotals, 1);
+    EXPECT_EQ(app.ch.work.generatorClassIndex, 5);
+    EXPECT_EQ(app.ch.identity.raceCode, 'z');
+    EXPECT_EQ(app.ch.combat.hitPoints, 0);
 }
 
 TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButton) {
@@ -110,18 +110,18 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
-    EXPECT_EQ(ch.classCode, 'w');
-    EXPECT_NE(std::string("heag").find(ch.raceCode), std::string::npos);
-    EXPECT_EQ(ch.randomProfileWanted, 1);
-    EXPECT_GT(ch.actualAge, 0);
-    EXPECT_FALSE(ch.hairColor.empty());
-    EXPECT_GE(ch.hitPoints, 1);
-    EXPECT_EQ(ch.featsToChoose, 0);
-    EXPECT_GE(ch.spellsTaken, 3);
+    EXPECT_EQ(ch.classes.classCode, 'w');
+    EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
+    EXPECT_EQ(ch.work.randomProfileWanted, 1);
+    EXPECT_GT(ch.identity.actualAge, 0);
+    EXPECT_FALSE(ch.identity.hairColor.empty());
+    EXPECT_GE(ch.combat.hitPoints, 1);
+    EXPECT_EQ(ch.feats.featsToChoose, 0);
+    EXPECT_GE(ch.spells.spellsTaken, 3);
     EXPECT_GE(languageCount(ch), 1);
-    EXPECT_GE(ch.goldPieces, 0);
-    EXPECT_EQ(ch.stepOneDone + ch.stepTwoDone + ch.stepThreeDone + ch.stepFourDone, 0);
-    EXPECT_EQ(ch.characterLevel, 1);
+    EXPECT_GE(ch.gear.goldPieces, 0);
+    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
+    EXPECT_EQ(ch.classes.characterLevel, 1);
     // A second press is impossible: the button is disabled.
     EXPECT_FALSE(app.ui.userClick(generatorControls.generateButton));
 }
@@ -133,18 +133,18 @@ TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterIsTheClassBuilt) {
         SCOPED_TRACE(std::string("class code meanwhile ") + meanwhile);
         generate(2, 8);
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-        ASSERT_EQ(app.ch.classCode, 'z');
+        ASSERT_EQ(app.ch.classes.classCode, 'z');
         ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 8);
         if (meanwhile != 'z') {
-            app.ch.classCode = meanwhile;
-            app.ch.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
+            app.ch.classes.classCode = meanwhile;
+            app.ch.classes.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
         }
         ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
-        EXPECT_EQ(app.ch.classCode, 'r');
-        EXPECT_EQ(app.ch.className, "Ranger");
-        EXPECT_NE(app.ch.raceCode, 'z');
-        EXPECT_EQ(app.ch.baseAttackBonus, 1);
-        EXPECT_NE(app.ch.favoredEnemy, " ");
+        EXPECT_EQ(app.ch.classes.classCode, 'r');
+        EXPECT_EQ(app.ch.classes.className, "Ranger");
+        EXPECT_NE(app.ch.identity.raceCode, 'z');
+        EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
+        EXPECT_NE(app.ch.identity.favoredEnemy, " ");
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     }
 }
@@ -182,41 +182,41 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
         for (int row = 1; row <= 11; ++row) {
             for (std::uint64_t seed = 1; seed <= 12; ++seed) {
                 Generation g;
-                g.ch.generatorLogicIndex = logic;
-                g.ch.generatorClassIndex = row;
+                g.ch.work.generatorLogicIndex = logic;
+                g.ch.work.generatorClassIndex = row;
                 g.setClass(kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
-                g.ch.randomProfileWanted = static_cast<int>(seed % 2);
+                g.ch.work.randomProfileWanted = static_cast<int>(seed % 2);
                 QuickDice dice(seed * 31 + static_cast<std::uint64_t>(row));
                 auto run = g.run(dice);
                 for (const GeneratorPhase& phase : generatorPhases()) phase.run(run);
                 const CharacterState& ch = g.ch;
-                SCOPED_TRACE(std::string(1, ch.classCode) + " logic " + std::to_string(logic));
-                EXPECT_NE(std::string(testing::kRaceCodes).find(ch.raceCode), std::string::npos);
-                EXPECT_GE(ch.hitPoints, 1);
-                EXPECT_EQ(ch.featsToChoose, 0);
-                EXPECT_GE(ch.featsTaken, 2);
-                EXPECT_LE(ch.featsTaken, 10);
-                for (int k = 1; k <= ch.featsTaken; ++k) EXPECT_GT(ch.featSlots[k].name.size(), 1u) << k;
-                EXPECT_GE(ch.categoryRow, 0);
+                SCOPED_TRACE(std::string(1, ch.classes.classCode) + " logic " + std::to_string(logic));
+                EXPECT_NE(std::string(testing::kRaceCodes).find(ch.identity.raceCode), std::string::npos);
+                EXPECT_GE(ch.combat.hitPoints, 1);
+                EXPECT_EQ(ch.feats.featsToChoose, 0);
+                EXPECT_GE(ch.feats.featsTaken, 2);
+                EXPECT_LE(ch.feats.featsTaken, 10);
+                for (int k = 1; k <= ch.feats.featsTaken; ++k) EXPECT_GT(ch.feats.featSlots[k].name.size(), 1u) << k;
+                EXPECT_GE(ch.work.categoryRow, 0);
                 const auto names = testing::usedSkillNames(ch);
                 EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
                 const auto known = testing::languages(ch);
                 EXPECT_EQ(known.front(), "Common");
                 EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
-                EXPECT_EQ(ch.languagesToPick, 0);
-                EXPECT_GE(ch.goldPieces, 0);
-                EXPECT_GE(ch.silverPieces, 0);
-                EXPECT_GE(ch.copperPieces, 0);
-                EXPECT_LE(ch.weaponsOwned, 3);
-                EXPECT_LE(ch.armorOwned, 2);
-                EXPECT_GE(ch.armorClass, 5);
-                const bool caster = ch.classCode == 'a' || ch.classCode == 's' || ch.classCode == 'w';
-                EXPECT_EQ(ch.spellsTaken > 0, caster);
+                EXPECT_EQ(ch.languages.languagesToPick, 0);
+                EXPECT_GE(ch.gear.goldPieces, 0);
+                EXPECT_GE(ch.gear.silverPieces, 0);
+                EXPECT_GE(ch.gear.copperPieces, 0);
+                EXPECT_LE(ch.gear.weaponsOwned, 3);
+                EXPECT_LE(ch.gear.armorOwned, 2);
+                EXPECT_GE(ch.combat.armorClass, 5);
+                const bool caster = ch.classes.classCode == 'a' || ch.classes.classCode == 's' || ch.classes.classCode == 'w';
+                EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {
-                    EXPECT_EQ(ch.masteriesAvailable, 0);
-                    EXPECT_EQ(ch.quickensAvailable, 0);
+                    EXPECT_EQ(ch.spells.masteriesAvailable, 0);
+                    EXPECT_EQ(ch.spells.quickensAvailable, 0);
                 }
-                EXPECT_EQ(ch.actualAge > 0, seed % 2 == 1);
+                EXPECT_EQ(ch.identity.actualAge > 0, seed % 2 == 1);
             }
         }
     }
@@ -242,56 +242,56 @@ TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter)
     EXPECT_FALSE(app.ui.isOpen("randomGeneratorWindow"));
     const CharacterState& ch = app.ch;
     EXPECT_EQ(text(characterPreviewControls.classText), "Fighter");
-    EXPECT_EQ(text(characterPreviewControls.raceText), ch.raceName);
-    EXPECT_EQ(text(characterPreviewControls.hitPointsText), std::to_string(ch.hitPoints));
-    EXPECT_EQ(text(characterPreviewControls.strengthScoreText), std::to_string(ch.abilityTotals.str));
+    EXPECT_EQ(text(characterPreviewControls.raceText), ch.identity.raceName);
+    EXPECT_EQ(text(characterPreviewControls.hitPointsText), std::to_string(ch.combat.hitPoints));
+    EXPECT_EQ(text(characterPreviewControls.strengthScoreText), std::to_string(ch.abilities.abilityTotals.str));
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
-    EXPECT_EQ(feats().size(), static_cast<std::size_t>(ch.featsTaken));
-    EXPECT_EQ(ch.featList.size(), static_cast<std::size_t>(ch.featsTaken));
-    EXPECT_EQ(ch.characterClassSkills, app.rules.classSkillFlags.fighter);
-    EXPECT_EQ(ch.combinedClassSkills, app.rules.classSkillFlags.fighter);
-    EXPECT_EQ(ch.baseAttackBonuses[1], 1);
-    EXPECT_EQ(ch.meleeAttackBonus, 1 + ch.abilityModifiers.str);
-    EXPECT_EQ(ch.rangedAttackBonus, 1 + ch.abilityModifiers.dex);
+    EXPECT_EQ(feats().size(), static_cast<std::size_t>(ch.feats.featsTaken));
+    EXPECT_EQ(ch.feats.featList.size(), static_cast<std::size_t>(ch.feats.featsTaken));
+    EXPECT_EQ(ch.skills.characterClassSkills, app.rules.classSkillFlags.fighter);
+    EXPECT_EQ(ch.skills.combinedClassSkills, app.rules.classSkillFlags.fighter);
+    EXPECT_EQ(ch.combat.baseAttackBonuses[1], 1);
+    EXPECT_EQ(ch.combat.meleeAttackBonus, 1 + ch.abilities.abilityModifiers.str);
+    EXPECT_EQ(ch.combat.rangedAttackBonus, 1 + ch.abilities.abilityModifiers.dex);
 }
 
 // A character as Generate! leaves it: base saves, no derived values.
 void generated(CharacterState& ch, char classCode, char race) {
-    ch.classCode = classCode;
-    ch.raceCode = race;
-    ch.className = "Test";
-    ch.raceName = "Race";
-    ch.alignment = "True Neutral";
-    ch.fortitudeSave = 2;
-    ch.reflexSave = 0;
-    ch.willSave = 2;
-    ch.baseAttackBonus = 0;
-    ch.abilityTotals = {.str = 8, .dex = 14, .con = 12, .int_ = 18, .wis = 9, .cha = 10};
-    ch.abilityModifiers = {.str = -1, .dex = 2, .con = 1, .int_ = 4, .wis = -1, .cha = 0};
+    ch.classes.classCode = classCode;
+    ch.identity.raceCode = race;
+    ch.classes.className = "Test";
+    ch.identity.raceName = "Race";
+    ch.identity.alignment = "True Neutral";
+    ch.combat.fortitudeSave = 2;
+    ch.combat.reflexSave = 0;
+    ch.combat.willSave = 2;
+    ch.combat.baseAttackBonus = 0;
+    ch.abilities.abilityTotals = {.str = 8, .dex = 14, .con = 12, .int_ = 18, .wis = 9, .cha = 10};
+    ch.abilities.abilityModifiers = {.str = -1, .dex = 2, .con = 1, .int_ = 4, .wis = -1, .cha = 0};
 }
 
 TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
     for (char race : {'h', 'n'}) {
         generated(app.ch, 'c', race);
-        app.ch.armorClass = 0;
+        app.ch.combat.armorClass = 0;
         previewGeneratedCharacter(app);
         const int halfling = race == 'n' ? 1 : 0;
-        EXPECT_EQ(app.ch.fortitudeSave, 2 + 1 + halfling);
-        EXPECT_EQ(app.ch.reflexSave, 0 + 2 + halfling);
-        EXPECT_EQ(app.ch.willSave, 2 - 1 + halfling);
+        EXPECT_EQ(app.ch.combat.fortitudeSave, 2 + 1 + halfling);
+        EXPECT_EQ(app.ch.combat.reflexSave, 0 + 2 + halfling);
+        EXPECT_EQ(app.ch.combat.willSave, 2 - 1 + halfling);
         EXPECT_EQ(text(characterPreviewControls.fortitudeText), std::to_string(3 + halfling));
         EXPECT_EQ(text(characterPreviewControls.willText), std::to_string(1 + halfling));
-        EXPECT_EQ(app.ch.meleeAttackBonus, -1);
-        EXPECT_EQ(app.ch.rangedAttackBonus, 2);
-        EXPECT_EQ(app.ch.armorClass, 12);
-        EXPECT_EQ(app.ch.baseAttackBonuses[1], 0);
+        EXPECT_EQ(app.ch.combat.meleeAttackBonus, -1);
+        EXPECT_EQ(app.ch.combat.rangedAttackBonus, 2);
+        EXPECT_EQ(app.ch.combat.armorClass, 12);
+        EXPECT_EQ(app.ch.combat.baseAttackBonuses[1], 0);
     }
     generated(app.ch, 'f', 'h');
-    app.ch.armorClass = 17;
+    app.ch.combat.armorClass = 17;
     previewGeneratedCharacter(app);
-    EXPECT_EQ(app.ch.armorClass, 17) << "armour bought keeps its armour class";
+    EXPECT_EQ(app.ch.combat.armorClass, 17) << "armour bought keeps its armour class";
     EXPECT_EQ(text(characterPreviewControls.armorClassText), "17");
-    EXPECT_EQ(app.ch.baseAttackBonuses[1], 1);
+    EXPECT_EQ(app.ch.combat.baseAttackBonuses[1], 1);
 }
 
 TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
@@ -307,30 +307,30 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
     };
     for (const auto& c : cases) {
         generated(app.ch, c.classCode, 'e');
-        app.ch.abilityTotals.*c.score = c.total;
-        app.ch.spellsPerDay = {7, 7};
+        app.ch.abilities.abilityTotals.*c.score = c.total;
+        app.ch.spells.spellsPerDay = {7, 7};
         previewGeneratedCharacter(app);
-        EXPECT_EQ(app.ch.spellsPerDay.level0, c.level0) << c.classCode << c.total;
-        EXPECT_EQ(app.ch.spellsPerDay.level1, c.level1) << c.classCode << c.total;
+        EXPECT_EQ(app.ch.spells.spellsPerDay.level0, c.level0) << c.classCode << c.total;
+        EXPECT_EQ(app.ch.spells.spellsPerDay.level1, c.level1) << c.classCode << c.total;
     }
 }
 
 TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
     generated(app.ch, 'g', 'e');
-    app.ch.skillSlots[1] = {.isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
-    app.ch.skillSlots[5] = {.isUsed = 1, .name = "Spot", .keyAbility = "Wis", .classSkill = 2, .points = 2, .ranks = 1,
+    app.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
+    app.ch.skills.skillSlots[5] = {.isUsed = 1, .name = "Spot", .keyAbility = "Wis", .classSkill = 2, .points = 2, .ranks = 1,
                             .hasFocus = 1};
-    app.ch.skillSlots[2].abilityModifier = 6;  // an empty slot keeps its modifier
+    app.ch.skills.skillSlots[2].abilityModifier = 6;  // an empty slot keeps its modifier
     // A row left from an earlier character.
     app.ui.setText("previewSkillRow9MiscText", "+2");
     app.ui.setText("previewSkillRow9NameText", "Old Skill");
     previewGeneratedCharacter(app);
-    EXPECT_EQ(app.ch.skillSlots[1].abilityModifier, -1);
-    EXPECT_EQ(app.ch.skillSlots[1].total, 3);
-    EXPECT_EQ(app.ch.skillSlots[5].abilityModifier, -1);
-    EXPECT_EQ(app.ch.skillSlots[5].total, 1 - 1 + 2);
-    EXPECT_EQ(app.ch.skillSlots[2].abilityModifier, 6);
-    EXPECT_EQ(app.ch.skillSlots[2].total, 6);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].abilityModifier, -1);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].total, 3);
+    EXPECT_EQ(app.ch.skills.skillSlots[5].abilityModifier, -1);
+    EXPECT_EQ(app.ch.skills.skillSlots[5].total, 1 - 1 + 2);
+    EXPECT_EQ(app.ch.skills.skillSlots[2].abilityModifier, 6);
+    EXPECT_EQ(app.ch.skills.skillSlots[2].total, 6);
     EXPECT_EQ(text("previewSkillRow1NameText"), "Climb");
     EXPECT_EQ(text("previewSkillRow1AbilityText"), "-1");
     EXPECT_EQ(text("previewSkillRow1RanksText"), "4");
@@ -348,25 +348,25 @@ TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
 
 TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     generated(app.ch, 'w', 'g');
-    app.ch.weaponSlots[1].isUsed = 1;
-    app.ch.weaponSlots[1].name = "Dagger";
-    app.ch.weaponSlots[1].weaponNumber = 2;
-    app.ch.weaponSlots[1].damage = "1d3/1d4";
-    app.ch.weaponSlots[1].damageBonus = -1;
-    app.ch.weaponSlots[1].attackBonus = 2;
-    app.ch.weaponSlots[1].critical = "19-20/X2";
-    app.ch.weaponSlots[1].hasFinesse = 1;
-    app.ch.weaponSlots[3].isUsed = 1;
-    app.ch.weaponSlots[3].name = "Club";
-    app.ch.weaponSlots[6].name = "Sling";  // not shown, but its focus is marked
-    app.ch.weaponSlots[6].weaponNumber = 15;
-    app.ch.weaponSlots[6].hasFocus = 1;
-    app.ch.featSlots[1] = {"Wizard Class Cluster Weapon Proficiency", 99};
-    app.ch.featSlots[2] = {"Scribe Scroll", 0};
-    app.ch.featSlots[3] = {"Toughness", 42};
-    app.ch.featsTaken = 3;
-    app.ch.knownSpells[1].name = "Sleep";
-    app.ch.knownSpells[2].name = "Shield";
+    app.ch.gear.weaponSlots[1].isUsed = 1;
+    app.ch.gear.weaponSlots[1].name = "Dagger";
+    app.ch.gear.weaponSlots[1].weaponNumber = 2;
+    app.ch.gear.weaponSlots[1].damage = "1d3/1d4";
+    app.ch.gear.weaponSlots[1].damageBonus = -1;
+    app.ch.gear.weaponSlots[1].attackBonus = 2;
+    app.ch.gear.weaponSlots[1].critical = "19-20/X2";
+    app.ch.gear.weaponSlots[1].hasFinesse = 1;
+    app.ch.gear.weaponSlots[3].isUsed = 1;
+    app.ch.gear.weaponSlots[3].name = "Club";
+    app.ch.gear.weaponSlots[6].name = "Sling";  // not shown, but its focus is marked
+    app.ch.gear.weaponSlots[6].weaponNumber = 15;
+    app.ch.gear.weaponSlots[6].hasFocus = 1;
+    app.ch.feats.featSlots[1] = {"Wizard Class Cluster Weapon Proficiency", 99};
+    app.ch.feats.featSlots[2] = {"Scribe Scroll", 0};
+    app.ch.feats.featSlots[3] = {"Toughness", 42};
+    app.ch.feats.featsTaken = 3;
+    app.ch.spells.knownSpells[1].name = "Sleep";
+    app.ch.spells.knownSpells[2].name = "Shield";
     app.ui.addItem(characterPreviewControls.featList, "A feat of an earlier character");
     previewGeneratedCharacter(app);
 
@@ -377,26 +377,26 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     for (const char* cell : {"Name", "Attack", "Damage", "Critical"})
         EXPECT_EQ(text(std::string("previewWeapon2") + cell + "Text"), " ");
     EXPECT_EQ(text("previewWeapon3NameText"), "Club");
-    EXPECT_EQ(app.ch.weaponFinesseFlags[2], 1);
-    EXPECT_EQ(app.ch.weaponFocusFlags[15], 1);
-    EXPECT_EQ(app.ch.weaponFocusFlags[2], 0);
+    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[2], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[15], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[2], 0);
 
     EXPECT_EQ(feats(), (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
-    EXPECT_EQ(app.ch.featList,
+    EXPECT_EQ(app.ch.feats.featList,
               (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
-    EXPECT_EQ(app.ch.arcaneSpellsKnown, (std::vector<std::string>{"Sleep", "Shield"}));
-    EXPECT_TRUE(app.ch.bardSpellsKnown.empty());
+    EXPECT_EQ(app.ch.spells.arcaneSpellsKnown, (std::vector<std::string>{"Sleep", "Shield"}));
+    EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
-    EXPECT_EQ(app.ch.characterClassSkills, app.rules.classSkillFlags.wizard);
+    EXPECT_EQ(app.ch.skills.characterClassSkills, app.rules.classSkillFlags.wizard);
 
     generated(app.ch, 'c', 'd');
-    app.ch.domainName1 = "War";
-    app.ch.domainName2 = "Sun";
-    app.ch.featsTaken = 0;
+    app.ch.classes.domainName1 = "War";
+    app.ch.classes.domainName2 = "Sun";
+    app.ch.feats.featsTaken = 0;
     previewGeneratedCharacter(app);
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "War / Sun");
     EXPECT_EQ(feats().size(), 1u) << "slot 1 is always listed";
-    EXPECT_EQ(text(characterPreviewControls.nameBox), app.ch.characterName);
+    EXPECT_EQ(text(characterPreviewControls.nameBox), app.ch.identity.characterName);
     EXPECT_EQ(text(characterPreviewControls.levelText), "1");
     EXPECT_EQ(text(characterPreviewControls.alignmentText), "True Neutral");
 }

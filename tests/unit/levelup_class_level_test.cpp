@@ -9,33 +9,33 @@ using ClassLevel = LevelUpTest;
 using Gains = qelm::Table1<int, 4>;
 
 TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
-    ch().abilityModifiers.int_ = 1;
+    ch().abilities.abilityModifiers.int_ = 1;
     addClass("Wizard");
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(ch().classCount, 2);
-    EXPECT_EQ(ch().secondClassName, "Wizard");
-    EXPECT_EQ(ch().secondClassLevel, 1);
-    EXPECT_EQ(ch().characterLevel, 2);
-    EXPECT_EQ(ch().advancingClassLevel, 1);
-    EXPECT_EQ(ch().classCode, 'w');
-    EXPECT_EQ(ch().featsToAllocate, 0);
-    EXPECT_EQ(ch().levelGain.fortitude, 0);
-    EXPECT_EQ(ch().levelGain.reflex, 0);
-    EXPECT_EQ(ch().levelGain.will, 2);
-    EXPECT_EQ(ch().levelGain.attackBonuses, (Gains{0, 0, 0, 0}));
-    EXPECT_EQ(ch().baseAttackBonuses, (Gains{1, 0, 0, 0}));
-    EXPECT_EQ(ch().featFlags[114], 1);
-    EXPECT_EQ(ch().featFlags[100], 1);
-    EXPECT_EQ(ch().canTurnUndead, 0);
+    EXPECT_EQ(ch().classes.classCount, 2);
+    EXPECT_EQ(ch().laterClasses.secondClassName, "Wizard");
+    EXPECT_EQ(ch().laterClasses.secondClassLevel, 1);
+    EXPECT_EQ(ch().classes.characterLevel, 2);
+    EXPECT_EQ(ch().laterClasses.advancingClassLevel, 1);
+    EXPECT_EQ(ch().classes.classCode, 'w');
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
+    EXPECT_EQ(ch().laterClasses.levelGain.fortitude, 0);
+    EXPECT_EQ(ch().laterClasses.levelGain.reflex, 0);
+    EXPECT_EQ(ch().laterClasses.levelGain.will, 2);
+    EXPECT_EQ(ch().laterClasses.levelGain.attackBonuses, (Gains{0, 0, 0, 0}));
+    EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{1, 0, 0, 0}));
+    EXPECT_EQ(ch().feats.featFlags[114], 1);
+    EXPECT_EQ(ch().feats.featFlags[100], 1);
+    EXPECT_EQ(ch().classes.canTurnUndead, 0);
     // the Wizard's class skills join the Fighter's; nothing is taken away
     const auto& wizard = *app.rules.classSkillFlags.byName("Wizard");
     const auto& fighter = *app.rules.classSkillFlags.byName("Fighter");
     for (int k = 1; k <= 44; ++k)
-        EXPECT_EQ(ch().combinedClassSkills[k], (wizard[k] == 1 || fighter[k] == 1) ? 1 : 0) << k;
+        EXPECT_EQ(ch().skills.combinedClassSkills[k], (wizard[k] == 1 || fighter[k] == 1) ? 1 : 0) << k;
     // skill points: 2 + Int 1, and 1 for a human; the maximum ranks of a second level
-    EXPECT_EQ(ch().skillPointsLeft, 4);
-    EXPECT_EQ(ch().ranksSpendable, ch().ranksSpent + 4);
-    EXPECT_EQ(ch().worksheetMaxRanks, 5);
+    EXPECT_EQ(ch().skills.skillPointsLeft, 4);
+    EXPECT_EQ(ch().laterClasses.ranksSpendable, ch().laterClasses.ranksSpent + 4);
+    EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 5);
     EXPECT_FALSE(app.ui.isOpen("multiclassKickerWindow"));
     EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
     // the worksheet's summary
@@ -54,16 +54,16 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
 }
 
 TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
-    ch().classWeaponProficiency = qelm::WeaponRow{};
-    ch().classWeaponProficiency[66] = 1;  // a whip from elsewhere
-    ch().featFlags[44] = 2;              // Martial Weapon Proficiency taken twice before
+    ch().gear.classWeaponProficiency = qelm::WeaponRow{};
+    ch().gear.classWeaponProficiency[66] = 1;  // a whip from elsewhere
+    ch().feats.featFlags[44] = 2;              // Martial Weapon Proficiency taken twice before
     addClass("Ranger");
     const auto& ranger = *app.rules.weaponProficiencyByClass.byName("Ranger");
     for (int j = 1; j <= 68; ++j)
-        EXPECT_EQ(ch().classWeaponProficiency[j], (ranger[j] == 1 || j == 66) ? 1 : 0) << j;
-    for (int feat : {74, 5, 6, 83, 71}) EXPECT_EQ(ch().featFlags[feat], 1) << feat;
-    EXPECT_EQ(ch().featFlags[44], 2);
-    EXPECT_EQ(ch().featFlags[7], 1);  // the Fighter's heavy armour stays
+        EXPECT_EQ(ch().gear.classWeaponProficiency[j], (ranger[j] == 1 || j == 66) ? 1 : 0) << j;
+    for (int feat : {74, 5, 6, 83, 71}) EXPECT_EQ(ch().feats.featFlags[feat], 1) << feat;
+    EXPECT_EQ(ch().feats.featFlags[44], 2);
+    EXPECT_EQ(ch().feats.featFlags[7], 1);  // the Fighter's heavy armour stays
 }
 
 TEST_F(ClassLevel, FeatsOfTheLevelAndTheFightersBonusFeat) {
@@ -83,28 +83,28 @@ TEST_F(ClassLevel, FeatsOfTheLevelAndTheFightersBonusFeat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         finishFirstLevelFighter();
-        ch().featsToAllocate = 0;
-        ch().characterLevel = c.characterLevel;
+        ch().laterClasses.featsToAllocate = 0;
+        ch().classes.characterLevel = c.characterLevel;
         if (c.fighterLevel == 0) {
-            ch().className = "Rogue";
+            ch().classes.className = "Rogue";
             addClass("Fighter");
         } else {
-            ch().firstClassLevel = c.fighterLevel;
+            ch().classes.firstClassLevel = c.fighterLevel;
             advance(1);
         }
-        EXPECT_EQ(ch().featsToAllocate, c.feats);
+        EXPECT_EQ(ch().laterClasses.featsToAllocate, c.feats);
         app.ui.closeWindow("advancementWorksheetWindow");
-        ch().className = "Fighter";
-        ch().classCount = 1;
-        ch().secondClassName.clear();
+        ch().classes.className = "Fighter";
+        ch().classes.classCount = 1;
+        ch().laterClasses.secondClassName.clear();
     }
 }
 
 TEST_F(ClassLevel, FeatsNotTakenEarlierStayAvailable) {
-    ch().featsToAllocate = 1;
-    ch().characterLevel = 5;
+    ch().laterClasses.featsToAllocate = 1;
+    ch().classes.characterLevel = 5;
     advance(1);
-    EXPECT_EQ(ch().featsToAllocate, 3);  // level 6 and an even fighter level
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 3);  // level 6 and an even fighter level
 }
 
 TEST_F(ClassLevel, SkillPointsOfTheLevel) {
@@ -122,27 +122,27 @@ TEST_F(ClassLevel, SkillPointsOfTheLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
-        ch().className = c.className;
-        ch().raceCode = c.race;
-        ch().abilityTotals.int_ = c.intelligence;
-        ch().abilityModifiers.int_ = qelm::abilityModifier(c.intelligence);
-        ch().firstClassLevel = 1;
-        ch().characterLevel = 1;
+        ch().classes.className = c.className;
+        ch().identity.raceCode = c.race;
+        ch().abilities.abilityTotals.int_ = c.intelligence;
+        ch().abilities.abilityModifiers.int_ = qelm::abilityModifier(c.intelligence);
+        ch().classes.firstClassLevel = 1;
+        ch().classes.characterLevel = 1;
         advance(1);
-        EXPECT_EQ(ch().skillPointsLeft, c.points);
-        EXPECT_EQ(ch().ranksSpendable, 10 + c.points);
+        EXPECT_EQ(ch().skills.skillPointsLeft, c.points);
+        EXPECT_EQ(ch().laterClasses.ranksSpendable, 10 + c.points);
         app.ui.closeWindow("advancementWorksheetWindow");
     }
 }
 
 TEST_F(ClassLevel, MaximumRanksGrowWithTheCharacterLevel) {
-    ch().characterLevel = 5;
+    ch().classes.characterLevel = 5;
     advance(1);
-    EXPECT_EQ(ch().worksheetMaxRanks, 9);
+    EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 9);
     app.ui.closeWindow("advancementWorksheetWindow");
-    ch().dmRestrictions.maxRanksPerSkill = 2;
+    ch().progress.dmRestrictions.maxRanksPerSkill = 2;
     advance(1);
-    EXPECT_EQ(ch().worksheetMaxRanks, 8);
+    EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 8);
 }
 
 TEST_F(ClassLevel, ClassesFillTheNextFreePlace) {
@@ -151,57 +151,57 @@ TEST_F(ClassLevel, ClassesFillTheNextFreePlace) {
     addClass("Paladin");
     app.ui.closeWindow("advancementWorksheetWindow");
     addClass("Monk");
-    EXPECT_EQ(ch().thirdClassName, "Paladin");
-    EXPECT_EQ(ch().thirdClassLevel, 1);
-    EXPECT_EQ(ch().fourthClassName, "Monk");
-    EXPECT_EQ(ch().fourthClassLevel, 1);
-    EXPECT_EQ(ch().classCount, 4);
-    EXPECT_EQ(ch().characterLevel, 4);
-    EXPECT_EQ(ch().classCode, 'm');
+    EXPECT_EQ(ch().laterClasses.thirdClassName, "Paladin");
+    EXPECT_EQ(ch().laterClasses.thirdClassLevel, 1);
+    EXPECT_EQ(ch().laterClasses.fourthClassName, "Monk");
+    EXPECT_EQ(ch().laterClasses.fourthClassLevel, 1);
+    EXPECT_EQ(ch().classes.classCount, 4);
+    EXPECT_EQ(ch().classes.characterLevel, 4);
+    EXPECT_EQ(ch().classes.classCode, 'm');
 }
 
 TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
-    ch().secondClassName = "Rogue";
-    ch().secondClassLevel = 7;
-    ch().classCount = 2;
-    ch().characterLevel = 8;
-    ch().baseAttackBonuses = {6, 1, 0, 0};
-    ch().abilityModifiers.int_ = 0;
+    ch().laterClasses.secondClassName = "Rogue";
+    ch().laterClasses.secondClassLevel = 7;
+    ch().classes.classCount = 2;
+    ch().classes.characterLevel = 8;
+    ch().combat.baseAttackBonuses = {6, 1, 0, 0};
+    ch().abilities.abilityModifiers.int_ = 0;
     advance(2);
-    EXPECT_EQ(ch().firstClassLevel, 1);
-    EXPECT_EQ(ch().secondClassLevel, 8);
-    EXPECT_EQ(ch().advancingClassLevel, 8);
-    EXPECT_EQ(ch().classCode, 'g');
-    EXPECT_EQ(ch().skillPointsLeft, 9);
-    EXPECT_EQ(ch().levelGain.fortitude, 0);
-    EXPECT_EQ(ch().levelGain.reflex, 1);
-    EXPECT_EQ(ch().levelGain.will, 0);
-    EXPECT_EQ(ch().baseAttackBonuses, (Gains{7, 2, 0, 0}));
+    EXPECT_EQ(ch().classes.firstClassLevel, 1);
+    EXPECT_EQ(ch().laterClasses.secondClassLevel, 8);
+    EXPECT_EQ(ch().laterClasses.advancingClassLevel, 8);
+    EXPECT_EQ(ch().classes.classCode, 'g');
+    EXPECT_EQ(ch().skills.skillPointsLeft, 9);
+    EXPECT_EQ(ch().laterClasses.levelGain.fortitude, 0);
+    EXPECT_EQ(ch().laterClasses.levelGain.reflex, 1);
+    EXPECT_EQ(ch().laterClasses.levelGain.will, 0);
+    EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{7, 2, 0, 0}));
     EXPECT_EQ(text(qelm::worksheetControls.attackBonus2Text), "2");
     EXPECT_EQ(text(qelm::worksheetControls.reflexText), "1");
 }
 
 TEST_F(ClassLevel, OnlyAnAddedClericOrPaladinTurnsUndead) {
     addClass("Paladin");
-    EXPECT_EQ(ch().canTurnUndead, 1);
+    EXPECT_EQ(ch().classes.canTurnUndead, 1);
     app.ui.closeWindow("advancementWorksheetWindow");
-    ch().canTurnUndead = 0;
+    ch().classes.canTurnUndead = 0;
     advance(2);  // the Paladin again
-    EXPECT_EQ(ch().advancingClassName, "Paladin");
-    EXPECT_EQ(ch().canTurnUndead, 0);
+    EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
+    EXPECT_EQ(ch().classes.canTurnUndead, 0);
 }
 
 TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     levelUp(qelm::levelUpControls.addClassRadio);
-    ch().levelGain.will = 2;
-    ch().skillPointsLeft = 5;
+    ch().laterClasses.levelGain.will = 2;
+    ch().skills.skillPointsLeft = 5;
     app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class");
     EXPECT_EQ(messages().back().text, "You must select a class to continue.");
-    EXPECT_EQ(ch().levelGain.will, 0);
-    EXPECT_EQ(ch().skillPointsLeft, 5);
-    EXPECT_EQ(ch().classCount, 1);
-    EXPECT_EQ(ch().characterLevel, 1);
+    EXPECT_EQ(ch().laterClasses.levelGain.will, 0);
+    EXPECT_EQ(ch().skills.skillPointsLeft, 5);
+    EXPECT_EQ(ch().classes.classCount, 1);
+    EXPECT_EQ(ch().classes.characterLevel, 1);
     EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
 
     app.ui.closeWindow("multiclassKickerWindow");
@@ -209,26 +209,26 @@ TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class.");
     EXPECT_EQ(messages().back().text, "You must select a class to increase in level.");
-    EXPECT_EQ(ch().skillPointsLeft, 0);
-    EXPECT_EQ(ch().firstClassLevel, 1);
-    EXPECT_EQ(ch().characterLevel, 1);
+    EXPECT_EQ(ch().skills.skillPointsLeft, 0);
+    EXPECT_EQ(ch().classes.firstClassLevel, 1);
+    EXPECT_EQ(ch().classes.characterLevel, 1);
     EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
     EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
 }
 
 TEST_F(ClassLevel, BeyondLevelTwentyAClassAddsNoSaveOrAttack) {
-    ch().firstClassLevel = 20;
-    ch().characterLevel = 20;
-    ch().baseAttackBonuses = {20, 15, 10, 5};
-    ch().levelGain.attackBonuses = {1, 1, 1, 1};
-    ch().featsToAllocate = 0;
+    ch().classes.firstClassLevel = 20;
+    ch().classes.characterLevel = 20;
+    ch().combat.baseAttackBonuses = {20, 15, 10, 5};
+    ch().laterClasses.levelGain.attackBonuses = {1, 1, 1, 1};
+    ch().laterClasses.featsToAllocate = 0;
     advance(1);
-    EXPECT_EQ(ch().firstClassLevel, 21);
-    EXPECT_EQ(ch().characterLevel, 21);
-    EXPECT_EQ(ch().levelGain.fortitude + ch().levelGain.reflex + ch().levelGain.will, 0);
-    EXPECT_EQ(ch().baseAttackBonuses, (Gains{20, 15, 10, 5}));
-    EXPECT_EQ(ch().skillPointsLeft, 3);
-    EXPECT_EQ(ch().worksheetMaxRanks, 24);
+    EXPECT_EQ(ch().classes.firstClassLevel, 21);
+    EXPECT_EQ(ch().classes.characterLevel, 21);
+    EXPECT_EQ(ch().laterClasses.levelGain.fortitude + ch().laterClasses.levelGain.reflex + ch().laterClasses.levelGain.will, 0);
+    EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{20, 15, 10, 5}));
+    EXPECT_EQ(ch().skills.skillPointsLeft, 3);
+    EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 24);
 }
 
 }  // namespace

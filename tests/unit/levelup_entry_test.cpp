@@ -15,23 +15,23 @@ TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
     app.ui.setEnable(qelm::characterPreviewControls.levelUpItem, true);  // even when reached, the level-up does not begin
     app.ui.userClick(qelm::characterPreviewControls.levelUpItem);
     EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
-    EXPECT_EQ(ch().hasLeveledUp, 0);
+    EXPECT_EQ(ch().laterClasses.hasLeveledUp, 0);
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
-    ch().isSkillsTabFilled = ch().isFeatsTabFilled = ch().isSpellsTabFilled = 1;
-    ch().toughnessHitPoints = 3;
-    ch().ranksSpent = 99;
-    ch().languageSkillPoints = 2;
+    ch().work.isSkillsTabFilled = ch().work.isFeatsTabFilled = ch().work.isSpellsTabFilled = 1;
+    ch().laterClasses.toughnessHitPoints = 3;
+    ch().laterClasses.ranksSpent = 99;
+    ch().skills.languageSkillPoints = 2;
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_EQ(messages().back().text, "You must choose to advance a current class or multiclass before preceding.");
     EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
-    EXPECT_EQ(ch().hasLeveledUp, 1);
-    EXPECT_EQ(ch().toughnessHitPoints, 0);
-    EXPECT_EQ(ch().ranksSpent, 4 + 2 + 4 + 2);
-    EXPECT_EQ(ch().isSkillsTabFilled + ch().isFeatsTabFilled + ch().isSpellsTabFilled, 0);
+    EXPECT_EQ(ch().laterClasses.hasLeveledUp, 1);
+    EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 0);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 4 + 2 + 4 + 2);
+    EXPECT_EQ(ch().work.isSkillsTabFilled + ch().work.isFeatsTabFilled + ch().work.isSpellsTabFilled, 0);
 }
 
 TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {
@@ -39,22 +39,22 @@ TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {
     setSlot(2, "Spot", 4);
     setSlot(3, "Jump", 4);
     setSlot(4, "Hide", 7, 0);  // out of use: its points are not the character's
-    ch().languageSkillPoints = 2;
-    ch().ranksSpent = 50;
+    ch().skills.languageSkillPoints = 2;
+    ch().laterClasses.ranksSpent = 50;
     qelm::sumSkillRankCounters(app);
-    EXPECT_EQ(ch().ranksSpent, 14);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 14);
 }
 
 TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
-    ch().classCount = 4;
-    ch().characterLevel = 7;
+    ch().classes.classCount = 4;
+    ch().classes.characterLevel = 7;
     levelUp(qelm::levelUpControls.addClassRadio);
     EXPECT_EQ(lastTitle(), "Unable to multiclass.");
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
     EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
     EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
-    EXPECT_EQ(ch().itemRow, 1);
-    EXPECT_EQ(ch().categoryRow, 0);
+    EXPECT_EQ(ch().work.itemRow, 1);
+    EXPECT_EQ(ch().work.categoryRow, 0);
 }
 
 TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
@@ -64,7 +64,7 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
     } cases[] = {{1, false}, {3, true}, {4, false}, {7, true}, {8, false}, {11, true},
                  {15, true}, {19, true}, {20, false}};
     for (const auto& c : cases) {
-        ch().characterLevel = c.level;
+        ch().classes.characterLevel = c.level;
         levelUp(qelm::levelUpControls.advanceRadio);
         EXPECT_EQ(app.ui.isOpen("abilityIncreaseWindow"), c.increase) << c.level;
         EXPECT_EQ(app.ui.isOpen("advanceClassKickerWindow"), !c.increase) << c.level;
@@ -76,7 +76,7 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
 }
 
 TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
-    ch().characterLevel = 3;
+    ch().classes.characterLevel = 3;
     setAbilities({15, 13, 14, 10, 13, 8});
     levelUp(qelm::levelUpControls.advanceRadio);
     EXPECT_EQ(text(qelm::abilityIncreaseControls.strengthText), "15 --> 16");
@@ -84,67 +84,67 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
     EXPECT_EQ(text(qelm::abilityIncreaseControls.charismaText), "8 --> 9");
     app.ui.userClick(qelm::abilityIncreaseControls.increaseWisdomRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilityTotals.wis, 14);
-    EXPECT_EQ(ch().abilityModifiers.wis, 2);
-    EXPECT_EQ(ch().abilityTotals.str, 15);
-    EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(ch().abilities.abilityTotals.wis, 14);
+    EXPECT_EQ(ch().abilities.abilityModifiers.wis, 2);
+    EXPECT_EQ(ch().abilities.abilityTotals.str, 15);
+    EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
     EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
     EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter"}));
 }
 
 TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
-    ch().characterLevel = 7;
-    const qelm::Abilities before = ch().abilityTotals;
+    ch().classes.characterLevel = 7;
+    const qelm::Abilities before = ch().abilities.abilityTotals;
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilityTotals, before);
+    EXPECT_EQ(ch().abilities.abilityTotals, before);
     EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
 }
 
 TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
-    ch().levelUpChoice = qelm::kAdvanceAClass;
+    ch().laterClasses.levelUpChoice = qelm::kAdvanceAClass;
     app.ui.openWindow("abilityIncreaseWindow");
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseDexterityRadio, true);  // two at once only by code
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseCharismaRadio, true);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilityTotals.dex, 14);
-    EXPECT_EQ(ch().abilityTotals.cha, 8);
-    EXPECT_EQ(ch().abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(ch().abilities.abilityTotals.dex, 14);
+    EXPECT_EQ(ch().abilities.abilityTotals.cha, 8);
+    EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
 }
 
 TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
-    ch().characterLevel = 3;
+    ch().classes.characterLevel = 3;
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
-    EXPECT_EQ(ch().abilityTotals.str, 16);
+    EXPECT_EQ(ch().abilities.abilityTotals.str, 16);
 }
 
 TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
-    ch().secondClassName = "Wizard";
-    ch().classCount = 2;
+    ch().laterClasses.secondClassName = "Wizard";
+    ch().classes.classCount = 2;
     levelUp(qelm::levelUpControls.addClassRadio);
     EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
                                                           "Rogue", "Paladin", "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
-    EXPECT_EQ(ch().categoryRow, 0);
+    EXPECT_EQ(ch().work.categoryRow, 0);
     EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
-    EXPECT_EQ(ch().categoryRow, 8);
-    EXPECT_EQ(ch().advancingClassName, "Paladin");
+    EXPECT_EQ(ch().work.categoryRow, 8);
+    EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
 }
 
 TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
-    ch().secondClassName = "Rogue";
-    ch().thirdClassName = "Cleric";
-    ch().fourthClassName = "Monk";
-    ch().classCount = 3;
+    ch().laterClasses.secondClassName = "Rogue";
+    ch().laterClasses.thirdClassName = "Cleric";
+    ch().laterClasses.fourthClassName = "Monk";
+    ch().classes.classCount = 3;
     levelUp(qelm::levelUpControls.advanceRadio);
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
     app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
-    EXPECT_EQ(ch().advancingClassName, "Rogue");
-    EXPECT_EQ(ch().categoryRow, 2);
+    EXPECT_EQ(ch().laterClasses.advancingClassName, "Rogue");
+    EXPECT_EQ(ch().work.categoryRow, 2);
 }
 
 // Other windows keep their own rows in the shared list positions while the level-up's windows
@@ -154,20 +154,20 @@ protected:
     void chooseHelpTopic(int row) {
         app.ui.openWindow("helpWindow");
         ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
-        ASSERT_EQ(ch().categoryRow, row);
+        ASSERT_EQ(ch().work.categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
         app.ui.openWindow("characterPreviewWindow");
         ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
         ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
-        ASSERT_GT(ch().categoryRow, 4);  // past every class place
+        ASSERT_GT(ch().work.categoryRow, 4);  // past every class place
     }
     void becomeFighterWizard() {
-        ch().secondClassName = "Wizard";
-        ch().secondClassLevel = 1;
-        ch().classCount = 2;
-        ch().characterLevel = 2;
+        ch().laterClasses.secondClassName = "Wizard";
+        ch().laterClasses.secondClassLevel = 1;
+        ch().classes.classCount = 2;
+        ch().classes.characterLevel = 2;
     }
 };
 
@@ -178,17 +178,17 @@ TEST_F(OtherWindows, TheClassChosenInTheAdvanceKickerGainsTheLevel) {
     } cases[] = {{1, 2}, {2, 1}, {1, 9}, {2, 12}};
     for (const auto& c : cases) {
         becomeFighterWizard();
-        ch().firstClassLevel = 1;
+        ch().classes.firstClassLevel = 1;
         levelUp(qelm::levelUpControls.advanceRadio);
         ASSERT_TRUE(app.ui.userChoose(qelm::advanceClassKickerControls.classList, c.chosen));
         chooseHelpTopic(c.helpTopic);
         app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
         EXPECT_TRUE(messages().empty()) << c.chosen << " " << c.helpTopic;
-        EXPECT_EQ(ch().firstClassLevel, c.chosen == 1 ? 2 : 1) << c.chosen << " " << c.helpTopic;
-        EXPECT_EQ(ch().secondClassLevel, c.chosen == 2 ? 2 : 1) << c.chosen << " " << c.helpTopic;
-        EXPECT_EQ(ch().advancingClassLevel, 2);
-        EXPECT_EQ(ch().advancingClassName, c.chosen == 1 ? "Fighter" : "Wizard");
-        EXPECT_EQ(ch().classCode, c.chosen == 1 ? 'f' : 'w');
+        EXPECT_EQ(ch().classes.firstClassLevel, c.chosen == 1 ? 2 : 1) << c.chosen << " " << c.helpTopic;
+        EXPECT_EQ(ch().laterClasses.secondClassLevel, c.chosen == 2 ? 2 : 1) << c.chosen << " " << c.helpTopic;
+        EXPECT_EQ(ch().laterClasses.advancingClassLevel, 2);
+        EXPECT_EQ(ch().laterClasses.advancingClassName, c.chosen == 1 ? "Fighter" : "Wizard");
+        EXPECT_EQ(ch().classes.classCode, c.chosen == 1 ? 'f' : 'w');
         app.ui.closeWindow("advancementWorksheetWindow");
     }
 }
@@ -199,9 +199,9 @@ TEST_F(OtherWindows, TheRandomCharacteristicDoesNotChangeTheAdvancedClass) {
     ASSERT_TRUE(app.ui.userChoose(qelm::advanceClassKickerControls.classList, 1));
     drawRandomCharacteristic();
     app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
-    EXPECT_EQ(ch().firstClassLevel, 2);
-    EXPECT_EQ(ch().secondClassLevel, 1);
-    EXPECT_EQ(ch().characterLevel, 3);
+    EXPECT_EQ(ch().classes.firstClassLevel, 2);
+    EXPECT_EQ(ch().laterClasses.secondClassLevel, 1);
+    EXPECT_EQ(ch().classes.characterLevel, 3);
     EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
 }
 
@@ -223,10 +223,10 @@ TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
         app.ui.userClick(k.button);
         EXPECT_EQ(lastTitle(), k.title);
         EXPECT_TRUE(app.ui.isOpen(k.window));
-        EXPECT_EQ(ch().characterLevel, 1) << k.list;
-        EXPECT_EQ(ch().firstClassLevel, 1) << k.list;
-        EXPECT_EQ(ch().classCount, 1) << k.list;
-        EXPECT_EQ(ch().secondClassName, "") << k.list;
+        EXPECT_EQ(ch().classes.characterLevel, 1) << k.list;
+        EXPECT_EQ(ch().classes.firstClassLevel, 1) << k.list;
+        EXPECT_EQ(ch().classes.classCount, 1) << k.list;
+        EXPECT_EQ(ch().laterClasses.secondClassName, "") << k.list;
         app.ui.closeWindow(k.window);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         {qelm::levelUpControls.addClassRadio, 0, "multiclassKickerWindow"},
     };
     for (const auto& c : cases) {
-        ch().characterLevel = 3;
+        ch().classes.characterLevel = 3;
         levelUp(c.radio);
         ASSERT_TRUE(app.ui.isOpen("abilityIncreaseWindow"));
         if (c.helpTopic != 0) chooseHelpTopic(c.helpTopic);
@@ -251,7 +251,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
         EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow")) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
-        EXPECT_EQ(ch().categoryRow, 0);  // the kicker's list, filled, has no row chosen
+        EXPECT_EQ(ch().work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
         app.ui.closeWindow("advanceClassKickerWindow");
         app.ui.closeWindow("multiclassKickerWindow");
     }

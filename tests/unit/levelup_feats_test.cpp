@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
-    ch().featsToAllocate = 2;
+    ch().laterClasses.featsToAllocate = 2;
     openFeats();
     auto feats = rows(qelm::worksheetControls.featList);
     ASSERT_EQ(feats.size(), 109u);
@@ -44,9 +44,9 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     EXPECT_EQ(feats.back(), "Widen Spell");
     EXPECT_EQ(rows(qelm::worksheetControls.currentFeatList), (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
     EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
-    EXPECT_EQ(ch().worksheetFeatFlags, ch().featFlags);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags, ch().feats.featFlags);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "3");  // two left over and the fighter's even level
-    EXPECT_EQ(ch().isFeatsTabFilled, 1);
+    EXPECT_EQ(ch().work.isFeatsTabFilled, 1);
 }
 
 TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
@@ -64,8 +64,8 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
         EXPECT_TRUE(after.weapons.empty()) << row;
         EXPECT_TRUE(after.skills.empty()) << row;
         EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 0) << row;
-        EXPECT_EQ(ch().worksheetFeatKind, 0);
-        EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
+        EXPECT_EQ(ch().work.worksheetFeatKind, 0);
+        EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
     };
     for (const auto& c : cases) {
         Shown s = select(c.row);
-        EXPECT_EQ(ch().worksheetFeatRow, c.row);
+        EXPECT_EQ(ch().work.worksheetFeatRow, c.row);
         EXPECT_EQ(s.kind, c.kind) << c.row;
         EXPECT_EQ(s.verdict, c.verdict) << c.row;
         EXPECT_EQ(s.lines, c.lines) << c.row;
@@ -122,64 +122,64 @@ TEST_F(Feats, PrerequisitesFollowTheCharacter) {
     openFeats();
     const auto verdict = [&](int row) { return select(row).verdict; };
     // Whirlwind Attack: Dexterity 13, attack bonus 4 and the four feats before it
-    for (int feat : {12, 21, 22, 23}) ch().featFlags[feat] = 1;
-    ch().baseAttackBonuses[1] = 3;
+    for (int feat : {12, 21, 22, 23}) ch().feats.featFlags[feat] = 1;
+    ch().combat.baseAttackBonuses[1] = 3;
     EXPECT_EQ(verdict(16), "No");
-    ch().baseAttackBonuses[1] = 4;
+    ch().combat.baseAttackBonuses[1] = 4;
     EXPECT_EQ(verdict(16), "Yes");
     // a feat held twice is held
-    ch().featFlags[76] = 2;
+    ch().feats.featFlags[76] = 2;
     EXPECT_EQ(verdict(9), "Yes");
-    ch().featFlags[76] = 0;
+    ch().feats.featFlags[76] = 0;
     EXPECT_EQ(verdict(9), "No");
     // Leadership from character level 6
-    ch().characterLevel = 5;
+    ch().classes.characterLevel = 5;
     EXPECT_EQ(verdict(41), "No");
-    ch().characterLevel = 6;
+    ch().classes.characterLevel = 6;
     EXPECT_EQ(verdict(41), "Yes");
     // Mounted Combat once the Ride box holds a rank
     app.ui.setText(qelm::worksheetControls.rideRankBox, "1");
     EXPECT_EQ(verdict(45), "Yes");
     // turning undead
-    ch().canTurnUndead = 1;
+    ch().classes.canTurnUndead = 1;
     EXPECT_EQ(verdict(28), "Yes");
     EXPECT_EQ(verdict(33), "Yes");
     // Rapid Reload needs a crossbow
-    ch().classWeaponProficiency = qelm::WeaponRow{};
+    ch().gear.classWeaponProficiency = qelm::WeaponRow{};
     EXPECT_EQ(verdict(68), "No");
-    ch().classWeaponProficiency[64] = 1;
+    ch().gear.classWeaponProficiency[64] = 1;
     EXPECT_EQ(verdict(68), "Yes");
     // Spell Mastery for a character adding the Wizard at this level
-    ch().advancingClassName = "Wizard";
+    ch().laterClasses.advancingClassName = "Wizard";
     EXPECT_EQ(verdict(78), "Yes");
 }
 
 TEST_F(Feats, CasterLevelPrerequisitesUseTheCasterLevelOfTheTabsLastClick) {
-    ch().className = "Paladin";
-    ch().firstClassLevel = 4;
+    ch().classes.className = "Paladin";
+    ch().classes.firstClassLevel = 4;
     advance(1);  // Paladin 5: caster level 2
     app.ui.userClick(qelm::worksheetControls.featsTab);
-    EXPECT_EQ(ch().casterLevel, 2);
+    EXPECT_EQ(ch().classes.casterLevel, 2);
     EXPECT_EQ(select(93).verdict, "No");
-    ch().firstClassLevel = 6;
+    ch().classes.firstClassLevel = 6;
     EXPECT_EQ(select(93).verdict, "No");
     app.ui.userClick(qelm::worksheetControls.featsTab);
-    EXPECT_EQ(ch().casterLevel, 3);
+    EXPECT_EQ(ch().classes.casterLevel, 3);
     EXPECT_EQ(select(93).verdict, "Yes");
 }
 
 TEST_F(Feats, WeaponAndSkillTargetLists) {
     openFeats();
-    ch().classWeaponProficiency = qelm::WeaponRow{};
-    ch().classWeaponProficiency[2] = ch().classWeaponProficiency[13] = 1;
+    ch().gear.classWeaponProficiency = qelm::WeaponRow{};
+    ch().gear.classWeaponProficiency[2] = ch().gear.classWeaponProficiency[13] = 1;
     Shown focus = select(89);
     EXPECT_EQ(focus.weapons, (std::vector<std::string>{"Dagger", "Light Crossbow"}));
     EXPECT_EQ(focus.verdict, "Yes");
-    ch().classWeaponProficiency = qelm::WeaponRow{};
+    ch().gear.classWeaponProficiency = qelm::WeaponRow{};
     EXPECT_EQ(select(88).verdict, "No");
 
-    ch().baseAttackBonuses[1] = 0;
-    ch().classWeaponProficiency[2] = 1;
+    ch().combat.baseAttackBonuses[1] = 0;
+    ch().gear.classWeaponProficiency[2] = 1;
     Shown noAttack = select(89);
     EXPECT_EQ(noAttack.verdict, "No");
     EXPECT_EQ(noAttack.lines, (std::vector<std::string>{"Base attack bonus +1 or higher"}));
@@ -187,7 +187,7 @@ TEST_F(Feats, WeaponAndSkillTargetLists) {
     Shown exotic = select(27);
     EXPECT_EQ(exotic.verdict, "No");
     EXPECT_TRUE(exotic.weapons.empty());
-    ch().baseAttackBonuses[1] = 1;
+    ch().combat.baseAttackBonuses[1] = 1;
     exotic = select(27);
     EXPECT_EQ(exotic.verdict, "Yes");
     ASSERT_EQ(exotic.weapons.size(), 20u);
@@ -207,28 +207,28 @@ TEST_F(Feats, WeaponAndSkillTargetLists) {
 }
 
 TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
-    ch().className = "Wizard";
-    ch().secondClassName = "Fighter";
-    ch().secondClassLevel = 3;
-    ch().classCount = 2;
+    ch().classes.className = "Wizard";
+    ch().laterClasses.secondClassName = "Fighter";
+    ch().laterClasses.secondClassLevel = 3;
+    ch().classes.classCount = 2;
     advance(2);  // Fighter 4
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(select(90).verdict, "No");
-    ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
+    ch().feats.weaponFocusFlags[28] = ch().feats.weaponFocusFlags[2] = 1;
     Shown s = select(90);
     EXPECT_EQ(s.verdict, "Yes");
     EXPECT_EQ(s.weapons, (std::vector<std::string>{"Dagger", "Longsword"}));
     EXPECT_EQ(select(91).verdict, "No");
-    ch().secondClassLevel = 3;
+    ch().laterClasses.secondClassLevel = 3;
     EXPECT_EQ(select(90).verdict, "No");
     EXPECT_TRUE(select(90).weapons.empty());
-    ch().secondClassName = "Rogue";
-    ch().secondClassLevel = 12;
+    ch().laterClasses.secondClassName = "Rogue";
+    ch().laterClasses.secondClassLevel = 12;
     EXPECT_EQ(select(90).verdict, "No");
-    ch().className = "Fighter";
-    ch().firstClassLevel = 12;
-    ch().greaterWeaponFocusFlags[28] = ch().weaponSpecializationFlags[28] = 1;
-    ch().weaponSpecializationFlags[2] = 1;
+    ch().classes.className = "Fighter";
+    ch().classes.firstClassLevel = 12;
+    ch().feats.greaterWeaponFocusFlags[28] = ch().feats.weaponSpecializationFlags[28] = 1;
+    ch().feats.weaponSpecializationFlags[2] = 1;
     Shown greater = select(92);
     EXPECT_EQ(greater.verdict, "Yes");
     EXPECT_EQ(greater.weapons, (std::vector<std::string>{"Longsword"}));
@@ -238,11 +238,11 @@ TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
     select(75);
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
-    EXPECT_EQ(ch().knownEntryRow, 5);
+    EXPECT_EQ(ch().work.knownEntryRow, 5);
     select(44);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
-    EXPECT_EQ(ch().ownedItemRow, 3);
-    EXPECT_EQ(ch().knownEntryRow, 5);
+    EXPECT_EQ(ch().work.ownedItemRow, 3);
+    EXPECT_EQ(ch().work.knownEntryRow, 5);
 }
 
 TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
@@ -252,7 +252,7 @@ TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
     EXPECT_EQ(messages().back().text,
               "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: Take "
               "another feat.");
-    ch().featsToAllocate = 0;
+    ch().laterClasses.featsToAllocate = 0;
     select(12);  // not met
     take();
     EXPECT_EQ(lastTitle(), "Requirements not met.");
@@ -270,8 +270,8 @@ TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
 }
 
 TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
-    ch().featsToAllocate = 8;
-    for (int feat : {32, 5, 6, 7, 71, 73}) ch().featFlags[feat] = 0;
+    ch().laterClasses.featsToAllocate = 8;
+    for (int feat : {32, 5, 6, 7, 71, 73}) ch().feats.featFlags[feat] = 0;
     openFeats();
     const qelm::CharacterState before = ch();
     for (int row : {40, 42, 29, 32, 5, 6, 7, 71, 73}) {
@@ -279,15 +279,15 @@ TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
         take();
     }
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(ch().willSave, before.willSave + 2);
-    EXPECT_EQ(ch().reflexSave, before.reflexSave + 2);
-    EXPECT_EQ(ch().fortitudeSave, before.fortitudeSave + 2);
-    EXPECT_EQ(ch().initiative, before.initiative + 4);
-    for (int k = 1; k <= 18; ++k) EXPECT_EQ(ch().armorProficiencyFlags[k], 1) << k;
-    EXPECT_EQ(ch().featsToAllocate, 0);
-    EXPECT_EQ(ch().featFlags[40], 1);
-    EXPECT_EQ(ch().worksheetFeatFlags[40], 1);
-    EXPECT_EQ(ch().worksheetFeatFlags[71], 1);
+    EXPECT_EQ(ch().combat.willSave, before.combat.willSave + 2);
+    EXPECT_EQ(ch().combat.reflexSave, before.combat.reflexSave + 2);
+    EXPECT_EQ(ch().combat.fortitudeSave, before.combat.fortitudeSave + 2);
+    EXPECT_EQ(ch().combat.initiative, before.combat.initiative + 4);
+    for (int k = 1; k <= 18; ++k) EXPECT_EQ(ch().gear.armorProficiencyFlags[k], 1) << k;
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
+    EXPECT_EQ(ch().feats.featFlags[40], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[40], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[71], 1);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "0");
     auto selected = rows(qelm::worksheetControls.selectedFeatList);
     ASSERT_EQ(selected.size(), 9u);
@@ -296,7 +296,7 @@ TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
 }
 
 TEST_F(Feats, WeaponFeatsNeedANewWeapon) {
-    ch().featsToAllocate = 4;
+    ch().laterClasses.featsToAllocate = 4;
     openFeats();
     select(89);  // Weapon Focus over the Fighter's weapons
     take();
@@ -304,32 +304,32 @@ TEST_F(Feats, WeaponFeatsNeedANewWeapon) {
     EXPECT_EQ(messages().back().text, "You must select a weapon for this feat.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 2);  // Dagger
     take();
-    EXPECT_EQ(ch().weaponFocusFlags[2], 1);
-    EXPECT_EQ(ch().featFlags[89], 1);
+    EXPECT_EQ(ch().feats.weaponFocusFlags[2], 1);
+    EXPECT_EQ(ch().feats.featFlags[89], 1);
     takeFor(89, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 28);  // Longsword
     take();
-    EXPECT_EQ(ch().weaponFocusFlags[28], 1);
-    EXPECT_EQ(ch().featFlags[89], 2);
-    EXPECT_EQ(ch().featsToAllocate, 3);
+    EXPECT_EQ(ch().feats.weaponFocusFlags[28], 1);
+    EXPECT_EQ(ch().feats.featFlags[89], 2);
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 3);
 
     takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
-    EXPECT_EQ(ch().weaponFinesseFlags[2], 1);
+    EXPECT_EQ(ch().feats.weaponFinesseFlags[2], 1);
     takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon finesse.");
     EXPECT_EQ(messages().back().text, "This weapon is already a finesse.");
-    EXPECT_EQ(ch().featsToAllocate, 2);
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 2);
 }
 
 TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
-    ch().firstClassLevel = 11;
-    ch().characterLevel = 11;
-    ch().featsToAllocate = 3;
-    ch().weaponFocusFlags[28] = 1;
-    ch().greaterWeaponFocusFlags[28] = 1;
-    ch().weaponSpecializationFlags[28] = 1;
+    ch().classes.firstClassLevel = 11;
+    ch().classes.characterLevel = 11;
+    ch().laterClasses.featsToAllocate = 3;
+    ch().feats.weaponFocusFlags[28] = 1;
+    ch().feats.greaterWeaponFocusFlags[28] = 1;
+    ch().feats.weaponSpecializationFlags[28] = 1;
     advance(1);  // Fighter 12
     app.ui.userClick(qelm::worksheetControls.featsTab);
     const struct {
@@ -346,14 +346,14 @@ TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
         EXPECT_EQ(messages().back().text, c.text);
     }
     takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
-    EXPECT_EQ(ch().greaterWeaponSpecializationFlags[28], 1);
+    EXPECT_EQ(ch().feats.greaterWeaponSpecializationFlags[28], 1);
     takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
     EXPECT_EQ(lastTitle(), "Redundant greater weapon specialization.");
     EXPECT_EQ(messages().back().text, "This weapon is already a greater specialization.");
 }
 
 TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
-    ch().featsToAllocate = 3;
+    ch().laterClasses.featsToAllocate = 3;
     openFeats();
     select(27);
     take();
@@ -361,66 +361,66 @@ TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
     EXPECT_EQ(messages().back().text, "Select a weapon from the list.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
-    EXPECT_EQ(ch().classWeaponProficiency[49], 1);
+    EXPECT_EQ(ch().gear.classWeaponProficiency[49], 1);
     takeFor(44, qelm::worksheetControls.weaponChoiceList, 31);
-    EXPECT_EQ(ch().classWeaponProficiency[48], 1);
+    EXPECT_EQ(ch().gear.classWeaponProficiency[48], 1);
     select(75);
     take();
     EXPECT_EQ(lastTitle(), "No skill selected");
     EXPECT_EQ(messages().back().text, "Select a skill from the list.");
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 39);  // Spot
     take();
-    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
     takeFor(75, qelm::worksheetControls.skillChoiceList, 39);  // again: a feat is spent, the skill stays marked
-    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
-    EXPECT_EQ(ch().featFlags[75], 2);
-    EXPECT_EQ(ch().featsToAllocate, 0);
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().feats.featFlags[75], 2);
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
 }
 
 TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
-    ch().featsToAllocate = 1;
-    ch().skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
+    ch().laterClasses.featsToAllocate = 1;
+    ch().skills.skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
     openFeats();
     takeFor(75, qelm::worksheetControls.skillChoiceList, 1);  // Appraise
-    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);  // Appraise
-    EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);  // Climb
+    EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);  // Appraise
+    EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);  // Climb
     app.ui.userClick(qelm::worksheetControls.skillsTab);
-    EXPECT_EQ(ch().skillSlots[1].hasFocus, 1);
-    EXPECT_EQ(ch().skillSlots[4].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "4");
 }
 
 TEST_F(Feats, ToughnessAndSpellMastery) {
-    ch().featsToAllocate = 4;
+    ch().laterClasses.featsToAllocate = 4;
     openFeats();
     select(82);
     take();
-    EXPECT_EQ(ch().toughnessHitPoints, 3);
+    EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 3);
     select(82);
     take();
-    EXPECT_EQ(ch().toughnessHitPoints, 6);  // each Toughness counts
-    EXPECT_EQ(ch().featFlags[82], 2);
-    ch().advancingClassName = "Wizard";
-    ch().abilityModifiers.int_ = 3;
+    EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 6);  // each Toughness counts
+    EXPECT_EQ(ch().feats.featFlags[82], 2);
+    ch().laterClasses.advancingClassName = "Wizard";
+    ch().abilities.abilityModifiers.int_ = 3;
     select(78);
     take();
-    EXPECT_EQ(ch().masteriesAvailable, 3);
-    ch().abilityModifiers.int_ = -1;
+    EXPECT_EQ(ch().spells.masteriesAvailable, 3);
+    ch().abilities.abilityModifiers.int_ = -1;
     select(78);
     take();
-    EXPECT_EQ(ch().masteriesAvailable, 4);
+    EXPECT_EQ(ch().spells.masteriesAvailable, 4);
 }
 
 TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
-    ch().featsToAllocate = 2;
+    ch().laterClasses.featsToAllocate = 2;
     openFeats();
     select(1);
     take();
-    ch().featFlags[3] = 1;
+    ch().feats.featFlags[3] = 1;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(rows(qelm::worksheetControls.selectedFeatList), (std::vector<std::string>{"Acrobatic"}));
-    EXPECT_EQ(ch().worksheetFeatFlags[3], 0);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[3], 0);
     EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 1);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "2");
 }
@@ -429,19 +429,19 @@ TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
 // keeps its focus on the worksheet: it is offered for Weapon Specialization, refused for a
 // second Weapon Focus, and named in the feat lines after the level.
 TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
-    ch().stepFourDone = 0;
-    ch().focusApplications = 1;
-    ch().goldPieces = 50;
+    ch().progress.stepFourDone = 0;
+    ch().feats.focusApplications = 1;
+    ch().gear.goldPieces = 50;
     app.ui.openWindow("mainWindow");
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
-    ch().featFlags[89] = 1;  // the Weapon Focus of Step Three
+    ch().feats.featFlags[89] = 1;  // the Weapon Focus of Step Three
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));   // Step Five
     ASSERT_TRUE(messages().empty());
 
-    ch().firstClassLevel = ch().characterLevel = 3;
-    ch().baseAttackBonuses[1] = 3;
-    ch().featsToAllocate = 1;
+    ch().classes.firstClassLevel = ch().classes.characterLevel = 3;
+    ch().combat.baseAttackBonuses[1] = 3;
+    ch().laterClasses.featsToAllocate = 1;
     openFeats();  // Fighter 4
     const Shown specialization = select(90);
     EXPECT_EQ(specialization.verdict, "Yes");
@@ -454,15 +454,15 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     take();
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
-    EXPECT_EQ(ch().featFlags[89], 1);
-    EXPECT_EQ(ch().featsToAllocate, 2);  // the one left over and the fighter's even level
+    EXPECT_EQ(ch().feats.featFlags[89], 1);
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 2);  // the one left over and the fighter's even level
 
     platform.messages.clear();
     select(90);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(ch().weaponSpecializationFlags[24], 1);
+    EXPECT_EQ(ch().feats.weaponSpecializationFlags[24], 1);
     app.ui.userClick(qelm::worksheetControls.skillsTab);  // the level's 3 points
     typeRanks(4, "5");
     typeRanks(39, "3");
@@ -470,7 +470,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     app.ui.userClick(qelm::worksheetControls.finishTab);
     app.ui.userClick(qelm::worksheetControls.finishButton);
     ASSERT_TRUE(messages().empty());
-    const auto& lines = ch().featList;
+    const auto& lines = ch().feats.featList;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weapon Focus (Sword, short)"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weapon Specialization (Sword, short)"), 1);
 }

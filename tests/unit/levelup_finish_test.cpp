@@ -32,9 +32,9 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
                  {"Ranger", 8},     {"", 8}};
     app.ui.openWindow("advancementWorksheetWindow");
     app.ui.userClick(qelm::worksheetControls.basicsTab);
-    ch().abilityModifiers.con = 0;
+    ch().abilities.abilityModifiers.con = 0;
     for (const auto& c : cases) {
-        ch().advancingClassName = c.className;
+        ch().laterClasses.advancingClassName = c.className;
         int lowest = 99, highest = 0;
         for (int n = 0; n < 400; ++n) {
             app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
@@ -50,12 +50,12 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
 TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
     app.ui.openWindow("advancementWorksheetWindow");
     app.ui.userClick(qelm::worksheetControls.basicsTab);
-    ch().advancingClassName = "Wizard";
+    ch().laterClasses.advancingClassName = "Wizard";
     const struct {
         int con, roll, gain;
     } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
     for (const auto& c : cases) {
-        ch().abilityModifiers.con = c.con;
+        ch().abilities.abilityModifiers.con = c.con;
         int roll = 0;
         for (int n = 0; n < 200 && roll != c.roll; ++n) {
             app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
@@ -63,10 +63,10 @@ TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
         }
         ASSERT_EQ(roll, c.roll);
         EXPECT_EQ(text(qelm::worksheetControls.hitPointsPrevText), "12");
-        EXPECT_EQ(ch().worksheetHitPoints, 12 + c.gain) << c.con << " " << c.roll;
+        EXPECT_EQ(ch().laterClasses.worksheetHitPoints, 12 + c.gain) << c.con << " " << c.roll;
         EXPECT_EQ(text(qelm::worksheetControls.hitPointsCurrentText), std::to_string(12 + c.gain));
     }
-    EXPECT_EQ(ch().hitPoints, 12);
+    EXPECT_EQ(ch().combat.hitPoints, 12);
 }
 
 TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
@@ -93,7 +93,7 @@ TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
 }
 
 TEST_F(Finish, AppliesTheLevelToTheCharacter) {
-    ch().skillSlots[2].hasFocus = 1;  // Spot
+    ch().skills.skillSlots[2].hasFocus = 1;  // Spot
     workOutSecondLevel();
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     int roll = 0;
@@ -102,12 +102,12 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     finish();
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
-    EXPECT_EQ(ch().hitPoints, 12 + roll + 2);  // Constitution 14
-    EXPECT_EQ(ch().fortitudeSave, 3);
-    EXPECT_EQ(ch().reflexSave, 0);
-    EXPECT_EQ(ch().willSave, 0);
+    EXPECT_EQ(ch().combat.hitPoints, 12 + roll + 2);  // Constitution 14
+    EXPECT_EQ(ch().combat.fortitudeSave, 3);
+    EXPECT_EQ(ch().combat.reflexSave, 0);
+    EXPECT_EQ(ch().combat.willSave, 0);
     // slot k holds skill k
-    const qelm::SkillSlot& climb = ch().skillSlots[4];
+    const qelm::SkillSlot& climb = ch().skills.skillSlots[4];
     EXPECT_EQ(climb.isUsed, 1);
     EXPECT_EQ(climb.name, "Climb");
     EXPECT_EQ(climb.points, 5);
@@ -116,24 +116,24 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     EXPECT_EQ(climb.classSkill, 1);
     EXPECT_EQ(climb.ranks, 5);
     EXPECT_EQ(climb.total, 8);
-    const qelm::SkillSlot& spot = ch().skillSlots[39];
+    const qelm::SkillSlot& spot = ch().skills.skillSlots[39];
     EXPECT_EQ(spot.classSkill, 0);
     EXPECT_EQ(spot.points, 3);
     EXPECT_EQ(spot.ranks, 1);
     EXPECT_EQ(spot.total, 1 + 1 + 2);  // Wisdom 12 and Skill Focus
-    EXPECT_EQ(ch().skillSlots[16].ranks, 0);  // one point in a cross-class skill
-    EXPECT_EQ(ch().skillSlots[16].isUsed, 1);
+    EXPECT_EQ(ch().skills.skillSlots[16].ranks, 0);  // one point in a cross-class skill
+    EXPECT_EQ(ch().skills.skillSlots[16].isUsed, 1);
     // Step Three's slots 1 to 3 now stand for Appraise, Balance and Bluff, which have no points
-    for (int k : {1, 2, 3}) EXPECT_EQ(ch().skillSlots[k].isUsed, 0) << k;
+    for (int k : {1, 2, 3}) EXPECT_EQ(ch().skills.skillSlots[k].isUsed, 0) << k;
     int used = 0;
-    for (const auto& slot : ch().skillSlots) used += slot.isUsed;
+    for (const auto& slot : ch().skills.skillSlots) used += slot.isUsed;
     EXPECT_EQ(used, 4);  // Climb, Hide, Jump, Spot
     // the class line, the level and the feats in the preview
-    EXPECT_EQ(ch().classLevelsText, "Fighter (2)");
+    EXPECT_EQ(ch().laterClasses.classLevelsText, "Fighter (2)");
     EXPECT_EQ(text(qelm::characterPreviewControls.classText), "Fighter (2)");
     EXPECT_EQ(text(qelm::characterPreviewControls.levelText), "2");
-    EXPECT_EQ(rows(qelm::characterPreviewControls.featList), ch().featList);
-    EXPECT_EQ(ch().featList, (std::vector<std::string>{
+    EXPECT_EQ(rows(qelm::characterPreviewControls.featList), ch().feats.featList);
+    EXPECT_EQ(ch().feats.featList, (std::vector<std::string>{
                                  "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                  "Armor Proficiency (Heavy)", "Improved Initiative", "Martial Weapon Proficiency (1)",
                                  "Power Attack", "Shield Proficiency", "Tower Shield Proficiency",
@@ -141,23 +141,23 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
 }
 
 TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
-    ch().featsToAllocate = 2;
+    ch().laterClasses.featsToAllocate = 2;
     workOutSecondLevel();
     app.ui.userClick(qelm::worksheetControls.featsTab);
     app.ui.userChoose(qelm::worksheetControls.featList, 82);
     app.ui.userClick(qelm::worksheetControls.takeFeatButton);
     app.ui.userChoose(qelm::worksheetControls.featList, 82);
     app.ui.userClick(qelm::worksheetControls.takeFeatButton);
-    ch().featFlags[89] = ch().worksheetFeatFlags[89] = 2;
-    ch().weaponFocusFlags[28] = ch().weaponFocusFlags[2] = 1;
-    ch().featFlags[88] = ch().worksheetFeatFlags[88] = 1;  // with no weapon marked
-    ch().featFlags[1] = ch().worksheetFeatFlags[1] = 3;
+    ch().feats.featFlags[89] = ch().laterClasses.worksheetFeatFlags[89] = 2;
+    ch().feats.weaponFocusFlags[28] = ch().feats.weaponFocusFlags[2] = 1;
+    ch().feats.featFlags[88] = ch().laterClasses.worksheetFeatFlags[88] = 1;  // with no weapon marked
+    ch().feats.featFlags[1] = ch().laterClasses.worksheetFeatFlags[1] = 3;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
-    const int rolled = ch().worksheetHitPoints;
+    const int rolled = ch().laterClasses.worksheetHitPoints;
     finish();
-    EXPECT_EQ(ch().hitPoints, rolled + 6);  // two Toughness
-    const auto& lines = ch().featList;
+    EXPECT_EQ(ch().combat.hitPoints, rolled + 6);  // two Toughness
+    const auto& lines = ch().feats.featList;
     auto has = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
     EXPECT_EQ(has("Toughness (2)"), 1);
     EXPECT_EQ(has("Acrobatic"), 1);
@@ -170,40 +170,40 @@ TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
 }
 
 TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
-    ch().secondClassName = "Wizard";
-    ch().secondClassLevel = 3;
-    ch().thirdClassName = "Rogue";
-    ch().thirdClassLevel = 1;
-    ch().classCount = 3;
-    ch().characterLevel = 5;
-    ch().abilityModifiers.int_ = 0;
+    ch().laterClasses.secondClassName = "Wizard";
+    ch().laterClasses.secondClassLevel = 3;
+    ch().laterClasses.thirdClassName = "Rogue";
+    ch().laterClasses.thirdClassLevel = 1;
+    ch().classes.classCount = 3;
+    ch().classes.characterLevel = 5;
+    ch().abilities.abilityModifiers.int_ = 0;
     advance(1);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(4, "7");
     finish();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(ch().classLevelsText, "Fighter (2)  Wizard (3)  Rogue (1)");
+    EXPECT_EQ(ch().laterClasses.classLevelsText, "Fighter (2)  Wizard (3)  Rogue (1)");
     EXPECT_EQ(text(qelm::characterPreviewControls.levelText), "6");
 }
 
 TEST_F(Finish, WithoutARollInThisLevelUpTheLevelsHitPointsAreRolled) {
-    ch().worksheetHitPoints = 30;  // from an earlier level-up
-    ch().worksheetHitPointsRolled = 1;
+    ch().laterClasses.worksheetHitPoints = 30;  // from an earlier level-up
+    ch().laterClasses.worksheetHitPointsRolled = 1;
     workOutSecondLevel();
     finish();
     EXPECT_TRUE(messages().empty());
-    EXPECT_GE(ch().hitPoints, 12 + 3);
-    EXPECT_LE(ch().hitPoints, 12 + 12);
-    EXPECT_EQ(ch().hitPoints, ch().worksheetHitPoints);
+    EXPECT_GE(ch().combat.hitPoints, 12 + 3);
+    EXPECT_LE(ch().combat.hitPoints, 12 + 12);
+    EXPECT_EQ(ch().combat.hitPoints, ch().laterClasses.worksheetHitPoints);
 }
 
 TEST_F(Finish, WithoutTheFeatsTabTheCharactersFeatsStay) {
-    ch().worksheetFeatFlags = qelm::Table1<int, 115>{};
+    ch().laterClasses.worksheetFeatFlags = qelm::Table1<int, 115>{};
     workOutSecondLevel();
-    const auto flags = ch().featFlags;
+    const auto flags = ch().feats.featFlags;
     finish();
-    EXPECT_EQ(ch().featFlags, flags);
-    EXPECT_EQ(ch().featList.size(), 9u);
+    EXPECT_EQ(ch().feats.featFlags, flags);
+    EXPECT_EQ(ch().feats.featList.size(), 9u);
 }
 
 TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
@@ -215,10 +215,10 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
     typeRanks(44, "3");
     finish();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(ch().skillSlots[39].isUsed, 0);
-    EXPECT_EQ(ch().skillSlots[2].isUsed, 0);
+    EXPECT_EQ(ch().skills.skillSlots[39].isUsed, 0);
+    EXPECT_EQ(ch().skills.skillSlots[2].isUsed, 0);
     advance(1);
-    EXPECT_EQ(ch().ranksSpent, 5 + 5 + 3);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 5 + 5 + 3);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.jumpRankBox), "5");  // Jump
@@ -226,7 +226,7 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
 }
 
 TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus) {
-    ch().skillSlots[2].hasFocus = 1;  // Spot
+    ch().skills.skillSlots[2].hasFocus = 1;  // Spot
     workOutSecondLevel();
     typeRanks(39, "0");  // Spot given up
     typeRanks(18, "5");
@@ -234,7 +234,7 @@ TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus)
     finish();
     ASSERT_TRUE(messages().empty());
     for (int k = 1; k <= 44; ++k) {
-        const qelm::SkillSlot& slot = ch().skillSlots[k];
+        const qelm::SkillSlot& slot = ch().skills.skillSlots[k];
         EXPECT_EQ(slot.name, app.rules.skillNames[k]) << k;
         EXPECT_EQ(slot.keyAbility, app.rules.skillKeyAbilities[k]) << k;
         if (slot.isUsed == 1) continue;
@@ -242,27 +242,27 @@ TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus)
         EXPECT_EQ(slot.ranks, 0) << k;
         EXPECT_EQ(slot.total, 0) << k;
     }
-    EXPECT_EQ(ch().skillSlots[39].isUsed, 0);
-    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[39].isUsed, 0);
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
 
     // The next level-up counts and shows nothing for the slots out of use.
     advance(1);
-    EXPECT_EQ(ch().ranksSpent, 13);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 13);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.appraiseRankBox), "");  // Appraise, where Step Three kept Climb
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "5");  // Climb
-    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
 }
 
 TEST_F(Finish, AFocusOnAnEmptySlotNeverRaisesASkill) {
-    ch().skillSlots[5].hasFocus = 1;  // slot 5 of Step Three was empty
+    ch().skills.skillSlots[5].hasFocus = 1;  // slot 5 of Step Three was empty
     workOutSecondLevel();
     typeRanks(16, "");
     typeRanks(5, "1");  // Concentration instead of Hide
     finish();
     ASSERT_TRUE(messages().empty());
-    const qelm::SkillSlot& concentration = ch().skillSlots[5];
+    const qelm::SkillSlot& concentration = ch().skills.skillSlots[5];
     EXPECT_EQ(concentration.name, "Concentration");
     EXPECT_EQ(concentration.hasFocus, 0);
     EXPECT_EQ(concentration.total, 0 + 2);  // half a rank, Constitution 14, no focus
@@ -272,55 +272,55 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     // Earlier level-ups left weapon marks and a feat not taken; this one, at level 4, adds the
     // Wizard after raising Strength and stands open with a feat selected, a skill above its
     // maximum and hit points rolled.
-    ch().characterLevel = 3;
-    ch().featsToAllocate = 1;
-    ch().weaponSpecializationFlags[28] = ch().greaterWeaponFocusFlags[28] = 1;
-    ch().greaterWeaponSpecializationFlags[28] = 1;
+    ch().classes.characterLevel = 3;
+    ch().laterClasses.featsToAllocate = 1;
+    ch().feats.weaponSpecializationFlags[28] = ch().feats.greaterWeaponFocusFlags[28] = 1;
+    ch().feats.greaterWeaponSpecializationFlags[28] = 1;
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.increaseStrengthRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 10);
     app.ui.userClick(qelm::multiclassKickerControls.continueButton);
-    ASSERT_EQ(ch().secondClassName, "Wizard");
+    ASSERT_EQ(ch().laterClasses.secondClassName, "Wizard");
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(16, "9");
     app.ui.userClick(qelm::worksheetControls.featsTab);
     app.ui.userChoose(qelm::worksheetControls.featList, 82);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
-    ASSERT_EQ(ch().worksheetRankOverMax[16], 1);
-    ASSERT_EQ(ch().worksheetFeatKind, 1);
-    ASSERT_NE(ch().worksheetHitPoints, 0);
-    ch().worksheetSpellChoice = "Sleep";
-    ch().worksheetKnownSpellChoice = "Daze";
+    ASSERT_EQ(ch().laterClasses.worksheetRankOverMax[16], 1);
+    ASSERT_EQ(ch().work.worksheetFeatKind, 1);
+    ASSERT_NE(ch().laterClasses.worksheetHitPoints, 0);
+    ch().work.worksheetSpellChoice = "Sleep";
+    ch().work.worksheetKnownSpellChoice = "Daze";
 
     app.ui.openWindow("mainWindow");
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
 
     const qelm::CharacterState start;
-    EXPECT_EQ(ch().secondClassName, "");
-    EXPECT_EQ(ch().thirdClassName, "");
-    EXPECT_EQ(ch().fourthClassName, "");
-    EXPECT_EQ(ch().classCount, 1);
-    EXPECT_EQ(ch().advancingClassName, "");
-    EXPECT_EQ(ch().advancingClassLevel, 1);
-    EXPECT_EQ(ch().baseAttackBonuses, start.baseAttackBonuses);
-    EXPECT_EQ(ch().weaponSpecializationFlags, start.weaponSpecializationFlags);
-    EXPECT_EQ(ch().greaterWeaponFocusFlags, start.greaterWeaponFocusFlags);
-    EXPECT_EQ(ch().greaterWeaponSpecializationFlags, start.greaterWeaponSpecializationFlags);
-    for (int k = 1; k <= 44; ++k) EXPECT_EQ(ch().skillSlots[k].worksheetRanks, 0) << k;
-    EXPECT_EQ(ch().worksheetRankOverMax, start.worksheetRankOverMax);
-    EXPECT_EQ(ch().worksheetMaxRanks, 0);
-    EXPECT_EQ(ch().featsToAllocate, 0);
-    EXPECT_EQ(ch().levelGain, start.levelGain);
-    EXPECT_EQ(ch().worksheetHitPoints, 0);
-    EXPECT_EQ(ch().worksheetFeatKind, 0);
-    EXPECT_EQ(ch().worksheetFeatRequirementsMet, 0);
-    EXPECT_EQ(ch().worksheetSpellChoice, "");
-    EXPECT_EQ(ch().worksheetKnownSpellChoice, "");
-    EXPECT_EQ(ch().abilityIncreaseChoice, start.abilityIncreaseChoice);
-    EXPECT_EQ(ch().levelUpChoice, 0);
-    EXPECT_EQ(ch().characterLevel, 1);
+    EXPECT_EQ(ch().laterClasses.secondClassName, "");
+    EXPECT_EQ(ch().laterClasses.thirdClassName, "");
+    EXPECT_EQ(ch().laterClasses.fourthClassName, "");
+    EXPECT_EQ(ch().classes.classCount, 1);
+    EXPECT_EQ(ch().laterClasses.advancingClassName, "");
+    EXPECT_EQ(ch().laterClasses.advancingClassLevel, 1);
+    EXPECT_EQ(ch().combat.baseAttackBonuses, start.combat.baseAttackBonuses);
+    EXPECT_EQ(ch().feats.weaponSpecializationFlags, start.feats.weaponSpecializationFlags);
+    EXPECT_EQ(ch().feats.greaterWeaponFocusFlags, start.feats.greaterWeaponFocusFlags);
+    EXPECT_EQ(ch().feats.greaterWeaponSpecializationFlags, start.feats.greaterWeaponSpecializationFlags);
+    for (int k = 1; k <= 44; ++k) EXPECT_EQ(ch().skills.skillSlots[k].worksheetRanks, 0) << k;
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax, start.laterClasses.worksheetRankOverMax);
+    EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 0);
+    EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
+    EXPECT_EQ(ch().laterClasses.levelGain, start.laterClasses.levelGain);
+    EXPECT_EQ(ch().laterClasses.worksheetHitPoints, 0);
+    EXPECT_EQ(ch().work.worksheetFeatKind, 0);
+    EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
+    EXPECT_EQ(ch().work.worksheetSpellChoice, "");
+    EXPECT_EQ(ch().work.worksheetKnownSpellChoice, "");
+    EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, start.laterClasses.abilityIncreaseChoice);
+    EXPECT_EQ(ch().laterClasses.levelUpChoice, 0);
+    EXPECT_EQ(ch().classes.characterLevel, 1);
 }
 
 }  // namespace

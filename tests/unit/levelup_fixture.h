@@ -40,14 +40,14 @@ protected:
     void setAbilities(std::initializer_list<int> totals) {
         int k = 1;
         for (int total : totals) {
-            ch().abilityTotals[k] = total;
-            ch().abilityModifiers[k] = qelm::abilityModifier(total);
+            ch().abilities.abilityTotals[k] = total;
+            ch().abilities.abilityModifiers[k] = qelm::abilityModifier(total);
             ++k;
         }
     }
 
     void setSlot(int k, const std::string& name, int points, int used = 1) {
-        qelm::SkillSlot& slot = ch().skillSlots[k];
+        qelm::SkillSlot& slot = ch().skills.skillSlots[k];
         slot.isUsed = used;
         slot.name = name;
         slot.points = points;
@@ -56,26 +56,26 @@ protected:
 
     void finishFirstLevelFighter() {
         qelm::CharacterState& c = ch();
-        c.raceCode = 'h';
-        c.raceName = "Human";
-        c.classCode = 'f';
-        c.className = "Fighter";
+        c.identity.raceCode = 'h';
+        c.identity.raceName = "Human";
+        c.classes.classCode = 'f';
+        c.classes.className = "Fighter";
         setAbilities({16, 13, 14, 10, 12, 8});
-        c.hitPoints = 12;
-        c.baseAttackBonus = 1;
-        c.baseAttackBonuses = {1, 0, 0, 0};
-        c.fortitudeSave = 2;
+        c.combat.hitPoints = 12;
+        c.combat.baseAttackBonus = 1;
+        c.combat.baseAttackBonuses = {1, 0, 0, 0};
+        c.combat.fortitudeSave = 2;
         setSlot(1, "Climb", 4);
         setSlot(2, "Spot", 2);
         setSlot(3, "Jump", 4);
-        c.characterClassSkills = *app.rules.classSkillFlags.byName("Fighter");
-        c.combinedClassSkills = c.characterClassSkills;
-        for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.featFlags[feat] = 1;
-        c.featList = {"Power Attack", "Improved Initiative"};
-        c.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
-        c.languagesKnown[1] = "1";
-        c.languagesKnown[2] = "Common";
-        c.stepOneDone = c.stepTwoDone = c.stepThreeDone = c.stepFourDone = 1;
+        c.skills.characterClassSkills = *app.rules.classSkillFlags.byName("Fighter");
+        c.skills.combinedClassSkills = c.skills.characterClassSkills;
+        for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.feats.featFlags[feat] = 1;
+        c.feats.featList = {"Power Attack", "Improved Initiative"};
+        c.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        c.languages.languagesKnown[1] = "1";
+        c.languages.languagesKnown[2] = "Common";
+        c.progress.stepOneDone = c.progress.stepTwoDone = c.progress.stepThreeDone = c.progress.stepFourDone = 1;
     }
 
     qelm::CharacterState& ch() { return app.ch; }

@@ -31,27 +31,27 @@ TEST_F(Skills, BasicsShowTheClassesAndTheLevelsHeld) {
     EXPECT_EQ(text(qelm::worksheetControls.class2LevelText), "1");
     EXPECT_EQ(text(qelm::worksheetControls.class3LevelText), "");
     EXPECT_EQ(text(qelm::worksheetControls.class4LevelText), "");
-    ch().secondClassLevel = 0;  // a level of 0 leaves its field empty, the first class's excepted
-    ch().firstClassLevel = 0;
+    ch().laterClasses.secondClassLevel = 0;  // a level of 0 leaves its field empty, the first class's excepted
+    ch().classes.firstClassLevel = 0;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     EXPECT_EQ(text(qelm::worksheetControls.class1LevelText), "0");
     EXPECT_EQ(text(qelm::worksheetControls.class2LevelText), "");
 }
 
 TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
-    ch().skillSlots[5].name = "    ";  // a slot Step Three emptied keeps its points out
-    ch().skillSlots[5].points = 3;
+    ch().skills.skillSlots[5].name = "    ";  // a slot Step Three emptied keeps its points out
+    ch().skills.skillSlots[5].points = 3;
     openSkills();
     for (int k = 1; k <= 44; ++k) {
-        bool classSkill = ch().combinedClassSkills[k] == 1;
+        bool classSkill = ch().skills.combinedClassSkills[k] == 1;
         EXPECT_EQ(mark(k), classSkill ? "C" : "cc") << k;
-        EXPECT_EQ(ch().skillSlots[k].classSkill, classSkill ? 1 : 2) << k;
+        EXPECT_EQ(ch().skills.skillSlots[k].classSkill, classSkill ? 1 : 2) << k;
     }
     EXPECT_EQ(box(4), "4");   // Climb
     EXPECT_EQ(box(39), "2");  // Spot
     EXPECT_EQ(box(18), "4");  // Jump
     EXPECT_EQ(box(1), "");
-    EXPECT_EQ(ch().isSkillsTabFilled, 1);
+    EXPECT_EQ(ch().work.isSkillsTabFilled, 1);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpendableText), "13");
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "10");
     EXPECT_EQ(text(qelm::worksheetControls.maxRanksText), "5");
@@ -61,8 +61,8 @@ TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
 TEST_F(Skills, LaterVisitsKeepTheBoxesAndMarksAndRewriteTheTotals) {
     openSkills();
     typeRanks(1, "3");
-    ch().combinedClassSkills[1] = 1;
-    ch().ranksSpendable = 40;
+    ch().skills.combinedClassSkills[1] = 1;
+    ch().laterClasses.ranksSpendable = 40;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(box(1), "3");
@@ -72,28 +72,28 @@ TEST_F(Skills, LaterVisitsKeepTheBoxesAndMarksAndRewriteTheTotals) {
 }
 
 TEST_F(Skills, SkillFocusMovesToTheSlotOfItsSkill) {
-    ch().skillSlots[2].hasFocus = 1;   // Spot
-    ch().skillSlots[3].hasFocus = 1;   // Jump
-    ch().skillSlots[3].name = "Jump" + std::string(36, ' ');  // as the sheet writer leaves it
+    ch().skills.skillSlots[2].hasFocus = 1;   // Spot
+    ch().skills.skillSlots[3].hasFocus = 1;   // Jump
+    ch().skills.skillSlots[3].name = "Jump" + std::string(36, ' ');  // as the sheet writer leaves it
     setSlot(16, "Swim", 1);
-    ch().skillSlots[16].hasFocus = 1;
+    ch().skills.skillSlots[16].hasFocus = 1;
     setSlot(41, "Swim", 0, 0);
-    ch().skillSlots[41].hasFocus = 0;
+    ch().skills.skillSlots[41].hasFocus = 0;
     openSkills();
-    EXPECT_EQ(ch().skillSlots[2].hasFocus, 0);
-    EXPECT_EQ(ch().skillSlots[3].hasFocus, 0);
-    EXPECT_EQ(ch().skillSlots[39].hasFocus, 1);
-    EXPECT_EQ(ch().skillSlots[18].hasFocus, 1);
-    EXPECT_EQ(ch().skillSlots[16].hasFocus, 0);
-    EXPECT_EQ(ch().skillSlots[41].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[2].hasFocus, 0);
+    EXPECT_EQ(ch().skills.skillSlots[3].hasFocus, 0);
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[18].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[16].hasFocus, 0);
+    EXPECT_EQ(ch().skills.skillSlots[41].hasFocus, 1);
 }
 
 TEST_F(Skills, AFocusAlreadyInItsOwnSlotStaysAndALaterSlotWinsTheBox) {
     setSlot(16, "Hide", 2);
-    ch().skillSlots[16].hasFocus = 1;
+    ch().skills.skillSlots[16].hasFocus = 1;
     setSlot(2, "Hide", 3);
     openSkills();
-    EXPECT_EQ(ch().skillSlots[16].hasFocus, 1);
+    EXPECT_EQ(ch().skills.skillSlots[16].hasFocus, 1);
     EXPECT_EQ(box(16), "2");  // the later slot naming Hide wins
 }
 
@@ -114,13 +114,13 @@ TEST_F(Skills, EveryFocusMovesByItsSlotsNameInUseOrNotAndBlankSlotsDropTheirs) {
     };
     for (const auto& f : flagged) {
         setSlot(f.slot, f.name, f.used == 1 ? 1 : 0, f.used);
-        ch().skillSlots[f.slot].hasFocus = 1;
+        ch().skills.skillSlots[f.slot].hasFocus = 1;
     }
     openSkills();
     const std::vector<int> expected = {1, 16, 42, 44};
     for (int k = 1; k <= 44; ++k) {
         const bool focus = std::find(expected.begin(), expected.end(), k) != expected.end();
-        EXPECT_EQ(ch().skillSlots[k].hasFocus, focus ? 1 : 0) << k;
+        EXPECT_EQ(ch().skills.skillSlots[k].hasFocus, focus ? 1 : 0) << k;
     }
 }
 
@@ -146,11 +146,11 @@ TEST_F(Skills, SkillLookupRules) {
     EXPECT_EQ(qelm::markSkillFlag(app, 0), 0);
     EXPECT_EQ(qelm::markSkillFlag(app, 45), 0);
     qelm::markSkillFlag(app, 44);
-    EXPECT_EQ(ch().skillSlots[44].hasFocus, 1);
-    ch().shownSkillRank = 7;
-    ch().skillLookupResult[2] = 45;
+    EXPECT_EQ(ch().skills.skillSlots[44].hasFocus, 1);
+    ch().work.shownSkillRank = 7;
+    ch().work.skillLookupResult[2] = 45;
     qelm::showSkillRank(app);
-    ch().skillLookupResult[2] = 2;
+    ch().work.skillLookupResult[2] = 2;
     qelm::showSkillRank(app);
     EXPECT_EQ(text(qelm::worksheetControls.balanceRankBox), "7");
 }
@@ -158,13 +158,13 @@ TEST_F(Skills, SkillLookupRules) {
 TEST_F(Skills, RankBoxesFlagSkillsAboveTheMaximumAndColourTheTotals) {
     openSkills();  // spendable 13, spent 10, maximum 5
     typeRanks(4, "5");  // Climb 4 -> 5, exactly the maximum
-    EXPECT_EQ(ch().worksheetRankOverMax[4], 0);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[4], 0);
     EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "11");
     EXPECT_FALSE(noteShown());
 
     typeRanks(4, "6");
-    EXPECT_EQ(ch().worksheetRankOverMax[4], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[4], 1);
     EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kWarning);
     EXPECT_EQ(colour(qelm::worksheetControls.ranksSpentText), kNormal);  // 12 of 13
     EXPECT_TRUE(noteShown());
@@ -185,49 +185,49 @@ TEST_F(Skills, RankBoxesFlagSkillsAboveTheMaximumAndColourTheTotals) {
     EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
     EXPECT_TRUE(noteShown());
     typeRanks(1, "");  // an emptied box counts 0
-    EXPECT_EQ(ch().skillSlots[1].worksheetRanks, 0);
+    EXPECT_EQ(ch().skills.skillSlots[1].worksheetRanks, 0);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "11");
     EXPECT_FALSE(noteShown());
 }
 
 TEST_F(Skills, TheRecountIncludesLanguagePointsAndTouchesNoControl) {
     openSkills();
-    ch().languageSkillPoints = 2;
+    ch().skills.languageSkillPoints = 2;
     const std::string shown = text(qelm::worksheetControls.ranksSpentText);
     qelm::recountSkillRanks(app);
-    EXPECT_EQ(ch().ranksSpent, 12);
-    EXPECT_EQ(ch().skillSlots[4].worksheetRanks, 4);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 12);
+    EXPECT_EQ(ch().skills.skillSlots[4].worksheetRanks, 4);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), shown);
     qelm::recountWorksheetRanks(app);
-    EXPECT_EQ(ch().ranksSpent, 12);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 12);
 }
 
 TEST_F(Skills, BoxesLeftByAnEarlierLevelUpDoNotCount) {
     app.ui.setText(qelm::worksheetControls.disguiseRankBox, "9");  // Disguise, typed for an earlier character
     openSkills();
     EXPECT_EQ(box(10), "");
-    EXPECT_EQ(ch().ranksSpent, 10);
-    EXPECT_EQ(ch().worksheetRankOverMax[10], 0);
+    EXPECT_EQ(ch().laterClasses.ranksSpent, 10);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[10], 0);
 }
 
 TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
     openSkills();  // spendable 13, spent 10
-    ch().languagesKnown[1] = "3";
-    ch().languagesKnown[3] = "Goblin";
-    ch().languagesKnown[4] = "Elven";
+    ch().languages.languagesKnown[1] = "3";
+    ch().languages.languagesKnown[3] = "Goblin";
+    ch().languages.languagesKnown[4] = "Elven";
     const struct {
         const char* secondClass;
         int spent;
         bool opens;
     } cases[] = {{"", 11, true}, {"", 12, false}, {"Bard", 12, true}, {"Bard", 13, false}};
     for (const auto& c : cases) {
-        ch().secondClassName = c.secondClass;
-        ch().ranksSpent = c.spent;
-        ch().languageSelectorOrigin = 0;
+        ch().laterClasses.secondClassName = c.secondClass;
+        ch().laterClasses.ranksSpent = c.spent;
+        ch().work.languageSelectorOrigin = 0;
         app.ui.closeWindow("skillLanguageWindow");
         platform.messages.clear();
         app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
-        EXPECT_EQ(ch().languageSelectorOrigin, 2);
+        EXPECT_EQ(ch().work.languageSelectorOrigin, 2);
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;
         if (c.opens) {
             EXPECT_TRUE(messages().empty());
@@ -247,8 +247,8 @@ TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
     const char* all[] = {"Abyssal", "Aquan",   "Auran",    "Celestial", "Draconic", "Dwarven",
                          "Elven",   "Giant",   "Gnome",    "Goblin",    "Gnoll",    "Halfling",
                          "Ignan",   "Infernal", "Orc",     "Sylvan",    "Terran",   "Undercommon"};
-    ch().languagesKnown[1] = "18";
-    for (int k = 0; k < 18; ++k) ch().languagesKnown[k + 2] = all[k];
+    ch().languages.languagesKnown[1] = "18";
+    for (int k = 0; k < 18; ++k) ch().languages.languagesKnown[k + 2] = all[k];
     app.ui.addItem(qelm::skillLanguageControls.languageList, "stale");
     app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));

@@ -7,7 +7,7 @@ namespace {
 class Spells : public LevelUpTest {
 protected:
     void openSpellsAs(const char* className) {
-        ch().className = className;
+        ch().classes.className = className;
         advance(1);
         app.ui.userClick(qelm::worksheetControls.spellsTab);
     }
@@ -18,17 +18,17 @@ protected:
 };
 
 TEST_F(Spells, AFighterSeesNoSpellsButEveryLevel) {
-    ch().arcaneSpellsKnown = {"Light"};
+    ch().spells.arcaneSpellsKnown = {"Light"};
     openSpellsAs("Fighter");
     EXPECT_TRUE(rows(qelm::worksheetControls.knownSpellList).empty());
     EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     for (int level = 0; level <= 9; ++level) EXPECT_TRUE(spellsOfLevel(level).empty()) << level;
-    EXPECT_EQ(ch().worksheetSpellLevel, 9);
+    EXPECT_EQ(ch().work.worksheetSpellLevel, 9);
 }
 
 TEST_F(Spells, AWizardSeesTheSorcererAndWizardSpellsByLevel) {
-    ch().arcaneSpellsKnown = {"Resistance", "Magic Missle"};
-    ch().bardSpellsKnown = {"Lullaby"};
+    ch().spells.arcaneSpellsKnown = {"Resistance", "Magic Missle"};
+    ch().spells.bardSpellsKnown = {"Lullaby"};
     openSpellsAs("Wizard");
     EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList), (std::vector<std::string>{"Resistance", "Magic Missle"}));
     const int sizes[] = {19, 39, 50, 42, 41, 43, 43, 35, 35, 24};
@@ -36,17 +36,17 @@ TEST_F(Spells, AWizardSeesTheSorcererAndWizardSpellsByLevel) {
     auto cantrips = spellsOfLevel(0);
     EXPECT_EQ(cantrips.front(), "Resistance");
     app.ui.userChoose(qelm::worksheetControls.spellList, 1);
-    EXPECT_EQ(ch().worksheetSpellChoice, "Resistance");
+    EXPECT_EQ(ch().work.worksheetSpellChoice, "Resistance");
     EXPECT_EQ(text(qelm::worksheetControls.spellSchoolText), "Abjuration");
     EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1553");  // the spell list shows no level
     app.ui.userChoose(qelm::worksheetControls.knownSpellList, 2);
-    EXPECT_EQ(ch().worksheetKnownSpellChoice, "Magic Missle");
+    EXPECT_EQ(ch().work.worksheetKnownSpellChoice, "Magic Missle");
     EXPECT_EQ(text(qelm::worksheetControls.knownSpellSchoolText), "Evocation");
     EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1");
 }
 
 TEST_F(Spells, ABardSeesTheBardSpellsUpToTheSixthLevel) {
-    ch().bardSpellsKnown = {"Lullaby", "Not A Spell"};
+    ch().spells.bardSpellsKnown = {"Lullaby", "Not A Spell"};
     openSpellsAs("Bard");
     EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList), (std::vector<std::string>{"Lullaby", "Not A Spell"}));
     auto sixth = spellsOfLevel(6);
@@ -65,7 +65,7 @@ TEST_F(Spells, ABardSeesTheBardSpellsUpToTheSixthLevel) {
 }
 
 TEST_F(Spells, TheTabFillsOncePerLevelUp) {
-    ch().arcaneSpellsKnown = {"Light"};
+    ch().spells.arcaneSpellsKnown = {"Light"};
     openSpellsAs("Sorcerer");
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.spellsTab);
@@ -91,14 +91,14 @@ TEST_F(Spells, CasterLevelIsTheGreatestShareOfOneClass) {
         {"Druid", 4, "Sorcerer", 4, 4}, {"wizard", 9, "", 0, 0},
     };
     for (const auto& c : cases) {
-        ch().className = c.first;
-        ch().firstClassLevel = c.firstLevel;
-        ch().secondClassName = c.second;
-        ch().secondClassLevel = c.secondLevel;
+        ch().classes.className = c.first;
+        ch().classes.firstClassLevel = c.firstLevel;
+        ch().laterClasses.secondClassName = c.second;
+        ch().laterClasses.secondClassLevel = c.secondLevel;
         EXPECT_EQ(qelm::computeCasterLevel(app), c.casterLevel) << c.first << " " << c.second;
     }
-    ch().fourthClassName = "Cleric";
-    ch().fourthClassLevel = 11;
+    ch().laterClasses.fourthClassName = "Cleric";
+    ch().laterClasses.fourthClassLevel = 11;
     EXPECT_EQ(qelm::computeCasterLevel(app), 11);
 }
 

@@ -147,8 +147,8 @@ TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {
     for (const auto& name : expected) EXPECT_TRUE(registered.count(name)) << name;
     // a box's handler serves its own skill
     app.ui.setText(qelm::worksheetControls.useRopeRankBox, "99");
-    EXPECT_EQ(ch().worksheetRankOverMax[44], 1);
-    EXPECT_EQ(ch().worksheetRankOverMax[43], 0);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[44], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[43], 0);
     for (std::string_view none : {qelm::worksheetControls.takeSpellButton, qelm::worksheetControls.killSpellButton, qelm::worksheetControls.finishTab,
                              qelm::worksheetControls.spareTab1, qelm::worksheetControls.spareTab2})
         for (int event = 0; event < tk::kEventCount; ++event)

@@ -32,16 +32,16 @@ protected:
 };
 
 TEST_F(NewCharacterTest, StartUpRecordsTheWorkingFolder) {
-    EXPECT_EQ(app.ch.startDirectory, folder.string());
+    EXPECT_EQ(app.ch.progress.startDirectory, folder.string());
     EXPECT_EQ(app.readValue("startDirectory"), folder.string());
 }
 
 TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndTheProcessFolder) {
     const fs::path processFolder = fs::current_path();
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-    EXPECT_EQ(app.ch.charactersBegun, 1);
-    EXPECT_EQ(app.ch.characterNumber, 2);
-    EXPECT_EQ(app.ch.startDirectory, folder.string());
+    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
+    EXPECT_EQ(app.ch.progress.characterNumber, 2);
+    EXPECT_EQ(app.ch.progress.startDirectory, folder.string());
     EXPECT_EQ(fs::current_path(), processFolder);
     EXPECT_EQ(app.file("prefer.vgf"), folder / "prefer.vgf");
     EXPECT_TRUE(platform.messages.empty());
@@ -55,11 +55,11 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     app.ui.setEnable(generatorControls.generateButton, false);
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
     app.ui.openWindow("tapestryWindow");
-    app.ch.characterName = "Mirela";
-    app.ch.raceCode = 'e';
-    app.ch.stepOneDone = 1;
-    app.ch.dmRestrictions.maxRanksPerSkill = 4;
-    app.ch.abilityModifiers.int_ = 2;
+    app.ch.identity.characterName = "Mirela";
+    app.ch.identity.raceCode = 'e';
+    app.ch.progress.stepOneDone = 1;
+    app.ch.progress.dmRestrictions.maxRanksPerSkill = 4;
+    app.ch.abilities.abilityModifiers.int_ = 2;
     app.rules.weaponProficiencyByClass.bard[30] = 1;
     app.rules.classNames.pop_back();
 

@@ -61,93 +61,93 @@ protected:
     void finishFighter() {
         CharacterState& ch = app.ch;
         identify("Brannoc", 'd', "Dwarf", 'f', "Fighter");
-        ch.actualAge = 45;
-        ch.alignment = "Lawful Good";
-        ch.abilityTotals = {15, 12, 16, 10, 11, 8};
-        ch.abilityModifiers = {2, 1, 3, 0, 0, -1};
-        ch.hitPoints = 13;
-        ch.initiative = 1;
-        ch.baseAttackBonus = 1;
-        ch.armorClass = 17;
-        ch.armorAndShieldBonus = 6;
-        ch.acDexBonus = 1;
+        ch.identity.actualAge = 45;
+        ch.identity.alignment = "Lawful Good";
+        ch.abilities.abilityTotals = {15, 12, 16, 10, 11, 8};
+        ch.abilities.abilityModifiers = {2, 1, 3, 0, 0, -1};
+        ch.combat.hitPoints = 13;
+        ch.combat.initiative = 1;
+        ch.combat.baseAttackBonus = 1;
+        ch.combat.armorClass = 17;
+        ch.combat.armorAndShieldBonus = 6;
+        ch.combat.acDexBonus = 1;
 
         buyWeapon(1, {.name = "Battleaxe", .damage = "1d6/1d8", .critical = "X3", .damageType = "S"}, 4, 2, 1);
         buyWeapon(2, {.name = "Shortbow", .damage = "1d4/1d6", .critical = "X3", .damageType = "P", .rangeIncrement = 60},
                   2, 0, 0);
-        ch.weaponsOwned = 2;
+        ch.gear.weaponsOwned = 2;
 
-        ch.armorSlots[1].name = "Chainmail";
-        ch.armorSlots[1].armorBonus = 5;
-        ch.armorSlots[1].checkPenalty = 5;
-        ch.armorSlots[1].maxDex = 2;
-        ch.armorSlots[1].spellFailure = 30;
-        ch.armorSlots[2].name = "Shield, large wooden";
-        ch.armorSlots[2].armorBonus = 2;
-        ch.armorSlots[2].checkPenalty = 2;
-        ch.armorSlots[2].spellFailure = 15;
-        ch.armorOwned = 2;
+        ch.gear.armorSlots[1].name = "Chainmail";
+        ch.gear.armorSlots[1].armorBonus = 5;
+        ch.gear.armorSlots[1].checkPenalty = 5;
+        ch.gear.armorSlots[1].maxDex = 2;
+        ch.gear.armorSlots[1].spellFailure = 30;
+        ch.gear.armorSlots[2].name = "Shield, large wooden";
+        ch.gear.armorSlots[2].armorBonus = 2;
+        ch.gear.armorSlots[2].checkPenalty = 2;
+        ch.gear.armorSlots[2].spellFailure = 15;
+        ch.gear.armorOwned = 2;
 
         const std::tuple<const char*, int, int> items[] = {{"Backpack", 1, 1}, {"Rope, hempen", 1, 2}, {"Arrows", 20, 2}};
         int k = 1;
         for (auto [name, bundle, quantity] : items) {
-            PurchasedItem& item = ch.purchasedItems[k++];
+            PurchasedItem& item = ch.gear.purchasedItems[k++];
             item.name = name;
             item.bundleSize = bundle;
             item.quantity = quantity;
             item.isUsed = 1;
         }
-        ch.goldPieces = 12;
-        ch.silverPieces = 3;
-        ch.copperPieces = 7;
+        ch.gear.goldPieces = 12;
+        ch.gear.silverPieces = 3;
+        ch.gear.copperPieces = 7;
 
         setLanguageCount(ch, 2);
-        ch.languagesKnown[2] = "Common";
-        ch.languagesKnown[3] = "Dwarven";
+        ch.languages.languagesKnown[2] = "Common";
+        ch.languages.languagesKnown[3] = "Dwarven";
 
         addSkill(1, "Climb", "Str", 1, 4, 4);
         addSkill(2, "Intimidate", "Cha", 1, 4, 4);
         addSkill(3, "Jump", "Str", 1, 2, 2, 1);
         addSkill(4, "Listen", "Wis", 2, 4, 2);
 
-        ch.featSlots[1] = {"Armor Proficiency (heavy)", 5};
-        ch.featSlots[2] = {"Power Attack", 31};
-        ch.featSlots[3] = {"Weapon Focus", 46};
-        ch.featsTaken = 3;
-        ch.stepFourDone = 1;
+        ch.feats.featSlots[1] = {"Armor Proficiency (heavy)", 5};
+        ch.feats.featSlots[2] = {"Power Attack", 31};
+        ch.feats.featSlots[3] = {"Weapon Focus", 46};
+        ch.feats.featsTaken = 3;
+        ch.progress.stepFourDone = 1;
     }
 
     // Mira, an elf wizard with two known spells, one of them mastered.
     void finishWizard() {
         CharacterState& ch = app.ch;
         identify("Mira", 'e', "Elf", 'w', "Wizard");
-        ch.abilityTotals = {8, 14, 12, 17, 10, 13};
-        ch.abilityModifiers = {-1, 2, 1, 3, 0, 1};
-        ch.hitPoints = 5;
-        ch.specializationSchool = "Evocation";
-        ch.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
-        ch.knownSpells[2] = {.name = "Light", .level = 0, .school = "Evocation"};
-        ch.spellsTaken = 2;
-        ch.featSlots[1] = {"Scribe Scroll", 99};
-        ch.featsTaken = 1;
-        ch.stepFourDone = 1;
+        ch.abilities.abilityTotals = {8, 14, 12, 17, 10, 13};
+        ch.abilities.abilityModifiers = {-1, 2, 1, 3, 0, 1};
+        ch.combat.hitPoints = 5;
+        ch.classes.specializationSchool = "Evocation";
+        ch.spells.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
+        ch.spells.knownSpells[2] = {.name = "Light", .level = 0, .school = "Evocation"};
+        ch.spells.spellsTaken = 2;
+        ch.feats.featSlots[1] = {"Scribe Scroll", 99};
+        ch.feats.featsTaken = 1;
+        ch.progress.stepFourDone = 1;
     }
 
     void identify(const char* name, char raceCode, const char* raceName, char classCode, const char* className) {
-        app.ch.characterName = name;
-        app.ch.raceCode = raceCode;
-        app.ch.raceName = raceName;
-        app.ch.classCode = classCode;
-        app.ch.className = className;
+        app.ch.identity.characterName = name;
+        app.ch.identity.raceCode = raceCode;
+        app.ch.identity.raceName = raceName;
+        app.ch.classes.classCode = classCode;
+        app.ch.classes.className = className;
     }
 
     void addSkill(int slot, const char* name, const char* key, int classSkill, int points, int ranks, int focus = 0) {
-        app.ch.skillSlots[slot] = {.isUsed = 1, .name = name, .keyAbility = key, .classSkill = classSkill,
+        app.ch.skills.skillSlots[slot] = {.isUsed = 1, .name = name, .keyAbility = key, .classSkill = classSkill,
                                    .points = points, .ranks = ranks, .hasFocus = focus};
     }
 
     void buyWeapon(int slot, const WeaponData& weapon, int attackBonus, int damageBonus, int focus) {
-        WeaponSlot& w = app.ch.weaponSlots[slot];
+        WeaponSlot& w = app.ch.gear.weaponSlots[slot];
         static_cast<WeaponData&>(w) = weapon;
         w.isUsed = 1;
         w.weaponNumber = weaponNumber(app.rules, weapon.name);

@@ -117,9 +117,9 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
 TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
     app.ui.openWindow("characterPreviewWindow");
     app.ui.userType(characterPreviewControls.nameBox, "Tess");
-    EXPECT_EQ(app.ch.characterName, "Tess");
+    EXPECT_EQ(app.ch.identity.characterName, "Tess");
     app.ui.userType(characterPreviewControls.nameBox, "");
-    EXPECT_EQ(app.ch.characterName, "");
+    EXPECT_EQ(app.ch.identity.characterName, "");
 }
 
 TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
@@ -146,14 +146,14 @@ TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
 
 TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     finishFighter();
-    app.ch.armorOwned = 4;
-    for (int k = 3; k <= 4; ++k) app.ch.armorSlots[k].name = "Extra " + std::to_string(k);
-    app.ch.purchasedItems[2].isUsed = 0;  // a record freed by a sale keeps its name but is not listed
-    app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
-    app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
-    app.ch.heightInches = 52;
-    app.ch.hairColor = "Red";
-    app.ch.unusualCharacteristic = "a scar";
+    app.ch.gear.armorOwned = 4;
+    for (int k = 3; k <= 4; ++k) app.ch.gear.armorSlots[k].name = "Extra " + std::to_string(k);
+    app.ch.gear.purchasedItems[2].isUsed = 0;  // a record freed by a sale keeps its name but is not listed
+    app.ch.spells.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
+    app.ch.spells.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
+    app.ch.identity.heightInches = 52;
+    app.ch.identity.hairColor = "Red";
+    app.ch.identity.unusualCharacteristic = "a scar";
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     EXPECT_TRUE(app.ui.isOpen("previewPage2Window"));
@@ -175,7 +175,7 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     EXPECT_EQ(app.ui.rowText(previewPage2Controls.spellList, 2), "Sleep  [1]  (Enchantment)");
 
     // One of two pieces sold, the page opened again: row 2 blank, no languages left.
-    app.ch.armorOwned = 1;
+    app.ch.gear.armorOwned = 1;
     setLanguageCount(app.ch, 0);
     openPage2();
     EXPECT_EQ(text(previewPage2Controls.armor2NameText), " ");
@@ -185,38 +185,38 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
 }
 
 TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
-    app.ch.gender = 'q';
+    app.ch.identity.gender = 'q';
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
-    EXPECT_EQ(app.ch.gender, 'M');
+    EXPECT_EQ(app.ch.identity.gender, 'M');
     app.ui.userType(previewPage2Controls.heightBox, "6a9");  // letters are refused
-    EXPECT_EQ(app.ch.heightInches, 69);
+    EXPECT_EQ(app.ch.identity.heightInches, 69);
     app.ui.userType(previewPage2Controls.weightBox, "2145");  // three digits at most
-    EXPECT_EQ(app.ch.weightPounds, 214);
+    EXPECT_EQ(app.ch.identity.weightPounds, 214);
     app.ui.userType(previewPage2Controls.hairBox, "Black");
     app.ui.userType(previewPage2Controls.eyesBox, "Grey");
-    EXPECT_EQ(app.ch.hairColor, "Black");
-    EXPECT_EQ(app.ch.eyeColor, "Grey");
+    EXPECT_EQ(app.ch.identity.hairColor, "Black");
+    EXPECT_EQ(app.ch.identity.eyeColor, "Grey");
     app.ui.userClick(previewPage2Controls.femaleRadio);
-    EXPECT_EQ(app.ch.gender, 'F');
+    EXPECT_EQ(app.ch.identity.gender, 'F');
     openPage2();
     EXPECT_TRUE(app.ui.isChecked(previewPage2Controls.femaleRadio));
     EXPECT_FALSE(app.ui.isChecked(previewPage2Controls.maleRadio));
     app.ui.userClick(previewPage2Controls.maleRadio);
-    EXPECT_EQ(app.ch.gender, 'M');
+    EXPECT_EQ(app.ch.identity.gender, 'M');
 }
 
 TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     app.ui.userType(previewPage2Controls.descriptionBox, "Tall");
-    EXPECT_EQ(app.ch.hasDescription, 0);
+    EXPECT_EQ(app.ch.identity.hasDescription, 0);
     app.ui.userType(previewPage2Controls.descriptionBox, "Tall.");
-    EXPECT_EQ(app.ch.hasDescription, 1);
+    EXPECT_EQ(app.ch.identity.hasDescription, 1);
     app.ui.userType(previewPage2Controls.descriptionBox, "Odd");
-    EXPECT_EQ(app.ch.hasDescription, 1);
-    EXPECT_EQ(app.ch.characterDescription, "Odd");
-    EXPECT_EQ(app.ch.descriptionLength, 3);
+    EXPECT_EQ(app.ch.identity.hasDescription, 1);
+    EXPECT_EQ(app.ch.identity.characterDescription, "Odd");
+    EXPECT_EQ(app.ch.identity.descriptionLength, 3);
     // The page fill leaves the description box alone.
     openPage2();
     EXPECT_EQ(text(previewPage2Controls.descriptionBox), "Odd");
@@ -227,15 +227,15 @@ TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     app.ui.openWindow("characterPreviewWindow");
     openPage2();
     ASSERT_TRUE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
-    const int drawn = app.ch.categoryRow;
+    const int drawn = app.ch.work.categoryRow;
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, kUnusualCharacteristicCount);
-    EXPECT_EQ(app.ch.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
-    EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), app.ch.unusualCharacteristic);
+    EXPECT_EQ(app.ch.identity.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);
+    EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), app.ch.identity.unusualCharacteristic);
     EXPECT_FALSE(app.ui.isEnabled(previewPage2Controls.randomCharacteristicButton));
     EXPECT_FALSE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
     app.ui.userType(previewPage2Controls.unusualCharacteristicBox, "webbed toes");  // typing replaces the drawn text
-    EXPECT_EQ(app.ch.unusualCharacteristic, "webbed toes");
+    EXPECT_EQ(app.ch.identity.unusualCharacteristic, "webbed toes");
 
     ASSERT_TRUE(app.ui.userClick(previewPage2Controls.closeButton));
     EXPECT_FALSE(app.ui.isOpen("previewPage2Window"));

@@ -67,16 +67,16 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
         EXPECT_EQ(p.x, 30);
         EXPECT_EQ(p.y, 60 + 50 * line++);
     }
-    EXPECT_EQ(app.ch.printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
-    EXPECT_EQ(app.ch.categoryRow, 0);
+    EXPECT_EQ(app.ch.work.printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
+    EXPECT_EQ(app.ch.work.categoryRow, 0);
     EXPECT_TRUE(charactersEmpty());
 }
 
 TEST_F(PrintTest, SpellCastersPrintThreePages) {
     for (char code : std::string("wsacd")) {
         platform.printed.clear();
-        app.ch.classCode = code;
-        app.ch.characterName = std::string("Caster ") + code;
+        app.ch.classes.classCode = code;
+        app.ch.identity.characterName = std::string("Caster ") + code;
         ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
         const auto pages = printedPages();
         ASSERT_EQ(pages.size(), 3u) << code;
@@ -86,23 +86,23 @@ TEST_F(PrintTest, SpellCastersPrintThreePages) {
 }
 
 TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
-    app.ch.featSlots[1] = {"Alertness", 1};
-    app.ch.featSlots[4] = {"Toughness", 80};
-    app.ch.featList = {"Stale"};
+    app.ch.feats.featSlots[1] = {"Alertness", 1};
+    app.ch.feats.featSlots[4] = {"Toughness", 80};
+    app.ch.feats.featList = {"Stale"};
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
-    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Alertness", "Toughness"}));
+    EXPECT_EQ(app.ch.feats.featList, (std::vector<std::string>{"Alertness", "Toughness"}));
     EXPECT_EQ(printedPages()[0].back(), "Alertness, Toughness, ");
 
     platform.printed.clear();
-    app.ch.hasLeveledUp = 1;
-    app.ch.featList = {"Level-up Feat"};
+    app.ch.laterClasses.hasLeveledUp = 1;
+    app.ch.feats.featList = {"Level-up Feat"};
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
-    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Level-up Feat"}));
+    EXPECT_EQ(app.ch.feats.featList, (std::vector<std::string>{"Level-up Feat"}));
     EXPECT_EQ(printedPages()[0].back(), "Level-up Feat, ");
 }
 
 TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
-    app.ch.characterName = "Bob";
+    app.ch.identity.characterName = "Bob";
     platform.printerAnswers.push_back("");
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     const auto& m = onlyMessage();
@@ -112,14 +112,14 @@ TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
     EXPECT_TRUE(platform.printed.empty());
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(charactersEmpty());
-    EXPECT_EQ(app.ch.charactersBegun, 1);  // the sheet was written before the dialog
+    EXPECT_EQ(app.ch.progress.charactersBegun, 1);  // the sheet was written before the dialog
 }
 
 // Printing writes, prints and deletes page files of its own: a sheet "Format Character
 // Sheet" wrote before stays byte for byte, whichever way a print ends.
 TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
     finishWizard();
-    app.ch.characterName = "Bob";
+    app.ch.identity.characterName = "Bob";
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     platform.messages.clear();
     auto folderContents = [&] {
@@ -131,7 +131,7 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
     const auto formatted = folderContents();
     ASSERT_EQ(formatted.size(), 3u);
     ASSERT_TRUE(formatted.contains("Bob1page3.txt"));
-    app.ch.goldPieces = 77;  // the prints show the character as it is now
+    app.ch.gear.goldPieces = 77;  // the prints show the character as it is now
 
     struct Print {
         std::string_view command;
@@ -166,8 +166,8 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
 }
 
 TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
-    app.ch.characterName = "Bob";
-    app.ch.classCode = 'w';
+    app.ch.identity.characterName = "Bob";
+    app.ch.classes.classCode = 'w';
     ASSERT_TRUE(writeCharacterSheet(app));
     auto pages = sheetPagePaths(app);
     ASSERT_EQ(pages.size(), 3u);
@@ -189,7 +189,7 @@ TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
 }
 
 TEST_F(PrintTest, UnwritableSheetIsReportedBeforeAnyDialog) {
-    app.ch.characterName = std::string(300, 'n');
+    app.ch.identity.characterName = std::string(300, 'n');
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_EQ(onlyMessage().title, "Unable to Write Character Sheet");
     EXPECT_FALSE(platform.printerChosen);
@@ -213,9 +213,9 @@ TEST_F(PrintTest, FontPrintWarnsFirstAndCancelWritesNothing) {
               "reboot.\n\n\tAre you sure you wish to continue?");
     EXPECT_EQ(platform.messages[1].title, "Print Aborted (Error Code: 100)");
     EXPECT_EQ(platform.messages[1].text, "Printing Aborted.");
-    EXPECT_EQ(app.ch.charactersBegun, 0);
+    EXPECT_EQ(app.ch.progress.charactersBegun, 0);
     EXPECT_TRUE(charactersEmpty());
-    EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
+    EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
     EXPECT_TRUE(platform.printJobs.empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
         ASSERT_EQ(platform.messages.size(), 2u) << c.title;
         EXPECT_EQ(platform.messages[1].title, c.title);
         EXPECT_EQ(platform.messages[1].text, c.text);
-        EXPECT_EQ(app.ch.charactersBegun, ++written);
+        EXPECT_EQ(app.ch.progress.charactersBegun, ++written);
         EXPECT_TRUE(charactersEmpty()) << c.title;
         EXPECT_FALSE(platform.printerChosen) << c.title;
         EXPECT_TRUE(platform.printJobs.empty()) << c.title;
@@ -250,21 +250,21 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
 }
 
 TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
-    app.ch.raceName = "Dwarf";
-    app.ch.className = "Fighter";
-    app.ch.featSlots[1] = {"Alertness", 1};
-    app.ch.featSlots[2] = {"Toughness", 80};
-    app.ch.featSlots[3] = {"Dodge", 9};
-    app.ch.featsTaken = 3;
+    app.ch.identity.raceName = "Dwarf";
+    app.ch.classes.className = "Fighter";
+    app.ch.feats.featSlots[1] = {"Alertness", 1};
+    app.ch.feats.featSlots[2] = {"Toughness", 80};
+    app.ch.feats.featSlots[3] = {"Dodge", 9};
+    app.ch.feats.featsTaken = 3;
     platform.fontAnswers = {tk::FontChoice{"Garamond", 20, tk::attr::Bold}};
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
     EXPECT_EQ(platform.messages.size(), 1u);  // the warning only
     EXPECT_EQ(platform.printerFont.face, "Garamond");
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
-    EXPECT_EQ(app.ch.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.sheetPageNames[1], std::string(14, ' ') + "1print1.txt");
-    EXPECT_EQ(app.ch.charactersBegun, 1);
+    EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
+    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1print1.txt");
+    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].front(), "NAME: " + std::string(14, ' ') + "     RACE: Dwarf     CLASS: Fighter     AGE:  ");

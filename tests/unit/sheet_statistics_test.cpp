@@ -27,7 +27,7 @@ protected:
 
 TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     finishFighter();
-    app.ch.stepFourDone = 0;
+    app.ch.progress.stepFourDone = 0;
     const CharacterState before = app.ch;
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     stepFive();
@@ -36,9 +36,9 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     EXPECT_EQ(platform.messages[0].text, "You must complete the steps in order!");
     EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
     EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
-    EXPECT_EQ(app.ch.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
+    EXPECT_EQ(app.ch.work.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
     CharacterState after = app.ch;
-    after.scratchResult = before.scratchResult;
+    after.work.scratchResult = before.work.scratchResult;
     EXPECT_EQ(after, before);
     EXPECT_EQ(app.ui.getCount(characterPreviewControls.featList), 0);
     EXPECT_TRUE(app.ui.isEnabled(mainWindowControls.stepFiveButton));
@@ -46,15 +46,15 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
 
 TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
     CharacterState& ch = app.ch;
-    ch.raceCode = 'n';
-    ch.classCode = 'm';
-    ch.abilityModifiers = {0, 2, 1, 0, 0, 0};
-    ch.stepFourDone = 1;
+    ch.identity.raceCode = 'n';
+    ch.classes.classCode = 'm';
+    ch.abilities.abilityModifiers = {0, 2, 1, 0, 0, 0};
+    ch.progress.stepFourDone = 1;
     for (int press = 1; press <= 3; ++press) {
         stepFive();
-        EXPECT_EQ(ch.fortitudeSave, 4) << press;
-        EXPECT_EQ(ch.reflexSave, 5) << press;
-        EXPECT_EQ(ch.willSave, 3) << press;
+        EXPECT_EQ(ch.combat.fortitudeSave, 4) << press;
+        EXPECT_EQ(ch.combat.reflexSave, 5) << press;
+        EXPECT_EQ(ch.combat.willSave, 3) << press;
     }
     EXPECT_EQ(text(characterPreviewControls.fortitudeText), "4");
     EXPECT_EQ(text(characterPreviewControls.reflexText), "5");
@@ -72,14 +72,14 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
                           {'w', 1, -1, 6}, {'z', 1, -1, 4}};
     for (const Case& c : cases) {
         CharacterState ch;
-        ch.classCode = c.classCode;
-        ch.raceCode = 'h';
-        ch.abilityModifiers = {0, -1, 1, 0, 2, 0};
-        ch.willSave = 2;
+        ch.classes.classCode = c.classCode;
+        ch.identity.raceCode = 'h';
+        ch.abilities.abilityModifiers = {0, -1, 1, 0, 2, 0};
+        ch.combat.willSave = 2;
         deriveFinalStatistics(ch);
-        EXPECT_EQ(ch.fortitudeSave, c.fortitude) << c.classCode;
-        EXPECT_EQ(ch.reflexSave, c.reflex) << c.classCode;
-        EXPECT_EQ(ch.willSave, c.will) << c.classCode;
+        EXPECT_EQ(ch.combat.fortitudeSave, c.fortitude) << c.classCode;
+        EXPECT_EQ(ch.combat.reflexSave, c.reflex) << c.classCode;
+        EXPECT_EQ(ch.combat.willSave, c.will) << c.classCode;
     }
 }
 
@@ -99,59 +99,59 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
     };
     for (const Case& c : cases) {
         CharacterState ch;
-        ch.classCode = c.classCode;
-        ch.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
-        ch.spellsPerDay = {7, 7};
+        ch.classes.classCode = c.classCode;
+        ch.abilities.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
+        ch.spells.spellsPerDay = {7, 7};
         setSpellsPerDay(ch);
-        EXPECT_EQ(ch.spellsPerDay.level0, c.level0) << c.classCode << c.wis << c.intel << c.cha;
-        EXPECT_EQ(ch.spellsPerDay.level1, c.level1) << c.classCode << c.wis << c.intel << c.cha;
+        EXPECT_EQ(ch.spells.spellsPerDay.level0, c.level0) << c.classCode << c.wis << c.intel << c.cha;
+        EXPECT_EQ(ch.spells.spellsPerDay.level1, c.level1) << c.classCode << c.wis << c.intel << c.cha;
     }
 }
 
 TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
     CharacterState ch;
-    ch.abilityModifiers.dex = -1;
+    ch.abilities.abilityModifiers.dex = -1;
     deriveFinalStatistics(ch);
-    EXPECT_EQ(ch.armorClass, 9);
+    EXPECT_EQ(ch.combat.armorClass, 9);
     CharacterState shopped;
-    shopped.armorClass = 15;
-    shopped.abilityModifiers.dex = 3;
+    shopped.combat.armorClass = 15;
+    shopped.abilities.abilityModifiers.dex = 3;
     deriveFinalStatistics(shopped);
-    EXPECT_EQ(shopped.armorClass, 15);
+    EXPECT_EQ(shopped.combat.armorClass, 15);
 }
 
 TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     finishFighter();
-    app.ch.weaponSlots[3] = app.ch.weaponSlots[1];  // a second battleaxe, without focus
-    app.ch.weaponSlots[3].hasFocus = 0;
-    app.ch.weaponSlots[2].hasFinesse = 1;
-    app.ch.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
-    app.ch.weaponSlots[6].weaponNumber = weaponNumber(app.rules, "Whip");
-    app.ch.weaponSlots[6].isUsed = 1;
-    app.ch.weaponSlots[6].hasFocus = 1;
-    app.ch.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
-    app.ch.weaponSlots[7].hasFocus = 1;
+    app.ch.gear.weaponSlots[3] = app.ch.gear.weaponSlots[1];  // a second battleaxe, without focus
+    app.ch.gear.weaponSlots[3].hasFocus = 0;
+    app.ch.gear.weaponSlots[2].hasFinesse = 1;
+    app.ch.gear.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
+    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber(app.rules, "Whip");
+    app.ch.gear.weaponSlots[6].isUsed = 1;
+    app.ch.gear.weaponSlots[6].hasFocus = 1;
+    app.ch.gear.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
+    app.ch.gear.weaponSlots[7].hasFocus = 1;
     stepFive();
-    EXPECT_EQ(app.ch.meleeAttackBonus, 3);
-    EXPECT_EQ(app.ch.rangedAttackBonus, 2);
-    EXPECT_EQ(app.ch.baseAttackBonuses[1], 1);
+    EXPECT_EQ(app.ch.combat.meleeAttackBonus, 3);
+    EXPECT_EQ(app.ch.combat.rangedAttackBonus, 2);
+    EXPECT_EQ(app.ch.combat.baseAttackBonuses[1], 1);
     int focus = 0, finesse = 0;
     for (int j = 1; j <= kWeaponCount; ++j) {
-        focus += app.ch.weaponFocusFlags[j];
-        finesse += app.ch.weaponFinesseFlags[j];
+        focus += app.ch.feats.weaponFocusFlags[j];
+        finesse += app.ch.feats.weaponFinesseFlags[j];
     }
     EXPECT_EQ(focus, 2);
-    EXPECT_EQ(app.ch.weaponFocusFlags[weaponNumber(app.rules, "Battleaxe")], 1);
-    EXPECT_EQ(app.ch.weaponFocusFlags[weaponNumber(app.rules, "Whip")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Battleaxe")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Whip")], 1);
     EXPECT_EQ(finesse, 1);
-    EXPECT_EQ(app.ch.weaponFinesseFlags[weaponNumber(app.rules, "Shortbow")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber(app.rules, "Shortbow")], 1);
 
     for (char code : std::string("bacdmgsw")) {
         CharacterState ch;
-        ch.classCode = code;
-        ch.baseAttackBonuses[1] = 5;
+        ch.classes.classCode = code;
+        ch.combat.baseAttackBonuses[1] = 5;
         deriveFinalStatistics(ch);
-        EXPECT_EQ(ch.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
+        EXPECT_EQ(ch.combat.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
     }
 }
 
@@ -161,31 +161,31 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
 TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     finishFighter();
     CharacterState& ch = app.ch;
-    for (WeaponSlot& slot : ch.weaponSlots) slot = WeaponSlot{};
-    ch.weaponsOwned = 0;
-    ch.stepFourDone = 0;
-    ch.focusApplications = 1;
-    ch.finesseApplications = 1;
-    ch.goldPieces = 50;
+    for (WeaponSlot& slot : ch.gear.weaponSlots) slot = WeaponSlot{};
+    ch.gear.weaponsOwned = 0;
+    ch.progress.stepFourDone = 0;
+    ch.feats.focusApplications = 1;
+    ch.feats.finesseApplications = 1;
+    ch.gear.goldPieces = 50;
     shop_test::buyMarkedShortsword(app, true);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 1));
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Club (Free)"
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));
-    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 7);
+    EXPECT_EQ(ch.gear.weaponSlots[2].weaponNumber, 7);
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.purchasedWeaponList, 2));
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.sellButton));  // Sell: the slot's number goes with the club
-    EXPECT_EQ(ch.weaponSlots[2].isUsed, 0);
-    EXPECT_EQ(ch.weaponSlots[2].weaponNumber, 0);
+    EXPECT_EQ(ch.gear.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(ch.gear.weaponSlots[2].weaponNumber, 0);
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
-    ASSERT_EQ(ch.weaponSlots[1].name, "Shortsword");
-    EXPECT_EQ(ch.weaponSlots[1].weaponNumber, 24);
+    ASSERT_EQ(ch.gear.weaponSlots[1].name, "Shortsword");
+    EXPECT_EQ(ch.gear.weaponSlots[1].weaponNumber, 24);
     ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");
 
     stepFive();
     for (int j = 1; j <= kWeaponCount; ++j) {
-        EXPECT_EQ(ch.weaponFocusFlags[j], j == 24 ? 1 : 0) << j;
-        EXPECT_EQ(ch.weaponFinesseFlags[j], j == 24 ? 1 : 0) << j;
+        EXPECT_EQ(ch.feats.weaponFocusFlags[j], j == 24 ? 1 : 0) << j;
+        EXPECT_EQ(ch.feats.weaponFinesseFlags[j], j == 24 ? 1 : 0) << j;
     }
 
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));  // "Format Character Sheet"
@@ -194,18 +194,18 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     EXPECT_TRUE(row.ends_with("(Yes)   (Yes)")) << row;
 
     // A second press of Step Five after the sheet was written keeps the marks.
-    ch.weaponFocusFlags = {};
-    ch.weaponFinesseFlags = {};
+    ch.feats.weaponFocusFlags = {};
+    ch.feats.weaponFinesseFlags = {};
     stepFive();
-    EXPECT_EQ(ch.weaponFocusFlags[24], 1);
-    EXPECT_EQ(ch.weaponFinesseFlags[24], 1);
+    EXPECT_EQ(ch.feats.weaponFocusFlags[24], 1);
+    EXPECT_EQ(ch.feats.weaponFinesseFlags[24], 1);
 
     // The level-up's feat lines name the weapon, and the sheet written after it shows them.
-    ch.featFlags[88] = 1;  // Weapon Finesse
-    ch.featFlags[89] = 1;  // Weapon Focus
+    ch.feats.featFlags[88] = 1;  // Weapon Finesse
+    ch.feats.featFlags[89] = 1;  // Weapon Focus
     finishLevelingUp(app);
-    EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Focus (Sword, short)"), 1);
-    EXPECT_EQ(std::count(ch.featList.begin(), ch.featList.end(), "Weapon Finesse (Sword, short)"), 1);
+    EXPECT_EQ(std::count(ch.feats.featList.begin(), ch.feats.featList.end(), "Weapon Focus (Sword, short)"), 1);
+    EXPECT_EQ(std::count(ch.feats.featList.begin(), ch.feats.featList.end(), "Weapon Finesse (Sword, short)"), 1);
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     const std::string feats = lines(*page("Brannoc1page1.txt")).back();
     EXPECT_NE(feats.find("Weapon Finesse (Sword, short), "), std::string::npos) << feats;
@@ -241,15 +241,15 @@ TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {
 
 TEST_F(StepFiveTest, WeaponRowsShowSlotsOneToFourAndBlankEmptyOnes) {
     finishFighter();
-    app.ch.weaponSlots[2] = WeaponSlot{};  // sold
-    app.ch.weaponSlots[3].isUsed = 1;
-    app.ch.weaponSlots[3].name = "Dagger";
-    app.ch.weaponSlots[3].damage = "1d3/1d4";
-    app.ch.weaponSlots[3].critical = "19-20/X2";
-    app.ch.weaponSlots[3].attackBonus = -1;
-    app.ch.weaponSlots[3].damageBonus = -2;
-    app.ch.weaponSlots[5].isUsed = 1;
-    app.ch.weaponSlots[5].name = "Club";
+    app.ch.gear.weaponSlots[2] = WeaponSlot{};  // sold
+    app.ch.gear.weaponSlots[3].isUsed = 1;
+    app.ch.gear.weaponSlots[3].name = "Dagger";
+    app.ch.gear.weaponSlots[3].damage = "1d3/1d4";
+    app.ch.gear.weaponSlots[3].critical = "19-20/X2";
+    app.ch.gear.weaponSlots[3].attackBonus = -1;
+    app.ch.gear.weaponSlots[3].damageBonus = -2;
+    app.ch.gear.weaponSlots[5].isUsed = 1;
+    app.ch.gear.weaponSlots[5].name = "Club";
     stepFive();
     EXPECT_EQ(weapon(1, WeaponCell::Name), "Battleaxe");
     EXPECT_EQ(weapon(1, WeaponCell::Attack), "4");
@@ -266,9 +266,9 @@ TEST_F(StepFiveTest, WeaponRowsShowSlotsOneToFourAndBlankEmptyOnes) {
 
 TEST_F(StepFiveTest, SkillRowsModifiersTotalsAndFocus) {
     finishFighter();
-    app.ch.skillSlots[5].keyAbility = "   ";  // empty slot: its modifier stays
-    app.ch.skillSlots[5].abilityModifier = 9;
-    app.ch.skillSlots[5].ranks = 1;
+    app.ch.skills.skillSlots[5].keyAbility = "   ";  // empty slot: its modifier stays
+    app.ch.skills.skillSlots[5].abilityModifier = 9;
+    app.ch.skills.skillSlots[5].ranks = 1;
     stepFive();
     EXPECT_EQ(skill(1, SkillCell::Name), "Climb");
     EXPECT_EQ(skill(1, SkillCell::Ability), "2");
@@ -280,8 +280,8 @@ TEST_F(StepFiveTest, SkillRowsModifiersTotalsAndFocus) {
     EXPECT_EQ(skill(4, SkillCell::Ranks), "4");  // the points typed, not the halved ranks
     EXPECT_EQ(skill(4, SkillCell::Total), "2");
     for (int row : {1, 2, 4}) EXPECT_EQ(skill(row, SkillCell::Misc), " ") << row;
-    EXPECT_EQ(app.ch.skillSlots[5].abilityModifier, 9);
-    EXPECT_EQ(app.ch.skillSlots[5].total, 10);
+    EXPECT_EQ(app.ch.skills.skillSlots[5].abilityModifier, 9);
+    EXPECT_EQ(app.ch.skills.skillSlots[5].total, 10);
     for (int row = 5; row <= 16; ++row)
         for (auto cell : {SkillCell::Name, SkillCell::Ability, SkillCell::Ranks, SkillCell::Misc, SkillCell::Total})
             EXPECT_EQ(skill(row, cell), " ") << row;
@@ -289,38 +289,38 @@ TEST_F(StepFiveTest, SkillRowsModifiersTotalsAndFocus) {
 
 TEST_F(StepFiveTest, FeatsAndSpellNamesListedOnceHoweverOftenPressed) {
     finishWizard();
-    app.ch.featSlots[2] = {"Toughness", 80};
-    app.ch.featSlots[3] = {"Alertness", 1};  // beyond featsTaken: not shown in the preview
-    app.ch.featsTaken = 2;
+    app.ch.feats.featSlots[2] = {"Toughness", 80};
+    app.ch.feats.featSlots[3] = {"Alertness", 1};  // beyond featsTaken: not shown in the preview
+    app.ch.feats.featsTaken = 2;
     stepFive();
     stepFive();
     ASSERT_EQ(app.ui.getCount(characterPreviewControls.featList), 2);
     EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 1), "Scribe Scroll");
     EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 2), "Toughness");
-    EXPECT_EQ(app.ch.featList, (std::vector<std::string>{"Scribe Scroll", "Toughness", "Alertness"}));
-    EXPECT_EQ(app.ch.arcaneSpellsKnown, (std::vector<std::string>{"Magic Missile", "Light"}));
-    EXPECT_TRUE(app.ch.bardSpellsKnown.empty());
+    EXPECT_EQ(app.ch.feats.featList, (std::vector<std::string>{"Scribe Scroll", "Toughness", "Alertness"}));
+    EXPECT_EQ(app.ch.spells.arcaneSpellsKnown, (std::vector<std::string>{"Magic Missile", "Light"}));
+    EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "Evocation");
 }
 
 TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
-    app.ch.classCode = 'a';
-    app.ch.knownSpells[1].name = "Light";
-    app.ch.knownSpells[3].name = "Daze";
-    app.ch.stepFourDone = 1;
+    app.ch.classes.classCode = 'a';
+    app.ch.spells.knownSpells[1].name = "Light";
+    app.ch.spells.knownSpells[3].name = "Daze";
+    app.ch.progress.stepFourDone = 1;
     stepFive();
     ASSERT_EQ(app.ui.getCount(characterPreviewControls.featList), 1);
     EXPECT_EQ(app.ui.rowText(characterPreviewControls.featList, 1), " ");
-    EXPECT_TRUE(app.ch.featList.empty());
-    EXPECT_EQ(app.ch.bardSpellsKnown, (std::vector<std::string>{"Light", "Daze"}));
-    EXPECT_TRUE(app.ch.arcaneSpellsKnown.empty());
+    EXPECT_TRUE(app.ch.feats.featList.empty());
+    EXPECT_EQ(app.ch.spells.bardSpellsKnown, (std::vector<std::string>{"Light", "Daze"}));
+    EXPECT_TRUE(app.ch.spells.arcaneSpellsKnown.empty());
 }
 
 TEST_F(StepFiveTest, ClericSpecialtyShowsBothDomains) {
-    app.ch.classCode = 'c';
-    app.ch.domainName1 = "Good";
-    app.ch.domainName2 = "Sun";
-    app.ch.stepFourDone = 1;
+    app.ch.classes.classCode = 'c';
+    app.ch.classes.domainName1 = "Good";
+    app.ch.classes.domainName2 = "Sun";
+    app.ch.progress.stepFourDone = 1;
     stepFive();
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "Good / Sun");
 }
@@ -329,13 +329,13 @@ TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
     finishFighter();
     stepFive();
     startNewCharacter(app);  // New Character
-    EXPECT_EQ(app.ch.savesRaised, 0);
-    app.ch.classCode = 'w';
-    app.ch.abilityModifiers = {0, 0, 0, 0, 1, 0};
+    EXPECT_EQ(app.ch.combat.savesRaised, 0);
+    app.ch.classes.classCode = 'w';
+    app.ch.abilities.abilityModifiers = {0, 0, 0, 0, 1, 0};
     addSkill(1, "Spellcraft", "Int", 1, 4, 4);
-    app.ch.stepFourDone = 1;
+    app.ch.progress.stepFourDone = 1;
     stepFive();
-    EXPECT_EQ(app.ch.willSave, 3);
+    EXPECT_EQ(app.ch.combat.willSave, 3);
     EXPECT_EQ(skill(1, SkillCell::Name), "Spellcraft");
     EXPECT_EQ(skill(3, SkillCell::Misc), " ");
     EXPECT_EQ(skill(2, SkillCell::Name), " ");

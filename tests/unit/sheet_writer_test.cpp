@@ -90,9 +90,9 @@ TEST_F(WriterTest, FighterPageOneLineByLine) {
     };
     EXPECT_EQ(lines(*text), expected);
     EXPECT_NE(text->back(), '\n');  // page 1 ends right after the last feat
-    EXPECT_EQ(app.ch.charactersBegun, 1);
-    EXPECT_EQ(app.ch.sheetPageNames[1], "Brannoc1page1.txt");
-    EXPECT_EQ(app.ch.sheetPageNames[3], "Brannoc1page3.txt");
+    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
+    EXPECT_EQ(app.ch.work.sheetPageNames[1], "Brannoc1page1.txt");
+    EXPECT_EQ(app.ch.work.sheetPageNames[3], "Brannoc1page3.txt");
     EXPECT_FALSE(fs::exists(characters() / "Brannoc1page3.txt"));  // a fighter has no spell page
 }
 
@@ -198,13 +198,13 @@ TEST_F(WriterTest, PageThreeByClass) {
         {'f', false, ""}, {'b', false, ""}, {'m', false, ""}, {'p', false, ""}, {'r', false, ""}, {'g', false, ""},
     };
     for (const Case& c : cases) {
-        app.ch.classCode = c.classCode;
-        app.ch.characterName = std::string("Class-") + c.classCode;
-        app.ch.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
-        app.ch.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
-        app.ch.spellsTaken = 1;  // slot 2 is not in use
+        app.ch.classes.classCode = c.classCode;
+        app.ch.identity.characterName = std::string("Class-") + c.classCode;
+        app.ch.spells.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
+        app.ch.spells.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
+        app.ch.spells.spellsTaken = 1;  // slot 2 is not in use
         format();
-        const auto third = page(app.ch.characterName + "1page3.txt");
+        const auto third = page(app.ch.identity.characterName + "1page3.txt");
         ASSERT_EQ(third.has_value(), c.written) << c.classCode;
         if (!third) continue;
         EXPECT_TRUE(third->ends_with(c.ending)) << c.classCode << ": " << *third;
@@ -212,10 +212,10 @@ TEST_F(WriterTest, PageThreeByClass) {
 }
 
 TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
-    app.ch.raceName = "Dwarf";
-    app.ch.className = "Fighter";
+    app.ch.identity.raceName = "Dwarf";
+    app.ch.classes.className = "Fighter";
     format();
-    EXPECT_EQ(app.ch.characterName, "Dwarf_Fighter");
+    EXPECT_EQ(app.ch.identity.characterName, "Dwarf_Fighter");
     ASSERT_TRUE(page("Dwarf_Fighter1page1.txt"));
     EXPECT_TRUE(page("Dwarf_Fighter1page1.txt")->starts_with("NAME: Dwarf_Fighter     RACE: Dwarf"));
     EXPECT_TRUE(page("Dwarf_Fighter1page2.txt"));
@@ -229,10 +229,10 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
     for (const auto& [name, kept] : cases) {
         fs::remove_all(characters());
         fs::create_directory(characters());
-        app.ch.characterName = name;
+        app.ch.identity.characterName = name;
         format();
-        EXPECT_EQ(app.ch.characterName, kept) << '"' << name << '"';
-        EXPECT_EQ(app.ch.sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
+        EXPECT_EQ(app.ch.identity.characterName, kept) << '"' << name << '"';
+        EXPECT_EQ(app.ch.work.sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
         ASSERT_TRUE(page(kept + "1page1.txt")) << '"' << name << '"';
         EXPECT_TRUE(page(kept + "1page1.txt")->starts_with("NAME: " + kept + "     RACE: Dwarf")) << '"' << name << '"';
     }
@@ -240,8 +240,8 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
 
 TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
     finishFighter();
-    app.ch.skillSlots[5].isUsed = 1;
-    app.ch.skillSlots[5].name = "Knowledge (architecture and engineering)";  // 40 characters already
+    app.ch.skills.skillSlots[5].isUsed = 1;
+    app.ch.skills.skillSlots[5].name = "Knowledge (architecture and engineering)";  // 40 characters already
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepFiveButton));
     const CharacterState before = app.ch;
     format();
@@ -254,12 +254,12 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
     EXPECT_NE(page("Brannoc1page2.txt")->find("\n" + padded("Chainmail", 22) + "      5      5"), std::string::npos);
 
     // The character keeps every name as bought or chosen.
-    EXPECT_EQ(app.ch.weaponSlots, before.weaponSlots);
-    EXPECT_EQ(app.ch.armorSlots, before.armorSlots);
-    EXPECT_EQ(app.ch.skillSlots, before.skillSlots);
-    EXPECT_EQ(app.ch.weaponSlots[1].name, "Battleaxe");
-    EXPECT_EQ(app.ch.armorSlots[1].name, "Chainmail");
-    EXPECT_EQ(app.ch.skillSlots[1].name, "Climb");
+    EXPECT_EQ(app.ch.gear.weaponSlots, before.gear.weaponSlots);
+    EXPECT_EQ(app.ch.gear.armorSlots, before.gear.armorSlots);
+    EXPECT_EQ(app.ch.skills.skillSlots, before.skills.skillSlots);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Battleaxe");
+    EXPECT_EQ(app.ch.gear.armorSlots[1].name, "Chainmail");
+    EXPECT_EQ(app.ch.skills.skillSlots[1].name, "Climb");
 
     // So Step Five, the preview and its second page, after the sheet was written, show them
     // as they are.
@@ -271,7 +271,7 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
 
     format();
     EXPECT_EQ(page("Brannoc1page1.txt"), first);
-    EXPECT_EQ(app.ch.charactersBegun, 2);
+    EXPECT_EQ(app.ch.progress.charactersBegun, 2);
     // Exactly one set of pages in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(characters())) ++files;
@@ -280,17 +280,17 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
 
 TEST_F(WriterTest, NoWeaponBoughtStillGivesOneRowOfStartValues) {
     EXPECT_EQ(page1()[25], "WEAPON" + blanks(11) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)");
-    app.ch.weaponSlots[1].name = blanks(20);
+    app.ch.gear.weaponSlots[1].name = blanks(20);
     EXPECT_EQ(page1()[26], blanks(20) + "   (0)   (   )   (0)   ()   ()   (0)   (No)   (No)");
     EXPECT_EQ(page1()[27], "");
 
     // The first of two weapons sold: row 1 shows the emptied slot, the second weapon follows.
-    app.ch.weaponSlots[1] = WeaponSlot{};
-    app.ch.weaponSlots[1].name = "";
-    app.ch.weaponSlots[1].damage = "";
-    app.ch.weaponSlots[2].isUsed = 1;
-    app.ch.weaponSlots[2].name = padded("Club", 20);
-    app.ch.weaponSlots[2].hasFinesse = 1;
+    app.ch.gear.weaponSlots[1] = WeaponSlot{};
+    app.ch.gear.weaponSlots[1].name = "";
+    app.ch.gear.weaponSlots[1].damage = "";
+    app.ch.gear.weaponSlots[2].isUsed = 1;
+    app.ch.gear.weaponSlots[2].name = padded("Club", 20);
+    app.ch.gear.weaponSlots[2].hasFinesse = 1;
     EXPECT_EQ(page1()[26], blanks(20) + "   (0)   ()   (0)   ()   ()   (0)   (No)   (No)");
     EXPECT_TRUE(page1()[27].starts_with(padded("Club", 20) + "     (0)   "));
     EXPECT_TRUE(page1()[27].ends_with("(No)   (Yes)"));
@@ -300,7 +300,7 @@ TEST_F(WriterTest, AgeAndSkillColumnsBySlot) {
     EXPECT_EQ(page1()[0], "NAME:" + blanks(15) + "     RACE:      CLASS:      AGE: ");
     for (int slot : {1, 2, 7, 17, 20, 23, 35, 44}) {
         addSkill(slot, "S", "Dex", slot == 20 ? 2 : 1, 4, 2, slot == 44);
-        app.ch.skillSlots[slot].name = padded("S", 40);
+        app.ch.skills.skillSlots[slot].name = padded("S", 40);
     }
     // Slot 20 is cross-class: its 4 points are printed, not its 2 ranks.
     std::vector<std::string> rows;
@@ -321,19 +321,19 @@ TEST_F(WriterTest, AgeAndSkillColumnsBySlot) {
 
 TEST_F(WriterTest, FeatListOnOneLineOrJustTheHeading) {
     EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\n"));
-    app.ch.featList = {"Alertness", "Toughness"};
+    app.ch.feats.featList = {"Alertness", "Toughness"};
     EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\nAlertness, Toughness, "));
 }
 
 TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
     auto buy = [&](std::initializer_list<int> records) {
-        for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
+        for (PurchasedItem& item : app.ch.gear.purchasedItems) item = PurchasedItem{};
         for (int k : records) {
-            app.ch.purchasedItems[k] = {};
-            app.ch.purchasedItems[k].name = "I" + std::to_string(k);
-            app.ch.purchasedItems[k].bundleSize = 1;
-            app.ch.purchasedItems[k].quantity = k;
-            app.ch.purchasedItems[k].isUsed = 1;
+            app.ch.gear.purchasedItems[k] = {};
+            app.ch.gear.purchasedItems[k].name = "I" + std::to_string(k);
+            app.ch.gear.purchasedItems[k].bundleSize = 1;
+            app.ch.gear.purchasedItems[k].quantity = k;
+            app.ch.gear.purchasedItems[k].isUsed = 1;
         }
     };
     buy({1, 2, 3, 4, 5});
@@ -349,18 +349,18 @@ TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
     // Formatting twice writes the list in full each time.
     format();
     format();
-    EXPECT_NE(page(app.ch.sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"), std::string::npos);
+    EXPECT_NE(page(app.ch.work.sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"), std::string::npos);
 }
 
 TEST_F(WriterTest, ArmourRowsNoneOrSix) {
     auto armourLines = [&] {
         auto all = page2();
-        return std::vector<std::string>(all.begin() + 3, all.begin() + 3 + (app.ch.armorOwned ? app.ch.armorOwned + 3 : 4));
+        return std::vector<std::string>(all.begin() + 3, all.begin() + 3 + (app.ch.gear.armorOwned ? app.ch.gear.armorOwned + 3 : 4));
     };
     EXPECT_EQ(armourLines(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(page2()[7], " ADVENTURING EQUIPMENT");
-    app.ch.armorOwned = 6;
-    for (int k = 1; k <= 6; ++k) app.ch.armorSlots[k].name = padded("A" + std::to_string(k), 22);
+    app.ch.gear.armorOwned = 6;
+    for (int k = 1; k <= 6; ++k) app.ch.gear.armorSlots[k].name = padded("A" + std::to_string(k), 22);
     const auto rows = armourLines();
     EXPECT_EQ(rows[5], padded("A6", 22) + "      0      0     0      0  ");
     EXPECT_EQ(rows[6], "");
@@ -379,7 +379,7 @@ TEST_F(WriterTest, LanguagesFromLastToFirstFourToALine) {
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"", ""}));
     const char* names[] = {"Common", "Elven", "Orc", "Gnome", "Dwarven"};
     setLanguageCount(app.ch, 3);
-    for (int k = 0; k < 5; ++k) app.ch.languagesKnown[k + 2] = names[k];
+    for (int k = 0; k < 5; ++k) app.ch.languages.languagesKnown[k + 2] = names[k];
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Orc]  [Elven]  [Common]  ", ""}));
     setLanguageCount(app.ch, 5);
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Dwarven]  [Gnome]  [Orc]  [Elven]  ", "[Common]  ", ""}));
@@ -400,9 +400,9 @@ TEST_F(WriterTest, RacialAndClassNotes) {
         std::size_t raceLines;
         std::string classText;
     };
-    app.ch.favoredEnemy = "Goblins";
-    app.ch.domainPowers[1] = "Turn undead +1";
-    app.ch.domainPowers[2] = "";
+    app.ch.identity.favoredEnemy = "Goblins";
+    app.ch.classes.domainPowers[1] = "Turn undead +1";
+    app.ch.classes.domainPowers[2] = "";
     const Case cases[] = {
         {'h', 'f', 10, 3, ""},
         {'g', 'b', 9, 10, "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\nFast Movement: +10 Base Speed\nIlliterate\n"},
@@ -415,50 +415,50 @@ TEST_F(WriterTest, RacialAndClassNotes) {
         {'z', 's', 10, 0, "Call Familiar\n"},
     };
     for (const Case& c : cases) {
-        app.ch.raceCode = c.race;
-        app.ch.classCode = c.cls;
-        app.ch.abilityTotals.int_ = c.intelligence;
+        app.ch.identity.raceCode = c.race;
+        app.ch.classes.classCode = c.cls;
+        app.ch.abilities.abilityTotals.int_ = c.intelligence;
         const std::string text = notes();
         const std::size_t split = text.find("\n\n") == std::string::npos ? 0 : text.find("\n\n") + 1;
         const std::string racial = c.raceLines ? text.substr(0, split) : "";
         EXPECT_EQ(lines(racial).size(), c.raceLines) << c.race << c.cls;
         EXPECT_EQ(text.substr(c.raceLines ? split + 1 : 1), c.classText) << c.race << c.cls;
     }
-    app.ch.raceCode = 'g';
-    app.ch.abilityTotals.int_ = 10;
+    app.ch.identity.raceCode = 'g';
+    app.ch.abilities.abilityTotals.int_ = 10;
     EXPECT_NE(notes().find("Favored Class: Bard\nCast [Speak With Animals] 1 per day\nCan Cast Dancing Lights"),
               std::string::npos);
-    app.ch.raceCode = 'a';
+    app.ch.identity.raceCode = 'a';
     EXPECT_NE(notes().find("+2 Saves Vs. Enchantment Spells and Effects.\n"), std::string::npos);
-    app.ch.raceCode = 'x';
-    app.ch.racialTraits = {"Wings", "Tail", "Horns", "Scales", "Fifth"};
-    app.ch.classCode = 'f';
+    app.ch.identity.raceCode = 'x';
+    app.ch.identity.racialTraits = {"Wings", "Tail", "Horns", "Scales", "Fifth"};
+    app.ch.classes.classCode = 'f';
     EXPECT_EQ(notes(), "Wings\nTail\nHorns\nScales\n\n");
 }
 
 TEST_F(WriterTest, ProfileAndShortDescription) {
-    app.ch.heightInches = 62;
-    app.ch.weightPounds = 140;
-    app.ch.hairColor = "Red";
-    app.ch.eyeColor = "Green";
-    app.ch.gender = 'F';
-    app.ch.unusualCharacteristic = "freckles";
-    app.ch.characterDescription = std::string(99, 'x');
-    app.ch.descriptionLength = 99;
+    app.ch.identity.heightInches = 62;
+    app.ch.identity.weightPounds = 140;
+    app.ch.identity.hairColor = "Red";
+    app.ch.identity.eyeColor = "Green";
+    app.ch.identity.gender = 'F';
+    app.ch.identity.unusualCharacteristic = "freckles";
+    app.ch.identity.characterDescription = std::string(99, 'x');
+    app.ch.identity.descriptionLength = 99;
     const std::string withoutFlag = sheetPage2(app.ch, kPlainSheet);
     EXPECT_TRUE(withoutFlag.ends_with(
         "\n\nCharacter Profile\n-----------------\nHeight: 62 inches\nWeight: 140 pounds\nHair: Red  Eyes: Green \n"
         "Gender: F  Unusual Trait: freckles \n\n"));
-    app.ch.hasDescription = 1;
+    app.ch.identity.hasDescription = 1;
     EXPECT_EQ(sheetPage2(app.ch, kPlainSheet), withoutFlag + std::string(99, 'x'));
 }
 
 TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
     // Characters are numbered from 1 as in the sheet's rule; `at(n)` is the nth character.
     auto description = [&](std::string text) {
-        app.ch.hasDescription = 1;
-        app.ch.characterDescription = text;
-        app.ch.descriptionLength = static_cast<int>(text.size());
+        app.ch.identity.hasDescription = 1;
+        app.ch.identity.characterDescription = text;
+        app.ch.identity.descriptionLength = static_cast<int>(text.size());
         const std::string page = sheetPage2(app.ch, kPlainSheet);
         return lines(page.substr(page.find("Unusual Trait:  \n\n") + 18));
     };
@@ -506,10 +506,10 @@ TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
 
 TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
     finishFighter();
-    app.ch.featList = {"Armor Proficiency (heavy)", "Power Attack", "Weapon Focus"};
-    app.ch.featSlots[4] = {"Alertness", 1};
-    app.ch.featSlots[5] = {"Toughness", 80};
-    app.ch.featsTaken = 5;
+    app.ch.feats.featList = {"Armor Proficiency (heavy)", "Power Attack", "Weapon Focus"};
+    app.ch.feats.featSlots[4] = {"Alertness", 1};
+    app.ch.feats.featSlots[5] = {"Toughness", 80};
+    app.ch.feats.featsTaken = 5;
     const auto plain = lines(sheetPage1(app.ch, kPlainSheet));
     const auto wide = lines(sheetPage1(app.ch, kFontSheet));
     const std::map<std::size_t, std::string> changed = {
@@ -537,15 +537,15 @@ TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
     const std::string widePage2 = sheetPage2(app.ch, kFontSheet), plainPage2 = sheetPage2(app.ch, kPlainSheet);
     EXPECT_EQ(widePage2.substr(widePage2.find("ARMOR ")), plainPage2.substr(plainPage2.find("ARMOR ")));
 
-    app.ch.featsTaken = 2;
+    app.ch.feats.featsTaken = 2;
     EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy), Power Attack"));
-    app.ch.featsTaken = 0;
+    app.ch.feats.featsTaken = 0;
     EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy)"));
 }
 
 TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
     fs::remove_all(characters());
-    app.ch.characterName = "Bob";
+    app.ch.identity.characterName = "Bob";
     format();
     EXPECT_TRUE(readFile(folder / "Bob1page1.txt"));
     EXPECT_TRUE(readFile(folder / "Bob1page2.txt"));
@@ -553,8 +553,8 @@ TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
 }
 
 TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
-    app.ch.raceName = "Human";
-    app.ch.className = "Rogue";
+    app.ch.identity.raceName = "Human";
+    app.ch.classes.className = "Rogue";
     // The name, the file its first page goes to, and the name the sheet and the character keep.
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"../Evil", "___Evil1page1.txt", "../Evil"},
@@ -574,11 +574,11 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     };
     const fs::path before = fs::current_path();
     for (const auto& [name, file, kept] : cases) {
-        app.ch.characterName = name;
+        app.ch.identity.characterName = name;
         ASSERT_TRUE(writeCharacterSheet(app)) << name;
-        EXPECT_EQ(app.ch.sheetPageNames[1], file);
+        EXPECT_EQ(app.ch.work.sheetPageNames[1], file);
         EXPECT_TRUE(page(file)) << name;
-        EXPECT_EQ(app.ch.characterName, kept);
+        EXPECT_EQ(app.ch.identity.characterName, kept);
         EXPECT_TRUE(page(file)->starts_with("NAME: " + kept + "     RACE:")) << name;  // the sheet shows the name
     }
     // Nothing landed anywhere but in the characters folder.
@@ -595,20 +595,20 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
 // Names up to the longest whose page names are still legal file names are written whole.
 TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
     for (std::size_t length : {242u, 245u}) {
-        app.ch.characterName = std::string(length, 'n');
+        app.ch.identity.characterName = std::string(length, 'n');
         ASSERT_TRUE(writeCharacterSheet(app)) << length;
         for (const fs::path& file : sheetPagePaths(app)) EXPECT_TRUE(fs::is_regular_file(file)) << length;
     }
-    app.ch.characterName = std::string(246, 'n');  // its page names are one too long
+    app.ch.identity.characterName = std::string(246, 'n');  // its page names are one too long
     EXPECT_FALSE(writeCharacterSheet(app));
 }
 
 // When a later page cannot be written, the earlier sheet of the same name stays whole: no
 // page is replaced and no temporary is left.
 TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
-    app.ch.characterName = "Bob";
-    app.ch.characterNumber = 1;
-    app.ch.classCode = 'w';  // three pages
+    app.ch.identity.characterName = "Bob";
+    app.ch.progress.characterNumber = 1;
+    app.ch.classes.classCode = 'w';  // three pages
     std::ofstream(characters() / "Bob1page1.txt") << "old page 1";
     std::ofstream(characters() / "Bob1page2.txt") << "old page 2";
     fs::create_directory(characters() / "Bob1page3.txt");  // page 3 cannot be written
@@ -619,12 +619,12 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
 
     // A page that fails part way through (here at the file size limit) does the same.
     fs::remove(characters() / "Bob1page3.txt");
-    app.ch.classCode = 'f';
-    app.ch.characterNumber = 1;
+    app.ch.classes.classCode = 'f';
+    app.ch.progress.characterNumber = 1;
     const std::size_t firstPage = sheetPage1(app.ch, kPlainSheet).size();
-    app.ch.hasDescription = 1;
-    app.ch.characterDescription = std::string(firstPage + 100, 'd');
-    app.ch.descriptionLength = 99;  // printed whole
+    app.ch.identity.hasDescription = 1;
+    app.ch.identity.characterDescription = std::string(firstPage + 100, 'd');
+    app.ch.identity.descriptionLength = 99;  // printed whole
     ASSERT_GT(sheetPage2(app.ch, kPlainSheet).size(), firstPage + 50);
     EXPECT_TRUE(test::finishesWithin(10, [&] {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -638,7 +638,7 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
 }
 
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
-    app.ch.characterName = std::string(300, 'n');  // longer than any file name may be
+    app.ch.identity.characterName = std::string(300, 'n');  // longer than any file name may be
     format();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");

@@ -30,7 +30,7 @@ inline void buyShortswordWithMarks(App& app, bool finesse) {
     buyMarkedShortsword(app, finesse);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
-    ASSERT_EQ(app.ch.weaponSlots[1].name, "Shortsword");
+    ASSERT_EQ(app.ch.gear.weaponSlots[1].name, "Shortsword");
 }
 
 }  // namespace qelm::shop_test

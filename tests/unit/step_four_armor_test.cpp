@@ -32,27 +32,27 @@ TEST(StepFourArmorTable, CategoriesAndTheirPieces) {
 
 TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
     CharacterState ch;
-    for (int k = 1; k <= 4; ++k) ch.armorProficiencyFlags[k] = 1;
+    for (int k = 1; k <= 4; ++k) ch.gear.armorProficiencyFlags[k] = 1;
     chooseArmor(ch, 2, 3);
-    EXPECT_EQ(ch.selectedArmor.name, "Chainmail");
-    EXPECT_EQ(ch.selectedArmor.armorBonus, 5);
-    EXPECT_EQ(ch.selectedArmor.maxDex, 2);
-    EXPECT_EQ(ch.selectedArmor.checkPenalty, 5);
-    EXPECT_EQ(ch.selectedArmor.spellFailure, 30);
-    EXPECT_EQ(ch.selectedArmor.weight, 40);
-    EXPECT_EQ(ch.selectedArmor.price, 150);
-    EXPECT_EQ(ch.selectedArmor.isProficient, 0);
+    EXPECT_EQ(ch.work.selectedArmor.name, "Chainmail");
+    EXPECT_EQ(ch.work.selectedArmor.armorBonus, 5);
+    EXPECT_EQ(ch.work.selectedArmor.maxDex, 2);
+    EXPECT_EQ(ch.work.selectedArmor.checkPenalty, 5);
+    EXPECT_EQ(ch.work.selectedArmor.spellFailure, 30);
+    EXPECT_EQ(ch.work.selectedArmor.weight, 40);
+    EXPECT_EQ(ch.work.selectedArmor.price, 150);
+    EXPECT_EQ(ch.work.selectedArmor.isProficient, 0);
     chooseArmor(ch, 1, 4);
-    EXPECT_EQ(ch.selectedArmor.isProficient, 1);
+    EXPECT_EQ(ch.work.selectedArmor.isProficient, 1);
     chooseArmor(ch, 5, 1);
-    EXPECT_EQ(ch.selectedArmor.name, "Armor, spikes");
-    EXPECT_EQ(ch.selectedArmor.kind, 'e');
-    EXPECT_EQ(proficiencyText(ch.selectedArmor.isProficient), "NA");
+    EXPECT_EQ(ch.work.selectedArmor.name, "Armor, spikes");
+    EXPECT_EQ(ch.work.selectedArmor.kind, 'e');
+    EXPECT_EQ(proficiencyText(ch.work.selectedArmor.isProficient), "NA");
     // A place beyond the category keeps the numbers of the piece before.
     chooseArmor(ch, 1, 5);
-    EXPECT_EQ(ch.selectedArmor.name, "    ");
-    EXPECT_EQ(ch.selectedArmor.price, 50);
-    EXPECT_EQ(ch.selectedArmor.isProficient, 99);
+    EXPECT_EQ(ch.work.selectedArmor.name, "    ");
+    EXPECT_EQ(ch.work.selectedArmor.price, 50);
+    EXPECT_EQ(ch.work.selectedArmor.isProficient, 99);
     EXPECT_EQ(proficiencyText(1), "Yes");
     EXPECT_EQ(proficiencyText(0), "No");
 }
@@ -60,8 +60,8 @@ TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
 class ArmorShop : public StepFour {
 protected:
     ArmorShop() {
-        app.ch.classCode = 'f';
-        for (int& flag : app.ch.armorProficiencyFlags) flag = 1;
+        app.ch.classes.classCode = 'f';
+        for (int& flag : app.ch.gear.armorProficiencyFlags) flag = 1;
         setMoney(2000, 0, 0);
         openPurchaseMenu();
         click(purchaseMenuControls.buyArmorButton);
@@ -74,7 +74,7 @@ protected:
     Rows owned() const {
         Rows names;
         for (int k = 1; k <= 6; ++k)
-            if (app.ch.armorSlots[k].isUsed) names.push_back(app.ch.armorSlots[k].name);
+            if (app.ch.gear.armorSlots[k].isUsed) names.push_back(app.ch.gear.armorSlots[k].name);
         return names;
     }
 };
@@ -105,33 +105,33 @@ TEST_F(ArmorShop, ExactGoldBuysFullPlate) {
     setMoney(1500, 3, 0);
     buy(3, 4);
     EXPECT_EQ(owned(), Rows{"Full Plate"});
-    EXPECT_EQ(app.ch.goldPieces, 0);
-    EXPECT_EQ(app.ch.silverPieces, 3);
+    EXPECT_EQ(app.ch.gear.goldPieces, 0);
+    EXPECT_EQ(app.ch.gear.silverPieces, 3);
     EXPECT_EQ(text(armorShopControls.armorGoldText), "0");
     EXPECT_EQ(rows(armorShopControls.purchasedArmorList), Rows{"Full Plate"});
     buy(1, 1);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete transaction|You do not have enough money to purchase this item."});
-    EXPECT_EQ(app.ch.armorOwned, 1);
+    EXPECT_EQ(app.ch.gear.armorOwned, 1);
 }
 
 TEST_F(ArmorShop, WithoutProficiencyThePlayerIsAskedAndOnlyYesBuys) {
-    for (int& flag : app.ch.armorProficiencyFlags) flag = 0;
+    for (int& flag : app.ch.gear.armorProficiencyFlags) flag = 0;
     for (tk::Answer answer : {tk::Answer::No, tk::Answer::Cancel, tk::Answer::Yes}) {
         platform.messageAnswers.push_back(answer);
         buy(1, 1);
         EXPECT_EQ(takeMessages(),
                   Rows{"Armor Proficiency not found!|Your character is not proficient with this armor.\n\n     Purchase anyways?"});
-        EXPECT_EQ(app.ch.armorOwned, answer == tk::Answer::Yes ? 1 : 0);
+        EXPECT_EQ(app.ch.gear.armorOwned, answer == tk::Answer::Yes ? 1 : 0);
     }
-    EXPECT_EQ(app.ch.armorSlots[1].isProficient, 0);
+    EXPECT_EQ(app.ch.gear.armorSlots[1].isProficient, 0);
     EXPECT_EQ(platform.messages.size(), 0u);
-    EXPECT_EQ(app.ch.goldPieces, 1995);
+    EXPECT_EQ(app.ch.gear.goldPieces, 1995);
 }
 
 TEST_F(ArmorShop, SpikesNeedSomethingToBeAttachedToAndNothingChosenBuysNothing) {
     // Buy is usable before any piece is chosen: it buys nothing and says nothing.
     click(armorShopControls.buyButton);
-    EXPECT_EQ(app.ch.armorOwned, 0);
+    EXPECT_EQ(app.ch.gear.armorOwned, 0);
     EXPECT_TRUE(takeMessages().empty());
     buy(5, 3);
     EXPECT_EQ(takeMessages(), Rows{"No Shield|You cannot purchase this item without a shield."});
@@ -146,33 +146,33 @@ TEST_F(ArmorShop, SpikesNeedSomethingToBeAttachedToAndNothingChosenBuysNothing) 
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(owned(), (Rows{"Gauntlet, locked", "Buckler", "Shield, spikes", "Leather", "Armor, spikes"}));
     buy(1, 1);
-    ASSERT_EQ(app.ch.armorOwned, 6);
+    ASSERT_EQ(app.ch.gear.armorOwned, 6);
     buy(1, 1);
     EXPECT_EQ(takeMessages(), Rows{"Unable to purchase armor.|You can only purchase up to six pieces of armor."});
-    EXPECT_EQ(app.ch.armorOwned, 6);
-    EXPECT_EQ(app.ch.goldPieces, 2000 - 8 - 15 - 10 - 10 - 50 - 5);
+    EXPECT_EQ(app.ch.gear.armorOwned, 6);
+    EXPECT_EQ(app.ch.gear.goldPieces, 2000 - 8 - 15 - 10 - 10 - 50 - 5);
 }
 
 TEST_F(ArmorShop, SellingRefundsAndMovesTheLaterPiecesUp) {
     buy(1, 2);  // Leather
     buy(4, 1);  // Buckler
     buy(2, 2);  // Scale Mail
-    ASSERT_EQ(app.ch.goldPieces, 2000 - 10 - 15 - 50);
+    ASSERT_EQ(app.ch.gear.goldPieces, 2000 - 10 - 15 - 50);
     choose(armorShopControls.purchasedArmorList, 2);
     EXPECT_TRUE(app.ui.isEnabled(armorShopControls.sellButton));
     click(armorShopControls.sellButton);
-    EXPECT_EQ(app.ch.goldPieces, 2000 - 60);
+    EXPECT_EQ(app.ch.gear.goldPieces, 2000 - 60);
     EXPECT_EQ(owned(), (Rows{"Leather", "Scale Mail"}));
-    EXPECT_EQ(app.ch.armorSlots[2].name, "Scale Mail");
-    EXPECT_EQ(app.ch.armorSlots[3].isUsed, 0);
-    EXPECT_EQ(app.ch.armorSlots[3].kind, 'z');
-    EXPECT_EQ(app.ch.armorOwned, 2);
+    EXPECT_EQ(app.ch.gear.armorSlots[2].name, "Scale Mail");
+    EXPECT_EQ(app.ch.gear.armorSlots[3].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.armorSlots[3].kind, 'z');
+    EXPECT_EQ(app.ch.gear.armorOwned, 2);
     EXPECT_EQ(rows(armorShopControls.purchasedArmorList), (Rows{"Leather", "Scale Mail"}));
     EXPECT_FALSE(app.ui.isEnabled(armorShopControls.sellButton));
 }
 
 TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
-    app.ch.abilityModifiers.dex = 3;
+    app.ch.abilities.abilityModifiers.dex = 3;
     buy(1, 4);  // Chain Shirt
     buy(4, 5);  // Shield, large, steel
     buy(3, 4);  // Full Plate
@@ -180,18 +180,18 @@ TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
     click(armorShopControls.equipAsPrimaryButton);
     choose(armorShopControls.purchasedArmorList, 2);
     click(armorShopControls.equipAsPrimaryButton);
-    EXPECT_EQ(app.ch.acBonusSum, 9);
-    EXPECT_EQ(app.ch.armorClass, 19);
+    EXPECT_EQ(app.ch.gear.acBonusSum, 9);
+    EXPECT_EQ(app.ch.combat.armorClass, 19);
     EXPECT_EQ(text(armorShopControls.armorTotalAcText), "19");
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Chain Shirt");
     EXPECT_EQ(text(armorShopControls.armorPrimaryShieldText), "Shield, large, steel");
     choose(armorShopControls.purchasedArmorList, 3);
     click(armorShopControls.equipAsPrimaryButton);
-    EXPECT_EQ(app.ch.armorClass, 21);
-    EXPECT_EQ(app.ch.armorSlots[1].equippedAs, 0);
-    EXPECT_EQ(app.ch.armorSlots[2].equippedAs, 2);
-    EXPECT_EQ(app.ch.armorSlots[3].equippedAs, 1);
-    EXPECT_EQ(app.ch.armorAndShieldBonus, 10);
+    EXPECT_EQ(app.ch.combat.armorClass, 21);
+    EXPECT_EQ(app.ch.gear.armorSlots[1].equippedAs, 0);
+    EXPECT_EQ(app.ch.gear.armorSlots[2].equippedAs, 2);
+    EXPECT_EQ(app.ch.gear.armorSlots[3].equippedAs, 1);
+    EXPECT_EQ(app.ch.combat.armorAndShieldBonus, 10);
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Full Plate");
 }
 
@@ -208,42 +208,42 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
     };
     buy(4, 2);  // Shield, small, wooden
     for (const Case& c : cases) {
-        app.ch.classCode = c.classCode;
-        app.ch.abilityModifiers.dex = c.dex;
-        app.ch.abilityModifiers.wis = c.wis;
-        app.ch.sizeModifier = c.size;
+        app.ch.classes.classCode = c.classCode;
+        app.ch.abilities.abilityModifiers.dex = c.dex;
+        app.ch.abilities.abilityModifiers.wis = c.wis;
+        app.ch.identity.sizeModifier = c.size;
         choose(armorShopControls.purchasedArmorList, 1);
         click(armorShopControls.equipAsPrimaryButton);
-        EXPECT_EQ(app.ch.armorClass, c.expected) << c.classCode << c.dex;
+        EXPECT_EQ(app.ch.combat.armorClass, c.expected) << c.classCode << c.dex;
     }
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
 }
 
 TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeepsIt) {
-    app.ch.abilityModifiers.dex = 1;
+    app.ch.abilities.abilityModifiers.dex = 1;
     buy(1, 1);
     buy(1, 2);
     choose(armorShopControls.purchasedArmorList, 2);
     click(armorShopControls.equipAsPrimaryButton);
-    ASSERT_EQ(app.ch.armorClass, 13);
+    ASSERT_EQ(app.ch.combat.armorClass, 13);
     // Sell with no row chosen sells nothing and keeps the armour class of the worn leather.
     app.ui.chooseRow(armorShopControls.purchasedArmorList, 0);
     app.ui.setEnable(armorShopControls.sellButton, true);
     click(armorShopControls.sellButton);
-    EXPECT_EQ(app.ch.armorOwned, 2);
-    EXPECT_EQ(app.ch.armorClass, 13);
+    EXPECT_EQ(app.ch.gear.armorOwned, 2);
+    EXPECT_EQ(app.ch.combat.armorClass, 13);
     // Selling the worn piece recomputes the class without it.
     choose(armorShopControls.purchasedArmorList, 2);
     click(armorShopControls.sellButton);
-    EXPECT_EQ(app.ch.armorClass, 11);
+    EXPECT_EQ(app.ch.combat.armorClass, 11);
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
     choose(armorShopControls.purchasedArmorList, 1);
     click(armorShopControls.equipAsPrimaryButton);
-    ASSERT_EQ(app.ch.armorClass, 12);
+    ASSERT_EQ(app.ch.combat.armorClass, 12);
     choose(armorShopControls.purchasedArmorList, 1);
     click(armorShopControls.sellButton);
-    EXPECT_EQ(app.ch.armorOwned, 0);
-    EXPECT_EQ(app.ch.armorClass, 0);
+    EXPECT_EQ(app.ch.gear.armorOwned, 0);
+    EXPECT_EQ(app.ch.combat.armorClass, 0);
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Padded");
     app.ui.setEnable(armorShopControls.sellButton, true);
     click(armorShopControls.sellButton);
@@ -256,15 +256,15 @@ TEST_F(ArmorShop, EquipAfterTheListWasRefilledMarksNothing) {
     choose(armorShopControls.purchasedArmorList, 1);
     click(armorShopControls.sellButton);  // Leather moves up to slot 1, the list is refilled with no row chosen
     click(armorShopControls.equipAsPrimaryButton);
-    EXPECT_EQ(app.ch.armorSlots[1].equippedAs, 0);
+    EXPECT_EQ(app.ch.gear.armorSlots[1].equippedAs, 0);
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
 }
 
 TEST_F(ArmorShop, FinishedMarksStepFourAndALaterCharacterSeesItsPieces) {
     buy(1, 2);
-    app.ch.charactersBegun = 1;
+    app.ch.progress.charactersBegun = 1;
     click(armorShopControls.finishedButton);
-    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("armorShopWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
     click(purchaseMenuControls.buyArmorButton);

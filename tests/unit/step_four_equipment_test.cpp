@@ -97,7 +97,7 @@ protected:
     }
     int used() const {
         int n = 0;
-        for (const PurchasedItem& item : app.ch.purchasedItems) n += item.isUsed;
+        for (const PurchasedItem& item : app.ch.gear.purchasedItems) n += item.isUsed;
         return n;
     }
 };
@@ -118,15 +118,15 @@ TEST_F(EquipmentShop, CategoryFillsTheItemListAndAnItemIsChosenInTheCategoryShow
     EXPECT_EQ(adventuring.front(), "Bedroll (1 SP)");
     EXPECT_EQ(adventuring.back(), "Whetstone (2 CP)");
     choose(equipmentShopControls.itemList, 2);
-    EXPECT_EQ(app.ch.selectedItem.name, "Bell");
+    EXPECT_EQ(app.ch.work.selectedItem.name, "Bell");
     choose(equipmentShopControls.itemCategoryList, 8);
     EXPECT_EQ(rows(equipmentShopControls.itemList).size(), 6u);
-    EXPECT_EQ(app.ch.selectedItem.name, "Bell");  // kept until a new entry is chosen
+    EXPECT_EQ(app.ch.work.selectedItem.name, "Bell");  // kept until a new entry is chosen
     // Another shop's category list shares the category row; the Item List is read in its own.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 2);
     choose(equipmentShopControls.itemList, 1);
-    EXPECT_EQ(app.ch.selectedItem.name, "Arrows (20)");
+    EXPECT_EQ(app.ch.work.selectedItem.name, "Arrows (20)");
 }
 
 struct BuyCase {
@@ -150,7 +150,7 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
     };
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
+        for (PurchasedItem& item : app.ch.gear.purchasedItems) item = PurchasedItem{};
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         setMoney(c.before.gold, c.before.silver, c.before.copper);
         buy(c.category, c.position, c.quantity);
@@ -167,8 +167,8 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
         EXPECT_EQ(text(equipmentShopControls.equipmentGoldText), std::to_string(c.after.gold));
         EXPECT_EQ(text(equipmentShopControls.equipmentSilverText), std::to_string(c.after.silver));
         EXPECT_EQ(text(equipmentShopControls.equipmentCopperText), std::to_string(c.after.copper));
-        EXPECT_EQ(app.ch.purchasedItems[1].quantity, std::stoi(c.quantity));
-        EXPECT_EQ(app.ch.purchasedItems[1].price, app.ch.selectedItem.price);  // the price of one
+        EXPECT_EQ(app.ch.gear.purchasedItems[1].quantity, std::stoi(c.quantity));
+        EXPECT_EQ(app.ch.gear.purchasedItems[1].price, app.ch.work.selectedItem.price);  // the price of one
     }
 }
 
@@ -178,11 +178,11 @@ TEST_F(EquipmentShop, RefusalsComeInOrderSlotsQuantityMoney) {
     type(equipmentShopControls.equipmentBuyQuantityEdit, "0");
     click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You must have at least 1 in the quantity field."});
-    EXPECT_EQ(app.ch.selectedItem.quantity, 0);
-    for (int k = 1; k <= 50; ++k) app.ch.purchasedItems[k].isUsed = 1;
+    EXPECT_EQ(app.ch.work.selectedItem.quantity, 0);
+    for (int k = 1; k <= 50; ++k) app.ch.gear.purchasedItems[k].isUsed = 1;
     click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You have too many items."});
-    EXPECT_EQ(app.ch.purchasedItems[51].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.purchasedItems[51].isUsed, 0);
 }
 
 TEST_F(EquipmentShop, NothingIsBoughtBeforeAnEntryIsChosen) {
@@ -196,13 +196,13 @@ TEST_F(EquipmentShop, NothingIsBoughtBeforeAnEntryIsChosen) {
 TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
     // A (price 2 gold, 3 held), B (7 silver, 2 held), C (4 copper, 5 held); 10 gold 9 silver 9 copper.
     auto stock = [&] {
-        for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
+        for (PurchasedItem& item : app.ch.gear.purchasedItems) item = PurchasedItem{};
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         const std::pair<int, char> prices[] = {{2, 'g'}, {7, 's'}, {4, 'c'}};
         const int held[] = {3, 2, 5};
         const char* names[] = {"A", "B", "C"};
         for (int k = 1; k <= 3; ++k) {
-            PurchasedItem& item = app.ch.purchasedItems[k];
+            PurchasedItem& item = app.ch.gear.purchasedItems[k];
             item.name = names[k - 1];
             item.price = prices[k - 1].first;
             item.currency = prices[k - 1].second;
@@ -236,8 +236,8 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
         EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), c.left);
         Rows inSlots;
         for (int k = 1; k <= static_cast<int>(c.left.size()); ++k) {
-            EXPECT_EQ(app.ch.purchasedItems[k].isUsed, 1);
-            inSlots.push_back(app.ch.purchasedItems[k].name);
+            EXPECT_EQ(app.ch.gear.purchasedItems[k].isUsed, 1);
+            inSlots.push_back(app.ch.gear.purchasedItems[k].name);
         }
         EXPECT_EQ(inSlots, c.left);
         EXPECT_EQ(used(), static_cast<int>(c.left.size()));
@@ -253,19 +253,19 @@ TEST_F(EquipmentShop, FiftyPurchasesThenASaleMakesRoomAtTheEnd) {
     ASSERT_EQ(used(), 50);
     click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You have too many items."});
-    app.ch.purchasedItems[2].name = "second";
+    app.ch.gear.purchasedItems[2].name = "second";
     sell(1, "1");
     EXPECT_EQ(used(), 49);
-    EXPECT_EQ(app.ch.purchasedItems[1].name, "second");
-    EXPECT_EQ(app.ch.purchasedItems[50].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.purchasedItems[1].name, "second");
+    EXPECT_EQ(app.ch.gear.purchasedItems[50].isUsed, 0);
     setMoney(1, 0, 0);
     pick(1, 2);
     click(equipmentShopControls.buyButton);
-    EXPECT_EQ(app.ch.purchasedItems[50].name, "Bell");
-    EXPECT_EQ(app.ch.purchasedItems[50].isUsed, 1);
+    EXPECT_EQ(app.ch.gear.purchasedItems[50].name, "Bell");
+    EXPECT_EQ(app.ch.gear.purchasedItems[50].isUsed, 1);
     EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).size(), 50u);
     EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).back(), "Bell");
-    EXPECT_EQ(app.ch.purchasedItems[51].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.purchasedItems[51].isUsed, 0);
 }
 
 TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
@@ -278,11 +278,11 @@ TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
     // The last slot sold whole is freed with its name; then the first: every slot moves up
     // and the last keeps the name of the item now in slot 49.
     sell(50, "1");
-    ASSERT_EQ(app.ch.purchasedItems[50].isUsed, 0);
-    ASSERT_FALSE(app.ch.purchasedItems[50].name.empty());
+    ASSERT_EQ(app.ch.gear.purchasedItems[50].isUsed, 0);
+    ASSERT_FALSE(app.ch.gear.purchasedItems[50].name.empty());
     sell(1, "1");
     ASSERT_EQ(used(), 48);
-    ASSERT_EQ(app.ch.purchasedItems[50].name, app.ch.purchasedItems[49].name);
+    ASSERT_EQ(app.ch.gear.purchasedItems[50].name, app.ch.gear.purchasedItems[49].name);
     app.ui.openWindow("characterPreviewWindow");
     click(characterPreviewControls.pageTwoButton);
     EXPECT_EQ(rows(previewPage2Controls.equipmentList), rows(equipmentShopControls.purchasedItemList));
@@ -309,13 +309,13 @@ TEST_F(EquipmentShop, FinishedAndReopeningForALaterCharacter) {
     buy(7, 1, "1");
     buy(7, 2, "1");
     click(equipmentShopControls.finishedButton);
-    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("equipmentShopWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
-    app.ch.charactersBegun = 1;
+    app.ch.progress.charactersBegun = 1;
     click(purchaseMenuControls.buyItemsButton);
     EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), (Rows{"Backpack", "Barrel"}));
-    for (PurchasedItem& item : app.ch.purchasedItems) item = PurchasedItem{};
+    for (PurchasedItem& item : app.ch.gear.purchasedItems) item = PurchasedItem{};
     click(equipmentShopControls.finishedButton);
     click(purchaseMenuControls.buyItemsButton);
     EXPECT_TRUE(rows(equipmentShopControls.purchasedItemList).empty());

@@ -26,9 +26,9 @@ protected:
     void choose(std::string_view list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
     void type(std::string_view edit, const char* text) { ASSERT_TRUE(app.ui.userType(edit, text)) << edit; }
     void setMoney(int gold, int silver, int copper) {
-        app.ch.goldPieces = gold;
-        app.ch.silverPieces = silver;
-        app.ch.copperPieces = copper;
+        app.ch.gear.goldPieces = gold;
+        app.ch.gear.silverPieces = silver;
+        app.ch.gear.copperPieces = copper;
     }
     Purse purse() const { return purseOf(app.ch); }
     std::vector<std::string> rows(std::string_view list) const { return app.ui.control(list).rows; }

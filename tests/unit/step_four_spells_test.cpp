@@ -17,9 +17,9 @@ constexpr int kCharmPerson = 17, kSleep = 19, kMagicMissle = 21, kColorSpray = 2
 class SpellChoice : public StepFour {
 protected:
     void selectSpells(char classCode, int intelligence = 0, int specialist = 0) {
-        app.ch.classCode = classCode;
-        app.ch.abilityModifiers.int_ = intelligence;
-        app.ch.isSpecialistWizard = specialist;
+        app.ch.classes.classCode = classCode;
+        app.ch.abilities.abilityModifiers.int_ = intelligence;
+        app.ch.classes.isSpecialistWizard = specialist;
         openPurchaseMenu();
         click(purchaseMenuControls.selectSpellsButton);
     }
@@ -31,7 +31,7 @@ protected:
     }
     Rows known() const {
         Rows names;
-        for (const KnownSpell& s : app.ch.knownSpells)
+        for (const KnownSpell& s : app.ch.spells.knownSpells)
             if (s.isUsed) names.push_back(s.name);
         return names;
     }
@@ -55,13 +55,13 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
         {'f', 2, 0, {"0", "1"}, -7, -7},
     };
     for (const Case& c : cases) {
-        app.ch.spellsLeftLevel0 = -7;  // a wizard and other classes leave level 0 as it is
-        app.ch.spellsLeftLevel1 = -7;
+        app.ch.spells.spellsLeftLevel0 = -7;  // a wizard and other classes leave level 0 as it is
+        app.ch.spells.spellsLeftLevel1 = -7;
         selectSpells(c.classCode, c.intelligence, c.specialist);
         EXPECT_EQ(rows(spellChoiceControls.spellLevelList), c.items) << c.classCode;
-        EXPECT_EQ(app.ch.spellsLeftLevel0, c.level0) << c.classCode << c.intelligence;
-        EXPECT_EQ(app.ch.spellsLeftLevel1, c.level1) << c.classCode << c.intelligence << c.specialist;
-        EXPECT_EQ(app.ch.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
+        EXPECT_EQ(app.ch.spells.spellsLeftLevel0, c.level0) << c.classCode << c.intelligence;
+        EXPECT_EQ(app.ch.spells.spellsLeftLevel1, c.level1) << c.classCode << c.intelligence << c.specialist;
+        EXPECT_EQ(app.ch.spells.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
     }
     EXPECT_TRUE(app.ui.isOpen("spellChoiceWindow"));
     EXPECT_EQ(spellLevelItems('z'), (Rows{"0", "1"}));
@@ -77,9 +77,9 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 2);
     EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 39u);
     choose(spellChoiceControls.spellList, kSleep);
-    EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
-    EXPECT_EQ(app.ch.selectedSpellSchool, "Enchantment");
-    EXPECT_EQ(app.ch.selectedSpellLevel, 1);
+    EXPECT_EQ(app.ch.work.selectedSpellName, "Sleep");
+    EXPECT_EQ(app.ch.work.selectedSpellSchool, "Enchantment");
+    EXPECT_EQ(app.ch.work.selectedSpellLevel, 1);
     EXPECT_EQ(text(spellChoiceControls.spellNameText), "Sleep");
     EXPECT_EQ(text(spellChoiceControls.spellSchoolText), "Enchantment");
     EXPECT_EQ(text(spellChoiceControls.spellLevelText), "1");
@@ -89,19 +89,19 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 1);
     ASSERT_EQ(rows(spellChoiceControls.spellList).size(), 15u);
     choose(spellChoiceControls.spellList, 7);
-    EXPECT_EQ(app.ch.selectedSpellName, "Lullaby");
-    EXPECT_EQ(app.ch.selectedSpellSchool, "Cantrip");
-    EXPECT_EQ(app.ch.selectedSpellLevel, 0);
+    EXPECT_EQ(app.ch.work.selectedSpellName, "Lullaby");
+    EXPECT_EQ(app.ch.work.selectedSpellSchool, "Cantrip");
+    EXPECT_EQ(app.ch.work.selectedSpellLevel, 0);
 
     selectSpells('w');
     choose(spellChoiceControls.spellLevelList, 1);
     choose(spellChoiceControls.spellList, kShield);
-    EXPECT_EQ(app.ch.selectedSpellLevel, 1);  // a wizard's first row is level 1
+    EXPECT_EQ(app.ch.work.selectedSpellLevel, 1);  // a wizard's first row is level 1
 }
 
 TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
-    app.ch.oppositionSchool1 = "Enchantment";
-    app.ch.oppositionSchool2 = "Illusion";
+    app.ch.classes.oppositionSchool1 = "Enchantment";
+    app.ch.classes.oppositionSchool2 = "Illusion";
     selectSpells('w', 2, 1);
     for (int row : {kCharmPerson, kColorSpray}) {
         take(1, row);
@@ -110,8 +110,8 @@ TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
     }
     take(1, kMagicMissle);
     EXPECT_EQ(known(), Rows{"Magic Missle"});
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 3 + 2 + 1 - 1);
-    app.ch.isSpecialistWizard = 0;
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 3 + 2 + 1 - 1);
+    app.ch.classes.isSpecialistWizard = 0;
     choose(spellChoiceControls.spellList, kCharmPerson);
     EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "Yes");
 }
@@ -121,18 +121,18 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
     for (int row = 1; row <= 4; ++row) take(1, row);
     take(1, 5);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
-    EXPECT_EQ(app.ch.spellsLeftLevel0, 0);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 0);
     take(2, kSleep);
     take(2, kShield);
     take(2, kMagicMissle);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 0);
-    EXPECT_EQ(app.ch.spellsTaken, 6);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 0);
+    EXPECT_EQ(app.ch.spells.spellsTaken, 6);
     EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
     EXPECT_EQ(text(spellChoiceControls.spellLevel1LeftText), "0");
-    EXPECT_EQ(app.ch.knownSpells[5].school, "Enchantment");
-    EXPECT_EQ(app.ch.knownSpells[5].level, 1);
-    EXPECT_EQ(app.ch.knownSpells[1].level, 0);
+    EXPECT_EQ(app.ch.spells.knownSpells[5].school, "Enchantment");
+    EXPECT_EQ(app.ch.spells.knownSpells[5].level, 1);
+    EXPECT_EQ(app.ch.spells.knownSpells[1].level, 0);
 }
 
 TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
@@ -144,17 +144,17 @@ TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
     take(1, kSleep);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot take the same spell twice."});
     EXPECT_EQ(known(), Rows{"Sleep"});
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 6);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 6);
 }
 
 TEST_F(SpellChoice, NoNinthSpellIsTakenOrCharged) {
     selectSpells('w', 8);  // 11 first-level spells allowed, but eight slots
     for (int row = 1; row <= 8; ++row) take(1, row);
-    ASSERT_EQ(app.ch.spellsTaken, 8);
+    ASSERT_EQ(app.ch.spells.spellsTaken, 8);
     take(1, 9);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot know more than eight spells."});
-    EXPECT_EQ(app.ch.spellsTaken, 8);
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 3);
+    EXPECT_EQ(app.ch.spells.spellsTaken, 8);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 3);
 }
 
 TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
@@ -164,9 +164,9 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
     click(spellChoiceControls.finishedButton);
     EXPECT_FALSE(app.ui.isOpen("spellChoiceWindow"));
     click(purchaseMenuControls.selectSpellsButton);
-    EXPECT_EQ(app.ch.spellsLeftLevel0, 3);
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
-    EXPECT_EQ(app.ch.stepFourDone, 0);  // the spell window does not finish the step
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 3);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 0);  // the spell window does not finish the step
 }
 
 TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
@@ -175,15 +175,15 @@ TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
     choose(spellChoiceControls.spellList, kShield);
-    EXPECT_EQ(app.ch.selectedSpellName, "Sleep");
+    EXPECT_EQ(app.ch.work.selectedSpellName, "Sleep");
     click(spellChoiceControls.takeSpellButton);
-    EXPECT_EQ(app.ch.knownSpells[1].name, "Sleep");
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 1);
+    EXPECT_EQ(app.ch.spells.knownSpells[1].name, "Sleep");
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);
 }
 
 TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
-    app.ch.masteriesAvailable = 1;
-    app.ch.quickensAvailable = 1;
+    app.ch.spells.masteriesAvailable = 1;
+    app.ch.spells.quickensAvailable = 1;
     selectSpells('w', 3);
     take(1, kSleep);
     take(1, kShield);
@@ -192,49 +192,49 @@ TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
     EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.removeSpellButton));
     click(spellChoiceControls.makeQuickenButton);
     click(spellChoiceControls.makeMasteryButton);
-    EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Quicken");
-    EXPECT_EQ(app.ch.knownSpells[2].feat2, "Spell Mastery");
+    EXPECT_EQ(app.ch.spells.knownSpells[2].feat1, "Spell Quicken");
+    EXPECT_EQ(app.ch.spells.knownSpells[2].feat2, "Spell Mastery");
     EXPECT_EQ(text(spellChoiceControls.spellFirstFeatText), "Spell Quicken");
     EXPECT_EQ(text(spellChoiceControls.spellSecondFeatText), "Spell Mastery");
     EXPECT_EQ(text(spellChoiceControls.spellMasteriesLeftText), "0");
     click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(takeMessages(),
               Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
-    EXPECT_EQ(app.ch.masteriesAvailable, 0);
+    EXPECT_EQ(app.ch.spells.masteriesAvailable, 0);
     click(spellChoiceControls.makeQuickenButton);
     EXPECT_EQ(takeMessages().size(), 1u);
-    EXPECT_EQ(app.ch.quickensAvailable, 0);
+    EXPECT_EQ(app.ch.spells.quickensAvailable, 0);
 
     click(spellChoiceControls.removeSpellButton);
-    EXPECT_EQ(app.ch.masteriesAvailable, 1);
-    EXPECT_EQ(app.ch.quickensAvailable, 1);
-    EXPECT_EQ(app.ch.spellsLeftLevel1, 6 - 1);
+    EXPECT_EQ(app.ch.spells.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.spells.quickensAvailable, 1);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 6 - 1);
     EXPECT_EQ(known(), Rows{"Sleep"});
-    EXPECT_EQ(app.ch.spellsTaken, 1);
+    EXPECT_EQ(app.ch.spells.spellsTaken, 1);
     EXPECT_FALSE(app.ui.isEnabled(spellChoiceControls.removeSpellButton));
     EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.makeMasteryButton));
     // The list was refilled: no row is chosen, so the feat buttons do nothing.
     click(spellChoiceControls.makeMasteryButton);
-    EXPECT_EQ(app.ch.masteriesAvailable, 1);
-    EXPECT_EQ(app.ch.knownSpells[1].feat1, std::string(12, ' '));
+    EXPECT_EQ(app.ch.spells.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.spells.knownSpells[1].feat1, std::string(12, ' '));
 }
 
 TEST_F(SpellChoice, EveryAttachedApplicationComesBack) {
-    app.ch.masteriesAvailable = 2;
-    app.ch.quickensAvailable = 1;
+    app.ch.spells.masteriesAvailable = 2;
+    app.ch.spells.quickensAvailable = 1;
     selectSpells('w');
     take(1, kSleep);
     choose(spellChoiceControls.chosenSpellList, 1);
     click(spellChoiceControls.makeMasteryButton);
     click(spellChoiceControls.makeQuickenButton);
-    ASSERT_EQ(app.ch.knownSpells[1].feat1, "Spell Mastery");
-    ASSERT_EQ(app.ch.knownSpells[1].feat2, "Spell Quicken");
-    EXPECT_EQ(app.ch.masteriesAvailable, 1);
-    EXPECT_EQ(app.ch.quickensAvailable, 0);
+    ASSERT_EQ(app.ch.spells.knownSpells[1].feat1, "Spell Mastery");
+    ASSERT_EQ(app.ch.spells.knownSpells[1].feat2, "Spell Quicken");
+    EXPECT_EQ(app.ch.spells.masteriesAvailable, 1);
+    EXPECT_EQ(app.ch.spells.quickensAvailable, 0);
     choose(spellChoiceControls.chosenSpellList, 1);
     click(spellChoiceControls.removeSpellButton);
-    EXPECT_EQ(app.ch.masteriesAvailable, 2);
-    EXPECT_EQ(app.ch.quickensAvailable, 1);
+    EXPECT_EQ(app.ch.spells.masteriesAvailable, 2);
+    EXPECT_EQ(app.ch.spells.quickensAvailable, 1);
 }
 
 // A feat the spell already carries, or a third feat, is refused and spends nothing.
@@ -259,33 +259,33 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
     take(1, kSleep);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.ch.masteriesAvailable = 1;
-        app.ch.quickensAvailable = 1;
-        app.ch.knownSpells[1].feat1 = c.feat1;
-        app.ch.knownSpells[1].feat2 = c.feat2;
+        app.ch.spells.masteriesAvailable = 1;
+        app.ch.spells.quickensAvailable = 1;
+        app.ch.spells.knownSpells[1].feat1 = c.feat1;
+        app.ch.spells.knownSpells[1].feat2 = c.feat2;
         choose(spellChoiceControls.chosenSpellList, 1);
         platform.messages.clear();
         click(c.button);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages.front().buttons, tk::Buttons::OkCancel);
         EXPECT_EQ(takeMessages(), Rows{std::string("Unable to apply feat|") + c.message});
-        EXPECT_EQ(app.ch.masteriesAvailable, 1);
-        EXPECT_EQ(app.ch.quickensAvailable, 1);
-        EXPECT_EQ(app.ch.knownSpells[1].feat1, c.feat1);
-        EXPECT_EQ(app.ch.knownSpells[1].feat2, c.feat2);
+        EXPECT_EQ(app.ch.spells.masteriesAvailable, 1);
+        EXPECT_EQ(app.ch.spells.quickensAvailable, 1);
+        EXPECT_EQ(app.ch.spells.knownSpells[1].feat1, c.feat1);
+        EXPECT_EQ(app.ch.spells.knownSpells[1].feat2, c.feat2);
     }
     // Without an application left the refusal names the missing feat.
-    app.ch.masteriesAvailable = 0;
-    app.ch.knownSpells[1].feat1 = blank;
-    app.ch.knownSpells[1].feat2 = blank;
+    app.ch.spells.masteriesAvailable = 0;
+    app.ch.spells.knownSpells[1].feat1 = blank;
+    app.ch.spells.knownSpells[1].feat2 = blank;
     click(spellChoiceControls.makeMasteryButton);
     EXPECT_EQ(takeMessages(),
               Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
-    EXPECT_EQ(app.ch.knownSpells[1].feat1, blank);
+    EXPECT_EQ(app.ch.spells.knownSpells[1].feat1, blank);
 }
 
 TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
-    app.ch.masteriesAvailable = 1;
+    app.ch.spells.masteriesAvailable = 1;
     selectSpells('s');
     for (int row : {1, 2, 3, 4}) take(1, row);
     choose(spellChoiceControls.chosenSpellList, 3);
@@ -293,15 +293,15 @@ TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
     choose(spellChoiceControls.chosenSpellList, 2);
     click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), (Rows{"Resistance", "Detect Poison", "Detect Magic"}));
-    EXPECT_EQ(app.ch.knownSpells[2].feat1, "Spell Mastery");
-    EXPECT_EQ(app.ch.knownSpells[2].school, "Divination");
-    EXPECT_EQ(app.ch.knownSpells[4].isUsed, 0);
-    EXPECT_EQ(app.ch.knownSpells[4].name, "");
-    EXPECT_EQ(app.ch.knownSpells[4].feat1, std::string(12, ' '));
-    EXPECT_EQ(app.ch.spellsLeftLevel0, 1);
+    EXPECT_EQ(app.ch.spells.knownSpells[2].feat1, "Spell Mastery");
+    EXPECT_EQ(app.ch.spells.knownSpells[2].school, "Divination");
+    EXPECT_EQ(app.ch.spells.knownSpells[4].isUsed, 0);
+    EXPECT_EQ(app.ch.spells.knownSpells[4].name, "");
+    EXPECT_EQ(app.ch.spells.knownSpells[4].feat1, std::string(12, ' '));
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 1);
     take(1, 5);
-    EXPECT_EQ(app.ch.knownSpells[4].name, "Read Magic");
-    EXPECT_EQ(app.ch.knownSpells[4].feat1, std::string(12, ' '));
+    EXPECT_EQ(app.ch.spells.knownSpells[4].name, "Read Magic");
+    EXPECT_EQ(app.ch.spells.knownSpells[4].feat1, std::string(12, ' '));
 }
 
 TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
@@ -309,13 +309,13 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
     take(1, 1);
     take(1, 2);
     choose(spellChoiceControls.chosenSpellList, 1);
-    app.ch.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
+    app.ch.work.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
     click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), Rows{"Acid Splash"});
 }
 
 TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacterBefore) {
-    app.ch.masteriesAvailable = 1;
+    app.ch.spells.masteriesAvailable = 1;
     selectSpells('s');
     take(1, 1);
     take(1, 2);
@@ -326,7 +326,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     click(spellChoiceControls.finishedButton);
     app.ui.openWindow("mainWindow");
     click(mainWindowControls.newCharacterItem);  // New Character
-    ASSERT_EQ(app.ch.charactersBegun, 1);
+    ASSERT_EQ(app.ch.progress.charactersBegun, 1);
     selectSpells('w');
     EXPECT_TRUE(rows(spellChoiceControls.chosenSpellList).empty());
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
@@ -340,7 +340,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
     selectSpells('s');
     take(1, 1);
-    app.ch.charactersBegun = 2;
+    app.ch.progress.charactersBegun = 2;
     click(purchaseMenuControls.selectSpellsButton);
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
     EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), Rows{"Resistance"});

@@ -57,57 +57,57 @@ protected:
 
 TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
     app.random.seed(7);
-    app.ch.classCode = 'm';
+    app.ch.classes.classCode = 'm';
     for (int k = 0; k < 20; ++k) {
         click(startingMoneyControls.rollButton);
-        EXPECT_GE(app.ch.goldPieces, 5);
-        EXPECT_LE(app.ch.goldPieces, 20);
-        EXPECT_EQ(text(startingMoneyControls.moneyGoldText), std::to_string(app.ch.goldPieces));
+        EXPECT_GE(app.ch.gear.goldPieces, 5);
+        EXPECT_LE(app.ch.gear.goldPieces, 20);
+        EXPECT_EQ(text(startingMoneyControls.moneyGoldText), std::to_string(app.ch.gear.goldPieces));
     }
-    app.ch.classCode = 'f';
+    app.ch.classes.classCode = 'f';
     for (int k = 0; k < 20; ++k) {
         click(startingMoneyControls.rollButton);
-        EXPECT_EQ(app.ch.goldPieces % 10, 0);
-        EXPECT_GE(app.ch.goldPieces, 60);
-        EXPECT_LE(app.ch.goldPieces, 240);
+        EXPECT_EQ(app.ch.gear.goldPieces % 10, 0);
+        EXPECT_GE(app.ch.gear.goldPieces, 60);
+        EXPECT_LE(app.ch.gear.goldPieces, 240);
     }
-    app.ch.classCode = 'z';
-    app.ch.dmRestrictions.extraGold = 7;
+    app.ch.classes.classCode = 'z';
+    app.ch.progress.dmRestrictions.extraGold = 7;
     click(startingMoneyControls.rollButton);
-    EXPECT_EQ(app.ch.goldPieces, 57);
-    EXPECT_EQ(app.ch.startingGoldRolled, 1);
-    EXPECT_EQ(app.ch.goldRollPressed, 1);
-    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 57);
+    EXPECT_EQ(app.ch.gear.startingGoldRolled, 1);
+    EXPECT_EQ(app.ch.gear.goldRollPressed, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 0);
 }
 
 TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
-    app.ch.classCode = 'z';
-    app.ch.dmRestrictions.extraGold = -20;
+    app.ch.classes.classCode = 'z';
+    app.ch.progress.dmRestrictions.extraGold = -20;
     click(startingMoneyControls.rollButton);
-    EXPECT_EQ(app.ch.goldPieces, 30);
-    app.ch.dmRestrictions.extraGold = -80;
+    EXPECT_EQ(app.ch.gear.goldPieces, 30);
+    app.ch.progress.dmRestrictions.extraGold = -80;
     click(startingMoneyControls.rollButton);
-    EXPECT_EQ(app.ch.goldPieces, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 0);
     EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "0");
 }
 
 TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu) {
-    app.ch.classCode = 'f';
+    app.ch.classes.classCode = 'f';
     click(startingMoneyControls.finishedButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
     EXPECT_TRUE(app.ui.isOpen("startingMoneyWindow"));
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
 
-    app.ch.featSlots[1].code = 46;
-    app.ch.featSlots[4].code = 46;
-    app.ch.featSlots[10].code = 45;
-    app.ch.featSlots[2].code = 99;
-    app.ch.focusApplications = 1;
+    app.ch.feats.featSlots[1].code = 46;
+    app.ch.feats.featSlots[4].code = 46;
+    app.ch.feats.featSlots[10].code = 45;
+    app.ch.feats.featSlots[2].code = 99;
+    app.ch.feats.focusApplications = 1;
     click(startingMoneyControls.rollButton);
     click(startingMoneyControls.finishedButton);
-    EXPECT_EQ(app.ch.focusApplications, 3);
-    EXPECT_EQ(app.ch.finesseApplications, 1);
-    EXPECT_EQ(app.ch.baseAttackBonus, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 3);
+    EXPECT_EQ(app.ch.feats.finesseApplications, 1);
+    EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
     EXPECT_FALSE(app.ui.isOpen("startingMoneyWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
 }
@@ -115,14 +115,14 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
 TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
     openPurchaseMenu();
     click(purchaseMenuControls.finishedButton);
-    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
 }
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "80");
     for (char c : std::string("bacdfmprgswz")) {
-        app.ch.classCode = c;
+        app.ch.classes.classCode = c;
         prepareStepFour(app);
         EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton), c == 'a' || c == 's' || c == 'w') << c;
     }
@@ -146,7 +146,7 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
                                      "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
     for (std::string_view button : {weaponShopControls.buyButton, weaponShopControls.sellButton, weaponShopControls.makeFocusButton, weaponShopControls.makeFinesseButton, purchaseMenuControls.selectSpellsButton})
         EXPECT_TRUE(app.ui.isEnabled(button)) << button;
-    EXPECT_EQ(app.ch.goldRollPressed, 0);
+    EXPECT_EQ(app.ch.gear.goldRollPressed, 0);
     EXPECT_EQ(app.ui.control(startingMoneyControls.moneyGoldText).font->face, "Cataneo BT");
     EXPECT_EQ(app.ui.control(spellChoiceControls.spellNameText).background, tk::rgb(45, 136, 170));
     EXPECT_EQ(app.ui.control(weaponShopControls.weaponGoldText).parent, app.ui.id(weaponShopControls.weaponMoneyGroup));

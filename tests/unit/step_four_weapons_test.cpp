@@ -107,7 +107,7 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
 class WeaponShop : public StepFour {
 protected:
     WeaponShop() {
-        app.ch.classCode = 'r';
+        app.ch.classes.classCode = 'r';
         openPurchaseMenu();
         click(purchaseMenuControls.buyWeaponsButton);
     }
@@ -122,11 +122,11 @@ protected:
 
 TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
     for (auto [code, attack] : {std::pair{'r', 1}, {'m', 0}, {'g', 0}, {'p', 1}}) {
-        app.ch.classCode = code;
-        app.ch.baseAttackBonus = 7;
+        app.ch.classes.classCode = code;
+        app.ch.combat.baseAttackBonus = 7;
         setMoney(12, 3, 4);
         click(purchaseMenuControls.buyWeaponsButton);
-        EXPECT_EQ(app.ch.baseAttackBonus, attack) << code;
+        EXPECT_EQ(app.ch.combat.baseAttackBonus, attack) << code;
     }
     EXPECT_TRUE(app.ui.isOpen("weaponShopWindow"));
     EXPECT_EQ(text(weaponShopControls.weaponGoldText), "12");
@@ -135,7 +135,7 @@ TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
 }
 
 TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
-    app.ch.classCode = 'a';
+    app.ch.classes.classCode = 'a';
     choose(weaponShopControls.weaponClassList, 3);
     Rows proficient = rows(weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(proficient.size(), 17u);
@@ -146,30 +146,30 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
-    EXPECT_EQ(app.ch.categoryRow, 3);
-    EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
+    EXPECT_EQ(app.ch.work.categoryRow, 3);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
 
-    app.ch.classCode = 'm';
+    app.ch.classes.classCode = 'm';
     choose(weaponShopControls.weaponClassList, 1);
     Rows monk = rows(weaponShopControls.weaponProficiencyList);
     EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
 
-    app.ch.classCode = 'z';
+    app.ch.classes.classCode = 'z';
     choose(weaponShopControls.weaponClassList, 2);
     EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
-    EXPECT_EQ(app.ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
     for (auto [code, proficient] : {std::pair{'w', 0}, {'g', 1}}) {
-        app.ch.classCode = code;
+        app.ch.classes.classCode = code;
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
-        EXPECT_EQ(app.ch.selectedWeapon.name, "Dart");
-        EXPECT_EQ(app.ch.selectedWeapon.price, 5);
-        EXPECT_EQ(app.ch.selectedWeapon.currency, kSilverCurrency);
-        EXPECT_EQ(app.ch.selectedWeapon.isProficient, proficient) << code;
+        EXPECT_EQ(app.ch.work.selectedWeapon.name, "Dart");
+        EXPECT_EQ(app.ch.work.selectedWeapon.price, 5);
+        EXPECT_EQ(app.ch.work.selectedWeapon.currency, kSilverCurrency);
+        EXPECT_EQ(app.ch.work.selectedWeapon.isProficient, proficient) << code;
     }
     EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
     EXPECT_EQ(text(weaponShopControls.weaponDamageText), "1d3/1d4");
@@ -189,13 +189,13 @@ TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPick
     // The armour shop's category list shares the category row.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 5);
-    ASSERT_EQ(app.ch.categoryRow, 5);
+    ASSERT_EQ(app.ch.work.categoryRow, 5);
     choose(weaponShopControls.weaponList, 1);
-    EXPECT_EQ(app.ch.selectedWeapon.name, "Crossbow, light");
+    EXPECT_EQ(app.ch.work.selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
     click(weaponShopControls.buyButton);
-    EXPECT_EQ(app.ch.weaponSlots[1].name, "Crossbow, light");
-    EXPECT_EQ(app.ch.weaponSlots[1].meleeOrRanged, 2);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Crossbow, light");
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].meleeOrRanged, 2);
 }
 
 struct PurchaseCase {
@@ -218,15 +218,15 @@ TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
     };
     for (const PurchaseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        for (WeaponSlot& slot : app.ch.weaponSlots) slot = WeaponSlot{};
-        app.ch.weaponsOwned = 0;
+        for (WeaponSlot& slot : app.ch.gear.weaponSlots) slot = WeaponSlot{};
+        app.ch.gear.weaponsOwned = 0;
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
         setMoney(c.gold, c.silver, 0);
         buy(c.weaponClass, c.position);
-        EXPECT_EQ(app.ch.weaponSlots[1].isUsed, c.bought ? 1 : 0);
-        EXPECT_EQ(app.ch.weaponsOwned, c.bought ? 1 : 0);
-        EXPECT_EQ(app.ch.goldPieces, c.goldAfter);
-        EXPECT_EQ(app.ch.silverPieces, c.silverAfter);
+        EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, c.bought ? 1 : 0);
+        EXPECT_EQ(app.ch.gear.weaponsOwned, c.bought ? 1 : 0);
+        EXPECT_EQ(app.ch.gear.goldPieces, c.goldAfter);
+        EXPECT_EQ(app.ch.gear.silverPieces, c.silverAfter);
         EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList).size(), c.bought ? 1u : 0u);
         EXPECT_EQ(takeMessages(), c.bought ? Rows{} : Rows{"Uable to purchase weapon|You do not have enough money to purchase this weapon."});
         EXPECT_EQ(app.ui.isEnabled(weaponShopControls.buyButton), !c.bought);
@@ -239,35 +239,35 @@ TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
 TEST_F(WeaponShop, BuyWithoutAChosenWeaponDoesNothingAndANinthPurchaseIsRefused) {
     setMoney(100, 0, 0);
     click(weaponShopControls.buyButton);
-    EXPECT_EQ(app.ch.weaponsOwned, 0);
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 0);
     EXPECT_TRUE(takeMessages().empty());
     for (int k = 0; k < 8; ++k) buy(1, 2);
-    ASSERT_EQ(app.ch.weaponsOwned, 8);
-    ASSERT_EQ(app.ch.goldPieces, 84);
-    const auto slots = app.ch.weaponSlots;
-    const auto purchasedRows = app.ch.purchasedWeaponRows;
+    ASSERT_EQ(app.ch.gear.weaponsOwned, 8);
+    ASSERT_EQ(app.ch.gear.goldPieces, 84);
+    const auto slots = app.ch.gear.weaponSlots;
+    const auto purchasedRows = app.ch.gear.purchasedWeaponRows;
     app.ui.setText(weaponShopControls.weaponGoldText, "?");
     buy(1, 2);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages.front().buttons, tk::Buttons::OkCancel);
     EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
     // Nothing is stored, listed or paid, also when the weapon costs nothing.
-    EXPECT_EQ(app.ch.weaponsOwned, 8);
-    EXPECT_EQ(app.ch.goldPieces, 84);
-    EXPECT_EQ(app.ch.weaponSlots, slots);
-    EXPECT_EQ(app.ch.purchasedWeaponRows, purchasedRows);
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 8);
+    EXPECT_EQ(app.ch.gear.goldPieces, 84);
+    EXPECT_EQ(app.ch.gear.weaponSlots, slots);
+    EXPECT_EQ(app.ch.gear.purchasedWeaponRows, purchasedRows);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList).size(), 8u);
     EXPECT_EQ(text(weaponShopControls.weaponGoldText), "?");
     buy(1, 7);
     EXPECT_EQ(takeMessages(), Rows{"Uable to purchase weapon|You cannot carry any more weapons."});
-    EXPECT_EQ(app.ch.weaponSlots, slots);
+    EXPECT_EQ(app.ch.gear.weaponSlots, slots);
     // A sale makes room again.
     choosePurchased(3);
     click(weaponShopControls.sellButton);
     buy(1, 7);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(app.ch.weaponSlots[3].name, "Club");
-    EXPECT_EQ(app.ch.weaponsOwned, 8);
+    EXPECT_EQ(app.ch.gear.weaponSlots[3].name, "Club");
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 8);
 }
 
 TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) {
@@ -275,14 +275,14 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     choose(weaponShopControls.weaponClassList, 2);
     choose(weaponShopControls.weaponList, 2);  // Dart (5 SP)
     // The random generator and the other shops write these fields too.
-    app.ch.selectedWeapon.name = "Longsword";
-    app.ch.selectedWeapon.price = 0;
-    app.ch.selectedWeapon.currency = kGoldCurrency;
-    app.ch.selectedWeapon.isProficient = 0;
-    app.ch.itemRow = 11;
-    app.ch.categoryRow = 3;
+    app.ch.work.selectedWeapon.name = "Longsword";
+    app.ch.work.selectedWeapon.price = 0;
+    app.ch.work.selectedWeapon.currency = kGoldCurrency;
+    app.ch.work.selectedWeapon.isProficient = 0;
+    app.ch.work.itemRow = 11;
+    app.ch.work.categoryRow = 3;
     click(weaponShopControls.buyButton);
-    const WeaponSlot& dart = app.ch.weaponSlots[1];
+    const WeaponSlot& dart = app.ch.gear.weaponSlots[1];
     EXPECT_EQ(dart.name, "Dart");
     EXPECT_EQ(dart.damage, "1d3/1d4");
     EXPECT_EQ(dart.price, 5);
@@ -296,60 +296,60 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     app.ui.addItem(weaponShopControls.weaponList, "Dart (1 SP)");
     choose(weaponShopControls.weaponList, 6);
     click(weaponShopControls.buyButton);
-    EXPECT_EQ(app.ch.weaponsOwned, 1);
-    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(purse(), (Purse{9, 5, 0}));
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), Rows{"Dart"});
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
-    app.ch.focusApplications = 1;
+    app.ch.feats.focusApplications = 1;
     setMoney(100, 0, 0);
     buy(1, 2);   // Dagger, slot 1
     buy(1, 6);   // Sickle, slot 2
     buy(3, 11);  // Longsword, slot 3
-    ASSERT_EQ(app.ch.goldPieces, 77);
+    ASSERT_EQ(app.ch.gear.goldPieces, 77);
     choosePurchased(2);
     EXPECT_TRUE(app.ui.isEnabled(weaponShopControls.sellButton));
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
-    EXPECT_EQ(app.ch.weaponSlots[2].name, "");
-    EXPECT_EQ(app.ch.weaponsOwned, 2);
-    EXPECT_EQ(app.ch.goldPieces, 83);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "");
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 2);
+    EXPECT_EQ(app.ch.gear.goldPieces, 83);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword"}));
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.sellButton));
     buy(2, 5);  // Javelin into slot 2, listed third
-    EXPECT_EQ(app.ch.weaponSlots[2].name, "Javelin");
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "Javelin");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
-    EXPECT_EQ(app.ch.selectedWeaponName, "Longsword");
-    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.weaponSlots[3].attackBonus));
+    EXPECT_EQ(app.ch.work.selectedWeaponName, "Longsword");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.gear.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
-    EXPECT_EQ(app.ch.selectedWeaponName, "Javelin");
+    EXPECT_EQ(app.ch.work.selectedWeaponName, "Javelin");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
     click(weaponShopControls.makeFocusButton);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
-    EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[3].hasFocus, 0);
 }
 
 TEST_F(WeaponShop, ADartPaidByBreakingGoldComesBackAsSilver) {
     setMoney(1, 0, 0);
     buy(2, 2);
-    ASSERT_EQ(app.ch.goldPieces, 0);
-    ASSERT_EQ(app.ch.silverPieces, 5);
+    ASSERT_EQ(app.ch.gear.goldPieces, 0);
+    ASSERT_EQ(app.ch.gear.silverPieces, 5);
     choosePurchased(1);
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.goldPieces, 0);
-    EXPECT_EQ(app.ch.silverPieces, 10);
+    EXPECT_EQ(app.ch.gear.goldPieces, 0);
+    EXPECT_EQ(app.ch.gear.silverPieces, 10);
     EXPECT_EQ(text(weaponShopControls.weaponSilverText), "10");
 }
 
 TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
-    app.ch.focusApplications = 1;
-    app.ch.finesseApplications = 1;
+    app.ch.feats.focusApplications = 1;
+    app.ch.feats.finesseApplications = 1;
     setMoney(100, 0, 0);
     buy(1, 2);  // two daggers, slots 1 and 2
     buy(1, 2);
@@ -358,29 +358,29 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     EXPECT_EQ(text(weaponShopControls.weaponProficientText), "Yes");
     EXPECT_TRUE(app.ui.isEnabled(weaponShopControls.makeFocusButton));
     click(weaponShopControls.makeFocusButton);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 0);
-    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 0);
+    EXPECT_EQ(app.ch.feats.focusApplications, 0);
     EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "0");
-    app.ch.focusApplications = 1;
+    app.ch.feats.focusApplications = 1;
     click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to add focus|This weapon is already selected as a focus."});
-    EXPECT_EQ(app.ch.focusApplications, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 1);
     click(weaponShopControls.makeFinesseButton);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFinesse, 1);
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFinesse, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFinesse, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFinesse, 0);
     // The first row's dagger takes a focus of its own.
     choosePurchased(1);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "No");
     EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "No");
     click(weaponShopControls.makeFocusButton);
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
-    EXPECT_EQ(app.ch.focusApplications, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 0);
 
     // With B 1, S 2, D 3 a proficient melee weapon with both feats: attack 5, damage 3.
-    app.ch.baseAttackBonus = 1;
-    app.ch.abilityModifiers.str = 2;
-    app.ch.abilityModifiers.dex = 3;
+    app.ch.combat.baseAttackBonus = 1;
+    app.ch.abilities.abilityModifiers.str = 2;
+    app.ch.abilities.abilityModifiers.dex = 3;
     choosePurchased(2);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
     EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "Yes");
@@ -388,11 +388,11 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     EXPECT_EQ(text(weaponShopControls.weaponDamageBonusText), "3");
 
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.focusApplications, 1);
-    EXPECT_EQ(app.ch.finesseApplications, 1);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 0);
-    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
-    EXPECT_EQ(app.ch.weaponSlots[1].hasFocus, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 1);
+    EXPECT_EQ(app.ch.feats.finesseApplications, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 1);
     EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "0");  // refreshed only by the weapon class list
     choose(weaponShopControls.weaponClassList, 1);
     EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "1");
@@ -400,9 +400,9 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
 }
 
 TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
-    app.ch.focusApplications = 1;
-    app.ch.abilityModifiers.str = 2;
-    app.ch.abilityModifiers.dex = 3;
+    app.ch.feats.focusApplications = 1;
+    app.ch.abilities.abilityModifiers.str = 2;
+    app.ch.abilities.abilityModifiers.dex = 3;
     setMoney(10, 0, 0);
     buy(1, 2);
     buy(1, 2);
@@ -411,11 +411,11 @@ TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     choosePurchased(1);
     click(weaponShopControls.sellButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), Rows{"Dagger"});
-    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
-    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 1);
-    EXPECT_EQ(app.ch.weaponSlots[2].hasFocus, 1);
-    EXPECT_EQ(app.ch.focusApplications, 0);
-    EXPECT_EQ(app.ch.goldPieces, 8);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
+    EXPECT_EQ(app.ch.feats.focusApplications, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 8);
     // B 1 + S 2 + focus 1 to attack, S 2 + focus 1 to damage.
     choosePurchased(1);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
@@ -423,14 +423,14 @@ TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     EXPECT_EQ(text(weaponShopControls.weaponDamageBonusText), "3");
     // The next purchase fills the free slot 1 and is listed after the dagger.
     buy(1, 6);
-    EXPECT_EQ(app.ch.weaponSlots[1].name, "Sickle");
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Sickle");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
     choosePurchased(2);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "No");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "3");
     click(weaponShopControls.finishedButton);
-    EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
-    EXPECT_EQ(app.ch.weaponSlots[2].damageBonus, 3);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].attackBonus, 4);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].damageBonus, 3);
 }
 
 TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProficiency) {
@@ -452,24 +452,24 @@ TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProfici
 }
 
 TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
-    app.ch.focusApplications = 1;
+    app.ch.feats.focusApplications = 1;
     setMoney(200, 0, 0);
     buy(3, 11);  // Longsword, proficient melee
     buy(2, 1);   // Light crossbow, proficient ranged
     buy(5, 8);   // Bastardsword, not proficient
     choosePurchased(1);
     click(weaponShopControls.makeFocusButton);
-    app.ch.abilityModifiers.str = 2;
-    app.ch.abilityModifiers.dex = 3;
-    app.ch.baseAttackBonus = 1;
+    app.ch.abilities.abilityModifiers.str = 2;
+    app.ch.abilities.abilityModifiers.dex = 3;
+    app.ch.combat.baseAttackBonus = 1;
     click(weaponShopControls.finishedButton);
-    EXPECT_EQ(app.ch.weaponSlots[1].attackBonus, 4);
-    EXPECT_EQ(app.ch.weaponSlots[1].damageBonus, 3);
-    EXPECT_EQ(app.ch.weaponSlots[2].attackBonus, 4);
-    EXPECT_EQ(app.ch.weaponSlots[2].damageBonus, 0);
-    EXPECT_EQ(app.ch.weaponSlots[3].attackBonus, -1);
-    EXPECT_EQ(app.ch.weaponSlots[3].damageBonus, 2);
-    EXPECT_EQ(app.ch.stepFourDone, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].attackBonus, 4);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].damageBonus, 3);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].attackBonus, 4);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].damageBonus, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[3].attackBonus, -1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[3].damageBonus, 2);
+    EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen("weaponShopWindow"));
     EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
 }
@@ -478,7 +478,7 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     setMoney(100, 0, 0);
     buy(1, 2);
     buy(1, 6);
-    app.ch.charactersBegun = 1;
+    app.ch.progress.charactersBegun = 1;
     click(weaponShopControls.finishedButton);
     click(purchaseMenuControls.buyWeaponsButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
@@ -488,9 +488,9 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
         EXPECT_EQ(text(answer), "") << answer;
     choosePurchased(2);
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.weaponsOwned, 1);
-    EXPECT_EQ(app.ch.weaponSlots[2].isUsed, 0);
-    EXPECT_EQ(app.ch.goldPieces, 98);
+    EXPECT_EQ(app.ch.gear.weaponsOwned, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, 98);
     // A weapon bought into the freed slot is listed last, but opening the shop again lists
     // the weapons in slot order, each row still leading to its own slot.
     buy(1, 7);  // Club into slot 2
@@ -498,19 +498,19 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Club", "Dagger"}));
     choosePurchased(1);
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, 0);
     buy(1, 6);  // Sickle into slot 1
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Club", "Dagger", "Sickle"}));
     click(weaponShopControls.finishedButton);
     click(purchaseMenuControls.buyWeaponsButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Sickle", "Club", "Dagger"}));
-    app.ch.focusApplications = 1;
+    app.ch.feats.focusApplications = 1;
     choosePurchased(3);
     click(weaponShopControls.makeFocusButton);
-    EXPECT_EQ(app.ch.weaponSlots[3].hasFocus, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[3].hasFocus, 1);
     choosePurchased(1);
     click(weaponShopControls.sellButton);
-    EXPECT_EQ(app.ch.weaponSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, 0);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Club", "Dagger"}));
 }
 

@@ -25,15 +25,15 @@ protected:
     // opens it.
     void beginStepThree(char classCode, char raceCode, int intModifier) {
         CharacterState& ch = app.ch;
-        ch.classCode = classCode;
-        if (int row = classRowNumber(classCode)) ch.className = kClassNamesInRowOrder[row - 1];
-        ch.raceCode = raceCode;
-        ch.abilityModifiers.int_ = intModifier;
-        ch.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
-        ch.stepTwoDone = 1;
-        ch.featSlots[1] = {"Simple Weapon Proficiency", 99};
-        ch.featsTaken = 1;
-        ch.featsAllowed = 2;
+        ch.classes.classCode = classCode;
+        if (int row = classRowNumber(classCode)) ch.classes.className = kClassNamesInRowOrder[row - 1];
+        ch.identity.raceCode = raceCode;
+        ch.abilities.abilityModifiers.int_ = intModifier;
+        ch.abilities.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
+        ch.progress.stepTwoDone = 1;
+        ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
+        ch.feats.featsTaken = 1;
+        ch.feats.featsAllowed = 2;
         app.ui.openWindow("skillWindow");
         prepareSkillWindow(app);
     }

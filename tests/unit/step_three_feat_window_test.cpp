@@ -18,7 +18,7 @@ protected:
     // The Feats window as "Pick Feat(s)" opens it, for a character of the class.
     void openFeats(char classCode, int featsAllowed) {
         beginStepThree(classCode, 'h', 0);
-        app.ch.featsAllowed = featsAllowed;
+        app.ch.feats.featsAllowed = featsAllowed;
         app.ui.userClick(skillControls.pickFeatsButton);
         ASSERT_TRUE(app.ui.isOpen("featWindow"));
     }
@@ -37,26 +37,26 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_EQ(app.ch.featRequirementsMet, 1);
+    EXPECT_EQ(app.ch.work.featRequirementsMet, 1);
 
-    app.ch.abilityTotals.dex = 12;
+    app.ch.abilities.abilityTotals.dex = 12;
     choose(10);  // Mobility
     EXPECT_EQ(app.ui.text(featControls.featNameText), "Mobility");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite1Text), "Dex 13+");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
     EXPECT_EQ(verdict(), kNotMet);
-    EXPECT_EQ(app.ch.featRequirementsMet, 0);
-    EXPECT_EQ(app.ch.entryRow, 10);
-    EXPECT_EQ(app.ch.selectedFeatCode, 10);
-    EXPECT_EQ(app.ch.selectedFeatName, "Mobility");
+    EXPECT_EQ(app.ch.work.featRequirementsMet, 0);
+    EXPECT_EQ(app.ch.work.entryRow, 10);
+    EXPECT_EQ(app.ch.work.selectedFeatCode, 10);
+    EXPECT_EQ(app.ch.work.selectedFeatName, "Mobility");
 
-    app.ch.abilityTotals.dex = 14;
-    app.ch.featSlots[10].code = 9;
+    app.ch.abilities.abilityTotals.dex = 14;
+    app.ch.feats.featSlots[10].code = 9;
     choose(10);
     EXPECT_EQ(verdict(), kMet);
     choose(14);
-    EXPECT_EQ(app.ch.selectedFeatName, "Impoved Disarm");
+    EXPECT_EQ(app.ch.work.selectedFeatName, "Impoved Disarm");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     EXPECT_TRUE(takeMessages().empty());
@@ -86,7 +86,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon)
     EXPECT_EQ(verdict(), kNotMet);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
-    app.ch.classCode = 'f';
+    app.ch.classes.classCode = 'f';
     choose(46);
     EXPECT_EQ(verdict(), kMet);
     EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
@@ -125,7 +125,7 @@ TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
 TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     openFeats('w', 10);
     CharacterState& ch = app.ch;
-    ch.hitPoints = 4;
+    ch.combat.hitPoints = 4;
     choose(42);  // Toughness
     take();
     choose(17);  // Improved Initiative
@@ -138,19 +138,19 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     take();
     choose(53);
     take();
-    EXPECT_EQ(ch.featsTaken, 7);
-    EXPECT_EQ(ch.featsLeft, 3);
-    EXPECT_EQ(ch.featSlots[2].name, "Toughness");
-    EXPECT_EQ(ch.featSlots[2].code, 42);
-    EXPECT_EQ(ch.featSlots[7].name, "Quicken Spell");
-    EXPECT_EQ(ch.hitPoints, 7);
-    EXPECT_EQ(ch.initiative, 4);
-    EXPECT_EQ(ch.fortitudeSave, 2);
-    EXPECT_EQ(ch.willSave, 2);
-    EXPECT_EQ(ch.reflexSave, 2);
-    EXPECT_EQ(ch.quickensAvailable, 1);
-    EXPECT_EQ(ch.featFlags[82], 1);  // Toughness among the feat names
-    EXPECT_EQ(ch.featFlags[32], 1);  // Improved Initiative
+    EXPECT_EQ(ch.feats.featsTaken, 7);
+    EXPECT_EQ(ch.feats.featsLeft, 3);
+    EXPECT_EQ(ch.feats.featSlots[2].name, "Toughness");
+    EXPECT_EQ(ch.feats.featSlots[2].code, 42);
+    EXPECT_EQ(ch.feats.featSlots[7].name, "Quicken Spell");
+    EXPECT_EQ(ch.combat.hitPoints, 7);
+    EXPECT_EQ(ch.combat.initiative, 4);
+    EXPECT_EQ(ch.combat.fortitudeSave, 2);
+    EXPECT_EQ(ch.combat.willSave, 2);
+    EXPECT_EQ(ch.combat.reflexSave, 2);
+    EXPECT_EQ(ch.spells.quickensAvailable, 1);
+    EXPECT_EQ(ch.feats.featFlags[82], 1);  // Toughness among the feat names
+    EXPECT_EQ(ch.feats.featFlags[32], 1);  // Improved Initiative
     EXPECT_EQ(app.ui.text(featControls.featSlot7Text), "Quicken Spell");
     EXPECT_EQ(app.ui.text(featControls.featRemainingText), "3");
     EXPECT_TRUE(takeMessages().empty());
@@ -160,14 +160,14 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     choose(17);
     take();
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Feat|You already have this feat!\n\nDo you still wish to add it?"});
-    EXPECT_EQ(ch.initiative, 8);
-    EXPECT_EQ(ch.featSlots[8].code, 17);
+    EXPECT_EQ(ch.combat.initiative, 8);
+    EXPECT_EQ(ch.feats.featSlots[8].code, 17);
     for (tk::Answer no : {tk::Answer::No, tk::Answer::Cancel}) {
         answerNext(no);
         take();
         EXPECT_EQ(takeMessages().size(), 1u);
-        EXPECT_EQ(ch.featsTaken, 8);
-        EXPECT_EQ(ch.initiative, 8);
+        EXPECT_EQ(ch.feats.featsTaken, 8);
+        EXPECT_EQ(ch.combat.initiative, 8);
     }
 }
 
@@ -180,18 +180,18 @@ TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
     }
     choose(81);
     take();
-    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 1) << a;
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 1) << a;
 
     struct Mastery {
         int modifier, added;
     };
     for (Mastery m : {Mastery{-1, 1}, Mastery{0, 1}, Mastery{1, 1}, Mastery{3, 3}}) {
-        ch.masteriesAvailable = 0;
-        ch.featsTaken = 2;
-        ch.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
+        ch.spells.masteriesAvailable = 0;
+        ch.feats.featsTaken = 2;
+        ch.abilities.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
         choose(57);
         take();
-        EXPECT_EQ(ch.masteriesAvailable, m.added) << m.modifier;
+        EXPECT_EQ(ch.spells.masteriesAvailable, m.added) << m.modifier;
     }
 }
 
@@ -199,14 +199,14 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 2, 4, 9, 12}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
-    app.ch.featsAllowed = 4;
+    app.ch.feats.featsAllowed = 4;
     choose(39);
     app.ui.userChoose(featControls.skillFocusList, 5);
-    EXPECT_EQ(app.ch.itemRow, 5);
+    EXPECT_EQ(app.ch.work.itemRow, 5);
     take();
     choose(42);
     take();
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ch.skillSlots[k].hasFocus, k == 5 ? 1 : 0) << k;
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ch.skills.skillSlots[k].hasFocus, k == 5 ? 1 : 0) << k;
 }
 
 TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
@@ -214,19 +214,19 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     for (int position : {1, 2, 4}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     CharacterState& ch = app.ch;
-    ch.featsAllowed = 5;
-    const int taken = ch.featsTaken;
+    ch.feats.featsAllowed = 5;
+    const int taken = ch.feats.featsTaken;
     auto nothingRecorded = [&](const char* why) {
         EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a skill to focus on."}) << why;
-        EXPECT_EQ(ch.featsTaken, taken) << why;
-        EXPECT_EQ(ch.featsLeft, 4) << why;
-        EXPECT_EQ(ch.featSlots[taken + 1].code, 0) << why;
-        EXPECT_EQ(ch.featFlags[featNameNumber(app.rules, 39)], 0) << why;
-        for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skillSlots[k].hasFocus, 0) << why << " " << k;
+        EXPECT_EQ(ch.feats.featsTaken, taken) << why;
+        EXPECT_EQ(ch.feats.featsLeft, 4) << why;
+        EXPECT_EQ(ch.feats.featSlots[taken + 1].code, 0) << why;
+        EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 39)], 0) << why;
+        for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skills.skillSlots[k].hasFocus, 0) << why << " " << k;
     };
     // A row left in the shared field by another window (a deity weapon, a generator draw) names
     // no skill here.
-    ch.itemRow = 2;
+    ch.work.itemRow = 2;
     choose(39);
     take();
     nothingRecorded("no row chosen");
@@ -236,41 +236,41 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     nothingRecorded("a free slot");
     // The row chosen now, whatever the shared field says since.
     app.ui.userChoose(featControls.skillFocusList, 3);
-    ch.itemRow = 1;
+    ch.work.itemRow = 1;
     take();
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(ch.featsTaken, taken + 1);
-    EXPECT_EQ(ch.featSlots[taken + 1].code, 39);
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
+    EXPECT_EQ(ch.feats.featsTaken, taken + 1);
+    EXPECT_EQ(ch.feats.featSlots[taken + 1].code, 39);
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
 }
 
 TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     openFeats('w', 10);
     CharacterState& ch = app.ch;
-    ch.hitPoints = 4;
+    ch.combat.hitPoints = 4;
     choose(42);       // Toughness
-    ch.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
+    ch.work.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
     take();
-    EXPECT_EQ(ch.featSlots[2].code, 42);
-    EXPECT_EQ(ch.hitPoints, 7);
-    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 0) << a;
+    EXPECT_EQ(ch.feats.featSlots[2].code, 42);
+    EXPECT_EQ(ch.combat.hitPoints, 7);
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
 
     choose(3);  // Armor Proficiency (Light)
-    ch.entryRow = 42;
+    ch.work.entryRow = 42;
     take();
-    EXPECT_EQ(ch.hitPoints, 7);
-    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
+    EXPECT_EQ(ch.combat.hitPoints, 7);
+    for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
 
     choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
-    ch.entryRow = 37;
-    ch.ownedItemRow = 1;
+    ch.work.entryRow = 37;
+    ch.work.ownedItemRow = 1;
     take();
-    EXPECT_EQ(ch.featSlots[4].code, 22);
-    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
-    EXPECT_EQ(ch.ownedItemRow, 30);
+    EXPECT_EQ(ch.feats.featSlots[4].code, 22);
+    EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
+    EXPECT_EQ(ch.work.ownedItemRow, 30);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
-    for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.armorProficiencyFlags[a], 0) << a;
+    for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -286,28 +286,28 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     ASSERT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a weapon for this feat."});
-    EXPECT_EQ(ch.featsTaken, 1);
-    EXPECT_EQ(ch.featSlots[2].code, 0);
-    EXPECT_EQ(ch.featFlags[featNameNumber(app.rules, 22)], 0);
+    EXPECT_EQ(ch.feats.featsTaken, 1);
+    EXPECT_EQ(ch.feats.featSlots[2].code, 0);
+    EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 22)], 0);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard, wizardRow);
-    EXPECT_EQ(ch.classWeaponProficiency, wizardRow);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     take();
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(ch.featSlots[2].code, 22);
-    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
+    EXPECT_EQ(ch.feats.featSlots[2].code, 22);
+    EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
 }
 
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
-    ASSERT_EQ(ch.classWeaponProficiency[47], 0);
+    ASSERT_EQ(ch.gear.classWeaponProficiency[47], 0);
     choose(22);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);  // "Longbow", weapon 47
     take();
-    EXPECT_EQ(ch.ownedItemRow, 30);
-    EXPECT_EQ(ch.classWeaponProficiency[47], 1);
+    EXPECT_EQ(ch.work.ownedItemRow, 30);
+    EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
     EXPECT_EQ(app.rules.weaponProficiencyByClass.fighter[47], 0);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
@@ -318,17 +318,17 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     choose(38);
     app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();
-    EXPECT_EQ(ch.classWeaponProficiency[17], 1);
-    EXPECT_EQ(ch.featFlags[44], 1);  // Martial Weapon Proficiency among the feat names
-    EXPECT_EQ(ch.featFlags[27], 1);
-    EXPECT_EQ(ch.featFlags[74], 1);
+    EXPECT_EQ(ch.gear.classWeaponProficiency[17], 1);
+    EXPECT_EQ(ch.feats.featFlags[44], 1);  // Martial Weapon Proficiency among the feat names
+    EXPECT_EQ(ch.feats.featFlags[27], 1);
+    EXPECT_EQ(ch.feats.featFlags[74], 1);
 }
 
 TEST_F(FeatWindowTest, TakeFeatRefusals) {
     openFeats('f', 2);
     CharacterState& ch = app.ch;
     // Not met: refused after the duplicate test.
-    ch.abilityTotals.dex = 12;
+    ch.abilities.abilityTotals.dex = 12;
     choose(9);
     take();
     EXPECT_EQ(takeMessages(),
@@ -337,12 +337,12 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     choose(73);
     take();
     EXPECT_EQ(takeMessages().size(), 1u);
-    EXPECT_EQ(ch.featsTaken, 1);
+    EXPECT_EQ(ch.feats.featsTaken, 1);
 
     // No feats left: the first refusal, before the duplicate question.
     choose(1);
     take();
-    ASSERT_EQ(ch.featsTaken, 2);
+    ASSERT_EQ(ch.feats.featsTaken, 2);
     takeMessages();
     choose(1);
     take();
@@ -350,15 +350,15 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
                                        "with character creation."});
 
     // Ten slots in use.
-    ch.featsAllowed = 20;
-    ch.featsTaken = 10;
+    ch.feats.featsAllowed = 20;
+    ch.feats.featsTaken = 10;
     choose(2);
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to add feat|You have too many feats!"});
 
     // A held feat that is not met: the question first, then the refusal; No ends silently.
-    ch.featsTaken = 2;
-    ch.featSlots[2].code = 9;
+    ch.feats.featsTaken = 2;
+    ch.feats.featSlots[2].code = 9;
     choose(9);
     answerNext(tk::Answer::No);
     take();
@@ -366,23 +366,23 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     answerNext(tk::Answer::Yes);
     take();
     EXPECT_EQ(takeMessages().size(), 2u);
-    EXPECT_EQ(ch.featsTaken, 2);
+    EXPECT_EQ(ch.feats.featsTaken, 2);
 }
 
 TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     openFeats('f', 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
-    ch.selectedFeatCode = 0;
-    ch.featRequirementsMet = 1;
-    ch.selectedFeatName = "Dodge";
+    ch.work.selectedFeatCode = 0;
+    ch.work.featRequirementsMet = 1;
+    ch.work.selectedFeatName = "Dodge";
     answerNext(tk::Answer::Yes);
     take();
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(ch.featsTaken, 1);
-    EXPECT_EQ(ch.featsLeft, 2);
-    EXPECT_EQ(ch.featSlots[2].name, " ");
-    EXPECT_EQ(ch.featSlots[2].code, 0);
+    EXPECT_EQ(ch.feats.featsTaken, 1);
+    EXPECT_EQ(ch.feats.featsLeft, 2);
+    EXPECT_EQ(ch.feats.featSlots[2].name, " ");
+    EXPECT_EQ(ch.feats.featSlots[2].code, 0);
     platform.messageAnswers.clear();
 
     // The next character's Feats window shows no feat chosen by the one before.
@@ -392,7 +392,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     EXPECT_EQ(app.ui.chosenRow(featControls.featList), 0);
     take();
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(app.ch.featsTaken, 1);
+    EXPECT_EQ(app.ch.feats.featsTaken, 1);
 }
 
 TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
@@ -400,15 +400,15 @@ TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
     app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
-    EXPECT_EQ(app.ch.stepThreeDone, 0);
+    EXPECT_EQ(app.ch.progress.stepThreeDone, 0);
     choose(8);
     take();
-    app.ch.bonusLanguagesLeft = 2;
+    app.ch.languages.bonusLanguagesLeft = 2;
     app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_FALSE(app.ui.isOpen("featWindow"));
     EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
-    EXPECT_EQ(app.ch.stepThreeDone, 1);
+    EXPECT_EQ(app.ch.progress.stepThreeDone, 1);
     EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "2");
 }
 

@@ -29,12 +29,12 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     for (const Case& c : cases) {
         beginStepThree(c.classCode, 'h', 0);
         app.ui.closeWindow("skillLanguageWindow");
-        app.ch.languageSelectorOrigin = 0;
-        app.ch.skillSlots[1].points = app.ch.skillPointsTotal - c.pointsLeft;
+        app.ch.work.languageSelectorOrigin = 0;
+        app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.pointsLeft;
         recountSkillPoints(app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
         EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.classCode << " " << c.pointsLeft;
-        EXPECT_EQ(app.ch.languageSelectorOrigin, c.opens ? 1 : 0);
+        EXPECT_EQ(app.ch.work.languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
                   c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     }
@@ -64,7 +64,7 @@ TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
     app.ui.userClick(skillControls.speakLanguageButton);
     EXPECT_EQ(rows(skillLanguageControls.languageList).size(), 19u);
     // A race without languages of its own offers none.
-    app.ch.raceCode = 'z';
+    app.ch.identity.raceCode = 'z';
     app.ui.userClick(skillControls.speakLanguageButton);
     EXPECT_TRUE(rows(skillLanguageControls.languageList).empty());
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -81,22 +81,22 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     app.ui.userChoose(skillLanguageControls.languageList, 7);  // Elven
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
-    EXPECT_EQ(app.ch.languageSkillPoints, 2);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 2);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Elven"});
-    EXPECT_EQ(app.ch.skillPointsLeft, 10);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 10);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "10");
 
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userChoose(skillLanguageControls.languageList, 7);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
-    EXPECT_EQ(app.ch.languageSkillPoints, 2);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 2);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
 
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Elven", "Abyssal"}));
-    EXPECT_EQ(app.ch.skillPointsLeft, 8);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 8);
     // Points bought as languages count in every later recount.
     addSkill(4);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "7");
@@ -109,13 +109,13 @@ TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
     app.ui.userClick(skillLanguageControls.cancelButton);
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
     EXPECT_TRUE(known(app.ch).empty());
-    EXPECT_EQ(app.ch.languageSkillPoints, 0);
-    EXPECT_EQ(app.ch.skillPointsLeft, 24);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 24);
 
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userChoose(skillLanguageControls.languageList, 2);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_EQ(app.ch.languageSkillPoints, 1);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 1);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "23");
 }
 
@@ -129,12 +129,12 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     EXPECT_TRUE(known(app.ch).empty());
-    EXPECT_EQ(app.ch.languageSkillPoints, 0);
-    EXPECT_EQ(app.ch.skillPointsLeft, 1);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 1);
     EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
     app.ui.setText(skillControls.skillSlot1PointsEdit, "6");
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_EQ(app.ch.skillPointsLeft, 0);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 0);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Abyssal"});
 }
 
@@ -143,11 +143,11 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     app.ui.setText(worksheetControls.appraiseRankBox, "3");
     app.ui.setText(worksheetControls.rideRankBox, "2");  // Ride
     app.ui.setText(worksheetControls.useRopeRankBox, "x");  // reads as 0
-    app.ch.secondClassName = "Bard";
-    app.ch.languageSkillPoints = 2;
+    app.ch.laterClasses.secondClassName = "Bard";
+    app.ch.skills.languageSkillPoints = 2;
     setKnownLanguages(app.ch, {"Common", "Elven"});
 
-    app.ch.languageSelectorOrigin = 2;
+    app.ch.work.languageSelectorOrigin = 2;
     app.ui.openWindow("skillLanguageWindow");
     app.ui.addItem(skillLanguageControls.languageList, std::vector<std::string>{"Abyssal", "Elven"});
     app.ui.userChoose(skillLanguageControls.languageList, 2);
@@ -155,10 +155,10 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_EQ(app.ch.languageSkillPoints, 3);  // a bard in any class pays 1
-    EXPECT_EQ(app.ch.skillSlots[1].worksheetRanks, 3);
-    EXPECT_EQ(app.ch.skillSlots[34].worksheetRanks, 2);
-    EXPECT_EQ(app.ch.ranksSpent, 8);
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 3);  // a bard in any class pays 1
+    EXPECT_EQ(app.ch.skills.skillSlots[1].worksheetRanks, 3);
+    EXPECT_EQ(app.ch.skills.skillSlots[34].worksheetRanks, 2);
+    EXPECT_EQ(app.ch.laterClasses.ranksSpent, 8);
     EXPECT_EQ(app.ui.text(worksheetControls.ranksSpentText), "8");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Elven", "Abyssal"}));
     EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
@@ -168,9 +168,9 @@ class BonusLanguageTest : public StepThreeTest {
 protected:
     // The bonus language window as "Choose Languages" opens it.
     void openBonus(char classCode, char raceCode, int choices, std::vector<std::string> skillLanguages = {}) {
-        app.ch.classCode = classCode;
-        app.ch.raceCode = raceCode;
-        app.ch.bonusLanguagesLeft = choices;
+        app.ch.classes.classCode = classCode;
+        app.ch.identity.raceCode = raceCode;
+        app.ch.languages.bonusLanguagesLeft = choices;
         setKnownLanguages(app.ch, skillLanguages);
         app.ui.openWindow("featWindow");
         openBonusLanguageWindow(app);
@@ -206,14 +206,14 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
 
     removeKnown(2);  // gives the choice back; the later rows move up
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Abyssal"}));
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 1);
     EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "1");
     takeChoice(14);
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
 
     app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_FALSE(app.ui.isOpen("bonusLanguageWindow"));
-    EXPECT_EQ(app.ch.languagesKnown[1], "3");
+    EXPECT_EQ(app.ch.languages.languagesKnown[1], "3");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
 }
 
@@ -244,12 +244,12 @@ TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
     takeChoice(6);  // Orc
     takeChoice(6);
     EXPECT_EQ(takeMessages(), Messages{"Unable to take language.|You already have this language"});
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);
 }
 
 TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLanguages) {
     openBonus('f', 'x', 2);
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 3);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 3);
     EXPECT_TRUE(rows(bonusLanguageControls.knownLanguageList).empty());
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 17u);
     takeChoice(1);
@@ -269,36 +269,36 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
     removeKnown(3);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic", "Aquan"}));
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 1);
 }
 
 TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
     openBonus('f', 'h', 2);
     // The weapon list of the Feats window left its row in the shared field.
-    app.ch.ownedItemRow = 3;
+    app.ch.work.ownedItemRow = 3;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 1u);
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
-    app.ch.ownedItemRow = 30;
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);
+    app.ch.work.ownedItemRow = 30;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages().size(), 1u);
     takeChoice(3);
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran"}));
     // The row chosen now, whatever another window stored in the shared row since.
     app.ui.userChoose(bonusLanguageControls.languageChoiceList, 5);  // Draconic
-    app.ch.ownedItemRow = 14;         // Orc
+    app.ch.work.ownedItemRow = 14;         // Orc
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
     // A choice list that has lost its choice refuses.
-    app.ch.bonusLanguagesLeft = 1;
+    app.ch.languages.bonusLanguagesLeft = 1;
     app.ui.chooseRow(bonusLanguageControls.languageChoiceList, 0);
-    app.ch.ownedItemRow = 2;
+    app.ch.work.ownedItemRow = 2;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 3u);
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 1);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 1);
 }
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
@@ -306,7 +306,7 @@ TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList), (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
     app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan", "Common", "Halfling"}));
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 2);
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);
 }
 
 }  // namespace

@@ -114,38 +114,38 @@ TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourHumansFourMoreAtLea
 
 TEST(SkillPointRecount, SumsTheSixteenSlotsInFoursAndCountsTheLanguages) {
     qelm::CharacterState ch;
-    ch.skillPointsTotal = 20;
-    ch.skillSlots[1].points = 4;
-    ch.skillSlots[4].points = 1;
-    ch.skillSlots[8].points = 2;   // a free slot counts as well
-    ch.skillSlots[12].points = -3;
-    ch.skillSlots[16].points = 5;
-    ch.skillSlots[17].points = 9;  // beyond Step Three's rows: not counted
-    ch.languageSkillPoints = 2;
+    ch.skills.skillPointsTotal = 20;
+    ch.skills.skillSlots[1].points = 4;
+    ch.skills.skillSlots[4].points = 1;
+    ch.skills.skillSlots[8].points = 2;   // a free slot counts as well
+    ch.skills.skillSlots[12].points = -3;
+    ch.skills.skillSlots[16].points = 5;
+    ch.skills.skillSlots[17].points = 9;  // beyond Step Three's rows: not counted
+    ch.skills.languageSkillPoints = 2;
     qelm::recountSkillPoints(ch);
-    EXPECT_EQ(ch.slotPointSums.slots1to4, 5);
-    EXPECT_EQ(ch.slotPointSums.slots5to8, 2);
-    EXPECT_EQ(ch.slotPointSums.slots9to12, -3);
-    EXPECT_EQ(ch.slotPointSums.slots13to16, 5);
-    EXPECT_EQ(ch.skillPointsSpent, 11);
-    EXPECT_EQ(ch.skillPointsLeft, 9);
+    EXPECT_EQ(ch.skills.slotPointSums.slots1to4, 5);
+    EXPECT_EQ(ch.skills.slotPointSums.slots5to8, 2);
+    EXPECT_EQ(ch.skills.slotPointSums.slots9to12, -3);
+    EXPECT_EQ(ch.skills.slotPointSums.slots13to16, 5);
+    EXPECT_EQ(ch.skills.skillPointsSpent, 11);
+    EXPECT_EQ(ch.skills.skillPointsLeft, 9);
 }
 
 TEST(SkillPointRecount, HugeEntriesStayWithinTheWholeNumbers) {
     qelm::CharacterState ch;
     constexpr int kMax = std::numeric_limits<int>::max();
-    ch.skillPointsTotal = 8;
-    for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skillSlots[k].points = kMax;
+    ch.skills.skillPointsTotal = 8;
+    for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skills.skillSlots[k].points = kMax;
     qelm::recountSkillPoints(ch);
-    EXPECT_EQ(ch.slotPointSums.slots1to4, kMax);
-    EXPECT_EQ(ch.skillPointsSpent, kMax);
-    EXPECT_EQ(ch.skillPointsLeft, 8 - kMax);
-    EXPECT_LT(ch.skillPointsLeft, 0);
+    EXPECT_EQ(ch.skills.slotPointSums.slots1to4, kMax);
+    EXPECT_EQ(ch.skills.skillPointsSpent, kMax);
+    EXPECT_EQ(ch.skills.skillPointsLeft, 8 - kMax);
+    EXPECT_LT(ch.skills.skillPointsLeft, 0);
 
-    for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skillSlots[k].points = std::numeric_limits<int>::min();
+    for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skills.skillSlots[k].points = std::numeric_limits<int>::min();
     qelm::recountSkillPoints(ch);
-    EXPECT_EQ(ch.skillPointsSpent, std::numeric_limits<int>::min());
-    EXPECT_EQ(ch.skillPointsLeft, kMax);  // far more left than spent, still a whole number
+    EXPECT_EQ(ch.skills.skillPointsSpent, std::numeric_limits<int>::min());
+    EXPECT_EQ(ch.skills.skillPointsLeft, kMax);  // far more left than spent, still a whole number
 }
 
 struct RanksCase {

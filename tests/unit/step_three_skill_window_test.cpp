@@ -32,12 +32,12 @@ TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
     app.ui.setText(skillControls.skillSlot16PointsEdit, "-7");
     app.ui.setEnable(skillControls.addSkillButton, true);
     app.ui.setEnable(skillControls.removeSkillButton, true);
-    app.ch.skillSlots[4].points = 0;  // as New Character left it
-    app.ch.languageSkillPoints = 2;
+    app.ch.skills.skillSlots[4].points = 0;  // as New Character left it
+    app.ch.skills.languageSkillPoints = 2;
     beginStepThree('g', 'h', 2);
-    EXPECT_EQ(app.ch.skillPointsTotal, 44);
-    EXPECT_EQ(app.ch.skillPointsSpent, 2);
-    EXPECT_EQ(app.ch.skillPointsLeft, 42);
+    EXPECT_EQ(app.ch.skills.skillPointsTotal, 44);
+    EXPECT_EQ(app.ch.skills.skillPointsSpent, 2);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 42);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "42");
     EXPECT_EQ(app.ui.text(skillControls.maxRanksPerSkillText), "4");
     EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), "");
@@ -66,12 +66,12 @@ TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
     EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
     beginStepThree('f', 'h', 0);
     EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
-    EXPECT_EQ(app.ch.skillSlots[1].isUsed, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].isUsed, 0);
 
     // Chosen now, the skill carries this character's decision: cross-class for a fighter.
     addSkill(9);
-    EXPECT_EQ(app.ch.skillSlots[1].name, "Disable Device");
-    EXPECT_EQ(app.ch.skillSlots[1].classSkill, 2);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].name, "Disable Device");
+    EXPECT_EQ(app.ch.skills.skillSlots[1].classSkill, 2);
     EXPECT_EQ(app.ui.text(finalText(1)), "0");
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -95,30 +95,30 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
         {'d', 44, "Use Rope", "Dexterity", "CROSS CLASS SKILL"},
     };
     for (const ChoiceCase& c : cases) {
-        app.ch.classCode = c.classCode;
+        app.ch.classes.classCode = c.classCode;
         ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, c.position));
         EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), c.kind) << c.classCode << " " << c.name;
-        EXPECT_EQ(app.ch.selectedSkillName, c.name);
-        EXPECT_EQ(app.ch.selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
+        EXPECT_EQ(app.ch.work.selectedSkillName, c.name);
+        EXPECT_EQ(app.ch.work.selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
         EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     }
-    EXPECT_EQ(app.ch.selectedSkillKeyAbility, "Dex");
+    EXPECT_EQ(app.ch.work.selectedSkillKeyAbility, "Dex");
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(SkillWindowTest, AClericsDomainsDecideTheSkillsTheyOpen) {
     beginStepThree('c', 'h', 0);
-    app.ch.domainCode1 = 't';
-    app.ch.domainCode2 = 'a';
+    app.ch.classes.domainCode1 = 't';
+    app.ch.classes.domainCode2 = 'a';
     for (int position : {3, 10, 16}) {
         app.ui.userChoose(skillControls.skillList, position);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CLASS SKILL") << position;
     }
     app.ui.userChoose(skillControls.skillList, 1);
     EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CROSS CLASS SKILL");
-    app.ch.domainCode2 = 'o';
+    app.ch.classes.domainCode2 = 'o';
     app.ui.userChoose(skillControls.skillList, 25);
     EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CLASS SKILL");
 }
@@ -126,7 +126,7 @@ TEST_F(SkillWindowTest, AClericsDomainsDecideTheSkillsTheyOpen) {
 TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     beginStepThree('g', 'h', 0);  // 36 points
     addSkill(9);                  // Disable Device, a class skill
-    const SkillSlot& slot = app.ch.skillSlots[1];
+    const SkillSlot& slot = app.ch.skills.skillSlots[1];
     EXPECT_EQ(slot.isUsed, 1);
     EXPECT_EQ(slot.name, "Disable Device");
     EXPECT_EQ(slot.keyAbility, "Int");
@@ -144,12 +144,12 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     // A cross-class skill's point buys no rank, in row 8 as in every other row.
     for (int k = 2; k <= 7; ++k) addSkill(1);  // Appraise is a rogue's class skill
     addSkill(34);                             // Ride, cross-class for a rogue
-    EXPECT_EQ(app.ch.skillSlots[8].classSkill, 2);
+    EXPECT_EQ(app.ch.skills.skillSlots[8].classSkill, 2);
     EXPECT_EQ(app.ui.text(finalText(8)), "0");
-    EXPECT_EQ(app.ch.skillSlots[8].ranks, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[8].ranks, 0);
     addSkill(34);
     EXPECT_EQ(app.ui.text(finalText(9)), "0");
-    EXPECT_EQ(app.ch.skillPointsLeft, 27);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 27);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -157,19 +157,19 @@ TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
     beginStepThree('f', 'd', -3);  // 4 points
     addSkill(4);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "4");  // all points spent
-    ASSERT_EQ(app.ch.skillPointsLeft, 0);
+    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
     app.ui.userChoose(skillControls.skillList, 18);
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
     EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
-    EXPECT_EQ(app.ch.skillSlots[2].isUsed, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[2].isUsed, 0);
 
     // Sixteen rows in use and points left: the second refusal; with none left only the first.
-    for (int k = 1; k <= 16; ++k) app.ch.skillSlots[k].isUsed = 1;
-    app.ch.skillPointsLeft = 2;
+    for (int k = 1; k <= 16; ++k) app.ch.skills.skillSlots[k].isUsed = 1;
+    app.ch.skills.skillPointsLeft = 2;
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Too Many Skills|You must remove a skill before adding a new one."});
-    app.ch.skillPointsLeft = 0;
+    app.ch.skills.skillPointsLeft = 0;
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
 }
@@ -189,8 +189,8 @@ struct RowState {
 class RowStateTest : public SkillWindowTest {
 protected:
     RowState rowState(int k) const {
-        const SkillSlot& slot = app.ch.skillSlots[k];
-        return {slot.points,          slot.lastEntry,           slot.ranks, app.ch.skillPointsLeft, app.ui.text(edit(k)),
+        const SkillSlot& slot = app.ch.skills.skillSlots[k];
+        return {slot.points,          slot.lastEntry,           slot.ranks, app.ch.skills.skillPointsLeft, app.ui.text(edit(k)),
                 app.ui.text(finalText(k)), app.ui.text(skillControls.skillPointsLeftText)};
     }
 };
@@ -220,12 +220,12 @@ TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
 TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     beginStepThree('f', 'h', 1);  // 16 points
     for (int k = 1; k <= 16; ++k) addSkill(k);
-    ASSERT_EQ(app.ch.skillPointsLeft, 0);
+    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
     app.ui.setText(edit(1), "0");
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(16), "2");
     app.ui.setText(edit(12), "2");
-    ASSERT_EQ(app.ch.skillPointsLeft, 0);
+    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
     ASSERT_TRUE(takeMessages().empty());
     const RowState last = rowState(16), between = rowState(12);
     app.ui.setText(edit(16), "99");
@@ -236,7 +236,7 @@ TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     EXPECT_EQ(rowState(12), between);
     // Lowering the points is never refused.
     app.ui.setText(edit(12), "1");
-    EXPECT_EQ(app.ch.skillPointsLeft, 1);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 1);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -270,17 +270,17 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
     takeMessages();
     for (int k : {2, 8, 16}) {
         const RowState before = rowState(k);
-        const SkillSlot was = app.ch.skillSlots[k];
+        const SkillSlot was = app.ch.skills.skillSlots[k];
         for (const char* typed : {"3", "0", "-2", "99"}) {
             app.ui.setText(edit(k), typed);
             EXPECT_EQ(rowState(k), before) << k << " " << typed;
-            EXPECT_EQ(app.ch.skillSlots[k].lastEntry, was.lastEntry) << k;
-            EXPECT_EQ(app.ch.skillSlots[k].classSkill, 0) << k;
-            EXPECT_EQ(app.ch.skillSlots[k].isUsed, 0) << k;
+            EXPECT_EQ(app.ch.skills.skillSlots[k].lastEntry, was.lastEntry) << k;
+            EXPECT_EQ(app.ch.skills.skillSlots[k].classSkill, 0) << k;
+            EXPECT_EQ(app.ch.skills.skillSlots[k].isUsed, 0) << k;
             EXPECT_EQ(app.ui.text(edit(k)), "0") << k;
         }
     }
-    EXPECT_EQ(app.ch.skillPointsLeft, 11);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 11);
     EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_TRUE(takeMessages().empty());
     // A row freed by Remove Skill takes none either.
@@ -288,7 +288,7 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
     app.ui.userClick(skillControls.removeSkillButton);
     app.ui.userType(edit(1), "5");
     EXPECT_EQ(app.ui.text(edit(1)), "0");
-    EXPECT_EQ(app.ch.skillPointsLeft, 12);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 12);
 }
 
 TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
@@ -304,13 +304,13 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
     const Entry entries[] = {{1, "2.9", 2, "2"}, {2, "3", 3, "1"}, {2, "1", 1, "0"}, {2, "2", 2, "1"}};
     for (const Entry& e : entries) {
         app.ui.setText(edit(e.row), e.text);
-        EXPECT_EQ(app.ch.skillSlots[e.row].points, e.points) << e.text;
+        EXPECT_EQ(app.ch.skills.skillSlots[e.row].points, e.points) << e.text;
         EXPECT_EQ(app.ui.text(finalText(e.row)), e.shown) << e.text;
     }
-    EXPECT_EQ(app.ch.skillPointsLeft, 28 - 2 - 2);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 28 - 2 - 2);
     // A negative fraction cuts to 0: a zero entry, which keeps the ranks shown.
     app.ui.setText(edit(1), "-0.5");
-    EXPECT_EQ(app.ch.skillSlots[1].points, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
     EXPECT_EQ(app.ui.text(finalText(1)), "2");
     EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "26");
@@ -321,9 +321,9 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
         addSkill(4);
         app.ui.setText(edit(row), "3");
         EXPECT_EQ(app.ui.text(finalText(row)), "1") << row;
-        EXPECT_EQ(app.ch.skillSlots[row].ranks, 1) << row;
+        EXPECT_EQ(app.ch.skills.skillSlots[row].ranks, 1) << row;
     }
-    EXPECT_EQ(app.ch.skillPointsLeft, 28 - 2 - 2 - 4 - 9);
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 28 - 2 - 2 - 4 - 9);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -332,9 +332,9 @@ TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
     addSkill(1);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "3");
     app.ui.setText(skillControls.skillSlot1PointsEdit, "abc");  // read as 0
-    EXPECT_EQ(app.ch.skillSlots[1].points, 0);
-    EXPECT_EQ(app.ch.skillSlots[1].lastEntry, 0);
-    EXPECT_EQ(app.ch.skillSlots[1].ranks, 3);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].lastEntry, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].ranks, 3);
     EXPECT_EQ(app.ui.text(finalText(1)), "3");
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "36");
     EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
@@ -353,8 +353,8 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(7), "0");
     ASSERT_TRUE(app.ui.userClick(skillControls.removeSkillButton));
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(app.ch.skillSlots[k].isUsed, k == 2 || k == 7 ? 0 : 1) << k;
-    const SkillSlot& freed = app.ch.skillSlots[2];
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(app.ch.skills.skillSlots[k].isUsed, k == 2 || k == 7 ? 0 : 1) << k;
+    const SkillSlot& freed = app.ch.skills.skillSlots[2];
     EXPECT_EQ(freed.name, "    ");
     EXPECT_EQ(freed.keyAbility, "    ");
     EXPECT_EQ(freed.classSkill, 0);
@@ -362,21 +362,21 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
     EXPECT_EQ(freed.lastEntry, 0);
     EXPECT_EQ(app.ui.text(nameText(2)), "    ");
     EXPECT_EQ(app.ui.text(edit(2)), "0");
-    EXPECT_EQ(app.ch.skillSlots[3].name, "Climb");
-    EXPECT_EQ(app.ch.skillPointsLeft, 36 - 5);
+    EXPECT_EQ(app.ch.skills.skillSlots[3].name, "Climb");
+    EXPECT_EQ(app.ch.skills.skillPointsLeft, 36 - 5);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "31");
     EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
 
     addSkill(18);  // into the gap at row 2, then row 7, then row 8
     addSkill(29);
     addSkill(30);
-    EXPECT_EQ(app.ch.skillSlots[2].name, "Jump");
-    EXPECT_EQ(app.ch.skillSlots[7].name, "Listen");
-    EXPECT_EQ(app.ch.skillSlots[8].name, "Move Silently");
+    EXPECT_EQ(app.ch.skills.skillSlots[2].name, "Jump");
+    EXPECT_EQ(app.ch.skills.skillSlots[7].name, "Listen");
+    EXPECT_EQ(app.ch.skills.skillSlots[8].name, "Move Silently");
     // The same skill may fill two rows.
     addSkill(1);
-    EXPECT_EQ(app.ch.skillSlots[9].name, "Appraise");
-    EXPECT_EQ(app.ch.skillSlots[1].name, "Appraise");
+    EXPECT_EQ(app.ch.skills.skillSlots[9].name, "Appraise");
+    EXPECT_EQ(app.ch.skills.skillSlots[1].name, "Appraise");
 }
 
 TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
@@ -404,7 +404,7 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
 
 TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     beginStepThree('w', 'h', 2);  // 20 points
-    app.ch.bonusLanguagesLeft = 1;
+    app.ch.languages.bonusLanguagesLeft = 1;
     for (int position : {19, 1, 38, 7, 23, 5}) addSkill(position);
     app.ui.setText(edit(3), "3");  // Spellcraft keeps its points and ranks
     app.ui.setText(edit(2), "0");
@@ -418,21 +418,21 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     const CharacterState& ch = app.ch;
     const char* expected[] = {"Knowledge (arcana)", "Spellcraft", "Concentration"};
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(ch.skillSlots[k].isUsed, 1);
-        EXPECT_EQ(ch.skillSlots[k].name, expected[k - 1]);
+        EXPECT_EQ(ch.skills.skillSlots[k].isUsed, 1);
+        EXPECT_EQ(ch.skills.skillSlots[k].name, expected[k - 1]);
     }
-    EXPECT_EQ(ch.skillSlots[2].points, 3);
-    EXPECT_EQ(ch.skillSlots[2].ranks, 3);
-    EXPECT_EQ(ch.skillSlots[2].keyAbility, "Int");
-    EXPECT_EQ(ch.skillSlots[3].keyAbility, "Con");
-    for (int k = 4; k <= 16; ++k) EXPECT_EQ(ch.skillSlots[k].isUsed, 0) << k;
-    EXPECT_EQ(ch.skillSlots[6].name, "    ");
-    EXPECT_EQ(ch.skillSlots[6].points, 0);
-    EXPECT_EQ(ch.skillSlots[6].ranks, 0);
+    EXPECT_EQ(ch.skills.skillSlots[2].points, 3);
+    EXPECT_EQ(ch.skills.skillSlots[2].ranks, 3);
+    EXPECT_EQ(ch.skills.skillSlots[2].keyAbility, "Int");
+    EXPECT_EQ(ch.skills.skillSlots[3].keyAbility, "Con");
+    for (int k = 4; k <= 16; ++k) EXPECT_EQ(ch.skills.skillSlots[k].isUsed, 0) << k;
+    EXPECT_EQ(ch.skills.skillSlots[6].name, "    ");
+    EXPECT_EQ(ch.skills.skillSlots[6].points, 0);
+    EXPECT_EQ(ch.skills.skillSlots[6].ranks, 0);
 
-    EXPECT_EQ(ch.featsLeft, 1);
-    EXPECT_EQ(ch.bonusLanguagesLeft, 3);
-    EXPECT_EQ(ch.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.feats.featsLeft, 1);
+    EXPECT_EQ(ch.languages.bonusLanguagesLeft, 3);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
     EXPECT_FALSE(app.ui.isOpen("skillWindow"));
     EXPECT_EQ(app.ui.text(featControls.featNameText), "");
@@ -450,8 +450,8 @@ TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
     // No language is bought after the skills are finished.
     EXPECT_FALSE(app.ui.userChoose(skillLanguageControls.languageList, 1));
     EXPECT_FALSE(app.ui.userClick(skillLanguageControls.takeLanguageButton));
-    EXPECT_EQ(app.ch.languageSkillPoints, 0);
-    EXPECT_EQ(app.ch.languagesKnown[1], "0");
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
+    EXPECT_EQ(app.ch.languages.languagesKnown[1], "0");
 
     // A refused "Pick Feat(s)" leaves the selector open.
     app.ui.openWindow("skillWindow");
@@ -468,8 +468,8 @@ TEST_F(SkillWindowTest, PickFeatsWithoutSkillsOrIntelligenceBonus) {
     beginStepThree('f', 'd', -1);
     app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_TRUE(app.ui.isOpen("featWindow"));
-    EXPECT_EQ(app.ch.bonusLanguagesLeft, 0);
-    EXPECT_EQ(app.ch.skillSlots[1].name, "     ");  // untouched start values
+    EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 0);
+    EXPECT_EQ(app.ch.skills.skillSlots[1].name, "     ");  // untouched start values
 }
 
 }  // namespace
