@@ -17,6 +17,7 @@
 #include "steps/ability_scores.h"
 #include "steps/class_data.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"

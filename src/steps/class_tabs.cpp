@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 
 namespace qelm {
 

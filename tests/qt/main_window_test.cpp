@@ -24,6 +24,7 @@
 #include "program_widgets.h"
 #include "shell/main_window.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"

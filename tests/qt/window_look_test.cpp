@@ -34,6 +34,7 @@
 #include "random/generator_window.h"
 #include "shell/main_window.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/equipment_shop.h"
 #include "steps/skill_window.h"
 #include "steps/tapestry_window.h"

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/starting_money.h"
 
 namespace {

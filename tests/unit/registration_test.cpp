@@ -15,6 +15,7 @@
 #include "shell/catalogue.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
 #include "steps/tapestry_window.h"
