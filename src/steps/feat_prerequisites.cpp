@@ -1,6 +1,6 @@
 #include "steps/feat_prerequisites.h"
 
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 
 namespace qelm {
 

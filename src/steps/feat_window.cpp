@@ -12,7 +12,7 @@
 #include "character/rules_records.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 #include "toolkit/number.h"
 
 namespace qelm {

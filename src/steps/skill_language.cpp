@@ -13,7 +13,7 @@
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
 #include "steps/known_languages.h"
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 #include "steps/skill_window.h"
 #include "toolkit/number.h"
 

@@ -17,7 +17,7 @@
 #include "character/rules_records.h"
 #include "rules/skills.h"
 #include "steps/feat_window.h"
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 #include "toolkit/number.h"
 
 namespace qelm {

@@ -9,7 +9,7 @@
 #include "steps/bonus_language.h"
 #include "steps/known_languages.h"
 #include "steps/skill_language.h"
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 #include "steps/skill_window.h"
 
 namespace qelm::testing {

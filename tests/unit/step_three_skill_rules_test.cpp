@@ -8,7 +8,7 @@
 
 #include "rules/rules_tables.h"
 #include "rules/skills.h"
-#include "steps/skill_rules.h"
+#include "steps/skill_points.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
 #pragma once
-// The rules of Step Three's skills: whether a skill is a class skill for the character, the
-// skill points of the first level, the recount of the points spent and the ranks that points
-// buy.
+// The rules of skills at first level: whether a skill is a class skill for a character, the
+// skill points of the first level and the ranks that points buy.
 
 #include <string_view>
 
-#include "character/state.h"
-
 namespace qelm {
-
-// Step Three uses skill slots 1 to 16, one per row of the Skill Selection window.
-inline constexpr int kSkillRows = 16;
 
 // The key ability of a skill written out: "Int" gives "Intelligence"; "" for anything else.
 std::string_view abilityWrittenOut(std::string_view keyAbility);
@@ -23,10 +17,6 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 // The skill points of the first level: (class base + Intelligence modifier) x 4, 4 more for a
 // human, at least 4.
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode);
-
-// The recount of Step Three: the four partial sums of the points of slots 1 to 16, the points
-// spent (with the languages bought as skills) and the points left.
-void recountSkillPoints(CharacterState& ch);
 
 // The ranks that `points` buy: the points for a class skill (flag 1); half of them, rounded
 // down, for any other flag.

@@ -1,10 +1,10 @@
-#include "steps/skill_rules.h"
+#include "rules/skill_rules.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "rules/skills.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
@@ -38,11 +38,6 @@ constexpr SkillRuleExtra kSkillRuleExtras[] = {
 
 constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
-// A sum worked out in a wider type, held as a whole number: the nearest int.
-int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 std::string_view abilityWrittenOut(std::string_view keyAbility) {
@@ -66,23 +61,7 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
     long long total = (static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4;
     if (raceCode == 'h') total += 4;
-    return clampToInt(std::max<long long>(total, 4));
-}
-
-void recountSkillPoints(CharacterState& ch) {
-    auto sum = [&](int first) {
-        long long s = 0;
-        for (int k = first; k < first + 4; ++k) s += ch.skills.skillSlots[k].points;
-        return clampToInt(s);
-    };
-    ch.skills.slotPointSums.slots13to16 = sum(13);
-    ch.skills.slotPointSums.slots9to12 = sum(9);
-    ch.skills.slotPointSums.slots5to8 = sum(5);
-    ch.skills.slotPointSums.slots1to4 = sum(1);
-    const SlotPointSums& s = ch.skills.slotPointSums;
-    ch.skills.skillPointsSpent = clampToInt(static_cast<long long>(s.slots1to4) + s.slots5to8 + s.slots9to12 + s.slots13to16 +
-                                     ch.skills.languageSkillPoints);
-    ch.skills.skillPointsLeft = clampToInt(static_cast<long long>(ch.skills.skillPointsTotal) - ch.skills.skillPointsSpent);
+    return tk::toWhole(static_cast<double>(std::max<long long>(total, 4)));
 }
 
 int ranksForPoints(int points, int classSkill) {
