@@ -65,13 +65,12 @@ void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
 
         for (auto module : entry.modules)
             for (const ControlSpec& c : module().controls) buildControl(app, window, c);
-        // A window's hints come after its last control, in creation order.
+        // A window's hints and up-down buddies come after its last control, in creation order.
         for (auto module : entry.modules)
-            for (const ControlSpec& c : module().controls)
+            for (const ControlSpec& c : module().controls) {
                 if (!c.hint.empty()) ui.setHint(c.name, c.hint);
-        for (auto module : entry.modules)
-            for (const ControlSpec& c : module().controls)
                 if (!c.buddy.empty()) ui.setBuddy(c.name, c.buddy);
+            }
     }
 }
 

@@ -131,9 +131,8 @@ bool read(const T& value, std::string_view rest, std::string& out) {
 
 }  // namespace field_path_detail
 
-// Checks that a record's forEachField lists every member: the number of names it visits, and
-// the number of members of the record (an aggregate), counted by brace-initialising it with
-// ever more values that convert to anything until the braces hold more than it has members.
+// The number of members of an aggregate, counted by brace-initialising it with ever more values
+// that convert to anything until the braces hold more than it has members.
 namespace record_check {
 
 struct AnyValue {
@@ -160,7 +159,6 @@ template <class T>
 constexpr bool listsEveryMember() {
     return std::tuple_size_v<decltype(T::fields())> == record_check::memberCount<T>();
 }
-
 
 // The text of the field at `path` inside `record`, or nothing when no such field exists.
 template <class T>
