@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/class_table.h"
+
 namespace qelm {
 
 struct App;
@@ -19,16 +21,6 @@ struct ClassPlace {
     int level;
 };
 std::array<ClassPlace, 4> classPlaces(const CharacterState& ch);
-
-// What the level-up knows of a class by its exact name.
-struct LevelUpClass {
-    std::string_view name;
-    char code;
-    int baseSkillPoints;
-    bool turnsUndead;
-};
-// nullptr for a name that is none of the eleven classes.
-const LevelUpClass* findLevelUpClass(std::string_view className);
 
 // A kicker's list changed: its chosen row into `categoryRow`, that row's text into
 // `advancingClassName`.

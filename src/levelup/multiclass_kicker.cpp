@@ -37,7 +37,7 @@ void addChosenClass(App& app) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }
-    const LevelUpClass* added = findLevelUpClass(ch.laterClasses.advancingClassName);
+    const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
     ch.classes.classCode = added ? added->code : 'z';
     if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
 

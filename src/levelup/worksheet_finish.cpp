@@ -10,18 +10,18 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "sheet/preview_window.h"
 
 namespace qelm {
 
 namespace {
 
+// The die of the level's hit points; a name that is no class rolls a d8.
 int hitDie(std::string_view advancingClass) {
-    if (advancingClass == "Barbarian") return 12;
-    if (advancingClass == "Fighter" || advancingClass == "Paladin") return 10;
-    if (advancingClass == "Bard" || advancingClass == "Rogue") return 6;
-    if (advancingClass == "Sorcerer" || advancingClass == "Wizard") return 4;
-    return 8;
+    constexpr int kNoClassHitDie = 8;
+    const ClassRules* c = findClassRules(advancingClass);
+    return c ? c->hitDie : kNoClassHitDie;
 }
 
 // Feats whose line carries their count: "Toughness (2)".

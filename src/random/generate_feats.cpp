@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "character/rules_records.h"
-#include "random/generator_feats.h"
 #include "random/generator_run.h"
+#include "rules/class_table.h"
 #include "rules/feat_list.h"
 
 namespace qelm {
@@ -47,8 +47,8 @@ constexpr Prerequisite kPrerequisites[] = {
     {.code = 32, .ability = kStr, .minimum = 13, .holds = 31},
     {.code = 33, .ability = kStr, .minimum = 13, .holds = 31},
     {.code = 34, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 45, .classes = "frpb"},
-    {.code = 46, .classes = "frpb"},
+    {.code = 45, .classes = kLevelOneAttackClasses},
+    {.code = 46, .classes = kLevelOneAttackClasses},
     {.code = 47, .classes = "sw"},
     {.code = 56, .classes = "pc"},
     {.code = 57, .classes = "w"},
@@ -78,9 +78,6 @@ struct WeaponGrant {
     int code, before, count;
 };
 constexpr WeaponGrant kWeaponGrants[] = {{12, 48, 20}, {22, 17, 31}, {38, 0, 17}};
-
-// Maximum hit points at first level: the largest roll of the class's hit die.
-constexpr int kHitDie[kClassCount] = {12, 6, 8, 8, 10, 8, 10, 8, 6, 4, 4};
 
 bool holds(const CharacterState& ch, int code) {
     for (int k = 1; k <= 9; ++k)
@@ -144,24 +141,13 @@ bool codeInSlots(const CharacterState& ch, int code) {
     return false;
 }
 
+// Maximum hit points at first level: the largest roll of the class's hit die.
 void setMaximumHitPoints(CharacterState& ch) {
-    const int row = classRowNumber(ch.classes.classCode);
-    if (row == 0) return;
-    ch.combat.hitPoints = kHitDie[row - 1] + ch.abilities.abilityModifiers.con;
-    if ((ch.classes.classCode == 's' || ch.classes.classCode == 'w') && ch.combat.hitPoints < 1) ch.combat.hitPoints = 1;
+    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+        ch.combat.hitPoints = levelOneHitPoints(*c, ch.abilities.abilityModifiers.con);
 }
 
 }  // namespace
-
-int featNumber(const RulesTables& rules, std::string_view name) {
-    for (int k = 1; k <= kFeatCount; ++k)
-        if (rules.featNames[k] == name) return k;
-    return 0;
-}
-
-void markFeatHeld(GeneratorRun& run, std::string_view name) {
-    if (int k = featNumber(run.rules, name)) run.ch.feats.featFlags[k] = 1;
-}
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
@@ -58,7 +59,7 @@ void finishStartingMoney(App& app) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
         return;
     }
-    ch.combat.baseAttackBonus = startingBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.closeWindow("startingMoneyWindow");
     app.ui.openWindow("purchaseMenuWindow");
     int focuses = 0;
@@ -80,10 +81,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-
-int startingBaseAttack(char classCode) {
-    return (classCode == 'b' || classCode == 'f' || classCode == 'p' || classCode == 'r') ? 1 : 0;
-}
 
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
