@@ -3,8 +3,10 @@
 // under the generator's own prerequisites, which are not the Feats window's.
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "character/feat_effects.h"
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
@@ -66,19 +68,6 @@ constexpr Prerequisite kPrerequisites[] = {
 };
 constexpr int kCrossbows[] = {13, 16, 64, 67};
 
-// Feats that make the character proficient with armour: `armorProficiencyFlags` first..last.
-struct ArmorGrant {
-    int code, first, last;
-};
-constexpr ArmorGrant kArmorGrants[] = {{3, 1, 4}, {4, 5, 8}, {5, 9, 12}, {37, 13, 18}, {81, 18, 18}};
-
-// Feats that make the character proficient with one weapon drawn from a group: weapon
-// `before` + n for n from 1 to `count`.
-struct WeaponGrant {
-    int code, before, count;
-};
-constexpr WeaponGrant kWeaponGrants[] = {{12, 48, 20}, {22, 17, 31}, {38, 0, 17}};
-
 bool holds(const CharacterState& ch, int code) {
     for (int k = 1; k <= 9; ++k)
         if (ch.feats.featSlots[k].code == code) return true;
@@ -106,31 +95,27 @@ bool accepted(const CharacterState& ch, int code) {
     return true;
 }
 
+// The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
+// group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
 void applyEffect(GeneratorRun& run, int code) {
     CharacterState& ch = run.ch;
-    for (const ArmorGrant& g : kArmorGrants)
-        if (g.code == code)
-            for (int k = g.first; k <= g.last; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    for (const WeaponGrant& g : kWeaponGrants)
-        if (g.code == code) {
-            run.pause(1);
-            ch.work.alignmentRow = run.draw(g.count);
-            ch.gear.classWeaponProficiency[g.before + ch.work.alignmentRow] = 1;
-        }
-    switch (code) {
-        case 16: ch.combat.fortitudeSave += 2; break;
-        case 17: ch.combat.initiative += 4; break;
-        case 20: ch.combat.willSave += 2; break;
-        case 21: ch.combat.reflexSave += 2; break;
-        case 39:
+    const std::optional<Feat> feat = listedFeat(code);
+    if (!feat) return;
+    applyFeatBonus(ch, *feat, kGeneratorFeatBonuses);
+    const FeatRow& row = featRow(code);
+    if (row.target == TargetList::WeaponGroup) {
+        run.pause(1);
+        ch.work.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
+        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + ch.work.alignmentRow] = 1;
+    }
+    switch (*feat) {
+        case Feat::SkillFocus:
             ch.work.itemRow = run.draw(4);
             ch.skills.skillSlots[ch.work.itemRow].hasFocus = 1;
             break;
-        case 42: ch.combat.hitPoints += 3; break;
-        case 45: ch.gear.weaponSlots[1].hasFinesse = 1; break;
-        case 46: ch.gear.weaponSlots[1].hasFocus = 1; break;
-        case 53: ch.spells.quickensAvailable += 1; break;
-        case 57: ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_; break;
+        case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
+        case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
+        case Feat::SpellMastery: addSpellMasteries(ch); break;
         default: break;
     }
 }
@@ -184,7 +169,7 @@ void generateFeats(GeneratorRun& run) {
         }
         ch.work.ownedItemRow = code;
         applyEffect(run, code);
-        if (code == 57 && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
+        if (isFeatCode(code, Feat::SpellMastery) && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
         ch.work.featRequirementsMet = 0;
     }
 

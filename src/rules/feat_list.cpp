@@ -19,9 +19,12 @@ constexpr std::string_view kRide = "Ride skill";
 constexpr std::string_view kBaseAttack = "+1 or higher base attack bonus";
 
 // Feat codes that other rows name.
-constexpr int kArmorLight = 3, kArmorMedium = 4, kDodge = 9, kEndurance = 11, kCombatExpertise = 13,
-              kUnarmedStrike = 18, kMountedCombat = 23, kPointBlankShot = 27, kPowerAttack = 31,
-              kShieldProficiency = 37, kSpellPenetration = 41, kTwoWeaponFighting = 44;
+constexpr int kArmorLight = featCode(Feat::ArmorProficiencyLight), kArmorMedium = featCode(Feat::ArmorProficiencyMedium),
+              kDodge = featCode(Feat::Dodge), kEndurance = featCode(Feat::Endurance),
+              kCombatExpertise = featCode(Feat::CombatExpertise), kUnarmedStrike = featCode(Feat::ImprovedUnarmedStrike),
+              kMountedCombat = featCode(Feat::MountedCombat), kPointBlankShot = featCode(Feat::PointBlankShot),
+              kPowerAttack = featCode(Feat::PowerAttack), kShieldProficiency = featCode(Feat::ShieldProficiency),
+              kSpellPenetration = featCode(Feat::SpellPenetration), kTwoWeaponFighting = featCode(Feat::TwoWeaponFighting);
 
 }  // namespace
 

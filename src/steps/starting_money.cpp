@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
@@ -39,8 +40,8 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-constexpr int kWeaponFinesseCode = 45;
-constexpr int kWeaponFocusCode = 46;
+constexpr int kWeaponFinesseCode = featCode(Feat::WeaponFinesse);
+constexpr int kWeaponFocusCode = featCode(Feat::WeaponFocus);
 
 void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
