@@ -46,6 +46,7 @@ struct ClassRules {
     SaveProgression fortitude, reflex, will;
     AttackProgression attack;
     int skillPoints;  // per level, before the Intelligence modifier
+    int languageCost;  // the skill points a language learnt with them costs ("Speak Language")
     bool turnsUndead;
     StartingGold gold;
     std::array<AutoFeat, 7> feats;  // the automatic feats, slot 1 first
@@ -65,45 +66,47 @@ inline constexpr AutoFeat kHeavy{"Heavy Armor Proficiency", 5, 7};
 inline constexpr AutoFeat kShield{"Shield Proficiency", 37, 71};
 
 constexpr ClassRules row(char code, std::string_view name, int hitDie, S fortitude, S reflex, S will, A attack,
-                         int skillPoints, bool turnsUndead, StartingGold gold, std::initializer_list<AutoFeat> feats,
-                         int increment, ArmourSet armourSet) {
-    ClassRules c{code, name, hitDie, fortitude, reflex, will, attack, skillPoints, turnsUndead, gold, {}, 0, increment,
-                 armourSet};
+                         int skillPoints, int languageCost, bool turnsUndead, StartingGold gold,
+                         std::initializer_list<AutoFeat> feats, int increment, ArmourSet armourSet) {
+    ClassRules c{code,         name,        hitDie, fortitude, reflex, will, attack, skillPoints,
+                 languageCost, turnsUndead, gold,   {},        0,      increment, armourSet};
     for (const AutoFeat& f : feats) c.feats[static_cast<std::size_t>(c.featCount++)] = f;
     return c;
 }
 }  // namespace class_table_detail
 
-// The classes in the per-class order (kClassCodeOrder).
+// The classes in the per-class order (kClassCodeOrder). A row: code, name, hit die, Fortitude,
+// Reflex and Will progressions, attack progression, skill points, language cost, turns
+// undead, starting gold {d4s, multiplier}, automatic feats, free feats added, armour.
 inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     return std::array<ClassRules, kClassCount>{{
-        row('b', "Barbarian", 12, S::Good, S::Poor, S::Poor, A::Full, 4, false, {4, 10},
+        row('b', "Barbarian", 12, S::Good, S::Poor, S::Poor, A::Full, 4, 2, false, {4, 10},
             {kSimple, kMartial, kLight, kMedium, kShield}, 1, lightMediumShields),
-        row('a', "Bard", 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, false, {4, 10},
+        row('a', "Bard", 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, 1, false, {4, 10},
             {kSimple, {"Single Martial Weapon Proficiency", 22, 44}, kLight, kMedium, kShield}, 1, lightMediumShields),
-        row('c', "Cleric", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, true, {5, 10},
+        row('c', "Cleric", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, 2, true, {5, 10},
             {kSimple, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('d', "Druid", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, false, {2, 10},
+        row('d', "Druid", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, 2, false, {2, 10},
             {{"Druid Class Cluster Weapon Proficiency", 38, 110}, {"Druid Class Cluster Armor Proficiency", 3, 111},
              kShield},
             1, armour(1, 2) | armour(5, 5) | armour(14, 14) | armour(16, 16)),
-        row('f', "Fighter", 10, S::Good, S::Poor, S::Poor, A::Full, 2, false, {6, 10},
+        row('f', "Fighter", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, false, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kHeavy, kShield, {"Tower Shield Proficiency", 81, 73}}, 2,
             armour(1, 18)),
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
-        row('m', "Monk", 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, false, {5, 1},
+        row('m', "Monk", 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, 2, false, {5, 1},
             {{"Monk Class Cluster Weapon Proficiency", 99, 112}}, 1, 0),
-        row('p', "Paladin", 10, S::Good, S::Poor, S::Poor, A::Full, 2, true, {6, 10},
+        row('p', "Paladin", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, true, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('r', "Ranger", 8, S::Good, S::Poor, S::Poor, A::Full, 6, false, {6, 10},
+        row('r', "Ranger", 8, S::Good, S::Poor, S::Poor, A::Full, 6, 2, false, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kShield, {"Track", 43, 83}}, 1, lightMediumShields),
-        row('g', "Rogue", 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, false, {5, 10},
+        row('g', "Rogue", 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, 2, false, {5, 10},
             {{"Rogue Class Cluster Weapon Proficiency", 99, 113}, kLight}, 1, armour(1, 4)),
-        row('s', "Sorcerer", 4, S::Poor, S::Poor, S::Good, A::Half, 2, false, {3, 10}, {kSimple}, 1, 0),
-        row('w', "Wizard", 4, S::Poor, S::Poor, S::Good, A::Half, 2, false, {3, 10},
+        row('s', "Sorcerer", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10}, {kSimple}, 1, 0),
+        row('w', "Wizard", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10},
             {{"Wizard Class Cluster Weapon Proficiency", 99, 114}, {"Scribe Scroll", 47, 100}}, 1, 0),
     }};
 }();
@@ -143,6 +146,9 @@ constexpr int levelOneBaseAttack(char classCode) {
 constexpr int levelOneHitPoints(const ClassRules& c, int conModifier) {
     return c.hitDie + conModifier < 1 ? 1 : c.hitDie + conModifier;
 }
+
+// The skill points a language learnt with skill points costs without a class.
+inline constexpr int kNoClassLanguageCost = 2;
 
 // The skill points a class gains per level before the Intelligence modifier: 2 for a code of
 // no class.
