@@ -18,10 +18,10 @@ namespace {
 
 // A prerequisite: every part that is set must hold.
 struct Prerequisite {
-    int code;
+    Feat feat;
     int ability = 0;       // 1 Str, 2 Dex, 4 Int (ability order): the total must reach `minimum`
     int minimum = 0;
-    int holds = 0;         // a feat code that must stand in feat slots 1 to 9
+    std::optional<Feat> holds{};  // a feat that must stand in feat slots 1 to 9
     bool ride = false;     // a skill slot 1 to 16 whose name begins with "Ride"
     std::string_view classes{};  // the class codes allowed
     bool never = false;
@@ -29,44 +29,43 @@ struct Prerequisite {
 };
 constexpr int kStr = 1, kDex = 2, kInt = 4;
 constexpr Prerequisite kPrerequisites[] = {
-    {.code = 2, .ability = kDex, .minimum = 15},
-    {.code = 4, .holds = 3},
-    {.code = 5, .holds = 4},
-    {.code = 9, .ability = kDex, .minimum = 13},
-    {.code = 10, .ability = kDex, .minimum = 13, .holds = 9},
-    {.code = 13, .ability = kInt, .minimum = 13},
-    {.code = 14, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 15, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 19, .ability = kDex, .minimum = 13, .holds = 18},
-    {.code = 23, .ride = true},
-    {.code = 24, .holds = 23, .ride = true},
-    {.code = 25, .holds = 23, .ride = true},
-    {.code = 26, .holds = 23, .ride = true},
-    {.code = 28, .holds = 27},
-    {.code = 29, .holds = 27},
-    {.code = 30, .ability = kDex, .minimum = 13, .holds = 27},
-    {.code = 31, .ability = kStr, .minimum = 13},
-    {.code = 32, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 33, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 34, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 45, .classes = kLevelOneAttackClasses},
-    {.code = 46, .classes = kLevelOneAttackClasses},
-    {.code = 47, .classes = "sw"},
-    {.code = 56, .classes = "pc"},
-    {.code = 57, .classes = "w"},
-    {.code = 62, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 66, .holds = 11},
-    {.code = 69, .classes = "cp"},
-    {.code = 70, .ability = kDex, .minimum = 13, .holds = 18},
-    {.code = 73, .never = true},
-    {.code = 77, .holds = 31},
-    {.code = 78, .crossbow = true},
-    {.code = 80, .holds = 37},
-    {.code = 81, .holds = 37},
-    {.code = 83, .holds = 41},
-    {.code = 85, .holds = 44},
+    {.feat = Feat::Acrobatic, .ability = kDex, .minimum = 15},
+    {.feat = Feat::ArmorProficiencyMedium, .holds = Feat::ArmorProficiencyLight},
+    {.feat = Feat::ArmorProficiencyHeavy, .holds = Feat::ArmorProficiencyMedium},
+    {.feat = Feat::Dodge, .ability = kDex, .minimum = 13},
+    {.feat = Feat::Mobility, .ability = kDex, .minimum = 13, .holds = Feat::Dodge},
+    {.feat = Feat::CombatExpertise, .ability = kInt, .minimum = 13},
+    {.feat = Feat::ImprovedDisarm, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::ImprovedTrip, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::DeflectArrows, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
+    {.feat = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::MountedArchery, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::Trample, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::RideByAttack, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::FarShot, .holds = Feat::PointBlankShot},
+    {.feat = Feat::PreciseShot, .holds = Feat::PointBlankShot},
+    {.feat = Feat::RapidShot, .ability = kDex, .minimum = 13, .holds = Feat::PointBlankShot},
+    {.feat = Feat::PowerAttack, .ability = kStr, .minimum = 13},
+    {.feat = Feat::Cleave, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::ImprovedBullRush, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::ImprovedSunder, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::WeaponFinesse, .classes = kLevelOneAttackClasses},
+    {.feat = Feat::WeaponFocus, .classes = kLevelOneAttackClasses},
+    {.feat = Feat::ScribeScroll, .classes = "sw"},
+    {.feat = Feat::ExtraTurning, .classes = "pc"},
+    {.feat = Feat::SpellMastery, .classes = "w"},
+    {.feat = Feat::ImprovedFeint, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::Diehard, .holds = Feat::Endurance},
+    {.feat = Feat::ImprovedTurning, .classes = "cp"},
+    {.feat = Feat::ImprovedGrapple, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
+    {.feat = Feat::NaturalSpell, .never = true},
+    {.feat = Feat::ImprovedOverrun, .holds = Feat::PowerAttack},
+    {.feat = Feat::RapidReload, .crossbow = true},
+    {.feat = Feat::ImprovedShieldBash, .holds = Feat::ShieldProficiency},
+    {.feat = Feat::TowerShieldProficiency, .holds = Feat::ShieldProficiency},
+    {.feat = Feat::GreaterSpellPenetration, .holds = Feat::SpellPenetration},
+    {.feat = Feat::TwoWeaponDefense, .holds = Feat::TwoWeaponFighting},
 };
-constexpr int kCrossbows[] = {13, 16, 64, 67};
 
 bool holds(const CharacterState& ch, int code) {
     for (int k = 1; k <= 9; ++k)
@@ -82,11 +81,11 @@ bool hasRide(const CharacterState& ch) {
 
 bool accepted(const CharacterState& ch, int code) {
     auto p = std::find_if(std::begin(kPrerequisites), std::end(kPrerequisites),
-                          [&](const Prerequisite& q) { return q.code == code; });
+                          [&](const Prerequisite& q) { return isFeatCode(code, q.feat); });
     if (p == std::end(kPrerequisites)) return true;
     if (p->never) return false;
     if (p->ability != 0 && ch.abilities.abilityTotals[p->ability] < p->minimum) return false;
-    if (p->holds != 0 && !holds(ch, p->holds)) return false;
+    if (p->holds && !holds(ch, featCode(*p->holds))) return false;
     if (p->ride && !hasRide(ch)) return false;
     if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
     if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
