@@ -24,6 +24,7 @@ struct Prerequisite {
     std::optional<Feat> holds{};  // a feat that must stand in feat slots 1 to 9
     bool ride = false;     // a skill slot 1 to 16 whose name begins with "Ride"
     std::string_view classes{};  // the class codes allowed
+    int baseAttack = 0;     // the class's first-level base attack must reach it
     bool never = false;
     bool crossbow = false;  // proficient with one of the four crossbows
 };
@@ -49,8 +50,8 @@ constexpr Prerequisite kPrerequisites[] = {
     {.feat = Feat::Cleave, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
     {.feat = Feat::ImprovedBullRush, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
     {.feat = Feat::ImprovedSunder, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
-    {.feat = Feat::WeaponFinesse, .classes = kLevelOneAttackClasses},
-    {.feat = Feat::WeaponFocus, .classes = kLevelOneAttackClasses},
+    {.feat = Feat::WeaponFinesse, .baseAttack = 1},
+    {.feat = Feat::WeaponFocus, .baseAttack = 1},
     {.feat = Feat::ScribeScroll, .classes = "sw"},
     {.feat = Feat::ExtraTurning, .classes = "pc"},
     {.feat = Feat::SpellMastery, .classes = "w"},
@@ -88,6 +89,7 @@ bool accepted(const CharacterState& ch, int code) {
     if (p->holds && !holds(ch, featCode(*p->holds))) return false;
     if (p->ride && !hasRide(ch)) return false;
     if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
+    if (levelOneBaseAttack(ch.classes.classCode) < p->baseAttack) return false;
     if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
                                     [&](int w) { return ch.gear.classWeaponProficiency[w] == 1; }))
         return false;

@@ -16,14 +16,6 @@
 
 namespace qelm {
 
-// An automatic feat: the feat slot's name, its feat code (the position in the Feats window's
-// list, 99 for a feat the list does not hold) and its feat number (the `featFlags` entry).
-struct AutoFeat {
-    std::string_view name;
-    int code = 0;
-    int flag = 0;
-};
-
 // Armour proficiency sets as bits 1..18 of the armour shop's order.
 using ArmourSet = std::uint32_t;
 constexpr ArmourSet armour(int first, int last) {
@@ -32,6 +24,14 @@ constexpr ArmourSet armour(int first, int last) {
     return bits;
 }
 constexpr bool hasArmour(ArmourSet set, int k) { return (set >> k) & 1u; }
+
+// An automatic feat: the feat slot's name, its feat code (the position in the Feats window's
+// list, 99 for a feat the list does not hold) and its feat number (the `featFlags` entry).
+struct AutoFeat {
+    std::string_view name;
+    int code = 0;
+    int flag = 0;
+};
 
 // The starting gold: the sum of `dice` d4s times `multiplier`.
 struct StartingGold {
