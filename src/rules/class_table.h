@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "rules/class_progression.h"
+#include "rules/feat_identity.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {
@@ -32,6 +34,12 @@ struct AutoFeat {
     int code = 0;
     int flag = 0;
 };
+inline constexpr int kUnlistedFeatCode = 99;
+// The feat held under its own code, or under the code of `codeOf`.
+constexpr AutoFeat autoFeat(std::string_view slotName, Feat held, std::optional<Feat> codeOf = std::nullopt) {
+    const int code = featCode(codeOf.value_or(held));
+    return {slotName, code != 0 ? code : kUnlistedFeatCode, featNumber(held)};
+}
 
 // The starting gold: the sum of `dice` d4s times `multiplier`.
 struct StartingGold {
@@ -58,12 +66,12 @@ struct ClassRules {
 namespace class_table_detail {
 using S = SaveProgression;
 using A = AttackProgression;
-inline constexpr AutoFeat kSimple{"Simple Weapon Proficiency", 38, 74};
-inline constexpr AutoFeat kMartial{"Martial Weapon Proficiency", 22, 44};
-inline constexpr AutoFeat kLight{"Light Armor Proficiency", 3, 5};
-inline constexpr AutoFeat kMedium{"Medium Armor Proficiency", 4, 6};
-inline constexpr AutoFeat kHeavy{"Heavy Armor Proficiency", 5, 7};
-inline constexpr AutoFeat kShield{"Shield Proficiency", 37, 71};
+inline constexpr AutoFeat kSimple = autoFeat("Simple Weapon Proficiency", Feat::SimpleWeaponProficiency);
+inline constexpr AutoFeat kMartial = autoFeat("Martial Weapon Proficiency", Feat::MartialWeaponProficiency);
+inline constexpr AutoFeat kLight = autoFeat("Light Armor Proficiency", Feat::ArmorProficiencyLight);
+inline constexpr AutoFeat kMedium = autoFeat("Medium Armor Proficiency", Feat::ArmorProficiencyMedium);
+inline constexpr AutoFeat kHeavy = autoFeat("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
+inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldProficiency);
 
 constexpr ClassRules row(char code, std::string_view name, int hitDie, S fortitude, S reflex, S will, A attack,
                          int skillPoints, int languageCost, bool turnsUndead, StartingGold gold,
@@ -85,29 +93,31 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
         row('b', "Barbarian", 12, S::Good, S::Poor, S::Poor, A::Full, 4, 2, false, {4, 10},
             {kSimple, kMartial, kLight, kMedium, kShield}, 1, lightMediumShields),
         row('a', "Bard", 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, 1, false, {4, 10},
-            {kSimple, {"Single Martial Weapon Proficiency", 22, 44}, kLight, kMedium, kShield}, 1, lightMediumShields),
+            {kSimple, autoFeat("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLight, kMedium, kShield}, 1, lightMediumShields),
         row('c', "Cleric", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, 2, true, {5, 10},
             {kSimple, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
         row('d', "Druid", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, 2, false, {2, 10},
-            {{"Druid Class Cluster Weapon Proficiency", 38, 110}, {"Druid Class Cluster Armor Proficiency", 3, 111},
+            {autoFeat("Druid Class Cluster Weapon Proficiency", Feat::DruidClassClusterWeaponProficiency, Feat::SimpleWeaponProficiency),
+             autoFeat("Druid Class Cluster Armor Proficiency", Feat::DruidClassClusterArmorProficiency, Feat::ArmorProficiencyLight),
              kShield},
             1, armour(1, 2) | armour(5, 5) | armour(14, 14) | armour(16, 16)),
         row('f', "Fighter", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, false, {6, 10},
-            {kSimple, kMartial, kLight, kMedium, kHeavy, kShield, {"Tower Shield Proficiency", 81, 73}}, 2,
+            {kSimple, kMartial, kLight, kMedium, kHeavy, kShield, autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)}, 2,
             armour(1, 18)),
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
         row('m', "Monk", 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, 2, false, {5, 1},
-            {{"Monk Class Cluster Weapon Proficiency", 99, 112}}, 1, 0),
+            {autoFeat("Monk Class Cluster Weapon Proficiency", Feat::MonkClassClusterWeaponProficiency)}, 1, 0),
         row('p', "Paladin", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, true, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
         row('r', "Ranger", 8, S::Good, S::Poor, S::Poor, A::Full, 6, 2, false, {6, 10},
-            {kSimple, kMartial, kLight, kMedium, kShield, {"Track", 43, 83}}, 1, lightMediumShields),
+            {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)}, 1, lightMediumShields),
         row('g', "Rogue", 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, 2, false, {5, 10},
-            {{"Rogue Class Cluster Weapon Proficiency", 99, 113}, kLight}, 1, armour(1, 4)),
+            {autoFeat("Rogue Class Cluster Weapon Proficiency", Feat::RogueClassClusterWeaponProficiency), kLight}, 1, armour(1, 4)),
         row('s', "Sorcerer", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10}, {kSimple}, 1, 0),
         row('w', "Wizard", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10},
-            {{"Wizard Class Cluster Weapon Proficiency", 99, 114}, {"Scribe Scroll", 47, 100}}, 1, 0),
+            {autoFeat("Wizard Class Cluster Weapon Proficiency", Feat::WizardClassClusterWeaponProficiency),
+             autoFeat("Scribe Scroll", Feat::ScribeScroll)}, 1, 0),
     }};
 }();
 
@@ -175,14 +185,14 @@ inline constexpr std::string_view kLevelOneAttackClasses{kLevelOneAttackCodes.da
 
 // The Monk's bonus feat by the row chosen in its list (1 "Improved Grapple", 2 "Stunning Fist").
 inline constexpr std::array<AutoFeat, 2> kMonkBonusFeats = {{
-    {"Improved Grapple", 70, 35},
-    {"Stunning Fist", 99, 38},
+    autoFeat("Improved Grapple", Feat::ImprovedGrapple),
+    autoFeat("Stunning Fist", Feat::StunningFist),
 }};
 
 // What War adds to a cleric's automatic feats (slots 6 and 7) and free choices.
 inline constexpr std::array<AutoFeat, 2> kWarClericFeats = {{
-    {"Martial Weapon Proficiency", 22, 44},
-    {"Weapon Focus", 46, 89},
+    class_table_detail::kMartial,
+    autoFeat("Weapon Focus", Feat::WeaponFocus),
 }};
 inline constexpr int kWarClericExtraChoices = 1;
 
@@ -224,9 +234,11 @@ struct GeneratorFeatSlot {
     int code;
 };
 inline constexpr GeneratorFeatSlot kGeneratorFeatSlots[] = {
-    {'a', 5, "Shield Proficiency", 22},     // the Bard's shield under the martial weapons' code
-    {'d', 3, "Shield Proficiency", 4},      // the Druid's shield under medium armour's code
-    {'d', 4, "", 22},                       // and a fourth slot that gets a code but no name
+    // the Bard's shield under the martial weapons' code
+    {'a', 5, "Shield Proficiency", featCode(Feat::MartialWeaponProficiency)},
+    // the Druid's shield under medium armour's code, and a fourth slot that gets a code but no name
+    {'d', 3, "Shield Proficiency", featCode(Feat::ArmorProficiencyMedium)},
+    {'d', 4, "", featCode(Feat::MartialWeaponProficiency)},
     {'w', 2, "Scribe Scroll", kKeepSlotCode},  // the Wizard's Scribe Scroll keeps the slot's code
 };
 
