@@ -6,6 +6,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 

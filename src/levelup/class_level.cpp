@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "levelup/worksheet_controls.h"
 
 namespace qelm {

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "rules/class_table.h"
-
 namespace qelm {
 
 struct App;
