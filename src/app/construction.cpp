@@ -1,6 +1,5 @@
 #include "app/construction.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -74,45 +73,24 @@ void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
     }
 }
 
-namespace {
-
-std::string handlerName(const HandlerBinding& b) { return std::string(b.control) + std::string(tk::eventSuffix(b.event)); }
-
-}  // namespace
-
-void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue, std::span<const RegistrationGroup> order) {
+void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue) {
     tk::Toolkit& ui = app.ui;
-
-    // Every module may bind handlers, also for controls of other windows (the main
-    // window's menu items and step buttons are served by the modules they open).
-    std::map<std::string, const HandlerBinding*, std::less<>> bindings;
-    std::map<std::string_view, const CatalogueEntry*> entries;
-    for (const CatalogueEntry& entry : catalogue) {
-        entries[entry.window.name] = &entry;
+    std::vector<const HandlerBinding*> bindings;
+    for (const CatalogueEntry& entry : catalogue)
         for (auto module : entry.modules)
-            for (const HandlerBinding& b : module().handlers) {
-                if (!bindings.emplace(handlerName(b), &b).second)
-                    throw std::logic_error("handler bound twice: " + handlerName(b));
-            }
-    }
+            for (const HandlerBinding& b : module().handlers) bindings.push_back(&b);
 
-    std::map<std::string, bool, std::less<>> known;
-    for (const RegistrationGroup& group : order)
-        for (std::string_view name : group.handlers) known[std::string(name)] = true;
-    for (const auto& [name, binding] : bindings)
-        if (!known.count(name)) throw std::logic_error("handler not in the registration order: " + name);
-
-    for (const RegistrationGroup& group : order) {
-        // Each window's start states come just before its handlers.
-        const CatalogueEntry* entry = entries.at(group.window);
-        for (auto module : entry->modules)
+    for (const CatalogueEntry& entry : catalogue) {
+        // Each window's start states come just before its handlers, so that they run none of them.
+        for (auto module : entry.modules)
             if (auto setup = module().setup) setup(app);
-        for (std::string_view name : group.handlers) {
-            auto it = bindings.find(name);
-            if (it == bindings.end()) throw std::logic_error("handler without a binding: " + std::string(name));
-            const HandlerBinding& b = *it->second;
-            ui.defineHandler(std::string(name), [&app, fn = b.handler] { fn(app); });
-            ui.registerHandler(b.control, b.event, name);
+        tk::Id window = ui.id(entry.window.name);
+        for (const HandlerBinding* b : bindings) {
+            if (ui.control(b->control).window != window) continue;
+            std::string name = std::string(b->control) + std::string(tk::eventSuffix(b->event));
+            if (ui.hasHandler(name)) throw std::logic_error("handler bound twice: " + name);
+            ui.defineHandler(name, [&app, fn = b->handler] { fn(app); });
+            ui.registerHandler(b->control, b->event, name);
         }
     }
 }

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
@@ -18,12 +17,6 @@ struct CatalogueEntry {
     std::vector<WindowModule (*)()> modules;
 };
 
-// The handlers of one window, by registration name, in the order of their registration.
-struct RegistrationGroup {
-    std::string_view window;
-    std::vector<std::string_view> handlers;
-};
-
 // The folder that holds the main window's picture for a program in `programFolder`: the
 // installed one beside it (<prefix>/share/qelm/QELM Working for <prefix>/bin/qelm) when it is
 // there, else the project's own folder the program was built from.
@@ -34,9 +27,11 @@ std::filesystem::path pictureFolder();
 // Builds every window of the catalogue hidden, each with its controls and their attributes.
 void buildWindows(App& app, std::span<const CatalogueEntry> catalogue);
 
-// Sets each window's start states and registers its handlers, window by window in `order`.
-// Every handler a module binds must be named in `order`, and every name in `order` must be
-// bound by a module of its window's catalogue entry.
-void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue, std::span<const RegistrationGroup> order);
+// Window by window in catalogue order: sets the window's start states, then registers every
+// handler bound to one of its controls, module by module in catalogue order and each module's
+// handlers in the order of its table. A module may bind a control of another window; that
+// handler is registered with the window its control lies on. A control's event bound twice
+// is refused.
+void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue);
 
 }  // namespace qelm

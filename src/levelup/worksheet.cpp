@@ -295,32 +295,43 @@ constexpr std::array<ControlSpec, kControlCount> buildControls() {
 
 constexpr std::array kControls = buildControls();
 
-constexpr std::array kHandlers = {
-    HandlerBinding{worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
-    HandlerBinding{worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
-    HandlerBinding{worksheetControls.featsTab, tk::Event::Click, showFeatsTab},
-    HandlerBinding{worksheetControls.spellsTab, tk::Event::Click, showSpellsTab},
-    HandlerBinding{worksheetControls.spellLevelList, tk::Event::Change, showSpellLevel},
-    HandlerBinding{worksheetControls.spellList, tk::Event::Change, chooseWorksheetSpell},
-    HandlerBinding{worksheetControls.knownSpellList, tk::Event::Click, chooseKnownSpell},
-    HandlerBinding{worksheetControls.featList, tk::Event::Change, chooseWorksheetFeat},
-    HandlerBinding{worksheetControls.weaponChoiceList, tk::Event::Click, chooseWorksheetFeatWeapon},
-    HandlerBinding{worksheetControls.skillChoiceList, tk::Event::Click, chooseFeatSkill},
-    HandlerBinding{worksheetControls.takeFeatButton, tk::Event::Click, takeWorksheetFeat},
-    HandlerBinding{worksheetControls.rollHitPointsButton, tk::Event::Click, rollHitPoints},
-    HandlerBinding{worksheetControls.finishButton, tk::Event::Click, finishLevelingUp},
-    HandlerBinding{worksheetControls.speakLanguageButton, tk::Event::Click, openLanguageSelector},
-};
+// In the order of registration: the rank boxes row by row of the Skills tab (skills K, K + 15
+// and K + 30 side by side), the other controls among them.
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
+    {worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
+    {worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
+    {worksheetControls.featsTab, tk::Event::Click, showFeatsTab},
+    {worksheetControls.spellsTab, tk::Event::Click, showSpellsTab},
+    {worksheetControls.spellLevelList, tk::Event::Change, showSpellLevel},
+    {worksheetControls.featList, tk::Event::Change, chooseWorksheetFeat},
+    rankBox<1>(), rankBox<16>(), rankBox<31>(),
+    {worksheetControls.spellList, tk::Event::Change, chooseWorksheetSpell},
+    {worksheetControls.knownSpellList, tk::Event::Click, chooseKnownSpell},
+    rankBox<2>(), rankBox<17>(), rankBox<32>(),
+    rankBox<3>(), rankBox<18>(), rankBox<33>(),
+    rankBox<4>(), rankBox<19>(), rankBox<34>(),
+    rankBox<5>(), rankBox<20>(), rankBox<35>(),
+    rankBox<6>(), rankBox<21>(), rankBox<36>(),
+    rankBox<7>(), rankBox<22>(), rankBox<37>(),
+    rankBox<8>(), rankBox<23>(), rankBox<38>(),
+    rankBox<9>(), rankBox<24>(), rankBox<39>(),
+    {worksheetControls.takeFeatButton, tk::Event::Click, takeWorksheetFeat},
+    rankBox<10>(), rankBox<25>(), rankBox<40>(),
+    rankBox<11>(), rankBox<26>(), rankBox<41>(),
+    {worksheetControls.rollHitPointsButton, tk::Event::Click, rollHitPoints},
+    rankBox<12>(), rankBox<27>(), rankBox<42>(),
+    rankBox<13>(), rankBox<28>(), rankBox<43>(),
+    {worksheetControls.weaponChoiceList, tk::Event::Click, chooseWorksheetFeatWeapon},
+    {worksheetControls.skillChoiceList, tk::Event::Click, chooseFeatSkill},
+    rankBox<14>(), rankBox<29>(), rankBox<44>(),
+    {worksheetControls.finishButton, tk::Event::Click, finishLevelingUp},
+    rankBox<15>(), rankBox<30>(),
+    {worksheetControls.speakLanguageButton, tk::Event::Click, openLanguageSelector},
+});
+static_assert(kHandlers.size() == 14 + kRankBoxNames.size());
 
 }  // namespace
 
-WindowModule worksheetModule() {
-    static const std::vector<HandlerBinding> handlers = [] {
-        std::vector<HandlerBinding> all(kHandlers.begin(), kHandlers.end());
-        for (const HandlerBinding& b : rankBoxBindings()) all.push_back(b);
-        return all;
-    }();
-    return {kControls, nullptr, handlers};
-}
+WindowModule worksheetModule() { return {kControls, nullptr, kHandlers}; }
 
 }  // namespace qelm

@@ -18,18 +18,6 @@ namespace {
 constexpr tk::Colour kWarning = tk::rgb(255, 94, 94);
 constexpr tk::Colour kNormal = tk::rgb(186, 183, 175);
 
-template <int K>
-void rankBoxHandler(App& app) {
-    rankBoxChanged(app, K);
-}
-
-template <int... I>
-constexpr std::array<HandlerBinding, sizeof...(I)> makeRankBoxBindings(std::integer_sequence<int, I...>) {
-    return {HandlerBinding{kRankBoxNames[I], tk::Event::Change, rankBoxHandler<I + 1>}...};
-}
-
-constexpr auto kRankBoxBindings = makeRankBoxBindings(std::make_integer_sequence<int, kSkillCount>{});
-
 // The languages "Speak Language" may offer, in the order offered.
 constexpr std::array<std::string_view, 18> kCandidateLanguages = {
     "Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
@@ -43,8 +31,6 @@ bool speaks(const CharacterState& ch, std::string_view language) {
 }
 
 }  // namespace
-
-std::span<const HandlerBinding> rankBoxBindings() { return kRankBoxBindings; }
 
 void recountSkillRanks(App& app) {
     CharacterState& ch = app.ch;

@@ -3,9 +3,8 @@
 // Skill Language Selector also runs after a language was paid for from the worksheet, the
 // 44 box handlers and "Speak Language".
 
-#include <span>
-
 #include "app/layout.h"
+#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -19,8 +18,11 @@ inline void recountWorksheetRanks(App& app) { recountSkillRanks(app); }
 // What a change of skill k's rank box does (the handlers EditText1337_onChange to
 // EditText1380_onChange): recount, flag the skill when above the maximum, colour the totals.
 void rankBoxChanged(App& app, int k);
-// The 44 change handlers bound to their boxes.
-std::span<const HandlerBinding> rankBoxBindings();
+// Skill K's rank box and its change handler.
+template <int K>
+constexpr HandlerBinding rankBox() {
+    return {kRankBoxNames[K - 1], tk::Event::Change, [](App& app) { rankBoxChanged(app, K); }};
+}
 
 void openLanguageSelector(App& app);  // "Speak Language"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The program's 26 windows in construction order, with the modules that fill them, and every
-// handler of the program by window in the order of registration.
+// The program's 26 windows in construction order, with the modules that fill them. The
+// handlers are registered window by window in this order, from the modules' handler tables.
 
 #include <span>
 
@@ -9,6 +9,5 @@
 namespace qelm {
 
 std::span<const CatalogueEntry> windowCatalogue();
-std::span<const RegistrationGroup> registrationOrder();
 
 }  // namespace qelm

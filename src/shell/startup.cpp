@@ -12,7 +12,7 @@ void startProgram(App& app) {
     applyStartValues(app.ch, app.rules);
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app, windowCatalogue());
-    registerHandlers(app, windowCatalogue(), registrationOrder());
+    registerHandlers(app, windowCatalogue());
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 

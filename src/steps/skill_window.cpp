@@ -203,28 +203,25 @@ void pointsEditChanged(App& app) {
     if (r.showsPointsLeftLast) showSkillPointsLeft(app);
 }
 
-template <std::size_t... I>
-constexpr auto pointsEditBindings(std::index_sequence<I...>) {
-    return std::array{HandlerBinding{kRows[I].pointsEdit, tk::Event::Change, pointsEditChanged<static_cast<int>(I) + 1>}...};
+// Row K's points edit and its change handler.
+template <int K>
+constexpr HandlerBinding pointsEdit() {
+    return {kRows[K - 1].pointsEdit, tk::Event::Change, pointsEditChanged<K>};
 }
 
-constexpr std::array kOwnBindings = {
-    HandlerBinding{skillControls.skillList, tk::Event::Change, showChosenSkill},
-    HandlerBinding{skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
-    HandlerBinding{skillControls.addSkillButton, tk::Event::Click, addChosenSkill},
-    HandlerBinding{skillControls.removeSkillButton, tk::Event::Click, removeChosenSkill},
-    HandlerBinding{skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
-};
-
-constexpr auto buildBindings() {
-    constexpr auto rows = pointsEditBindings(std::make_index_sequence<kSkillRows>{});
-    std::array<HandlerBinding, kOwnBindings.size() + rows.size()> all{};
-    std::size_t n = 0;
-    for (const HandlerBinding& b : kOwnBindings) all[n++] = b;
-    for (const HandlerBinding& b : rows) all[n++] = b;
-    return all;
-}
-constexpr auto kHandlers = buildBindings();
+// In the order of registration: the buttons among the rows they stand beside.
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
+    {skillControls.skillList, tk::Event::Change, showChosenSkill},
+    pointsEdit<1>(),
+    {skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
+    pointsEdit<2>(), pointsEdit<3>(), pointsEdit<4>(), pointsEdit<5>(), pointsEdit<6>(), pointsEdit<7>(),
+    {skillControls.addSkillButton, tk::Event::Click, addChosenSkill},
+    pointsEdit<8>(), pointsEdit<9>(), pointsEdit<10>(), pointsEdit<11>(),
+    {skillControls.removeSkillButton, tk::Event::Click, removeChosenSkill},
+    pointsEdit<12>(), pointsEdit<13>(), pointsEdit<14>(), pointsEdit<15>(), pointsEdit<16>(),
+    {skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
+});
+static_assert(kHandlers.size() == kSkillRows + 5);
 
 void setup(App& app) {
     app.ui.clearList(skillControls.skillList);

@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "shell/catalogue.h"
 
 namespace {
 
@@ -75,21 +74,6 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
     };
     walk(mainWindow.id);
     EXPECT_EQ(count, 28);
-}
-
-TEST(RegistrationOrder, HoldsEveryHandlerOnceInTwentySixWindows) {
-    std::set<std::string> names;
-    std::size_t total = 0;
-    for (const auto& group : qelm::registrationOrder()) {
-        total += group.handlers.size();
-        for (auto name : group.handlers) names.insert(std::string(name));
-    }
-    EXPECT_EQ(qelm::registrationOrder().size(), 26u);
-    EXPECT_EQ(total, 260u);
-    EXPECT_EQ(names.size(), 260u);
-    std::set<std::string> controls;
-    for (const auto& name : names) controls.insert(name.substr(0, name.rfind("_on")));
-    EXPECT_EQ(controls.size(), 251u);
 }
 
 }  // namespace
