@@ -17,6 +17,9 @@ struct FontSpec {
     int attributes = 0;
 };
 
+// The main window's name: every window module may return to it (its module is the shell's).
+inline constexpr std::string_view mainWindow = "mainWindow";
+
 inline constexpr tk::Colour kNoColour = 0xFFFFFFFFu;
 
 // The colours most windows share, by role.

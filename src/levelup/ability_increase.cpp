@@ -67,7 +67,7 @@ void increaseChosenAbility(App& app) {
     }
     // The Level Up window's own choice: a list position that another window wrote meanwhile
     // neither changes the kicker nor leaves this window without a way on.
-    openChosenKicker(app, "abilityIncreaseWindow");
+    openChosenKicker(app, abilityIncreaseWindow);
 }
 
 WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }

@@ -53,7 +53,7 @@ void advanceChosenClass(App& app) {
     }
     ch.classes.characterLevel += 1;
 
-    applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, "advanceClassKickerWindow");
+    applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, advanceClassKickerWindow);
 }
 
 WindowModule advanceClassKickerModule() { return {kControls, nullptr, kHandlers}; }

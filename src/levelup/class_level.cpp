@@ -53,7 +53,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
 void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kickerWindow) {
     doLevelBookkeeping(app, kind);
     app.ui.closeWindow(kickerWindow);
-    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.openWindow(advancementWorksheetWindow);
     workOutLevelGains(app);
     if (kind == LevelKind::AddedClass) {
         mergeClassSkills(app);

@@ -83,10 +83,10 @@ void openChosenKicker(App& app, std::string_view fromWindow) {
     if (!advance && app.ch.laterClasses.levelUpChoice != kAddAClass) return;
     app.ui.closeWindow(fromWindow);
     if (advance) {
-        app.ui.openWindow("advanceClassKickerWindow");
+        app.ui.openWindow(advanceClassKickerWindow);
         fillAdvanceClassKicker(app);
     } else {
-        app.ui.openWindow("multiclassKickerWindow");
+        app.ui.openWindow(multiclassKickerWindow);
         fillMulticlassKicker(app);
     }
 }
@@ -121,8 +121,8 @@ void startLevelUp(App& app) {
         return;
     }
     if (bringsAbilityIncrease(ch.classes.characterLevel)) {
-        ui.closeWindow("levelUpWindow");
-        ui.openWindow("abilityIncreaseWindow");
+        ui.closeWindow(levelUpWindow);
+        ui.openWindow(abilityIncreaseWindow);
         constexpr const AbilityIncreaseControls& c = abilityIncreaseControls;
         static constexpr std::string_view kValueLabels[] = {c.strengthText,     c.dexterityText, c.constitutionText,
                                                             c.intelligenceText, c.wisdomText,    c.charismaText};
@@ -132,10 +132,10 @@ void startLevelUp(App& app) {
         }
         return;
     }
-    openChosenKicker(app, "levelUpWindow");
+    openChosenKicker(app, levelUpWindow);
 }
 
-void cancelLevelUp(App& app) { app.ui.closeWindow("levelUpWindow"); }
+void cancelLevelUp(App& app) { app.ui.closeWindow(levelUpWindow); }
 
 WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
 

@@ -9,6 +9,12 @@
 
 namespace qelm {
 
+// The windows' names.
+inline constexpr std::string_view levelUpWindow = "levelUpWindow";
+inline constexpr std::string_view multiclassKickerWindow = "multiclassKickerWindow";
+inline constexpr std::string_view advanceClassKickerWindow = "advanceClassKickerWindow";
+inline constexpr std::string_view abilityIncreaseWindow = "abilityIncreaseWindow";
+
 // The Level Up window's controls, by what they do.
 struct LevelUpControls {
     std::string_view advanceRadio = "levelUpAdvanceRadio";

@@ -52,7 +52,7 @@ void addChosenClass(App& app) {
     ch.classes.classCount += 1;
     ch.classes.characterLevel += 1;
 
-    applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, "multiclassKickerWindow");
+    applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, multiclassKickerWindow);
 }
 
 WindowModule multiclassKickerModule() { return {kControls, nullptr, kHandlers}; }

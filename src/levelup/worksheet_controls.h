@@ -6,6 +6,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view advancementWorksheetWindow = "advancementWorksheetWindow";
+
 // The Advancement Worksheet's controls, by what they do.
 struct WorksheetControls {
     std::string_view tabs = "TabControl1097";

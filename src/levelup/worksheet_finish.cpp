@@ -144,7 +144,7 @@ void finishLevelingUp(App& app) {
     buildFeatLines(app);
     buildClassLine(ch);
 
-    ui.closeWindow("advancementWorksheetWindow");
+    ui.closeWindow(advancementWorksheetWindow);
     ui.setText(characterPreviewControls.classText, ch.laterClasses.classLevelsText);
     ui.setText(characterPreviewControls.levelText, std::to_string(ch.classes.characterLevel));
     ui.clearList(characterPreviewControls.featList);

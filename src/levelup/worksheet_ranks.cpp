@@ -72,7 +72,7 @@ void openLanguageSelector(App& app) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
         return;
     }
-    app.ui.openWindow("skillLanguageWindow");
+    app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : kCandidateLanguages)
         if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);

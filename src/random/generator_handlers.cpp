@@ -8,6 +8,7 @@
 #include "random/generator_run.h"
 #include "app/app.h"
 #include "random/generator_window.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -73,8 +74,8 @@ void chooseGeneratorPause(App& app) {
 }
 
 void closeGenerator(App& app) {
-    app.ui.closeWindow("randomGeneratorWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(randomGeneratorWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 std::span<const HandlerBinding> generatorHandlers() {

@@ -5,6 +5,7 @@
 #include "random/generator_handlers.h"
 #include "sheet/final_statistics.h"
 #include "app/app.h"
+#include "random/generator_window.h"
 
 namespace qelm {
 
@@ -24,7 +25,7 @@ void previewGeneratedCharacter(App& app) {
     deriveFinalStatistics(ch);
 
     fillCharacterPreview(app);
-    app.ui.closeWindow("randomGeneratorWindow");
+    app.ui.closeWindow(randomGeneratorWindow);
 
     if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
         ch.skills.characterClassSkills = *row;

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view randomGeneratorWindow = "randomGeneratorWindow";
+
 // The Random Character Generator window's controls, by what they do.
 struct GeneratorControls {
     std::string_view logicList = "List889";

@@ -9,6 +9,7 @@
 #include "toolkit/files.h"
 #include "app/app.h"
 #include "toolkit/number.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -144,8 +145,8 @@ void savePreferences(App& app) {
 
 void closePreferences(App& app) {
     takeWindowValues(app, kExitLines);
-    app.ui.refreshWindow("mainWindow");
-    app.ui.closeWindow("dmPreferencesWindow");
+    app.ui.refreshWindow(mainWindow);
+    app.ui.closeWindow(dmPreferencesWindow);
 }
 
 WindowModule dmPreferencesModule() { return {kControls, setUp, kHandlers}; }

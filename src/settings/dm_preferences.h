@@ -9,6 +9,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view dmPreferencesWindow = "dmPreferencesWindow";
+
 // The DM Preferences window's controls, by what they do.
 struct DmPreferencesControls {
     std::string_view extraGoldBox = "EditText923";

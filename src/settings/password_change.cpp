@@ -7,6 +7,7 @@
 
 #include "settings/password_lock.h"
 #include "app/app.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -47,7 +48,7 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-void openPasswordChange(App& app) { app.ui.openWindow("passwordChangeWindow"); }
+void openPasswordChange(App& app) { app.ui.openWindow(passwordChangeWindow); }
 
 void oldPasswordTyped(App& app) {
     app.ch.work.typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
@@ -82,8 +83,8 @@ void keepNewPassword(App& app) {
     app.ui.setText(passwordChangeControls.newPasswordBox, "");
     app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
-    app.ui.closeWindow("passwordChangeWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(passwordChangeWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 // The password set-up reads the password file just before the window's handlers are registered.

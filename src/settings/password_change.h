@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view passwordChangeWindow = "passwordChangeWindow";
+
 // The Create/Change DM Password window's controls, by what they do.
 struct PasswordChangeControls {
     std::string_view oldPasswordBox = "EditText381";

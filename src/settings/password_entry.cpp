@@ -5,6 +5,7 @@
 #include "settings/dm_preferences.h"
 #include "settings/password_lock.h"
 #include "app/app.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -33,7 +34,7 @@ void askPasswordForPreferences(App& app) {
         app.ui.messageBox("Please set password before entering preferences. ", "Password not set");
         return;
     }
-    app.ui.openWindow("passwordEntryWindow");
+    app.ui.openWindow(passwordEntryWindow);
     app.ui.setText(passwordEntryControls.passwordBox, "");
 }
 
@@ -45,14 +46,14 @@ void checkPasswordAndOpenPreferences(App& app) {
         return;
     }
     unlockPasswordChange(app);
-    app.ui.openWindow("dmPreferencesWindow");
+    app.ui.openWindow(dmPreferencesWindow);
     app.ui.clearList(dmPreferencesControls.methodList);
     app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
 }
 
 void cancelPasswordEntry(App& app) {
-    app.ui.refreshWindow("mainWindow");
-    app.ui.closeWindow("passwordEntryWindow");
+    app.ui.refreshWindow(mainWindow);
+    app.ui.closeWindow(passwordEntryWindow);
 }
 
 WindowModule passwordEntryModule() { return {kControls, nullptr, kHandlers}; }

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view passwordEntryWindow = "passwordEntryWindow";
+
 // The Enter Password window's controls, by what they do.
 struct PasswordEntryControls {
     std::string_view passwordBox = "EditText394";

@@ -159,7 +159,7 @@ void deriveFinalStatistics(CharacterState& ch) {
 void fillCharacterPreview(App& app) {
     const CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ui.openWindow("characterPreviewWindow");
+    ui.openWindow(characterPreviewWindow);
 
     ui.setText(characterPreviewControls.nameBox, ch.identity.characterName);  // its change handler stores the name again
     ui.setText(characterPreviewControls.ageText, number(ch.identity.actualAge));

@@ -9,6 +9,7 @@
 #include "sheet/text_format.h"
 #include "app/app.h"
 #include "toolkit/number.h"
+#include "sheet/preview_window.h"
 
 namespace qelm {
 
@@ -130,7 +131,7 @@ void fillLists(App& app) {
 void openPageTwo(App& app) {
     tk::Toolkit& ui = app.ui;
     CharacterState& ch = app.ch;
-    ui.openWindow("previewPage2Window");
+    ui.openWindow(previewPage2Window);
 
     // Each box's change handler stores its text back into the state.
     ui.setText(previewPage2Controls.heightBox, std::to_string(ch.identity.heightInches));
@@ -174,8 +175,8 @@ void recordDescription(App& app) {
 }
 
 void closePageTwo(App& app) {
-    app.ui.closeWindow("previewPage2Window");
-    app.ui.refreshWindow("characterPreviewWindow");
+    app.ui.closeWindow(previewPage2Window);
+    app.ui.refreshWindow(characterPreviewWindow);
 }
 
 WindowModule previewPage2Module() { return {kControls, nullptr, kHandlers}; }

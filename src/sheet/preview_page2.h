@@ -8,6 +8,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view previewPage2Window = "previewPage2Window";
+
 // Character Preview Page 2's controls, by what they do.
 struct PreviewPage2Controls {
     std::string_view armor1NameText = "page2Armor1NameText";

@@ -10,6 +10,7 @@
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
 #include "app/app.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -218,8 +219,8 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
 void levelUpItemDoesNothing(App&) {}
 
 void closePreview(App& app) {
-    app.ui.refreshWindow("mainWindow");
-    app.ui.closeWindow("characterPreviewWindow");
+    app.ui.refreshWindow(mainWindow);
+    app.ui.closeWindow(characterPreviewWindow);
 }
 
 void renameCharacter(App& app) { app.ch.identity.characterName = app.ui.text(characterPreviewControls.nameBox); }

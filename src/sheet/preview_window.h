@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view characterPreviewWindow = "characterPreviewWindow";
+
 // The Character Preview window's controls, by what they do.
 struct CharacterPreviewControls {
     std::string_view characterMenu = "previewCharacterMenu";

@@ -3,6 +3,7 @@
 #include "shell/about_window.h"
 
 #include "app/app.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -32,11 +33,11 @@ constexpr HandlerBinding kHandlers[] = {
 
 }  // namespace
 
-void openAbout(App& app) { app.ui.openWindow("aboutWindow"); }
+void openAbout(App& app) { app.ui.openWindow(aboutWindow); }
 
 void closeAbout(App& app) {
-    app.ui.closeWindow("aboutWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(aboutWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 WindowModule aboutModule() { return {kControls, nullptr, kHandlers}; }

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view aboutWindow = "aboutWindow";
+
 // The About window's controls, by what they do.
 struct AboutWindowControls {
     std::string_view okButton = "PushButton1034";

@@ -24,6 +24,8 @@
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 #include "toolkit/kinds.h"
+#include "app/layout.h"
+#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -34,37 +36,37 @@ constexpr tk::Colour kWorksheetGrey = tk::rgb(157, 152, 142);
 
 std::span<const CatalogueEntry> windowCatalogue() {
     static const std::vector<CatalogueEntry> catalogue = {
-        {{"mainWindow", "Vuvidired Ozuvuva", 633, 498}, {mainWindowModule}},
-        {{"tapestryWindow", "Character Tapestry", 622, 531}, {tapestryModule}},
-        {{"helpWindow", "Help", 735, 524, kHelpBlue}, {helpModule}},
-        {{"abilityClassWindow", "Ability Score Generator & Class Selection", 833, 558},
+        {{mainWindow, "Vuvidired Ozuvuva", 633, 498}, {mainWindowModule}},
+        {{tapestryWindow, "Character Tapestry", 622, 531}, {tapestryModule}},
+        {{helpWindow, "Help", 735, 524, kHelpBlue}, {helpModule}},
+        {{abilityClassWindow, "Ability Score Generator & Class Selection", 833, 558},
          {abilityScoresModule, classTabsModule}},
-        {{"skillWindow", "Skill Selection", 833, 595}, {skillModule}},
-        {{"featWindow", "Feats", 816, 524}, {featModule}},
-        {{"passwordChangeWindow", "Create/Change DM Password", 330, 280}, {passwordChangeModule}},
-        {{"passwordEntryWindow", "Enter Password", 313, 202, palette::Window, 275, 275}, {passwordEntryModule}},
-        {{"weaponShopWindow", "Buy Weapons", 786, 541}, {weaponShopModule}},
-        {{"startingMoneyWindow", "Roll Starting Money", 400, 293}, {startingMoneyModule}},
-        {{"dmPreferencesWindow", "DM Preferences", 682, 397}, {dmPreferencesModule}},
-        {{"purchaseMenuWindow", "Purchase Menu", 385, 326}, {purchaseMenuModule}},
-        {{"armorShopWindow", "Buy Armor", 787, 416}, {armorShopModule}},
-        {{"equipmentShopWindow", "Buy Equipment", 615, 462}, {equipmentShopModule}},
-        {{"spellChoiceWindow", "Choose Spells", 808, 541}, {spellChoiceModule}},
-        {{"bonusLanguageWindow", "Choose Bonus Languages", 597, 467}, {bonusLanguageModule}},
-        {{"characterPreviewWindow", "Character Preview", 816, 600}, {characterPreviewModule}},
-        {{"randomGeneratorWindow", "Random Character Generator", 689, 329}, {randomGeneratorModule}},
-        {{"aboutWindow", "About QELM", 368, 319}, {aboutModule}},
-        {{"levelUpWindow", "Level Up", 234, 234}, {levelUpModule}},
-        {{"multiclassKickerWindow", "Multiclass Kicker", 323, 281}, {multiclassKickerModule}},
-        {{"advanceClassKickerWindow", "Advance Class Kicker", 305, 244}, {advanceClassKickerModule}},
-        {{"advancementWorksheetWindow", "Advancement Worksheet", 816, 586, kWorksheetGrey, tk::kDefaultPosition,
+        {{skillWindow, "Skill Selection", 833, 595}, {skillModule}},
+        {{featWindow, "Feats", 816, 524}, {featModule}},
+        {{passwordChangeWindow, "Create/Change DM Password", 330, 280}, {passwordChangeModule}},
+        {{passwordEntryWindow, "Enter Password", 313, 202, palette::Window, 275, 275}, {passwordEntryModule}},
+        {{weaponShopWindow, "Buy Weapons", 786, 541}, {weaponShopModule}},
+        {{startingMoneyWindow, "Roll Starting Money", 400, 293}, {startingMoneyModule}},
+        {{dmPreferencesWindow, "DM Preferences", 682, 397}, {dmPreferencesModule}},
+        {{purchaseMenuWindow, "Purchase Menu", 385, 326}, {purchaseMenuModule}},
+        {{armorShopWindow, "Buy Armor", 787, 416}, {armorShopModule}},
+        {{equipmentShopWindow, "Buy Equipment", 615, 462}, {equipmentShopModule}},
+        {{spellChoiceWindow, "Choose Spells", 808, 541}, {spellChoiceModule}},
+        {{bonusLanguageWindow, "Choose Bonus Languages", 597, 467}, {bonusLanguageModule}},
+        {{characterPreviewWindow, "Character Preview", 816, 600}, {characterPreviewModule}},
+        {{randomGeneratorWindow, "Random Character Generator", 689, 329}, {randomGeneratorModule}},
+        {{aboutWindow, "About QELM", 368, 319}, {aboutModule}},
+        {{levelUpWindow, "Level Up", 234, 234}, {levelUpModule}},
+        {{multiclassKickerWindow, "Multiclass Kicker", 323, 281}, {multiclassKickerModule}},
+        {{advanceClassKickerWindow, "Advance Class Kicker", 305, 244}, {advanceClassKickerModule}},
+        {{advancementWorksheetWindow, "Advancement Worksheet", 816, 586, kWorksheetGrey, tk::kDefaultPosition,
           tk::kDefaultPosition, true},
          {worksheetModule}},
-        {{"abilityIncreaseWindow", "Ability Increase", 331, 370, palette::Window, tk::kDefaultPosition,
+        {{abilityIncreaseWindow, "Ability Increase", 331, 370, palette::Window, tk::kDefaultPosition,
           tk::kDefaultPosition, true},
          {abilityIncreaseModule}},
-        {{"previewPage2Window", "Character Preview Page 2", 766, 574}, {previewPage2Module}},
-        {{"skillLanguageWindow", "Skill Language Selector", 293, 370}, {skillLanguageModule}},
+        {{previewPage2Window, "Character Preview Page 2", 766, 574}, {previewPage2Module}},
+        {{skillLanguageWindow, "Skill Language Selector", 293, 370}, {skillLanguageModule}},
     };
     return catalogue;
 }

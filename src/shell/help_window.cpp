@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -67,7 +68,7 @@ const std::vector<std::string>& helpTopicRows() {
     return rows;
 }
 
-void openHelp(App& app) { app.ui.openWindow("helpWindow"); }
+void openHelp(App& app) { app.ui.openWindow(helpWindow); }
 
 void showHelpTopic(App& app) {
     app.ch.work.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
@@ -77,8 +78,8 @@ void showHelpTopic(App& app) {
 }
 
 void closeHelp(App& app) {
-    app.ui.closeWindow("helpWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(helpWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 WindowModule helpModule() { return {kControls, setUp, kHandlers}; }

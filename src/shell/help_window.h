@@ -9,6 +9,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view helpWindow = "helpWindow";
+
 // The Help window's controls, by what they do.
 struct HelpWindowControls {
     std::string_view topicList = "List512";

@@ -5,6 +5,7 @@
 #include "app/construction.h"
 #include "shell/catalogue.h"
 #include "shell/step_buttons.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -18,7 +19,7 @@ void startProgram(App& app) {
 
 int runProgram(App& app) {
     startProgram(app);
-    return app.ui.runMainWindow("mainWindow");
+    return app.ui.runMainWindow(mainWindow);
 }
 
 }  // namespace qelm

@@ -21,6 +21,12 @@
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
+#include "steps/armor_shop.h"
+#include "steps/equipment_shop.h"
+#include "steps/feat_window.h"
+#include "steps/purchase_menu.h"
+#include "steps/spell_choice.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 
@@ -136,12 +142,12 @@ struct StepWindows {
 
 const std::vector<StepWindows>& stepWindows() {
     static const std::vector<StepWindows> steps{
-        {mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>, {"tapestryWindow"}},
-        {mainWindowControls.stepTwoButton, stateField<&CharacterState::progress, &Progress::stepTwoDone>, {"abilityClassWindow"}},
-        {mainWindowControls.stepThreeButton, stateField<&CharacterState::progress, &Progress::stepThreeDone>, {"skillWindow", "featWindow"}},
+        {mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>, {tapestryWindow}},
+        {mainWindowControls.stepTwoButton, stateField<&CharacterState::progress, &Progress::stepTwoDone>, {abilityClassWindow}},
+        {mainWindowControls.stepThreeButton, stateField<&CharacterState::progress, &Progress::stepThreeDone>, {skillWindow, featWindow}},
         {mainWindowControls.stepFourButton, stateField<&CharacterState::progress, &Progress::stepFourDone>,
-         {"startingMoneyWindow", "purchaseMenuWindow", "weaponShopWindow", "armorShopWindow", "equipmentShopWindow",
-          "spellChoiceWindow"}},
+         {startingMoneyWindow, purchaseMenuWindow, weaponShopWindow, armorShopWindow, equipmentShopWindow,
+          spellChoiceWindow}},
     };
     return steps;
 }
@@ -168,7 +174,7 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
 void beginStepOne(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 6);
-    app.ui.openWindow("tapestryWindow");
+    app.ui.openWindow(tapestryWindow);
     replaceRows(app, tapestryControls.raceList, raceRows(app.ch.progress.dmRestrictions.allowOptionalRaces));
     if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText, tapestryControls.tapestryCurrentAgeText,
@@ -189,7 +195,7 @@ void stepOneKeyPressed(App& app) {
 void beginStepTwo(App& app) {
     if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
     readDmRestrictions(app, 8);
-    app.ui.openWindow("abilityClassWindow");
+    app.ui.openWindow(abilityClassWindow);
     for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.progress.dmRestrictions.maxAbilityScore);
     applyMethods(app, methodRow(app.ch.progress.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
@@ -203,7 +209,7 @@ void beginStepTwo(App& app) {
 void beginStepThree(App& app) {
     if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
     readDmRestrictions(app, 7);
-    app.ui.openWindow("skillWindow");
+    app.ui.openWindow(skillWindow);
     app.ui.setEnable(mainWindowControls.stepThreeButton, false);
     prepareSkillWindow(app);
 }
@@ -212,7 +218,7 @@ void beginStepFour(App& app) {
     if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
-    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? "purchaseMenuWindow" : "startingMoneyWindow");
+    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? purchaseMenuWindow : startingMoneyWindow);
     prepareStepFour(app);
     app.ui.setEnable(mainWindowControls.stepFourButton, false);
 }
@@ -220,7 +226,7 @@ void beginStepFour(App& app) {
 void openRandomGenerator(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     readDmRestrictions(app, 8);
-    app.ui.openWindow("randomGeneratorWindow");
+    app.ui.openWindow(randomGeneratorWindow);
     fillGeneratorLists(app);
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
     app.ui.setEnable(generatorControls.previewButton, false);

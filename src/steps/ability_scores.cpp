@@ -21,7 +21,7 @@ constexpr tk::Colour kCaptionColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
 constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
-constexpr std::string_view kWindow = "abilityClassWindow";
+constexpr std::string_view kWindow = abilityClassWindow;
 
 constexpr ControlSpec kFixedControls[] = {
     {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name; the class half (class_tabs_controls.h) shares the window.
+inline constexpr std::string_view abilityClassWindow = "abilityClassWindow";
+
 // The controls of the ability half of the Ability Score Generator & Class Selection window,
 // by what they do.
 struct AbilityScoresControls {

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 
@@ -242,8 +243,8 @@ void equipAsPrimary(App& app) {
 }
 
 void finishArmorShop(App& app) {
-    app.ui.closeWindow("armorShopWindow");
-    app.ui.refreshWindow("purchaseMenuWindow");
+    app.ui.closeWindow(armorShopWindow);
+    app.ui.refreshWindow(purchaseMenuWindow);
     app.ch.progress.stepFourDone = 1;
 }
 
@@ -289,7 +290,7 @@ std::string_view proficiencyText(int isProficient) {
 }
 
 void openArmorShop(App& app) {
-    app.ui.openWindow("armorShopWindow");
+    app.ui.openWindow(armorShopWindow);
     showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
     if (app.ch.progress.charactersBegun > 0) {
         for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText, armorShopControls.armorPrimaryShieldText})

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view armorShopWindow = "armorShopWindow";
+
 // The Buy Armor window's controls, by what they do.
 struct ArmorShopControls {
     std::string_view armorMoneyGroup = "armorMoneyGroup";

@@ -10,6 +10,8 @@
 #include "rules/languages.h"
 #include "steps/known_languages.h"
 #include "toolkit/number.h"
+#include "app/layout.h"
+#include "steps/feat_window.h"
 
 namespace qelm {
 
@@ -62,8 +64,8 @@ int protectedRows(const CharacterState& ch) {
 
 void openBonusLanguageWindow(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.openWindow("bonusLanguageWindow");
-    app.ui.closeWindow("featWindow");
+    app.ui.openWindow(bonusLanguageWindow);
+    app.ui.closeWindow(featWindow);
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
     addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.identity.raceCode));
@@ -129,8 +131,8 @@ void finishBonusLanguages(App& app) {
     std::vector<std::string> names;
     for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText(bonusLanguageControls.knownLanguageList, k));
     setKnownLanguages(app.ch, names);
-    app.ui.refreshWindow("mainWindow");
-    app.ui.closeWindow("bonusLanguageWindow");
+    app.ui.refreshWindow(mainWindow);
+    app.ui.closeWindow(bonusLanguageWindow);
 }
 
 WindowModule bonusLanguageModule() { return {kControls, nullptr, kHandlers}; }

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view bonusLanguageWindow = "bonusLanguageWindow";
+
 // The Choose Bonus Languages window's controls, by what they do.
 struct BonusLanguageControls {
     std::string_view bonusLanguagesRemainingLabel = "bonusLanguagesRemainingLabel";

@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "steps/class_handlers.h"
+#include "app/layout.h"
+#include "steps/ability_scores.h"
 
 namespace qelm {
 
@@ -135,8 +137,8 @@ void finishStepTwo(App& app) {
     }
     deriveLevelOne(app);
     app.ch.progress.stepTwoDone = 1;
-    app.ui.closeWindow("abilityClassWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(abilityClassWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 }  // namespace qelm

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "steps/class_handlers.h"
+#include "steps/ability_scores.h"
 
 namespace qelm {
 
@@ -32,7 +33,7 @@ void chooseDomain(App& app, int slot) {
     app.ui.setEnable(cc.classClericDeityWeaponList, ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
 }
 
-void refreshAfterDomainClick(App& app) { app.ui.refreshWindow("abilityClassWindow"); }
+void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow); }
 
 void storeDeityName(App& app) { app.ch.identity.deityName = app.ui.text(cc.deityNameEdit); }
 

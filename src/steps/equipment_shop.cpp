@@ -12,6 +12,7 @@
 #include "rules/equipment_items.h"
 #include "steps/money_purse.h"
 #include "toolkit/number.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 
@@ -166,8 +167,8 @@ void sellSelectedItem(App& app) {
 }
 
 void finishEquipmentShop(App& app) {
-    app.ui.closeWindow("equipmentShopWindow");
-    app.ui.refreshWindow("purchaseMenuWindow");
+    app.ui.closeWindow(equipmentShopWindow);
+    app.ui.refreshWindow(purchaseMenuWindow);
     app.ch.progress.stepFourDone = 1;
 }
 
@@ -199,7 +200,7 @@ std::optional<ItemData> catalogueItem(int category, int position) {
 }
 
 void openEquipmentShop(App& app) {
-    app.ui.openWindow("equipmentShopWindow");
+    app.ui.openWindow(equipmentShopWindow);
     showEquipmentMoney(app);
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;

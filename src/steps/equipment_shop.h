@@ -8,6 +8,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view equipmentShopWindow = "equipmentShopWindow";
+
 // The Buy Equipment window's controls, by what they do.
 struct EquipmentShopControls {
     std::string_view itemCategoryList = "List667";

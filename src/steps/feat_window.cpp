@@ -131,7 +131,7 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
         }
         case TargetList::SkillSlots: {
             app.ui.setEnable(featControls.skillFocusList, true);
-            app.ui.refreshWindow("featWindow");
+            app.ui.refreshWindow(featWindow);
             app.ui.clearList(featControls.skillFocusList);
             std::vector<std::string> skills;
             for (int k = 1; k <= kSkillRows; ++k) skills.push_back(app.ch.skills.skillSlots[k].name);
@@ -269,7 +269,7 @@ void takeChosenFeat(App& app) {
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
     showFeatSlots(app);
-    app.ui.refreshWindow("featWindow");
+    app.ui.refreshWindow(featWindow);
 }
 
 void chooseLanguages(App& app) {

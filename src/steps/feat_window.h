@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view featWindow = "featWindow";
+
 // The Feats window's controls, by what they do.
 struct FeatControls {
     std::string_view featList = "List362";

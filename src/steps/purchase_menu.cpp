@@ -10,6 +10,7 @@
 #include "steps/equipment_shop.h"
 #include "steps/spell_choice.h"
 #include "steps/weapon_shop.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -33,8 +34,8 @@ constexpr std::array kControls = {
 
 void finishPurchases(App& app) {
     app.ch.progress.stepFourDone = 1;
-    app.ui.closeWindow("purchaseMenuWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(purchaseMenuWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 constexpr std::array kHandlers = {

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view purchaseMenuWindow = "purchaseMenuWindow";
+
 // The Purchase Menu's controls, by what they do.
 struct PurchaseMenuControls {
     std::string_view buyWeaponsButton = "PushButton533";

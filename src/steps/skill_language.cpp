@@ -54,7 +54,7 @@ void openSkillLanguageSelector(App& app) {
         return;
     }
     ch.work.languageSelectorOrigin = kFromSkillSelection;
-    app.ui.openWindow("skillLanguageWindow");
+    app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : skillLanguageChoices(ch.identity.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
@@ -86,7 +86,7 @@ void takeSkillLanguage(App& app) {
     ch.skills.languageSkillPoints += cost;
     known.push_back(language);
     setKnownLanguages(ch, known);
-    app.ui.closeWindow("skillLanguageWindow");
+    app.ui.closeWindow(skillLanguageWindow);
     if (fromSkillSelection) {
         recountSkillPoints(ch);
         showSkillPointsLeft(app);
@@ -96,7 +96,7 @@ void takeSkillLanguage(App& app) {
     }
 }
 
-void cancelSkillLanguage(App& app) { app.ui.closeWindow("skillLanguageWindow"); }
+void cancelSkillLanguage(App& app) { app.ui.closeWindow(skillLanguageWindow); }
 
 WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
 

@@ -8,6 +8,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view skillLanguageWindow = "skillLanguageWindow";
+
 // The Skill Language Selector's controls, by what they do.
 struct SkillLanguageControls {
     std::string_view languageList = "List1391";

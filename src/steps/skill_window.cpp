@@ -19,6 +19,7 @@
 #include "steps/feat_window.h"
 #include "steps/skill_points.h"
 #include "toolkit/number.h"
+#include "steps/skill_language.h"
 
 namespace qelm {
 
@@ -328,7 +329,7 @@ void removeChosenSkill(App& app) {
     }
     recountSkillPoints(ch);
     showSkillPointsLeft(app);
-    app.ui.refreshWindow("skillWindow");
+    app.ui.refreshWindow(skillWindow);
     app.ui.setEnable(skillControls.removeSkillButton, false);
 }
 
@@ -348,9 +349,9 @@ void pickFeats(App& app) {
     if (ch.abilities.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += ch.abilities.abilityModifiers.int_;
     packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
-    app.ui.closeWindow("skillLanguageWindow");
-    app.ui.openWindow("featWindow");
-    app.ui.closeWindow("skillWindow");
+    app.ui.closeWindow(skillLanguageWindow);
+    app.ui.openWindow(featWindow);
+    app.ui.closeWindow(skillWindow);
     for (std::string_view text : {featControls.featPrerequisite1Text, featControls.featNameText, featControls.featPrerequisite2Text, featControls.featPrerequisite3Text,
                                   featControls.featPrerequisite4Text, featControls.featPrerequisite5Text, featControls.featRemainingText, featControls.featSlot1Text,
                                   featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot6Text, featControls.featSlot7Text,

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view skillWindow = "skillWindow";
+
 // The Skill Selection window's controls, by what they do.
 struct SkillControls {
     std::string_view skillListLabel = "skillListLabel";

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "steps/money_purse.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 
@@ -335,8 +336,8 @@ void removeChosenSpell(App& app) {
 }
 
 void finishSpellChoice(App& app) {
-    app.ui.closeWindow("spellChoiceWindow");
-    app.ui.refreshWindow("purchaseMenuWindow");
+    app.ui.closeWindow(spellChoiceWindow);
+    app.ui.refreshWindow(purchaseMenuWindow);
 }
 
 void setup(App& app) { disableSpellButtons(app); }
@@ -364,7 +365,7 @@ std::vector<std::string> spellLevelItems(char classCode) {
 
 void openSpellChoice(App& app) {
     CharacterState& ch = app.ch;
-    app.ui.openWindow("spellChoiceWindow");
+    app.ui.openWindow(spellChoiceWindow);
     app.ui.clearList(spellChoiceControls.spellLevelList);
     app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classes.classCode));
     // The known list always shows this character's spells; a later character of the run also

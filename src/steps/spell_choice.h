@@ -9,6 +9,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view spellChoiceWindow = "spellChoiceWindow";
+
 // The Choose Spells window's controls, by what they do.
 struct SpellChoiceControls {
     std::string_view spellMasteriesLeftText = "spellMasteriesLeftText";

@@ -61,8 +61,8 @@ void finishStartingMoney(App& app) {
         return;
     }
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
-    app.ui.closeWindow("startingMoneyWindow");
-    app.ui.openWindow("purchaseMenuWindow");
+    app.ui.closeWindow(startingMoneyWindow);
+    app.ui.openWindow(purchaseMenuWindow);
     int focuses = 0;
     for (const FeatSlot& slot : ch.feats.featSlots) {
         if (slot.code == kWeaponFocusCode) ++focuses;

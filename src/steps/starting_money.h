@@ -9,6 +9,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view startingMoneyWindow = "startingMoneyWindow";
+
 // The Roll Starting Money window's controls, by what they do.
 struct StartingMoneyControls {
     std::string_view moneyGoldText = "moneyGoldText";

@@ -8,6 +8,7 @@
 #include "rules/races.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
+#include "app/layout.h"
 
 namespace qelm {
 
@@ -135,7 +136,7 @@ void storeApparentAge(App& app) {
         return;
     }
     showActualAge(app);
-    app.ui.refreshWindow("tapestryWindow");
+    app.ui.refreshWindow(tapestryWindow);
 }
 
 void chooseRace(App& app) {
@@ -166,7 +167,7 @@ void chooseRace(App& app) {
     for (int line = 1; line <= 5; ++line)
         app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.identity.racialTraits[line]);
     app.ui.setText(tapestryControls.tapestryCurrentRaceText, app.ch.identity.raceName);
-    app.ui.refreshWindow("tapestryWindow");
+    app.ui.refreshWindow(tapestryWindow);
 }
 
 void storeCustomRaceName(App& app) {
@@ -203,8 +204,8 @@ void finishStepOne(App& app) {
         for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.progress.stepOneDone = 1;
     app.ch.identity.sizeModifier = (app.ch.identity.raceCode == 'n' || app.ch.identity.raceCode == 'g') ? 1 : 0;
-    app.ui.closeWindow("tapestryWindow");
-    app.ui.refreshWindow("mainWindow");
+    app.ui.closeWindow(tapestryWindow);
+    app.ui.refreshWindow(mainWindow);
 }
 
 // Space and Enter press the focused button; any other key does nothing.

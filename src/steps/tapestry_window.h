@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view tapestryWindow = "tapestryWindow";
+
 // The Character Tapestry window's controls, by what they do.
 struct TapestryControls {
     std::string_view nameEdit = "EditText44";

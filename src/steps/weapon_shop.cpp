@@ -13,6 +13,7 @@
 #include "rules/weapons.h"
 #include "steps/money_purse.h"
 #include "steps/starting_money.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 
@@ -354,8 +355,8 @@ void makeWeaponFinesse(App& app) { applyWeaponFeat(app, kFinesse); }
 void finishWeaponShop(App& app) {
     for (WeaponSlot& slot : app.ch.gear.weaponSlots) storeTotals(app, slot);
     app.ch.progress.stepFourDone = 1;
-    app.ui.closeWindow("weaponShopWindow");
-    app.ui.refreshWindow("purchaseMenuWindow");
+    app.ui.closeWindow(weaponShopWindow);
+    app.ui.refreshWindow(purchaseMenuWindow);
 }
 
 void setup(App& app) {
@@ -392,7 +393,7 @@ WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
-    app.ui.openWindow("weaponShopWindow");
+    app.ui.openWindow(weaponShopWindow);
     showWeaponMoney(app);
     if (ch.progress.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.

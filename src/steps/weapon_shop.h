@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The window's name.
+inline constexpr std::string_view weaponShopWindow = "weaponShopWindow";
+
 // The Buy Weapons window's controls, by what they do.
 struct WeaponShopControls {
     std::string_view weaponClassList = "List522";

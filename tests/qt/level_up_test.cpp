@@ -23,6 +23,7 @@
 #include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
 #include "shell/help_window.h"
+#include "app/layout.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ using qelm::qt::FrontEnd;
 class LevelUpWidgetsTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     LevelUpWidgetsTest() {
-        app.ui.openWindow("mainWindow");
+        app.ui.openWindow(qelm::mainWindow);
         // A finished Fighter 1 / Wizard 1.
         qelm::CharacterState& ch = app.ch;
         ch.identity.raceCode = 'h';
@@ -62,11 +63,11 @@ protected:
     std::string label(std::string_view name) { return static_cast<QLabel*>(front.widget(name))->text().toStdString(); }
     // The Level Up window, "Advance a Current Class", and the kicker's row chosen by keyboard.
     void advanceByKeyboard(int row) {
-        app.ui.openWindow("levelUpWindow");
+        app.ui.openWindow(qelm::levelUpWindow);
         click(qelm::levelUpControls.advanceRadio);
         click(qelm::levelUpControls.levelUpButton);
-        if (app.ui.isOpen("abilityIncreaseWindow")) click(qelm::abilityIncreaseControls.continueButton);  // raising nothing
-        ASSERT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
+        if (app.ui.isOpen(qelm::abilityIncreaseWindow)) click(qelm::abilityIncreaseControls.continueButton);  // raising nothing
+        ASSERT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
         auto* classes = static_cast<QComboBox*>(front.widget(qelm::advanceClassKickerControls.classList));
         for (int k = 0; k < row; ++k) QTest::keyClick(classes, Qt::Key_Down);
         ASSERT_EQ(app.ui.chosenRow(qelm::advanceClassKickerControls.classList), row);
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelpWindowChose) {
     advanceByKeyboard(1);  // Fighter
-    app.ui.openWindow("helpWindow");
+    app.ui.openWindow(qelm::helpWindow);
     clickRow(qelm::helpWindowControls.topicList, 2);
     ASSERT_EQ(app.ch.work.categoryRow, 2);
     click(qelm::advanceClassKickerControls.continueButton);
@@ -83,7 +84,7 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     EXPECT_EQ(app.ch.classes.firstClassLevel, 2);
     EXPECT_EQ(app.ch.laterClasses.secondClassLevel, 1);
     EXPECT_EQ(app.ch.classes.classCode, 'f');
-    EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::advancementWorksheetWindow));
     EXPECT_EQ(label(qelm::worksheetControls.attackBonus1Text), "2");
 }
 

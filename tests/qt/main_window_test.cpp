@@ -29,6 +29,8 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "app/layout.h"
+#include "steps/ability_scores.h"
 
 namespace {
 
@@ -42,14 +44,14 @@ QStringList texts(const QList<QAction*>& actions) {
 
 class MainWindowTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    MainWindowTest() { app.ui.openWindow("mainWindow"); }
+    MainWindowTest() { app.ui.openWindow(qelm::mainWindow); }
 };
 
 TEST_F(MainWindowTest, OnlyTheMainWindowIsMadeAtStart) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window("mainWindow")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
     int others = 0;
     for (tk::Id w : app.ui.windows()) {
-        if (app.ui.control(w).name == "mainWindow") continue;
+        if (app.ui.control(w).name == qelm::mainWindow) continue;
         EXPECT_FALSE(front.realised(w)) << app.ui.control(w).name;
         ++others;
     }
@@ -57,12 +59,12 @@ TEST_F(MainWindowTest, OnlyTheMainWindowIsMadeAtStart) {
 }
 
 TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
-    qelm::qt::WindowWidget* window = front.window("mainWindow");
+    qelm::qt::WindowWidget* window = front.window(qelm::mainWindow);
     EXPECT_EQ(window->windowTitle(), "Vuvidired Ozuvuva");
     EXPECT_EQ(window->frameGeometry().size(), QSize(633, 498));
     EXPECT_EQ(window->client()->palette().color(QPalette::Window), QColor(83, 123, 172));
     int shown = 0;
-    for (tk::Id id : app.ui.control("mainWindow").children) {
+    for (tk::Id id : app.ui.control(qelm::mainWindow).children) {
         const tk::Control& c = app.ui.control(id);
         if (c.kind == tk::Kind::Menu) continue;
         QWidget* w = front.widget(id);
@@ -92,7 +94,7 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
 }
 
 TEST_F(MainWindowTest, MenusWithTheirAccessKeys) {
-    QMenuBar* bar = front.window("mainWindow")->menuBar();
+    QMenuBar* bar = front.window(qelm::mainWindow)->menuBar();
     EXPECT_EQ(texts(bar->actions()), (QStringList{"&File", "&Modify", "&Help"}));
     EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.fileMenu)->actions()), (QStringList{"New Character", "Delete Character Files", "Exit"}));
     EXPECT_FALSE(front.menu(qelm::mainWindowControls.fileMenu)->actions()[1]->isEnabled());
@@ -131,7 +133,7 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
 TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     auto* stepOne = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton));
     QTest::mouseClick(stepOne, Qt::LeftButton);
-    qelm::qt::WindowWidget* tapestry = front.window("tapestryWindow");
+    qelm::qt::WindowWidget* tapestry = front.window(qelm::tapestryWindow);
     ASSERT_NE(tapestry, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
@@ -149,7 +151,7 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
 TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
     app.ch.progress.stepOneDone = 1;
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepTwoButton)), Qt::LeftButton);
-    ASSERT_TRUE(app.ui.isOpen("abilityClassWindow"));
+    ASSERT_TRUE(app.ui.isOpen(qelm::abilityClassWindow));
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
     EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
@@ -172,25 +174,25 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::tapestryControls.finishedButton)), Qt::LeftButton);
     EXPECT_EQ(app.ch.progress.stepOneDone, 1);
     // A weapon looked at in the shop.
-    app.ui.openWindow("startingMoneyWindow");
+    app.ui.openWindow(qelm::startingMoneyWindow);
     for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
-    ASSERT_TRUE(app.ui.isOpen("weaponShopWindow"));
+    ASSERT_TRUE(app.ui.isOpen(qelm::weaponShopWindow));
     app.ui.userChoose(qelm::weaponShopControls.weaponClassList, 1);
     app.ui.userChoose(qelm::weaponShopControls.weaponList, 6);
     EXPECT_EQ(label(qelm::weaponShopControls.weaponNameText), "Sickle");
 
     front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
     QTest::mouseClick(stepOne, Qt::LeftButton);
-    EXPECT_TRUE(front.window("tapestryWindow")->isVisible());
+    EXPECT_TRUE(front.window(qelm::tapestryWindow)->isVisible());
     for (std::string_view text : {qelm::tapestryControls.tapestryRacialStrengthText, qelm::tapestryControls.tapestryRacialConstitutionText,
                                   qelm::tapestryControls.tapestryRacialCharismaText, qelm::tapestryControls.tapestryRacialAbility1Text, qelm::tapestryControls.tapestryRacialAbility5Text})
         EXPECT_EQ(label(text), "") << text;
-    app.ui.closeWindow("tapestryWindow");
-    app.ui.openWindow("startingMoneyWindow");
+    app.ui.closeWindow(qelm::tapestryWindow);
+    app.ui.openWindow(qelm::startingMoneyWindow);
     for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
-    EXPECT_TRUE(front.window("weaponShopWindow")->isVisible());
+    EXPECT_TRUE(front.window(qelm::weaponShopWindow)->isVisible());
     for (std::string_view text : {qelm::weaponShopControls.weaponNameText, qelm::weaponShopControls.weaponDamageText, qelm::weaponShopControls.weaponCriticalText, qelm::weaponShopControls.weaponTypeText,
                                   qelm::weaponShopControls.weaponProficientText})
         EXPECT_EQ(label(text), "") << text;
@@ -221,7 +223,7 @@ TEST_F(MainWindowTest, ThePictureReadsAsQtRecognisesIt) {
 
 // The menu bar's overflow button, shown when its menus do not fit, has the style's own icon.
 TEST_F(MainWindowTest, TheMenuBarsOverflowButtonShowsTheStylesIcon) {
-    QMenuBar* bar = front.window("mainWindow")->menuBar();
+    QMenuBar* bar = front.window(qelm::mainWindow)->menuBar();
     auto* overflow = bar->findChild<QToolButton*>();
     ASSERT_NE(overflow, nullptr);
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());

@@ -20,6 +20,7 @@
 
 #include "program_widgets.h"
 #include "sheet/preview_window.h"
+#include "app/layout.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ std::optional<std::string> readFile(const fs::path& file) {
 class SheetMenuTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     SheetMenuTest() : ProgramWidgetsTest([](const fs::path& work) { fs::create_directory(work / "characters"); }) {
-        app.ui.openWindow("mainWindow");
-        app.ui.openWindow("characterPreviewWindow");
+        app.ui.openWindow(qelm::mainWindow);
+        app.ui.openWindow(qelm::characterPreviewWindow);
     }
     fs::path characters() const { return fs::path(folder.path().toStdString()) / "characters"; }
 

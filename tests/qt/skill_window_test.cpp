@@ -16,6 +16,7 @@
 #include "steps/skill_window.h"
 
 #include "program_widgets.h"
+#include "app/layout.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ using qelm::qt::FrontEnd;
 class SkillWindowWidgetTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     SkillWindowWidgetTest() {
-        app.ui.openWindow("mainWindow");
+        app.ui.openWindow(qelm::mainWindow);
         // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
         app.ch.classes.classCode = 'f';
         app.ch.classes.className = "Fighter";
         app.ch.identity.raceCode = 'h';
         app.ch.progress.stepTwoDone = 1;
-        app.ui.openWindow("skillWindow");
+        app.ui.openWindow(qelm::skillWindow);
         qelm::prepareSkillWindow(app);
     }
 
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window("skillWindow")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::skillWindow)));
     EXPECT_EQ(edit(qelm::skillControls.skillSlot1PointsEdit)->text(), "0");
     ASSERT_TRUE(app.ui.userChoose(qelm::skillControls.skillList, 4));  // Climb
     ASSERT_TRUE(app.ui.userClick(qelm::skillControls.addSkillButton));

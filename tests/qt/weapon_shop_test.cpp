@@ -31,10 +31,10 @@ protected:
         app.ch.gear.goldPieces = 40;
         app.ch.feats.focusApplications = 1;
         app.ch.abilities.abilityModifiers.str = 2;
-        app.ui.openWindow("purchaseMenuWindow");
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("purchaseMenuWindow")));
+        app.ui.openWindow(qelm::purchaseMenuWindow);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::purchaseMenuWindow)));
         click(qelm::purchaseMenuControls.buyWeaponsButton);  // "Buy Weapons"
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window("weaponShopWindow")));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::weaponShopWindow)));
     }
 
     void click(std::string_view button) {

@@ -38,6 +38,19 @@
 #include "steps/equipment_shop.h"
 #include "steps/skill_window.h"
 #include "steps/tapestry_window.h"
+#include "app/layout.h"
+#include "settings/dm_preferences.h"
+#include "settings/password_change.h"
+#include "sheet/preview_page2.h"
+#include "sheet/preview_window.h"
+#include "shell/help_window.h"
+#include "steps/ability_scores.h"
+#include "steps/armor_shop.h"
+#include "steps/bonus_language.h"
+#include "steps/feat_window.h"
+#include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
+#include "steps/weapon_shop.h"
 
 namespace {
 
@@ -121,14 +134,14 @@ TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
         std::string_view window, caption;
     };
     constexpr Tight kTight[] = {
-        {"tapestryWindow", "Constitution Mod:"},
-        {"abilityClassWindow", "Points Remaining:"},
-        {"weaponShopWindow", "Character Weapon Proficiencies"},
-        {"weaponShopWindow", "Total Damage Bonus:"},
-        {"dmPreferencesWindow", "Give characters extra spending money (In GP's):"},
-        {"dmPreferencesWindow", "Maximun Abliity Score Rerolls:"},
-        {"dmPreferencesWindow", "Ability Score Points for Allocation:"},
-        {"abilityClassWindow", "Useless Method (6d6 drop 3 random)"},
+        {qelm::tapestryWindow, "Constitution Mod:"},
+        {qelm::abilityClassWindow, "Points Remaining:"},
+        {qelm::weaponShopWindow, "Character Weapon Proficiencies"},
+        {qelm::weaponShopWindow, "Total Damage Bonus:"},
+        {qelm::dmPreferencesWindow, "Give characters extra spending money (In GP's):"},
+        {qelm::dmPreferencesWindow, "Maximun Abliity Score Rerolls:"},
+        {qelm::dmPreferencesWindow, "Ability Score Points for Allocation:"},
+        {qelm::abilityClassWindow, "Useless Method (6d6 drop 3 random)"},
     };
     for (const Tight& t : kTight) {
         open(t.window);
@@ -145,7 +158,7 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr Row kRows[] = {{"abilityClassWindow", qelm::classTabsControls.classTabs, 11}, {"advancementWorksheetWindow", qelm::worksheetControls.tabs, 8}};
+    constexpr Row kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11}, {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
     for (const Row& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
@@ -165,7 +178,7 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
 // equipment shop fill their 116 pixels without a scroll bar; a row is no taller than a list
 // box row in its font, whatever the face's line spacing.
 TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
-    open("equipmentShopWindow");
+    open(qelm::equipmentShopWindow);
     auto* list = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemCategoryList));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 8);
@@ -186,8 +199,8 @@ TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
 // A group box's frame runs through the middle of its caption, which covers the frame's top
 // line on the box's background; the controls inside sit where the layout puts them.
 TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
-    open("tapestryWindow");
-    auto* group = dynamic_cast<qelm::qt::GroupBox*>(captioned("tapestryWindow", "Optional Race Creation Tool (ORC-T)"));
+    open(qelm::tapestryWindow);
+    auto* group = dynamic_cast<qelm::qt::GroupBox*>(captioned(qelm::tapestryWindow, "Optional Race Creation Tool (ORC-T)"));
     ASSERT_NE(group, nullptr);
     const int top = group->fontMetrics().height() / 2;
     EXPECT_EQ(group->frameRect(), QRect(0, top, group->width(), group->height() - top));
@@ -200,7 +213,7 @@ TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
     EXPECT_EQ(picture.pixel(qelm::qt::GroupBox::kCaptionIndent + 1, top), background) << "the caption covers the line";
     EXPECT_EQ(picture.pixel(group->width() - 5, group->height() / 2), background) << "the inside";
 
-    QWidget* race = captioned("tapestryWindow", "Race:");
+    QWidget* race = captioned(qelm::tapestryWindow, "Race:");
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(race->parentWidget(), group);
     EXPECT_EQ(race->geometry(), QRect(12, 20, 48, 20));
@@ -226,7 +239,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     };
 
     // Step One: every race's adjustments and trait lines, chosen in the race list by its keys.
-    open("mainWindow");
+    open(qelm::mainWindow);
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton)), Qt::LeftButton);
     auto* races = qobject_cast<QComboBox*>(front.widget(qelm::tapestryControls.raceList));
     ASSERT_NE(races, nullptr);
@@ -242,11 +255,11 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         std::string_view window, caption;
     };
     constexpr Caption kCaptions[] = {
-        {"passwordChangeWindow", "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE "},
-        {"armorShopWindow", "Spell Failure (%)"},
-        {"previewPage2Window", "Generate Random Characteristic"},
-        {"randomGeneratorWindow", "Reroll if total of ability scores is under 72"},
-        {"abilityClassWindow", "5d6 Drop Highest & Lowest Method"},
+        {qelm::passwordChangeWindow, "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE "},
+        {qelm::armorShopWindow, "Spell Failure (%)"},
+        {qelm::previewPage2Window, "Generate Random Characteristic"},
+        {qelm::randomGeneratorWindow, "Reroll if total of ability scores is under 72"},
+        {qelm::abilityClassWindow, "5d6 Drop Highest & Lowest Method"},
     };
     for (const Caption& c : kCaptions) {
         open(c.window);
@@ -260,10 +273,10 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     shownWhole(qelm::generatorControls.logicList);
 
     // A skill of the preview, and one that no easily read size fits: elided, whole in its tooltip.
-    open("characterPreviewWindow");
+    open(qelm::characterPreviewWindow);
     app.ui.setText("previewSkillRow1NameText", "Knowledge (nobility and royalty)");
     shownWhole("previewSkillRow1NameText");
-    open("skillWindow");
+    open(qelm::skillWindow);
     app.ui.setText(qelm::skillControls.skillChosenNameText, "Knowledge (nobility and royalty)");
     auto* chosen = qobject_cast<QLabel*>(front.widget(qelm::skillControls.skillChosenNameText));
     ASSERT_NE(chosen, nullptr);
@@ -280,9 +293,9 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
 // A window has its outer size at every opening, not only the first, and its client area
 // stays as large: a window shown again neither grows nor leaves an empty band.
 TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
-    constexpr std::string_view kWindows[] = {"helpWindow", "tapestryWindow", "abilityClassWindow", "skillWindow",
-                                             "featWindow", "startingMoneyWindow", "purchaseMenuWindow", "bonusLanguageWindow",
-                                             "characterPreviewWindow"};
+    constexpr std::string_view kWindows[] = {qelm::helpWindow, qelm::tapestryWindow, qelm::abilityClassWindow, qelm::skillWindow,
+                                             qelm::featWindow, qelm::startingMoneyWindow, qelm::purchaseMenuWindow, qelm::bonusLanguageWindow,
+                                             qelm::characterPreviewWindow};
     for (std::string_view name : kWindows) {
         qelm::qt::WindowWidget* w = open(name);
         ASSERT_NE(w, nullptr) << name;

@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "toolkit/number.h"
 #include "toolkit/platform.h"
+#include "app/layout.h"
 
 namespace qelm::scenario {
 
@@ -311,7 +312,7 @@ private:
             for (int value : dice_) app_->random.script(value);
             dice_.clear();
             startProgram(*app_);
-            app_->ui.runMainWindow("mainWindow");
+            app_->ui.runMainWindow(mainWindow);
         } else if (cmd == "click") {
             arity(2);
             ui().userClick(actOn(arg(1)));

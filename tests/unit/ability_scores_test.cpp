@@ -25,7 +25,7 @@ protected:
         app.ch.abilities.rollsRemaining = 5;
         app.ch.progress.stepOneDone = 1;
         app.ch.identity.racialAdjustments = {0, 2, -2, 0, 0, 0};
-        app.ui.openWindow("abilityClassWindow");
+        app.ui.openWindow(abilityClassWindow);
         for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, 18);
     }
 

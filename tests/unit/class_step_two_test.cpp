@@ -18,6 +18,9 @@
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/starting_money.h"
+#include "app/layout.h"
+#include "steps/ability_scores.h"
+#include "steps/purchase_menu.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ public:
     Bench() : app(platform, std::filesystem::temp_directory_path()) {
         qelm::startProgram(app);
         fillClassLists(app);
-        app.ui.openWindow("abilityClassWindow");
+        app.ui.openWindow(qelm::abilityClassWindow);
     }
 
     // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
@@ -215,9 +218,9 @@ TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
 
 TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
     tab('c');
-    app.ui.closeWindow("abilityClassWindow");
+    app.ui.closeWindow(qelm::abilityClassWindow);
     qelm::refreshAfterDomainClick(app);
-    EXPECT_TRUE(app.ui.isOpen("abilityClassWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::abilityClassWindow));
 }
 
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
@@ -302,7 +305,7 @@ public:
         auto refusal = finish();
         EXPECT_EQ(refusal, c.expected) << c.what << ": got " << (refusal ? refusal->text : "success");
         EXPECT_EQ(app.ch.progress.stepTwoDone, c.expected ? 0 : 1) << c.what;
-        EXPECT_EQ(app.ui.isOpen("abilityClassWindow"), c.expected.has_value()) << c.what;
+        EXPECT_EQ(app.ui.isOpen(qelm::abilityClassWindow), c.expected.has_value()) << c.what;
     }
     void fine() { scores({12, 12, 12, 12, 12, 12}); }
     void specialist(const char* opp1, const char* opp2, const char* school) {
@@ -452,7 +455,7 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     EXPECT_EQ(app.ch.feats.featSlots[1].code, 0);
     choose(qelm::classTabsControls.barbarianAlignmentList, 1);
     ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_TRUE(app.ui.isOpen("mainWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::mainWindow));
     EXPECT_EQ(app.ch.feats.featsTaken, 5);
 }
 
@@ -652,11 +655,11 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
         if (c.deityWeapon) t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         if (c.focusFromFeatsWindow) t.app.ch.feats.featSlots[t.app.ch.feats.featsTaken + 1] = {"Weapon Focus", 46};
-        t.app.ui.openWindow("startingMoneyWindow");
+        t.app.ui.openWindow(qelm::startingMoneyWindow);
         t.click(qelm::startingMoneyControls.rollButton);
         t.click(qelm::startingMoneyControls.finishedButton);
         EXPECT_EQ(t.app.ch.feats.focusApplications, c.focuses) << c.what;
-        EXPECT_TRUE(t.app.ui.isOpen("purchaseMenuWindow")) << c.what;
+        EXPECT_TRUE(t.app.ui.isOpen(qelm::purchaseMenuWindow)) << c.what;
     }
 }
 

@@ -39,6 +39,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "app/layout.h"
 
 namespace qelm {
 namespace {
@@ -72,33 +73,33 @@ ModuleControls other(std::string_view window, std::string_view module, const Con
 // Step Two's window has two modules, one per half.
 const std::vector<ModuleControls>& allModules() {
     static const std::vector<ModuleControls> table = {
-        other("mainWindow", "MainWindowControls", mainWindowControls),
-        step("tapestryWindow", "TapestryControls", tapestryControls),
-        other("helpWindow", "HelpWindowControls", helpWindowControls),
-        step("abilityClassWindow", "AbilityScoresControls", abilityScoresControls),
-        step("abilityClassWindow", "ClassTabsControls", classTabsControls),
-        step("skillWindow", "SkillControls", skillControls),
-        step("featWindow", "FeatControls", featControls),
-        other("passwordChangeWindow", "PasswordChangeControls", passwordChangeControls),
-        other("passwordEntryWindow", "PasswordEntryControls", passwordEntryControls),
-        step("weaponShopWindow", "WeaponShopControls", weaponShopControls),
-        step("startingMoneyWindow", "StartingMoneyControls", startingMoneyControls),
-        other("dmPreferencesWindow", "DmPreferencesControls", dmPreferencesControls),
-        step("purchaseMenuWindow", "PurchaseMenuControls", purchaseMenuControls),
-        step("armorShopWindow", "ArmorShopControls", armorShopControls),
-        step("equipmentShopWindow", "EquipmentShopControls", equipmentShopControls),
-        step("spellChoiceWindow", "SpellChoiceControls", spellChoiceControls),
-        step("bonusLanguageWindow", "BonusLanguageControls", bonusLanguageControls),
-        other("characterPreviewWindow", "CharacterPreviewControls", characterPreviewControls),
-        other("randomGeneratorWindow", "GeneratorControls", generatorControls),
-        other("aboutWindow", "AboutWindowControls", aboutWindowControls),
-        other("levelUpWindow", "LevelUpControls", levelUpControls),
-        other("multiclassKickerWindow", "MulticlassKickerControls", multiclassKickerControls),
-        other("advanceClassKickerWindow", "AdvanceClassKickerControls", advanceClassKickerControls),
-        other("advancementWorksheetWindow", "WorksheetControls", worksheetControls),
-        other("abilityIncreaseWindow", "AbilityIncreaseControls", abilityIncreaseControls),
-        other("previewPage2Window", "PreviewPage2Controls", previewPage2Controls),
-        step("skillLanguageWindow", "SkillLanguageControls", skillLanguageControls),
+        other(mainWindow, "MainWindowControls", mainWindowControls),
+        step(tapestryWindow, "TapestryControls", tapestryControls),
+        other(helpWindow, "HelpWindowControls", helpWindowControls),
+        step(abilityClassWindow, "AbilityScoresControls", abilityScoresControls),
+        step(abilityClassWindow, "ClassTabsControls", classTabsControls),
+        step(skillWindow, "SkillControls", skillControls),
+        step(featWindow, "FeatControls", featControls),
+        other(passwordChangeWindow, "PasswordChangeControls", passwordChangeControls),
+        other(passwordEntryWindow, "PasswordEntryControls", passwordEntryControls),
+        step(weaponShopWindow, "WeaponShopControls", weaponShopControls),
+        step(startingMoneyWindow, "StartingMoneyControls", startingMoneyControls),
+        other(dmPreferencesWindow, "DmPreferencesControls", dmPreferencesControls),
+        step(purchaseMenuWindow, "PurchaseMenuControls", purchaseMenuControls),
+        step(armorShopWindow, "ArmorShopControls", armorShopControls),
+        step(equipmentShopWindow, "EquipmentShopControls", equipmentShopControls),
+        step(spellChoiceWindow, "SpellChoiceControls", spellChoiceControls),
+        step(bonusLanguageWindow, "BonusLanguageControls", bonusLanguageControls),
+        other(characterPreviewWindow, "CharacterPreviewControls", characterPreviewControls),
+        other(randomGeneratorWindow, "GeneratorControls", generatorControls),
+        other(aboutWindow, "AboutWindowControls", aboutWindowControls),
+        other(levelUpWindow, "LevelUpControls", levelUpControls),
+        other(multiclassKickerWindow, "MulticlassKickerControls", multiclassKickerControls),
+        other(advanceClassKickerWindow, "AdvanceClassKickerControls", advanceClassKickerControls),
+        other(advancementWorksheetWindow, "WorksheetControls", worksheetControls),
+        other(abilityIncreaseWindow, "AbilityIncreaseControls", abilityIncreaseControls),
+        other(previewPage2Window, "PreviewPage2Controls", previewPage2Controls),
+        step(skillLanguageWindow, "SkillLanguageControls", skillLanguageControls),
     };
     return table;
 }

@@ -17,6 +17,7 @@
 #include "sheet/preview_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "app/layout.h"
 
 namespace qelm {
 namespace {
@@ -30,7 +31,7 @@ class GeneratorWindowTest : public ::testing::Test {
 protected:
     GeneratorWindowTest() : app(platform, fs::temp_directory_path()) {
         startProgram(app);
-        app.ui.runMainWindow("mainWindow");
+        app.ui.runMainWindow(mainWindow);
         app.random.seed(2024);
         openGenerator();
     }
@@ -168,8 +169,8 @@ TEST_F(GeneratorWindowTest, ExitClosesTheWindowAndChangesNothingElse) {
     generate(1, 0);
     const CharacterState before = app.ch;
     ASSERT_TRUE(app.ui.userClick(generatorControls.exitButton));
-    EXPECT_FALSE(app.ui.isOpen("randomGeneratorWindow"));
-    EXPECT_TRUE(app.ui.isOpen("mainWindow"));
+    EXPECT_FALSE(app.ui.isOpen(randomGeneratorWindow));
+    EXPECT_TRUE(app.ui.isOpen(mainWindow));
     EXPECT_TRUE(app.ch == before);
     EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
@@ -238,8 +239,8 @@ protected:
 TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter) {
     generate(1, 5);
     ASSERT_TRUE(app.ui.userClick(generatorControls.previewButton));
-    EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
-    EXPECT_FALSE(app.ui.isOpen("randomGeneratorWindow"));
+    EXPECT_TRUE(app.ui.isOpen(characterPreviewWindow));
+    EXPECT_FALSE(app.ui.isOpen(randomGeneratorWindow));
     const CharacterState& ch = app.ch;
     EXPECT_EQ(text(characterPreviewControls.classText), "Fighter");
     EXPECT_EQ(text(characterPreviewControls.raceText), ch.identity.raceName);

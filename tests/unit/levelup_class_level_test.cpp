@@ -36,8 +36,8 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     EXPECT_EQ(ch().skills.skillPointsLeft, 4);
     EXPECT_EQ(ch().laterClasses.ranksSpendable, ch().laterClasses.ranksSpent + 4);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 5);
-    EXPECT_FALSE(app.ui.isOpen("multiclassKickerWindow"));
-    EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::multiclassKickerWindow));
+    EXPECT_TRUE(app.ui.isOpen(qelm::advancementWorksheetWindow));
     // the worksheet's summary
     EXPECT_EQ(text(qelm::worksheetControls.class1NameText), "Fighter");
     EXPECT_EQ(text(qelm::worksheetControls.class2NameText), "Wizard");
@@ -93,7 +93,7 @@ TEST_F(ClassLevel, FeatsOfTheLevelAndTheFightersBonusFeat) {
             advance(1);
         }
         EXPECT_EQ(ch().laterClasses.featsToAllocate, c.feats);
-        app.ui.closeWindow("advancementWorksheetWindow");
+        app.ui.closeWindow(qelm::advancementWorksheetWindow);
         ch().classes.className = "Fighter";
         ch().classes.classCount = 1;
         ch().laterClasses.secondClassName.clear();
@@ -131,7 +131,7 @@ TEST_F(ClassLevel, SkillPointsOfTheLevel) {
         advance(1);
         EXPECT_EQ(ch().skills.skillPointsLeft, c.points);
         EXPECT_EQ(ch().laterClasses.ranksSpendable, 10 + c.points);
-        app.ui.closeWindow("advancementWorksheetWindow");
+        app.ui.closeWindow(qelm::advancementWorksheetWindow);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(ClassLevel, MaximumRanksGrowWithTheCharacterLevel) {
     ch().classes.characterLevel = 5;
     advance(1);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 9);
-    app.ui.closeWindow("advancementWorksheetWindow");
+    app.ui.closeWindow(qelm::advancementWorksheetWindow);
     ch().progress.dmRestrictions.maxRanksPerSkill = 2;
     advance(1);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 8);
@@ -147,9 +147,9 @@ TEST_F(ClassLevel, MaximumRanksGrowWithTheCharacterLevel) {
 
 TEST_F(ClassLevel, ClassesFillTheNextFreePlace) {
     addClass("Cleric");
-    app.ui.closeWindow("advancementWorksheetWindow");
+    app.ui.closeWindow(qelm::advancementWorksheetWindow);
     addClass("Paladin");
-    app.ui.closeWindow("advancementWorksheetWindow");
+    app.ui.closeWindow(qelm::advancementWorksheetWindow);
     addClass("Monk");
     EXPECT_EQ(ch().laterClasses.thirdClassName, "Paladin");
     EXPECT_EQ(ch().laterClasses.thirdClassLevel, 1);
@@ -184,7 +184,7 @@ TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
 TEST_F(ClassLevel, OnlyAnAddedClericOrPaladinTurnsUndead) {
     addClass("Paladin");
     EXPECT_EQ(ch().classes.canTurnUndead, 1);
-    app.ui.closeWindow("advancementWorksheetWindow");
+    app.ui.closeWindow(qelm::advancementWorksheetWindow);
     ch().classes.canTurnUndead = 0;
     advance(2);  // the Paladin again
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
@@ -202,9 +202,9 @@ TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     EXPECT_EQ(ch().skills.skillPointsLeft, 5);
     EXPECT_EQ(ch().classes.classCount, 1);
     EXPECT_EQ(ch().classes.characterLevel, 1);
-    EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::multiclassKickerWindow));
 
-    app.ui.closeWindow("multiclassKickerWindow");
+    app.ui.closeWindow(qelm::multiclassKickerWindow);
     levelUp(qelm::levelUpControls.advanceRadio);
     app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class.");
@@ -212,8 +212,8 @@ TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     EXPECT_EQ(ch().skills.skillPointsLeft, 0);
     EXPECT_EQ(ch().classes.firstClassLevel, 1);
     EXPECT_EQ(ch().classes.characterLevel, 1);
-    EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
-    EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
+    EXPECT_FALSE(app.ui.isOpen(qelm::advancementWorksheetWindow));
 }
 
 TEST_F(ClassLevel, BeyondLevelTwentyAClassAddsNoSaveOrAttack) {

@@ -3,6 +3,7 @@
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/help_window.h"
+#include "levelup/worksheet_controls.h"
 
 namespace levelup_test {
 namespace {
@@ -11,10 +12,10 @@ using Entry = LevelUpTest;
 
 TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
     EXPECT_FALSE(app.ui.isEnabled(qelm::characterPreviewControls.levelUpItem));
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(qelm::characterPreviewWindow);
     app.ui.setEnable(qelm::characterPreviewControls.levelUpItem, true);  // even when reached, the level-up does not begin
     app.ui.userClick(qelm::characterPreviewControls.levelUpItem);
-    EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_EQ(ch().laterClasses.hasLeveledUp, 0);
     EXPECT_TRUE(messages().empty());
 }
@@ -27,7 +28,7 @@ TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_EQ(messages().back().text, "You must choose to advance a current class or multiclass before preceding.");
-    EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_EQ(ch().laterClasses.hasLeveledUp, 1);
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 0);
     EXPECT_EQ(ch().laterClasses.ranksSpent, 4 + 2 + 4 + 2);
@@ -51,8 +52,8 @@ TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
     levelUp(qelm::levelUpControls.addClassRadio);
     EXPECT_EQ(lastTitle(), "Unable to multiclass.");
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
-    EXPECT_TRUE(app.ui.isOpen("levelUpWindow"));
-    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::levelUpWindow));
+    EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
     EXPECT_EQ(ch().work.itemRow, 1);
     EXPECT_EQ(ch().work.categoryRow, 0);
 }
@@ -66,11 +67,11 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
     for (const auto& c : cases) {
         ch().classes.characterLevel = c.level;
         levelUp(qelm::levelUpControls.advanceRadio);
-        EXPECT_EQ(app.ui.isOpen("abilityIncreaseWindow"), c.increase) << c.level;
-        EXPECT_EQ(app.ui.isOpen("advanceClassKickerWindow"), !c.increase) << c.level;
-        EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
-        app.ui.closeWindow("abilityIncreaseWindow");
-        app.ui.closeWindow("advanceClassKickerWindow");
+        EXPECT_EQ(app.ui.isOpen(qelm::abilityIncreaseWindow), c.increase) << c.level;
+        EXPECT_EQ(app.ui.isOpen(qelm::advanceClassKickerWindow), !c.increase) << c.level;
+        EXPECT_FALSE(app.ui.isOpen(qelm::levelUpWindow));
+        app.ui.closeWindow(qelm::abilityIncreaseWindow);
+        app.ui.closeWindow(qelm::advanceClassKickerWindow);
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -88,8 +89,8 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
     EXPECT_EQ(ch().abilities.abilityModifiers.wis, 2);
     EXPECT_EQ(ch().abilities.abilityTotals.str, 15);
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
-    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
-    EXPECT_TRUE(app.ui.isOpen("advanceClassKickerWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
+    EXPECT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter"}));
 }
 
@@ -99,12 +100,12 @@ TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     EXPECT_EQ(ch().abilities.abilityTotals, before);
-    EXPECT_TRUE(app.ui.isOpen("multiclassKickerWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::multiclassKickerWindow));
 }
 
 TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
     ch().laterClasses.levelUpChoice = qelm::kAdvanceAClass;
-    app.ui.openWindow("abilityIncreaseWindow");
+    app.ui.openWindow(qelm::abilityIncreaseWindow);
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseDexterityRadio, true);  // two at once only by code
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseCharismaRadio, true);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
@@ -117,7 +118,7 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
     ch().classes.characterLevel = 3;
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
-    EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
     EXPECT_EQ(ch().abilities.abilityTotals.str, 16);
 }
 
@@ -152,13 +153,13 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
 class OtherWindows : public LevelUpTest {
 protected:
     void chooseHelpTopic(int row) {
-        app.ui.openWindow("helpWindow");
+        app.ui.openWindow(qelm::helpWindow);
         ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
         ASSERT_EQ(ch().work.categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
-        app.ui.openWindow("characterPreviewWindow");
+        app.ui.openWindow(qelm::characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
         ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
         ASSERT_GT(ch().work.categoryRow, 4);  // past every class place
@@ -189,7 +190,7 @@ TEST_F(OtherWindows, TheClassChosenInTheAdvanceKickerGainsTheLevel) {
         EXPECT_EQ(ch().laterClasses.advancingClassLevel, 2);
         EXPECT_EQ(ch().laterClasses.advancingClassName, c.chosen == 1 ? "Fighter" : "Wizard");
         EXPECT_EQ(ch().classes.classCode, c.chosen == 1 ? 'f' : 'w');
-        app.ui.closeWindow("advancementWorksheetWindow");
+        app.ui.closeWindow(qelm::advancementWorksheetWindow);
     }
 }
 
@@ -202,7 +203,7 @@ TEST_F(OtherWindows, TheRandomCharacteristicDoesNotChangeTheAdvancedClass) {
     EXPECT_EQ(ch().classes.firstClassLevel, 2);
     EXPECT_EQ(ch().laterClasses.secondClassLevel, 1);
     EXPECT_EQ(ch().classes.characterLevel, 3);
-    EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::advancementWorksheetWindow));
 }
 
 TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
@@ -210,11 +211,11 @@ TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
         std::string_view radio;
         std::string_view list;
         std::string_view button;
-        const char* window;
+        std::string_view window;
         const char* title;
     } kickers[] = {
-        {qelm::levelUpControls.advanceRadio, qelm::advanceClassKickerControls.classList, qelm::advanceClassKickerControls.continueButton, "advanceClassKickerWindow", "Select a class."},
-        {qelm::levelUpControls.addClassRadio, qelm::multiclassKickerControls.classList, qelm::multiclassKickerControls.continueButton, "multiclassKickerWindow", "Select a class"},
+        {qelm::levelUpControls.advanceRadio, qelm::advanceClassKickerControls.classList, qelm::advanceClassKickerControls.continueButton, qelm::advanceClassKickerWindow, "Select a class."},
+        {qelm::levelUpControls.addClassRadio, qelm::multiclassKickerControls.classList, qelm::multiclassKickerControls.continueButton, qelm::multiclassKickerWindow, "Select a class"},
     };
     for (const auto& k : kickers) {
         levelUp(k.radio);
@@ -235,33 +236,33 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
     const struct {
         std::string_view radio;
         int helpTopic;  // 0: the random characteristic instead
-        const char* kicker;
+        std::string_view kicker;
     } cases[] = {
-        {qelm::levelUpControls.advanceRadio, 2, "advanceClassKickerWindow"},
-        {qelm::levelUpControls.advanceRadio, 0, "advanceClassKickerWindow"},
-        {qelm::levelUpControls.addClassRadio, 1, "multiclassKickerWindow"},
-        {qelm::levelUpControls.addClassRadio, 0, "multiclassKickerWindow"},
+        {qelm::levelUpControls.advanceRadio, 2, qelm::advanceClassKickerWindow},
+        {qelm::levelUpControls.advanceRadio, 0, qelm::advanceClassKickerWindow},
+        {qelm::levelUpControls.addClassRadio, 1, qelm::multiclassKickerWindow},
+        {qelm::levelUpControls.addClassRadio, 0, qelm::multiclassKickerWindow},
     };
     for (const auto& c : cases) {
         ch().classes.characterLevel = 3;
         levelUp(c.radio);
-        ASSERT_TRUE(app.ui.isOpen("abilityIncreaseWindow"));
+        ASSERT_TRUE(app.ui.isOpen(qelm::abilityIncreaseWindow));
         if (c.helpTopic != 0) chooseHelpTopic(c.helpTopic);
         else drawRandomCharacteristic();
         app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-        EXPECT_FALSE(app.ui.isOpen("abilityIncreaseWindow")) << c.radio << " " << c.helpTopic;
+        EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow)) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
         EXPECT_EQ(ch().work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
-        app.ui.closeWindow("advanceClassKickerWindow");
-        app.ui.closeWindow("multiclassKickerWindow");
+        app.ui.closeWindow(qelm::advanceClassKickerWindow);
+        app.ui.closeWindow(qelm::multiclassKickerWindow);
     }
 }
 
 TEST_F(Entry, CancelClosesTheWindowAndChangesNothing) {
-    app.ui.openWindow("levelUpWindow");
+    app.ui.openWindow(qelm::levelUpWindow);
     const qelm::CharacterState before = ch();
     app.ui.userClick(qelm::levelUpControls.cancelButton);
-    EXPECT_FALSE(app.ui.isOpen("levelUpWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_EQ(ch(), before);
 }
 

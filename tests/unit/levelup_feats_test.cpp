@@ -5,6 +5,7 @@
 #include "levelup_fixture.h"
 #include "shell/main_window.h"
 #include "shortsword_purchase.h"
+#include "app/layout.h"
 
 namespace levelup_test {
 namespace {
@@ -450,7 +451,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     ch().progress.stepFourDone = 0;
     ch().feats.focusApplications = 1;
     ch().gear.goldPieces = 50;
-    app.ui.openWindow("mainWindow");
+    app.ui.openWindow(qelm::mainWindow);
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
     ch().feats.featFlags[89] = 1;  // the Weapon Focus of Step Three

@@ -3,6 +3,7 @@
 #include "levelup_fixture.h"
 #include "sheet/preview_window.h"
 #include "shell/main_window.h"
+#include "app/layout.h"
 
 namespace levelup_test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
     } cases[] = {{"Barbarian", 12}, {"Fighter", 10}, {"Paladin", 10}, {"Bard", 6},   {"Rogue", 6},
                  {"Sorcerer", 4},   {"Wizard", 4},   {"Cleric", 8},   {"Druid", 8},  {"Monk", 8},
                  {"Ranger", 8},     {"", 8}};
-    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     ch().abilities.abilityModifiers.con = 0;
     for (const auto& c : cases) {
@@ -48,7 +49,7 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
 }
 
 TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
-    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     ch().laterClasses.advancingClassName = "Wizard";
     const struct {
@@ -86,7 +87,7 @@ TEST_F(Finish, RefusesUnspentOverspentAndOverMaximumRanks) {
         finish();
         EXPECT_EQ(lastTitle(), "Unable to continue.");
         EXPECT_EQ(messages().back().text, c.text);
-        EXPECT_TRUE(app.ui.isOpen("advancementWorksheetWindow"));
+        EXPECT_TRUE(app.ui.isOpen(qelm::advancementWorksheetWindow));
         EXPECT_EQ(ch(), before);
         app.ui.userClick(qelm::worksheetControls.skillsTab);
     }
@@ -101,7 +102,7 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     roll = std::stoi(text(qelm::worksheetControls.hitPointsRollText));
     finish();
     EXPECT_TRUE(messages().empty());
-    EXPECT_FALSE(app.ui.isOpen("advancementWorksheetWindow"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::advancementWorksheetWindow));
     EXPECT_EQ(ch().combat.hitPoints, 12 + roll + 2);  // Constitution 14
     EXPECT_EQ(ch().combat.fortitudeSave, 3);
     EXPECT_EQ(ch().combat.reflexSave, 0);
@@ -294,7 +295,7 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     ch().work.worksheetSpellChoice = "Sleep";
     ch().work.worksheetKnownSpellChoice = "Daze";
 
-    app.ui.openWindow("mainWindow");
+    app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
 
     const qelm::CharacterState start;

@@ -26,10 +26,10 @@ protected:
         qelm::startProgram(app);
         // Controls of windows that other parts of the program lay out, for a build that does
         // not hold their layout yet.
-        addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.classText);
-        addIfMissing("characterPreviewWindow", tk::Kind::CText, qelm::characterPreviewControls.levelText);
-        addIfMissing("characterPreviewWindow", tk::Kind::List, qelm::characterPreviewControls.featList);
-        addIfMissing("skillLanguageWindow", tk::Kind::List, qelm::skillLanguageControls.languageList);
+        addIfMissing(qelm::characterPreviewWindow, tk::Kind::CText, qelm::characterPreviewControls.classText);
+        addIfMissing(qelm::characterPreviewWindow, tk::Kind::CText, qelm::characterPreviewControls.levelText);
+        addIfMissing(qelm::characterPreviewWindow, tk::Kind::List, qelm::characterPreviewControls.featList);
+        addIfMissing(qelm::skillLanguageWindow, tk::Kind::List, qelm::skillLanguageControls.languageList);
         finishFirstLevelFighter();
     }
 
@@ -86,14 +86,14 @@ protected:
 
     // The Level Up window with one radio chosen and "Level Up!" pressed.
     void levelUp(std::string_view radio) {
-        app.ui.openWindow("levelUpWindow");
+        app.ui.openWindow(qelm::levelUpWindow);
         if (!radio.empty()) app.ui.userClick(radio);
         app.ui.userClick(qelm::levelUpControls.levelUpButton);
     }
     // Through a kicker (past an ability increase, raising nothing): choose the row and
     // press its "Continue".
     void throughAbilityIncrease() {
-        if (app.ui.isOpen("abilityIncreaseWindow")) app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
+        if (app.ui.isOpen(qelm::abilityIncreaseWindow)) app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
     }
     void advance(int row) {
         levelUp(qelm::levelUpControls.advanceRadio);

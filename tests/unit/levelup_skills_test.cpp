@@ -224,11 +224,11 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
         ch().laterClasses.secondClassName = c.secondClass;
         ch().laterClasses.ranksSpent = c.spent;
         ch().work.languageSelectorOrigin = 0;
-        app.ui.closeWindow("skillLanguageWindow");
+        app.ui.closeWindow(qelm::skillLanguageWindow);
         platform.messages.clear();
         app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
         EXPECT_EQ(ch().work.languageSelectorOrigin, 2);
-        EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.secondClass << c.spent;
+        EXPECT_EQ(app.ui.isOpen(qelm::skillLanguageWindow), c.opens) << c.secondClass << c.spent;
         if (c.opens) {
             EXPECT_TRUE(messages().empty());
             EXPECT_EQ(rows(qelm::skillLanguageControls.languageList),
@@ -251,7 +251,7 @@ TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
     for (int k = 0; k < 18; ++k) ch().languages.languagesKnown[k + 2] = all[k];
     app.ui.addItem(qelm::skillLanguageControls.languageList, "stale");
     app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
-    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::skillLanguageWindow));
     EXPECT_TRUE(rows(qelm::skillLanguageControls.languageList).empty());
 }
 

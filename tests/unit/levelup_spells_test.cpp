@@ -71,7 +71,7 @@ TEST_F(Spells, TheTabFillsOncePerLevelUp) {
     app.ui.userClick(qelm::worksheetControls.spellsTab);
     EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList).size(), 1u);
     EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList).size(), 10u);
-    app.ui.closeWindow("advancementWorksheetWindow");
+    app.ui.closeWindow(qelm::advancementWorksheetWindow);
     advance(1);
     app.ui.userClick(qelm::worksheetControls.spellsTab);
     EXPECT_EQ(rows(qelm::worksheetControls.knownSpellList).size(), 1u);

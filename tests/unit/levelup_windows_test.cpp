@@ -12,7 +12,7 @@ namespace {
 using Windows = LevelUpTest;
 
 // Every control below a window, in creation order.
-std::vector<const tk::Control*> controlsOf(const qelm::App& app, const char* window) {
+std::vector<const tk::Control*> controlsOf(const qelm::App& app, std::string_view window) {
     std::vector<const tk::Control*> all;
     std::function<void(tk::Id)> walk = [&](tk::Id id) {
         for (tk::Id child : app.ui.control(id).children) {
@@ -26,11 +26,11 @@ std::vector<const tk::Control*> controlsOf(const qelm::App& app, const char* win
 }
 
 TEST_F(Windows, EachWindowHoldsItsControls) {
-    const std::map<const char*, std::size_t> counts = {{"levelUpWindow", 5},
-                                                       {"multiclassKickerWindow", 3},
-                                                       {"advanceClassKickerWindow", 3},
-                                                       {"advancementWorksheetWindow", 257},
-                                                       {"abilityIncreaseWindow", 14}};
+    const std::map<std::string_view, std::size_t> counts = {{qelm::levelUpWindow, 5},
+                                                       {qelm::multiclassKickerWindow, 3},
+                                                       {qelm::advanceClassKickerWindow, 3},
+                                                       {qelm::advancementWorksheetWindow, 257},
+                                                       {qelm::abilityIncreaseWindow, 14}};
     for (const auto& [window, count] : counts) EXPECT_EQ(controlsOf(app, window).size(), count) << window;
     // nothing is checked, disabled or hidden at start
     for (const auto& [window, count] : counts)
@@ -45,7 +45,7 @@ TEST_F(Windows, EachWindowHoldsItsControls) {
 TEST_F(Windows, TheWorksheetsColoursAndFonts) {
     std::map<tk::Colour, int> colours;
     std::map<std::pair<std::string, int>, int> fonts;
-    for (const tk::Control* c : controlsOf(app, "advancementWorksheetWindow")) {
+    for (const tk::Control* c : controlsOf(app, qelm::advancementWorksheetWindow)) {
         if (c->background) ++colours[*c->background];
         if (c->font) {
             ++fonts[{c->font->face, c->font->points}];
@@ -109,14 +109,14 @@ TEST_F(Windows, TheSkillRowsStandInThreeColumns) {
         EXPECT_EQ(box.textLimit, 2) << name;
         EXPECT_EQ(box.text, "");
     }
-    app.ui.openWindow("advancementWorksheetWindow");
+    app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_TRUE(app.ui.userType(qelm::worksheetControls.appraiseRankBox, "1x234"));
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.appraiseRankBox), "12");
 }
 
 TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
-    const tk::Control* title = controlsOf(app, "abilityIncreaseWindow").front();
+    const tk::Control* title = controlsOf(app, qelm::abilityIncreaseWindow).front();
     EXPECT_EQ(title->text, "Increase An Attribute");
     ASSERT_TRUE(title->font);
     EXPECT_EQ(*title->font, (tk::Font{"Cataneo BT", 12, 0}));
@@ -126,11 +126,11 @@ TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
     EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.increaseIntelligenceRadio).background, tk::rgb(55, 185, 200));
     EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.continueButton).width, 108);
     EXPECT_EQ(app.ui.control(qelm::levelUpControls.addClassRadio).background, tk::rgb(55, 185, 200));
-    EXPECT_EQ(controlsOf(app, "levelUpWindow").front()->background, tk::rgb(82, 157, 173));
+    EXPECT_EQ(controlsOf(app, qelm::levelUpWindow).front()->background, tk::rgb(82, 157, 173));
     EXPECT_EQ(app.ui.control(qelm::multiclassKickerControls.classList).kind, tk::Kind::DropDownList);
     EXPECT_EQ(app.ui.control(qelm::multiclassKickerControls.classList).height, 720);
     EXPECT_EQ(app.ui.control(qelm::advanceClassKickerControls.classList).height, 504);
-    EXPECT_FALSE(controlsOf(app, "multiclassKickerWindow").front()->background);
+    EXPECT_FALSE(controlsOf(app, qelm::multiclassKickerWindow).front()->background);
 }
 
 TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {

@@ -10,6 +10,8 @@
 #include "random/generator_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "app/layout.h"
+#include "steps/tapestry_window.h"
 
 namespace qelm {
 namespace {
@@ -24,7 +26,7 @@ protected:
     NewCharacterTest() : folder(fs::temp_directory_path() / "qelm-new-character"), app(platform, folder) {
         fs::create_directories(folder);
         startProgram(app);
-        app.ui.runMainWindow("mainWindow");
+        app.ui.runMainWindow(mainWindow);
     }
     fs::path folder;
     tk::HeadlessPlatform platform;
@@ -50,11 +52,11 @@ TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndThePro
 TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     // Step One done, the step buttons used, the generator spent, a window open.
     if (app.ui.find(generatorControls.generateButton) == 0)
-        app.ui.createEx(tk::Kind::PushButton, "Generate!", app.ui.id("randomGeneratorWindow"), 0, 0, 80, 28, 0, 0,
+        app.ui.createEx(tk::Kind::PushButton, "Generate!", app.ui.id(randomGeneratorWindow), 0, 0, 80, 28, 0, 0,
                         generatorControls.generateButton);
     app.ui.setEnable(generatorControls.generateButton, false);
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
-    app.ui.openWindow("tapestryWindow");
+    app.ui.openWindow(tapestryWindow);
     app.ch.identity.characterName = "Mirela";
     app.ch.identity.raceCode = 'e';
     app.ch.progress.stepOneDone = 1;
@@ -67,7 +69,7 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
 
     for (std::string_view button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
-    EXPECT_TRUE(app.ui.isOpen("tapestryWindow"));  // no window is opened, closed or cleared
+    EXPECT_TRUE(app.ui.isOpen(tapestryWindow));  // no window is opened, closed or cleared
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.readValue("characterName"), "              ");
     EXPECT_EQ(app.readValue("raceCode"), "z");

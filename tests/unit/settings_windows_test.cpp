@@ -13,6 +13,7 @@
 #include "settings/password_entry.h"
 #include "shell/help_window.h"
 #include "shell/startup.h"
+#include "shell/about_window.h"
 
 namespace qelm {
 namespace {
@@ -40,9 +41,9 @@ protected:
 };
 
 TEST_F(SettingsWindows, EachWindowHoldsItsControls) {
-    const std::pair<const char*, int> windows[] = {
-        {"helpWindow", 5},          {"passwordChangeWindow", 9}, {"passwordEntryWindow", 4},
-        {"dmPreferencesWindow", 18}, {"randomGeneratorWindow", 12}, {"aboutWindow", 10},
+    const std::pair<std::string_view, int> windows[] = {
+        {helpWindow, 5},          {passwordChangeWindow, 9}, {passwordEntryWindow, 4},
+        {dmPreferencesWindow, 18}, {randomGeneratorWindow, 12}, {aboutWindow, 10},
     };
     for (auto [window, count] : windows) EXPECT_EQ(controlsIn(window), count) << window;
 }
@@ -68,15 +69,15 @@ TEST_F(SettingsWindows, EditsTakeTheirStylesAndTextLimits) {
 }
 
 TEST_F(SettingsWindows, FontsColoursAndHints) {
-    EXPECT_EQ(app.ui.control("aboutWindow").children.size(), 10u);
-    const tk::Control& title = app.ui.control(app.ui.control("aboutWindow").children.front());
+    EXPECT_EQ(app.ui.control(aboutWindow).children.size(), 10u);
+    const tk::Control& title = app.ui.control(app.ui.control(aboutWindow).children.front());
     EXPECT_EQ(title.text, "QELM 3.5 Character Generation Software");
     EXPECT_EQ(title.font, (tk::Font{"Cataneo BT", 13, 0}));
-    const auto& change = app.ui.control("passwordChangeWindow").children;
+    const auto& change = app.ui.control(passwordChangeWindow).children;
     EXPECT_EQ(app.ui.control(change[0]).font, (tk::Font{"Times New Roman", 10, tk::attr::Underline}));
     EXPECT_EQ(app.ui.control(change[1]).text, "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ");
     EXPECT_EQ(app.ui.control(change[2]).background, tk::rgb(67, 188, 164));
-    EXPECT_EQ(app.ui.control(app.ui.control("passwordEntryWindow").children[0]).font,
+    EXPECT_EQ(app.ui.control(app.ui.control(passwordEntryWindow).children[0]).font,
               (tk::Font{"Times New Roman", 10, tk::attr::Bold}));
     EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).background, tk::rgb(106, 149, 145));
     EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).hint, "Allows characters to create optional races.");

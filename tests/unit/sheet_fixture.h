@@ -17,6 +17,7 @@
 #include "rules/weapons.h"
 #include "app/app.h"
 #include "shell/startup.h"
+#include "app/layout.h"
 
 namespace qelm::sheet_test {
 
@@ -46,7 +47,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder / "characters");
         startProgram(app);
-        app.ui.runMainWindow("mainWindow");
+        app.ui.runMainWindow(mainWindow);
     }
     ~SheetTest() override {
         std::error_code ignored;

@@ -17,7 +17,7 @@ using preview::WeaponCell;
 class PreviewTest : public SheetTest {
 protected:
     // Every control of a window, in creation order.
-    std::vector<const tk::Control*> controlsOf(const char* window) const {
+    std::vector<const tk::Control*> controlsOf(std::string_view window) const {
         std::vector<const tk::Control*> out;
         tk::Id w = app.ui.id(window);
         for (tk::Id id = 1; app.ui.exists(id); ++id)
@@ -28,11 +28,11 @@ protected:
 };
 
 TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
-    const auto& window = app.ui.control("characterPreviewWindow");
+    const auto& window = app.ui.control(characterPreviewWindow);
     EXPECT_EQ(window.text, "Character Preview");
     EXPECT_EQ(window.width, 816);
     EXPECT_EQ(window.height, 600);
-    const auto controls = controlsOf("characterPreviewWindow");
+    const auto controls = controlsOf(characterPreviewWindow);
     ASSERT_EQ(controls.size(), 163u);
     int menuItems = 0;
     for (const tk::Control* c : controls) menuItems += c->kind == tk::Kind::MenuItem;
@@ -93,21 +93,21 @@ TEST_F(PreviewTest, CellsTakeTheirPlacesColoursAndFonts) {
     EXPECT_EQ(app.ui.text(preview::weaponCell(2, WeaponCell::Damage)), "");
     // Headings in Arial 10 bold underlined.
     int underlined = 0;
-    for (const tk::Control* c : controlsOf("characterPreviewWindow"))
+    for (const tk::Control* c : controlsOf(characterPreviewWindow))
         underlined += c->font == tk::Font{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
     EXPECT_EQ(underlined, 5);
 }
 
 TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
     EXPECT_FALSE(app.ui.isEnabled(characterPreviewControls.levelUpItem));
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     EXPECT_FALSE(app.ui.userClick(characterPreviewControls.levelUpItem));
     const CharacterState before = app.ch;
     app.ui.setEnable(characterPreviewControls.levelUpItem, true);  // even if it ran, it changes nothing
     EXPECT_TRUE(app.ui.userClick(characterPreviewControls.levelUpItem));
     EXPECT_EQ(app.ch, before);
     for (tk::Id w : app.ui.windows()) {
-        if (w != app.ui.mainWindow() && w != app.ui.id("characterPreviewWindow")) {
+        if (w != app.ui.mainWindow() && w != app.ui.id(characterPreviewWindow)) {
             EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
         }
     }
@@ -115,7 +115,7 @@ TEST_F(PreviewTest, LevelUpStaysDisabledAndDoesNothing) {
 }
 
 TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     app.ui.userType(characterPreviewControls.nameBox, "Tess");
     EXPECT_EQ(app.ch.identity.characterName, "Tess");
     app.ui.userType(characterPreviewControls.nameBox, "");
@@ -123,10 +123,10 @@ TEST_F(PreviewTest, NameBoxRenamesTheCharacterAtOnce) {
 }
 
 TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
-    const auto& window = app.ui.control("previewPage2Window");
+    const auto& window = app.ui.control(previewPage2Window);
     EXPECT_EQ(window.text, "Character Preview Page 2");
     EXPECT_EQ(std::tie(window.width, window.height), std::make_tuple(766, 574));
-    const auto controls = controlsOf("previewPage2Window");
+    const auto controls = controlsOf(previewPage2Window);
     ASSERT_EQ(controls.size(), 37u);
     EXPECT_EQ(controls.front()->text, "Armor");
     EXPECT_EQ(controls.back()->name, previewPage2Controls.closeButton);
@@ -154,9 +154,9 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
     app.ch.identity.heightInches = 52;
     app.ch.identity.hairColor = "Red";
     app.ch.identity.unusualCharacteristic = "a scar";
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     openPage2();
-    EXPECT_TRUE(app.ui.isOpen("previewPage2Window"));
+    EXPECT_TRUE(app.ui.isOpen(previewPage2Window));
     EXPECT_EQ(text(previewPage2Controls.armor1NameText), "Chainmail");
     EXPECT_EQ(text(previewPage2Controls.armor1BonusText), "5");
     EXPECT_EQ(text(previewPage2Controls.armor3NameText), "Extra 3");
@@ -186,7 +186,7 @@ TEST_F(PreviewTest, Page2ShowsArmourEquipmentLanguagesAndSpells) {
 
 TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
     app.ch.identity.gender = 'q';
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     openPage2();
     EXPECT_EQ(app.ch.identity.gender, 'M');
     app.ui.userType(previewPage2Controls.heightBox, "6a9");  // letters are refused
@@ -207,7 +207,7 @@ TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
 }
 
 TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     openPage2();
     app.ui.userType(previewPage2Controls.descriptionBox, "Tall");
     EXPECT_EQ(app.ch.identity.hasDescription, 0);
@@ -224,7 +224,7 @@ TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
 
 TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     app.random.seed(77);
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     openPage2();
     ASSERT_TRUE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
     const int drawn = app.ch.work.categoryRow;
@@ -238,7 +238,7 @@ TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     EXPECT_EQ(app.ch.identity.unusualCharacteristic, "webbed toes");
 
     ASSERT_TRUE(app.ui.userClick(previewPage2Controls.closeButton));
-    EXPECT_FALSE(app.ui.isOpen("previewPage2Window"));
+    EXPECT_FALSE(app.ui.isOpen(previewPage2Window));
     openPage2();
     EXPECT_TRUE(app.ui.isEnabled(previewPage2Controls.randomCharacteristicButton));
     EXPECT_EQ(text(previewPage2Controls.unusualCharacteristicBox), "webbed toes");

@@ -16,7 +16,7 @@ namespace {
 
 class PrintTest : public SheetTest {
 protected:
-    PrintTest() { app.ui.openWindow("characterPreviewWindow"); }
+    PrintTest() { app.ui.openWindow(characterPreviewWindow); }
 
     // The printed lines of each page, by the order of their drawing.
     std::vector<std::vector<std::string>> printedPages() const {

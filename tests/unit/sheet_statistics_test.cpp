@@ -35,7 +35,7 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     EXPECT_EQ(platform.messages[0].title, "Unable to Prepare Character Sheet");
     EXPECT_EQ(platform.messages[0].text, "You must complete the steps in order!");
     EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
-    EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_FALSE(app.ui.isOpen(characterPreviewWindow));
     EXPECT_EQ(app.ch.work.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
     CharacterState after = app.ch;
     after.work.scratchResult = before.work.scratchResult;
@@ -215,7 +215,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
 TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {
     finishFighter();
     stepFive();
-    EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_TRUE(app.ui.isOpen(characterPreviewWindow));
     const std::pair<std::string_view, const char*> cells[] = {
         {characterPreviewControls.nameBox, "Brannoc"},
         {characterPreviewControls.ageText, "45"},
@@ -346,10 +346,10 @@ TEST_F(StepFiveTest, CloseWindowThenStepFiveShowsItAgainFilled) {
     stepFive();
     app.ui.setText(characterPreviewControls.hitPointsText, "stale");
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.closeItem));
-    EXPECT_FALSE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_FALSE(app.ui.isOpen(characterPreviewWindow));
     EXPECT_EQ(text(characterPreviewControls.raceText), "Dwarf");  // hidden windows keep their fields
     stepFive();
-    EXPECT_TRUE(app.ui.isOpen("characterPreviewWindow"));
+    EXPECT_TRUE(app.ui.isOpen(characterPreviewWindow));
     EXPECT_EQ(text(characterPreviewControls.hitPointsText), "13");
 }
 

@@ -24,7 +24,7 @@ std::string padded(const std::string& text, std::size_t width) { return text + b
 class WriterTest : public SheetTest {
 protected:
     void format() {
-        app.ui.openWindow("characterPreviewWindow");
+        app.ui.openWindow(characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     }
     std::vector<std::string> page1() const { return lines(sheetPage1(app.ch, kPlainSheet)); }

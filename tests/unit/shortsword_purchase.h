@@ -13,7 +13,7 @@ namespace qelm::shop_test {
 
 // Bought and marked; the shop stays open.
 inline void buyMarkedShortsword(App& app, bool finesse) {
-    app.ui.openWindow("purchaseMenuWindow");
+    app.ui.openWindow(purchaseMenuWindow);
     ASSERT_TRUE(app.ui.userClick(purchaseMenuControls.buyWeaponsButton));  // "Buy Weapons"
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 3));
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Sword, short (10 GP)"

@@ -8,6 +8,11 @@
 #include "app/app.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "app/layout.h"
+#include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
+#include "settings/password_entry.h"
+#include "shell/help_window.h"
 
 namespace {
 
@@ -24,8 +29,8 @@ TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
     for (tk::Id w : windows) EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
     EXPECT_EQ(app.ui.handlersRun(), 0);
     EXPECT_TRUE(platform.messages.empty());
-    app.ui.runMainWindow("mainWindow");
-    EXPECT_TRUE(app.ui.isOpen("mainWindow"));
+    app.ui.runMainWindow(qelm::mainWindow);
+    EXPECT_TRUE(app.ui.isOpen(qelm::mainWindow));
     for (tk::Id w : windows) {
         if (w == app.ui.mainWindow()) continue;
         EXPECT_FALSE(app.ui.isOpen(w));
@@ -33,22 +38,22 @@ TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
 }
 
 TEST_F(StartupTest, WindowsTakeTheirCaptionSizePositionStyleAndColour) {
-    const auto& main = app.ui.control("mainWindow");
+    const auto& main = app.ui.control(qelm::mainWindow);
     EXPECT_EQ(main.text, "Vuvidired Ozuvuva");
     EXPECT_EQ(main.width, 633);
     EXPECT_EQ(main.height, 498);
     EXPECT_EQ(main.x, tk::kDefaultPosition);
     EXPECT_EQ(main.background, tk::rgb(83, 123, 172));
-    const auto& entry = app.ui.control("passwordEntryWindow");
+    const auto& entry = app.ui.control(qelm::passwordEntryWindow);
     EXPECT_EQ(entry.x, 275);
     EXPECT_EQ(entry.y, 275);
-    EXPECT_EQ(app.ui.control("helpWindow").background, tk::rgb(0, 128, 192));
-    EXPECT_EQ(app.ui.control("advancementWorksheetWindow").background, tk::rgb(157, 152, 142));
-    std::set<std::string> noClose;
+    EXPECT_EQ(app.ui.control(qelm::helpWindow).background, tk::rgb(0, 128, 192));
+    EXPECT_EQ(app.ui.control(qelm::advancementWorksheetWindow).background, tk::rgb(157, 152, 142));
+    std::set<std::string_view> noClose;
     for (tk::Id w : app.ui.windows())
         if (app.ui.control(w).classStyle & tk::style::CS_NOCLOSE) noClose.insert(app.ui.control(w).name);
-    EXPECT_EQ(noClose, (std::set<std::string>{"advancementWorksheetWindow", "abilityIncreaseWindow"}));
-    EXPECT_TRUE(app.ui.control("abilityIncreaseWindow").exStyle & tk::style::WS_EX_DLGMODALFRAME);
+    EXPECT_EQ(noClose, (std::set<std::string_view>{qelm::advancementWorksheetWindow, qelm::abilityIncreaseWindow}));
+    EXPECT_TRUE(app.ui.control(qelm::abilityIncreaseWindow).exStyle & tk::style::WS_EX_DLGMODALFRAME);
 }
 
 TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
@@ -64,7 +69,7 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
     EXPECT_FALSE(picture.font);  // keeps the toolkit's default control font
     EXPECT_FALSE(app.ui.isEnabled(qelm::mainWindowControls.deleteCharacterFilesItem));
     // 17 controls, four menus and seven menu items
-    const auto& mainWindow = app.ui.control("mainWindow");
+    const auto& main = app.ui.control(qelm::mainWindow);
     int count = 0;
     std::function<void(tk::Id)> walk = [&](tk::Id id) {
         for (tk::Id child : app.ui.control(id).children) {
@@ -72,7 +77,7 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
             walk(child);
         }
     };
-    walk(mainWindow.id);
+    walk(main.id);
     EXPECT_EQ(count, 28);
 }
 

@@ -265,8 +265,8 @@ TEST_F(ArmorShop, FinishedMarksStepFourAndALaterCharacterSeesItsPieces) {
     app.ch.progress.charactersBegun = 1;
     click(armorShopControls.finishedButton);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
-    EXPECT_FALSE(app.ui.isOpen("armorShopWindow"));
-    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_FALSE(app.ui.isOpen(armorShopWindow));
+    EXPECT_TRUE(app.ui.isOpen(purchaseMenuWindow));
     click(purchaseMenuControls.buyArmorButton);
     EXPECT_EQ(rows(armorShopControls.purchasedArmorList), Rows{"Leather"});
     EXPECT_TRUE(rows(armorShopControls.armorList).empty());

@@ -283,7 +283,7 @@ TEST_F(EquipmentShop, ThePreviewListsOnlyTheItemsStillOwned) {
     sell(1, "1");
     ASSERT_EQ(used(), 48);
     ASSERT_EQ(app.ch.gear.purchasedItems[50].name, app.ch.gear.purchasedItems[49].name);
-    app.ui.openWindow("characterPreviewWindow");
+    app.ui.openWindow(characterPreviewWindow);
     click(characterPreviewControls.pageTwoButton);
     EXPECT_EQ(rows(previewPage2Controls.equipmentList), rows(equipmentShopControls.purchasedItemList));
     EXPECT_EQ(rows(previewPage2Controls.equipmentList).size(), 48u);
@@ -310,8 +310,8 @@ TEST_F(EquipmentShop, FinishedAndReopeningForALaterCharacter) {
     buy(7, 2, "1");
     click(equipmentShopControls.finishedButton);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
-    EXPECT_FALSE(app.ui.isOpen("equipmentShopWindow"));
-    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_FALSE(app.ui.isOpen(equipmentShopWindow));
+    EXPECT_TRUE(app.ui.isOpen(purchaseMenuWindow));
     app.ch.progress.charactersBegun = 1;
     click(purchaseMenuControls.buyItemsButton);
     EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), (Rows{"Backpack", "Barrel"}));

@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "steps/money_purse.h"
 #include "toolkit/platform.h"
+#include "steps/purchase_menu.h"
 
 namespace qelm {
 
@@ -42,7 +43,7 @@ protected:
         return shown;
     }
 
-    void openPurchaseMenu() { app.ui.openWindow("purchaseMenuWindow"); }
+    void openPurchaseMenu() { app.ui.openWindow(purchaseMenuWindow); }
 
     tk::HeadlessPlatform platform;
     App app;

@@ -5,6 +5,7 @@
 #include "step_four_fixture.h"
 #include "steps/purchase_menu.h"
 #include "steps/spell_choice.h"
+#include "app/layout.h"
 
 namespace qelm {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
         EXPECT_EQ(app.ch.spells.spellsLeftLevel1, c.level1) << c.classCode << c.intelligence << c.specialist;
         EXPECT_EQ(app.ch.spells.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
     }
-    EXPECT_TRUE(app.ui.isOpen("spellChoiceWindow"));
+    EXPECT_TRUE(app.ui.isOpen(spellChoiceWindow));
     EXPECT_EQ(spellLevelItems('z'), (Rows{"0", "1"}));
 }
 
@@ -162,7 +163,7 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
     take(1, 1);
     take(2, kSleep);
     click(spellChoiceControls.finishedButton);
-    EXPECT_FALSE(app.ui.isOpen("spellChoiceWindow"));
+    EXPECT_FALSE(app.ui.isOpen(spellChoiceWindow));
     click(purchaseMenuControls.selectSpellsButton);
     EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 3);
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);
@@ -324,7 +325,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     ASSERT_EQ(rows(spellChoiceControls.chosenSpellList), (Rows{"Resistance", "Acid Splash"}));
     ASSERT_EQ(text(spellChoiceControls.spellFirstFeatText), "Spell Mastery");
     click(spellChoiceControls.finishedButton);
-    app.ui.openWindow("mainWindow");
+    app.ui.openWindow(mainWindow);
     click(mainWindowControls.newCharacterItem);  // New Character
     ASSERT_EQ(app.ch.progress.charactersBegun, 1);
     selectSpells('w');

@@ -11,6 +11,7 @@
 #include "steps/spell_choice.h"
 #include "steps/starting_money.h"
 #include "steps/weapon_shop.h"
+#include "steps/armor_shop.h"
 
 namespace qelm {
 namespace {
@@ -53,7 +54,7 @@ TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
 
 class StartingMoney : public StepFour {
 protected:
-    StartingMoney() { app.ui.openWindow("startingMoneyWindow"); }
+    StartingMoney() { app.ui.openWindow(startingMoneyWindow); }
 };
 
 TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
@@ -96,8 +97,8 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
     app.ch.classes.classCode = 'f';
     click(startingMoneyControls.finishedButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
-    EXPECT_TRUE(app.ui.isOpen("startingMoneyWindow"));
-    EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_TRUE(app.ui.isOpen(startingMoneyWindow));
+    EXPECT_FALSE(app.ui.isOpen(purchaseMenuWindow));
 
     app.ch.feats.featSlots[1].code = 46;
     app.ch.feats.featSlots[4].code = 46;
@@ -109,15 +110,15 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
     EXPECT_EQ(app.ch.feats.focusApplications, 3);
     EXPECT_EQ(app.ch.feats.finesseApplications, 1);
     EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
-    EXPECT_FALSE(app.ui.isOpen("startingMoneyWindow"));
-    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_FALSE(app.ui.isOpen(startingMoneyWindow));
+    EXPECT_TRUE(app.ui.isOpen(purchaseMenuWindow));
 }
 
 TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
     openPurchaseMenu();
     click(purchaseMenuControls.finishedButton);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
-    EXPECT_FALSE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_FALSE(app.ui.isOpen(purchaseMenuWindow));
 }
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
@@ -137,12 +138,12 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
         const tk::Control& c = app.ui.control(id);
         if (c.kind != tk::Kind::Window) ++counts[app.ui.control(c.window).name];
     }
-    EXPECT_EQ(counts["weaponShopWindow"], 49);
-    EXPECT_EQ(counts["startingMoneyWindow"], 7);
-    EXPECT_EQ(counts["purchaseMenuWindow"], 6);
-    EXPECT_EQ(counts["armorShopWindow"], 39);
-    EXPECT_EQ(counts["equipmentShopWindow"], 22);
-    EXPECT_EQ(counts["spellChoiceWindow"], 49);
+    EXPECT_EQ(counts[std::string(weaponShopWindow)], 49);
+    EXPECT_EQ(counts[std::string(startingMoneyWindow)], 7);
+    EXPECT_EQ(counts[std::string(purchaseMenuWindow)], 6);
+    EXPECT_EQ(counts[std::string(armorShopWindow)], 39);
+    EXPECT_EQ(counts[std::string(equipmentShopWindow)], 22);
+    EXPECT_EQ(counts[std::string(spellChoiceWindow)], 49);
     EXPECT_EQ(rows(weaponShopControls.weaponClassList), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
                                      "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
     for (std::string_view button : {weaponShopControls.buyButton, weaponShopControls.sellButton, weaponShopControls.makeFocusButton, weaponShopControls.makeFinesseButton, purchaseMenuControls.selectSpellsButton})

@@ -128,7 +128,7 @@ TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
         click(purchaseMenuControls.buyWeaponsButton);
         EXPECT_EQ(app.ch.combat.baseAttackBonus, attack) << code;
     }
-    EXPECT_TRUE(app.ui.isOpen("weaponShopWindow"));
+    EXPECT_TRUE(app.ui.isOpen(weaponShopWindow));
     EXPECT_EQ(text(weaponShopControls.weaponGoldText), "12");
     EXPECT_EQ(text(weaponShopControls.weaponSilverText), "3");
     EXPECT_EQ(text(weaponShopControls.weaponCopperText), "4");
@@ -470,8 +470,8 @@ TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
     EXPECT_EQ(app.ch.gear.weaponSlots[3].attackBonus, -1);
     EXPECT_EQ(app.ch.gear.weaponSlots[3].damageBonus, 2);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
-    EXPECT_FALSE(app.ui.isOpen("weaponShopWindow"));
-    EXPECT_TRUE(app.ui.isOpen("purchaseMenuWindow"));
+    EXPECT_FALSE(app.ui.isOpen(weaponShopWindow));
+    EXPECT_TRUE(app.ui.isOpen(purchaseMenuWindow));
 }
 
 TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {

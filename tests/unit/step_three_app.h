@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/skill_window.h"
+#include "app/layout.h"
 
 namespace qelm::testing {
 
@@ -18,7 +19,7 @@ class StepThreeTest : public ::testing::Test {
 protected:
     StepThreeTest() : app(platform, std::filesystem::temp_directory_path()) {
         startProgram(app);
-        app.ui.runMainWindow("mainWindow");
+        app.ui.runMainWindow(mainWindow);
     }
 
     // What Step Two leaves for Step Three, and the Skill Selection window as "Step Three"
@@ -34,7 +35,7 @@ protected:
         ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
         ch.feats.featsTaken = 1;
         ch.feats.featsAllowed = 2;
-        app.ui.openWindow("skillWindow");
+        app.ui.openWindow(skillWindow);
         prepareSkillWindow(app);
     }
 

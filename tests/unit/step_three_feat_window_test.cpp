@@ -21,7 +21,7 @@ protected:
         beginStepThree(classCode, 'h', 0);
         app.ch.feats.featsAllowed = featsAllowed;
         app.ui.userClick(skillControls.pickFeatsButton);
-        ASSERT_TRUE(app.ui.isOpen("featWindow"));
+        ASSERT_TRUE(app.ui.isOpen(featWindow));
     }
     void choose(int code) { ASSERT_TRUE(app.ui.userChoose(featControls.featList, code)); }
     void take() { app.ui.userClick(featControls.takeFeatButton); }
@@ -418,15 +418,15 @@ TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
     openFeats('f', 2);
     app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
-    EXPECT_TRUE(app.ui.isOpen("featWindow"));
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_EQ(app.ch.progress.stepThreeDone, 0);
     choose(8);
     take();
     app.ch.languages.bonusLanguagesLeft = 2;
     app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_FALSE(app.ui.isOpen("featWindow"));
-    EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen(featWindow));
+    EXPECT_TRUE(app.ui.isOpen(bonusLanguageWindow));
     EXPECT_EQ(app.ch.progress.stepThreeDone, 1);
     EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "2");
 }

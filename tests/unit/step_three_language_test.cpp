@@ -11,6 +11,7 @@
 #include "steps/skill_language.h"
 #include "steps/skill_points.h"
 #include "steps/skill_window.h"
+#include "steps/feat_window.h"
 
 namespace qelm::testing {
 namespace {
@@ -28,12 +29,12 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     const Case cases[] = {{'f', 1, false}, {'f', 2, true}, {'a', 1, true}, {'a', 0, false}};
     for (const Case& c : cases) {
         beginStepThree(c.classCode, 'h', 0);
-        app.ui.closeWindow("skillLanguageWindow");
+        app.ui.closeWindow(skillLanguageWindow);
         app.ch.work.languageSelectorOrigin = 0;
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.pointsLeft;
         recountSkillPoints(app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
-        EXPECT_EQ(app.ui.isOpen("skillLanguageWindow"), c.opens) << c.classCode << " " << c.pointsLeft;
+        EXPECT_EQ(app.ui.isOpen(skillLanguageWindow), c.opens) << c.classCode << " " << c.pointsLeft;
         EXPECT_EQ(app.ch.work.languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
                   c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
@@ -52,7 +53,7 @@ TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
     for (const Case& c : cases) {
         beginStepThree(c.classCode, 'h', 0);
         const std::string who = app.ch.classes.className + "/" + c.secondClass;
-        app.ui.closeWindow("skillLanguageWindow");
+        app.ui.closeWindow(skillLanguageWindow);
         app.ch.laterClasses.secondClassName = c.secondClass;
         app.ch.skills.languageSkillPoints = 0;
         setKnownLanguages(app.ch, {});
@@ -60,7 +61,7 @@ TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - 1;
         recountSkillPoints(app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
-        ASSERT_EQ(app.ui.isOpen("skillLanguageWindow"), c.onePoint) << who;
+        ASSERT_EQ(app.ui.isOpen(skillLanguageWindow), c.onePoint) << who;
         if (!c.onePoint) continue;
         app.ui.userChoose(skillLanguageControls.languageList, 1);
         app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -105,11 +106,11 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
-    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
 
     app.ui.userChoose(skillLanguageControls.languageList, 7);  // Elven
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 2);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Elven"});
     EXPECT_EQ(app.ch.skills.skillPointsLeft, 10);
@@ -120,7 +121,7 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Language|You have already taken this language"});
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 2);
-    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
 
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -136,7 +137,7 @@ TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userChoose(skillLanguageControls.languageList, 2);
     app.ui.userClick(skillLanguageControls.cancelButton);
-    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
     EXPECT_EQ(app.ch.skills.skillPointsLeft, 24);
@@ -152,7 +153,7 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     beginStepThree('f', 'd', 0);  // 8 points
     addSkill(4);
     app.ui.userClick(skillControls.speakLanguageButton);
-    ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    ASSERT_TRUE(app.ui.isOpen(skillLanguageWindow));
     app.ui.setText(skillControls.skillSlot1PointsEdit, "7");  // one point left: too few for a language
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -160,7 +161,7 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
     EXPECT_EQ(app.ch.skills.skillPointsLeft, 1);
-    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
     app.ui.setText(skillControls.skillSlot1PointsEdit, "6");
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(app.ch.skills.skillPointsLeft, 0);
@@ -177,7 +178,7 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     setKnownLanguages(app.ch, {"Common", "Elven"});
 
     app.ch.work.languageSelectorOrigin = 2;
-    app.ui.openWindow("skillLanguageWindow");
+    app.ui.openWindow(skillLanguageWindow);
     app.ui.addItem(skillLanguageControls.languageList, std::vector<std::string>{"Abyssal", "Elven"});
     app.ui.userChoose(skillLanguageControls.languageList, 2);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -190,7 +191,7 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     EXPECT_EQ(app.ch.laterClasses.ranksSpent, 8);
     EXPECT_EQ(app.ui.text(worksheetControls.ranksSpentText), "8");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Elven", "Abyssal"}));
-    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
 }
 
 class BonusLanguageTest : public StepThreeTest {
@@ -201,7 +202,7 @@ protected:
         app.ch.identity.raceCode = raceCode;
         app.ch.languages.bonusLanguagesLeft = choices;
         setKnownLanguages(app.ch, skillLanguages);
-        app.ui.openWindow("featWindow");
+        app.ui.openWindow(featWindow);
         openBonusLanguageWindow(app);
     }
     void takeChoice(int row) {
@@ -216,8 +217,8 @@ protected:
 
 TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
     openBonus('f', 'h', 2);
-    EXPECT_TRUE(app.ui.isOpen("bonusLanguageWindow"));
-    EXPECT_FALSE(app.ui.isOpen("featWindow"));
+    EXPECT_TRUE(app.ui.isOpen(bonusLanguageWindow));
+    EXPECT_FALSE(app.ui.isOpen(featWindow));
     auto choices = rows(bonusLanguageControls.languageChoiceList);
     EXPECT_EQ(choices.size(), 17u);
     EXPECT_EQ(std::count(choices.begin(), choices.end(), "Elven"), 0);
@@ -241,7 +242,7 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
 
     app.ui.userClick(bonusLanguageControls.finishedButton);
-    EXPECT_FALSE(app.ui.isOpen("bonusLanguageWindow"));
+    EXPECT_FALSE(app.ui.isOpen(bonusLanguageWindow));
     EXPECT_EQ(app.ch.languages.languagesKnown[1], "3");
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Common", "Abyssal", "Orc"}));
 }

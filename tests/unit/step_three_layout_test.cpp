@@ -33,7 +33,7 @@ int countColour(const std::vector<const tk::Control*>& controls, tk::Colour colo
 }
 
 TEST_F(LayoutTest, SkillSelectionCreatesItsControlsTopToBottomThenLeftToRight) {
-    auto controls = controlsOf(app, "skillWindow");
+    auto controls = controlsOf(app, skillWindow);
     ASSERT_EQ(controls.size(), 66u);
     for (std::size_t i = 1; i < controls.size(); ++i) {
         const tk::Control& a = *controls[i - 1];
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, SkillSelectionCreatesItsControlsTopToBottomThenLeftToRight) {
 }
 
 TEST_F(LayoutTest, FeatsWindowHoldsThirtyControlsWithTheSlotColumns) {
-    auto controls = controlsOf(app, "featWindow");
+    auto controls = controlsOf(app, featWindow);
     ASSERT_EQ(controls.size(), 30u);
     EXPECT_EQ(controls.front()->name, featControls.featList);
     EXPECT_EQ(controls.back()->name, featControls.featSlot10Text);
@@ -97,14 +97,14 @@ TEST_F(LayoutTest, FeatsWindowHoldsThirtyControlsWithTheSlotColumns) {
 }
 
 TEST_F(LayoutTest, LanguageWindowsAndTheirControls) {
-    auto bonus = controlsOf(app, "bonusLanguageWindow");
+    auto bonus = controlsOf(app, bonusLanguageWindow);
     ASSERT_EQ(bonus.size(), 9u);
     EXPECT_EQ(countFont(bonus, {"Cataneo BT", 11, 0}), 2);
     EXPECT_EQ(app.ui.control(bonusLanguageControls.takeLanguageButton).text, "Take Language  >>>");
     EXPECT_EQ(app.ui.control(bonusLanguageControls.takeLanguageButton).hint, "Click here to add selected spell to language list.");
     EXPECT_EQ(app.ui.control(bonusLanguageControls.removeLanguageButton).text, "<<< Remove Language");
 
-    auto selector = controlsOf(app, "skillLanguageWindow");
+    auto selector = controlsOf(app, skillLanguageWindow);
     ASSERT_EQ(selector.size(), 3u);
     for (const tk::Control* c : selector) {
         EXPECT_FALSE(c->font) << c->name;

@@ -385,11 +385,11 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
     addSkill(34);  // Ride: cross-class
     app.ui.setText(edit(1), "4");
     app.ui.userClick(skillControls.pickFeatsButton);
-    EXPECT_TRUE(app.ui.isOpen("featWindow"));
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_TRUE(takeMessages().empty());
 
-    app.ui.openWindow("skillWindow");
-    app.ui.closeWindow("featWindow");
+    app.ui.openWindow(skillWindow);
+    app.ui.closeWindow(featWindow);
     // 5 points on a class skill; 6 points (3 ranks) on a cross-class skill
     const std::pair<const char*, const char*> tooMany[] = {{"5", "1"}, {"1", "6"}};
     for (auto [first, second] : tooMany) {
@@ -397,8 +397,8 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
         app.ui.setText(edit(2), second);
         app.ui.userClick(skillControls.pickFeatsButton);
         EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
-        EXPECT_TRUE(app.ui.isOpen("skillWindow"));
-        EXPECT_FALSE(app.ui.isOpen("featWindow"));
+        EXPECT_TRUE(app.ui.isOpen(skillWindow));
+        EXPECT_FALSE(app.ui.isOpen(featWindow));
     }
 }
 
@@ -433,8 +433,8 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
     EXPECT_EQ(ch.feats.featsLeft, 1);
     EXPECT_EQ(ch.languages.bonusLanguagesLeft, 3);
     EXPECT_EQ(ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
-    EXPECT_TRUE(app.ui.isOpen("featWindow"));
-    EXPECT_FALSE(app.ui.isOpen("skillWindow"));
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
+    EXPECT_FALSE(app.ui.isOpen(skillWindow));
     EXPECT_EQ(app.ui.text(featControls.featNameText), "");
     EXPECT_EQ(app.ui.text(featControls.featSlot5Text), "");
     EXPECT_EQ(app.ui.text(featControls.featRemainingText), "");
@@ -443,10 +443,10 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
 TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
     beginStepThree('f', 'h', 0);  // 12 points
     app.ui.userClick(skillControls.speakLanguageButton);
-    ASSERT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    ASSERT_TRUE(app.ui.isOpen(skillLanguageWindow));
     app.ui.userClick(skillControls.pickFeatsButton);
-    EXPECT_TRUE(app.ui.isOpen("featWindow"));
-    EXPECT_FALSE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
+    EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
     // No language is bought after the skills are finished.
     EXPECT_FALSE(app.ui.userChoose(skillLanguageControls.languageList, 1));
     EXPECT_FALSE(app.ui.userClick(skillLanguageControls.takeLanguageButton));
@@ -454,20 +454,20 @@ TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
     EXPECT_EQ(app.ch.languages.languagesKnown[1], "0");
 
     // A refused "Pick Feat(s)" leaves the selector open.
-    app.ui.openWindow("skillWindow");
-    app.ui.closeWindow("featWindow");
+    app.ui.openWindow(skillWindow);
+    app.ui.closeWindow(featWindow);
     addSkill(4);
     app.ui.setText(edit(1), "5");
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
-    EXPECT_TRUE(app.ui.isOpen("skillLanguageWindow"));
+    EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
 }
 
 TEST_F(SkillWindowTest, PickFeatsWithoutSkillsOrIntelligenceBonus) {
     beginStepThree('f', 'd', -1);
     app.ui.userClick(skillControls.pickFeatsButton);
-    EXPECT_TRUE(app.ui.isOpen("featWindow"));
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 0);
     EXPECT_EQ(app.ch.skills.skillSlots[1].name, "     ");  // untouched start values
 }

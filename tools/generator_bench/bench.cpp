@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "toolkit/platform.h"
+#include "app/layout.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     tk::HeadlessPlatform platform;
     qelm::App app(platform, folder);
     qelm::startProgram(app);
-    app.ui.runMainWindow("mainWindow");
+    app.ui.runMainWindow(mainWindow);
     app.random.seed(20261214);
     if (!act(app.ui.userClick("PushButton28"), "Create Random")) return 2;
 

@@ -40,6 +40,7 @@
 #include "app/app.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
+#include "levelup/levelup.h"
 
 namespace fs = std::filesystem;
 
@@ -252,7 +253,7 @@ private:
     }
 
     std::string chooseAction(const tk::Toolkit& ui) {
-        if (chance(1) && !ui.isOpen("levelUpWindow")) return "open levelUpWindow\n";
+        if (chance(1) && !ui.isOpen(qelm::levelUpWindow)) return "open levelUpWindow\n";
         if (chance(3)) {
             std::vector<tk::Id> open;
             for (tk::Id w : ui.windows())  // the main window's close box is the Exit menu's, which runs already

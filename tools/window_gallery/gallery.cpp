@@ -27,6 +27,7 @@
 #include "shell/startup.h"
 #include "shell/catalogue.h"
 #include "scenario.h"
+#include "app/layout.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     qelm::App app(platform, work.path().toStdString());
     qelm::qt::FrontEnd front(app.ui);
     qelm::startProgram(app);
-    app.ui.openWindow("mainWindow");
+    app.ui.openWindow(mainWindow);
     CutTexts cut(app.ui, front);
 
     bool ok = argc < 3 || makeCharacter(argv[2], app, platform, QDir(work.path()), cut);
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
                 app.ui.selectTab(c.children.front());  // back to the first tab
             }
         }
-        if (name != "mainWindow") app.ui.closeWindow(name);
+        if (name != mainWindow) app.ui.closeWindow(name);
         settle();
     }
     std::printf("%d texts cut\n", cut.count());
