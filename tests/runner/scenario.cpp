@@ -342,11 +342,16 @@ private:
             if (k.size() != 1) error("key takes one character");
             ui().userKey(actOn(arg(1)), k[0]);
         } else if (cmd == "spin") {
-            arity(3);
+            if (line.words.size() != 4) arity(3);
             if (arg(2) != "up" && arg(2) != "down") error("spin takes up or down");
-            tk::Id id = actOn(arg(1));
-            if (ui().control(id).kind != tk::Kind::UpDown) error(arg(1) + " is not an up-down");
-            ui().userSpin(id, arg(2) == "up");
+            int times = line.words.size() == 4 ? number(3) : 1;
+            if (times < 1) error("spin takes a count of 1 or more");
+            // N spins are N single spins, each a user action of its own.
+            for (int k = 0; k < times; ++k) {
+                tk::Id id = actOn(arg(1));
+                if (ui().control(id).kind != tk::Kind::UpDown) error(arg(1) + " is not an up-down");
+                ui().userSpin(id, arg(2) == "up");
+            }
         } else if (cmd == "close") {
             arity(2);
             tk::Id id = control(arg(1));

@@ -47,6 +47,9 @@ TEST_F(RunnerTest, UnknownNamesAndCommandsStopTheScriptAtTheirLine) {
         "start\nexpect value noSuchField \"1\"\n",
         "start\nexpect PushButton18 shiny\n",
         "start\nspin PushButton18 sideways\n",
+        "start\nspin PushButton18 up 0\n",
+        "start\nspin PushButton18 up two\n",
+        "start\nspin PushButton18 up 2 3\n",
         "click PushButton18\n",
     };
     for (const char* script : scripts) {
@@ -144,6 +147,31 @@ TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
         "choose List49 0\nexpect List49 chosen 0\nexpect no message\n");
     EXPECT_EQ(r.failed, 0) << out.str();
     EXPECT_EQ(r.passed, 3);
+}
+
+// Step Two's point allocation with a pool of 5, one point a step.
+const char* kPointAllocation =
+    "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n25\\n5\\n4\\n18\\n\"\n"
+    "start\nclick PushButton18\nchoose List49 5\nclick PushButton61\nclick PushButton27\nclick Radio956\n";
+
+TEST_F(RunnerTest, SpinRepeatsAsManyTimesAsItsCountSays) {
+    auto spins = [](const char* name, const char* way, int times, bool counted) {
+        std::string lines;
+        if (counted) return "spin " + std::string(name) + " " + way + " " + std::to_string(times) + "\n";
+        for (int k = 0; k < times; ++k) lines += "spin " + std::string(name) + " " + way + "\n";
+        return lines;
+    };
+    // The same spins written with counts and as single lines check the same; past the pool
+    // each further step is refused on its own, as single spins are.
+    for (bool counted : {true, false}) {
+        auto r = play(std::string(kPointAllocation) + spins("UpDown961", "up", 3, counted) +
+                      "expect UpDown961 position 3\nexpect abilityPointsLeftText text \"2\"\n" +
+                      spins("UpDown961", "down", 1, counted) + "expect UpDown961 position 2\n" +
+                      spins("UpDown962", "up", 1, counted) + spins("UpDown963", "up", 5, counted) +
+                      "expect UpDown962 position 1\nexpect UpDown963 position 2\nexpect abilityPointsLeftText text \"0\"\n");
+        EXPECT_EQ(r.failed, 0) << out.str();
+        EXPECT_EQ(r.passed, 6) << counted;
+    }
 }
 
 TEST_F(RunnerTest, PositionsAndFileExistence) {
