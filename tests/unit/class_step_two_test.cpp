@@ -481,9 +481,11 @@ struct LevelOne {
     std::set<int> featFlags;
     const char* armour;  // flags 1..18
     int classSkills;
+    char raceCode = 'o';
 };
 
-// A half orc with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
+// Every class of a half orc, and a human Fighter with the human's one more free feat, each
+// with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
 const LevelOne kLevelOne[] = {
     {'b', 14, 1, 0,
      {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
@@ -520,18 +522,23 @@ const LevelOne kLevelOne[] = {
     {'s', 6, 0, 0, {"Simple Weapon Proficiency/38"}, 1, {74}, "000000000000000000", 6},
     {'w', 6, 0, 0, {"Wizard Class Cluster Weapon Proficiency/99", "Scribe Scroll/47"}, 1, {100, 114},
      "000000000000000000", 15},
+    {'f', 12, 1, 0,
+     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
+      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37",
+      "Tower Shield Proficiency/81"},
+     3, {5, 6, 7, 44, 71, 73, 74}, "111111111111111111", 7, 'h'},
 };
 
 class LevelOneBench : public FinishBench {
 public:
     void check(const LevelOne& e) {
-        const std::string who = std::string(qelm::findClass(e.classCode)->rules().name);
-        app.ch.identity.raceCode = 'o';
+        const std::string who = std::string(qelm::findClass(e.classCode)->rules().name) + " of race " + e.raceCode;
+        app.ch.identity.raceCode = e.raceCode;
         scores({13, 12, 14, 10, 10, 10});
         readyClass(e.classCode);
         ASSERT_EQ(finish(), std::nullopt) << who;
         const qelm::CharacterState& ch = app.ch;
-        EXPECT_EQ(ch.classes.className, who);
+        EXPECT_EQ(ch.classes.className, qelm::findClass(e.classCode)->rules().name);
         EXPECT_EQ(ch.combat.hitPoints, e.hitPoints) << who;
         EXPECT_EQ(ch.combat.initiative, 1) << who;
         EXPECT_EQ(ch.combat.baseAttackBonus, e.baseAttack) << who;
@@ -560,21 +567,11 @@ public:
 
 struct LevelOneTests : ::testing::Test, LevelOneBench {};
 
-TEST_F(LevelOneTests, EveryClassOfAHalfOrc) {
+TEST_F(LevelOneTests, EveryClassOfAHalfOrcAndAHumanFighter) {
     for (const LevelOne& e : kLevelOne) {
         LevelOneBench fresh;
         fresh.check(e);
     }
-}
-
-TEST_F(LevelOneTests, WorkedExampleAndHumanFighter) {
-    app.ch.identity.raceCode = 'h';
-    scores({13, 12, 14, 10, 10, 10});
-    readyClass('f');
-    ASSERT_EQ(finish(), std::nullopt);
-    EXPECT_EQ(app.ch.feats.featsToChoose, 3);
-    EXPECT_EQ(app.ch.feats.featsTaken, 7);
-    EXPECT_EQ(app.ch.feats.featsAllowed, 10);
 }
 
 TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
