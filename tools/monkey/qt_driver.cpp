@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 #include "app/app.h"
@@ -29,8 +30,6 @@
 namespace {
 
 using qelm::scenario::Line;
-
-QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // One key as the keyboard sends it: its key code where it has one, and its text.
 void press(QWidget* w, QChar c) {
@@ -178,7 +177,7 @@ bool QtDriver::act(const Line& line) {
     if (cmd == "type") {
         w->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the whole text, to be typed over
-        const QString text = qstr(line.words[2]);
+        const QString text = qelm::qt::qstr(line.words[2]);
         if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);  // or taken away
         for (QChar ch : text) press(w, ch);
         return true;
