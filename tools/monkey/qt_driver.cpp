@@ -95,11 +95,17 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+// The user's actions that the widgets take, with the number of words of each.
+struct ActionForm {
+    const char* command;
+    std::size_t words;
+};
+constexpr ActionForm kActions[] = {{"click", 2}, {"type", 3}, {"key", 3},  {"choose", 3},
+                                   {"tab", 3},   {"spin", 3}, {"close", 2}};
+
 bool isAction(const Line& line) {
-    static const char* const kActions[][2] = {{"click", "2"}, {"type", "3"}, {"key", "3"}, {"choose", "3"},
-                                              {"tab", "3"},   {"spin", "3"}, {"close", "2"}};
-    for (const auto& a : kActions)
-        if (line.words[0] == a[0]) return line.words.size() == static_cast<std::size_t>(a[1][0] - '0');
+    for (const ActionForm& a : kActions)
+        if (line.words[0] == a.command) return line.words.size() == a.words;
     return false;
 }
 
