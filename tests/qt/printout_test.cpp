@@ -54,7 +54,7 @@ protected:
     PrintoutTest() : app(platform, fs::path(folder.path().toStdString())), front(app.ui) {
         app.random.seed(7);
         qelm::startProgram(app);
-        app.ui.openWindow("mainWindow");
+        app.ui.openWindow(qelm::mainWindow);
         app.ui.userClick(qelm::mainWindowControls.createRandomButton);
         app.ui.userChoose(qelm::generatorControls.logicList, 1);
         app.ui.userChoose(qelm::generatorControls.classList, 5);  // Fighter
