@@ -31,7 +31,7 @@ namespace {
 constexpr std::uint32_t kNoCloseStyle =
     tk::style::WS_THICKFRAME | tk::style::WS_SYSMENU | tk::style::WS_MINIMIZEBOX | tk::style::WS_MAXIMIZEBOX;
 
-void buildControl(App& app, tk::Id window, const ControlSpec& c) {
+void buildControl(App& app, tk::Id window, const ControlLayout& c) {
     tk::Toolkit& ui = app.ui;
     tk::Id parent = c.parent.empty() ? window : ui.id(c.parent);
     tk::Id id = ui.createEx(c.kind, c.caption, parent, c.x, c.y, c.w, c.h, c.style, 0, c.name);
@@ -55,7 +55,7 @@ void buildControl(App& app, tk::Id window, const ControlSpec& c) {
 void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
     tk::Toolkit& ui = app.ui;
     for (const CatalogueEntry& entry : catalogue) {
-        const WindowSpec& w = entry.window;
+        const WindowLayout& w = entry.window;
         if (w.noCloseBox) ui.setClassStyle(tk::style::CS_NOCLOSE);
         tk::Id window = ui.createEx(tk::Kind::Window, w.caption, 0, w.x, w.y, w.w, w.h, w.noCloseBox ? kNoCloseStyle : 0,
                                     w.noCloseBox ? tk::style::WS_EX_DLGMODALFRAME : 0, w.name);
@@ -63,10 +63,10 @@ void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
         ui.setBackColours(window, w.background);
 
         for (auto module : entry.modules)
-            for (const ControlSpec& c : module().controls) buildControl(app, window, c);
+            for (const ControlLayout& c : module().controls) buildControl(app, window, c);
         // A window's hints and up-down buddies come after its last control, in creation order.
         for (auto module : entry.modules)
-            for (const ControlSpec& c : module().controls) {
+            for (const ControlLayout& c : module().controls) {
                 if (!c.hint.empty()) ui.setHint(c.name, c.hint);
                 if (!c.buddy.empty()) ui.setBuddy(c.name, c.buddy);
             }

@@ -13,7 +13,7 @@ struct App;
 
 // A window and the modules that fill it, in the order their controls are created.
 struct CatalogueEntry {
-    WindowSpec window;
+    WindowLayout window;
     std::vector<WindowModule (*)()> modules;
 };
 

@@ -11,7 +11,7 @@ namespace qelm {
 
 struct App;
 
-struct FontSpec {
+struct FontLayout {
     std::string_view face{};  // empty: the toolkit's default control font
     int points = 0;
     int attributes = 0;
@@ -35,14 +35,14 @@ inline constexpr unsigned Disabled = 1;  // greyed for good from construction
 inline constexpr unsigned Checked = 2;   // a ticked check box
 }  // namespace initially
 
-struct ControlSpec {
+struct ControlLayout {
     tk::Kind kind = tk::Kind::LText;
     std::string_view name{};   // program-wide name; empty for captions and frames no code touches
     std::string_view caption{};
     std::string_view parent{}; // empty: the window; else the menu, group box or tab item by name
     int x = 0, y = 0, w = 0, h = 0;
     std::uint32_t style = 0;
-    FontSpec font{};
+    FontLayout font{};
     tk::Colour background = kNoColour;
     int textLimit = 0;
     std::string_view hint{};
@@ -52,16 +52,16 @@ struct ControlSpec {
 };
 
 // A caption label and a value label of the usual height, the two most common controls.
-constexpr ControlSpec captionLabel(tk::Kind kind, std::string_view text, int x, int y, int w,
+constexpr ControlLayout captionLabel(tk::Kind kind, std::string_view text, int x, int y, int w,
                                    std::string_view parent = {}) {
     return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::Caption};
 }
-constexpr ControlSpec valueLabel(tk::Kind kind, std::string_view name, int x, int y, int w,
+constexpr ControlLayout valueLabel(tk::Kind kind, std::string_view name, int x, int y, int w,
                                  std::string_view parent = {}) {
     return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::ValueBox};
 }
 
-struct WindowSpec {
+struct WindowLayout {
     std::string_view name{};
     std::string_view caption{};
     int w = 0, h = 0;
@@ -81,7 +81,7 @@ struct HandlerBinding {
 // What a window's owner supplies: its controls, the start states set just before its
 // handlers are registered, and the handlers in the order of their registration.
 struct WindowModule {
-    std::span<const ControlSpec> controls;
+    std::span<const ControlLayout> controls;
     void (*setup)(App&) = nullptr;
     std::span<const HandlerBinding> handlers;
 };

@@ -21,16 +21,16 @@ constexpr std::array<std::string_view, 6> kIncreaseRadios = {
     ctl.increaseStrengthRadio,     ctl.increaseDexterityRadio, ctl.increaseConstitutionRadio,
     ctl.increaseIntelligenceRadio, ctl.increaseWisdomRadio,    ctl.increaseCharismaRadio};
 
-constexpr ControlSpec radio(std::string_view name, std::string_view caption, int y) {
+constexpr ControlLayout radio(std::string_view name, std::string_view caption, int y) {
     return {.kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20,
             .background = kRadioColour};
 }
-constexpr ControlSpec value(std::string_view name, int y) {
+constexpr ControlLayout value(std::string_view name, int y) {
     return {.kind = Kind::CText, .name = name, .caption = name, .x = 88, .y = y, .w = 148, .h = 20};
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
+    ControlLayout{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
                 .font = {"Cataneo BT", 12}, .background = kLabelColour},
     radio(kIncreaseRadios[0], "Increase Strength", 48),
     value(abilityIncreaseControls.strengthText, 68),
@@ -44,7 +44,7 @@ constexpr std::array kControls = {
     value(abilityIncreaseControls.wisdomText, 228),
     radio(kIncreaseRadios[5], "Increase Charisma", 248),
     value(abilityIncreaseControls.charismaText, 268),
-    ControlSpec{.kind = Kind::PushButton, .name = abilityIncreaseControls.continueButton, .caption = "Continue", .x = 108, .y = 300,
+    ControlLayout{.kind = Kind::PushButton, .name = abilityIncreaseControls.continueButton, .caption = "Continue", .x = 108, .y = 300,
                 .w = 108, .h = 28},
 };
 

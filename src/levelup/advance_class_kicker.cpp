@@ -15,10 +15,10 @@ namespace {
 using tk::Kind;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
+    ControlLayout{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
                 .h = 20},
-    ControlSpec{.kind = Kind::DropDownList, .name = advanceClassKickerControls.classList, .x = 72, .y = 52, .w = 148, .h = 504},
-    ControlSpec{.kind = Kind::PushButton, .name = advanceClassKickerControls.continueButton, .caption = "Continue", .x = 104, .y = 156,
+    ControlLayout{.kind = Kind::DropDownList, .name = advanceClassKickerControls.classList, .x = 72, .y = 52, .w = 148, .h = 504},
+    ControlLayout{.kind = Kind::PushButton, .name = advanceClassKickerControls.continueButton, .caption = "Continue", .x = 104, .y = 156,
                 .w = 88, .h = 28},
 };
 

@@ -15,15 +15,15 @@ constexpr tk::Colour kLabelColour = palette::Caption;
 constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
+    ControlLayout{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
                 .background = kLabelColour},
-    ControlSpec{.kind = Kind::Radio, .name = levelUpControls.advanceRadio, .caption = "Advance a Current Class", .x = 40,
+    ControlLayout{.kind = Kind::Radio, .name = levelUpControls.advanceRadio, .caption = "Advance a Current Class", .x = 40,
                 .y = 52, .w = 148, .h = 20, .background = kRadioColour},
-    ControlSpec{.kind = Kind::Radio, .name = levelUpControls.addClassRadio, .caption = "Add a new class", .x = 40, .y = 76,
+    ControlLayout{.kind = Kind::Radio, .name = levelUpControls.addClassRadio, .caption = "Add a new class", .x = 40, .y = 76,
                 .w = 148, .h = 20, .background = kRadioColour},
-    ControlSpec{.kind = Kind::PushButton, .name = levelUpControls.levelUpButton, .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.levelUpButton, .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
                 .h = 28},
-    ControlSpec{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
                 .h = 28},
 };
 

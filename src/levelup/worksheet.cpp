@@ -20,7 +20,7 @@ constexpr tk::Colour kFrameGrey = tk::rgb(157, 152, 142);  // headers
 constexpr tk::Colour kCaptionGrey = tk::rgb(186, 183, 175);
 constexpr tk::Colour kValueGrey = tk::rgb(202, 199, 193);
 constexpr tk::Colour kHeadingGrey = tk::rgb(174, 170, 162);
-constexpr FontSpec kHouse(int points) { return {"Cataneo BT", points}; }
+constexpr FontLayout kHouse(int points) { return {"Cataneo BT", points}; }
 
 constexpr std::string_view kBasics = worksheetControls.basicsTab;
 constexpr std::string_view kSkills = worksheetControls.skillsTab;
@@ -28,12 +28,12 @@ constexpr std::string_view kFeats = worksheetControls.featsTab;
 constexpr std::string_view kSpells = worksheetControls.spellsTab;
 constexpr std::string_view kFinish = worksheetControls.finishTab;
 
-constexpr ControlSpec tab(std::string_view name, std::string_view caption) {
+constexpr ControlLayout tab(std::string_view name, std::string_view caption) {
     return {.kind = Kind::TabItem, .name = name, .caption = caption, .parent = worksheetControls.tabs};
 }
 
 constexpr std::array kFrame = {
-    ControlSpec{.kind = Kind::TabControl, .name = worksheetControls.tabs, .x = 0, .y = 0, .w = 808, .h = 548},
+    ControlLayout{.kind = Kind::TabControl, .name = worksheetControls.tabs, .x = 0, .y = 0, .w = 808, .h = 548},
     tab(worksheetControls.basicsTab, "  Basics              "),
     tab(worksheetControls.skillsTab, "  Skills              "),
     tab(worksheetControls.featsTab, "  Feats               "),
@@ -45,7 +45,7 @@ constexpr std::array kFrame = {
 };
 
 // A label of the Basics page.
-constexpr ControlSpec basic(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w,
+constexpr ControlLayout basic(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w,
                             tk::Colour background = kNoColour) {
     return {.kind = kind, .name = name, .caption = caption, .parent = kBasics, .x = x, .y = y, .w = w, .h = 20,
             .background = background};
@@ -119,40 +119,40 @@ constexpr std::array kBasicsPage = {
     basic(Kind::CText, worksheetControls.hitPointsPrevText, "", 92, 356, 44, kValueGrey),
     basic(Kind::CText, worksheetControls.hitPointsRollText, "", 140, 356, 32, kValueGrey),
     basic(Kind::CText, worksheetControls.hitPointsCurrentText, "", 176, 356, 44, kValueGrey),
-    ControlSpec{.kind = Kind::PushButton, .name = worksheetControls.rollHitPointsButton, .caption = "Roll Hitpoints", .parent = kBasics,
+    ControlLayout{.kind = Kind::PushButton, .name = worksheetControls.rollHitPointsButton, .caption = "Roll Hitpoints", .parent = kBasics,
                 .x = 36, .y = 380, .w = 184, .h = 32},
 };
 
 constexpr std::array kSkillsHeader = {
-    ControlSpec{.kind = Kind::LText, .caption = "Ranks Spendable:", .parent = kSkills, .x = 12, .y = 36, .w = 108,
+    ControlLayout{.kind = Kind::LText, .caption = "Ranks Spendable:", .parent = kSkills, .x = 12, .y = 36, .w = 108,
                 .h = 24, .font = kHouse(10), .background = kFrameGrey},
-    ControlSpec{.kind = Kind::CText, .name = worksheetControls.ranksSpendableText, .parent = kSkills, .x = 124, .y = 36,
+    ControlLayout{.kind = Kind::CText, .name = worksheetControls.ranksSpendableText, .parent = kSkills, .x = 124, .y = 36,
                 .w = 32, .h = 24, .background = kCaptionGrey},
-    ControlSpec{.kind = Kind::LText, .caption = "Total Ranks Spent:", .parent = kSkills, .x = 172, .y = 36, .w = 108,
+    ControlLayout{.kind = Kind::LText, .caption = "Total Ranks Spent:", .parent = kSkills, .x = 172, .y = 36, .w = 108,
                 .h = 24, .font = kHouse(10), .background = kFrameGrey},
-    ControlSpec{.kind = Kind::LText, .name = worksheetControls.ranksSpentText, .parent = kSkills, .x = 284, .y = 36,
+    ControlLayout{.kind = Kind::LText, .name = worksheetControls.ranksSpentText, .parent = kSkills, .x = 284, .y = 36,
                 .w = 32, .h = 24, .font = kHouse(10), .background = kCaptionGrey},
-    ControlSpec{.kind = Kind::LText, .caption = "Max Ranks per Skill:", .parent = kSkills, .x = 332, .y = 36,
+    ControlLayout{.kind = Kind::LText, .caption = "Max Ranks per Skill:", .parent = kSkills, .x = 332, .y = 36,
                 .w = 116, .h = 24, .font = kHouse(10), .background = kFrameGrey},
-    ControlSpec{.kind = Kind::CText, .name = worksheetControls.maxRanksText, .parent = kSkills, .x = 452, .y = 36, .w = 32,
+    ControlLayout{.kind = Kind::CText, .name = worksheetControls.maxRanksText, .parent = kSkills, .x = 452, .y = 36, .w = 32,
                 .h = 24, .font = kHouse(10), .background = kCaptionGrey},
-    ControlSpec{.kind = Kind::CText, .name = worksheetControls.skillsNoteText, .caption = "!", .parent = kSkills, .x = 700,
+    ControlLayout{.kind = Kind::CText, .name = worksheetControls.skillsNoteText, .caption = "!", .parent = kSkills, .x = 700,
                 .y = 20, .w = 104, .h = 296, .font = kHouse(150)},
-    ControlSpec{.kind = Kind::PushButton, .name = worksheetControls.speakLanguageButton, .caption = "Speak Language", .parent = kSkills,
+    ControlLayout{.kind = Kind::PushButton, .name = worksheetControls.speakLanguageButton, .caption = "Speak Language", .parent = kSkills,
                 .x = 500, .y = 488, .w = 112, .h = 28, .font = kHouse(10)},
-    ControlSpec{.kind = Kind::LText, .caption = "\"C\" Class Skill     \"cc\" Cross Class skill", .parent = kSkills,
+    ControlLayout{.kind = Kind::LText, .caption = "\"C\" Class Skill     \"cc\" Cross Class skill", .parent = kSkills,
                 .x = 16, .y = 516, .w = 208, .h = 20},
 };
 
 // One row of the Skills page per skill, in skill order: the name, the width of its label
 // (its rank box and class mark stand right after it) and the mark's caption at creation.
-struct SkillRowSpec {
+struct SkillRowLayout {
     std::string_view skill;
     int labelWidth;
     std::string_view markCaption;
 };
 
-constexpr std::array<SkillRowSpec, 44> kSkillRows = {{
+constexpr std::array<SkillRowLayout, 44> kSkillRows = {{
     {"Appraise", 148, "21"},
     {"Balance", 148, "22"},
     {"Bluff", 148, "23"},
@@ -203,7 +203,7 @@ constexpr std::array<SkillRowSpec, 44> kSkillRows = {{
 constexpr int kColumnX[] = {16, 228, 500};
 constexpr int kRowsPerColumn = 15;
 
-constexpr ControlSpec feat(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w, int h,
+constexpr ControlLayout feat(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w, int h,
                            int points, tk::Colour background = kNoColour) {
     return {.kind = kind, .name = name, .caption = caption, .parent = kFeats, .x = x, .y = y, .w = w, .h = h,
             .font = kHouse(points), .background = background};
@@ -234,7 +234,7 @@ constexpr std::array kFeatsPage = {
     feat(Kind::LText, kRequirementTexts[5], "req6 ", 196, 520, 160, 20, 10, kValueGrey),
 };
 
-constexpr ControlSpec spell(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w, int h) {
+constexpr ControlLayout spell(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w, int h) {
     return {.kind = kind, .name = name, .caption = caption, .parent = kSpells, .x = x, .y = y, .w = w, .h = h};
 }
 
@@ -258,24 +258,24 @@ constexpr std::array kSpellsPage = {
 };
 
 constexpr std::array kFinishPage = {
-    ControlSpec{.kind = Kind::PushButton, .name = worksheetControls.finishButton, .caption = "Finish Leveling Up", .parent = kFinish,
+    ControlLayout{.kind = Kind::PushButton, .name = worksheetControls.finishButton, .caption = "Finish Leveling Up", .parent = kFinish,
                 .x = 640, .y = 476, .w = 140, .h = 28},
 };
 
 constexpr std::size_t kControlCount = 257;
 
 // The whole window in creation order: the tab control and its items, then each page.
-constexpr std::array<ControlSpec, kControlCount> buildControls() {
-    std::array<ControlSpec, kControlCount> all{};
+constexpr std::array<ControlLayout, kControlCount> buildControls() {
+    std::array<ControlLayout, kControlCount> all{};
     std::size_t n = 0;
     auto append = [&](const auto& part) {
-        for (const ControlSpec& c : part) all[n++] = c;
+        for (const ControlLayout& c : part) all[n++] = c;
     };
     append(kFrame);
     append(kBasicsPage);
     append(kSkillsHeader);
     for (int k = 1; k <= 44; ++k) {
-        const SkillRowSpec& row = kSkillRows[static_cast<std::size_t>(k - 1)];
+        const SkillRowLayout& row = kSkillRows[static_cast<std::size_t>(k - 1)];
         int x = kColumnX[(k - 1) / kRowsPerColumn];
         int y = 92 + 28 * ((k - 1) % kRowsPerColumn);
         int boxX = x + row.labelWidth;

@@ -18,7 +18,7 @@ using tk::Kind;
 constexpr tk::Colour kLabel = palette::Caption;
 constexpr tk::Colour kCheck = palette::ValueBox;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::DropDownList, .name = generatorControls.logicList, .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},

@@ -21,7 +21,7 @@ using tk::style::ES_NUMBER;
 constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kField = tk::rgb(106, 149, 145);
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = kCaption},
     {.kind = Kind::LText, .caption = "Give characters extra spending money (In GP's):", .x = 256, .y = 56, .w = 244, .h = 20, .background = kField},
     {.kind = Kind::EditText, .name = dmPreferencesControls.extraGoldBox, .caption = "0", .x = 504, .y = 56, .w = 36, .h = 24, .style = ES_NUMBER, .textLimit = 4},

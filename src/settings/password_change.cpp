@@ -18,7 +18,7 @@ using tk::Kind;
 constexpr tk::Colour kWarning = tk::rgb(67, 188, 164);
 constexpr tk::Colour kCaption = palette::ValueBox;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Underline}, .background = kWarning},
     {.kind = Kind::LText, .caption = "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ", .x = 12, .y = 32, .w = 296, .h = 20,

@@ -13,7 +13,7 @@ namespace {
 
 using tk::Kind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},

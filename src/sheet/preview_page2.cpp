@@ -19,7 +19,7 @@ using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kValue = palette::ValueBox;
 constexpr tk::Colour kWindow = palette::Window;
-constexpr FontSpec kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
+constexpr FontLayout kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
 
 constexpr int kArmorRows = 3;
 constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = {{
@@ -28,7 +28,7 @@ constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = 
     {previewPage2Controls.armor3NameText, previewPage2Controls.armor3BonusText},
 }};
 
-constexpr auto kControls = std::to_array<ControlSpec>({
+constexpr auto kControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Armor", .x = 12, .y = 12, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::CText, .caption = "AC Bonus", .x = 204, .y = 12, .w = 56, .h = 20, .background = kHeading},

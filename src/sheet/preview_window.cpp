@@ -61,13 +61,13 @@ using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kValue = palette::ValueBox;
 constexpr tk::Colour kGrey = tk::rgb(192, 192, 192);
-constexpr FontSpec kBold{"Arial", 10, tk::attr::Bold};
-constexpr FontSpec kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
+constexpr FontLayout kBold{"Arial", 10, tk::attr::Bold};
+constexpr FontLayout kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
 constexpr std::string_view kMenu = characterPreviewControls.characterMenu;
 constexpr std::string_view kSkillsGroup = "previewSkillsGroup";
 
 // The menu, the identity band, the ability scores, key scores and saving throws.
-constexpr auto kUpperControls = std::to_array<ControlSpec>({
+constexpr auto kUpperControls = std::to_array<ControlLayout>({
     {.kind = Kind::Menu, .name = kMenu, .caption = "Character"},
     {.kind = Kind::MenuItem, .name = characterPreviewControls.levelUpItem, .caption = "Level Up Character", .parent = kMenu},
     {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
@@ -156,7 +156,7 @@ constexpr std::array<Column, 5> kSkillColumns = {{{8, 148}, {164, 32}, {212, 28}
 constexpr std::array<Column, 4> kWeaponColumns = {
     {{12, 148, Kind::LText}, {168, 48, Kind::CText}, {224, 112, Kind::CText}, {344, 60, Kind::CText}}};
 
-constexpr auto kWeaponHeadings = std::to_array<ControlSpec>({
+constexpr auto kWeaponHeadings = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Weapon", .x = 12, .y = 268, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::LText, .caption = "Atk Mod.", .x = 168, .y = 268, .w = 48, .h = 20, .background = kHeading},
@@ -164,7 +164,7 @@ constexpr auto kWeaponHeadings = std::to_array<ControlSpec>({
     {.kind = Kind::CText, .caption = "Critical", .x = 344, .y = 268, .w = 60, .h = 20, .background = kHeading},
 });
 
-constexpr auto kLowerControls = std::to_array<ControlSpec>({
+constexpr auto kLowerControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Feats", .x = 12, .y = 400, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
     {.kind = Kind::List, .name = characterPreviewControls.featList, .x = 16, .y = 420, .w = 328, .h = 116},
@@ -173,9 +173,9 @@ constexpr auto kLowerControls = std::to_array<ControlSpec>({
 });
 
 // Every control in creation order; the skill and weapon rows are laid out from their columns.
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> all = [] {
-        std::vector<ControlSpec> c(kUpperControls.begin(), kUpperControls.end());
+const std::vector<ControlLayout>& controls() {
+    static const std::vector<ControlLayout> all = [] {
+        std::vector<ControlLayout> c(kUpperControls.begin(), kUpperControls.end());
         for (int r = 1; r <= preview::kSkillRows; ++r)
             for (std::size_t k = 0; k < kSkillColumns.size(); ++k)
                 c.push_back({.kind = kSkillColumns[k].kind,

@@ -13,7 +13,7 @@ using tk::Kind;
 
 constexpr tk::Colour kLabel = palette::Caption;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,
      .font = {"Cataneo BT", 13}, .background = kLabel},
     {.kind = Kind::LText, .caption = "Version 1.71", .x = 24, .y = 52, .w = 148, .h = 20, .background = kLabel},

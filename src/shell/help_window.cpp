@@ -13,7 +13,7 @@ namespace {
 
 using tk::Kind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
     {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
     {.kind = Kind::List, .name = helpWindowControls.topicList, .x = 32, .y = 32, .w = 288, .h = 416},

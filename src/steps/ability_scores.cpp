@@ -23,7 +23,7 @@ constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
 constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
 constexpr std::string_view kWindow = abilityClassWindow;
 
-constexpr ControlSpec kFixedControls[] = {
+constexpr ControlLayout kFixedControls[] = {
     {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},
     {.kind = Kind::CText, .name = abilityScoresControls.abilityFinalHeading, .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
      .hint = "Roll modified by race."},
@@ -49,10 +49,10 @@ constexpr int kControlsPerRow = 5;
 constexpr std::size_t kControlCount = std::size(kFixedControls) + kControlsPerRow * kAbilityRows.size();
 
 // The fixed controls, then per ability its caption, score edit, spinner, total and modifier.
-constexpr std::array<ControlSpec, kControlCount> makeControls() {
-    std::array<ControlSpec, kControlCount> all{};
+constexpr std::array<ControlLayout, kControlCount> makeControls() {
+    std::array<ControlLayout, kControlCount> all{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kFixedControls) all[n++] = c;
+    for (const ControlLayout& c : kFixedControls) all[n++] = c;
     for (const AbilityRow& row : kAbilityRows) {
         all[n++] = {.kind = Kind::LText, .caption = row.label, .x = 200, .y = row.y, .w = 148, .h = 20,
                     .background = kCaptionColour};

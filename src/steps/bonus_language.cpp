@@ -22,21 +22,21 @@ using tk::Kind;
 constexpr tk::Colour kCaption = palette::Caption;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
+    ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
                 .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = bonusLanguageControls.languageBonusLeftText, .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
+    ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.languageBonusLeftText, .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
                 .font = {"Cataneo BT", 11}, .background = palette::ValueBox},
-    ControlSpec{.kind = Kind::CText, .name = bonusLanguageControls.languageChoicesLabel, .caption = "Language Choices", .x = 36, .y = 108,
+    ControlLayout{.kind = Kind::CText, .name = bonusLanguageControls.languageChoicesLabel, .caption = "Language Choices", .x = 36, .y = 108,
                 .w = 148, .h = 20, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = bonusLanguageControls.languagesKnownLabel, .caption = "Languages Known", .x = 360, .y = 108,
+    ControlLayout{.kind = Kind::CText, .name = bonusLanguageControls.languagesKnownLabel, .caption = "Languages Known", .x = 360, .y = 108,
                 .w = 148, .h = 20, .background = kCaption},
-    ControlSpec{.kind = Kind::List, .name = bonusLanguageControls.languageChoiceList, .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
-    ControlSpec{.kind = Kind::List, .name = bonusLanguageControls.knownLanguageList, .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
-    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.takeLanguageButton, .caption = "Take Language  >>>", .x = 204, .y = 188,
+    ControlLayout{.kind = Kind::List, .name = bonusLanguageControls.languageChoiceList, .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
+    ControlLayout{.kind = Kind::List, .name = bonusLanguageControls.knownLanguageList, .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
+    ControlLayout{.kind = Kind::PushButton, .name = bonusLanguageControls.takeLanguageButton, .caption = "Take Language  >>>", .x = 204, .y = 188,
                 .w = 128, .h = 32, .hint = "Click here to add selected spell to language list."},
-    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.removeLanguageButton, .caption = "<<< Remove Language", .x = 204, .y = 252,
+    ControlLayout{.kind = Kind::PushButton, .name = bonusLanguageControls.removeLanguageButton, .caption = "<<< Remove Language", .x = 204, .y = 252,
                 .w = 128, .h = 32},
-    ControlSpec{.kind = Kind::PushButton, .name = bonusLanguageControls.finishedButton, .caption = "Finished", .x = 472, .y = 396, .w = 108,
+    ControlLayout{.kind = Kind::PushButton, .name = bonusLanguageControls.finishedButton, .caption = "Finished", .x = 472, .y = 396, .w = 108,
                 .h = 28},
 };
 

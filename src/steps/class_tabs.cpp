@@ -22,7 +22,7 @@ constexpr tk::Colour kCaptionColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 
 // The controls found on one page only, each with its page as parent.
-constexpr std::array kPageExtras = std::to_array<ControlSpec>({
+constexpr std::array kPageExtras = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = classTabsControls.bardTab, .x = 460,
      .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
     {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = classTabsControls.bardTab, .x = 480, .y = 104, .w = 164, .h = 116},
@@ -66,8 +66,8 @@ constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPa
 
 // The tab control, its eleven pages with their common rows and their own controls, then
 // "Finished Step 2".
-constexpr std::array<ControlSpec, kControlCount> kControls = [] {
-    std::array<ControlSpec, kControlCount> c{};
+constexpr std::array<ControlLayout, kControlCount> kControls = [] {
+    std::array<ControlLayout, kControlCount> c{};
     std::size_t n = 0;
     c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
     for (const ClassInfo& k : kClasses)
@@ -87,7 +87,7 @@ constexpr std::array<ControlSpec, kControlCount> kControls = [] {
                       .parent = k.tabItem, .x = 24, .y = 108, .w = 148, .h = k.alignmentHeight};
         c[n++] = {.kind = Kind::PushButton, .caption = "Details", .parent = k.tabItem, .x = 52, .y = 212, .w = 88,
                   .h = 28};
-        for (const ControlSpec& extra : kPageExtras)
+        for (const ControlLayout& extra : kPageExtras)
             if (extra.parent == k.tabItem) c[n++] = extra;
     }
     c[n++] = {.kind = Kind::PushButton, .name = cc.finishedButton, .caption = "Finished Step 2", .x = 304, .y = 492,

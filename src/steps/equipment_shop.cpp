@@ -23,18 +23,18 @@ constexpr tk::Colour kWindow = 11303763;   // red 83, green 123, blue 172
 constexpr tk::Colour kHeading = 11378002;  // red 82, green 157, blue 173
 constexpr tk::Colour kValue = 13154615;    // red 55, green 185, blue 200
 
-constexpr ControlSpec label(Kind kind, std::string_view name, std::string_view text, int x, int y, int w, int h,
+constexpr ControlLayout label(Kind kind, std::string_view name, std::string_view text, int x, int y, int w, int h,
                             tk::Colour colour, std::string_view parent = {}) {
     return {.kind = kind, .name = name, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h,
             .background = colour};
 }
-constexpr ControlSpec quantityEdit(std::string_view name, int x, int y, std::string_view hint) {
+constexpr ControlLayout quantityEdit(std::string_view name, int x, int y, std::string_view hint) {
     return {.kind = Kind::EditText, .name = name, .caption = "1", .x = x, .y = y, .w = 32, .h = 20,
             .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = hint};
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
+    ControlLayout{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
     label(Kind::Group, equipmentShopControls.equipmentMoneyGroup, "Money", 344, 28, 148, 92, kWindow),
     label(Kind::LText, equipmentShopControls.equipmentGoldLabel, "Gold Pieces", 20, 16, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
@@ -44,23 +44,23 @@ constexpr std::array kControls = {
     label(Kind::LText, equipmentShopControls.equipmentCopperLabel, "Copper Pieces", 20, 64, 80, 20, kHeading, equipmentShopControls.equipmentMoneyGroup),
     label(Kind::LText, equipmentShopControls.equipmentCopperText, "", 104, 64, 28, 20, kValue, equipmentShopControls.equipmentMoneyGroup),
     label(Kind::CText, equipmentShopControls.equipmentPurchasedCaption, "Purchased Items", 344, 136, 148, 20, kHeading),
-    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.itemList, .caption = "Item List", .x = 28, .y = 160, .w = 160, .h = 148},
-    ControlSpec{.kind = Kind::List, .name = equipmentShopControls.purchasedItemList, .caption = "Purchased Items", .x = 336, .y = 160, .w = 164,
+    ControlLayout{.kind = Kind::List, .name = equipmentShopControls.itemList, .caption = "Item List", .x = 28, .y = 160, .w = 160, .h = 148},
+    ControlLayout{.kind = Kind::List, .name = equipmentShopControls.purchasedItemList, .caption = "Purchased Items", .x = 336, .y = 160, .w = 164,
                 .h = 148, .hint = "This is the equipment your character owns."},
     label(Kind::CText, equipmentShopControls.equipmentBuyQuantityCaption, "Quantity", 192, 168, 44, 20, kHeading),
-    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.buyButton, .caption = ">>>  Buy  >>>", .x = 244, .y = 188,
+    ControlLayout{.kind = Kind::PushButton, .name = equipmentShopControls.buyButton, .caption = ">>>  Buy  >>>", .x = 244, .y = 188,
                 .w = 88, .h = 28, .hint = "Click here to buy quantity of selected item."},
     quantityEdit(equipmentShopControls.equipmentBuyQuantityEdit, 197, 192, "Enter quantity of item to be purchased."),
     label(Kind::CText, equipmentShopControls.equipmentSellQuantityCaption, "Quantity", 284, 240, 44, 20, kHeading),
-    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.sellButton, .caption = "<<<  Sell  <<<", .x = 192, .y = 260,
+    ControlLayout{.kind = Kind::PushButton, .name = equipmentShopControls.sellButton, .caption = "<<<  Sell  <<<", .x = 192, .y = 260,
                 .w = 88, .h = 28, .hint = "Click here to sell quantity of selected item."},
     quantityEdit(equipmentShopControls.equipmentSellQuantityEdit, 289, 264, "Enter quantity of item to be sold."),
     label(Kind::LText, equipmentShopControls.equipmentOwnedQuantityLabel, "Quantity:", 364, 312, 64, 20, kValue),
     label(Kind::CText, equipmentShopControls.equipmentOwnedQuantityText, "", 432, 312, 32, 20, kValue),
     label(Kind::LText, equipmentShopControls.equipmentDescriptionLabel, "Item Description", 36, 320, 108, 20, kHeading),
-    ControlSpec{.kind = Kind::RichEdit, .name = equipmentShopControls.equipmentDescriptionBox, .x = 28, .y = 340, .w = 292, .h = 80,
+    ControlLayout{.kind = Kind::RichEdit, .name = equipmentShopControls.equipmentDescriptionBox, .x = 28, .y = 340, .w = 292, .h = 80,
                 .style = tk::style::ES_NOHIDESEL},
-    ControlSpec{.kind = Kind::PushButton, .name = equipmentShopControls.finishedButton, .caption = "Finished", .x = 492, .y = 380, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = equipmentShopControls.finishedButton, .caption = "Finished", .x = 492, .y = 380, .w = 88,
                 .h = 28},
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 using tk::Kind;
 
-constexpr FontSpec kFont10{"Cataneo BT", 10};
+constexpr FontLayout kFont10{"Cataneo BT", 10};
 constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
 constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
@@ -32,59 +32,59 @@ constexpr std::array<std::string_view, 10> kSlotTexts = {
     featControls.featSlot6Text, featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot10Text,
 };
 
-constexpr ControlSpec slotText(int k, int x, int y) {
+constexpr ControlLayout slotText(int k, int x, int y) {
     return {.kind = Kind::LText, .name = kSlotTexts[static_cast<std::size_t>(k - 1)], .caption = "", .x = x, .y = y,
             .w = 252, .h = 20, .background = kSlot};
 }
-constexpr ControlSpec prerequisiteText(std::string_view name, int y) {
+constexpr ControlLayout prerequisiteText(std::string_view name, int y) {
     return {.kind = Kind::LText, .name = name, .caption = "", .x = 280, .y = y, .w = 208, .h = 20,
             .background = kPrerequisite};
 }
-constexpr ControlSpec infoLine(std::string_view name, int y) {
+constexpr ControlLayout infoLine(std::string_view name, int y) {
     return {.kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = kCaption};
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
+    ControlLayout{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
                 .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
                 .hint = "Select a feat from the list to see its information/requirements."},
-    ControlSpec{.kind = Kind::CText, .name = featControls.featNameText, .caption = "", .x = 416, .y = 36, .w = 256, .h = 36,
+    ControlLayout{.kind = Kind::CText, .name = featControls.featNameText, .caption = "", .x = 416, .y = 36, .w = 256, .h = 36,
                 .font = {"Cataneo BT", 12}, .background = tk::rgb(21, 136, 204)},
     infoLine(featControls.featInfoLine1Text, 76),
     infoLine(featControls.featInfoLine2Text, 104),
     infoLine(featControls.featInfoLine3Text, 132),
-    ControlSpec{.kind = Kind::CText, .name = featControls.featPrerequisitesLabel, .caption = "Prerequisites", .x = 280, .y = 168,
+    ControlLayout{.kind = Kind::CText, .name = featControls.featPrerequisitesLabel, .caption = "Prerequisites", .x = 280, .y = 168,
                 .w = 156, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = featControls.featAdditionalInfoLabel, .caption = "Additional Information Required",
+    ControlLayout{.kind = Kind::CText, .name = featControls.featAdditionalInfoLabel, .caption = "Additional Information Required",
                 .x = 500, .y = 168, .w = 180, .h = 20, .font = kFont10, .background = kCaption},
     prerequisiteText(featControls.featPrerequisite1Text, 192),
-    ControlSpec{.kind = Kind::List, .name = featControls.skillFocusList, .caption = "Select skill for focus", .x = 496, .y = 192,
+    ControlLayout{.kind = Kind::List, .name = featControls.skillFocusList, .caption = "Select skill for focus", .x = 496, .y = 192,
                 .w = 148, .h = 116},
-    ControlSpec{.kind = Kind::List, .name = featControls.weaponProficiencyList, .caption = "Select Weapon Proficiency", .x = 652, .y = 192,
+    ControlLayout{.kind = Kind::List, .name = featControls.weaponProficiencyList, .caption = "Select Weapon Proficiency", .x = 652, .y = 192,
                 .w = 148, .h = 116},
     prerequisiteText(featControls.featPrerequisite2Text, 216),
     prerequisiteText(featControls.featPrerequisite3Text, 240),
     prerequisiteText(featControls.featPrerequisite4Text, 264),
     prerequisiteText(featControls.featPrerequisite5Text, 288),
-    ControlSpec{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = "Meet requirements?", .x = 368,
+    ControlLayout{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = "Meet requirements?", .x = 368,
                 .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = featControls.characterFeatsLabel, .caption = "Character Feats", .x = 184, .y = 348,
+    ControlLayout{.kind = Kind::CText, .name = featControls.characterFeatsLabel, .caption = "Character Feats", .x = 184, .y = 348,
                 .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
-    ControlSpec{.kind = Kind::CText, .name = featControls.remainingFeatsLabel, .caption = "Remaining Feats", .x = 656, .y = 348,
+    ControlLayout{.kind = Kind::CText, .name = featControls.remainingFeatsLabel, .caption = "Remaining Feats", .x = 656, .y = 348,
                 .w = 104, .h = 20, .font = kFont10, .background = palette::ValueBox},
     slotText(1, 12, 372),
     slotText(6, 272, 372),
-    ControlSpec{.kind = Kind::CText, .name = featControls.featRemainingText, .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,
+    ControlLayout{.kind = Kind::CText, .name = featControls.featRemainingText, .caption = "", .x = 692, .y = 372, .w = 32, .h = 28,
                 .font = {"Cataneo BT", 11}, .background = tk::rgb(21, 234, 234)},
     slotText(2, 12, 396),
     slotText(7, 272, 396),
-    ControlSpec{.kind = Kind::PushButton, .name = featControls.takeFeatButton, .caption = "Take Feat", .x = 628, .y = 408, .w = 160,
+    ControlLayout{.kind = Kind::PushButton, .name = featControls.takeFeatButton, .caption = "Take Feat", .x = 628, .y = 408, .w = 160,
                 .h = 28, .hint = "Click here to take selected feat."},
     slotText(3, 12, 420),
     slotText(8, 272, 420),
     slotText(4, 12, 444),
     slotText(9, 272, 444),
-    ControlSpec{.kind = Kind::PushButton, .name = featControls.chooseLanguagesButton, .caption = "Choose Languages", .x = 628, .y = 456,
+    ControlLayout{.kind = Kind::PushButton, .name = featControls.chooseLanguagesButton, .caption = "Choose Languages", .x = 628, .y = 456,
                 .w = 160, .h = 28, .hint = "Click here to leave Feat selecter and go to language chooser."},
     slotText(5, 12, 468),
     slotText(10, 272, 468),

@@ -18,12 +18,12 @@ namespace {
 
 using tk::Kind;
 
-constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w) {
+constexpr ControlLayout button(std::string_view name, std::string_view text, int x, int y, int w) {
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28};
 }
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
+    ControlLayout{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
                 .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     button(purchaseMenuControls.buyWeaponsButton, "Buy Weapons", 132, 60, 100),
     button(purchaseMenuControls.buyArmorButton, "Buy Armor", 132, 100, 100),

@@ -27,10 +27,10 @@ using tk::Kind;
 constexpr int kFromSkillSelection = 1;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
-    ControlSpec{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
+    ControlLayout{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
+    ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
                 .w = 140, .h = 32},
-    ControlSpec{.kind = Kind::PushButton, .name = skillLanguageControls.cancelButton, .caption = "Cancel", .x = 96, .y = 304, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.cancelButton, .caption = "Cancel", .x = 96, .y = 304, .w = 88,
                 .h = 28},
 };
 

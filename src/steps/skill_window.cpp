@@ -27,7 +27,7 @@ namespace {
 
 using tk::Kind;
 
-constexpr FontSpec kFont10{"Cataneo BT", 10};
+constexpr FontLayout kFont10{"Cataneo BT", 10};
 constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPointsBox = tk::rgb(67, 188, 164);
 constexpr tk::Colour kChosenBox = tk::rgb(119, 179, 191);
@@ -65,51 +65,51 @@ const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
 // --- layout --------------------------------------------------------------------------------
 
 constexpr std::array kFixedControls = {
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillListLabel, .caption = "Skill List", .x = 112, .y = 8, .w = 148,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillListLabel, .caption = "Skill List", .x = 112, .y = 8, .w = 148,
                 .h = 20, .font = {"Cataneo BT", 11}, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.selectedSkillsLabel, .caption = "Selected Skills", .x = 504, .y = 8,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.selectedSkillsLabel, .caption = "Selected Skills", .x = 504, .y = 8,
                 .w = 148, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillRanksLabel, .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillRanksLabel, .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillFinalLabel, .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillFinalLabel, .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::List, .name = skillControls.skillList, .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
+    ControlLayout{.kind = Kind::List, .name = skillControls.skillList, .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
                 .font = kFont10, .hint = "Select a skill to see its information."},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.remainingSkillPointsLabel, .caption = "Remaining Skill Points", .x = 356,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.remainingSkillPointsLabel, .caption = "Remaining Skill Points", .x = 356,
                 .y = 64, .w = 124, .h = 20, .font = kFont10, .background = kPointsBox},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillPointsLeftText, .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillPointsLeftText, .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
                 .font = kFont10, .background = kPointsBox},
-    ControlSpec{.kind = Kind::LText, .name = skillControls.maxRanksPerSkillLabel, .caption = "Max Ranks per skill:", .x = 340,
+    ControlLayout{.kind = Kind::LText, .name = skillControls.maxRanksPerSkillLabel, .caption = "Max Ranks per skill:", .x = 340,
                 .y = 128, .w = 112, .h = 20, .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.maxRanksPerSkillText, .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.maxRanksPerSkillText, .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::PushButton, .name = skillControls.addSkillButton, .caption = ">>>  Add Skill To List  >>>", .x = 348,
+    ControlLayout{.kind = Kind::PushButton, .name = skillControls.addSkillButton, .caption = ">>>  Add Skill To List  >>>", .x = 348,
                 .y = 196, .w = 140, .h = 36, .hint = "Click here to add selected skill to your skill list."},
-    ControlSpec{.kind = Kind::PushButton, .name = skillControls.removeSkillButton, .caption = "<<<  Remove Skill  <<<", .x = 348,
+    ControlLayout{.kind = Kind::PushButton, .name = skillControls.removeSkillButton, .caption = "<<<  Remove Skill  <<<", .x = 348,
                 .y = 280, .w = 140, .h = 36,
                 .hint = "Click here to remove a skill from the skill list. (Skill must be reduced to 0 ranks)"},
-    ControlSpec{.kind = Kind::PushButton, .name = skillControls.speakLanguageButton, .caption = "Speak Language", .x = 504, .y = 420,
+    ControlLayout{.kind = Kind::PushButton, .name = skillControls.speakLanguageButton, .caption = "Speak Language", .x = 504, .y = 420,
                 .w = 120, .h = 28},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenNameText, .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenNameText, .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
                 .font = {"Cataneo BT", 12}, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = skillControls.skillSpareText1, .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
+    ControlLayout{.kind = Kind::LText, .name = skillControls.skillSpareText1, .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::LText, .name = skillControls.skillSpareText2, .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
+    ControlLayout{.kind = Kind::LText, .name = skillControls.skillSpareText2, .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
                 .font = kFont10, .background = kCaption},
-    ControlSpec{.kind = Kind::PushButton, .name = skillControls.pickFeatsButton, .caption = "Pick Feat(s)", .x = 624, .y = 508,
+    ControlLayout{.kind = Kind::PushButton, .name = skillControls.pickFeatsButton, .caption = "Pick Feat(s)", .x = 624, .y = 508,
                 .w = 164, .h = 36, .font = {"Cataneo BT", 14}, .hint = "Click here to move on to Feat selection."},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenClassText, .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenClassText, .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
                 .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = kChosenBox},
-    ControlSpec{.kind = Kind::CText, .name = skillControls.skillChosenAbilityText, .caption = "", .x = 196, .y = 528, .w = 148,
+    ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenAbilityText, .caption = "", .x = 196, .y = 528, .w = 148,
                 .h = 28, .font = {"Cataneo BT", 12}, .background = kChosenBox},
 };
 
 // Every control of the window is created in order of its y position, and at equal y from left
 // to right: the rows interleave with the controls above.
 constexpr auto buildLayout() {
-    std::array<ControlSpec, kFixedControls.size() + 3 * kSkillRows> all{};
+    std::array<ControlLayout, kFixedControls.size() + 3 * kSkillRows> all{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kFixedControls) all[n++] = c;
+    for (const ControlLayout& c : kFixedControls) all[n++] = c;
     for (int k = 1; k <= kSkillRows; ++k) {
         const RowControls& r = kRows[static_cast<std::size_t>(k - 1)];
         int y = 36 + 24 * (k - 1);
@@ -119,7 +119,7 @@ constexpr auto buildLayout() {
                     .hint = "Enter how many ranks you wish to spend on this skill."};
         all[n++] = {.kind = Kind::LText, .name = r.finalText, .caption = "", .x = 760, .y = y, .w = 32, .h = 20};
     }
-    std::sort(all.begin(), all.end(), [](const ControlSpec& a, const ControlSpec& b) {
+    std::sort(all.begin(), all.end(), [](const ControlLayout& a, const ControlLayout& b) {
         return a.y != b.y ? a.y < b.y : a.x < b.x;
     });
     return all;

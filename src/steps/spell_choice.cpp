@@ -19,16 +19,16 @@ using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kWindow = palette::Window;
 
-constexpr ControlSpec button(std::string_view name, std::string_view text, int x, int y, int w,
+constexpr ControlLayout button(std::string_view name, std::string_view text, int x, int y, int w,
                              std::string_view hint = {}) {
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28, .hint = hint};
 }
 // The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
 // left column, 5 to 9 in the right one.
-constexpr ControlSpec levelCaption(int level, std::string_view text) {
+constexpr ControlLayout levelCaption(int level, std::string_view text) {
     return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, spellChoiceControls.spellsGroup);
 }
-constexpr ControlSpec levelValue(int level, std::string_view name = {}) {
+constexpr ControlLayout levelValue(int level, std::string_view name = {}) {
     return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, spellChoiceControls.spellsGroup);
 }
 
@@ -37,18 +37,18 @@ constexpr std::array kControls = {
     valueLabel(Kind::LText, spellChoiceControls.spellMasteriesLeftText, 636, 16, 28),
     captionLabel(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
     valueLabel(Kind::LText, spellChoiceControls.spellQuickensLeftText, 636, 40, 28),
-    ControlSpec{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
+    ControlLayout{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
                 .font = {"Cataneo BT", 10}, .background = kHeading},
-    ControlSpec{.kind = Kind::List, .name = spellChoiceControls.spellList, .x = 164, .y = 72, .w = 200, .h = 204,
+    ControlLayout{.kind = Kind::List, .name = spellChoiceControls.spellList, .x = 164, .y = 72, .w = 200, .h = 204,
                 .hint = "Click here to see spell information."},
-    ControlSpec{.kind = Kind::List, .name = spellChoiceControls.chosenSpellList, .x = 496, .y = 72, .w = 184, .h = 204},
-    ControlSpec{.kind = Kind::DropDownList, .name = spellChoiceControls.spellLevelList, .x = 52, .y = 80, .w = 40, .h = 264,
+    ControlLayout{.kind = Kind::List, .name = spellChoiceControls.chosenSpellList, .x = 496, .y = 72, .w = 184, .h = 204},
+    ControlLayout{.kind = Kind::DropDownList, .name = spellChoiceControls.spellLevelList, .x = 52, .y = 80, .w = 40, .h = 264,
                 .hint = "Click here to select spell level to display."},
     button(spellChoiceControls.takeSpellButton, "Take Spell       >>>", 368, 88, 108),
     button(spellChoiceControls.makeMasteryButton, "Make Mastery", 684, 128, 104, "Click here to make spell a mastery. (requires Spell Mastery feat)"),
     button(spellChoiceControls.makeQuickenButton, "Make Quicken", 684, 188, 104,
            "Click here to make spell a quick spell. (requires Quicken Spell feat)"),
-    ControlSpec{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
+    ControlLayout{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
                 .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = kHeading},
     valueLabel(Kind::LText, spellChoiceControls.spellOpposition1Text, 8, 228, 148),
     button(spellChoiceControls.removeSpellButton, " <<<   Remove Spell", 384, 232, 108),
@@ -57,9 +57,9 @@ constexpr std::array kControls = {
     captionLabel(Kind::CText, "Feats Applied:", 516, 280, 148),
     valueLabel(Kind::LText, spellChoiceControls.spellFirstFeatText, 440, 304, 148),
     valueLabel(Kind::LText, spellChoiceControls.spellSecondFeatText, 596, 304, 148),
-    ControlSpec{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
+    ControlLayout{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
-    ControlSpec{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
+    ControlLayout{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
                 .background = kWindow},
     levelCaption(0, "Level 0 Spells Available:"), levelValue(0, spellChoiceControls.spellLevel0LeftText),
     levelCaption(1, "Level 1 Spells Available:"), levelValue(1, spellChoiceControls.spellLevel1LeftText),
@@ -77,7 +77,7 @@ constexpr std::array kControls = {
     valueLabel(Kind::CText, spellChoiceControls.spellSchoolText, 64, 364, 108),
     valueLabel(Kind::CText, spellChoiceControls.spellLevelText, 208, 364, 36),
     valueLabel(Kind::CText, spellChoiceControls.spellAllowedText, 288, 364, 52),
-    ControlSpec{.kind = Kind::RichEdit, .name = spellChoiceControls.spellDescriptionBox, .caption = "Description", .x = 56, .y = 388,
+    ControlLayout{.kind = Kind::RichEdit, .name = spellChoiceControls.spellDescriptionBox, .caption = "Description", .x = 56, .y = 388,
                 .w = 292, .h = 112, .style = tk::style::ES_NOHIDESEL},
     button(spellChoiceControls.finishedButton, "Finished", 672, 476, 116),
 };

@@ -20,9 +20,9 @@ namespace {
 using tk::Kind;
 constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kValue = palette::ValueBox;
-constexpr FontSpec kHouse14{"Cataneo BT", 14};
+constexpr FontLayout kHouse14{"Cataneo BT", 14};
 
-constexpr ControlSpec instruction(std::string_view text, int x, int y, int w) {
+constexpr ControlLayout instruction(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::CText, .caption = text, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
 }
 
@@ -30,13 +30,13 @@ constexpr std::array kControls = {
     instruction("Roll for your starting gold pieces ", 12, 32, 368),
     instruction("Do not click finish until you are satisfied with your starting currency.  ", 0, 56, 392),
     instruction("You will not have another opportunity to reroll.", 0, 80, 392),
-    ControlSpec{.kind = Kind::CText, .caption = "Gold Pieces:", .x = 36, .y = 124, .w = 148, .h = 36, .font = kHouse14,
+    ControlLayout{.kind = Kind::CText, .caption = "Gold Pieces:", .x = 36, .y = 124, .w = 148, .h = 36, .font = kHouse14,
                 .background = kHeading},
-    ControlSpec{.kind = Kind::CText, .name = startingMoneyControls.moneyGoldText, .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
+    ControlLayout{.kind = Kind::CText, .name = startingMoneyControls.moneyGoldText, .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
                 .background = kValue},
-    ControlSpec{.kind = Kind::PushButton, .name = startingMoneyControls.rollButton, .caption = "(Re)Roll GP's", .x = 72, .y = 192,
+    ControlLayout{.kind = Kind::PushButton, .name = startingMoneyControls.rollButton, .caption = "(Re)Roll GP's", .x = 72, .y = 192,
                 .w = 100, .h = 36, .hint = "Click here to roll for gold pieces (gp)."},
-    ControlSpec{.kind = Kind::PushButton, .name = startingMoneyControls.finishedButton, .caption = "Finished", .x = 284, .y = 220, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = startingMoneyControls.finishedButton, .caption = "Finished", .x = 284, .y = 220, .w = 88,
                 .h = 28},
 };
 

@@ -20,12 +20,12 @@ constexpr tk::Colour kWindowColour = palette::Window;
 constexpr tk::Colour kLabelColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kEditColour = tk::rgb(46, 197, 209);
-constexpr FontSpec kHouse{"Cataneo BT", 10};
+constexpr FontLayout kHouse{"Cataneo BT", 10};
 
 constexpr std::string_view kModifierHint = "Enter the racial modifiers for the optional race here.  The maximum is 10.";
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = kLabelColour},
     {.kind = Kind::EditText, .name = tapestryControls.nameEdit, .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
      .background = kEditColour, .hint = "Enter your character's name here."},

@@ -25,26 +25,26 @@ constexpr tk::Colour kValue = palette::ValueBox;
 constexpr tk::Colour kWindow = palette::Window;
 
 // A caption label, a value label (created with an empty caption) and a legend label.
-constexpr ControlSpec caption(Kind kind, std::string_view text, int x, int y, int w, int h,
+constexpr ControlLayout caption(Kind kind, std::string_view text, int x, int y, int w, int h,
                               std::string_view parent = {}) {
     return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kHeading};
 }
-constexpr ControlSpec value(Kind kind, std::string_view name, int x, int y, int w, int h,
+constexpr ControlLayout value(Kind kind, std::string_view name, int x, int y, int w, int h,
                             std::string_view parent = {}) {
     return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kValue};
 }
-constexpr ControlSpec legend(std::string_view text, int x, int y, int w) {
+constexpr ControlLayout legend(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
 }
 
 
 constexpr std::array kControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
-    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
+    ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
                 .hint = "Select weapon category here to see available weapons."},
-    ControlSpec{.kind = Kind::Group, .name = weaponShopControls.weaponMoneyGroup, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
+    ControlLayout{.kind = Kind::Group, .name = weaponShopControls.weaponMoneyGroup, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
                 .background = kWindow},
-    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponProficiencyList, .caption = "Weapon Proficiencies", .x = 516,
+    ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponProficiencyList, .caption = "Weapon Proficiencies", .x = 516,
                 .y = 44, .w = 188, .h = 104, .hint = "These are the weapons your character is proficient with."},
     caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, weaponShopControls.weaponMoneyGroup),
     value(Kind::CText, weaponShopControls.weaponGoldText, 116, 20, 28, 20, weaponShopControls.weaponMoneyGroup),
@@ -52,23 +52,23 @@ constexpr std::array kControls = {
     value(Kind::CText, weaponShopControls.weaponSilverText, 116, 44, 28, 20, weaponShopControls.weaponMoneyGroup),
     caption(Kind::RText, "Copper Pieces:", 24, 68, 88, 20, weaponShopControls.weaponMoneyGroup),
     value(Kind::CText, weaponShopControls.weaponCopperText, 116, 68, 28, 20, weaponShopControls.weaponMoneyGroup),
-    ControlSpec{.kind = Kind::List, .name = weaponShopControls.weaponList, .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
+    ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponList, .caption = "Select Weapon", .x = 36, .y = 152, .w = 240,
                 .h = 196, .hint = "Select a weapon to see its information."},
     caption(Kind::CText, "Purchased Weapons", 440, 168, 148, 20),
-    ControlSpec{.kind = Kind::List, .name = weaponShopControls.purchasedWeaponList, .caption = "Purchased Weapons", .x = 400, .y = 192, .w = 228,
+    ControlLayout{.kind = Kind::List, .name = weaponShopControls.purchasedWeaponList, .caption = "Purchased Weapons", .x = 400, .y = 192, .w = 228,
                 .h = 156, .hint = "Select a weapon to see its relevent information."},
     caption(Kind::LText, "Weapon Focuses:", 632, 196, 104, 20),
     value(Kind::CText, weaponShopControls.weaponFocusesLeftText, 740, 196, 24, 20),
-    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.buyButton, .caption = ">>>   Buy    >>>", .x = 296, .y = 216,
+    ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.buyButton, .caption = ">>>   Buy    >>>", .x = 296, .y = 216,
                 .w = 88, .h = 28, .hint = "Click here to buy selected weapon."},
-    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.makeFocusButton, .caption = "Make Focus", .x = 636, .y = 220, .w = 88,
+    ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.makeFocusButton, .caption = "Make Focus", .x = 636, .y = 220, .w = 88,
                 .h = 28,
                 .hint = "Click here to apply weapon focus to selected weapon. (Must have taken weapon focus feat)"},
     caption(Kind::LText, "Weapon Finesses:", 632, 268, 104, 20),
     value(Kind::CText, weaponShopControls.weaponFinessesLeftText, 740, 268, 24, 20),
-    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.sellButton, .caption = " <<<    Sell    <<<   ", .x = 296,
+    ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.sellButton, .caption = " <<<    Sell    <<<   ", .x = 296,
                 .y = 280, .w = 88, .h = 28, .hint = "Click here to sell selected weapon."},
-    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.makeFinesseButton, .caption = "Make Finesse", .x = 636, .y = 292,
+    ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.makeFinesseButton, .caption = "Make Finesse", .x = 636, .y = 292,
                 .w = 88, .h = 28,
                 .hint = "Click here to apply weapon finesse to selected weapon. (Must have taken weapon finesse feat)"},
     caption(Kind::CText, "Weapon", 4, 364, 124, 20),
@@ -98,7 +98,7 @@ constexpr std::array kControls = {
     value(Kind::CText, weaponShopControls.weaponFinesseText, 548, 460, 32, 20),
     legend("'S' Slashing", 8, 468, 92),
     legend("'$' Weapon does subdual damage only.", 104, 468, 200),
-    ControlSpec{.kind = Kind::PushButton, .name = weaponShopControls.finishedButton, .caption = "Finished", .x = 652, .y = 472, .w = 104,
+    ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.finishedButton, .caption = "Finished", .x = 652, .y = 472, .w = 104,
                 .h = 28},
 };
 

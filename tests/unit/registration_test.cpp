@@ -35,12 +35,12 @@ std::string handlerName(const HandlerBinding& b) { return std::string(b.control)
 std::vector<std::string> fired;
 
 constexpr std::array kFirstControls = {
-    ControlSpec{.kind = tk::Kind::PushButton, .name = "firstButton", .w = 80, .h = 20},
-    ControlSpec{.kind = tk::Kind::EditText, .name = "firstEdit", .y = 30, .w = 80, .h = 20},
+    ControlLayout{.kind = tk::Kind::PushButton, .name = "firstButton", .w = 80, .h = 20},
+    ControlLayout{.kind = tk::Kind::EditText, .name = "firstEdit", .y = 30, .w = 80, .h = 20},
 };
 constexpr std::array kSecondControls = {
-    ControlSpec{.kind = tk::Kind::PushButton, .name = "secondButton", .w = 80, .h = 20},
-    ControlSpec{.kind = tk::Kind::EditText, .name = "secondEdit", .y = 30, .w = 80, .h = 20},
+    ControlLayout{.kind = tk::Kind::PushButton, .name = "secondButton", .w = 80, .h = 20},
+    ControlLayout{.kind = tk::Kind::EditText, .name = "secondEdit", .y = 30, .w = 80, .h = 20},
 };
 
 // The first window's module also serves a button of the second window.
