@@ -16,8 +16,8 @@ case "${1:-}" in
   -*) echo "usage: tools/check_format.sh [--fix|--warn] [BASE]" >&2; exit 2 ;;
 esac
 base="${1:-}"
-if ! command -v git-clang-format >/dev/null || ! command -v clang-format >/dev/null; then
-  echo "check_format: clang-format and git-clang-format are needed (Debian: clang-format)" >&2
+if ! command -v clang-format-diff >/dev/null || ! command -v clang-format >/dev/null; then
+  echo "check_format: clang-format and clang-format-diff are needed (Debian: clang-format)" >&2
   exit 2
 fi
 if [ -z "$base" ]; then
@@ -29,14 +29,15 @@ if [ -z "$base" ]; then
     echo "check_format: no commit to compare with"; exit 0
   fi
 fi
-options=(--binary "$(command -v clang-format)" --extensions cpp,h,hpp,cc "$base")
+# The changed lines, with moved files followed, so that a moved file's old lines do not count.
+changed_lines() { git diff -M -U0 --no-color "$base" -- '*.cpp' '*.h'; }
 if [ "$mode" = fix ]; then
-  git clang-format --force "${options[@]}"
+  changed_lines | clang-format-diff -p1 -sort-includes -i
   exit 0
 fi
-changes="$(git clang-format --diff "${options[@]}")"
+changes="$(changed_lines | clang-format-diff -p1 -sort-includes)"
 case "$changes" in
-  "" | "no modified files to format" | "clang-format did not modify any files")
+  "")
     echo "check_format: the lines changed since $(git rev-parse --short "$base") are formatted"
     exit 0 ;;
 esac

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/table.h"
+#include "common/table.h"
 
 namespace qelm {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "sheet/final_statistics.h"
+#include "app/app.h"
+#include "character/final_statistics.h"
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
-#include "app/app.h"
 #include "toolkit/files.h"
 
 namespace qelm {

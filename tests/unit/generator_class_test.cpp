@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "character/final_statistics.h"
 #include "generator_test_support.h"
 #include "random/generator_feats.h"
-#include "sheet/final_statistics.h"
 #include "steps/class_data.h"
 
 namespace qelm {

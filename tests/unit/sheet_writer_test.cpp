@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "sheet/final_statistics.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
