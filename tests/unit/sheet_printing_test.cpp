@@ -263,7 +263,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
     EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1print1.txt");
+    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
     EXPECT_EQ(app.ch.progress.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);
