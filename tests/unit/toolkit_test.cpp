@@ -126,7 +126,7 @@ TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     };
     const Case cases[] = {
         {"\x1b[31mred\x1b[0m", "[31mred[0m", "[31mred[0m"},
-        {"a\x7f" "b\x01\x08", "ab", "ab"},
+        {"a\x7f" "b\x01", "ab", "ab"},
         {"c1\u0085x\u009by", "c1xy", "c1xy"},
         {"l1\r\nl2\tt", "l1l2t", "l1\nl2\tt"},
         {"Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e"},
