@@ -328,7 +328,7 @@ int main(int argc, char** argv) {
 
     // Kills at random moments while one program formats A and B in turn, over and over.
     std::mt19937 random(20261214);
-    int randomWhole = 0;
+    int randomWhole = 0, randomInterrupted = 0;
     for (int k = 0; k < randomKills; ++k) {
         fs::remove_all(folder);
         fs::create_directories(folder / "characters");
@@ -344,6 +344,8 @@ int main(int argc, char** argv) {
         ::usleep(std::uniform_int_distribution<unsigned>(5000, 60000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        std::error_code none;
+        if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none) ++randomInterrupted;
         { Started next(folder); }
         const Sheet disk = sheetOnDisk(folder);
         const std::string where = "random kill " + std::to_string(k + 1);
@@ -351,7 +353,8 @@ int main(int argc, char** argv) {
         else ++randomWhole;
         for (const std::string& left : leftovers(folder)) findings.add("a file left after the next start (" + left + ")", where);
     }
-    std::printf("random kills: %d, each leaving a whole sheet or none: %d\n", randomKills, randomWhole);
+    std::printf("random kills: %d (%d in the middle of replacing the pages), each leaving a whole sheet or none after the next start: %d\n",
+                randomKills, randomInterrupted, randomWhole);
 
     // Two programs formatting the same sheet at once, A and B, each `rounds` times.
     fs::remove_all(folder);
