@@ -19,6 +19,9 @@ struct FontLayout {
 
 // The main window's name: every window module may return to it (its module is the shell's).
 inline constexpr std::string_view mainWindow = "mainWindow";
+// The Skill Language Selector's name: the Skill Selection window, below the selector's
+// module, closes it when the skills are done.
+inline constexpr std::string_view skillLanguageWindow = "skillLanguageWindow";
 
 inline constexpr tk::Colour kNoColour = 0xFFFFFFFFu;
 

@@ -296,7 +296,8 @@ constexpr std::array<ControlLayout, kControlCount> buildControls() {
 constexpr std::array kControls = buildControls();
 
 // In the order of registration: the rank boxes row by row of the Skills tab (skills K, K + 15
-// and K + 30 side by side), the other controls among them.
+// and K + 30 side by side), the other controls among them. "Speak Language" is
+// served by the Skill Language Selector, whose handler comes after these.
 constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
     {worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
@@ -326,9 +327,8 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
     rankBox<14>(), rankBox<29>(), rankBox<44>(),
     {worksheetControls.finishButton, tk::Event::Click, finishLevelingUp},
     rankBox<15>(), rankBox<30>(),
-    {worksheetControls.speakLanguageButton, tk::Event::Click, openLanguageSelector},
 });
-static_assert(kHandlers.size() == 14 + kRankBoxNames.size());
+static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rank boxes of the worksheet's Skills tab: the recount of the ranks spent, which the
-// Skill Language Selector also runs after a language was paid for from the worksheet, the
-// 44 box handlers and "Speak Language".
+// Skill Language Selector also runs after a language was paid for from the worksheet, and
+// the 44 box handlers.
 
 #include "app/layout.h"
 #include "levelup/worksheet_controls.h"
@@ -23,7 +23,5 @@ template <int K>
 constexpr HandlerBinding rankBox() {
     return {kRankBoxNames[K - 1], tk::Event::Change, [](App& app) { rankBoxChanged(app, K); }};
 }
-
-void openLanguageSelector(App& app);  // "Speak Language"
 
 }  // namespace qelm

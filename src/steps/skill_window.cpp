@@ -19,7 +19,6 @@
 #include "steps/feat_window.h"
 #include "steps/skill_points.h"
 #include "toolkit/number.h"
-#include "steps/skill_language.h"
 
 namespace qelm {
 

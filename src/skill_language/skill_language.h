@@ -8,9 +8,6 @@
 
 namespace qelm {
 
-// The window's name.
-inline constexpr std::string_view skillLanguageWindow = "skillLanguageWindow";
-
 // The Skill Language Selector's controls, by what they do.
 struct SkillLanguageControls {
     std::string_view languageList = "List1391";
@@ -24,6 +21,7 @@ WindowModule skillLanguageModule();
 struct App;
 
 void openSkillLanguageSelector(App& app);  // "Speak Language" of the Skill Selection window
+void openWorksheetLanguageSelector(App& app);  // "Speak Language" of the worksheet's Skills tab
 void takeSkillLanguage(App& app);  // "Take Language"
 void cancelSkillLanguage(App& app);  // "Cancel"
 
