@@ -8,6 +8,7 @@
 // user's. After each action of the user the widget is brought back to what the model holds
 // (a refused key, a lower-cased letter, a radio button that unticks its neighbours).
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -52,6 +53,9 @@ private:
         QAction* action = nullptr;   // menu items
         QMenu* menu = nullptr;       // menus
         std::vector<tk::Id> tabs;    // tab controls: their tab items in order
+        tk::Id page = 0;             // the tab item whose page holds the control, if any
+        bool fitPending = false;     // its text is fitted when its page first shows
+        bool elided = false;         // its text is shown elided (kElidedProperty)
     };
 
     const Mirror* find(tk::Ref ref) const;
@@ -61,6 +65,7 @@ private:
     void connectUser(const tk::Control& c, QWidget* w);
     void watch(QWidget* w, tk::Id id);
     tk::Id spinnerOf(tk::Id edit) const;
+    tk::Id idOf(const QObject* o) const;  // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
     void apply(tk::Id id, tk::Aspect aspect);
@@ -68,6 +73,8 @@ private:
     void applyText(const tk::Control& c, Mirror& m);
     void applyChosen(const tk::Control& c, Mirror& m);
     void fitText(const tk::Control& c, Mirror& m);
+    bool onHiddenPage(const Mirror& m) const;
+    void fitPending();
     void applyTab(const tk::Control& c, Mirror& m);
     void resync(tk::Id id);
 
@@ -79,7 +86,9 @@ private:
     tk::Toolkit& ui_;
     std::vector<Mirror> mirrors_;              // borrowed pointers: the windows own their widgets
     std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
+    QHash<const QObject*, tk::Id> ids_;        // the watched widgets and parts, by the control they speak for
     int applying_ = 0;
+    bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
     bool looping_ = false;
     bool exiting_ = false;
     int exitCode_ = 0;
