@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <algorithm>
@@ -155,10 +157,24 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
             w->show();
             w->raise();
             w->activateWindow();
+            if (c.follower && !realised(c.follower)) buildAhead(id, kAheadTries);
         }
         return;
     }
     apply(id, aspect);
+}
+
+// The window likely to open next is made while the player looks at this one, once this one is
+// on the screen and no action of the player runs, so that the click that opens it only shows it.
+void FrontEnd::buildAhead(tk::Id shown, int triesLeft) {
+    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft] {
+        const tk::Id next = ui_.control(shown).follower;
+        WindowWidget* w = window(shown);
+        if (exiting_ || !w || !w->isVisible() || realised(next)) return;
+        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed();
+        if (acting_ > 0 || (!onScreen && triesLeft > 0)) return buildAhead(shown, triesLeft - 1);
+        realise(next);
+    });
 }
 
 void FrontEnd::exitRequested(int code) {
@@ -310,6 +326,7 @@ void FrontEnd::placeUpDown(const tk::Control& c) {
 template <class F>
 void FrontEnd::user(tk::Id id, F&& action) {
     if (applying_ > 0 || exiting_) return;
+    Applying acting(acting_);  // counts the actions running, as for the model's writes
     try {
         action();
     } catch (const std::exception& e) {

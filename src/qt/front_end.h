@@ -60,6 +60,9 @@ private:
 
     const Mirror* find(tk::Ref ref) const;
     void realise(tk::Id window);
+    void buildAhead(tk::Id shown, int triesLeft);
+    static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
+    static constexpr int kAheadRetryMs = 10;
     void build(tk::Id id);
     QWidget* makeWidget(const tk::Control& c, Mirror& parent, Mirror& self);
     void connectUser(const tk::Control& c, QWidget* w);
@@ -88,6 +91,7 @@ private:
     std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
     QHash<const QObject*, tk::Id> ids_;        // the watched widgets and parts, by the control they speak for
     int applying_ = 0;
+    int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
     bool looping_ = false;
     bool exiting_ = false;
