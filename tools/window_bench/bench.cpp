@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -300,6 +301,8 @@ public:
     bool run(const std::string& scriptPath) {
         tk::Toolkit& ui = app_.ui;
         qelm::startProgram(app_);
+        // Qt reads the machine's fonts once, at the first use of a font by either: not counted.
+        QFontDatabase::families();
         act([&] { ui.openWindow("mainWindow"); });
         if (!playScript(scriptPath)) return false;
         // Every window the character did not open, then every window a second time.
@@ -453,8 +456,6 @@ private:
     void timedClick(const std::string& what, const std::function<void()>& action) {
         const double took = timed(action, [&] { return shownWindows(); });
         std::printf("click %s %.3f\n", what.c_str(), took);
-        for (const tk::ShownMessage& m : platform_.messages)
-            std::fprintf(stderr, "after %s: message %s: %s\n", what.c_str(), m.title.c_str(), m.text.c_str());
         platform_.messages.clear();
     }
 
