@@ -2,7 +2,8 @@
 // The Qt front end: mirrors the toolkit's windows and controls as real widgets and feeds what
 // the user does back into the toolkit through its user* entry points.
 //
-// The toolkit's model is the truth. A window's widgets are made when the window first opens;
+// The toolkit's model is the truth. A window's widgets are made when the window first opens
+// (or ahead, in idle time, when the window before it shows and names it as its follower);
 // afterwards every change of the model reaches its widget through the Listener, written with
 // the widget's signals ignored, so that no change made by the program comes back as the
 // user's. After each action of the user the widget is brought back to what the model holds
