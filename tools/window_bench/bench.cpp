@@ -13,7 +13,9 @@
 // on the program without its front end; each window the program opens it shows as a plain
 // Qt window built from the program's controls, with the time of the program's action added.
 // A time runs from the action to the end of the last paint it caused, the screen then quiet
-// for a while. Each round prints lines "open WINDOW first|second MS" and "click WHAT MS".
+// for a while; it is also given in the processor time the process took over that span, a
+// steadier figure on a busy machine. Each round prints lines "open WINDOW first|second MS CPU"
+// and "click MS CPU WHAT".
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +42,7 @@
 #include <QWindow>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +79,14 @@ constexpr auto kQuiet = std::chrono::milliseconds(60);     // no paint for this 
 constexpr auto kLongest = std::chrono::milliseconds(3000);
 
 Clock::time_point lastPaint;
+double lastPaintCpu = 0;  // the process's processor time then
+
+// The processor time the process has taken, in ms: on a busy machine steadier than the clock.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Stamps the end of every paint of a window: an expose of its native window, or an update
 // request (posted to the top-level widget, or to a native window) handled.
@@ -86,21 +97,37 @@ public:
         const QEvent::Type type = event->type();
         const bool paint = (type == QEvent::Expose && receiver->isWindowType()) || type == QEvent::UpdateRequest;
         const bool handled = QApplication::notify(receiver, event);
-        if (paint) lastPaint = Clock::now();
+        if (paint) {
+            lastPaint = Clock::now();
+            lastPaintCpu = cpuMs();
+        }
         return handled;
     }
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The time from an action's start to its last paint, on the clock and in processor time.
+struct Took {
+    double ms = 0, cpu = 0;
+    Took& operator+=(const Took& t) {
+        ms += t.ms;
+        cpu += t.cpu;
+        return *this;
+    }
+};
+
 // Runs an action and waits until every window in `shown` is exposed and nothing has been
-// painted for a while; the time from the action's start to its last paint.
-double timed(const std::function<void()>& action, const std::function<std::vector<QWidget*>()>& shown) {
+// painted for a while.
+Took timed(const std::function<void()>& action, const std::function<std::vector<QWidget*>()>& shown) {
     QApplication::processEvents();
     const Clock::time_point start = Clock::now();
+    const double startCpu = cpuMs();
     lastPaint = start;
+    lastPaintCpu = startCpu;
     action();
     const Clock::time_point acted = Clock::now();
+    const double actedCpu = cpuMs();
     for (;;) {
         QTest::qWait(1);
         const Clock::time_point now = Clock::now();
@@ -109,7 +136,7 @@ double timed(const std::function<void()>& action, const std::function<std::vecto
             if (!w->windowHandle() || !w->windowHandle()->isExposed()) exposed = false;
         if ((exposed && now - std::max(lastPaint, acted) > kQuiet) || now - start > kLongest) break;
     }
-    return ms(std::max(lastPaint, acted) - start);
+    return {ms(std::max(lastPaint, acted) - start), std::max(lastPaintCpu, actedCpu) - startCpu};
 }
 
 // --- plain Qt windows made from the program's controls ------------------------------------
@@ -332,22 +359,24 @@ private:
         for (tk::Id w : ui.windows())
             if (ui.isOpen(w)) openBefore.insert(w);
         const bool second = std::string_view(opening) == "second";
-        double took = 0;
+        Took took;
         std::vector<tk::Id> opened;
         if (program_) {
             took = timed(action, [&] { return shownWindows(); });
         } else {
             const Clock::time_point start = Clock::now();
+            const double startCpu = cpuMs();
             action();
-            took = ms(Clock::now() - start);
+            took = {ms(Clock::now() - start), cpuMs() - startCpu};
         }
         for (tk::Id w : ui.windows()) {
             if (!ui.isOpen(w) || openBefore.count(w)) continue;
             if (everOpen_.insert(w).second || second) opened.push_back(w);
         }
         if (!program_) took += showPlain(opened);
+        const auto share = static_cast<double>(opened.size());
         for (tk::Id w : opened)
-            std::printf("open %s %s %.3f\n", ui.control(w).name.c_str(), opening, took / static_cast<double>(opened.size()));
+            std::printf("open %s %s %.3f %.3f\n", ui.control(w).name.c_str(), opening, took.ms / share, took.cpu / share);
         if (!program_) hidePlain();
         platform_.messages.clear();
     }
@@ -362,15 +391,17 @@ private:
     }
 
     // Shows the plain windows of the windows just opened (built at their first opening).
-    double showPlain(const std::vector<tk::Id>& opened) {
-        if (opened.empty()) return 0;
+    Took showPlain(const std::vector<tk::Id>& opened) {
+        if (opened.empty()) return {};
         for (tk::Id w : opened) plain_.prepare(w);
         return timed(
             [&] {
                 for (tk::Id w : opened) {
                     QMainWindow* window = plain_.window(w);
                     if (!window) window = plain_.build(w);
-                    window->show();
+                    window->show();  // and brought to the front, as the program does
+                    window->raise();
+                    window->activateWindow();
                 }
             },
             [&] { return shownWindows(); });
@@ -454,8 +485,8 @@ private:
 
     // One timed click, reported under `what`.
     void timedClick(const std::string& what, const std::function<void()>& action) {
-        const double took = timed(action, [&] { return shownWindows(); });
-        std::printf("click %s %.3f\n", what.c_str(), took);
+        const Took took = timed(action, [&] { return shownWindows(); });
+        std::printf("click %.3f %.3f %s\n", took.ms, took.cpu, what.c_str());
         platform_.messages.clear();
     }
 
@@ -566,9 +597,12 @@ bool runRound(const char* self, const char* mode, const char* script, std::vecto
 }
 
 int report(const char* self, int rounds, const char* script) {
-    // times[mode][key]: the samples of every round
-    std::map<std::string, std::vector<double>> times[2];
+    // times[mode][key], on the clock and in processor time: the samples of every round
+    std::map<std::string, std::vector<double>> times[2], cpu[2];
     std::vector<std::string> windowOrder, clickOrder;
+    auto remember = [](std::vector<std::string>& order, const std::string& name) {
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+    };
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < 2; ++k) {
             const int mode = (k + r) % 2;  // each round the other goes first
@@ -580,43 +614,50 @@ int report(const char* self, int rounds, const char* script) {
             for (const std::string& line : lines) {
                 std::istringstream words(line);
                 std::string kind, name, which;
-                double value = 0;
+                double value = 0, processor = 0;
                 if (!(words >> kind)) continue;
-                if (kind == "open" && (words >> name >> which >> value)) {
-                    if (std::find(windowOrder.begin(), windowOrder.end(), name) == windowOrder.end()) windowOrder.push_back(name);
-                    times[mode][name + " " + which].push_back(value);
-                } else if (kind == "click") {
-                    const auto last = line.rfind(' ');
-                    name = line.substr(6, last - 6);
-                    value = std::atof(line.c_str() + last + 1);
-                    if (std::find(clickOrder.begin(), clickOrder.end(), name) == clickOrder.end()) clickOrder.push_back(name);
-                    times[mode][name].push_back(value);
+                if (kind == "open" && (words >> name >> which >> value >> processor)) {
+                    remember(windowOrder, name);
+                    name += " " + which;
+                } else if (kind == "click" && (words >> value >> processor) && std::getline(words >> std::ws, name)) {
+                    remember(clickOrder, name);
+                } else {
+                    continue;
                 }
+                times[mode][name].push_back(value);
+                cpu[mode][name].push_back(processor);
             }
         }
     }
-    std::printf("Opening every window, median of %d rounds, in ms (plain: a plain Qt window with the same widgets):\n", rounds);
-    std::printf("  %-28s %9s %9s %6s   %9s %9s\n", "window", "first", "plain", "ratio", "second", "plain");
-    double worstRatio = 0;
+    std::printf("Opening every window, median of %d rounds, in ms (plain: a plain Qt window with the same widgets;\n"
+                "processor: the processor time the same span took):\n", rounds);
+    std::printf("  %-28s %7s %7s %6s   %7s %7s   %9s %9s %6s\n", "window", "first", "plain", "ratio", "second", "plain",
+                "processor", "plain", "ratio");
+    double worstRatio = 0, worstCpuRatio = 0;
     std::string worstWindow;
     for (const std::string& w : windowOrder) {
         const double first = median(times[0][w + " first"]), plainFirst = median(times[1][w + " first"]);
         const double second = median(times[0][w + " second"]), plainSecond = median(times[1][w + " second"]);
-        const double ratio = plainFirst > 0 ? first / plainFirst : 0;
+        const double cpuFirst = median(cpu[0][w + " first"]), cpuPlain = median(cpu[1][w + " first"]);
+        const double ratio = plainFirst > 0 ? first / plainFirst : 0, cpuRatio = cpuPlain > 0 ? cpuFirst / cpuPlain : 0;
         if (ratio > worstRatio) worstRatio = ratio, worstWindow = w;
-        std::printf("  %-28s %9.1f %9.1f %6.2f   %9.1f %9.1f\n", w.c_str(), first, plainFirst, ratio, second, plainSecond);
+        worstCpuRatio = std::max(worstCpuRatio, cpuRatio);
+        std::printf("  %-28s %7.1f %7.1f %6.2f   %7.1f %7.1f   %9.1f %9.1f %6.2f\n", w.c_str(), first, plainFirst, ratio, second,
+                    plainSecond, cpuFirst, cpuPlain, cpuRatio);
     }
     std::printf("Clicks, from the click to the end of its last paint, in ms:\n");
-    std::printf("  %-40s %9s %9s %8s\n", "click", "median", "worst", "samples");
-    double slowest = 0;
+    std::printf("  %-52s %7s %7s %9s %8s\n", "click", "median", "worst", "processor", "samples");
+    double slowest = 0, slowestCpu = 0;
     std::string slowestClick;
     for (const std::string& c : clickOrder) {
         const std::vector<double>& v = times[0][c];
-        const double m = median(v);
+        const double m = median(v), processor = median(cpu[0][c]);
         if (m > slowest) slowest = m, slowestClick = c;
-        std::printf("  %-40s %9.1f %9.1f %8zu\n", c.c_str(), m, *std::max_element(v.begin(), v.end()), v.size());
+        slowestCpu = std::max(slowestCpu, processor);
+        std::printf("  %-52s %7.1f %7.1f %9.1f %8zu\n", c.c_str(), m, *std::max_element(v.begin(), v.end()), processor, v.size());
     }
     std::printf("(the worst ratio: %s; the slowest click: %s)\n", worstWindow.c_str(), slowestClick.c_str());
+    std::printf("in processor time: worst first-open ratio %.2f; slowest click %.1f ms\n", worstCpuRatio, slowestCpu);
     std::printf("worst first-open ratio %.2f (target %.2f); slowest click %.1f ms (target %.0f ms)\n", worstRatio, kOpenTarget,
                 slowest, kClickTarget);
     return worstRatio <= kOpenTarget && slowest <= kClickTarget ? 0 : 1;
