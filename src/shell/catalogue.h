@@ -11,4 +11,10 @@ namespace qelm {
 std::span<const CatalogueEntry> windowCatalogue();
 std::span<const RegistrationGroup> registrationOrder();
 
+// The window a player most likely opens after each of these: the steps' windows in their order.
+struct WindowFollower {
+    std::string_view window, follower;
+};
+std::span<const WindowFollower> windowFollowers();
+
 }  // namespace qelm

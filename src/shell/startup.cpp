@@ -21,6 +21,7 @@ void startProgram(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue(), registrationOrder());
+    for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 

@@ -188,7 +188,8 @@ void rollAbilityScores(App& app) {
     }
     ch.combat.hitPoints = 0;
     --ch.abilities.rollsRemaining;
-    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); });
+    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); },
+                                              [&app](int count, int sides) { app.random.discard(count, sides); });
     for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {

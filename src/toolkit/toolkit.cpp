@@ -183,6 +183,14 @@ void Toolkit::setBuddy(Ref upDown, Ref edit) {
     notify(u.id, Aspect::Range);
 }
 
+void Toolkit::setFollower(Ref window, Ref follower) {
+    Control& w = ctl(window);
+    const Id next = id(follower);
+    if (w.kind != Kind::Window || control(next).kind != Kind::Window)
+        throw std::invalid_argument("not a window: " + w.name + " or " + control(next).name);
+    w.follower = next;
+}
+
 void Toolkit::setRange(Ref ref, int low, int high) {
     Control& c = ctl(ref);
     c.rangeLow = low;

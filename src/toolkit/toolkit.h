@@ -50,6 +50,7 @@ struct Control {
     std::string hint;
     int textLimit = 0;       // 0: no limit
     Id buddy = 0;            // up-downs: the edit they step
+    Id follower = 0;         // windows: the window most likely opened after this one, if known
     int rangeLow = 0, rangeHigh = 100;  // up-downs and the progress bar
     int position = 0;        // progress bar
     std::string bitmap;      // labels: picture file
@@ -116,6 +117,9 @@ public:
     void setTextLimit(Ref ref, int limit);
     void setBitmap(Ref ref, std::string_view file);  // false picture: no picture, returns false
     void setBuddy(Ref upDown, Ref edit);
+    // Names the window a player most likely opens after `window` (the next step's), so that a
+    // front end can make it ahead while the player works in the first. Nothing shown changes.
+    void setFollower(Ref window, Ref follower);
     void setRange(Ref ref, int low, int high);  // up-downs and the progress bar
     void setProgress(Ref ref, int position);
     void appendText(Ref ref, std::string_view text);  // rich and multi-line edits; raises change

@@ -322,3 +322,22 @@ TEST_F(ToolkitTest, ExitingStopsEveryFurtherHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolkitFollower, AWindowNamesTheWindowLikelyOpenedAfterIt) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    for (const char* name : {"first", "next"})
+        ui.createEx(Kind::Window, name, 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, name);
+    ui.createEx(Kind::PushButton, "OK", ui.id("first"), 0, 0, 50, 20, 0, 0, "ok");
+    EXPECT_EQ(ui.control("first").follower, 0);
+    ui.setFollower("first", "next");
+    EXPECT_EQ(ui.control("first").follower, ui.id("next"));
+    EXPECT_FALSE(ui.isOpen("next"));  // naming it opens nothing
+    EXPECT_THROW(ui.setFollower("first", "ok"), std::invalid_argument);
+    EXPECT_THROW(ui.setFollower("ok", "next"), std::invalid_argument);
+    EXPECT_EQ(ui.control("first").follower, ui.id("next"));
+}
+
+}  // namespace
