@@ -13,6 +13,7 @@ void startProgram(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue(), registrationOrder());
+    app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 
