@@ -22,11 +22,12 @@ inline constexpr std::array<double, kRestrictionLines> kRestrictionDefaults{1, 0
 
 // How far a value of the file may reach either side of 0. The DM may write house rules the
 // DM Preferences window cannot (a negative extra gold, a pool of 150 points, 12 ranks per
-// skill), so each value is kept as written; only beyond a million does it take the nearer
-// edge. The values enter sums and products of a few ints at most (the gold counted in copper,
-// 100 times a million and some; twenty levels of ranks; an ability score's modifier times the
-// levels), all far from the int's limits.
-inline constexpr int kRestrictionLimit = 1'000'000;
+// skill), so each value is kept as written; only beyond 999,999 does it take the nearer edge.
+// The values enter sums and products of a few ints at most (the gold counted in copper, 100
+// times a million and some; twenty levels of ranks; an ability score's modifier times the
+// levels), all far from the int's limits, and six digits show whole wherever a window shows
+// one of them.
+inline constexpr int kRestrictionLimit = 999'999;
 
 // A value read from the file as the program keeps it: a value that is not a number reads 0,
 // one beyond the limit the nearer edge.

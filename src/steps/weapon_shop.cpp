@@ -295,6 +295,7 @@ void sellSelectedWeapon(App& app) {
     removePurchasedRow(app, row);
     if (k == 0) return;
     WeaponSlot& slot = ch.gear.weaponSlots[k];
+    const bool automaticFocus = hasAutomaticFocus(ch, slot);
     slot.name.clear();
     slot.damage.clear();
     slot.critical.clear();
@@ -305,7 +306,7 @@ void sellSelectedWeapon(App& app) {
     slot.meleeOrRanged = 0;
     --ch.gear.weaponsOwned;
     if (slot.hasFocus == 1) {
-        if (!hasAutomaticFocus(ch, slot)) ++ch.feats.focusApplications;
+        if (!automaticFocus) ++ch.feats.focusApplications;
         slot.hasFocus = 0;
     }
     if (slot.hasFinesse == 1) {

@@ -112,7 +112,7 @@ TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
 }
 
 // Each value is kept as the DM wrote it, house rules the DM window cannot write included;
-// only a value beyond a million either side takes the nearer edge, and one that is no number
+// only a value beyond 999,999 either side takes the nearer edge, and one that is no number
 // reads 0.
 TEST_F(SettingsFolder, ValuesAreKeptAsWrittenWithinTheLimit) {
     struct Case {
@@ -125,9 +125,9 @@ TEST_F(SettingsFolder, ValuesAreKeptAsWrittenWithinTheLimit) {
         {"0\n-20\n6\n2\n30\n150\n12\n25\n", {0, -20, 6, 2, 30, 150, 12, 25}},
         {"2\n10000\n1000\n4\n1000\n100\n10\n100\n", {2, 10000, 1000, 4, 1000, 100, 10, 100}},
         // At the limit and one beyond it.
-        {"1000000\n-1000000\n1000000\n-1000000\n1000000\n-1000000\n1000000\n-1000000\n",
+        {"999999\n-999999\n999999\n-999999\n999999\n-999999\n999999\n-999999\n",
          {kMax, -kMax, kMax, -kMax, kMax, -kMax, kMax, -kMax}},
-        {"1000001\n-1000001\n2147483647\n-2147483648\n99999999999999999999999999\n1e9\n1000000.5\n-1000000.5\n",
+        {"1000000\n-1000000\n2147483647\n-2147483648\n99999999999999999999999999\n1e9\n999999.5\n-999999.5\n",
          {kMax, -kMax, kMax, -kMax, kMax, 1, kMax, -kMax}},
     };
     for (const Case& c : cases) {
