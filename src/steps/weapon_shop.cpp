@@ -231,6 +231,13 @@ void showChosenWeapon(App& app) {
     app.ui.setText(weaponShopControls.weaponTypeText, ch.work.selectedWeapon.damageType);
 }
 
+// Works out the slot's totals and shows them.
+void showTotals(App& app, WeaponSlot& slot) {
+    storeTotals(app, slot);
+    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
+    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
+}
+
 void showPurchasedWeapon(App& app) {
     app.ui.setText(weaponShopControls.weaponDamageBonusText, "");
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "");
@@ -246,9 +253,7 @@ void showPurchasedWeapon(App& app) {
     // The answers always describe the weapon chosen, not one chosen before it.
     app.ui.setText(weaponShopControls.weaponFocusText, yesNo(slot.hasFocus == 1));
     app.ui.setText(weaponShopControls.weaponFinesseText, yesNo(slot.hasFinesse == 1));
-    storeTotals(app, slot);
-    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
-    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
+    showTotals(app, slot);
 }
 
 void buySelectedWeapon(App& app) {
@@ -360,9 +365,7 @@ void applyWeaponFeat(App& app, const WeaponFeat& feat) {
     // The chosen weapon's answer and bonuses show the feat at once.
     WeaponSlot& slot = app.ch.gear.weaponSlots[k];
     app.ui.setText(feat.answerText, yesNo(true));
-    storeTotals(app, slot);
-    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
-    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
+    showTotals(app, slot);
 }
 
 void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }
