@@ -90,6 +90,17 @@ std::span<const CatalogueEntry> windowCatalogue() {
     return catalogue;
 }
 
+std::span<const std::string_view> characterWindows() {
+    static constexpr std::string_view kWindows[] = {
+        "tapestryWindow",      "abilityClassWindow",     "skillWindow",          "skillLanguageWindow",
+        "featWindow",          "bonusLanguageWindow",    "startingMoneyWindow",  "purchaseMenuWindow",
+        "weaponShopWindow",    "armorShopWindow",        "equipmentShopWindow",  "spellChoiceWindow",
+        "characterPreviewWindow", "previewPage2Window",  "randomGeneratorWindow", "levelUpWindow",
+        "multiclassKickerWindow", "advanceClassKickerWindow", "advancementWorksheetWindow", "abilityIncreaseWindow",
+    };
+    return kWindows;
+}
+
 std::span<const RegistrationGroup> registrationOrder() {
     static const std::vector<RegistrationGroup> order = {
     {"mainWindow", {

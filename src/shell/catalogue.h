@@ -3,6 +3,7 @@
 // handler of the program by window in the order of registration.
 
 #include <span>
+#include <string_view>
 
 #include "app/construction.h"
 
@@ -16,5 +17,11 @@ struct WindowFollower {
     std::string_view window, follower;
 };
 std::span<const WindowFollower> windowFollowers();
+
+// The windows that work on the character: the step windows and the windows they open, the
+// Character Preview and its second page, the Random Character Generator and the level-up
+// windows. New Character closes them and puts back what they showed at start-up, so nothing
+// of one character reaches the next; the main window, the DM windows, Help and About stay.
+std::span<const std::string_view> characterWindows();
 
 }  // namespace qelm

@@ -22,6 +22,7 @@ void startProgram(App& app) {
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue(), registrationOrder());
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
+    app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 

@@ -157,18 +157,6 @@ void diceMethodChosen(App& app) {
     showBaseScores(app);
 }
 
-void usePointAllocation(App& app) {
-    resetPointAccount(app);
-    clearBaseScores(app);
-    app.ch.abilities.scoresGenerated = 1;
-    setSpinnersEnabled(app, true);
-    app.ui.setEnable(abilityScoresControls.rollButton, false);
-    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
-    showBaseScores(app);
-    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
-    showBaseScores(app);
-}
-
 const DiceMethod* checkedMethod(const App& app) {
     for (const DiceMethod& method : kDiceMethods)
         if (app.ui.isChecked(method.radio)) return &method;
@@ -237,6 +225,18 @@ void resetPointAccount(App& app) {
     app.ch.work.pointsSpent = 0;
     for (int k = 1; k <= 6; ++k) app.ch.work.previousSpinnerValue[k] = 0;
     app.ch.abilities.pointsRemaining = tk::toWhole(app.ch.progress.dmRestrictions.pointPool);
+}
+
+void usePointAllocation(App& app) {
+    resetPointAccount(app);
+    clearBaseScores(app);
+    app.ch.abilities.scoresGenerated = 1;
+    setSpinnersEnabled(app, true);
+    app.ui.setEnable(abilityScoresControls.rollButton, false);
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
+    showBaseScores(app);
+    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
+    showBaseScores(app);
 }
 
 WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }

@@ -156,6 +156,12 @@ public:
     // Whether the user can see the control: its window is open, it and every control that
     // holds it are visible, and every tab page that holds it is selected.
     bool isShown(Ref ref) const;
+    // Records every control as it stands now as its built state: what a window shows when it
+    // first opens.
+    void recordBuiltState() { built_ = controls_; }
+    // Puts every control of the window back to its recorded built state, telling the listener of
+    // each change and raising no event; the window itself stays open or closed.
+    void restoreBuiltState(Ref window);
     // Makes the window the main window, shows it and runs the event loop (when a front end
     // supplies one); returns the exit code.
     int runMainWindow(Ref window);
@@ -215,6 +221,7 @@ private:
     Platform* platform_;
     Listener* listener_ = nullptr;
     std::vector<Control> controls_{1};  // index 0 unused
+    std::vector<Control> built_;        // the controls as recordBuiltState found them
     std::vector<Id> windows_;
     std::unordered_map<std::string, Id> names_;
     std::unordered_map<std::string, Handler> handlerTable_;
