@@ -1,6 +1,7 @@
 #include "qt/convert.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -45,7 +46,7 @@ bool installed(const QString& family) {
 // for that family at once spares the font matcher its search through every face for a
 // family the machine lacks, which it would run for each size and style before it tries the
 // substitutes.
-QString installedFamily(const QString& face) {
+QString lookUpFamily(const QString& face) {
     if (installed(face)) return face;
     for (const Substitute& s : kSubstitutes) {
         if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) != 0) continue;
@@ -53,6 +54,14 @@ QString installedFamily(const QString& face) {
             if (nearest && installed(QString::fromLatin1(nearest))) return QString::fromLatin1(nearest);
     }
     return face;
+}
+
+// Each face's family is looked up once: a window asks for the same few faces hundreds of times.
+const QString& installedFamily(const QString& face) {
+    static QHash<QString, QString> families;
+    auto found = families.constFind(face);
+    if (found == families.constEnd()) found = families.insert(face, lookUpFamily(face));
+    return *found;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,9 +30,8 @@
 namespace qelm::qt {
 namespace {
 
+// Each control's widget carries its control's id, for code that finds a widget by its look.
 constexpr const char* kIdProperty = "tkId";
-
-tk::Id idOf(const QObject* o) { return o ? o->property(kIdProperty).toInt() : 0; }
 
 // Multi-line edits show a "\r\n" that code wrote as one line break.
 QString shownText(const tk::Control& c) {
@@ -119,6 +120,8 @@ FrontEnd::~FrontEnd() {
     windows_.clear();  // while the front end still answers their last events
 }
 
+tk::Id FrontEnd::idOf(const QObject* o) const { return ids_.value(o, 0); }
+
 const FrontEnd::Mirror* FrontEnd::find(tk::Ref ref) const {
     const tk::Id id = ui_.id(ref);
     return static_cast<std::size_t>(id) < mirrors_.size() ? &mirrors_[static_cast<std::size_t>(id)] : nullptr;
@@ -154,10 +157,24 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
             w->show();
             w->raise();
             w->activateWindow();
+            if (c.follower && !realised(c.follower)) buildAhead(id, kAheadTries);
         }
         return;
     }
     apply(id, aspect);
+}
+
+// The window likely to open next is made while the player looks at this one, once this one is
+// on the screen and no action of the player runs, so that the click that opens it only shows it.
+void FrontEnd::buildAhead(tk::Id shown, int triesLeft) {
+    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft] {
+        const tk::Id next = ui_.control(shown).follower;
+        WindowWidget* w = window(shown);
+        if (exiting_ || !w || !w->isVisible() || realised(next)) return;
+        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed();
+        if (acting_ > 0 || (!onScreen && triesLeft > 0)) return buildAhead(shown, triesLeft - 1);
+        realise(next);
+    });
 }
 
 void FrontEnd::exitRequested(int code) {
@@ -169,6 +186,7 @@ void FrontEnd::exitRequested(int code) {
 
 void FrontEnd::realise(tk::Id id) {
     Applying guard(applying_);  // making the widgets raises nothing in the model
+    realising_ = true;
     mirrors_.resize(ui_.controlCount() + 1);
     const tk::Control& c = ui_.control(id);
     WindowWidget* w =
@@ -186,12 +204,15 @@ void FrontEnd::realise(tk::Id id) {
         if (k.window == id && k.kind == tk::Kind::UpDown) placeUpDown(k);
     }
     applyAll(id);
+    realising_ = false;
+    fitPending();
 }
 
 void FrontEnd::build(tk::Id id) {
     const tk::Control& c = ui_.control(id);
     Mirror& parent = mirrors_[static_cast<std::size_t>(c.parent)];
     Mirror& self = mirrors_[static_cast<std::size_t>(id)];
+    self.page = ui_.control(c.parent).kind == tk::Kind::TabItem ? c.parent : parent.page;
     if (c.kind == tk::Kind::Menu) {
         QMenu* menu = parent.menu ? parent.menu->addMenu(qstr(c.text))
                                   : static_cast<WindowWidget*>(parent.widget)->menuBar()->addMenu(qstr(c.text));
@@ -305,6 +326,7 @@ void FrontEnd::placeUpDown(const tk::Control& c) {
 template <class F>
 void FrontEnd::user(tk::Id id, F&& action) {
     if (applying_ > 0 || exiting_) return;
+    Applying acting(acting_);  // counts the actions running, as for the model's writes
     try {
         action();
     } catch (const std::exception& e) {
@@ -369,22 +391,30 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
 
 // Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
 void FrontEnd::watch(QWidget* w, tk::Id id) {
-    w->setProperty(kIdProperty, id);
+    ids_.insert(w, id);
     if (hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
 tk::Id FrontEnd::spinnerOf(tk::Id edit) const {
-    for (const Mirror& m : mirrors_) {
-        const tk::Id spin = idOf(m.widget);
-        if (spin == 0) continue;
-        const tk::Control& s = ui_.control(spin);
-        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS)) return spin;
+    for (std::size_t spin = 1; spin < mirrors_.size(); ++spin) {
+        if (!mirrors_[spin].widget) continue;
+        const tk::Control& s = ui_.control(static_cast<tk::Id>(spin));
+        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS)) return static_cast<tk::Id>(spin);
     }
     return 0;
 }
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    // Most events a widget gets (paints, moves, hovers, layout) speak for no control: they are
+    // let through before the widget's control is looked up.
+    switch (event->type()) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::MouseMove:
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+    }
     const tk::Id id = idOf(watched);
     if (id == 0 || applying_ > 0 || exiting_ || !ui_.exists(id)) return false;
     const tk::Control& c = ui_.control(id);
@@ -643,15 +673,23 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     const bool fitted = tk::isList(c.kind) || c.kind == K::LText || c.kind == K::CText || c.kind == K::RText ||
                         c.kind == K::PushButton || c.kind == K::Radio || c.kind == K::CheckBox || c.kind == K::Group;
     if (!fitted || !m.widget) return;
+    // Fitting measures the text laid out in the control: a window's controls are fitted once
+    // when all are made, and those on a tab page not shown yet when the page first shows.
+    if (realising_ || onHiddenPage(m)) {
+        m.fitPending = true;
+        return;
+    }
+    m.fitPending = false;
     QWidget* w = m.widget;
     const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
     auto fits = [w] { return showsWholeCaption(w) && cutRows(w).isEmpty(); };
-    if (w->property(kElidedProperty).toBool()) {  // the whole text again, and the control's own hint
+    if (m.elided) {  // the whole text again, and the control's own hint
         applyText(c, m);
         w->setToolTip(qstr(c.hint));
     }
     if (w->font() != own) w->setFont(own);
-    w->setProperty(kElidedProperty, false);
+    if (m.elided) w->setProperty(kElidedProperty, false);
+    m.elided = false;
     if (fits()) return;
     const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
     QFont smaller = own;
@@ -663,6 +701,7 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     // Nothing else fits: the text is elided in the control's own size, whole in its tooltip.
     w->setFont(own);
     w->setProperty(kElidedProperty, true);
+    m.elided = true;
     const QFontMetrics metrics(own);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(metrics.elidedText(label->text(), Qt::ElideRight, label->contentsRect().width()));
@@ -676,6 +715,19 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
             if (cutRows(list).contains(list->item(k)->text())) list->item(k)->setToolTip(list->item(k)->text());
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         for (const QString& row : cutRows(combo)) combo->setItemData(combo->findText(row), row, Qt::ToolTipRole);
+    }
+}
+
+bool FrontEnd::onHiddenPage(const Mirror& m) const {
+    for (tk::Id page = m.page; page != 0; page = mirrors_[static_cast<std::size_t>(page)].page)
+        if (mirrors_[static_cast<std::size_t>(page)].widget->isHidden()) return true;
+    return false;
+}
+
+void FrontEnd::fitPending() {
+    for (std::size_t id = 1; id < mirrors_.size(); ++id) {
+        Mirror& m = mirrors_[id];
+        if (m.fitPending && !onHiddenPage(m)) fitText(ui_.control(static_cast<tk::Id>(id)), m);
     }
 }
 
@@ -698,6 +750,7 @@ void FrontEnd::applyTab(const tk::Control& c, Mirror& m) {
         if (selected) tabs->bar()->setCurrentIndex(static_cast<int>(k));
         if (QWidget* page = mirrors_[static_cast<std::size_t>(m.tabs[k])].widget) page->setVisible(selected);
     }
+    if (!realising_) fitPending();
 }
 
 }  // namespace qelm::qt

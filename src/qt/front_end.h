@@ -2,12 +2,14 @@
 // The Qt front end: mirrors the toolkit's windows and controls as real widgets and feeds what
 // the user does back into the toolkit through its user* entry points.
 //
-// The toolkit's model is the truth. A window's widgets are made when the window first opens;
+// The toolkit's model is the truth. A window's widgets are made when the window first opens
+// (or ahead, in idle time, when the window before it shows and names it as its follower);
 // afterwards every change of the model reaches its widget through the Listener, written with
 // the widget's signals ignored, so that no change made by the program comes back as the
 // user's. After each action of the user the widget is brought back to what the model holds
 // (a refused key, a lower-cased letter, a radio button that unticks its neighbours).
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -58,15 +60,22 @@ private:
         QAction* action = nullptr;   // menu items
         QMenu* menu = nullptr;       // menus
         std::vector<tk::Id> tabs;    // tab controls: their tab items in order
+        tk::Id page = 0;             // the tab item whose page holds the control, if any
+        bool fitPending = false;     // its text is fitted when its page first shows
+        bool elided = false;         // its text is shown elided (kElidedProperty)
     };
 
     const Mirror* find(tk::Ref ref) const;
     void realise(tk::Id window);
+    void buildAhead(tk::Id shown, int triesLeft);
+    static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
+    static constexpr int kAheadRetryMs = 10;
     void build(tk::Id id);
     QWidget* makeWidget(const tk::Control& c, Mirror& parent, Mirror& self);
     void connectUser(const tk::Control& c, QWidget* w);
     void watch(QWidget* w, tk::Id id);
     tk::Id spinnerOf(tk::Id edit) const;
+    tk::Id idOf(const QObject* o) const;  // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
     void apply(tk::Id id, tk::Aspect aspect);
@@ -74,6 +83,8 @@ private:
     void applyText(const tk::Control& c, Mirror& m);
     void applyChosen(const tk::Control& c, Mirror& m);
     void fitText(const tk::Control& c, Mirror& m);
+    bool onHiddenPage(const Mirror& m) const;
+    void fitPending();
     void applyTab(const tk::Control& c, Mirror& m);
     void resync(tk::Id id);
 
@@ -85,7 +96,10 @@ private:
     tk::Toolkit& ui_;
     std::vector<Mirror> mirrors_;              // borrowed pointers: the windows own their widgets
     std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
+    QHash<const QObject*, tk::Id> ids_;        // the watched widgets and parts, by the control they speak for
     int applying_ = 0;
+    int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
+    bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
     bool looping_ = false;
     bool exiting_ = false;
     int exitCode_ = 0;

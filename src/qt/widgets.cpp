@@ -53,10 +53,15 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 // Makes the outer size the window's size once its frame is known; a size the user gave the
 // window later stays.
 void WindowWidget::fitOuterSize() {
+    // The frame the window manager last gave a window: a window shown for the first time is
+    // sized for it before it shows, and so is painted once, at its size, when the frame is
+    // the same (a window manager frames the program's windows alike).
+    static QMargins lastFrame;
     QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!m.isNull()) lastFrame = m;
     // A window shown again is unframed until the window manager frames it again, in the frame
     // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
-    if (fitted_ && m.isNull()) m = fittedFrame_;
+    if (m.isNull()) m = fitted_ ? fittedFrame_ : lastFrame;
     if (fitted_ && m == fittedFrame_) return;
     fitted_ = true;
     fittedFrame_ = m;

@@ -60,12 +60,15 @@ void generateWeapons(GeneratorRun& run) {
         slot.damage = chosen.damage;
         slot.rangeIncrement = chosen.rangeIncrement;
         slot.damageType = chosen.damageType;
+        // A weapon the character already has a focus in (a War cleric's deity weapon) carries
+        // it, as a weapon bought in the shop does.
+        if (ch.feats.weaponFocusFlags[k] == 1) slot.hasFocus = 1;
         ch.gear.weaponsOwned = bought;
 
         const bool ranged = ch.work.generatedWeaponKind == kRanged;
         const bool finesse = bought == 1 && slot.hasFinesse == 1;
         const int attackModifier = ranged || finesse ? ch.abilities.abilityModifiers.dex : ch.abilities.abilityModifiers.str;
-        slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (bought == 1 && slot.hasFocus != 0 ? 1 : 0);
+        slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (slot.hasFocus != 0 ? 1 : 0);
         slot.damageBonus = ranged ? 0 : ch.abilities.abilityModifiers.str;
     }
 }

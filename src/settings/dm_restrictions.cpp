@@ -43,12 +43,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-double holdRestrictionValue(int line, double value) {
-    if (line < 1 || line > kRestrictionLines) return value;
-    if (line == 1) return std::trunc(value) == 1 ? 1 : 0;
-    const RestrictionRange& range = kRestrictionRanges[static_cast<std::size_t>(line - 1)];
-    if (std::isnan(value)) return range.low;
-    return std::clamp(value, static_cast<double>(range.low), static_cast<double>(range.high));
+double holdRestrictionValue(double value) {
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, -static_cast<double>(kRestrictionLimit), static_cast<double>(kRestrictionLimit));
 }
 
 double restrictionLineValue(std::string_view line) {
@@ -80,7 +77,7 @@ std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view
     std::array<double, kRestrictionLines> values = kRestrictionDefaults;
     const auto lines = tk::splitLines(text, static_cast<std::size_t>(std::clamp(count, 0, kRestrictionLines)));
     for (std::size_t k = 0; k < lines.size(); ++k)
-        values[k] = holdRestrictionValue(static_cast<int>(k) + 1, restrictionLineValue(lines[k]));
+        values[k] = holdRestrictionValue(restrictionLineValue(lines[k]));
     return values;
 }
 

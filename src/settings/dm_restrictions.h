@@ -20,26 +20,24 @@ inline constexpr std::string_view kRestrictionsFile = "prefer.vgf";
 // Preferences window starts with, all methods allowed.
 inline constexpr std::array<double, kRestrictionLines> kRestrictionDefaults{1, 0, 4, 1, 25, 65, 4, 18};
 
-// The values the DM Preferences window can write on each line, the limits of its edits: the
-// check box 0 or 1, extra gold 0 to 9999, the custom-race modifier 0 to 999, the method
-// list's position 0 to 3, rerolls 0 to 999, the point pool 0 to 99, ranks per skill 0 to 9,
-// the maximum score 0 to 99.
-struct RestrictionRange {
-    int low;
-    int high;
-};
-inline constexpr std::array<RestrictionRange, kRestrictionLines> kRestrictionRanges{
-    {{0, 1}, {0, 9999}, {0, 999}, {0, 3}, {0, 999}, {0, 99}, {0, 9}, {0, 99}}};
+// How far a value of the file may reach either side of 0. The DM may write house rules the
+// DM Preferences window cannot (a negative extra gold, a pool of 150 points, 12 ranks per
+// skill), so each value is kept as written; only beyond 999,999 does it take the nearer edge.
+// The values enter sums and products of a few ints at most (the gold counted in copper, 100
+// times a million and some; twenty levels of ranks; an ability score's modifier times the
+// levels), all far from the int's limits, and six digits show whole wherever a window shows
+// one of them.
+inline constexpr int kRestrictionLimit = 999'999;
 
-// A value read from line `line` held to what the window can write: beyond a range it takes
-// the nearer edge, except on line 1, where anything but 1 means "not allowed" and reads 0.
-double holdRestrictionValue(int line, double value);
+// A value read from the file as the program keeps it: a value that is not a number reads 0,
+// one beyond the limit the nearer edge.
+double holdRestrictionValue(double value);
 
 // The number at the start of a restrictions line (blanks first, a sign, digits, a fraction);
 // 0 when the line does not start with a number.
 double restrictionLineValue(std::string_view line);
 
-// The first `count` values of the file's text, each held to its range; a line the text does
+// The first `count` values of the file's text, each held within the limit; a line the text does
 // not give takes its default.
 std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view text, int count);
 // The same from the file; every line takes its default when the file cannot be read.

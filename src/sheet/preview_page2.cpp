@@ -139,6 +139,9 @@ void openPageTwo(App& app) {
     ui.setText(previewPage2Controls.hairBox, ch.identity.hairColor);
     ui.setText(previewPage2Controls.eyesBox, ch.identity.eyeColor);
     ui.setText(previewPage2Controls.unusualCharacteristicBox, ch.identity.unusualCharacteristic);
+    // The character's own description: none until the player types one.
+    const std::string description = ch.identity.descriptionLength > 0 ? ch.identity.characterDescription : "";
+    if (ui.text(previewPage2Controls.descriptionBox) != description) ui.setText(previewPage2Controls.descriptionBox, description);
 
     const bool female = ch.identity.gender == 'F';
     if (!female) ch.identity.gender = 'M';

@@ -35,6 +35,25 @@ constexpr tk::Colour kHelpBlue = tk::rgb(0, 128, 192);
 constexpr tk::Colour kWorksheetGrey = tk::rgb(157, 152, 142);
 }  // namespace
 
+std::span<const WindowFollower> windowFollowers() {
+    static constexpr WindowFollower kFollowers[] = {
+        {mainWindow, tapestryWindow},               // Step One
+        {tapestryWindow, abilityClassWindow},       // Step Two
+        {abilityClassWindow, skillWindow},          // Step Three
+        {skillWindow, featWindow},
+        {featWindow, startingMoneyWindow},          // Step Four
+        {startingMoneyWindow, purchaseMenuWindow},
+        {purchaseMenuWindow, weaponShopWindow},
+        {weaponShopWindow, armorShopWindow},
+        {armorShopWindow, equipmentShopWindow},
+        {equipmentShopWindow, characterPreviewWindow},  // Step Five
+        {characterPreviewWindow, previewPage2Window},
+        {randomGeneratorWindow, characterPreviewWindow},
+        {levelUpWindow, advancementWorksheetWindow},
+    };
+    return kFollowers;
+}
+
 std::span<const CatalogueEntry> windowCatalogue() {
     static const std::vector<CatalogueEntry> catalogue = {
         {{mainWindow, "Vuvidired Ozuvuva", 633, 498}, {mainWindowModule}},
@@ -71,6 +90,17 @@ std::span<const CatalogueEntry> windowCatalogue() {
         {{skillLanguageWindow, "Skill Language Selector", 293, 370}, {skillLanguageModule}},
     };
     return catalogue;
+}
+
+std::span<const std::string_view> characterWindows() {
+    static constexpr std::string_view kWindows[] = {
+        tapestryWindow,      abilityClassWindow,     skillWindow,          skillLanguageWindow,
+        featWindow,          bonusLanguageWindow,    startingMoneyWindow,  purchaseMenuWindow,
+        weaponShopWindow,    armorShopWindow,        equipmentShopWindow,  spellChoiceWindow,
+        characterPreviewWindow, previewPage2Window,  randomGeneratorWindow, levelUpWindow,
+        multiclassKickerWindow, advanceClassKickerWindow, advancementWorksheetWindow, abilityIncreaseWindow,
+    };
+    return kWindows;
 }
 
 }  // namespace qelm

@@ -11,9 +11,9 @@
 #include "settings/password_entry.h"
 #include "sheet/step_five.h"
 #include "shell/about_window.h"
+#include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/step_buttons.h"
-#include "steps/skill_window.h"
 
 namespace qelm {
 
@@ -108,6 +108,11 @@ void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
 }  // namespace
 
 void startNewCharacter(App& app) {
+    for (std::string_view window : characterWindows()) {
+        if (app.ui.find(window) == 0) continue;
+        app.ui.closeWindow(window);
+        app.ui.restoreBuiltState(window);
+    }
     enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
@@ -117,10 +122,6 @@ void startNewCharacter(App& app) {
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);
-    // A Skill Selection window left open adds and removes skills only after a choice made for
-    // the new character.
-    enableIfBuilt(app, skillControls.addSkillButton, false);  // ">>>  Add Skill To List  >>>"
-    enableIfBuilt(app, skillControls.removeSkillButton, false);  // "<<<  Remove Skill  <<<"
 }
 
 void confirmExitFromMenu(App& app) { confirmExit(app); }

@@ -22,6 +22,8 @@ void startProgram(App& app) {
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue());
+    for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
+    app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
 }
 

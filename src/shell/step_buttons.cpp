@@ -195,8 +195,11 @@ void stepOneKeyPressed(App& app) {
 void beginStepTwo(App& app) {
     if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
     readDmRestrictions(app, 8);
+    // Point allocation chosen at an earlier opening for this character stays the method.
+    const bool pointAllocationChosen = app.ui.isChecked(abilityScoresControls.pointAllocationRadio);
     app.ui.openWindow(abilityClassWindow);
-    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, app.ch.progress.dmRestrictions.maxAbilityScore);
+    // A negative maximum (written by hand) leaves the spinners at 0: their range never turns round.
+    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, std::max(0, app.ch.progress.dmRestrictions.maxAbilityScore));
     applyMethods(app, methodRow(app.ch.progress.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable(mainWindowControls.stepTwoButton, false);
@@ -204,6 +207,11 @@ void beginStepTwo(App& app) {
     for (std::string_view edit : kScoreEdits) app.ui.setText(edit, "0");
     for (std::string_view text : kScoreTexts) app.ui.setText(text, "");
     for (std::string_view spinner : kSpinners) app.ui.setEnable(spinner, false);
+    // The method controls agree with the method in effect: a method the DM no longer allows is
+    // not chosen, and a chosen point allocation has its spinners and no roller.
+    for (std::string_view radio : kMethodRadios)
+        if (!app.ui.isEnabled(radio)) app.ui.setCheck(radio, false);
+    if (pointAllocationChosen && app.ui.isChecked(abilityScoresControls.pointAllocationRadio)) usePointAllocation(app);
 }
 
 void beginStepThree(App& app) {

@@ -19,22 +19,26 @@ int scoreFromDice(const DiceMethod& method, std::span<const int> dice, const Dra
     return score;
 }
 
-void stir(const Draw& draw) {
-    int rounds = draw(kStirRoundsMost);
+void stir(const Draw& draw, const Discard& discard) {
+    const int rounds = draw(kStirRoundsMost);
+    if (discard) {
+        discard(rounds * kStirDrawsPerRound, kStirDrawSides);
+        return;
+    }
     for (int round = 0; round < rounds; ++round)
         for (int k = 0; k < kStirDrawsPerRound; ++k) draw(kStirDrawSides);
 }
 
-std::array<int, 6> rollAbilities(const DiceMethod& method, const Draw& draw) {
+std::array<int, 6> rollAbilities(const DiceMethod& method, const Draw& draw, const Discard& discard) {
     std::array<int, 6> scores{};
     std::vector<int> dice(static_cast<std::size_t>(method.dice));
     for (std::size_t ability = 0; ability < scores.size(); ++ability) {
         for (std::size_t die = 0; die < dice.size(); ++die) {
             dice[die] = draw(kDieSides);
-            if (die + 1 < dice.size()) stir(draw);
+            if (die + 1 < dice.size()) stir(draw, discard);
         }
         scores[ability] = scoreFromDice(method, dice, draw);
-        if (ability + 1 < scores.size()) stir(draw);
+        if (ability + 1 < scores.size()) stir(draw, discard);
     }
     return scores;
 }

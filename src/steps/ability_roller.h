@@ -13,6 +13,9 @@ namespace qelm {
 
 // A uniform draw from 1 to n: the program's one generator, or a scripted one in tests.
 using Draw = std::function<int(int)>;
+// Leaves the generator as `count` draws of 1..sides would, their values unused (a stir's
+// millions of draws in one call). Where none is given, the stir draws them one by one.
+using Discard = std::function<void(int count, int sides)>;
 
 struct DiceMethod {
     std::string_view radio;  // the radio button that chooses the method
@@ -41,10 +44,10 @@ inline constexpr int kStirDrawSides = 50;
 int scoreFromDice(const DiceMethod& method, std::span<const int> dice, const Draw& draw);
 
 // Discards a random number of draws: a draw of 1..40000 rounds, four draws of 1..50 each.
-void stir(const Draw& draw);
+void stir(const Draw& draw, const Discard& discard = {});
 
 // Rolls the six abilities, Strength to Charisma, each with all its dice before the next,
 // stirring after every die but the sixth ability's last.
-std::array<int, 6> rollAbilities(const DiceMethod& method, const Draw& draw);
+std::array<int, 6> rollAbilities(const DiceMethod& method, const Draw& draw, const Discard& discard = {});
 
 }  // namespace qelm

@@ -157,18 +157,6 @@ void diceMethodChosen(App& app) {
     showBaseScores(app);
 }
 
-void usePointAllocation(App& app) {
-    resetPointAccount(app);
-    clearBaseScores(app);
-    app.ch.abilities.scoresGenerated = 1;
-    setSpinnersEnabled(app, true);
-    app.ui.setEnable(abilityScoresControls.rollButton, false);
-    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
-    showBaseScores(app);
-    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
-    showBaseScores(app);
-}
-
 const DiceMethod* checkedMethod(const App& app) {
     for (const DiceMethod& method : kDiceMethods)
         if (app.ui.isChecked(method.radio)) return &method;
@@ -188,7 +176,8 @@ void rollAbilityScores(App& app) {
     }
     ch.combat.hitPoints = 0;
     --ch.abilities.rollsRemaining;
-    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); });
+    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); },
+                                              [&app](int count, int sides) { app.random.discard(count, sides); });
     for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {
@@ -236,6 +225,18 @@ void resetPointAccount(App& app) {
     app.ch.work.pointsSpent = 0;
     for (int k = 1; k <= 6; ++k) app.ch.work.previousSpinnerValue[k] = 0;
     app.ch.abilities.pointsRemaining = tk::toWhole(app.ch.progress.dmRestrictions.pointPool);
+}
+
+void usePointAllocation(App& app) {
+    resetPointAccount(app);
+    clearBaseScores(app);
+    app.ch.abilities.scoresGenerated = 1;
+    setSpinnersEnabled(app, true);
+    app.ui.setEnable(abilityScoresControls.rollButton, false);
+    app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
+    showBaseScores(app);
+    for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
+    showBaseScores(app);
 }
 
 WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }

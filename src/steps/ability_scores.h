@@ -60,4 +60,8 @@ struct App;
 // zero) and every spinner's previous value 0, as the six scores are about to be.
 void resetPointAccount(App& app);
 
+// "Use Point Allocation Method" chosen: a fresh allocation with the spinners to hand and the
+// roller put away.
+void usePointAllocation(App& app);
+
 }  // namespace qelm

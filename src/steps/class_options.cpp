@@ -73,6 +73,8 @@ void specializeWizard(App& app) {
     for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
     for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List}) app.ui.addItem(list, schools);
     for (std::string_view list : {cc.opposition1List, cc.opposition2List}) app.ui.deleteRow(list, kOppositionOmittedSchool);
+    // The lists filled afresh have no school chosen, nor has the character then.
+    app.ch.work.specializationIndex = app.ch.work.opposition1Index = app.ch.work.opposition2Index = 0;
 }
 
 void unspecializeWizard(App& app) { showSpecialisation(app, false); }

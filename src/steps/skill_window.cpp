@@ -279,6 +279,13 @@ void prepareSkillWindow(App& app) {
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
     recountSkillPoints(ch);
+    // A reopened window shows each skill in use as its slot holds it.
+    for (int k = 1; k <= kSkillRows; ++k) {
+        const SkillSlot& slot = ch.skills.skillSlots[k];
+        if (slot.isUsed != 1) continue;
+        app.ui.setText(row(k).nameText, slot.name);
+        app.ui.setText(row(k).finalText, tk::formatG(slot.ranks));
+    }
     showSkillPointsLeft(app);
     app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(ch.progress.dmRestrictions.maxRanksPerSkill));
 }

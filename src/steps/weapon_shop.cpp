@@ -188,6 +188,11 @@ void listWeaponsOfClass(App& app) {
     app.ui.setEnable(weaponShopControls.buyButton, false);
 }
 
+// Whether the character's Weapon Focus already names the slot's weapon.
+bool hasAutomaticFocus(const CharacterState& ch, const WeaponSlot& slot) {
+    return slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount && ch.feats.weaponFocusFlags[slot.weaponNumber] == 1;
+}
+
 void showWeaponFeatsLeft(App& app) {
     app.ui.setText(weaponShopControls.weaponFocusesLeftText, numberText(app.ch.feats.focusApplications));
     app.ui.setText(weaponShopControls.weaponFinessesLeftText, numberText(app.ch.feats.finesseApplications));
@@ -228,6 +233,13 @@ void showChosenWeapon(App& app) {
     app.ui.setText(weaponShopControls.weaponTypeText, ch.work.selectedWeapon.damageType);
 }
 
+// Works out the slot's totals and shows them.
+void showTotals(App& app, WeaponSlot& slot) {
+    storeTotals(app, slot);
+    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
+    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
+}
+
 void showPurchasedWeapon(App& app) {
     app.ui.setText(weaponShopControls.weaponDamageBonusText, "");
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "");
@@ -243,9 +255,7 @@ void showPurchasedWeapon(App& app) {
     // The answers always describe the weapon chosen, not one chosen before it.
     app.ui.setText(weaponShopControls.weaponFocusText, yesNo(slot.hasFocus == 1));
     app.ui.setText(weaponShopControls.weaponFinesseText, yesNo(slot.hasFinesse == 1));
-    storeTotals(app, slot);
-    app.ui.setText(weaponShopControls.weaponAttackBonusText, numberText(slot.attackBonus));
-    app.ui.setText(weaponShopControls.weaponDamageBonusText, numberText(slot.damageBonus));
+    showTotals(app, slot);
 }
 
 void buySelectedWeapon(App& app) {
@@ -272,6 +282,9 @@ void buySelectedWeapon(App& app) {
     static_cast<WeaponData&>(slot) = ch.work.selectedWeapon;
     slot.isUsed = 1;
     slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
+    // A weapon the character already has a focus in (a War cleric's deity weapon) carries it
+    // from the purchase; it costs no application of the feat.
+    slot.hasFocus = hasAutomaticFocus(ch, slot) ? 1 : 0;
     ++ch.gear.weaponsOwned;
     appendPurchasedRow(app, k);
     pay(purse, coin, ch.work.selectedWeapon.price);
@@ -289,6 +302,7 @@ void sellSelectedWeapon(App& app) {
     removePurchasedRow(app, row);
     if (k == 0) return;
     WeaponSlot& slot = ch.gear.weaponSlots[k];
+    const bool automaticFocus = hasAutomaticFocus(ch, slot);
     slot.name.clear();
     slot.damage.clear();
     slot.critical.clear();
@@ -299,8 +313,8 @@ void sellSelectedWeapon(App& app) {
     slot.meleeOrRanged = 0;
     --ch.gear.weaponsOwned;
     if (slot.hasFocus == 1) {
+        if (!automaticFocus) ++ch.feats.focusApplications;
         slot.hasFocus = 0;
-        ++ch.feats.focusApplications;
     }
     if (slot.hasFinesse == 1) {
         slot.hasFinesse = 0;
@@ -317,15 +331,18 @@ struct WeaponFeat {
     StateField<int> counter;
     int WeaponSlot::*flag;
     std::string_view countText;
+    std::string_view answerText;  // "Weapon Focus?" or "Weapon Finesse?"
     std::string_view noFeatText, noFeatTitle;
     std::string_view appliedText, appliedTitle;
 };
 
 constexpr WeaponFeat kFocus{stateField<&CharacterState::feats, &FeatRecord::focusApplications>, &WeaponSlot::hasFocus, weaponShopControls.weaponFocusesLeftText,
+                            weaponShopControls.weaponFocusText,
                             "You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
                             "Unable to apply focus", "This weapon is already selected as a focus.",
                             "Unable to add focus"};
 constexpr WeaponFeat kFinesse{stateField<&CharacterState::feats, &FeatRecord::finesseApplications>, &WeaponSlot::hasFinesse, weaponShopControls.weaponFinessesLeftText,
+                              weaponShopControls.weaponFinesseText,
                               "You have not selected the weapon finesse feat \nor have already allocated the feat on a "
                               "weapon.",
                               "Unable to apply finesse", "This weapon is already selected as a finesse.",
@@ -347,6 +364,10 @@ void applyWeaponFeat(App& app, const WeaponFeat& feat) {
     flag = 1;
     --counter;
     app.ui.setText(feat.countText, numberText(counter));
+    // The chosen weapon's answer and bonuses show the feat at once.
+    WeaponSlot& slot = app.ch.gear.weaponSlots[k];
+    app.ui.setText(feat.answerText, yesNo(true));
+    showTotals(app, slot);
 }
 
 void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }

@@ -42,26 +42,45 @@ std::uint64_t Random::next() {
 double Random::fraction() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 int Random::draw(int n) {
-    if (!scripted_.empty()) {
-        const int value = scripted_.front();
-        scripted_.pop_front();
-        const int high = n < 1 ? 1 : n;
-        if (value >= 1 && value <= high) return value;
-        if (!miss_) miss_ = Miss{value, n};
-        return value < 1 ? 1 : high;
-    }
+    if (!scripted_.empty()) return takeScripted(n);
     if (n <= 1) {
         next();
         return 1;
     }
-    // Unbiased: reject the top sliver that does not divide evenly.
     const auto range = static_cast<std::uint64_t>(n);
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+    return static_cast<int>(nextBelow(acceptLimit(range)) % range) + 1;
+}
+
+void Random::discard(int count, int sides) {
+    for (; count > 0 && !scripted_.empty(); --count) takeScripted(sides);
+    if (sides <= 1) {
+        for (; count > 0; --count) next();
+        return;
+    }
+    // The values a draw rejects are rejected here too: only the accepted ones count.
+    const std::uint64_t limit = acceptLimit(static_cast<std::uint64_t>(sides));
+    while (count > 0)
+        if (next() < limit) --count;
+}
+
+int Random::takeScripted(int n) {
+    const int value = scripted_.front();
+    scripted_.pop_front();
+    const int high = n < 1 ? 1 : n;
+    if (value >= 1 && value <= high) return value;
+    if (!miss_) miss_ = Miss{value, n};
+    return value < 1 ? 1 : high;
+}
+
+// Unbiased: a draw of 1..range rejects the top sliver of values that does not divide evenly.
+std::uint64_t Random::acceptLimit(std::uint64_t range) { return UINT64_MAX - UINT64_MAX % range; }
+
+std::uint64_t Random::nextBelow(std::uint64_t limit) {
     std::uint64_t x;
     do {
         x = next();
     } while (x >= limit);
-    return static_cast<int>(x % range) + 1;
+    return x;
 }
 
 }  // namespace tk

@@ -13,6 +13,9 @@ class Random {
 public:
     // Seeds from the time of day and a tick count at the first draw, unless seeded before.
     int draw(int n);  // 1..n; n below 1 gives 1
+    // Leaves the generator (scripted values included) exactly as `count` draws of 1..sides
+    // would, without making their values: for stirring the sequence by millions of draws.
+    void discard(int count, int sides);
     // A uniform fraction in [0, 1) from the same sequence (53 random bits), for a length
     // drawn from its distribution in one step. Every draw of 1..n goes through draw().
     double fraction();
@@ -33,6 +36,9 @@ public:
 
 private:
     std::uint64_t next();
+    int takeScripted(int n);
+    static std::uint64_t acceptLimit(std::uint64_t range);
+    std::uint64_t nextBelow(std::uint64_t limit);
     std::uint64_t s_[4]{};
     bool seeded_ = false;
     std::deque<int> scripted_;

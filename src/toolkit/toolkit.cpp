@@ -183,6 +183,14 @@ void Toolkit::setBuddy(Ref upDown, Ref edit) {
     notify(u.id, Aspect::Range);
 }
 
+void Toolkit::setFollower(Ref window, Ref follower) {
+    Control& w = ctl(window);
+    const Id next = id(follower);
+    if (w.kind != Kind::Window || control(next).kind != Kind::Window)
+        throw std::invalid_argument("not a window: " + w.name + " or " + control(next).name);
+    w.follower = next;
+}
+
 void Toolkit::setRange(Ref ref, int low, int high) {
     Control& c = ctl(ref);
     c.rangeLow = low;
@@ -284,6 +292,48 @@ void Toolkit::closeWindow(Ref window) {
 }
 
 void Toolkit::refreshWindow(Ref window) { openWindow(window); }
+
+void Toolkit::restoreBuiltState(Ref window) {
+    const Id windowId = id(window);
+    for (std::size_t k = 1; k < built_.size(); ++k) {
+        const Control& b = built_[k];
+        Control& c = controls_[k];
+        if (c.window != windowId) continue;
+        // Each attribute the program changes at run time, with what the listener is told of it.
+        auto put = [&](auto member, Aspect aspect) {
+            if (c.*member == b.*member) return;
+            c.*member = b.*member;
+            notify(c.id, aspect);
+        };
+        put(&Control::text, Aspect::Text);
+        if (c.rows != b.rows || c.chosen != b.chosen) {
+            c.rows = b.rows;
+            c.chosen = b.chosen;
+            notify(c.id, Aspect::Rows);
+            notify(c.id, Aspect::Chosen);
+        }
+        put(&Control::enabled, Aspect::Enabled);
+        put(&Control::visible, Aspect::Visible);
+        put(&Control::checked, Aspect::Checked);
+        put(&Control::font, Aspect::Font);
+        put(&Control::background, Aspect::Colours);
+        put(&Control::hint, Aspect::Hint);
+        put(&Control::textLimit, Aspect::TextLimit);
+        if (c.buddy != b.buddy || c.rangeLow != b.rangeLow || c.rangeHigh != b.rangeHigh) {
+            c.buddy = b.buddy;
+            c.rangeLow = b.rangeLow;
+            c.rangeHigh = b.rangeHigh;
+            notify(c.id, Aspect::Range);
+        }
+        put(&Control::position, Aspect::Progress);
+        put(&Control::selectedTab, Aspect::Tab);
+        if (c.bitmap != b.bitmap || c.bitmapLoaded != b.bitmapLoaded) {
+            c.bitmap = b.bitmap;
+            c.bitmapLoaded = b.bitmapLoaded;
+            notify(c.id, Aspect::Bitmap);
+        }
+    }
+}
 
 bool Toolkit::isOpen(Ref window) const { return control(window).open; }
 

@@ -50,6 +50,7 @@ struct Control {
     std::string hint;
     int textLimit = 0;       // 0: no limit
     Id buddy = 0;            // up-downs: the edit they step
+    Id follower = 0;         // windows: the window most likely opened after this one, if known
     int rangeLow = 0, rangeHigh = 100;  // up-downs and the progress bar
     int position = 0;        // progress bar
     std::string bitmap;      // labels: picture file
@@ -116,6 +117,9 @@ public:
     void setTextLimit(Ref ref, int limit);
     void setBitmap(Ref ref, std::string_view file);  // false picture: no picture, returns false
     void setBuddy(Ref upDown, Ref edit);
+    // Names the window a player most likely opens after `window` (the next step's), so that a
+    // front end can make it ahead while the player works in the first. Nothing shown changes.
+    void setFollower(Ref window, Ref follower);
     void setRange(Ref ref, int low, int high);  // up-downs and the progress bar
     void setProgress(Ref ref, int position);
     void appendText(Ref ref, std::string_view text);  // rich and multi-line edits; raises change
@@ -152,6 +156,12 @@ public:
     // Whether the user can see the control: its window is open, it and every control that
     // holds it are visible, and every tab page that holds it is selected.
     bool isShown(Ref ref) const;
+    // Records every control as it stands now as its built state: what a window shows when it
+    // first opens.
+    void recordBuiltState() { built_ = controls_; }
+    // Puts every control of the window back to its recorded built state, telling the listener of
+    // each change and raising no event; the window itself stays open or closed.
+    void restoreBuiltState(Ref window);
     // Makes the window the main window, shows it and runs the event loop (when a front end
     // supplies one); returns the exit code.
     int runMainWindow(Ref window);
@@ -211,6 +221,7 @@ private:
     Platform* platform_;
     Listener* listener_ = nullptr;
     std::vector<Control> controls_{1};  // index 0 unused
+    std::vector<Control> built_;        // the controls as recordBuiltState found them
     std::vector<Id> windows_;
     std::unordered_map<std::string, Id> names_;
     std::unordered_map<std::string, Handler> handlerTable_;

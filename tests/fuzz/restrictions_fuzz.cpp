@@ -1,5 +1,5 @@
 // Fuzz target: the reader of the DM restrictions file "prefer.vgf".
-// Whatever the file holds, every value read lies in what the DM window can write, the values
+// Whatever the file holds, every value read lies within the limit either side of 0, the values
 // fit the record's whole-number fields, and the arithmetic the steps do on them cannot
 // overflow.
 
@@ -18,14 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qelm::DmRestrictions r;
         for (int line = 1; line <= qelm::kRestrictionLines; ++line) {
             const double v = values[static_cast<std::size_t>(line - 1)];
-            const auto& range = qelm::kRestrictionRanges[static_cast<std::size_t>(line - 1)];
-            if (std::isnan(v) || v < range.low || v > range.high) std::abort();
+            if (std::isnan(v) || std::abs(v) > qelm::kRestrictionLimit) std::abort();
             if (line > count && v != qelm::kRestrictionDefaults[static_cast<std::size_t>(line - 1)]) std::abort();
             qelm::setRestrictionValue(r, line, v);
         }
         // What the steps compute from them (under the sanitisers any overflow stops here).
-        volatile int sums[] = {r.maxRanksPerSkill + 20 - 1, r.pointPool - 200, r.extraGold + 6 * 4 * 10,
-                               r.maxAbilityScore + 45};
+        volatile int sums[] = {r.maxRanksPerSkill + 20 - 1, r.pointPool - 200, (r.extraGold + 6 * 4 * 10) * 100,
+                               r.maxAbilityScore + 45, (r.maxAbilityScore + 45) / 2 * 20, r.maxRerolls - 1};
         (void)sums;
         const std::string written = qelm::formatRestrictions(r);
         if (qelm::restrictionValuesFromText(written, 8) != [&] {

@@ -71,8 +71,12 @@ TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     buyDagger();
     ASSERT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList), (QStringList{"Dagger", "Dagger"}));
     choose(qelm::weaponShopControls.purchasedWeaponList, 2);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "No");
     click(qelm::weaponShopControls.makeFocusButton);  // "Make Focus"
     EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusesLeftText), "0");
+    // "Weapon Focus?" and the bonuses answer at once, before the row is chosen again.
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "Yes");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponAttackBonusText), "4");
     choose(qelm::weaponShopControls.purchasedWeaponList, 1);
     EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "No");
     click(qelm::weaponShopControls.sellButton);  // "Sell"

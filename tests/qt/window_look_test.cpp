@@ -51,6 +51,7 @@
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
 #include "steps/weapon_shop.h"
+#include "shell/about_window.h"
 
 namespace {
 
@@ -314,6 +315,46 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
                                    << w->frameGeometry().height();
             EXPECT_EQ(w->client()->size(), client) << name << " opened again";
         }
+        app.ui.closeWindow(name);
+    }
+}
+
+// Under a window manager: a window opened for the first time, once another window has been
+// framed, already has its outer size when it is first painted; it is not resized when its
+// frame arrives (a visible jump and a second paint of the whole window).
+TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
+    qelm::qt::WindowWidget* main = open(qelm::mainWindow);
+    ASSERT_NE(main, nullptr);
+    const tk::Control& mc = app.ui.control(qelm::mainWindow);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->frameGeometry().size() == QSize(mc.width, mc.height); }, 1000));
+    // Counts the window's resizes after its first paint.
+    struct Watch : QObject {
+        QWidget* window = nullptr;
+        bool painted = false;
+        int resizedAfterPaint = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            if (watched == window && event->type() == QEvent::Resize && painted) ++resizedAfterPaint;
+            return false;
+        }
+    };
+    for (std::string_view name : {qelm::helpWindow, qelm::aboutWindow, qelm::dmPreferencesWindow}) {
+        ASSERT_FALSE(front.realised(name)) << name;
+        app.ui.openWindow(name);  // shown: painted only once the event loop runs
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr);
+        Watch watch;
+        watch.window = w;
+        w->installEventFilter(&watch);
+        w->client()->installEventFilter(&watch);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
+        const tk::Control& c = app.ui.control(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().size() == QSize(c.width, c.height); }, 1000)) << name;
+        QTest::qWait(100);
+        EXPECT_TRUE(watch.painted) << name;
+        EXPECT_EQ(watch.resizedAfterPaint, 0) << name;
+        w->removeEventFilter(&watch);
+        w->client()->removeEventFilter(&watch);
         app.ui.closeWindow(name);
     }
 }

@@ -482,6 +482,16 @@ private:
             else if (c.kind == tk::Kind::UpDown) position = c.buddy != 0 ? tk::toWhole(ui().number(c.buddy)) : c.position;
             else error(arg(1) + " is neither a progress bar nor an up-down");
             check(position == number(3), arg(1) + " is at " + std::to_string(position) + ", expected " + arg(3));
+        } else if (prop == "tab") {
+            arity(4);
+            if (c.kind != tk::Kind::TabControl) error(arg(1) + " is not a tab control");
+            int k = number(3);
+            if (k < 1 || k > static_cast<int>(c.children.size())) error("tab " + arg(3) + " is not in " + arg(1));
+            int selected = 0;
+            for (std::size_t i = 0; i < c.children.size(); ++i)
+                if (c.children[i] == c.selectedTab) selected = static_cast<int>(i) + 1;
+            check(c.selectedTab == c.children[static_cast<std::size_t>(k - 1)],
+                  arg(1) + " has tab " + std::to_string(selected) + " selected");
         } else if (prop == "chosen") {
             arity(4);
             check(c.chosen == number(3), arg(1) + " has row " + std::to_string(c.chosen) + " chosen");

@@ -157,5 +157,25 @@ TEST(AbilityRoller, RealGeneratorStaysWithinEachMethodsRange) {
     }
 }
 
+// The program's stir discards its draws in one call; the rolls and the generator after them
+// stay those of drawing each one, with scripted dice: the first die, the first stir's rounds
+// and half of that stir's draws.
+TEST(AbilityRoller, DiscardingTheStirsKeepsTheSequenceDrawForDraw) {
+    for (const DiceMethod& m : kDiceMethods) {
+        SCOPED_TRACE(m.radio);
+        tk::Random discarding, drawing;
+        for (tk::Random* random : {&discarding, &drawing}) {
+            random->seed(99);
+            for (int value : {5, 2, 3, 40, 1, 6}) random->script(value);
+        }
+        const std::array<int, 6> discarded = rollAbilities(
+            m, [&discarding](int n) { return discarding.draw(n); },
+            [&discarding](int count, int sides) { discarding.discard(count, sides); });
+        const std::array<int, 6> drawn = rollAbilities(m, [&drawing](int n) { return drawing.draw(n); });
+        EXPECT_EQ(discarded, drawn);
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(discarding.draw(1000000), drawing.draw(1000000));
+    }
+}
+
 }  // namespace
 }  // namespace qelm

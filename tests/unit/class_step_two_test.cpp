@@ -282,11 +282,14 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
     EXPECT_EQ(app.ch.work.opposition1Index, 3);
     EXPECT_EQ(app.ch.work.specializationIndex, 4);
-    // A second Specialize refills the lists; the rows stored stay.
+    // A second Specialize refills the lists with no school chosen, and the character then has
+    // none chosen either: "Finished Step 2" takes no school the lists do not show.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.ch.work.opposition2Index, 6);
+    EXPECT_EQ(app.ch.work.opposition1Index, 0);
+    EXPECT_EQ(app.ch.work.opposition2Index, 0);
+    EXPECT_EQ(app.ch.work.specializationIndex, 0);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------

@@ -315,6 +315,26 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
     }
 }
 
+// A weapon the character already has a focus in (a War cleric's deity weapon, marked in
+// the focus flags) carries it, bought first or later, as in the weapon shop.
+TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
+    constexpr int kClub = 7, kLongsword = 28;
+    for (bool longswordFirst : {true, false}) {
+        Armed g('f', 200);
+        g.ch.feats.weaponFocusFlags[kLongsword] = 1;
+        ScriptedDice dice(longswordFirst ? std::vector<int>{2, kLongsword, kClub} : std::vector<int>{2, kClub, kLongsword});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        const WeaponSlot& longsword = g.ch.gear.weaponSlots[longswordFirst ? 1 : 2];
+        const WeaponSlot& club = g.ch.gear.weaponSlots[longswordFirst ? 2 : 1];
+        ASSERT_EQ(longsword.name, "Longsword");
+        EXPECT_EQ(longsword.hasFocus, 1) << longswordFirst;
+        EXPECT_EQ(longsword.attackBonus, 1 + 2 + 1) << longswordFirst;
+        EXPECT_EQ(club.hasFocus, 0) << longswordFirst;
+        EXPECT_EQ(club.attackBonus, 1 + 2) << longswordFirst;
+    }
+}
+
 TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
     for (char code : std::string_view(kClassCodeOrder)) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {

@@ -130,13 +130,21 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
 
 // The row still chosen after New Character is the class built, whatever the class code holds
 // by then: "no class", or the class of a Step Two tab clicked meanwhile.
-TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterIsTheClassBuilt) {
+// New Character closes the generator and takes its choices away; a class row chosen for the
+// new character is the class built, whatever the class code holds since it was chosen (a
+// Step Two tab clicked while the generator stayed open).
+TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
     for (char meanwhile : {'z', 'w', 'r', 'c'}) {
         SCOPED_TRACE(std::string("class code meanwhile ") + meanwhile);
         generate(2, 8);
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
         ASSERT_EQ(app.ch.classes.classCode, 'z');
-        ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 8);
+        ASSERT_FALSE(app.ui.isOpen(randomGeneratorWindow));
+        openGenerator();
+        ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 0);
+        ASSERT_EQ(app.ui.chosenRow(generatorControls.logicList), 0);
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, 2));
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, 8));
         if (meanwhile != 'z') {
             app.ch.classes.classCode = meanwhile;
             app.ch.classes.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
@@ -148,6 +156,7 @@ TEST_F(GeneratorWindowTest, AClassRowChosenBeforeNewCharacterIsTheClassBuilt) {
         EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
         EXPECT_NE(app.ch.identity.favoredEnemy, " ");
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
+        openGenerator();
     }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "character/new_character.h"
 #include "app/app.h"
 #include "random/generator_window.h"
+#include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "app/layout.h"
@@ -69,7 +71,7 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
 
     for (std::string_view button : kStepButtons) EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
-    EXPECT_TRUE(app.ui.isOpen(tapestryWindow));  // no window is opened, closed or cleared
+    EXPECT_FALSE(app.ui.isOpen(tapestryWindow));  // a window that works on the character closes
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.readValue("characterName"), "              ");
     EXPECT_EQ(app.readValue("raceCode"), "z");
@@ -81,6 +83,34 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     EXPECT_EQ(app.readValue("classNames[11]"), "Wizard");
     EXPECT_EQ(app.readValue("weaponNames[52]"), "Siangham, halfling");
     EXPECT_EQ(app.readValue("charactersBegun"), "1");
+}
+
+// Every window that works on the character closes and shows again what it showed at start-up;
+// the main window, the DM windows, Help and About stay as they are.
+TEST_F(NewCharacterTest, ClosesAndClearsTheCharacterWindowsOnly) {
+    const std::set<std::string_view> character(characterWindows().begin(), characterWindows().end());
+    for (tk::Id window : app.ui.windows()) {
+        app.ui.openWindow(window);
+        if (window == app.ui.id(mainWindow)) continue;
+        // Something of the last character in each window: a changed text and an enabled state.
+        for (tk::Id id = window + 1; app.ui.exists(id) && app.ui.control(id).window == window; ++id) {
+            app.ui.setText(id, "left over");
+            app.ui.setEnable(id, !app.ui.isEnabled(id));
+            break;
+        }
+    }
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
+    for (tk::Id window : app.ui.windows()) {
+        const tk::Control& w = app.ui.control(window);
+        const bool forCharacter = character.count(w.name) != 0;
+        EXPECT_EQ(app.ui.isOpen(window), !forCharacter) << w.name;
+        const tk::Id first = window + 1;
+        if (w.name == mainWindow || !app.ui.exists(first) || app.ui.control(first).window != window) continue;
+        EXPECT_EQ(app.ui.text(first) == "left over", !forCharacter) << w.name;
+    }
+    // Twenty windows work on the character: a window added to the program is sorted on purpose.
+    EXPECT_EQ(character.size(), 20U);
+    for (std::string_view name : character) EXPECT_NE(app.ui.find(name), 0) << name;
 }
 
 }  // namespace

@@ -118,3 +118,53 @@ TEST(Random, AScriptedValueOutsideItsDrawIsAMissAndStaysInRange) {
     EXPECT_EQ(miss->n, 6);
     EXPECT_FALSE(r.takeMiss());
 }
+
+TEST(Random, DiscardLeavesTheGeneratorAsThatManyDraws) {
+    struct Case {
+        const char* what;
+        std::vector<int> scripted;
+        int count;
+        int sides;
+    };
+    const Case cases[] = {
+        {"plain draws", {}, 100000, 50},
+        {"a die", {}, 1000, 6},
+        {"one side", {}, 10, 1},
+        {"no sides", {}, 10, 0},
+        {"a huge range", {}, 1000, 2000000000},
+        {"nothing", {}, 0, 50},
+        {"fewer scripted values than draws", {3, 50, 1}, 1000, 50},
+        {"more scripted values than draws", {4, 5, 6, 2}, 2, 6},
+        {"as many scripted values as draws", {1, 2}, 2, 6},
+        {"scripted values outside the range", {7, 0, 60, 2}, 3, 6},
+        {"scripted values with no draw", {9}, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::Random discarded, drawn;
+        discarded.seed(17);
+        drawn.seed(17);
+        for (int value : c.scripted) {
+            discarded.script(value);
+            drawn.script(value);
+        }
+        discarded.discard(c.count, c.sides);
+        for (int k = 0; k < c.count; ++k) drawn.draw(c.sides);
+        EXPECT_EQ(discarded.scriptedLeft(), drawn.scriptedLeft());
+        const auto discardedMiss = discarded.takeMiss(), drawnMiss = drawn.takeMiss();
+        ASSERT_EQ(discardedMiss.has_value(), drawnMiss.has_value());
+        if (drawnMiss) {
+            EXPECT_EQ(discardedMiss->value, drawnMiss->value);
+            EXPECT_EQ(discardedMiss->n, drawnMiss->n);
+        }
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(discarded.draw(1000000), drawn.draw(1000000));
+    }
+}
+
+TEST(Random, DiscardSeedsAsADrawDoes) {
+    tk::Random r;
+    r.discard(0, 6);
+    EXPECT_FALSE(r.seeded());
+    r.discard(1, 6);
+    EXPECT_TRUE(r.seeded());
+}

@@ -142,10 +142,13 @@ TEST_F(RunnerTest, ScriptsThatCheckNothingOrLeaveQueuedValuesUnusedFail) {
 TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
     std::string toStepTwo = std::string(kReadyToRoll);
     // The Barbarian tab is selected when Step Two opens; clicking it still chooses the class.
-    auto r = play(toStepTwo + "expect value className \"\"\ntab TabControl105 1\nexpect value className \"Barbarian\"\n"
-                              "tab TabControl105 5\nexpect value className \"Fighter\"\n");
-    EXPECT_EQ(r.failed, 0) << out.str();
-    EXPECT_EQ(r.passed, 3);
+    auto r = play(toStepTwo + "expect value className \"\"\nexpect TabControl105 tab 1\ntab TabControl105 1\n"
+                              "expect value className \"Barbarian\"\ntab TabControl105 5\nexpect value className \"Fighter\"\n"
+                              "expect TabControl105 tab 5\nexpect TabControl105 tab 1\n");
+    EXPECT_TRUE(r.completed) << out.str();
+    EXPECT_EQ(r.failed, 1) << out.str();
+    EXPECT_EQ(r.passed, 5);
+    EXPECT_NE(out.str().find("failed: TabControl105 has tab 5 selected"), std::string::npos) << out.str();
     r = play(toStepTwo + "tab TabControl105 12\n");
     EXPECT_FALSE(r.completed);
     EXPECT_NE(out.str().find("tab 12 is not in TabControl105"), std::string::npos) << out.str();

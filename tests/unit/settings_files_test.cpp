@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,21 +111,24 @@ TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
     EXPECT_EQ(r.maxAbilityScore, 15);
 }
 
-// Each value read is held to what the DM window itself can write, so that no arithmetic on
-// it can overflow and no range can turn round.
-TEST_F(SettingsFolder, ValuesAreHeldToWhatTheWindowCanWrite) {
+// Each value is kept as the DM wrote it, house rules the DM window cannot write included;
+// only a value beyond 999,999 either side takes the nearer edge, and one that is no number
+// reads 0.
+TEST_F(SettingsFolder, ValuesAreKeptAsWrittenWithinTheLimit) {
     struct Case {
         const char* text;
         std::array<double, 8> values;
     };
+    constexpr double kMax = kRestrictionLimit;
     const Case cases[] = {
-        {"2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n2147483647\n",
-         {0, 9999, 999, 3, 999, 99, 9, 99}},
-        {"-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-2147483648\n-5\n",
-         {0, 0, 0, 0, 0, 0, 0, 0}},
-        {"1\n9999\n999\n3\n999\n99\n9\n99\n", {1, 9999, 999, 3, 999, 99, 9, 99}},
-        {"2\n10000\n1000\n4\n1000\n100\n10\n100\n", {0, 9999, 999, 3, 999, 99, 9, 99}},
-        {"1.5\n1e9\n-0.5\n99999999999999999999999999\n7\n8\n9\n10\n", {1, 1, 0, 3, 7, 8, 9, 10}},
+        // House rules: no optional races, 20 gold less, a pool of 150, 12 ranks.
+        {"0\n-20\n6\n2\n30\n150\n12\n25\n", {0, -20, 6, 2, 30, 150, 12, 25}},
+        {"2\n10000\n1000\n4\n1000\n100\n10\n100\n", {2, 10000, 1000, 4, 1000, 100, 10, 100}},
+        // At the limit and one beyond it.
+        {"999999\n-999999\n999999\n-999999\n999999\n-999999\n999999\n-999999\n",
+         {kMax, -kMax, kMax, -kMax, kMax, -kMax, kMax, -kMax}},
+        {"1000000\n-1000000\n2147483647\n-2147483648\n99999999999999999999999999\n1e9\n999999.5\n-999999.5\n",
+         {kMax, -kMax, kMax, -kMax, kMax, 1, kMax, -kMax}},
     };
     for (const Case& c : cases) {
         write("prefer.vgf", c.text);
@@ -132,33 +136,16 @@ TEST_F(SettingsFolder, ValuesAreHeldToWhatTheWindowCanWrite) {
         App app(platform, folder);
         readDmRestrictions(app, 8);
         for (int line = 1; line <= 8; ++line)
-            EXPECT_EQ(restrictionValue(app.ch.progress.dmRestrictions, line), c.values[static_cast<std::size_t>(line - 1)]) << c.text;
+            EXPECT_EQ(restrictionValue(app.ch.progress.dmRestrictions, line), std::trunc(c.values[static_cast<std::size_t>(line - 1)]))
+                << c.text;
     }
+    EXPECT_EQ(holdRestrictionValue(std::nan("")), 0);
 }
 
 TEST_F(SettingsFolder, AnOverlongLineIsCutAndHeld) {
     write("prefer.vgf", "1\n" + std::string(5000, '9') + "\n4\n");
-    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 9999, 4, 1, 25, 65, 4, 18}));
-}
-
-// The ranges are the DM window's own: its edits' lengths of digits and its method list.
-TEST_F(SettingsFolder, TheRangesAreTheWindowsEditLimits) {
-    App app(platform, folder);
-    startProgram(app);
-    const std::string_view edits[] = {{}, dmPreferencesControls.extraGoldBox, dmPreferencesControls.optionalRaceModifierBox, {}, dmPreferencesControls.rerollsBox, dmPreferencesControls.pointPoolBox, dmPreferencesControls.ranksPerSkillBox, dmPreferencesControls.maxScoreBox};
-    for (int line = 1; line <= 8; ++line) {
-        const RestrictionRange& range = kRestrictionRanges[static_cast<std::size_t>(line - 1)];
-        EXPECT_EQ(range.low, 0);
-        std::string_view edit = edits[line - 1];
-        if (edit.empty()) continue;
-        const tk::Control& c = app.ui.control(edit);
-        EXPECT_TRUE(c.has(tk::style::ES_NUMBER)) << edit;
-        int high = 1;
-        for (int k = 0; k < c.textLimit; ++k) high *= 10;
-        EXPECT_EQ(range.high, high - 1) << edit;
-    }
-    EXPECT_EQ(kRestrictionRanges[0].high, 1);  // the check box
-    EXPECT_EQ(kRestrictionRanges[3].high, 3);  // three methods in the list
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8),
+              (std::array<double, 8>{1, kRestrictionLimit, 4, 1, 25, 65, 4, 18}));
 }
 
 // A pipe, a device or a folder named "prefer.vgf" reads as a missing file, at once.

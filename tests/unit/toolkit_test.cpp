@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -319,6 +322,77 @@ TEST_F(ToolkitTest, ExitingStopsEveryFurtherHandler) {
     EXPECT_FALSE(ui.userClick("button"));
     ui.setText("edit", "x");
     EXPECT_TRUE(take().empty());
+}
+
+// The built state recorded once, and a window put back to it: every attribute the program
+// changes returns, the listener hears of each change, no handler runs, and the window stays
+// open.
+TEST_F(ToolkitTest, AWindowPutBackToItsBuiltStateShowsWhatItShowedThen) {
+    struct Heard : tk::Listener {
+        std::vector<std::pair<tk::Id, tk::Aspect>> changes;
+        void changed(tk::Id id, tk::Aspect aspect) override { changes.emplace_back(id, aspect); }
+        void exitRequested(int) override {}
+    } heard;
+    ui.addItem("list", std::vector<std::string>{"a", "b"});
+    ui.recordBuiltState();
+    ui.setListener(&heard);
+    ui.setText("edit", "left over");
+    ui.addItem("list", "c");
+    ui.chooseRow("list", 2);
+    ui.setCheck("radioB", true);
+    ui.setEnable("button", false);
+    ui.setVisible("check", false);
+    ui.selectTab("tab2");
+    ui.setRange("spin", 1, 9);
+    ui.setHint("button", "hint");
+    take();
+    heard.changes.clear();
+
+    ui.restoreBuiltState(win);
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(ui.isOpen(win));
+    EXPECT_EQ(ui.text("edit"), "");
+    EXPECT_EQ(ui.getCount("list"), 2);
+    EXPECT_EQ(ui.chosenRow("list"), 0);
+    EXPECT_FALSE(ui.isChecked("radioB"));
+    EXPECT_TRUE(ui.isEnabled("button"));
+    EXPECT_TRUE(ui.isVisible("check"));
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab1"));
+    EXPECT_EQ(ui.range("spin"), (std::pair<int, int>{3, 7}));
+    EXPECT_EQ(ui.control("button").hint, "");
+    auto heardOf = [&](std::string_view name, tk::Aspect aspect) {
+        return std::count(heard.changes.begin(), heard.changes.end(), std::pair{ui.id(name), aspect}) == 1;
+    };
+    for (auto [name, aspect] : std::initializer_list<std::pair<std::string_view, tk::Aspect>>{
+             {"edit", tk::Aspect::Text}, {"list", tk::Aspect::Rows}, {"list", tk::Aspect::Chosen}, {"radioB", tk::Aspect::Checked},
+             {"button", tk::Aspect::Enabled}, {"check", tk::Aspect::Visible}, {"tabs", tk::Aspect::Tab}, {"spin", tk::Aspect::Range},
+             {"button", tk::Aspect::Hint}})
+        EXPECT_TRUE(heardOf(name, aspect)) << name;
+    EXPECT_EQ(heard.changes.size(), 9U);
+    // Nothing changed since: nothing to tell.
+    heard.changes.clear();
+    ui.restoreBuiltState(win);
+    EXPECT_TRUE(heard.changes.empty());
+    ui.setListener(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ToolkitFollower, AWindowNamesTheWindowLikelyOpenedAfterIt) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    for (const char* name : {"first", "next"})
+        ui.createEx(Kind::Window, name, 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, name);
+    ui.createEx(Kind::PushButton, "OK", ui.id("first"), 0, 0, 50, 20, 0, 0, "ok");
+    EXPECT_EQ(ui.control("first").follower, 0);
+    ui.setFollower("first", "next");
+    EXPECT_EQ(ui.control("first").follower, ui.id("next"));
+    EXPECT_FALSE(ui.isOpen("next"));  // naming it opens nothing
+    EXPECT_THROW(ui.setFollower("first", "ok"), std::invalid_argument);
+    EXPECT_THROW(ui.setFollower("ok", "next"), std::invalid_argument);
+    EXPECT_EQ(ui.control("first").follower, ui.id("next"));
 }
 
 }  // namespace

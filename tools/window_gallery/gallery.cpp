@@ -58,7 +58,8 @@ public:
             const tk::Control& c = ui_.control(id);
             if (c.window != window) continue;
             QWidget* w = front_.widget(id);
-            if (!w) continue;
+            // A tab page's texts are fitted when it first shows: they are checked then.
+            if (!w || !w->isVisibleTo(front_.window(window))) continue;
             const bool elided = w->property(qelm::qt::kElidedProperty).toBool();
             if (!qelm::qt::showsWholeCaption(w) || (elided && !tk::isList(c.kind))) report(c, c.text, elided);
             for (const QString& row : qelm::qt::cutRows(w)) report(c, row.toStdString(), elided);
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
                 app.ui.selectTab(id);
                 settle();
                 ok = save(window->grab(), out, stem + QStringLiteral("-tab-%1").arg(++tabs, 2, 10, QLatin1Char('0'))) && ok;
+                cut.check(windowId);
             } else if (c.kind == tk::Kind::Menu && app.ui.control(c.parent).kind == tk::Kind::Window) {
                 QMenu* menu = front.menu(id);
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));

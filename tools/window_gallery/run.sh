@@ -8,13 +8,4 @@ cd "$(dirname "$0")/../.."
 OUT="${1:-gallery}"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j4 --target qelm-window-gallery
-GALLERY=./build/tools/window_gallery/qelm-window-gallery
-SCRIPT=tools/window_gallery/character.scn
-if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
-    exec "$GALLERY" "$OUT" "$SCRIPT"
-fi
-if command -v openbox >/dev/null 2>&1; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
-        'openbox >/dev/null 2>&1 & wm=$!; sleep 1; "$0" "$1" "$2"; rc=$?; kill $wm; exit $rc' "$GALLERY" "$OUT" "$SCRIPT"
-fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$GALLERY" "$OUT" "$SCRIPT"
+exec sh tools/on_display.sh ./build/tools/window_gallery/qelm-window-gallery "$OUT" tools/window_gallery/character.scn
