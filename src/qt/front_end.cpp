@@ -397,6 +397,11 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            // Enter in a one-line edit confirms it (the model presses the window's button for it).
+            if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, '\n'); });
+                return true;
+            }
             // Space and Enter press a focused push button once: as its key press when the
             // program handles its keys (its handler acts as the click), as its click otherwise.
             // Qt's own Space-click never follows.
