@@ -151,7 +151,7 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
         if (!c.open) {
             w->hide();
         } else if (!w->isVisible()) {
-            w->show();
+            w->showPlaced();
             w->raise();
             w->activateWindow();
         }
@@ -171,12 +171,13 @@ void FrontEnd::realise(tk::Id id) {
     Applying guard(applying_);  // making the widgets raises nothing in the model
     mirrors_.resize(ui_.controlCount() + 1);
     const tk::Control& c = ui_.control(id);
-    WindowWidget* w =
-        windows_.emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE)))
-            .get();
+    const bool placed = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition;
+    WindowWidget* w = windows_
+                          .emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE),
+                                                                       placed ? std::optional(QPoint(c.x, c.y)) : std::nullopt))
+                          .get();
     w->setProperty(kIdProperty, id);
     w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
-    if (c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition) w->move(c.x, c.y);
     Mirror& m = mirrors_[static_cast<std::size_t>(id)];
     m.widget = w;
     m.content = w->client();

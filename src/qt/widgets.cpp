@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QFileInfo>
@@ -25,7 +26,8 @@
 
 namespace qelm::qt {
 
-WindowWidget::WindowWidget(QSize outerSize, bool closeBox) : client_(new QWidget), outer_(outerSize) {
+WindowWidget::WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home)
+    : client_(new QWidget), outer_(outerSize), place_(home) {
     if (!closeBox) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
@@ -45,13 +47,31 @@ void WindowWidget::showEvent(QShowEvent* event) {
     fitOuterSize();
 }
 
+void WindowWidget::showPlaced() {
+    const QRect area = screen()->availableGeometry();
+    QPoint at = place_.value_or(area.center() - QPoint(outer_.width() / 2, outer_.height() / 2));
+    // Wholly inside the area; a window larger than it keeps its top-left corner inside.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer_.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer_.height())));
+    // The first time the window manager is told where the frame goes. Once the frame is known
+    // the window itself is put inside it: told the frame's corner again, a window manager may
+    // frame the window at the corner the window had, moving it by its frame.
+    if (fittedFrame_.isNull()) move(at);
+    else setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), size()));
+    show();
+}
+
+void WindowWidget::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    // The window's own frame: the widget's idea of it is only brought up to date by a move.
+    if (!event->spontaneous() && windowHandle()) place_ = windowHandle()->framePosition();
+}
+
 void WindowWidget::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitOuterSize();  // a window manager tells its frame only once it has placed the window
 }
 
-// Makes the outer size the window's size once its frame is known; a size the user gave the
-// window later stays.
 void WindowWidget::fitOuterSize() {
     QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // A window shown again is unframed until the window manager frames it again, in the frame
@@ -61,7 +81,10 @@ void WindowWidget::fitOuterSize() {
     fitted_ = true;
     fittedFrame_ = m;
     const QSize inner(outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom());
-    if (inner.isValid() && inner != size()) resize(inner);
+    if (!inner.isValid()) return;
+    // Never smaller than its own size, which its controls fill: a player may only make it larger.
+    setMinimumSize(inner);
+    if (inner != size()) resize(inner);
 }
 
 void Label::setPicture(const QPixmap& picture) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTabBar;
 class QToolButton;
@@ -22,19 +23,26 @@ namespace qelm::qt {
 // sit in the client widget, below the menu bar when it has one. The close box only reports.
 class WindowWidget : public QMainWindow {
 public:
-    WindowWidget(QSize outerSize, bool closeBox);
+    // `home`: where its outer top-left corner goes at its first opening; none: centred over the
+    // screen's available area.
+    WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home);
     QWidget* client() const { return client_; }
     std::function<void()> onClose;
+    // Shows the window where it was when it last closed (the first time at its home), wholly
+    // inside the screen's available area as far as its size allows.
+    void showPlaced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitOuterSize();
     QWidget* client_;
     QSize outer_;
+    std::optional<QPoint> place_;  // the outer top-left corner it opens at
     bool fitted_ = false;
     QMargins fittedFrame_;
 };

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,76 @@ TEST_F(DesktopConventionsTest, PasswordEditsNeverShowThePassword) {
         EXPECT_EQ(e->text(), QStringLiteral("birch")) << name;
         EXPECT_EQ(e->echoMode(), QLineEdit::Password) << name;
         EXPECT_FALSE(e->displayText().contains(u'b')) << name << ": " << e->displayText().toStdString();
+    }
+}
+
+// The window's own frame (the widget learns of a frame only when the window moves).
+QRect frame(const qelm::qt::WindowWidget* w) { return w->windowHandle()->frameGeometry(); }
+
+// Under a window manager the frame comes a moment after the window shows.
+bool settled(qelm::qt::WindowWidget* w, QSize outer) {
+    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, 1000);
+}
+
+// A window opens wholly inside the screen's available area (at its own position or centred),
+// and opens again where it was when it closed, also after the player moved it.
+TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere) {
+    constexpr std::string_view kWindows[] = {"tapestryWindow", "abilityClassWindow", "skillWindow", "featWindow",
+                                             "startingMoneyWindow", "passwordEntryWindow", "characterPreviewWindow"};
+    for (std::string_view name : kWindows) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const QSize outer(c.width, c.height);
+        EXPECT_TRUE(settled(w, outer)) << name;
+        // Inside the screen's available area, or at its left or top edge where it is larger.
+        const QRect area = w->screen()->availableGeometry();
+        const QRect at = frame(w);
+        const bool fits = area.width() >= outer.width() && area.height() >= outer.height();
+        if (area.width() >= outer.width()) {
+            EXPECT_TRUE(at.left() >= area.left() && at.right() <= area.right()) << name << " at x " << at.x();
+        } else {
+            EXPECT_EQ(at.left(), area.left()) << name;
+        }
+        if (area.height() >= outer.height()) {
+            EXPECT_TRUE(at.top() >= area.top() && at.bottom() <= area.bottom()) << name << " at y " << at.y();
+        } else {
+            EXPECT_EQ(at.top(), area.top()) << name;
+        }
+        for (const QPoint by : {QPoint(0, 0), QPoint(-17, -11)}) {
+            if (!by.isNull() && fits) {  // the player moves it
+                const QPoint to = frame(w).topLeft() + by;
+                w->windowHandle()->setFramePosition(to);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, 1000)) << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << "," << frame(w).y();
+            }
+            const QPoint was = frame(w).topLeft();
+            app.ui.closeWindow(name);
+            QTest::qWait(50);
+            open(name);
+            EXPECT_TRUE(settled(w, outer)) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, 1000))
+                << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x()
+                << ", " << frame(w).y();
+        }
+        app.ui.closeWindow(name);
+    }
+}
+
+// No window can be made smaller than its size, which its controls fill.
+TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
+    for (std::string_view name : {"mainWindow", "tapestryWindow", "passwordEntryWindow"}) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        ASSERT_TRUE(settled(w, QSize(c.width, c.height))) << name;
+        const QSize size = w->size();
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->minimumSize(), size) << name << ": what the window manager is told";
+        w->resize(size / 2);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << name;
+        w->resize(size + QSize(40, 30));  // larger stays possible
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, 1000)) << name;
     }
 }
 

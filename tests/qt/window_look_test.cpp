@@ -288,17 +288,17 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
         ASSERT_NE(w, nullptr) << name;
         const tk::Control& c = app.ui.control(name);
         const QSize outer(c.width, c.height);
-        // Under a window manager the frame comes a moment after the window shows.
-        auto settled = [&] { return QTest::qWaitFor([&] { return w->frameGeometry().size() == outer; }, 1000); };
-        EXPECT_TRUE(settled()) << name << " at its first opening: " << w->frameGeometry().width() << " x "
-                               << w->frameGeometry().height();
+        // Under a window manager the frame comes a moment after the window shows. The window's
+        // own frame is measured: the widget learns of a frame only when the window moves.
+        auto frame = [&] { return w->windowHandle()->frameGeometry(); };
+        auto settled = [&] { return QTest::qWaitFor([&] { return frame().size() == outer; }, 1000); };
+        EXPECT_TRUE(settled()) << name << " at its first opening: " << frame().width() << " x " << frame().height();
         const QSize client = w->client()->size();
         for (int again = 0; again < 2; ++again) {
             app.ui.closeWindow(name);
             QTest::qWait(50);
             open(name);
-            EXPECT_TRUE(settled()) << name << " opened again: " << w->frameGeometry().width() << " x "
-                                   << w->frameGeometry().height();
+            EXPECT_TRUE(settled()) << name << " opened again: " << frame().width() << " x " << frame().height();
             EXPECT_EQ(w->client()->size(), client) << name << " opened again";
         }
         app.ui.closeWindow(name);
