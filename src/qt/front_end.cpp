@@ -89,6 +89,52 @@ W* ownedBy(QWidget* host) {
     return new W(host);
 }
 
+// A control that takes the focus by Tab, or a group box or tab control holding such controls,
+// as one block of the reading order: where it is, and its controls in their order.
+struct Block {
+    QRect rect;
+    std::vector<QWidget*> controls;
+};
+
+// Reading order: the blocks are cut in two at the widest gap that no block straddles, across
+// (top part first) or down (left part first), across when both are as wide, and each part is
+// read the same way; blocks no cut parts go by their top, then their left edge. So a column
+// beside a taller one is read whole before the next, and a form's rows one by one.
+void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
+    constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
+    struct Cut {
+        bool across = true;
+        std::size_t at = 0;  // the first block of the second part, in order along the cut's axis
+        int gap = -kOverlap - 1;
+    };
+    auto start = [](const Block& b, bool across) { return across ? b.rect.top() : b.rect.left(); };
+    auto end = [](const Block& b, bool across) { return across ? b.rect.bottom() + 1 : b.rect.right() + 1; };
+    auto along = [&](bool across) {
+        return [&, across](const Block& a, const Block& b) { return start(a, across) < start(b, across); };
+    };
+    Cut best;
+    for (const bool across : {true, false}) {
+        std::stable_sort(blocks.begin(), blocks.end(), along(across));
+        int reach = blocks.empty() ? 0 : end(blocks.front(), across);
+        for (std::size_t k = 1; k < blocks.size(); ++k) {
+            const int gap = start(blocks[k], across) - reach;
+            if (gap > best.gap) best = {across, k, gap};
+            reach = std::max(reach, end(blocks[k], across));
+        }
+    }
+    if (best.at > 0) {
+        std::stable_sort(blocks.begin(), blocks.end(), along(best.across));
+        const auto cut = blocks.begin() + static_cast<std::ptrdiff_t>(best.at);
+        readInOrder(std::vector<Block>(blocks.begin(), cut), out);
+        readInOrder(std::vector<Block>(cut, blocks.end()), out);
+        return;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    for (const Block& b : blocks) out.insert(out.end(), b.controls.begin(), b.controls.end());
+}
+
 struct Applying {
     int& depth;
     explicit Applying(int& d) : depth(d) { ++depth; }
@@ -187,6 +233,34 @@ void FrontEnd::realise(tk::Id id) {
         if (k.window == id && k.kind == tk::Kind::UpDown) placeUpDown(k);
     }
     applyAll(id);
+    // Tab follows the reading order; the controls stay in the order they were made.
+    const std::vector<QWidget*> order = tabOrder(c.children);
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) const {
+    std::vector<Block> blocks;
+    for (tk::Id child : children) {
+        const tk::Control& k = ui_.control(child);
+        const Mirror& m = mirrors_[static_cast<std::size_t>(child)];
+        if (!m.widget) continue;  // menus
+        Block block{m.widget->geometry(), {}};
+        if (k.kind == tk::Kind::Group) {
+            block.controls = tabOrder(k.children);
+        } else if (k.kind == tk::Kind::TabControl) {
+            block.controls.push_back(static_cast<TabControlWidget*>(m.widget)->bar());
+            for (tk::Id tab : m.tabs) {
+                const std::vector<QWidget*> page = tabOrder(ui_.control(tab).children);
+                block.controls.insert(block.controls.end(), page.begin(), page.end());
+            }
+        } else if (m.widget->focusPolicy() & Qt::TabFocus) {
+            block.controls.push_back(m.widget);
+        }
+        if (!block.controls.empty()) blocks.push_back(std::move(block));
+    }
+    std::vector<QWidget*> order;
+    readInOrder(std::move(blocks), order);
+    return order;
 }
 
 void FrontEnd::build(tk::Id id) {
@@ -244,6 +318,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::MleText: case K::RichEdit: {
             auto* edit = ownedBy<QPlainTextEdit>(host);
             edit->setReadOnly(c.has(tk::style::ES_READONLY));
+            edit->setTabChangesFocus(true);  // Tab moves on through the window, as from every control
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             if (c.has(tk::style::ES_NOHIDESEL)) {
                 QPalette p = edit->palette();

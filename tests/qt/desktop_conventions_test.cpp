@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -23,6 +24,9 @@
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
 #include "settings/password_lock.h"
+#include "shell/catalogue.h"
+#include "steps/ability_scores.h"
+#include "steps/skill_window.h"
 
 namespace {
 
@@ -173,6 +177,102 @@ TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
         EXPECT_EQ(w->size(), size) << name;
         w->resize(size + QSize(40, 30));  // larger stays possible
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, 1000)) << name;
+    }
+}
+
+// The controls Tab reaches from the first one, in order, named by their names or captions.
+std::vector<std::string> tabWalk(tk::Toolkit& ui, QWidget* first) {
+    std::vector<std::string> seen;
+    first->setFocus(Qt::TabFocusReason);
+    QWidget* at = QApplication::focusWidget();
+    for (int k = 0; at && k < 200; ++k) {
+        tk::Id id = at->property("tkId").toInt();
+        for (QWidget* p = at; id == 0 && p; p = p->parentWidget()) id = p->property("tkId").toInt();
+        const tk::Control& c = ui.control(id);
+        seen.push_back(c.name.empty() ? "\"" + c.text + "\"" : c.name);
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first) break;
+    }
+    return seen;
+}
+
+// The first control of a window that Tab reaches.
+QWidget* firstTabStop(qelm::qt::WindowWidget* w) {
+    for (QWidget* k = w->client()->nextInFocusChain(); k && k != w; k = k->nextInFocusChain())
+        if ((k->focusPolicy() & Qt::TabFocus) && k->isVisible() && k->isEnabled() && w->isAncestorOf(k)) return k;
+    return nullptr;
+}
+
+// Tab moves through a window in its reading order: a column beside a taller one is read whole
+// before the next (Step Two's Roll, then its scores, then its methods; Step Three's skill
+// list, then Add and Remove Skill, then the rank boxes), a group box's controls together.
+TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
+    using qelm::skillControls;
+    const auto& a = qelm::abilityScoresControls;
+    open("abilityClassWindow");
+    const std::vector<std::string> stepTwo = tabWalk(app.ui, front.widget(a.rollButton));
+    const std::vector<std::string> stepTwoStart = {
+        std::string(a.rollButton),          std::string(a.strengthEdit),  std::string(a.dexterityEdit),
+        std::string(a.constitutionEdit),    std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
+        std::string(a.charismaEdit),        std::string(a.threeDiceRadio)};
+    ASSERT_GE(stepTwo.size(), stepTwoStart.size());
+    EXPECT_EQ(std::vector<std::string>(stepTwo.begin(), stepTwo.begin() + static_cast<std::ptrdiff_t>(stepTwoStart.size())), stepTwoStart);
+
+    open("skillWindow");
+    app.ui.setEnable(skillControls.addSkillButton, true);
+    app.ui.setEnable(skillControls.removeSkillButton, true);
+    const std::vector<std::string> stepThree = tabWalk(app.ui, front.widget(skillControls.skillList));
+    const std::vector<std::string> stepThreeStart = {std::string(skillControls.skillList), std::string(skillControls.addSkillButton),
+                                                     std::string(skillControls.removeSkillButton)};
+    ASSERT_GE(stepThree.size(), stepThreeStart.size());
+    EXPECT_EQ(std::vector<std::string>(stepThree.begin(), stepThree.begin() + static_cast<std::ptrdiff_t>(stepThreeStart.size())), stepThreeStart);
+    // The rank boxes one after the other, from the first row down.
+    QList<QLineEdit*> ranks = front.window("skillWindow")->findChildren<QLineEdit*>();
+    std::sort(ranks.begin(), ranks.end(), [](QLineEdit* x, QLineEdit* y) { return x->y() < y->y(); });
+    ASSERT_EQ(ranks.size(), 16);
+    const auto first = std::find(stepThree.begin(), stepThree.end(), skillControls.skillSlot1PointsEdit);
+    ASSERT_NE(first, stepThree.end());
+    for (int row = 0; row < 16; ++row) {
+        ASSERT_LT(first + row, stepThree.end());
+        EXPECT_EQ(app.ui.control(ranks[row]->property("tkId").toInt()).name, first[row]) << "row " << row + 1;
+    }
+}
+
+// In every window Tab reaches each control that takes the focus once before it comes back to
+// the first, and the controls of a group box one after the other.
+TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTogether) {
+    for (const qelm::CatalogueEntry& e : qelm::windowCatalogue()) {
+        const std::string name(e.window.name);
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        QWidget* first = firstTabStop(w);
+        if (!first) continue;
+        const std::vector<std::string> walk = tabWalk(app.ui, first);
+        int stops = 0;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if ((k->focusPolicy() & Qt::TabFocus) && k->isVisible() && k->isEnabled() && !k->focusProxy()) ++stops;
+        std::string seen;
+        for (const std::string& n : walk) seen += n + " ";
+        EXPECT_EQ(static_cast<int>(walk.size()), stops) << name << ": " << seen.substr(0, 400);
+        std::vector<std::string> sorted = walk;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << name << ": a control reached twice";
+        // A group box's controls: the places they are reached at follow one another.
+        const tk::Id window = app.ui.id(name);
+        for (tk::Id id = window + 1; app.ui.exists(id); ++id) {
+            const tk::Control& g = app.ui.control(id);
+            if (g.window != window || g.kind != tk::Kind::Group) continue;
+            std::vector<std::ptrdiff_t> at;
+            for (tk::Id child : g.children) {
+                const auto found = std::find(walk.begin(), walk.end(), app.ui.control(child).name);
+                if (found != walk.end()) at.push_back(found - walk.begin());
+            }
+            std::sort(at.begin(), at.end());
+            if (at.empty()) continue;
+            EXPECT_EQ(at.back() - at.front() + 1, static_cast<std::ptrdiff_t>(at.size())) << name << " " << g.text;
+        }
+        if (name != "mainWindow") app.ui.closeWindow(name);
     }
 }
 
