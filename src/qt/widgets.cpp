@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -151,25 +152,7 @@ int ListBox::rowHeight(const QFont& font) {
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
-namespace {
-
-// Tabs as wide as their caption and a narrow margin, as a tab control sizes them: the
-// captions of a row of tabs were padded with blanks to fill exactly the control's width, and
-// the style's own wide margins would push the last tabs off the row.
-class TabBarStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 2 * TabControlWidget::kTabMargin;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-}  // namespace
-
 TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
-    auto* style = new TabBarStyle;
-    style->setParent(bar_);
-    bar_->setStyle(style);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setElideMode(Qt::ElideNone);
@@ -262,6 +245,56 @@ private:
     bool made_ = false;
 };
 
+// The focus mark: a ring along the edges of the focused control, two pixels wide inside the
+// one-pixel border of an edit box, list or drop-down list (which it covers too), or inside
+// the border of a button or tab, which it leaves; in black or white, whichever stands out
+// more from the colours on either side of it (at least 4.5:1 against any one colour).
+constexpr int kMarkWidth = 2;
+constexpr int kBorderWidth = 1;
+
+double luminance(const QColor& c) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor markColour(const QColor& inside, const QColor& outside) {
+    const QColor black(Qt::black), white(Qt::white);
+    const double onBlack = std::min(contrast(black, inside), contrast(black, outside));
+    const double onWhite = std::min(contrast(white, inside), contrast(white, outside));
+    return onBlack >= onWhite ? black : white;
+}
+
+// What shows around a control: its parent's background.
+QColor behind(const QWidget* w) {
+    const QWidget* parent = w ? w->parentWidget() : nullptr;
+    return parent ? parent->palette().color(parent->backgroundRole()) : QColor(Qt::gray);
+}
+
+void drawMark(QPainter* p, const QRect& ring, const QColor& colour, int width = kMarkWidth) {
+    const QRect r = ring.normalized();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p->fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), colour);
+    p->fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p->fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), colour);
+    p->restore();
+}
+
+// The mark over a control's border and along its field's edge.
+void drawBorderMark(QPainter* p, const QRect& rect, const QColor& field, const QWidget* w) {
+    drawMark(p, rect, markColour(field, behind(w)), kBorderWidth + kMarkWidth);
+}
+
+// A scroll area (list, multi-line edit) keeps a frame as wide as its border and the mark, so
+// that its rows never cover the mark.
+bool framesScrolling(const QWidget* w) { return qobject_cast<const QAbstractScrollArea*>(w) != nullptr; }
+
 class FocusMarkStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* o, const QWidget* w) const override {
@@ -274,17 +307,42 @@ public:
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawPrimitive(e, o, p, w);
+        if (e == PE_PanelLineEdit && focused(o, w)) drawBorderMark(p, o->rect, o->palette.color(QPalette::Base), w);
     }
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawControl(e, o, p, w);
+        if (e == CE_ShapedFrame && framesScrolling(w)) {
+            // Inside its border the frame is the field's until the mark covers it.
+            const QColor field = o->palette.color(QPalette::Base);
+            drawMark(p, o->rect.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth), field);
+            if (focused(o, w)) drawBorderMark(p, o->rect, field, w);
+        } else if ((e == CE_PushButton || e == CE_TabBarTab) && focused(o, w)) {
+            const QColor face = o->palette.color(e == CE_PushButton ? QPalette::Button : QPalette::Window);
+            drawMark(p, o->rect.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth), markColour(face, face));
+        } else if ((e == CE_RadioButton || e == CE_CheckBox) && focused(o, w)) {
+            drawMark(p, o->rect, markColour(o->palette.color(w->backgroundRole()), behind(w)));
+        }
     }
     void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawComplexControl(c, o, p, w);
+        if (c == CC_ComboBox && focused(o, w)) drawBorderMark(p, o->rect, o->palette.color(QPalette::Button), w);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_DefaultFrameWidth && framesScrolling(w)) return kBorderWidth + kMarkWidth;
+        // Tabs as wide as their caption and a narrow margin, as a tab control sizes them: the
+        // captions of a row of tabs were padded with blanks to fill exactly the control's
+        // width, and the style's own wide margins would push the last tabs off the row.
+        if (m == PM_TabBarTabHSpace && w && dynamic_cast<const TabControlWidget*>(w->parentWidget()))
+            return 2 * TabControlWidget::kTabMargin;
+        return QProxyStyle::pixelMetric(m, o, w);
     }
 
 private:
+    // The control being drawn has the focus (an item or part drawn for it does not count).
+    static bool focused(const QStyleOption* o, const QWidget* w) { return o && w && (o->state & State_HasFocus) && w->hasFocus(); }
+
     // A focused control's option says the focus came by the keyboard while it is drawn. The
     // option belongs to the caller's drawing code, which gets it back as it was.
     struct Marked {

@@ -140,11 +140,13 @@ private:
     QToolButton* down_;
 };
 
-// Draws the focus mark on the focused control however the focus came to it: the platform's
-// styles draw it only after the focus moved by the Tab key, but a player who clicked a button
-// presses it again with Space or Enter and must see which one that is. Installed once on the
-// application, over its style. It also makes the menu bar's overflow icon only when it is
-// first drawn.
+// Draws the focus mark on the focused control however the focus came to it, one a sighted
+// player sees at a glance: a ring two pixels wide or more, at least 4.5:1 against the colours
+// beside it (the platform's styles change a border's shade, and only after the focus moved by
+// the Tab key, but a player who clicked a button presses it again with Space or Enter and
+// must see which one that is). Installed once on the application, over its style. It also
+// makes the menu bar's overflow icon only when it is first drawn, and gives the tabs of a tab
+// control their narrow margins.
 void installFocusMarkStyle();
 
 // A picture from its file, read by the reader its suffix names (Qt's own for ".bmp"), so that

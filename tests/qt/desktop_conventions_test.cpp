@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -273,6 +275,100 @@ TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTo
             EXPECT_EQ(at.back() - at.front() + 1, static_cast<std::ptrdiff_t>(at.size())) << name << " " << g.text;
         }
         if (name != "mainWindow") app.ui.closeWindow(name);
+    }
+}
+
+// The contrast ratio of two colours, from their relative luminance (1:1 to 21:1).
+double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every control that takes the focus shows it by a mark a sighted player sees at a glance: a
+// ring at least two pixels wide along each of its sides, each pixel of it at least 3:1 against
+// what the same pixel shows without the focus, and against what surrounds the ring.
+TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
+    struct Case {
+        std::string_view window, control;
+    };
+    const Case cases[] = {
+        {"mainWindow", "PushButton18"},          // push button
+        {"abilityClassWindow", "Radio99"},       // radio button in a group box
+        {"randomGeneratorWindow", "randomProfileCheck"},  // check box
+        {"tapestryWindow", "EditText44"},        // edit
+        {"tapestryWindow", "List49"},            // drop-down list
+        {"helpWindow", "List512"},               // list
+        {"helpWindow", "helpTopicText"},         // multi-line edit
+        {"abilityClassWindow", "TabControl105"}, // the row of tabs
+    };
+    for (const Case& c : cases) {
+        qelm::qt::WindowWidget* w = open(c.window);
+        ASSERT_NE(w, nullptr) << c.window;
+        QWidget* control = front.widget(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        QRect ring = control->rect();
+        if (auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(control)) {
+            control = tabs->bar();
+            ring = tabs->bar()->tabRect(tabs->bar()->currentIndex());
+        }
+        ring.translate(control->mapTo(w->client(), QPoint(0, 0)));
+        const QRect around = ring.adjusted(-3, -3, 3, 3);
+        w->client()->setFocus();
+        QApplication::processEvents();
+        const QImage before = w->client()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus()) << c.control;
+        const QImage after = w->client()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        if (const QString pictures = qEnvironmentVariable("QELM_TEST_PICTURES"); !pictures.isEmpty()) {  // to look at
+            QImage both(before.width(), 2 * before.height() + 4, QImage::Format_RGB32);
+            both.fill(Qt::white);
+            QPainter(&both).drawImage(0, 0, before);
+            QPainter(&both).drawImage(0, before.height() + 4, after);
+            both.scaled(both.size() * 3).save(pictures + u'/' +
+                                              QString::fromUtf8(c.control.data(), static_cast<qsizetype>(c.control.size())) +
+                                              QStringLiteral(".png"));
+        }
+
+        // From outside each side inward, at a quarter, half and three quarters of its length.
+        const QPoint inside(3, 3);  // the ring's corner in the pictures
+        struct Side {
+            QPoint from, step;
+        };
+        for (int k = 1; k <= 3; ++k) {
+            const int x = inside.x() + ring.width() * k / 4, y = inside.y() + ring.height() * k / 4;
+            const Side sides[] = {{{x, 0}, {0, 1}},
+                                  {{x, after.height() - 1}, {0, -1}},
+                                  {{0, y}, {1, 0}},
+                                  {{after.width() - 1, y}, {-1, 0}}};
+            for (const Side& side : sides) {
+                int run = 0, best = 0;
+                QPoint p = side.from, first = side.from;
+                for (int n = 0; n < 10; ++n, p += side.step) {
+                    const bool marked = contrast(before.pixel(p), after.pixel(p)) >= 3.0;
+                    if (marked && run == 0 && best == 0) first = p;
+                    run = marked ? run + 1 : 0;
+                    best = std::max(best, run);
+                    if (best > 0 && !marked) break;
+                }
+                EXPECT_GE(best, 2) << c.control << ": side from " << side.from.x() << ", " << side.from.y();
+                if (best < 2) continue;
+                // What surrounds the mark: the first pixel outside it of another colour.
+                const QRgb mark = after.pixel(first);
+                QPoint outside = first - side.step;
+                while (outside != side.from && after.pixel(outside) == mark) outside -= side.step;
+                EXPECT_GE(contrast(mark, after.pixel(outside)), 3.0)
+                    << c.control << ": the mark against what surrounds it, side from " << side.from.x() << ", "
+                    << side.from.y();
+            }
+        }
     }
 }
 
