@@ -66,6 +66,9 @@ Qt::Alignment labelAlignment(tk::Kind k) {
 // below 9 pixels.
 constexpr double kSmallestFittedShare = 0.8;
 constexpr int kSmallestFittedPixels = 9;
+// How far its letters are then made narrower: to 70 percent of their width, 5 percent a step.
+constexpr int kNarrowestStretch = 70;
+constexpr int kStretchStep = 5;
 
 bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_cast<std::size_t>(e)] != 0; }
 
@@ -716,8 +719,9 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
 }
 
 // A text a little too wide or too long for its control is shown whole in a smaller size of
-// its face, a pixel step at a time, down to the smallest size still read easily; the face
-// stays. A text that even that size cannot show is shown in the control's own size.
+// its face, a pixel step at a time, down to the smallest size still read easily, then in
+// narrower letters of that size; the face stays. A list box whose rows even those do not fit
+// scrolls sideways in its own size; a text none of them shows whole is elided in its own size.
 void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     using K = tk::Kind;
     const bool fitted = tk::isList(c.kind) || c.kind == K::LText || c.kind == K::CText || c.kind == K::RText ||
@@ -725,7 +729,7 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     if (!fitted || !m.widget) return;
     QWidget* w = m.widget;
     const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
-    auto fits = [w] { return showsWholeCaption(w) && cutRows(w).isEmpty(); };
+    auto fits = [w] { return showsWholeCaption(w) && rowsWiderThanList(w).isEmpty(); };
     if (w->property(kElidedProperty).toBool()) {  // the whole text again, and the control's own hint
         applyText(c, m);
         w->setToolTip(qstr(c.hint));
@@ -740,8 +744,16 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
         w->setFont(smaller);
         if (fits()) return;
     }
-    // Nothing else fits: the text is elided in the control's own size, whole in its tooltip.
+    // Then narrower letters of that size, down to the narrowest still read easily.
+    for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
+        smaller.setStretch(stretch);
+        w->setFont(smaller);
+        if (fits()) return;
+    }
+    // Nothing else fits: a list box scrolls sideways in the control's own size; a text is
+    // elided in it, whole in its tooltip.
     w->setFont(own);
+    if (cutRows(w).isEmpty() && showsWholeCaption(w)) return;
     w->setProperty(kElidedProperty, true);
     const QFontMetrics metrics(own);
     if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -750,10 +762,6 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(metrics.elidedText(button->text(), Qt::ElideRight, button->width() - 8));
         if (c.hint.empty()) button->setToolTip(shownText(c));
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        // The list draws a row too wide for it elided.
-        for (int k = 0; k < list->count(); ++k)
-            if (cutRows(list).contains(list->item(k)->text())) list->item(k)->setToolTip(list->item(k)->text());
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         for (const QString& row : cutRows(combo)) combo->setItemData(combo->findText(row), row, Qt::ToolTipRole);
     }

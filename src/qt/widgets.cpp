@@ -130,10 +130,11 @@ class ListRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // A row no wider than the list: one too wide for it is drawn elided.
-        const int room = option.widget ? static_cast<const QListWidget*>(option.widget)->viewport()->width() : 0;
-        const int width = QStyledItemDelegate::sizeHint(option, index).width();
-        return {room > 0 ? std::min(width, room) : width, ListBox::rowHeight(option.font)};
+        // Every row as wide as the widest (the rows are of one size): a list narrower than
+        // its widest row scrolls sideways, and no row is drawn elided.
+        const auto* list = dynamic_cast<const ListBox*>(option.widget);
+        const int width = list ? list->widestRow() : QStyledItemDelegate::sizeHint(option, index).width();
+        return {width, ListBox::rowHeight(option.font)};
     }
 };
 
@@ -142,6 +143,29 @@ public:
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new ListRowDelegate(this));
     setUniformItemSizes(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTextElideMode(Qt::ElideNone);
+    auto forget = [this] { widest_ = -1; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model(), &QAbstractItemModel::modelReset, this, forget);
+    connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+}
+
+int ListBox::widestRow() const {
+    if (widest_ < 0) {
+        // A row's text and the margins the style draws it with, as the delegate measures one row.
+        const QFontMetrics m(font());
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        widest_ = 0;
+        for (int k = 0; k < count(); ++k) widest_ = std::max(widest_, m.horizontalAdvance(item(k)->text()) + margins);
+    }
+    return widest_;
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) widest_ = -1;
+    QListWidget::changeEvent(event);
 }
 
 int ListBox::rowHeight(const QFont& font) {
@@ -429,7 +453,7 @@ bool showsWholeCaption(const QWidget* w) {
     return true;
 }
 
-QStringList cutRows(const QWidget* w) {
+QStringList rowsWiderThanList(const QWidget* w) {
     QStringList cut;
     int room = 0;
     QStringList rows;
@@ -454,6 +478,13 @@ QStringList cutRows(const QWidget* w) {
     for (const QString& row : rows)
         if (m.horizontalAdvance(row) > room) cut << row;
     return cut;
+}
+
+QStringList cutRows(const QWidget* w) {
+    // A list box shows every row whole, a row wider than the list by scrolling sideways.
+    auto* list = qobject_cast<const QListWidget*>(w);
+    if (list && dynamic_cast<const ListBox*>(list) && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return {};
+    return rowsWiderThanList(w);
 }
 
 }  // namespace qelm::qt

@@ -96,11 +96,20 @@ protected:
 
 // A list box: its rows as tall as a row of a list box in the font, so a list shows the number
 // of rows its height was laid out for (a face's own line spacing is often far looser).
+// A row wider than the list is shown whole: the list scrolls sideways, as lists do.
 class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget* parent);
     // The height of a row in the font: the font's line height, at most 1.2 times its size.
     static int rowHeight(const QFont& font);
+    // The width of the widest row, its margins included.
+    int widestRow() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    mutable int widest_ = -1;  // -1 until measured again
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole
@@ -166,8 +175,13 @@ bool showsWholeCaption(const QWidget* w);
 // shown elided.
 inline constexpr const char* kElidedProperty = "qelmElided";
 
-// The rows of a list box or drop-down list that it cannot show whole: a list box in its rows'
-// width, a drop-down list in its box, where the row chosen shows.
+// The rows of a list box or drop-down list wider than it shows without scrolling: a list box
+// in its width, a drop-down list in its box, where the row chosen shows.
+QStringList rowsWiderThanList(const QWidget* w);
+
+// The rows of a list box or drop-down list that it cannot show whole: none of a list box
+// (that scrolls sideways), those wider than its box of a drop-down list (whose open list
+// is as wide as its widest row).
 QStringList cutRows(const QWidget* w);
 
 }  // namespace qelm::qt

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include <string_view>
 
 #include "qt/front_end.h"
+#include "qt/message_box.h"
 #include "qt/widgets.h"
 #include "app/app.h"
 
@@ -28,6 +31,7 @@
 #include "settings/password_lock.h"
 #include "shell/catalogue.h"
 #include "steps/ability_scores.h"
+#include "steps/equipment_shop.h"
 #include "steps/skill_window.h"
 
 namespace {
@@ -368,6 +372,57 @@ TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
                     << c.control << ": the mark against what surrounds it, side from " << side.from.x() << ", "
                     << side.from.y();
             }
+        }
+    }
+}
+
+// A message box is wide enough for its whole title beside the title bar's icon and buttons,
+// however short its text.
+TEST(MessageBoxes, AreWideEnoughForTheirTitle) {
+    struct Message {
+        const char* text;
+        const char* title;
+    };
+    const Message messages[] = {
+        {"Character Sheet Formatted!", "Format Complete"},
+        {"You already have this language", "Unable to take language."},
+        {"The character sheet pages could not be written.", "Unable to Prepare Character Sheet"},
+    };
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics m(bold);
+    for (const Message& message : messages) {
+        const auto box = qelm::qt::makeMessageBox(message.text, message.title, tk::Buttons::OkCancel, nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        // The title, and room for an icon and three buttons each at least a line high.
+        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * m.height()) << message.title;
+        EXPECT_EQ(box->text(), QString::fromUtf8(message.text));
+        box->hide();
+    }
+}
+
+// A list row is drawn whole, in narrower letters where needed, and the list scrolls sideways
+// far enough to show all of a row still wider than it: every item of the equipment shop with
+// its price.
+TEST_F(DesktopConventionsTest, ListRowsWiderThanTheirListAreShownWholeBySideScrolling) {
+    open("equipmentShopWindow");
+    auto* categories = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemCategoryList));
+    auto* items = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemList));
+    ASSERT_TRUE(categories && items);
+    for (int k = 0; k < categories->count(); ++k) {
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(categories->item(k)).center());
+        QApplication::processEvents();
+        ASSERT_GT(items->count(), 0) << "category " << k + 1;
+        items->doItemsLayout();
+        if (const QString pictures = qEnvironmentVariable("QELM_TEST_PICTURES"); !pictures.isEmpty())  // to look at
+            items->grab().save(pictures + QStringLiteral("/items-%1.png").arg(k + 1));
+        const QFontMetrics m(items->font());
+        for (int row = 0; row < items->count(); ++row) {
+            const QString text = items->item(row)->text();
+            const int width = m.horizontalAdvance(text);
+            EXPECT_GE(items->visualItemRect(items->item(row)).width(), width) << text.toStdString();
+            EXPECT_GE(items->viewport()->width() + items->horizontalScrollBar()->maximum(), width) << text.toStdString();
         }
     }
 }

@@ -217,7 +217,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         EXPECT_NE(w, nullptr) << name;
         if (!w) return;
         EXPECT_TRUE(qelm::qt::showsWholeCaption(w)) << name << ": " << c.text;
-        EXPECT_TRUE(qelm::qt::cutRows(w).isEmpty()) << name << ": " << qelm::qt::cutRows(w).join(u'|').toStdString();
+        EXPECT_TRUE(qelm::qt::rowsWiderThanList(w).isEmpty()) << name << ": " << qelm::qt::rowsWiderThanList(w).join(u'|').toStdString();
         EXPECT_FALSE(w->property(qelm::qt::kElidedProperty).toBool()) << name;
         const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
         EXPECT_EQ(w->font().family(), own.family()) << name;
@@ -259,18 +259,23 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     app.ui.addItem(qelm::generatorControls.logicList, std::vector<std::string>{"Use Logic", "Complete Randomization"});
     shownWhole(qelm::generatorControls.logicList);
 
-    // A skill of the preview, and one that no easily read size fits: elided, whole in its tooltip.
+    // The longest skill name in the preview and as the chosen skill (in narrower letters
+    // there); a text that nothing read easily fits: elided, whole in its tooltip.
     open("characterPreviewWindow");
     app.ui.setText("previewSkillRow1NameText", "Knowledge (nobility and royalty)");
     shownWhole("previewSkillRow1NameText");
     open("skillWindow");
     app.ui.setText(qelm::skillControls.skillChosenNameText, "Knowledge (nobility and royalty)");
+    shownWhole(qelm::skillControls.skillChosenNameText);
     auto* chosen = qobject_cast<QLabel*>(front.widget(qelm::skillControls.skillChosenNameText));
     ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->text(), "Knowledge (nobility and royalty)");
+    const std::string tooLong = "Knowledge (nobility and royalty), Knowledge (architecture and engineering)";
+    app.ui.setText(qelm::skillControls.skillChosenNameText, tooLong);
     EXPECT_TRUE(chosen->property(qelm::qt::kElidedProperty).toBool());
     EXPECT_TRUE(chosen->text().endsWith(QChar(0x2026))) << chosen->text().toStdString();
     EXPECT_TRUE(qelm::qt::showsWholeCaption(chosen));
-    EXPECT_EQ(chosen->toolTip(), "Knowledge (nobility and royalty)");
+    EXPECT_EQ(chosen->toolTip().toStdString(), tooLong);
     app.ui.setText(qelm::skillControls.skillChosenNameText, "Climb");
     EXPECT_EQ(chosen->text(), "Climb");
     EXPECT_TRUE(chosen->toolTip().isEmpty());
