@@ -395,8 +395,9 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle) {
         const auto box = qelm::qt::makeMessageBox(message.text, message.title, tk::Buttons::OkCancel, nullptr);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-        // The title, and room for an icon and three buttons each at least a line high.
-        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * m.height()) << message.title;
+        // The title in the title bar's bold face, and room for an icon and three buttons, each
+        // as wide as a title bar is high (a line and its margins).
+        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * (m.height() + 8)) << message.title;
         EXPECT_EQ(box->text(), QString::fromUtf8(message.text));
         box->hide();
     }
