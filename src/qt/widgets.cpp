@@ -145,11 +145,26 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setTextElideMode(Qt::ElideNone);
-    auto forget = [this] { widest_ = -1; };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
-    connect(model(), &QAbstractItemModel::modelReset, this, forget);
-    connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+}
+
+void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    widest_ = -1;
+    QListWidget::rowsInserted(parent, start, end);
+}
+
+void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    widest_ = -1;
+    QListWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    widest_ = -1;
+    QListWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ListBox::reset() {
+    widest_ = -1;
+    QListWidget::reset();
 }
 
 int ListBox::widestRow() const {

@@ -105,8 +105,13 @@ public:
     // The width of the widest row, its margins included.
     int widestRow() const;
 
+    void reset() override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
     mutable int widest_ = -1;  // -1 until measured again
