@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Random user actions against the headless program, under AddressSanitizer and UBSan: builds
-# qelm-monkey in build-asan, then runs it with the options given (see tools/monkey/main.cpp):
+# Random user actions against the program, a share of the runs through the Qt front end on
+# the offscreen platform, under AddressSanitizer and UBSan: builds qelm-monkey in build-asan,
+# then runs it with the options given (see tools/monkey/main.cpp):
 #
-#   tools/monkey.sh [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR]
+#   tools/monkey.sh [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
 #
 # Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
 set -euo pipefail

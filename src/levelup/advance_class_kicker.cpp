@@ -6,6 +6,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 
@@ -40,7 +41,7 @@ void advanceChosenClass(App& app) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;
     }
-    const LevelUpClass* advanced = findLevelUpClass(ch.laterClasses.advancingClassName);
+    const ClassRules* advanced = findClassRules(ch.laterClasses.advancingClassName);
     ch.classes.classCode = advanced ? advanced->code : 'z';
 
     // Row k of the list is the character's k-th class.

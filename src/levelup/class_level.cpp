@@ -4,49 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "levelup/progression.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
 namespace {
-
-constexpr std::array<LevelUpClass, 11> kLevelUpClasses = {{
-    {"Barbarian", 'b', 4, false},
-    {"Bard", 'a', 6, false},
-    {"Cleric", 'c', 2, true},
-    {"Druid", 'd', 4, false},
-    {"Fighter", 'f', 2, false},
-    {"Monk", 'm', 4, false},
-    {"Ranger", 'r', 6, false},
-    {"Rogue", 'g', 8, false},
-    {"Paladin", 'p', 2, true},
-    {"Sorcerer", 's', 2, false},
-    {"Wizard", 'w', 2, false},
-}};
-
-// The feats an added class grants, by feat number.
-struct ClassGrant {
-    char code;
-    std::initializer_list<int> feats;
-};
-// Simple Weapon Proficiency 74, Armor Proficiency (Light) 5, (Medium) 6, (Heavy) 7, Martial
-// Weapon Proficiency 44, Shield Proficiency 71, Tower Shield Proficiency 73, Track 83, Scribe
-// Scroll 100, the class cluster proficiencies 110 to 114.
-const ClassGrant kClassGrants[] = {
-    {'b', {74, 5, 6, 44, 71}},
-    {'a', {74, 5, 6, 44, 71}},
-    {'c', {74, 5, 6, 7, 71}},
-    {'d', {110, 111, 71}},
-    {'f', {74, 44, 5, 6, 7, 71, 73}},
-    {'m', {112}},
-    {'p', {74, 44, 5, 6, 7, 71}},
-    {'r', {74, 44, 5, 6, 83, 71}},
-    {'g', {113, 5}},
-    {'s', {74}},
-    {'w', {114, 100}},
-};
 
 bool isOneOf(int value, std::initializer_list<int> values) {
     for (int v : values)
@@ -61,12 +25,6 @@ std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
              {&ch.laterClasses.secondClassName, ch.laterClasses.secondClassLevel},
              {&ch.laterClasses.thirdClassName, ch.laterClasses.thirdClassLevel},
              {&ch.laterClasses.fourthClassName, ch.laterClasses.fourthClassLevel}}};
-}
-
-const LevelUpClass* findLevelUpClass(std::string_view className) {
-    for (const LevelUpClass& c : kLevelUpClasses)
-        if (c.name == className) return &c;
-    return nullptr;
 }
 
 void chooseKickerClass(App& app, std::string_view list) {
@@ -85,8 +43,8 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
         if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
     }
 
-    const LevelUpClass* c = findLevelUpClass(ch.laterClasses.advancingClassName);
-    ch.skills.skillPointsLeft = ch.abilities.abilityModifiers.int_ + (c ? c->baseSkillPoints : 0);
+    const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
+    ch.skills.skillPointsLeft = ch.abilities.abilityModifiers.int_ + (c ? c->skillPoints : 0);
     if (ch.skills.skillPointsLeft < 1) ch.skills.skillPointsLeft = 1;
     if (ch.identity.raceCode == 'h') ch.skills.skillPointsLeft += 1;
     ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + ch.skills.skillPointsLeft;
@@ -106,7 +64,7 @@ void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kicke
 
 void workOutLevelGains(App& app) {
     CharacterState& ch = app.ch;
-    auto row = findClassProgression(ch.laterClasses.advancingClassName);
+    const ClassRules* row = findClassRules(ch.laterClasses.advancingClassName);
     if (!row) {
         ch.laterClasses.levelGain.attackBonuses = AttackGains{};
         return;
@@ -156,12 +114,14 @@ void mergeClassSkills(App& app) {
 
 void grantClassFeatsAndWeapons(App& app) {
     CharacterState& ch = app.ch;
-    for (const ClassGrant& grant : kClassGrants) {
-        if (grant.code != ch.classes.classCode) continue;
-        // A feat held more than once (taken again on an earlier worksheet) keeps its count.
-        for (int feat : grant.feats)
+    // The class's automatic feats; a Monk's bonus feat and a War cleric's feats are its first
+    // level's only. A feat held more than once (taken again on an earlier worksheet) keeps its
+    // count.
+    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+        for (int k = 0; k < c->featCount; ++k) {
+            const int feat = c->feats[static_cast<std::size_t>(k)].flag;
             if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;
-    }
+        }
     if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode))
         for (int j = 1; j <= kWeaponCount; ++j)
             if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;

@@ -20,16 +20,6 @@ struct ClassPlace {
 };
 std::array<ClassPlace, 4> classPlaces(const CharacterState& ch);
 
-// What the level-up knows of a class by its exact name.
-struct LevelUpClass {
-    std::string_view name;
-    char code;
-    int baseSkillPoints;
-    bool turnsUndead;
-};
-// nullptr for a name that is none of the eleven classes.
-const LevelUpClass* findLevelUpClass(std::string_view className);
-
 // A kicker's list changed: its chosen row into `categoryRow`, that row's text into
 // `advancingClassName`.
 void chooseKickerClass(App& app, std::string_view list);

@@ -5,6 +5,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 
@@ -37,7 +38,7 @@ void addChosenClass(App& app) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }
-    const LevelUpClass* added = findLevelUpClass(ch.laterClasses.advancingClassName);
+    const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
     ch.classes.classCode = added ? added->code : 'z';
     if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
 

@@ -2,6 +2,7 @@
 // applies the level to the character and writes the class line, the level and the feat list
 // into the Character Preview.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -10,35 +11,26 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "app/app.h"
+#include "character/feat_effects.h"
+#include "rules/class_table.h"
 #include "sheet/preview_window.h"
 
 namespace qelm {
 
 namespace {
 
+// The die of the level's hit points; a name that is no class rolls a d8.
 int hitDie(std::string_view advancingClass) {
-    if (advancingClass == "Barbarian") return 12;
-    if (advancingClass == "Fighter" || advancingClass == "Paladin") return 10;
-    if (advancingClass == "Bard" || advancingClass == "Rogue") return 6;
-    if (advancingClass == "Sorcerer" || advancingClass == "Wizard") return 4;
-    return 8;
+    constexpr int kNoClassHitDie = 8;
+    const ClassRules* c = findClassRules(advancingClass);
+    return c ? c->hitDie : kNoClassHitDie;
 }
 
-// Feats whose line carries their count: "Toughness (2)".
-constexpr std::initializer_list<int> kCountedFeats = {27, 28, 31, 44, 75, 76, 77, 78, 82};
-
-// Feats held per weapon, one line per weapon: "Weapon Focus (Longsword)".
-struct PerWeaponFeat {
-    int feat;
-    StateField<WeaponRow> flags;
-};
-constexpr PerWeaponFeat kPerWeaponFeats[] = {
-    {88, stateField<&CharacterState::feats, &FeatRecord::weaponFinesseFlags>},
-    {89, stateField<&CharacterState::feats, &FeatRecord::weaponFocusFlags>},
-    {90, stateField<&CharacterState::feats, &FeatRecord::weaponSpecializationFlags>},
-    {91, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponFocusFlags>},
-    {92, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponSpecializationFlags>},
-};
+// Feats whose line carries their count: "Toughness (2)". A feat held per weapon
+// (kPerWeaponFeats) has one line per weapon: "Weapon Focus (Longsword)".
+constexpr std::initializer_list<Feat> kCountedFeats = {
+    Feat::ExoticWeaponProficiency, Feat::ExtraTurning, Feat::ImprovedCritical, Feat::MartialWeaponProficiency,
+    Feat::SkillFocus, Feat::SpellFocus, Feat::GreaterSpellFocus, Feat::SpellMastery, Feat::Toughness};
 
 int modifierOf(const Abilities& modifiers, std::string_view keyAbility) {
     static constexpr std::string_view kAbilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
@@ -53,15 +45,12 @@ void buildFeatLines(App& app) {
         int count = ch.feats.featFlags[i];
         if (count <= 0) continue;
         const std::string& name = app.rules.featNames[i];
-        bool counted = false;
-        for (int feat : kCountedFeats) counted = counted || feat == i;
-        if (counted) {
+        const Feat feat = static_cast<Feat>(i);
+        if (std::find(kCountedFeats.begin(), kCountedFeats.end(), feat) != kCountedFeats.end()) {
             ch.feats.featList.push_back(name + " (" + std::to_string(count) + ")");
             continue;
         }
-        const PerWeaponFeat* perWeapon = nullptr;
-        for (const PerWeaponFeat& p : kPerWeaponFeats)
-            if (p.feat == i) perWeapon = &p;
+        const PerWeaponFeat* perWeapon = findPerWeaponFeat(feat);
         if (!perWeapon) {
             ch.feats.featList.push_back(name);
             continue;

@@ -7,6 +7,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "app/app.h"
+#include "character/language_cost.h"
 #include "steps/skill_language.h"
 #include "toolkit/number.h"
 
@@ -80,9 +81,7 @@ void rankBoxChanged(App& app, int k) {
 void openLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
     ch.work.languageSelectorOrigin = 2;
-    bool bard = ch.classes.className == "Bard" || ch.laterClasses.secondClassName == "Bard" || ch.laterClasses.thirdClassName == "Bard" ||
-                ch.laterClasses.fourthClassName == "Bard";
-    int cost = bard ? 1 : 2;
+    int cost = languageSkillCost(ch);
     if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
         return;

@@ -1,96 +1,69 @@
 // "Take Feat  >>>" of the worksheet's Feats tab: takes the selected feat for the new level.
 
+#include <algorithm>
 #include <string>
 
-#include "levelup/levelup.h"
 #include "app/app.h"
+#include "character/feat_effects.h"
+#include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
+#include "rules/feat_list.h"
 
 namespace qelm {
 
 namespace {
 
-// A weapon feat's flags, with the texts that refuse a weapon that already has it.
-struct WeaponFeat {
-    int feat;
-    StateField<WeaponRow> flags;
-    std::string_view redundantText, redundantTitle;
+// The texts that refuse a weapon that already has the per-weapon feat (kPerWeaponFeats).
+struct RedundantWeapon {
+    Feat feat;
+    std::string_view text, title;
 };
-
-constexpr WeaponFeat kWeaponFeats[] = {
-    {90, stateField<&CharacterState::feats, &FeatRecord::weaponSpecializationFlags>, "This weapon is already a specialization.",
-     "Redundant weapon specialization."},
-    {91, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponFocusFlags>, "This weapon is already a greater focus.",
-     "Redundant weapon focus."},
-    {92, stateField<&CharacterState::feats, &FeatRecord::greaterWeaponSpecializationFlags>, "This weapon is already a greater specialization.",
+constexpr RedundantWeapon kRedundantWeapons[] = {
+    {Feat::WeaponSpecialization, "This weapon is already a specialization.", "Redundant weapon specialization."},
+    {Feat::GreaterWeaponFocus, "This weapon is already a greater focus.", "Redundant weapon focus."},
+    {Feat::GreaterWeaponSpecialization, "This weapon is already a greater specialization.",
      "Redundant greater weapon specialization."},
-    {88, stateField<&CharacterState::feats, &FeatRecord::weaponFinesseFlags>, "This weapon is already a finesse.", "Redundant weapon finesse."},
-    {89, stateField<&CharacterState::feats, &FeatRecord::weaponFocusFlags>, "This weapon is already a focus.", "Redundant weapon focus."},
+    {Feat::WeaponFinesse, "This weapon is already a finesse.", "Redundant weapon finesse."},
+    {Feat::WeaponFocus, "This weapon is already a focus.", "Redundant weapon focus."},
 };
 
-// Feats whose effect sets a run of armour proficiency flags: feat, first flag, last flag.
-struct ArmorFeat {
-    int feat, first, last;
-};
-constexpr ArmorFeat kArmorFeats[] = {{71, 13, 17}, {73, 18, 18}, {5, 1, 4}, {6, 5, 8}, {7, 9, 12}};
-
-// Feats that raise a save or the initiative at once.
-struct BonusFeat {
-    int feat;
-    StateField<int> total;
-    int bonus;
-};
-constexpr BonusFeat kBonusFeats[] = {{40, stateField<&CharacterState::combat, &CombatValues::willSave>, 2},
-                                     {42, stateField<&CharacterState::combat, &CombatValues::reflexSave>, 2},
-                                     {29, stateField<&CharacterState::combat, &CombatValues::fortitudeSave>, 2},
-                                     {32, stateField<&CharacterState::combat, &CombatValues::initiative>, 4}};
-
-constexpr int kToughness = 82, kSpellMastery = 78, kSkillFocus = 75, kExoticProficiency = 27,
-              kMartialProficiency = 44;
+// Proficiency with one weapon of the feat's group, chosen in the weapon list; Simple Weapon
+// Proficiency gives no weapon here.
+constexpr Feat kWeaponGroupFeats[] = {Feat::ExoticWeaponProficiency, Feat::MartialWeaponProficiency};
 
 bool refused(App& app, std::string_view text, std::string_view title) {
     refuse(app, text, title);
     return false;
 }
 
-// The feat's own test and effect; false when it is refused.
-bool applyFeatEffect(App& app, int feat, int weaponRow, int skillRow) {
+// The feat's own test and effect (with the worksheet's departures, kWorksheetFeatBonuses);
+// false when it is refused.
+bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
     CharacterState& ch = app.ch;
-    for (const WeaponFeat& w : kWeaponFeats) {
-        if (w.feat != feat) continue;
+    const Feat feat = static_cast<Feat>(number);
+    if (const PerWeaponFeat* w = findPerWeaponFeat(feat)) {
         int weapon = weaponRow == 0 ? 0 : weaponNumber(app.rules, app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow));
         if (weapon == 0) return refused(app, "You must select a weapon for this feat.", "Select a weapon");
-        WeaponRow& flags = ch->*w.flags;
-        if (flags[weapon] == 1) return refused(app, w.redundantText, w.redundantTitle);
+        WeaponRow& flags = ch->*w->flags;
+        const RedundantWeapon& r = *std::find_if(std::begin(kRedundantWeapons), std::end(kRedundantWeapons),
+                                                 [&](const RedundantWeapon& x) { return x.feat == feat; });
+        if (flags[weapon] == 1) return refused(app, r.text, r.title);
         flags[weapon] = 1;
         return true;
     }
-    for (const ArmorFeat& a : kArmorFeats)
-        if (a.feat == feat)
-            for (int k = a.first; k <= a.last; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    for (const BonusFeat& b : kBonusFeats)
-        if (b.feat == feat) ch->*b.total += b.bonus;
-
-    switch (feat) {
-        // Each Toughness taken at this level counts: its count and its hit points go together.
-        case kToughness: ch.laterClasses.toughnessHitPoints += 3; break;
-        case kSpellMastery: ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_ > 0 ? ch.abilities.abilityModifiers.int_ : 1; break;
-        case kSkillFocus:
-            if (skillRow == 0) return refused(app, "Select a skill from the list.", "No skill selected");
-            // Slot k must hold skill k before it is marked, as the Skills tab arranges them.
-            prepareSkillsTab(app);
-            ch.skills.skillSlots[skillRow].hasFocus = 1;
-            break;
-        case kExoticProficiency:
-        case kMartialProficiency: {
-            int first = feat == kExoticProficiency ? 49 : 18;
-            int last = feat == kExoticProficiency ? 68 : 48;
-            if (weaponRow == 0 || first - 1 + weaponRow > last)
-                return refused(app, "Select a weapon from the list.", "No weapon selected.");
-            ch.gear.classWeaponProficiency[first - 1 + weaponRow] = 1;
-            break;
-        }
-        default: break;
+    applyFeatBonus(ch, feat, kWorksheetFeatBonuses);
+    if (feat == Feat::SpellMastery) addSpellMasteries(ch);
+    if (feat == Feat::SkillFocus) {
+        if (skillRow == 0) return refused(app, "Select a skill from the list.", "No skill selected");
+        // Slot k must hold skill k before it is marked, as the Skills tab arranges them.
+        prepareSkillsTab(app);
+        ch.skills.skillSlots[skillRow].hasFocus = 1;
+    }
+    if (std::find(std::begin(kWeaponGroupFeats), std::end(kWeaponGroupFeats), feat) != std::end(kWeaponGroupFeats)) {
+        const FeatRow& group = featRow(featCode(feat));
+        if (weaponRow == 0 || group.firstWeapon - 1 + weaponRow > group.lastWeapon)
+            return refused(app, "Select a weapon from the list.", "No weapon selected.");
+        ch.gear.classWeaponProficiency[group.firstWeapon - 1 + weaponRow] = 1;
     }
     return true;
 }

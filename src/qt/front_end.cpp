@@ -388,6 +388,7 @@ void FrontEnd::user(tk::Id id, F&& action) {
         action();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qelm: an action on %s failed: %s\n", ui_.control(id).name.c_str(), e.what());
+        if (onFailure) onFailure("an action on " + ui_.control(id).name + " failed: " + e.what());
     }
     if (!exiting_) resync(id);
 }

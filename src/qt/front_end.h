@@ -10,7 +10,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -41,6 +43,10 @@ public:
     QAction* action(tk::Ref menuItem) const;
     QMenu* menu(tk::Ref menu) const;
     bool realised(tk::Ref ref) const { return window(ref) != nullptr; }
+
+    // Told, besides the report on the standard error, of every error that escaped a handler
+    // the user's action ran (the monkey counts them as findings).
+    std::function<void(const std::string& what)> onFailure;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include "qt/convert.h"
 #include "qt/message_box.h"
@@ -95,6 +98,8 @@ void QtPlatform::startPage() {
         printer_->newPage();
     }
     painter_->setFont(printerFont());
+    shift_ = 0;
+    firstRowTop_ = -1;
     pageOpen_ = true;
 }
 
@@ -103,12 +108,50 @@ void QtPlatform::setPenPos(int x, int y) {
     penY_ = y;
 }
 
+int QtPlatform::rowPitch() const { return std::max(tk::kPrintLineStep, painter_->fontMetrics().lineSpacing()); }
+
+// The pen position is the top-left corner of the text, in the printer's own units (1/300 inch
+// across). A line wider than the paper goes on in the rows below, each carried-over row
+// starting under the line's first character that is not a blank, and moves the lines after
+// it down; a row that would run past the foot of the paper begins a new sheet. The text
+// itself is never cut.
 void QtPlatform::drawText(const std::string& text) {
     if (!painter_ || !pageOpen_) return;
-    // The pen position is the top-left corner of the text, in the printer's own units.
-    const QString t = qstr(text);
-    const QRect at(penX_, penY_, painter_->fontMetrics().horizontalAdvance(t) + 1, painter_->fontMetrics().height());
-    painter_->drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+    const QString line = qstr(text);
+    const QFontMetrics metrics = painter_->fontMetrics();
+    const int pitch = rowPitch();
+    const int paperWidth = painter_->device()->width(), paperHeight = painter_->device()->height();
+    const int width = std::max(1, paperWidth - penX_);
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line[blanks] == u' ') ++blanks;
+    int indent = metrics.horizontalAdvance(line.left(blanks));
+    if (indent > width / 2) indent = 0;  // the carried-over rows keep room for their text
+
+    QTextLayout layout(line, painter_->font(), painter_->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList rows;
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(rows.isEmpty() ? width : width - indent);
+        rows << line.mid(row.textStart(), row.textLength());
+    }
+    layout.endLayout();
+    if (rows.isEmpty()) rows << line;
+
+    int top = penY_ * pitch / tk::kPrintLineStep + shift_;
+    if (firstRowTop_ < 0) firstRowTop_ = top;
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (top + pitch > paperHeight && top > firstRowTop_) {
+            printer_->newPage();
+            shift_ += firstRowTop_ - top;
+            top = firstRowTop_;
+        }
+        painter_->drawText(QPoint(penX_ + (k == 0 ? 0 : indent), top + metrics.ascent()), rows[k]);
+        top += pitch;
+    }
+    shift_ += static_cast<int>(rows.size() - 1) * pitch;
 }
 
 void QtPlatform::endPage() {

@@ -37,11 +37,19 @@ private:
     // The font the next text is printed in: a fixed-pitch face for the plain printout, or the
     // face chosen for this printout.
     QFont printerFont() const;
+    // The distance from one printed row to the next: the program's line step, or the face's
+    // own line spacing where that is more, so that rows never touch.
+    int rowPitch() const;
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     tk::Font font_;
     int penX_ = 0, penY_ = 0;
+    // Where the pen's rows land on the paper: a row at pen y is drawn at y * pitch / step +
+    // shift_. Rows carried over from a line too wide for the paper, and sheets begun where a
+    // page ran past the foot of the paper, move the rows after them by shift_.
+    int shift_ = 0;
+    int firstRowTop_ = -1;  // the top of the page's first row, where a continued sheet starts
     bool pageOpen_ = false;
     int pagesDrawn_ = 0;
 };

@@ -7,34 +7,14 @@
 
 #include "random/generator_run.h"
 #include "rules/alignments.h"
+#include "rules/class_table.h"
 #include "rules/domains.h"
-#include "rules/skills.h"
 
 namespace qelm {
 
 namespace {
 
 constexpr int kStirBase = 1001;
-
-struct ClassBasics {
-    int hitDie;
-    int fortitude, reflex, will, baseAttack;
-};
-
-// In the per-class order.
-constexpr ClassBasics kClassBasics[kClassCount] = {
-    {12, 2, 0, 0, 1},  // Barbarian
-    {6, 0, 2, 2, 0},   // Bard
-    {8, 2, 0, 2, 0},   // Cleric
-    {8, 2, 0, 2, 0},   // Druid
-    {10, 2, 0, 0, 0},  // Fighter
-    {8, 2, 2, 2, 0},   // Monk
-    {10, 2, 0, 0, 1},  // Paladin
-    {10, 2, 0, 0, 1},  // Ranger
-    {6, 0, 2, 0, 0},   // Rogue
-    {4, 0, 0, 2, 0},   // Sorcerer
-    {4, 0, 0, 2, 0},   // Wizard
-};
 
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
 // Rows of the Evil, Good and War domains.
@@ -86,22 +66,20 @@ void generateClassBasics(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.stir(3001);
 
-    const int classRow = classRowNumber(ch.classes.classCode);
-    if (classRow != 0) {
-        const ClassBasics& c = kClassBasics[classRow - 1];
+    if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
         if (ch.classes.classCode != 'b') run.stir(kStirBase);
-        ch.combat.hitPoints = std::max(1, run.draw(c.hitDie) + ch.abilities.abilityModifiers.con);
+        ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + ch.abilities.abilityModifiers.con);
 
         run.stir(ch.classes.classCode == 'g' ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.
         const AlignmentList alignments = generatorAlignments(ch.classes.classCode);
         ch.identity.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
 
-        ch.combat.fortitudeSave = c.fortitude;
-        ch.combat.reflexSave = c.reflex;
-        ch.combat.willSave = c.will;
-        ch.combat.baseAttackBonus = c.baseAttack;
-        run.skillPoints = std::max(4, 4 * (classSkillPointBase(ch.classes.classCode) + ch.abilities.abilityModifiers.int_));
+        ch.combat.fortitudeSave = levelOneSave(c->fortitude);
+        ch.combat.reflexSave = levelOneSave(c->reflex);
+        ch.combat.willSave = levelOneSave(c->will);
+        ch.combat.baseAttackBonus = generatorEarlyBaseAttack(*c);
+        run.skillPoints = std::max(4, 4 * (c->skillPoints + ch.abilities.abilityModifiers.int_));
     }
 
     if (ch.classes.classCode == 'c') drawDomains(run);

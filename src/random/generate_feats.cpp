@@ -3,11 +3,13 @@
 // under the generator's own prerequisites, which are not the Feats window's.
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "character/feat_effects.h"
 #include "character/rules_records.h"
-#include "random/generator_feats.h"
 #include "random/generator_run.h"
+#include "rules/class_table.h"
 #include "rules/feat_list.h"
 
 namespace qelm {
@@ -16,71 +18,55 @@ namespace {
 
 // A prerequisite: every part that is set must hold.
 struct Prerequisite {
-    int code;
+    Feat feat;
     int ability = 0;       // 1 Str, 2 Dex, 4 Int (ability order): the total must reach `minimum`
     int minimum = 0;
-    int holds = 0;         // a feat code that must stand in feat slots 1 to 9
+    std::optional<Feat> holds{};  // a feat that must stand in feat slots 1 to 9
     bool ride = false;     // a skill slot 1 to 16 whose name begins with "Ride"
     std::string_view classes{};  // the class codes allowed
+    int baseAttack = 0;     // the class's first-level base attack must reach it
     bool never = false;
     bool crossbow = false;  // proficient with one of the four crossbows
 };
 constexpr int kStr = 1, kDex = 2, kInt = 4;
 constexpr Prerequisite kPrerequisites[] = {
-    {.code = 2, .ability = kDex, .minimum = 15},
-    {.code = 4, .holds = 3},
-    {.code = 5, .holds = 4},
-    {.code = 9, .ability = kDex, .minimum = 13},
-    {.code = 10, .ability = kDex, .minimum = 13, .holds = 9},
-    {.code = 13, .ability = kInt, .minimum = 13},
-    {.code = 14, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 15, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 19, .ability = kDex, .minimum = 13, .holds = 18},
-    {.code = 23, .ride = true},
-    {.code = 24, .holds = 23, .ride = true},
-    {.code = 25, .holds = 23, .ride = true},
-    {.code = 26, .holds = 23, .ride = true},
-    {.code = 28, .holds = 27},
-    {.code = 29, .holds = 27},
-    {.code = 30, .ability = kDex, .minimum = 13, .holds = 27},
-    {.code = 31, .ability = kStr, .minimum = 13},
-    {.code = 32, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 33, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 34, .ability = kStr, .minimum = 13, .holds = 31},
-    {.code = 45, .classes = "frpb"},
-    {.code = 46, .classes = "frpb"},
-    {.code = 47, .classes = "sw"},
-    {.code = 56, .classes = "pc"},
-    {.code = 57, .classes = "w"},
-    {.code = 62, .ability = kInt, .minimum = 13, .holds = 13},
-    {.code = 66, .holds = 11},
-    {.code = 69, .classes = "cp"},
-    {.code = 70, .ability = kDex, .minimum = 13, .holds = 18},
-    {.code = 73, .never = true},
-    {.code = 77, .holds = 31},
-    {.code = 78, .crossbow = true},
-    {.code = 80, .holds = 37},
-    {.code = 81, .holds = 37},
-    {.code = 83, .holds = 41},
-    {.code = 85, .holds = 44},
+    {.feat = Feat::Acrobatic, .ability = kDex, .minimum = 15},
+    {.feat = Feat::ArmorProficiencyMedium, .holds = Feat::ArmorProficiencyLight},
+    {.feat = Feat::ArmorProficiencyHeavy, .holds = Feat::ArmorProficiencyMedium},
+    {.feat = Feat::Dodge, .ability = kDex, .minimum = 13},
+    {.feat = Feat::Mobility, .ability = kDex, .minimum = 13, .holds = Feat::Dodge},
+    {.feat = Feat::CombatExpertise, .ability = kInt, .minimum = 13},
+    {.feat = Feat::ImprovedDisarm, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::ImprovedTrip, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::DeflectArrows, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
+    {.feat = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::MountedArchery, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::Trample, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::RideByAttack, .holds = Feat::MountedCombat, .ride = true},
+    {.feat = Feat::FarShot, .holds = Feat::PointBlankShot},
+    {.feat = Feat::PreciseShot, .holds = Feat::PointBlankShot},
+    {.feat = Feat::RapidShot, .ability = kDex, .minimum = 13, .holds = Feat::PointBlankShot},
+    {.feat = Feat::PowerAttack, .ability = kStr, .minimum = 13},
+    {.feat = Feat::Cleave, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::ImprovedBullRush, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::ImprovedSunder, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
+    {.feat = Feat::WeaponFinesse, .baseAttack = 1},
+    {.feat = Feat::WeaponFocus, .baseAttack = 1},
+    {.feat = Feat::ScribeScroll, .classes = "sw"},
+    {.feat = Feat::ExtraTurning, .classes = "pc"},
+    {.feat = Feat::SpellMastery, .classes = "w"},
+    {.feat = Feat::ImprovedFeint, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
+    {.feat = Feat::Diehard, .holds = Feat::Endurance},
+    {.feat = Feat::ImprovedTurning, .classes = "cp"},
+    {.feat = Feat::ImprovedGrapple, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
+    {.feat = Feat::NaturalSpell, .never = true},
+    {.feat = Feat::ImprovedOverrun, .holds = Feat::PowerAttack},
+    {.feat = Feat::RapidReload, .crossbow = true},
+    {.feat = Feat::ImprovedShieldBash, .holds = Feat::ShieldProficiency},
+    {.feat = Feat::TowerShieldProficiency, .holds = Feat::ShieldProficiency},
+    {.feat = Feat::GreaterSpellPenetration, .holds = Feat::SpellPenetration},
+    {.feat = Feat::TwoWeaponDefense, .holds = Feat::TwoWeaponFighting},
 };
-constexpr int kCrossbows[] = {13, 16, 64, 67};
-
-// Feats that make the character proficient with armour: `armorProficiencyFlags` first..last.
-struct ArmorGrant {
-    int code, first, last;
-};
-constexpr ArmorGrant kArmorGrants[] = {{3, 1, 4}, {4, 5, 8}, {5, 9, 12}, {37, 13, 18}, {81, 18, 18}};
-
-// Feats that make the character proficient with one weapon drawn from a group: weapon
-// `before` + n for n from 1 to `count`.
-struct WeaponGrant {
-    int code, before, count;
-};
-constexpr WeaponGrant kWeaponGrants[] = {{12, 48, 20}, {22, 17, 31}, {38, 0, 17}};
-
-// Maximum hit points at first level: the largest roll of the class's hit die.
-constexpr int kHitDie[kClassCount] = {12, 6, 8, 8, 10, 8, 10, 8, 6, 4, 4};
 
 bool holds(const CharacterState& ch, int code) {
     for (int k = 1; k <= 9; ++k)
@@ -96,44 +82,41 @@ bool hasRide(const CharacterState& ch) {
 
 bool accepted(const CharacterState& ch, int code) {
     auto p = std::find_if(std::begin(kPrerequisites), std::end(kPrerequisites),
-                          [&](const Prerequisite& q) { return q.code == code; });
+                          [&](const Prerequisite& q) { return isFeatCode(code, q.feat); });
     if (p == std::end(kPrerequisites)) return true;
     if (p->never) return false;
     if (p->ability != 0 && ch.abilities.abilityTotals[p->ability] < p->minimum) return false;
-    if (p->holds != 0 && !holds(ch, p->holds)) return false;
+    if (p->holds && !holds(ch, featCode(*p->holds))) return false;
     if (p->ride && !hasRide(ch)) return false;
     if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
+    if (levelOneBaseAttack(ch.classes.classCode) < p->baseAttack) return false;
     if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
                                     [&](int w) { return ch.gear.classWeaponProficiency[w] == 1; }))
         return false;
     return true;
 }
 
+// The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
+// group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
 void applyEffect(GeneratorRun& run, int code) {
     CharacterState& ch = run.ch;
-    for (const ArmorGrant& g : kArmorGrants)
-        if (g.code == code)
-            for (int k = g.first; k <= g.last; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    for (const WeaponGrant& g : kWeaponGrants)
-        if (g.code == code) {
-            run.pause(1);
-            ch.work.alignmentRow = run.draw(g.count);
-            ch.gear.classWeaponProficiency[g.before + ch.work.alignmentRow] = 1;
-        }
-    switch (code) {
-        case 16: ch.combat.fortitudeSave += 2; break;
-        case 17: ch.combat.initiative += 4; break;
-        case 20: ch.combat.willSave += 2; break;
-        case 21: ch.combat.reflexSave += 2; break;
-        case 39:
+    const std::optional<Feat> feat = listedFeat(code);
+    if (!feat) return;
+    applyFeatBonus(ch, *feat, kGeneratorFeatBonuses);
+    const FeatRow& row = featRow(code);
+    if (row.target == TargetList::WeaponGroup) {
+        run.pause(1);
+        ch.work.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
+        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + ch.work.alignmentRow] = 1;
+    }
+    switch (*feat) {
+        case Feat::SkillFocus:
             ch.work.itemRow = run.draw(4);
             ch.skills.skillSlots[ch.work.itemRow].hasFocus = 1;
             break;
-        case 42: ch.combat.hitPoints += 3; break;
-        case 45: ch.gear.weaponSlots[1].hasFinesse = 1; break;
-        case 46: ch.gear.weaponSlots[1].hasFocus = 1; break;
-        case 53: ch.spells.quickensAvailable += 1; break;
-        case 57: ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_; break;
+        case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
+        case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
+        case Feat::SpellMastery: addSpellMasteries(ch); break;
         default: break;
     }
 }
@@ -144,24 +127,13 @@ bool codeInSlots(const CharacterState& ch, int code) {
     return false;
 }
 
+// Maximum hit points at first level: the largest roll of the class's hit die.
 void setMaximumHitPoints(CharacterState& ch) {
-    const int row = classRowNumber(ch.classes.classCode);
-    if (row == 0) return;
-    ch.combat.hitPoints = kHitDie[row - 1] + ch.abilities.abilityModifiers.con;
-    if ((ch.classes.classCode == 's' || ch.classes.classCode == 'w') && ch.combat.hitPoints < 1) ch.combat.hitPoints = 1;
+    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+        ch.combat.hitPoints = levelOneHitPoints(*c, ch.abilities.abilityModifiers.con);
 }
 
 }  // namespace
-
-int featNumber(const RulesTables& rules, std::string_view name) {
-    for (int k = 1; k <= kFeatCount; ++k)
-        if (rules.featNames[k] == name) return k;
-    return 0;
-}
-
-void markFeatHeld(GeneratorRun& run, std::string_view name) {
-    if (int k = featNumber(run.rules, name)) run.ch.feats.featFlags[k] = 1;
-}
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
@@ -198,7 +170,7 @@ void generateFeats(GeneratorRun& run) {
         }
         ch.work.ownedItemRow = code;
         applyEffect(run, code);
-        if (code == 57 && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
+        if (isFeatCode(code, Feat::SpellMastery) && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
         ch.work.featRequirementsMet = 0;
     }
 

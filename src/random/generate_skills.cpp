@@ -2,14 +2,13 @@
 // proficiencies, its weapon proficiencies and the final base attack.
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "character/rules_records.h"
-#include "random/generator_feats.h"
 #include "random/generator_run.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 
@@ -90,129 +89,33 @@ void drawSkills(GeneratorRun& run) {
     }
 }
 
-// The automatic feats of a class: what goes into the feat slots, how many slots are taken,
-// how many free feats it adds, its armour proficiencies and the feats it holds by name.
-struct SlotFeat {
-    int slot;
-    std::string_view name;  // empty: the slot keeps its name
-    int code;               // kKeepCode: the slot keeps its code
-};
-constexpr int kKeepCode = -1;
-
-struct ClassFeats {
-    std::span<const SlotFeat> slots;
-    int taken;
-    int toChoose;
-    std::string_view armor;  // 18 marks in the armour table's order, '1' proficient
-    std::span<const std::string_view> held;
-};
-
-constexpr std::string_view kSimple = "Simple Weapon Proficiency";
-constexpr std::string_view kMartial = "Martial Weapon Proficiency";
-constexpr std::string_view kLightName = "Light Armor Proficiency";
-constexpr std::string_view kMediumName = "Medium Armor Proficiency";
-constexpr std::string_view kHeavyName = "Heavy Armor Proficiency";
-constexpr std::string_view kShield = "Shield Proficiency";
-constexpr std::string_view kLight = "Armor Proficiency (Light)";
-constexpr std::string_view kMedium = "Armor Proficiency (Medium)";
-constexpr std::string_view kHeavy = "Armor Proficiency (Heavy)";
-
-constexpr std::string_view kNoArmor = "000000000000000000";
-constexpr std::string_view kLightMediumShields = "111111110000111110";
-constexpr std::string_view kAllButTower = "111111111111111110";
-constexpr std::string_view kAllArmor = "111111111111111111";
-
-constexpr SlotFeat kBarbarianSlots[] = {
-    {1, kSimple, 38}, {2, kMartial, 22}, {3, kLightName, 3}, {4, kMediumName, 4}, {5, kShield, 37}};
-constexpr SlotFeat kBardSlots[] = {{1, kSimple, 38},
-                                   {2, "Single Martial Weapon Proficiency", 22},
-                                   {3, kLightName, 3},
-                                   {4, kMediumName, 4},
-                                   {5, kShield, 22}};
-constexpr std::string_view kBarbarianHeld[] = {kSimple, kMartial, kLight, kMedium, kShield};
-
-constexpr SlotFeat kClericSlots[] = {
-    {1, kSimple, 38}, {2, kLightName, 3}, {3, kMediumName, 4}, {4, kHeavyName, 5}, {5, kShield, 37}};
-constexpr std::string_view kClericHeld[] = {kSimple, kLight, kMedium, kHeavy, kShield};
-constexpr SlotFeat kWarClericSlots[] = {{1, kSimple, 38},    {2, kLightName, 3}, {3, kMediumName, 4},
-                                        {4, kHeavyName, 5},  {5, kShield, 37},   {6, kMartial, 22},
-                                        {7, "Weapon Focus", 46}};
-constexpr std::string_view kWarClericHeld[] = {kSimple, kLight, kMedium, kHeavy, kShield, kMartial, "Weapon Focus"};
-
-constexpr SlotFeat kDruidSlots[] = {{1, "Druid Class Cluster Weapon Proficiency", 38},
-                                    {2, "Druid Class Cluster Armor Proficiency", 3},
-                                    {3, kShield, 4},
-                                    {4, "", 22}};
-constexpr std::string_view kDruidHeld[] = {"Druid Class Cluster Weapon Proficiency",
-                                           "Druid Class Cluster Armor Proficiency", kShield};
-
-// The Paladin takes the Fighter's first six slots; the Fighter also the tower shield, as in
-// Step Two.
-constexpr std::string_view kTowerShield = "Tower Shield Proficiency";
-constexpr SlotFeat kFighterSlots[] = {{1, kSimple, 38},    {2, kMartial, 22},  {3, kLightName, 3}, {4, kMediumName, 4},
-                                      {5, kHeavyName, 5},  {6, kShield, 37},   {7, kTowerShield, 81}};
-constexpr std::string_view kFighterHeld[] = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield, kTowerShield};
-constexpr std::span<const SlotFeat> kPaladinSlots = std::span(kFighterSlots).first(6);
-constexpr std::span<const std::string_view> kPaladinHeld = std::span(kFighterHeld).first(6);
-
-constexpr SlotFeat kMonkSlots[] = {{1, "Monk Class Cluster Weapon Proficiency", 99}, {2, "Stunning Fist", 99}};
-constexpr std::string_view kMonkHeld[] = {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"};
-constexpr SlotFeat kGrapplingMonkSlots[] = {{1, "Monk Class Cluster Weapon Proficiency", 99},
-                                            {2, "Improved Grapple", 70}};
-constexpr std::string_view kGrapplingMonkHeld[] = {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"};
-
-constexpr SlotFeat kRangerSlots[] = {{1, kSimple, 38},    {2, kMartial, 22}, {3, kLightName, 3},
-                                     {4, kMediumName, 4}, {5, kShield, 37},  {6, "Track", 43}};
-constexpr std::string_view kRangerHeld[] = {kSimple, kMartial, kLight, kMedium, "Track", kShield};
-
-constexpr SlotFeat kRogueSlots[] = {{1, "Rogue Class Cluster Weapon Proficiency", 99}, {2, kLightName, 3}};
-constexpr std::string_view kRogueHeld[] = {"Rogue Class Cluster Weapon Proficiency", kLight};
-
-constexpr SlotFeat kSorcererSlots[] = {{1, kSimple, 38}};
-constexpr std::string_view kSorcererHeld[] = {kSimple};
-
-constexpr SlotFeat kWizardSlots[] = {{1, "Wizard Class Cluster Weapon Proficiency", 99},
-                                     {2, "Scribe Scroll", kKeepCode}};
-constexpr std::string_view kWizardHeld[] = {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"};
-
-// In the per-class order.
-constexpr ClassFeats kClassFeats[kClassCount] = {
-    {kBarbarianSlots, 5, 1, kLightMediumShields, kBarbarianHeld},  // Barbarian
-    {kBardSlots, 5, 1, kLightMediumShields, kBarbarianHeld},       // Bard
-    {kClericSlots, 5, 1, kAllButTower, kClericHeld},               // Cleric
-    {kDruidSlots, 3, 1, "110010000000010100", kDruidHeld},         // Druid
-    {kFighterSlots, 7, 2, kAllArmor, kFighterHeld},                // Fighter
-    {kMonkSlots, 2, 1, kNoArmor, kMonkHeld},                       // Monk
-    {kPaladinSlots, 6, 1, kAllButTower, kPaladinHeld},             // Paladin
-    {kRangerSlots, 6, 1, kLightMediumShields, kRangerHeld},        // Ranger
-    {kRogueSlots, 2, 1, "111100000000000000", kRogueHeld},         // Rogue
-    {kSorcererSlots, 1, 1, kNoArmor, kSorcererHeld},               // Sorcerer
-    {kWizardSlots, 2, 1, kNoArmor, kWizardHeld},                   // Wizard
-};
-constexpr ClassFeats kWarClericFeats = {kWarClericSlots, 7, 2, kAllButTower, kWarClericHeld};
-constexpr ClassFeats kGrapplingMonkFeats = {kGrapplingMonkSlots, 2, 1, kNoArmor, kGrapplingMonkHeld};
-
-const ClassFeats* classFeats(const CharacterState& ch) {
-    const int row = classRowNumber(ch.classes.classCode);
-    if (row == 0) return nullptr;
-    if (ch.classes.classCode == 'c' && (ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w')) return &kWarClericFeats;
-    if (ch.classes.classCode == 'm' && ch.classes.monkBonusFeat == 1) return &kGrapplingMonkFeats;
-    return &kClassFeats[row - 1];
-}
-
+// The class's automatic feats and armour as Step Two gives them, but for the slots the
+// generator fills its own way (kGeneratorFeatSlots).
 void giveClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
-    const ClassFeats* feats = classFeats(ch);
-    if (!feats) return;
-    for (const SlotFeat& f : feats->slots) {
-        if (!f.name.empty()) ch.feats.featSlots[f.slot].name = std::string(f.name);
-        if (f.code != kKeepCode) ch.feats.featSlots[f.slot].code = f.code;
+    const ClassRules* c = findClassRules(ch.classes.classCode);
+    if (!c) return;
+    const bool war = ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w';
+    const AutomaticFeats feats = automaticFeats(*c, ch.classes.monkBonusFeat, war);
+    auto write = [&](int slot, std::string_view name, int code) {
+        if (!name.empty()) ch.feats.featSlots[slot].name = std::string(name);
+        if (code != kKeepSlotCode) ch.feats.featSlots[slot].code = code;
+    };
+    auto listed = [&](int slot) {
+        return std::find_if(std::begin(kGeneratorFeatSlots), std::end(kGeneratorFeatSlots),
+                            [&](const GeneratorFeatSlot& g) { return g.classCode == c->code && g.slot == slot; });
+    };
+    int slot = 0;
+    for (const AutoFeat& f : feats.inSlotOrder()) {
+        if (listed(++slot) == std::end(kGeneratorFeatSlots)) write(slot, f.name, f.code);
+        ch.feats.featFlags[f.flag] = 1;
     }
-    ch.feats.featsTaken = feats->taken;
-    ch.feats.featsToChoose += feats->toChoose;
-    for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = feats->armor[static_cast<std::size_t>(k - 1)] == '1';
-    for (std::string_view name : feats->held) markFeatHeld(run, name);
+    for (const GeneratorFeatSlot& g : kGeneratorFeatSlots)
+        if (g.classCode == c->code) write(g.slot, g.name, g.code);
+    ch.feats.featsTaken = feats.count;
+    ch.feats.featsToChoose += feats.toChoose;
+    for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = hasArmour(c->armourProficiencies, k) ? 1 : 0;
 }
 
 }  // namespace
@@ -222,7 +125,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     drawSkills(run);
     giveClassFeats(run);
     copyClassWeaponRow(run.rules, ch);
-    ch.combat.baseAttackBonus = (ch.classes.classCode == 'f' || ch.classes.classCode == 'p' || ch.classes.classCode == 'r' || ch.classes.classCode == 'b') ? 1 : 0;
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
 }
 
 }  // namespace qelm

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/class_table.h"
+
 namespace qelm {
 
 namespace {
@@ -15,12 +17,14 @@ constexpr std::string_view kInt13 = "Int 13+";
 constexpr std::string_view kStr13 = "Strength 13+";
 constexpr std::string_view kRide = "Ride skill";
 constexpr std::string_view kBaseAttack = "+1 or higher base attack bonus";
-constexpr std::string_view kFighterClasses = "bfpr";  // a level-one base attack bonus of +1
 
 // Feat codes that other rows name.
-constexpr int kArmorLight = 3, kArmorMedium = 4, kDodge = 9, kEndurance = 11, kCombatExpertise = 13,
-              kUnarmedStrike = 18, kMountedCombat = 23, kPointBlankShot = 27, kPowerAttack = 31,
-              kShieldProficiency = 37, kSpellPenetration = 41, kTwoWeaponFighting = 44;
+constexpr int kArmorLight = featCode(Feat::ArmorProficiencyLight), kArmorMedium = featCode(Feat::ArmorProficiencyMedium),
+              kDodge = featCode(Feat::Dodge), kEndurance = featCode(Feat::Endurance),
+              kCombatExpertise = featCode(Feat::CombatExpertise), kUnarmedStrike = featCode(Feat::ImprovedUnarmedStrike),
+              kMountedCombat = featCode(Feat::MountedCombat), kPointBlankShot = featCode(Feat::PointBlankShot),
+              kPowerAttack = featCode(Feat::PowerAttack), kShieldProficiency = featCode(Feat::ShieldProficiency),
+              kSpellPenetration = featCode(Feat::SpellPenetration), kTwoWeaponFighting = featCode(Feat::TwoWeaponFighting);
 
 }  // namespace
 
@@ -69,8 +73,8 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 42 */ {"Toughness"},
     /* 43 */ {"Track"},
     /* 44 */ {"Two Weapon Fighting"},
-    /* 45 */ {"Weapon Finesse", kBaseAttack, "", {.classes = kFighterClasses}, TargetList::WeaponsWhenMet},
-    /* 46 */ {"Weapon Focus", kBaseAttack, "", {.classes = kFighterClasses}, TargetList::WeaponsWhenMet},
+    /* 45 */ {"Weapon Finesse", kBaseAttack, "", {.classes = kLevelOneAttackClasses}, TargetList::WeaponsWhenMet},
+    /* 46 */ {"Weapon Focus", kBaseAttack, "", {.classes = kLevelOneAttackClasses}, TargetList::WeaponsWhenMet},
     /* 47 */ {"Scribe Scroll", "Sorcerer or Wizard", "", {.classes = "sw"}},
     /* 48 */ {"Empower Spell"},
     /* 49 */ {"Enlarge Spell"},

@@ -6,11 +6,10 @@
 #include <array>
 #include <string_view>
 
+#include "rules/feat_identity.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {
-
-inline constexpr int kListedFeatCount = 85;
 
 enum class AbilityTest { None, Strength, Dexterity, Intelligence };  // a total of 13 or more
 

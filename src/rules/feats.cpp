@@ -1,5 +1,7 @@
 #include "rules/feats.h"
 
+#include "rules/feat_identity.h"
+
 namespace qelm {
 
 const std::array<std::string_view, kFeatCount> kFeatNames = {
@@ -47,5 +49,8 @@ const std::array<std::string_view, kFeatCount> kFeatNames = {
     "Druid Class Cluster Armor Proficiency", "Monk Class Cluster Weapon Proficiency",
     "Rogue Class Cluster Weapon Proficiency", "Wizard Class Cluster Weapon Proficiency",
 };
+
+// Feat names in feat-number order: the last names the last feat.
+static_assert(featNumber(Feat::WizardClassClusterWeaponProficiency) == kFeatCount);
 
 }  // namespace qelm

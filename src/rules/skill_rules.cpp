@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/class_table.h"
 #include "rules/skills.h"
 #include "toolkit/number.h"
 

@@ -20,17 +20,6 @@ struct SkillEntry {
 
 extern const std::array<SkillEntry, kSkillCount> kSkillTable;
 
-// The skill points a class gains per level before the Intelligence modifier: 2 for a code of
-// no class or of a class not listed.
-constexpr int classSkillPointBase(char classCode) {
-    switch (classCode) {
-        case 'b': case 'm': case 'd': return 4;
-        case 'a': case 'r': return 6;
-        case 'g': return 8;
-        default: return 2;
-    }
-}
-
 // The class names in the order the level-up worksheet offers them.
 extern const std::array<std::string_view, kClassCount> kClassNames;
 

@@ -7,20 +7,11 @@
 #include "sheet/preview_window.h"
 #include "sheet/text_format.h"
 #include "app/app.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 
 namespace {
-
-// Good saves at first level (+2 each); a class not listed has none.
-struct GoodSaves {
-    char classCode;
-    int fortitude, reflex, will;
-};
-constexpr GoodSaves kGoodSaves[] = {
-    {'b', 2, 0, 0}, {'a', 0, 2, 2}, {'c', 2, 0, 2}, {'d', 2, 0, 2}, {'f', 2, 0, 0}, {'m', 2, 2, 2},
-    {'p', 2, 0, 0}, {'r', 2, 0, 0}, {'g', 0, 2, 0}, {'s', 0, 0, 2}, {'w', 0, 0, 2},
-};
 
 // Spells per day of the casting classes: the ability whose total gives the level-1 bonus
 // (0 none, else 1 Strength .. 6 Charisma), the level-0 spells and the level-1 base.
@@ -46,8 +37,6 @@ int keyAbilityNumber(const std::string& keyAbility) {
     return k == std::string_view::npos ? 0 : static_cast<int>(k) + 1;
 }
 
-bool hasFirstIterativeAttack(char classCode) { return std::string_view("fprb").find(classCode) != std::string_view::npos; }
-
 // The marks go by the weapon number each slot got when it was filled, not by its name: the
 // shop sells some weapons under other names than the weapon table's ("Shortsword").
 void markWeapons(CharacterState& ch) {
@@ -61,11 +50,11 @@ void markWeapons(CharacterState& ch) {
 }
 
 void raiseSaves(CharacterState& ch) {
-    for (const GoodSaves& good : kGoodSaves) {
-        if (good.classCode != ch.classes.classCode) continue;
-        ch.combat.fortitudeSave += good.fortitude;
-        ch.combat.reflexSave += good.reflex;
-        ch.combat.willSave += good.will;
+    // The class's base saves at first level; a code of no class has none.
+    if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
+        ch.combat.fortitudeSave += levelOneSave(c->fortitude);
+        ch.combat.reflexSave += levelOneSave(c->reflex);
+        ch.combat.willSave += levelOneSave(c->will);
     }
     ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
     ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
@@ -164,7 +153,7 @@ void deriveFinalStatistics(CharacterState& ch) {
     }
     ch.combat.savesRaised = 1;
 
-    ch.combat.baseAttackBonuses[1] = hasFirstIterativeAttack(ch.classes.classCode) ? 1 : 0;
+    ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.classCode);
 }
 
 void fillCharacterPreview(App& app) {

@@ -14,6 +14,7 @@
 #include "sheet/text_format.h"
 #include "app/app.h"
 #include "toolkit/files.h"
+#include "toolkit/platform.h"
 
 namespace qelm {
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kLeftMargin = 30;
 constexpr int kFirstLineY = 60;
-constexpr int kLinePitch = 50;
+constexpr int kLinePitch = tk::kPrintLineStep;
 constexpr int kFontPoints = 12;
 
 constexpr const char* kWarning =

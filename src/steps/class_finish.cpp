@@ -80,10 +80,10 @@ std::optional<Refusal> validateStepTwo(App& app) {
 
 void deriveLevelOne(App& app) {
     CharacterState& ch = app.ch;
-    const ClassInfo& c = *findClass(ch.classes.classCode);
+    const ClassRules& c = findClass(ch.classes.classCode)->rules();
 
     ch.classes.className = std::string(c.name);
-    ch.combat.hitPoints = std::max(1, c.hitDie + ch.abilities.abilityModifiers.con);
+    ch.combat.hitPoints = levelOneHitPoints(c, ch.abilities.abilityModifiers.con);
     ch.skills.characterClassSkills = *app.rules.classSkillFlags.byCode(c.code);
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     if (c.turnsUndead) ch.classes.canTurnUndead = 1;
@@ -105,19 +105,15 @@ void deriveLevelOne(App& app) {
 
     if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
 
+    const AutomaticFeats feats = automaticFeats(c, ch.classes.monkBonusFeat, warCleric);
     int slot = 0;
-    for (int k = 0; k < c.featCount; ++k) putFeat(ch, ++slot, c.feats[static_cast<std::size_t>(k)]);
-    if (c.code == 'm') putFeat(ch, ++slot, kMonkBonusFeats[ch.classes.monkBonusFeat == 1 ? 0 : 1]);
-    ch.feats.featsToChoose += c.featsToChooseIncrement;
-    if (warCleric) {
-        for (const AutoFeat& feat : kWarClericFeats) putFeat(ch, ++slot, feat);
-        ch.feats.featsToChoose += kWarClericExtraChoices;
-    }
+    for (const AutoFeat& feat : feats.inSlotOrder()) putFeat(ch, ++slot, feat);
+    ch.feats.featsToChoose += feats.toChoose;
     ch.feats.featsTaken = slot;
 
     for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
-    ch.combat.baseAttackBonus = c.baseAttackBonus;
+    ch.combat.baseAttackBonus = levelOneBaseAttack(c);
     ch.feats.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }
 

@@ -73,7 +73,7 @@ constexpr std::array<ControlSpec, kControlCount> kControls = [] {
     for (const ClassInfo& k : kClasses)
         c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
-        c[n++] = {.kind = Kind::CText, .caption = k.name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
+        c[n++] = {.kind = Kind::CText, .caption = k.rules().name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
                   .background = kClassNameColour};
         c[n++] = {.kind = Kind::CText, .name = k.recommendationLabel, .parent = k.tabItem, .x = 116, .y = 52,
                   .w = 500, .h = 20, .background = kRecommendationColour};
@@ -177,7 +177,7 @@ void chooseClass(App& app, ClassIndex k) {
     const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
     ch.classes.classCode = c.code;
-    ch.classes.className = std::string(c.name);
+    ch.classes.className = std::string(c.rules().name);
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
     ch.work.classChosen = 1;
     if (ch.abilities.scoresGenerated == 1)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "character/feat_effects.h"
 #include "character/rules_records.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
@@ -145,39 +146,6 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
 
 // --- the effects of taking a feat ------------------------------------------------------------------
 
-// A feat that adds to a counter of the character or grants armour proficiencies.
-struct FeatEffect {
-    int code;
-    StateField<int> counter = nullptr;
-    int amount = 0;
-    int firstArmor = 0, lastArmor = 0;
-};
-
-// Keyed to the feat code that the new slot stores.
-constexpr FeatEffect kFeatEffects[] = {
-    {.code = 81, .firstArmor = 18, .lastArmor = 18},  // Tower Shield Proficiency
-    {.code = 53, .counter = stateField<&CharacterState::spells, &SpellRecord::quickensAvailable>, .amount = 1},
-    {.code = 17, .counter = stateField<&CharacterState::combat, &CombatValues::initiative>, .amount = 4},
-    {.code = 20, .counter = stateField<&CharacterState::combat, &CombatValues::willSave>, .amount = 2},
-    {.code = 16, .counter = stateField<&CharacterState::combat, &CombatValues::fortitudeSave>, .amount = 2},
-    {.code = 21, .counter = stateField<&CharacterState::combat, &CombatValues::reflexSave>, .amount = 2},
-    {.code = 3, .firstArmor = 1, .lastArmor = 4},
-    {.code = 4, .firstArmor = 5, .lastArmor = 8},
-    {.code = 5, .firstArmor = 9, .lastArmor = 12},
-    {.code = 37, .firstArmor = 13, .lastArmor = 17},
-    {.code = 42, .counter = stateField<&CharacterState::combat, &CombatValues::hitPoints>, .amount = 3},  // Toughness
-};
-
-void applyEffects(CharacterState& ch, int code) {
-    for (const FeatEffect& e : kFeatEffects) {
-        if (e.code != code) continue;
-        if (e.counter) ch->*e.counter += e.amount;
-        for (int a = e.firstArmor; a >= 1 && a <= e.lastArmor; ++a) ch.gear.armorProficiencyFlags[a] = 1;
-    }
-}
-
-constexpr int kSkillFocus = 39, kSpellMastery = 57;
-
 // The skill slot chosen now in "Select skill for focus" when it holds a skill, else 0.
 int focusSkillSlot(App& app) {
     int k = app.ui.chosenRow(featControls.skillFocusList);
@@ -193,7 +161,7 @@ int proficiencyWeapon(App& app, const FeatRow& feat) {
 
 // Why the feat cannot be taken with what its lists hold now; "" when it can.
 std::string_view missingTarget(App& app, int code) {
-    if (code == kSkillFocus && focusSkillSlot(app) == 0) return "You must select a skill to focus on.";
+    if (isFeatCode(code, Feat::SkillFocus) && focusSkillSlot(app) == 0) return "You must select a skill to focus on.";
     const FeatRow& feat = featRow(code);
     if (feat.target == TargetList::WeaponGroup && proficiencyWeapon(app, feat) == 0)
         return "You must select a weapon for this feat.";
@@ -204,9 +172,9 @@ std::string_view missingTarget(App& app, int code) {
 // in the window's own lists.
 void applyFeatEffects(App& app, int code) {
     CharacterState& ch = app.ch;
-    applyEffects(ch, code);
-    if (int k = code == kSkillFocus ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
-    if (code == kSpellMastery) ch.spells.masteriesAvailable += ch.abilities.abilityModifiers.int_ > 0 ? ch.abilities.abilityModifiers.int_ : 1;
+    if (std::optional<Feat> feat = listedFeat(code)) applyFeatBonus(ch, *feat);
+    if (int k = isFeatCode(code, Feat::SkillFocus) ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
+    if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(ch);
 
     ch.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
     copyClassWeaponRow(app.rules, ch);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "character/language_cost.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
@@ -43,19 +44,11 @@ constexpr std::array kHandlers = {
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
 constexpr std::string_view kNotEnoughPointsTitle = "Not enough skill ranks";
 
-// A language costs a bard 1 skill point and everybody else 2.
-int languageCost(const CharacterState& ch) {
-    for (const std::string* name :
-         {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName, &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
-        if (*name == "Bard") return 1;
-    return 2;
-}
-
 }  // namespace
 
 void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    int cost = ch.classes.classCode == 'a' ? 1 : 2;
+    int cost = languageSkillCost(ch);
     if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
         app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
         return;
@@ -79,7 +72,7 @@ void takeSkillLanguage(App& app) {
         app.ui.messageBox("You have already taken this language", "Duplicate Language", tk::Buttons::OkCancel);
         return;
     }
-    int cost = languageCost(ch);
+    int cost = languageSkillCost(ch);
     bool fromSkillSelection = ch.work.languageSelectorOrigin == kFromSkillSelection;
     // Points spent in the skill rows while the selector was open may leave too few for the
     // language: Step Three never spends more than the character has.

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "app/app.h"
+#include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
@@ -38,8 +40,8 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-constexpr int kWeaponFinesseCode = 45;
-constexpr int kWeaponFocusCode = 46;
+constexpr int kWeaponFinesseCode = featCode(Feat::WeaponFinesse);
+constexpr int kWeaponFocusCode = featCode(Feat::WeaponFocus);
 
 void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
@@ -58,7 +60,7 @@ void finishStartingMoney(App& app) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
         return;
     }
-    ch.combat.baseAttackBonus = startingBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.closeWindow("startingMoneyWindow");
     app.ui.openWindow("purchaseMenuWindow");
     int focuses = 0;
@@ -80,10 +82,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-
-int startingBaseAttack(char classCode) {
-    return (classCode == 'b' || classCode == 'f' || classCode == 'p' || classCode == 'r') ? 1 : 0;
-}
 
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");

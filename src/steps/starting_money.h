@@ -21,10 +21,6 @@ WindowModule startingMoneyModule();
 
 struct App;
 
-// The base attack bonus of a first-level character: 1 for a Barbarian, Fighter, Paladin or
-// Ranger, 0 for every other class code.
-int startingBaseAttack(char classCode);
-
 // What the "Step Four" button prepares in the Step Four windows: the rolled gold shown empty,
 // and "Select Spells" of the Purchase Menu usable only by a Sorcerer, Wizard or Bard.
 void prepareStepFour(App& app);

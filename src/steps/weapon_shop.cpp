@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "steps/money_purse.h"
@@ -390,7 +391,7 @@ WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, 
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
-    ch.combat.baseAttackBonus = startingBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.openWindow("weaponShopWindow");
     showWeaponMoney(app);
     if (ch.progress.charactersBegun > 0) {

@@ -12,6 +12,10 @@
 
 namespace tk {
 
+// How far apart the program's print jobs place their lines, in the printer's device units. A
+// platform may lay the lines of a face that needs more room further apart.
+inline constexpr int kPrintLineStep = 50;
+
 struct FontChoice {
     std::string face;
     int points = 10;

@@ -21,6 +21,8 @@
 
 #include "qt/qt_platform.h"
 
+#include "pdf_text.h"
+
 namespace {
 
 using qelm::qt::QtPlatform;
@@ -122,6 +124,62 @@ TEST(QtPlatformTest, PrintJobDrawsItsPagesOnTheChosenPrinter) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2) << "one page per page";
+}
+
+// A page whose lines are wider than the paper and more than one sheet holds: each line goes on
+// in the rows under it, indented under its first character, the lines below move down, and
+// where the paper ends the page goes on on a sheet of its own; the next page starts a new
+// sheet at the top. Nothing is lost and nothing runs off the paper.
+TEST(QtPlatformTest, LinesWiderThanThePaperGoOnBelowAndOnTheNextSheet) {
+    QtPlatform platform;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.pdf"));
+    whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+    ASSERT_FALSE(platform.choosePrinter().empty());
+    platform.printer()->setOutputFormat(QPrinter::PdfFormat);
+    platform.printer()->setOutputFileName(file);
+    platform.startPrintJob("My Job, Copy ");
+    platform.startPage();
+    constexpr int kLines = 60;
+    auto longLine = [](int n) {
+        std::string line = "   Line" + std::to_string(n) + ":";
+        for (int w = 0; w < 30; ++w) line += " word" + std::to_string(n) + "x" + std::to_string(w);
+        return line;
+    };
+    for (int n = 0; n < kLines; ++n) {
+        platform.setPenPos(30, 60 + 50 * n);
+        platform.drawText(longLine(n));
+    }
+    platform.endPage();
+    platform.startPage();
+    platform.setPenPos(30, 60);
+    platform.drawText("Second page");
+    platform.endPage();
+    platform.endPrintJob();
+    platform.releasePrinter();
+
+    const qelm::qt_test::Printout printout = qelm::qt_test::readPdf(file);
+    ASSERT_GE(printout.sheets, 3) << "the first page goes on on more sheets";
+    const QString text = printout.text.simplified();
+    for (int n = 0; n < kLines; ++n)
+        EXPECT_TRUE(text.contains(QString::fromStdString(longLine(n)).simplified())) << "line " << n << " whole, in order";
+    double firstLeft = 1e9, carriedLeft = 1e9, secondPageTop = 1e9;
+    for (const auto& row : printout.rows) {
+        EXPECT_LE(row.xMax, printout.sheetWidth) << row.text.toStdString();
+        EXPECT_LE(row.yMax, printout.sheetHeight) << row.text.toStdString();
+        if (row.text.startsWith(QStringLiteral("Line"))) firstLeft = std::min(firstLeft, row.xMin);
+        else if (row.text.startsWith(QStringLiteral("word"))) carriedLeft = std::min(carriedLeft, row.xMin);
+        if (row.text == QStringLiteral("Second page")) {
+            EXPECT_EQ(row.sheet, printout.sheets) << "the next page starts a sheet of its own";
+            secondPageTop = row.yMin;
+        }
+    }
+    EXPECT_NEAR(carriedLeft, firstLeft, 0.5) << "a carried-over row starts under the line's first character";
+    for (const auto& row : printout.rows) {
+        if (row.sheet == printout.sheets) {
+            EXPECT_GE(row.yMin, secondPageTop);
+        }
+    }
 }
 
 // The plain printout lines its columns up with blanks: it is printed in a fixed-pitch face. A

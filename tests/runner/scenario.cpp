@@ -214,8 +214,8 @@ public:
 
     App* program() { return app_.get(); }
     tk::HeadlessPlatform& platform() { return platform_; }
+    void beforeStart(std::function<void(App&)> prepare) { prepare_ = std::move(prepare); }
 
-private:
     // A script that checks nothing, or leaves queued answers or dice unused, proves nothing.
     void strictEnding(Result& result) {
         auto unused = [&](std::size_t left, const char* what) {
@@ -233,6 +233,7 @@ private:
         }
     }
 
+private:
     [[noreturn]] void error(const std::string& message) { throw Failure{message}; }
 
     const std::string& arg(std::size_t k) {
@@ -310,6 +311,7 @@ private:
             if (seed_) app_->random.seed(*seed_);
             for (int value : dice_) app_->random.script(value);
             dice_.clear();
+            if (prepare_) prepare_(*app_);
             startProgram(*app_);
             app_->ui.runMainWindow("mainWindow");
         } else if (cmd == "click") {
@@ -489,6 +491,7 @@ private:
     std::unique_ptr<App> app_;
     std::optional<std::uint64_t> seed_;
     std::vector<int> dice_;  // dice values given before start
+    std::function<void(App&)> prepare_;
     int checks_ = 0;
     const Line* line_ = nullptr;
     Result* result_ = nullptr;
@@ -498,6 +501,11 @@ Session::Session(const fs::path& workFolder, const fs::path& scriptFolder, std::
     : runner_(std::make_unique<Runner>(workFolder, scriptFolder, out)) {}
 Session::~Session() = default;
 bool Session::play(const Line& line, Result& result) { return runner_->playLine(line, result); }
+void Session::beforeStart(std::function<void(App&)> prepare) { runner_->beforeStart(std::move(prepare)); }
+void Session::end(Result& result) {
+    result.completed = true;
+    runner_->strictEnding(result);
+}
 App* Session::app() { return runner_->program(); }
 tk::HeadlessPlatform& Session::platform() { return runner_->platform(); }
 

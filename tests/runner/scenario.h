@@ -3,6 +3,7 @@
 // checks what the user would see and what the character state holds.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ public:
 
     // False when the line was an error (a bad command, or the program threw).
     bool play(const Line& line, Result& result);
+    // Runs once `start` has made the program, before it starts (a front end attaches here).
+    void beforeStart(std::function<void(App&)> prepare);
+    // The checks of a script's end: none made, or queued answers or dice left unused.
+    void end(Result& result);
     // The program once `start` has been played, else null.
     App* app();
     tk::HeadlessPlatform& platform();

@@ -522,7 +522,7 @@ const LevelOne kLevelOne[] = {
 class LevelOneBench : public FinishBench {
 public:
     void check(const LevelOne& e) {
-        const std::string who = std::string(qelm::findClass(e.classCode)->name);
+        const std::string who = std::string(qelm::findClass(e.classCode)->rules().name);
         app.ch.identity.raceCode = 'o';
         scores({13, 12, 14, 10, 10, 10});
         readyClass(e.classCode);

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "generator_test_support.h"
-#include "random/generator_feats.h"
 #include "sheet/final_statistics.h"
+#include "random/generator_run.h"
+#include "rules/class_table.h"
 #include "steps/class_data.h"
 
 namespace qelm {
@@ -19,6 +20,13 @@ namespace {
 using testing::Generation;
 using testing::QuickDice;
 using testing::ScriptedDice;
+
+// The `featFlags` entry of a feat name; 0 for a name not in the table.
+int featNumber(const RulesTables& rules, std::string_view name) {
+    for (int k = 1; k <= kFeatCount; ++k)
+        if (rules.featNames[k] == name) return k;
+    return 0;
+}
 
 struct Basics {
     char classCode;
@@ -454,29 +462,125 @@ TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
     }
 }
 
-// The generated Fighter holds the automatic feats and armour Step Two gives every Fighter,
-// the tower shield included.
-TEST(GeneratorClassFeats, AFighterHoldsWhatStepTwoGivesEveryFighter) {
-    const ClassInfo* stepTwo = findClass('f');
-    ASSERT_NE(stepTwo, nullptr);
-    Generation g;
-    g.setClass('f');
-    g.ch.identity.raceCode = 'd';
-    ScriptedDice dice({});
-    auto run = g.run(dice);
-    run.skillPoints = 0;
-    generateSkillsAndClassFeats(run);
-    EXPECT_EQ(g.ch.feats.featsTaken, stepTwo->featCount);
-    for (int slot = 1; slot <= stepTwo->featCount; ++slot) {
-        const AutoFeat& f = stepTwo->feats[static_cast<std::size_t>(slot - 1)];
-        EXPECT_EQ(g.ch.feats.featSlots[slot].name, f.name) << slot;
-        EXPECT_EQ(g.ch.feats.featSlots[slot].code, f.code) << slot;
-        EXPECT_EQ(g.ch.feats.featFlags[f.flag], 1) << f.name;
+// Answers draw k (counting from 0) of 1dn with k mod n + 1, so two draws in a row differ,
+// and records the sides asked for.
+class CountingDice : public GeneratorDice {
+public:
+    CountingDice() : GeneratorDice(unused_, 5000) {}
+    int draw(int n) override {
+        asked.push_back(n);
+        return static_cast<int>(asked.size() - 1) % n + 1;
     }
-    for (int k = 1; k <= 18; ++k)
-        EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(stepTwo->armourProficiencies, k)) << "armour " << k;
-    EXPECT_EQ(g.ch.gear.armorProficiencyFlags[18], 1) << "the tower shield";
-    EXPECT_EQ(g.ch.feats.featFlags[featNumber(g.rules, "Tower Shield Proficiency")], 1);
+    void pause(int base, int& counter, bool) override { counter = base; }
+    std::vector<int> asked;
+
+private:
+    tk::Random unused_;
+};
+
+const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> values, char classCode) {
+    for (const GeneratorClassValue& v : values)
+        if (v.classCode == classCode) return &v;
+    return nullptr;
+}
+
+const GeneratorFeatSlot* listedSlot(char classCode, int slot) {
+    for (const GeneratorFeatSlot& g : kGeneratorFeatSlots)
+        if (g.classCode == classCode && g.slot == slot) return &g;
+    return nullptr;
+}
+
+// Phase 2 rolls the class table's hit die and sets its base saves and base attack, but for
+// the classes whose own die or early base attack is listed: each listed value is what the
+// generator uses and differs from the table's, for every class. The end of phase 2 sets the
+// table's base attack for every class.
+TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
+    for (const ClassRules& c : kClassTable) {
+        Generation g;
+        g.setClass(c.code);
+        g.ch.identity.raceCode = 'e';
+        CountingDice dice;
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        ASSERT_FALSE(dice.asked.empty()) << c.name;
+        if (const GeneratorClassValue* die = listedValue(kGeneratorRolledHitDice, c.code)) {
+            EXPECT_NE(die->value, c.hitDie) << c.name << ": listed, but the same as the table's";
+            EXPECT_EQ(dice.asked[0], die->value) << c.name;
+        } else {
+            EXPECT_EQ(dice.asked[0], c.hitDie) << c.name;
+        }
+        if (const GeneratorClassValue* attack = listedValue(kGeneratorEarlyBaseAttacks, c.code)) {
+            EXPECT_NE(attack->value, levelOneBaseAttack(c)) << c.name << ": listed, but the same as the table's";
+            EXPECT_EQ(g.ch.combat.baseAttackBonus, attack->value) << c.name;
+        } else {
+            EXPECT_EQ(g.ch.combat.baseAttackBonus, levelOneBaseAttack(c)) << c.name;
+        }
+        EXPECT_EQ(g.ch.combat.fortitudeSave, levelOneSave(c.fortitude)) << c.name;
+        EXPECT_EQ(g.ch.combat.reflexSave, levelOneSave(c.reflex)) << c.name;
+        EXPECT_EQ(g.ch.combat.willSave, levelOneSave(c.will)) << c.name;
+
+        run.skillPoints = 0;
+        generateSkillsAndClassFeats(run);
+        EXPECT_EQ(g.ch.combat.baseAttackBonus, levelOneBaseAttack(c)) << c.name;
+
+        g.ch.abilities.abilityModifiers.con = -1;
+        g.ch.feats.featsToChoose = 0;
+        generateFeats(run);
+        EXPECT_EQ(g.ch.combat.hitPoints, std::max(1, c.hitDie - 1)) << c.name << ": the maximum of the table's die";
+    }
+}
+
+// The class feats of phase 2 are the automatic feats and armour Step Two gives (the class
+// table's), slot by slot, but for the listed slots: every listed slot differs from the
+// table's, and every slot that differs is listed, for every class, both Monk bonus feats and
+// a cleric with and without War.
+TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
+    struct Variant {
+        char classCode;
+        int monkBonusFeat;
+        char domain;
+    };
+    std::vector<Variant> variants;
+    for (const ClassRules& c : kClassTable) variants.push_back({c.code, 1, 'b'});
+    variants.push_back({'m', 2, 'b'});
+    variants.push_back({'c', 1, 'w'});
+    int listedSeen = 0;
+    for (const Variant& v : variants) {
+        const ClassRules& c = *findClassRules(v.classCode);
+        const std::string who = std::string(c.name) + " " + std::to_string(v.monkBonusFeat) + v.domain;
+        Generation g;
+        g.setClass(v.classCode);
+        g.ch.identity.raceCode = 'e';
+        g.ch.classes.monkBonusFeat = v.monkBonusFeat;
+        g.ch.classes.domainCode2 = v.domain;
+        ScriptedDice dice({});
+        auto run = g.run(dice);
+        run.skillPoints = 0;
+        generateSkillsAndClassFeats(run);
+
+        const AutomaticFeats table = automaticFeats(c, v.monkBonusFeat, v.domain == 'w');
+        for (int slot = 1; slot <= 10; ++slot) {
+            FeatSlot expected;
+            if (slot <= table.count) {
+                const AutoFeat& f = table.feats[static_cast<std::size_t>(slot - 1)];
+                expected = {std::string(f.name), f.code};
+            }
+            const FeatSlot& got = g.ch.feats.featSlots[slot];
+            const bool differs = got.name != expected.name || got.code != expected.code;
+            EXPECT_EQ(differs, listedSlot(c.code, slot) != nullptr) << who << " slot " << slot << ": " << got.name << "/" << got.code;
+            if (differs) ++listedSeen;
+        }
+        EXPECT_EQ(g.ch.feats.featsTaken, table.count) << who;
+        EXPECT_EQ(g.ch.feats.featsToChoose, table.toChoose) << who;
+        std::set<int> flags, tableFlags;
+        for (int k = 1; k <= kFeatCount; ++k)
+            if (g.ch.feats.featFlags[k] != 0) flags.insert(k);
+        for (const AutoFeat& f : table.inSlotOrder()) tableFlags.insert(f.flag);
+        EXPECT_EQ(flags, tableFlags) << who;
+        for (int k = 1; k <= 18; ++k)
+            EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(c.armourProficiencies, k)) << who << " armour " << k;
+    }
+    EXPECT_EQ(listedSeen, static_cast<int>(std::size(kGeneratorFeatSlots)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "feat_bonus_fields.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 #include "shell/main_window.h"
@@ -293,6 +294,23 @@ TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
     ASSERT_EQ(selected.size(), 9u);
     EXPECT_EQ(selected[0], "Iron Will");
     EXPECT_EQ(selected[3], "Improved Initiative");
+}
+
+// "Take Feat  >>>" gives each feat the shared bonus (kFeatBonuses) with the worksheet's own
+// departures (kWorksheetFeatBonuses).
+TEST_F(Feats, TakeFeatGivesEachFeatTheSharedBonusWithTheWorksheetsDepartures) {
+    ch().laterClasses.featsToAllocate = 20;
+    for (const qelm::FeatBonus& row : qelm::kFeatBonuses) ch().feats.featFlags[qelm::featNumber(row.feat)] = 0;
+    openFeats();
+    for (const qelm::FeatBonus& row : qelm::kFeatBonuses) {
+        const qelm::CharacterState before = ch();
+        select(qelm::featNumber(row.feat));
+        take();
+        ASSERT_EQ(ch().feats.featFlags[qelm::featNumber(row.feat)], 1) << qelm::featNumber(row.feat) << " was not taken";
+        EXPECT_EQ(qelm::testing::bonusFields(ch()), qelm::testing::withBonus(before, row.feat, qelm::kWorksheetFeatBonuses))
+            << qelm::featNumber(row.feat);
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(Feats, WeaponFeatsNeedANewWeapon) {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "rules/class_table.h"
 #include "rules/starting_gold.h"
 #include "step_four_fixture.h"
 #include "steps/equipment_shop.h"
@@ -46,7 +47,7 @@ TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
 TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
     std::string withOne;
     for (char c : std::string("bacdfmprgswz"))
-        if (startingBaseAttack(c) == 1) withOne += c;
+        if (levelOneBaseAttack(c) == 1) withOne += c;
     EXPECT_EQ(withOne, "bfpr");
 }
 

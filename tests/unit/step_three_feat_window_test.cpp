@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "feat_bonus_fields.h"
 #include "rules/feat_list.h"
 #include "shell/main_window.h"
 #include "step_three_app.h"
@@ -169,6 +170,24 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
         EXPECT_EQ(ch.feats.featsTaken, 8);
         EXPECT_EQ(ch.combat.initiative, 8);
     }
+}
+
+// "Take Feat" gives each feat the shared bonus (kFeatBonuses): the Feats window departs from
+// none of them.
+TEST_F(FeatWindowTest, TakeFeatGivesEachFeatTheSharedBonus) {
+    openFeats('w', 10);
+    CharacterState& ch = app.ch;
+    for (const FeatBonus& row : kFeatBonuses) {
+        // The feat goes into slot 2; the one taken before it, which some need, stays there
+        // until then.
+        ch.feats.featsTaken = 1;
+        const CharacterState before = ch;
+        choose(featCode(row.feat));
+        take();
+        ASSERT_EQ(ch.feats.featSlots[2].code, featCode(row.feat)) << featNumber(row.feat) << " was not taken";
+        EXPECT_EQ(testing::bonusFields(ch), testing::withBonus(before, row.feat)) << ch.feats.featSlots[2].name;
+    }
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {

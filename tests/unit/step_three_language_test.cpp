@@ -40,6 +40,35 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     }
 }
 
+// "Speak Language" asks for the points that "Take Language" charges: 1 when any class the
+// character holds is the Bard, whatever class the class code names after a level-up.
+TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
+    struct Case {
+        char classCode;
+        const char* secondClass;
+        bool onePoint;
+    };
+    const Case cases[] = {{'a', "", true}, {'f', "", false}, {'f', "Bard", true}, {'a', "Fighter", true}};
+    for (const Case& c : cases) {
+        beginStepThree(c.classCode, 'h', 0);
+        const std::string who = app.ch.classes.className + "/" + c.secondClass;
+        app.ui.closeWindow("skillLanguageWindow");
+        app.ch.laterClasses.secondClassName = c.secondClass;
+        app.ch.skills.languageSkillPoints = 0;
+        setKnownLanguages(app.ch, {});
+        if (c.classCode == 'a' && std::string(c.secondClass) == "Fighter") app.ch.classes.classCode = 'f';  // its last level
+        app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - 1;
+        recountSkillPoints(app.ch);
+        app.ui.userClick(skillControls.speakLanguageButton);
+        ASSERT_EQ(app.ui.isOpen("skillLanguageWindow"), c.onePoint) << who;
+        if (!c.onePoint) continue;
+        app.ui.userChoose(skillLanguageControls.languageList, 1);
+        app.ui.userClick(skillLanguageControls.takeLanguageButton);
+        EXPECT_EQ(app.ch.skills.languageSkillPoints, 1) << who;
+        EXPECT_EQ(app.ch.skills.skillPointsLeft, 0) << who;
+    }
+}
+
 TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
     struct Case {
         char raceCode;

@@ -1,8 +1,9 @@
-// qelm-monkey: random user actions against the headless program, looking for what no user
-// action may cause: a crash, a hang, an error escaping a handler, or (in a sanitiser build)
-// undefined behaviour and memory errors.
+// qelm-monkey: random user actions against the program, looking for what no user action may
+// cause: a crash, a hang, an error escaping a handler, or (in a sanitiser build) undefined
+// behaviour and memory errors.
 //
-//   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep]
+//   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
+//   qelm-monkey --replay FILE
 //
 // Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
 // sometimes with hostile settings files, and performs up to N actions, each on a control that
@@ -10,6 +11,11 @@
 // choices, spins and closes, with random answers queued for the message boxes, the printer
 // and the font dialog; the level-up window is opened now and then too. A watchdog ends an
 // action that runs longer than the timeout. Runs go in child processes, J at a time.
+//
+// A share of the runs (PERCENT of them, 25 unless given, spread evenly over the seeds) acts
+// through the Qt front end on the offscreen platform: each action is a real mouse click, key
+// or close on the widget that shows the control (QtDriver), so the front end meets them too.
+// `--replay FILE` plays a script through the front end the same way.
 //
 // Every action is written down as a scenario line before it is played, so a finding is a
 // scenario file that `qelm-scenario` replays: DIR/findings/seed-S.scn, with what the child
@@ -29,13 +35,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QApplication>
+
+#include "qt_driver.h"
 #include "scenario.h"
 #include "app/app.h"
 #include "toolkit/platform.h"
@@ -53,7 +64,26 @@ struct Options {
     int jobs = 1;
     fs::path out = "monkey-out";
     bool keep = false;  // keep the scripts of runs without a finding too
+    int qtShare = 25;   // the percentage of runs that act through the Qt front end
+    fs::path replay;    // a script to play through the Qt front end instead of a campaign
 };
+
+// Whether the run of a seed acts through the Qt front end: every seed whose share of the
+// percentage reaches a new whole run, so that the Qt runs are spread evenly.
+bool throughQt(const Options& o, std::uint64_t seed) {
+    const auto share = static_cast<std::uint64_t>(o.qtShare);
+    return seed > 0 && seed * share / 100 != (seed - 1) * share / 100;
+}
+
+// The Qt application of a child process or a replay, on the offscreen platform unless the
+// environment names another.
+std::unique_ptr<QApplication> qtApplication() {
+    static int argc = 1;
+    static char name[] = "qelm-monkey";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 // Exit codes of a run's child process.
 constexpr int kRunClean = 0;
@@ -175,10 +205,15 @@ public:
 
     int go() {
         std::ostringstream errors;
+        const bool qt = throughQt(options_, seed_);
+        const std::unique_ptr<QApplication> qtApp = qt ? qtApplication() : nullptr;
         qelm::scenario::Session session(folder_, folder_, errors);
+        const std::unique_ptr<QtDriver> driver = qt ? std::make_unique<QtDriver>(session, errors) : nullptr;
+        driver_ = driver.get();
         qelm::scenario::Result result;
 
-        std::string opening = "# qelm-monkey, seed " + std::to_string(seed_) + "\n";
+        std::string opening = "# qelm-monkey, seed " + std::to_string(seed_) +
+                              (qt ? ", through the Qt front end (replay it with: qelm-monkey --replay FILE)" : "") + "\n";
         if (chance(50)) {
             std::string text;
             for (int line = 0; line < 8; ++line) text += pick(kRestrictionValues) + std::string("\n");
@@ -214,7 +249,7 @@ private:
     bool play(qelm::scenario::Session& session, qelm::scenario::Result& result, const std::string& lines) {
         std::vector<qelm::scenario::ParseError> errors;
         for (const auto& line : qelm::scenario::parse(lines, errors))
-            if (!session.play(line, result)) return false;
+            if (!(driver_ ? driver_->play(line, result) : session.play(line, result))) return false;
         return errors.empty();
     }
 
@@ -340,6 +375,7 @@ private:
 
     const Options& options_;
     std::uint64_t seed_;
+    QtDriver* driver_ = nullptr;  // acts through the Qt front end when set
     fs::path folder_;
     ScriptFile script_;
     long* counter_;
@@ -356,6 +392,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.keep = true;
             continue;
         }
+        if (a == "--replay" && i + 1 < argc) {
+            o.replay = argv[++i];
+            return true;
+        }
         if (i + 1 >= argc) return false;
         const char* v = argv[++i];
         if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
@@ -364,9 +404,44 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--timeout") o.timeout = std::strtod(v, nullptr);
         else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out") o.out = v;
+        else if (a == "--qt") o.qtShare = static_cast<int>(std::strtol(v, nullptr, 10));
         else return false;
     }
-    return o.runs > 0 && o.actions > 0 && o.timeout > 0 && o.jobs > 0;
+    return o.runs > 0 && o.actions > 0 && o.timeout > 0 && o.jobs > 0 && o.qtShare >= 0 && o.qtShare <= 100;
+}
+
+// Plays a script through the Qt front end in a fresh folder, as a run of the campaign acts.
+int replay(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "qelm-monkey: cannot read " << file.string() << "\n";
+        return 2;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<qelm::scenario::ParseError> errors;
+    const auto lines = qelm::scenario::parseWithIncludes(text, file.parent_path(), errors);
+    for (const auto& e : errors) std::cout << qelm::scenario::where(e.file, e.line) << ": " << e.message << "\n";
+    if (!errors.empty()) return 2;
+    const fs::path folder = fs::temp_directory_path() / ("qelm-monkey-replay-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    qelm::scenario::Result result;
+    {
+        const auto qtApp = qtApplication();
+        qelm::scenario::Session session(folder, file.parent_path(), std::cout);
+        QtDriver driver(session, std::cout);
+        bool ran = true;
+        for (const auto& line : lines) {
+            if (driver.play(line, result)) continue;
+            ran = false;
+            break;
+        }
+        if (ran) session.end(result);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    std::cout << result.passed << " passed, " << result.failed << " failed\n";
+    return result.failed == 0 && result.completed ? 0 : 1;
 }
 
 std::string describe(int status) {
@@ -383,9 +458,11 @@ std::string describe(int status) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep]\n";
+        std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]\n"
+                     "       qelm-monkey --replay FILE\n";
         return 2;
     }
+    if (!o.replay.empty()) return replay(o.replay);
     const fs::path runs = fs::absolute(o.out) / "runs", findings = fs::absolute(o.out) / "findings";
     fs::create_directories(runs);
     fs::create_directories(findings);
@@ -394,7 +471,7 @@ int main(int argc, char** argv) {
     auto* counters = static_cast<long*>(
         ::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (counters == MAP_FAILED) return 2;
-    long actions = 0, found = 0;
+    long actions = 0, found = 0, qtRuns = 0;
     const auto begun = std::chrono::steady_clock::now();
     struct Child {
         std::uint64_t seed;
@@ -428,6 +505,7 @@ int main(int argc, char** argv) {
             }
             if (pid < 0) return 2;
             children[pid] = {seed, slot};
+            if (throughQt(o, seed)) ++qtRuns;
         }
         int status = 0;
         const pid_t pid = ::waitpid(-1, &status, 0);
@@ -462,7 +540,7 @@ int main(int argc, char** argv) {
         std::cout << "finding: seed " << child.seed << ": " << what << ": " << target.string() << ".scn\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::cout << o.runs << " runs, " << actions << " actions, " << found << " findings in " << static_cast<long>(seconds)
+    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end), " << actions << " actions, " << found << " findings in " << static_cast<long>(seconds)
               << " s (" << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
     return found == 0 ? 0 : 1;
 }

@@ -1,0 +1,35 @@
+#include "rules/class_table.h"
+
+#include <algorithm>
+
+namespace qelm {
+
+namespace {
+
+int generatorValue(std::span<const GeneratorClassValue> values, char classCode, int tableValue) {
+    auto v = std::find_if(values.begin(), values.end(), [&](const GeneratorClassValue& g) { return g.classCode == classCode; });
+    return v == values.end() ? tableValue : v->value;
+}
+
+}  // namespace
+
+AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDomain) {
+    AutomaticFeats a;
+    auto put = [&](const AutoFeat& f) { a.feats[static_cast<std::size_t>(a.count++)] = f; };
+    for (int k = 0; k < c.featCount; ++k) put(c.feats[static_cast<std::size_t>(k)]);
+    a.toChoose = c.featsToChooseIncrement;
+    if (c.code == 'm') put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
+    if (c.code == 'c' && warDomain) {
+        for (const AutoFeat& f : kWarClericFeats) put(f);
+        a.toChoose += kWarClericExtraChoices;
+    }
+    return a;
+}
+
+int generatorRolledHitDie(const ClassRules& c) { return generatorValue(kGeneratorRolledHitDice, c.code, c.hitDie); }
+
+int generatorEarlyBaseAttack(const ClassRules& c) {
+    return generatorValue(kGeneratorEarlyBaseAttacks, c.code, levelOneBaseAttack(c));
+}
+
+}  // namespace qelm

@@ -1,0 +1,232 @@
+#include "qt_driver.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "qt/convert.h"
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "app/app.h"
+#include "toolkit/platform.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using qelm::scenario::Line;
+
+// One key as the keyboard sends it: its key code where it has one, and its text.
+void press(QWidget* w, QChar c) {
+    Qt::Key key = Qt::Key_unknown;
+    switch (c.unicode()) {
+        case '\n': case '\r': key = Qt::Key_Return; break;
+        case '\t': key = Qt::Key_Tab; break;
+        case 0x1b: key = Qt::Key_Escape; break;
+        case '\b': key = Qt::Key_Backspace; break;
+        default:
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f) key = QTest::asciiToKey(static_cast<char>(c.unicode()));
+    }
+    QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
+}
+
+void clickAt(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }
+void click(QWidget* w) { clickAt(w, w->rect().center()); }
+
+// A menu item as the player reaches it: its menu's title in the menu bar, each menu on the
+// way down, then the item. False, having clicked nothing, when it is in no menu bar; where a
+// menu on the way does not open, the item is chosen as its shortcut would.
+bool clickMenuItem(QAction* item) {
+    std::vector<QAction*> path{item};  // from the item up to the title in the bar
+    QObject* holder = item->parent();
+    while (auto* menu = qobject_cast<QMenu*>(holder)) {
+        path.push_back(menu->menuAction());
+        holder = menu->parent();
+    }
+    auto* bar = qobject_cast<QMenuBar*>(holder);
+    if (!bar || !bar->isVisible()) return false;
+    std::reverse(path.begin(), path.end());
+    clickAt(bar, bar->actionGeometry(path.front()).center());
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        QMenu* open = path[k - 1]->menu();
+        if (open && !open->isVisible()) {  // a submenu opens when the pointer rests on its item
+            QCoreApplication::processEvents();
+            if (QMenu* parentMenu = k >= 2 ? path[k - 2]->menu() : nullptr)
+                QTest::mouseMove(parentMenu, parentMenu->actionGeometry(path[k - 1]).center());
+            for (int wait = 0; wait < 20 && !open->isVisible(); ++wait) QTest::qWait(10);
+        }
+        if (!open || !open->isVisible()) {
+            for (int n = 0; n < 8 && QApplication::activePopupWidget(); ++n) QApplication::activePopupWidget()->close();
+            item->trigger();
+            return true;
+        }
+        clickAt(open, open->actionGeometry(path[k]).center());
+    }
+    return true;
+}
+
+// The tab bar of a tab control and the place of one of its tab items on it.
+bool clickTab(QWidget* tabControl, int index) {
+    auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(tabControl);
+    if (!tabs || index < 0 || index >= tabs->bar()->count()) return false;
+    clickAt(tabs->bar(), tabs->bar()->tabRect(index).center());
+    return true;
+}
+
+// The menus and lists that a click left open are closed, and the events it caused delivered.
+void settle() {
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 8 && QApplication::activePopupWidget(); ++k) QApplication::activePopupWidget()->close();
+    QCoreApplication::processEvents();
+}
+
+// The user's actions that the widgets take, with the number of words of each.
+struct ActionForm {
+    const char* command;
+    std::size_t words;
+};
+constexpr ActionForm kActions[] = {{"click", 2}, {"type", 3}, {"key", 3},  {"choose", 3},
+                                   {"tab", 3},   {"spin", 3}, {"close", 2}};
+
+bool isAction(const Line& line) {
+    for (const ActionForm& a : kActions)
+        if (line.words[0] == a.command) return line.words.size() == a.words;
+    return false;
+}
+
+}  // namespace
+
+QtDriver::QtDriver(qelm::scenario::Session& session, std::ostream& out) : session_(session), out_(out) {
+    session_.beforeStart([this](qelm::App& app) {
+        front_ = std::make_unique<qelm::qt::FrontEnd>(app.ui);
+        app.ui.setEventLoop({});  // the driver delivers the events, line by line
+        front_->onFailure = [this](const std::string& what) {
+            ++failures_;
+            out_ << "error: " << what << "\n";
+        };
+    });
+}
+
+QtDriver::~QtDriver() = default;
+
+bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
+    const int before = failures_;
+    bool ok = true;
+    qelm::App* app = session_.app();
+    bool acted = false;
+    if (app && front_ && !app->ui.exited() && isAction(line)) {
+        const tk::Id id = app->ui.find(line.words[1]);
+        const bool onScreen = id != 0 && (line.words[0] == "close" ? app->ui.control(id).kind == tk::Kind::Window &&
+                                                                         app->ui.isOpen(id)
+                                                                   : app->ui.isShown(id));
+        if (onScreen) {
+            session_.platform().messages.clear();  // what this action shows replaces the last one's
+            acted = act(line);
+        }
+    }
+    // What the widgets offer no way to, and every line that is no action, as the runner plays it.
+    if (!acted) ok = session_.play(line, result);
+    settle();
+    if (failures_ != before) {
+        ++result.failed;
+        return false;
+    }
+    return ok;
+}
+
+bool QtDriver::act(const Line& line) {
+    tk::Toolkit& ui = session_.app()->ui;
+    const std::string& cmd = line.words[0];
+    const tk::Id id = ui.find(line.words[1]);
+    const tk::Control& c = ui.control(id);
+
+    if (cmd == "close") {
+        qelm::qt::WindowWidget* window = front_->window(id);
+        if (!window || !window->isVisible()) return false;
+        window->close();  // as the close box does
+        return true;
+    }
+    if (c.kind == tk::Kind::MenuItem) {
+        QAction* item = front_->action(id);
+        return cmd == "click" && item && item->isEnabled() && clickMenuItem(item);
+    }
+    if (c.kind == tk::Kind::TabItem) {
+        const std::vector<tk::Id>& items = ui.control(c.parent).children;
+        const auto at = std::find(items.begin(), items.end(), id) - items.begin();
+        return cmd == "click" && clickTab(front_->widget(c.parent), static_cast<int>(at));
+    }
+    QWidget* w = front_->widget(id);
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    auto* plain = qobject_cast<QPlainTextEdit*>(w);
+
+    if (cmd == "click") {
+        if (plain) click(plain->viewport());
+        else if (qobject_cast<QListWidget*>(w)) clickAt(w, QPoint(0, 0));  // the list's frame, not a row
+        else click(w);
+        return true;
+    }
+    if (cmd == "type") {
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the whole text, to be typed over
+        const QString text = qelm::qt::qstr(line.words[2]);
+        if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);  // or taken away
+        for (QChar ch : text) press(w, ch);
+        return true;
+    }
+    if (cmd == "key") {
+        if (line.words[2].size() != 1) return false;
+        press(w, QChar::fromLatin1(line.words[2][0]));
+        return true;
+    }
+    if (cmd == "spin") {
+        auto* spinner = dynamic_cast<qelm::qt::UpDownWidget*>(w);
+        if (!spinner || (line.words[2] != "up" && line.words[2] != "down")) return false;
+        click(line.words[2] == "up" ? spinner->upButton() : spinner->downButton());
+        return true;
+    }
+    if (cmd == "tab") {
+        const int k = std::atoi(line.words[2].c_str());
+        return clickTab(w, k - 1);
+    }
+    if (cmd == "choose") {
+        const int row = std::atoi(line.words[2].c_str());
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QListWidgetItem* item = row > 0 ? list->item(row - 1) : nullptr;
+            if (!item) return false;  // taking the choice away is no click on a row
+            list->doItemsLayout();  // rows filled by the last action are laid out when first painted
+            list->scrollToItem(item);
+            clickAt(list->viewport(), list->visualItemRect(item).center());
+            return true;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (row < 1 || row > combo->count()) return false;
+            combo->showPopup();
+            QAbstractItemView* view = combo->view();
+            const QModelIndex index = view->model()->index(row - 1, 0);
+            if (!view->isVisible()) {
+                combo->hidePopup();
+                return false;
+            }
+            // The open list's row, reached as the arrow keys reach it, taken with Enter.
+            view->setCurrentIndex(index);
+            QTest::keyClick(view, Qt::Key_Return);
+            return true;
+        }
+    }
+    return false;
+}

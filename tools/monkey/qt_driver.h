@@ -1,0 +1,37 @@
+#pragma once
+// Plays scenario lines through the Qt front end: the user's actions (click, type, key,
+// choose, tab, spin, close) as real mouse and key events on the widgets that show the
+// program, on Qt's offscreen platform; every other line (start, answers, checks, open) as
+// the scenario runner plays it. The message boxes and the printer and font dialogs answer
+// from the runner's queues, so a script means the same thing here and in `qelm-scenario`.
+
+#include <iosfwd>
+#include <memory>
+
+#include "scenario.h"
+
+namespace qelm::qt {
+class FrontEnd;
+}
+
+class QtDriver {
+public:
+    // Attaches a front end to the session's program when `start` makes it; errors that
+    // escape a handler behind a widget are reported to `out`. A Qt application must exist.
+    QtDriver(qelm::scenario::Session& session, std::ostream& out);
+    ~QtDriver();
+    QtDriver(const QtDriver&) = delete;
+    QtDriver& operator=(const QtDriver&) = delete;
+
+    // False when the line was an error, or an error escaped a handler that it ran.
+    bool play(const qelm::scenario::Line& line, qelm::scenario::Result& result);
+
+private:
+    // The line's action as real events; false when the widgets offer no way to it.
+    bool act(const qelm::scenario::Line& line);
+
+    qelm::scenario::Session& session_;
+    std::ostream& out_;
+    std::unique_ptr<qelm::qt::FrontEnd> front_;
+    int failures_ = 0;
+};
