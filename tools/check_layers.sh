@@ -1,28 +1,57 @@
 #!/usr/bin/env bash
 # Checks that no source file includes from a layer above its own. The layers, from the bottom:
-#   toolkit <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
-# The window modules (settings, steps, sheet, random, levelup) form one layer and may use
-# each other. Prints every upward include and exits 1 when there is one.
+#   common <- toolkit <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
+# The window modules (settings, steps, sheet, random, levelup, skill_language) form one layer
+# and may use each other, but never both ways round, however far round. Includes in quotes and
+# in angle brackets are both checked; an angle-bracket include whose first folder is no layer
+# is a system header. Prints every fault and exits 1 when there is one.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"
 find . -type f \( -name '*.cpp' -o -name '*.h' \) | sed 's|^\./||' | sort | xargs awk '
 BEGIN {
-    split("toolkit rules character app settings steps sheet random levelup shell qt main.cpp", names, " ")
-    split("0 1 2 3 4 4 4 4 4 5 6 7", ranks, " ")
+    split("common toolkit rules character app settings steps sheet random levelup skill_language shell qt main.cpp", names, " ")
+    split("0 1 2 3 4 5 5 5 5 5 5 6 7 8", ranks, " ")
     for (i in names) rank[names[i]] = ranks[i]
+    windowRank = rank["steps"]
     status = 0
 }
 FNR == 1 {
     layer = FILENAME; sub(/\/.*/, "", layer)
     if (!(layer in rank)) { print FILENAME ": not in any layer"; status = 1 }
 }
-/^[ \t]*#[ \t]*include[ \t]*"/ {
-    included = $0; sub(/^[^"]*"/, "", included); sub(/".*/, "", included)
+/^[ \t]*#[ \t]*include[ \t]*["<]/ {
+    included = $0; sub(/^[^"<]*["<]/, "", included)
+    quoted = $0 ~ /include[ \t]*"/
+    if (quoted) sub(/".*/, "", included); else sub(/>.*/, "", included)
+    shown = quoted ? "\"" included "\"" : "<" included ">"
     target = included; sub(/\/.*/, "", target)
-    if (!(target in rank)) { print FILENAME ":" FNR ": includes \"" included "\", which is in no layer"; status = 1 }
-    else if ((layer in rank) && rank[target] > rank[layer]) {
-        print FILENAME ":" FNR ": includes \"" included "\" from a layer above its own"; status = 1
+    if (!(target in rank)) {
+        if (quoted) { print FILENAME ":" FNR ": includes " shown ", which is in no layer"; status = 1 }
+        next
+    }
+    if (!(layer in rank)) next
+    if (rank[target] > rank[layer]) {
+        print FILENAME ":" FNR ": includes " shown " from a layer above its own"; status = 1
+    } else if (target != layer && rank[target] == windowRank && rank[layer] == windowRank && !((layer, target) in uses)) {
+        uses[layer, target] = FILENAME ":" FNR
+        reach[layer, target] = 1
+        modules[layer] = 1; modules[target] = 1
     }
 }
-END { exit status }' || exit 1
+END {
+    # Which window module reaches which, through any chain of includes.
+    for (k in modules) for (i in modules) for (j in modules)
+        if (((i, k) in reach) && ((k, j) in reach)) reach[i, j] = 1
+    for (a in modules) for (b in modules)
+        if (a < b && ((a, b) in reach) && ((b, a) in reach)) {
+            print "window modules " a " and " b " include each other"
+            status = 1
+        }
+    # The includes that close a circle, one file for each.
+    for (u in uses) {
+        split(u, pair, SUBSEP)
+        if ((pair[2], pair[1]) in reach) print uses[u] ": " pair[1] " includes " pair[2] ", which includes it in turn"
+    }
+    exit status
+}' || exit 1

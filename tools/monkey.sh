@@ -8,6 +8,8 @@
 # Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache, when installed, shares what it compiled between clones of the project.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" --target qelm-monkey

@@ -4,6 +4,8 @@
 # AddressSanitizer and UBSan, in build-asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache, when installed, shares what it compiled between clones of the project.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON
 cmake --build build -j"$(nproc)"

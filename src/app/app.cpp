@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "rules/field_path.h"
+#include "common/field_path.h"
 
 namespace qelm {
 

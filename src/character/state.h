@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "rules/field_path.h"
+#include "common/field_path.h"
+#include "common/table.h"
 #include "rules/rules_tables.h"
-#include "rules/table.h"
 
 namespace qelm {
 

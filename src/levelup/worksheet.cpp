@@ -309,7 +309,6 @@ constexpr std::array kHandlers = {
     HandlerBinding{worksheetControls.takeFeatButton, tk::Event::Click, takeWorksheetFeat},
     HandlerBinding{worksheetControls.rollHitPointsButton, tk::Event::Click, rollHitPoints},
     HandlerBinding{worksheetControls.finishButton, tk::Event::Click, finishLevelingUp},
-    HandlerBinding{worksheetControls.speakLanguageButton, tk::Event::Click, openLanguageSelector},
 };
 
 }  // namespace

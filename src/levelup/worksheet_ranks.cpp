@@ -4,11 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "app/app.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
-#include "app/app.h"
-#include "character/language_cost.h"
-#include "steps/skill_language.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -29,18 +27,6 @@ constexpr std::array<HandlerBinding, sizeof...(I)> makeRankBoxBindings(std::inte
 }
 
 constexpr auto kRankBoxBindings = makeRankBoxBindings(std::make_integer_sequence<int, kSkillCount>{});
-
-// The languages "Speak Language" may offer, in the order offered.
-constexpr std::array<std::string_view, 18> kCandidateLanguages = {
-    "Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
-    "Goblin",  "Gnoll",    "Halfling", "Ignan",   "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-
-bool speaks(const CharacterState& ch, std::string_view language) {
-    int count = languageCount(ch);
-    for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languages.languagesKnown.size()); ++k)
-        if (ch.languages.languagesKnown[k] == language) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -76,20 +62,6 @@ void rankBoxChanged(App& app, int k) {
         break;
     }
     ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.laterClasses.ranksSpent));
-}
-
-void openLanguageSelector(App& app) {
-    CharacterState& ch = app.ch;
-    ch.work.languageSelectorOrigin = 2;
-    int cost = languageSkillCost(ch);
-    if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
-        refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
-        return;
-    }
-    app.ui.openWindow("skillLanguageWindow");
-    app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : kCandidateLanguages)
-        if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 }  // namespace qelm

@@ -1,7 +1,7 @@
 #pragma once
 // The rank boxes of the worksheet's Skills tab: the recount of the ranks spent, which the
-// Skill Language Selector also runs after a language was paid for from the worksheet, the
-// 44 box handlers and "Speak Language".
+// Skill Language Selector also runs after a language was paid for from the worksheet, and
+// the 44 box handlers.
 
 #include <span>
 
@@ -21,7 +21,5 @@ inline void recountWorksheetRanks(App& app) { recountSkillRanks(app); }
 void rankBoxChanged(App& app, int k);
 // The 44 change handlers bound to their boxes.
 std::span<const HandlerBinding> rankBoxBindings();
-
-void openLanguageSelector(App& app);  // "Speak Language"
 
 }  // namespace qelm

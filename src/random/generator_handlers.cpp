@@ -83,7 +83,6 @@ std::span<const HandlerBinding> generatorHandlers() {
         {generatorControls.classList, tk::Event::Change, chooseGeneratorClass},
         {generatorControls.generateButton, tk::Event::Click, generateCharacter},
         {generatorControls.pauseList, tk::Event::Change, chooseGeneratorPause},
-        {generatorControls.previewButton, tk::Event::Click, previewGeneratedCharacter},
         {generatorControls.exitButton, tk::Event::Click, closeGenerator},
     };
     return kHandlers;

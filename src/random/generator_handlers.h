@@ -17,12 +17,14 @@ void chooseGeneratorClass(App& app);
 void generateCharacter(App& app);
 // "Random Pause Adjust:" list: records the chosen row for the next Generate!.
 void chooseGeneratorPause(App& app);
-// "Character Preview": completes the generated character and shows it in the preview.
-void previewGeneratedCharacter(App& app);
+// The generator's part of "Character Preview": completes the generated character's saves,
+// statistics, class skills and lists. The button itself is bound where the Character Preview
+// is reachable too (shell/generated_preview.h), which then shows the character.
+void completeGeneratedCharacter(App& app);
 // "Exit": closes the generator window.
 void closeGenerator(App& app);
 
-// The six bindings, in the window's registration order.
+// The bindings of the window's own handlers, in its registration order.
 std::span<const HandlerBinding> generatorHandlers();
 
 }  // namespace qelm

@@ -1,14 +1,14 @@
 // "Character Preview" of the generator window: completes the statistics Generate! leaves
-// open and shows the character in the Character Preview, as Step Five does for a character
-// made step by step.
+// open, as Step Five does for a character made step by step.
 
 #include "random/generator_handlers.h"
-#include "sheet/final_statistics.h"
+
 #include "app/app.h"
+#include "character/final_statistics.h"
 
 namespace qelm {
 
-void previewGeneratedCharacter(App& app) {
+void completeGeneratedCharacter(App& app) {
     CharacterState& ch = app.ch;
     // Generate! leaves the class's base saves with its save feats: the hand-over adds the
     // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.
@@ -22,9 +22,6 @@ void previewGeneratedCharacter(App& app) {
     ch.combat.willSave += ch.abilities.abilityModifiers.wis;
     ch.combat.savesRaised = 1;
     deriveFinalStatistics(ch);
-
-    fillCharacterPreview(app);
-    app.ui.closeWindow("randomGeneratorWindow");
 
     if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
         ch.skills.characterClassSkills = *row;

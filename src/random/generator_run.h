@@ -5,8 +5,8 @@
 #include <span>
 
 #include "character/state.h"
+#include "common/table.h"
 #include "rules/rules_tables.h"
-#include "rules/table.h"
 #include "toolkit/random.h"
 
 namespace qelm {

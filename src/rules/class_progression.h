@@ -4,7 +4,7 @@
 // for one class level, never totals; outside levels 1 to 20 they give nothing. A first-level
 // character's base saves and base attack are the totals after one level.
 
-#include "rules/table.h"
+#include "common/table.h"
 
 namespace qelm {
 

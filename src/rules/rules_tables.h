@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/table.h"
+#include "common/table.h"
 
 namespace qelm {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "sheet/final_statistics.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "sheet/final_statistics.h"
+#include "app/app.h"
+#include "character/final_statistics.h"
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
-#include "app/app.h"
 #include "toolkit/files.h"
 #include "toolkit/platform.h"
 
@@ -63,9 +63,23 @@ void reportUnwritten(App& app) {
     app.ui.messageBox("The character sheet pages could not be written.", "Unable to Write Character Sheet");
 }
 
-// After a cancelled dialog: the pages go, and the printer is let go.
-void abandonPrint(App& app) {
-    deleteFiles(sheetPagePaths(app));
+// Writes the print's page copies, which live as long as `copies` (so that every way out of a
+// print removes them), and gives their files: decided here once, whatever folder appears
+// while a dialog is open. Nothing, after the report, when they could not be written.
+std::optional<std::vector<fs::path>> writePrintCopies(App& app, const SheetLayout& layout, tk::ScratchFiles& copies) {
+    const SheetPages pages = composeCharacterSheet(app, layout, SheetFiles::Printed);
+    if (!copies.write(pages)) {
+        reportUnwritten(app);
+        return std::nullopt;
+    }
+    std::vector<fs::path> files;
+    for (const auto& page : pages) files.push_back(page.first);
+    return files;
+}
+
+// After a cancelled dialog: the copies go, and the printer is let go.
+void abandonPrint(App& app, tk::ScratchFiles& copies) {
+    copies.remove();
     app.ui.platform().releasePrinter();
 }
 
@@ -107,16 +121,15 @@ void formatCharacterSheet(App& app) {
 
 void printCharacterSheet(App& app) {
     if (app.ch.laterClasses.hasLeveledUp == 0) rebuildFeatList(app.ch);
-    if (!writeCharacterSheet(app, kPlainSheet, SheetFiles::Printed)) {
-        reportUnwritten(app);
-        return;
-    }
+    tk::ScratchFiles copies;
+    const auto pages = writePrintCopies(app, kPlainSheet, copies);
+    if (!pages) return;
     if (app.ui.platform().choosePrinter().empty()) {
-        abandonPrint(app);
+        abandonPrint(app, copies);
         app.ui.messageBox("Print Aborted.", "Print Aborted.");
         return;
     }
-    printPageFiles(app, sheetPagePaths(app));
+    printPageFiles(app, *pages);
 }
 
 void printCharacterWithFonts(App& app) {
@@ -124,24 +137,23 @@ void printCharacterWithFonts(App& app) {
         app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
         return;
     }
-    if (!writeCharacterSheet(app, kFontSheet, SheetFiles::Printed)) {
-        reportUnwritten(app);
-        return;
-    }
+    tk::ScratchFiles copies;
+    const auto pages = writePrintCopies(app, kFontSheet, copies);
+    if (!pages) return;
     tk::Platform& printer = app.ui.platform();
     if (printer.choosePrinter().empty()) {
-        abandonPrint(app);
+        abandonPrint(app, copies);
         app.ui.messageBox("Print Aborted.", "Print Aborted (Error Code: 101)");
         return;
     }
     auto font = printer.chooseFont();
     if (!font || font->face.empty()) {
         app.ui.messageBox(kFontNotSelected, font ? "Print Aborted (Error Code: 103)" : "Print Aborted (Error Code: 102)");
-        abandonPrint(app);
+        abandonPrint(app, copies);
         return;
     }
     printer.setPrinterFont(font->face, kFontPoints, 0);
-    printPageFiles(app, sheetPagePaths(app));
+    printPageFiles(app, *pages);
 }
 
 }  // namespace qelm

@@ -1,8 +1,8 @@
 #pragma once
 // The sheet commands of the Character Preview's "Character" menu: writing the sheet pages,
 // printing them, and printing them in a chosen font. The two print commands write page files
-// of their own (SheetFiles::Printed) and delete them again, so the pages a "Format Character
-// Sheet" left for the player stay as they are.
+// of their own (SheetFiles::Printed) and delete them again on every way out, so the pages a
+// "Format Character Sheet" left for the player stay as they are.
 
 #include <filesystem>
 #include <vector>

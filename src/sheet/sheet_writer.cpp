@@ -6,6 +6,7 @@
 
 #include "sheet/text_format.h"
 #include "app/app.h"
+#include "toolkit/characters.h"
 #include "toolkit/files.h"
 
 namespace qelm {
@@ -47,9 +48,11 @@ constexpr int kArmorNameWidth = 22;
 constexpr int kSkillNameWidth = 40;
 
 // The endings of the page names: a kept sheet's pages end in "pageN.txt", printing's own
-// copies in "printN.txt", so a print never overwrites or deletes a sheet the player kept.
+// copies in "copyN.txt", so a print never overwrites or deletes a sheet the player kept. Both
+// are as long, so that every name a sheet can be kept under can be printed too.
 constexpr std::string_view kKeptSuffixes[] = {"page1.txt", "page2.txt", "page3.txt"};
-constexpr std::string_view kPrintedSuffixes[] = {"print1.txt", "print2.txt", "print3.txt"};
+constexpr std::string_view kPrintedSuffixes[] = {"copy1.txt", "copy2.txt", "copy3.txt"};
+static_assert(kKeptSuffixes[0].size() == kPrintedSuffixes[0].size());
 
 // Racial notes of page 2, by race code; a custom race prints its own traits instead.
 // A table of notes: fixed lines by code, unused places left empty.
@@ -337,17 +340,31 @@ void description(std::string& out, const CharacterState& ch) {
 bool isSpellCaster(char classCode) { return std::string_view("wsacd").find(classCode) != std::string_view::npos; }
 
 std::string sheetFileStem(std::string_view characterName) {
-    std::string stem(characterName);
     constexpr std::string_view kRefused = "/\\:*?\"<>|";
-    for (char& c : stem) {
-        const auto u = static_cast<unsigned char>(c);
-        if (kRefused.find(c) != std::string_view::npos || u < 0x20 || u == 0x7f) c = '_';
+    std::string stem;
+    for (std::size_t pos = 0; pos < characterName.size();) {
+        const auto decoded = tk::decodeUtf8(characterName, pos);
+        const std::size_t length = decoded ? decoded->length : 1;
+        const bool kept = decoded && tk::isVisibleCharacter(decoded->code) &&
+                          (decoded->code >= 0x80 || kRefused.find(static_cast<char>(decoded->code)) == std::string_view::npos);
+        stem += kept ? characterName.substr(pos, length) : std::string_view("_");
+        pos += length;
     }
     for (char& c : stem) {  // no hidden file, no "." or ".." of a folder
         if (c != '.') break;
         c = '_';
     }
+    if (stem.starts_with('-')) stem.front() = '_';  // no name a command takes for an option
     return stem;
+}
+
+bool isPrintCopyName(std::string_view fileName) {
+    for (std::string_view suffix : kPrintedSuffixes)
+        if (fileName.size() > suffix.size() && fileName.ends_with(suffix)) {
+            const char number = fileName[fileName.size() - suffix.size() - 1];
+            return number >= '0' && number <= '9';
+        }
+    return false;
 }
 
 fs::path sheetFolder(const App& app) {
@@ -406,7 +423,7 @@ std::string sheetPage3(const CharacterState& ch) {
     return out;
 }
 
-bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
+SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
     CharacterState& ch = app.ch;
     ch.progress.charactersBegun += 1;
 
@@ -420,9 +437,13 @@ bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) 
     const std::vector<fs::path> pages = sheetPagePaths(app);
     const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),
                                  pages.size() > 2 ? sheetPage3(ch) : std::string()};
-    std::vector<std::pair<fs::path, std::string>> pageFiles;
+    SheetPages pageFiles;
     for (std::size_t k = 0; k < pages.size(); ++k) pageFiles.emplace_back(pages[k], texts[k]);
-    return tk::writeTextFiles(pageFiles);
+    return pageFiles;
+}
+
+bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
+    return tk::writeTextFiles(composeCharacterSheet(app, layout, files));
 }
 
 std::vector<fs::path> sheetPagePaths(const App& app) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qelm {
@@ -34,11 +35,17 @@ extern const SheetLayout kFontSheet;
 // Wizards, sorcerers, bards, clerics and druids get the third page.
 bool isSpellCaster(char classCode);
 
-// The part of a page's file name made from the character's name. Ordinary names stay as they
-// are; each of / \ : * ? " < > | and each control character becomes "_", and so does each dot
-// at the start of the name, so that every name can be written on every platform, none puts
-// a page outside the sheet folder and none makes a hidden file.
+// The part of a page's file name made from the character's name, read as UTF-8. Letters,
+// marks, digits, punctuation, symbols and the plain space stay as they are; each other
+// character (controls, bidirectional and zero-width controls, other spaces, the byte-order
+// mark, unassigned code points), each byte that is not well-formed UTF-8 and each of
+// / \ : * ? " < > | becomes "_", and so does each dot at the start of the name and a "-"
+// there, so that every name can be written on every platform, shows as what it is, puts no
+// page outside the sheet folder and makes no hidden file and no command option.
 std::string sheetFileStem(std::string_view characterName);
+
+// Whether a file name is one of printing's page copies (name, number, "copyN.txt").
+bool isPrintCopyName(std::string_view fileName);
 
 // Where the pages go: "characters" below the working folder when that folder exists, else
 // the working folder.
@@ -50,13 +57,19 @@ std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout);
 std::string sheetPage3(const CharacterState& ch);
 
 // The files the pages go to: the sheet the player keeps (name, number, "page1.txt" ...), or
-// the copies printing writes and deletes (name, number, "print1.txt" ...), whose names no
+// the copies printing writes and deletes (name, number, "copy1.txt" ...), whose names no
 // kept sheet ever has.
 enum class SheetFiles { Kept, Printed };
 
+// Each page's file and text.
+using SheetPages = std::vector<std::pair<std::filesystem::path, std::string>>;
+
 // Counts the sheet in `charactersBegun`, replaces a blank name (plain sheet), sets
-// `sheetPageNames`, then writes the pages. False when a page could not be written; the
-// pages of an earlier sheet of the same names then stay as they were.
+// `sheetPageNames`, and gives the pages' files (in the sheet folder as it is now) and texts.
+SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files);
+
+// Composes the sheet and writes its pages as one. False when they could not be written;
+// the pages of an earlier sheet of the same names then stay as they were, all of them.
 bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet, SheetFiles files = SheetFiles::Kept);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.

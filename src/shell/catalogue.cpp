@@ -8,8 +8,10 @@
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/about_window.h"
+#include "shell/generated_preview.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "skill_language/skill_language.h"
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
@@ -17,7 +19,6 @@
 #include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
-#include "steps/skill_language.h"
 #include "steps/skill_window.h"
 #include "steps/spell_choice.h"
 #include "steps/starting_money.h"
@@ -52,7 +53,8 @@ std::span<const CatalogueEntry> windowCatalogue() {
         {{"spellChoiceWindow", "Choose Spells", 808, 541}, {spellChoiceModule}},
         {{"bonusLanguageWindow", "Choose Bonus Languages", 597, 467}, {bonusLanguageModule}},
         {{"characterPreviewWindow", "Character Preview", 816, 600}, {characterPreviewModule}},
-        {{"randomGeneratorWindow", "Random Character Generator", 689, 329}, {randomGeneratorModule}},
+        {{"randomGeneratorWindow", "Random Character Generator", 689, 329},
+         {randomGeneratorModule, generatedPreviewModule}},
         {{"aboutWindow", "About QELM", 368, 319}, {aboutModule}},
         {{"levelUpWindow", "Level Up", 234, 234}, {levelUpModule}},
         {{"multiclassKickerWindow", "Multiclass Kicker", 323, 281}, {multiclassKickerModule}},

@@ -9,7 +9,7 @@
 #include "random/generator_window.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
-#include "sheet/final_statistics.h"
+#include "sheet/step_five.h"
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/step_buttons.h"

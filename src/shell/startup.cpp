@@ -1,14 +1,22 @@
-// Start-up: the character state and rules tables, the windows, the handlers, the loop.
+// Start-up: the folders saved into, the character state and rules tables, the windows, the
+// handlers, the loop.
 
 #include "app/app.h"
 #include "shell/startup.h"
 #include "app/construction.h"
 #include "shell/catalogue.h"
 #include "shell/step_buttons.h"
+#include "sheet/sheet_writer.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
+void tidySaveFolders(const App& app) {
+    for (const auto& folder : {app.workFolder, app.file("characters")}) tk::tidyFolder(folder, isPrintCopyName);
+}
+
 void startProgram(App& app) {
+    tidySaveFolders(app);
     applyStartValues(app.ch, app.rules);
     recordStartDirectory(app.ch, app.workFolder);
     buildWindows(app, windowCatalogue());

@@ -5,7 +5,11 @@ namespace qelm {
 
 struct App;
 
-// Runs the program's start-up (state, windows, registration) without showing anything.
+// The care of the working folder and its "characters" folder before anything is read: a
+// sheet whose replacement a kill interrupted is put back whole, and the temporaries and print
+// copies of a program that is gone are removed.
+void tidySaveFolders(const App& app);
+// Runs the program's start-up (folders, state, windows, registration) without showing anything.
 void startProgram(App& app);
 // Start-up and the event loop; returns the exit code.
 int runProgram(App& app);

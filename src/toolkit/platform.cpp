@@ -13,6 +13,7 @@ Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& 
 }
 
 std::string HeadlessPlatform::choosePrinter() {
+    if (whileDialogOpen) whileDialogOpen();
     std::string answer = "Headless Printer";
     if (!printerAnswers.empty()) {
         answer = printerAnswers.front();
@@ -23,6 +24,7 @@ std::string HeadlessPlatform::choosePrinter() {
 }
 
 std::optional<FontChoice> HeadlessPlatform::chooseFont() {
+    if (whileDialogOpen) whileDialogOpen();
     if (fontAnswers.empty()) return FontChoice{"Courier New", 10, 0};
     auto answer = fontAnswers.front();
     fontAnswers.pop_front();

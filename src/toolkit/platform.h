@@ -4,6 +4,7 @@
 // script fills; the Qt front end answers with real dialogs and a real printer.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     int pagesStarted = 0, pagesEnded = 0, jobsEnded = 0;
     FontChoice printerFont;
     bool printerChosen = false;
+    // Run while the printer or the font dialog is open: what a test lets happen meanwhile.
+    std::function<void()> whileDialogOpen;
 
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
     std::string choosePrinter() override;

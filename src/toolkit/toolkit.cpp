@@ -5,9 +5,33 @@
 #include <limits>
 #include <stdexcept>
 
+#include "toolkit/characters.h"
 #include "toolkit/number.h"
 
 namespace tk {
+
+namespace {
+
+// The one rule for what typing puts into an edit, key by key (a script, a key) or a whole
+// text at once (a front end's widget edited in place): no control character, apart from a
+// line end and a tab in an edit of several lines.
+bool keepsTyped(Kind kind, char32_t c) {
+    return !isControlCharacter(c) || ((c == '\n' || c == '\t') && kind != Kind::EditText);
+}
+
+// Calls `each` with every character of a UTF-8 text that the rule keeps, as its bytes; a byte
+// that is not well-formed UTF-8 is no control character and is kept as it is.
+template <class Each>
+void forEachTyped(Kind kind, std::string_view text, Each&& each) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto decoded = decodeUtf8(text, pos);
+        const std::size_t length = decoded ? decoded->length : 1;
+        if (!decoded || keepsTyped(kind, decoded->code)) each(text.substr(pos, length));
+        pos += length;
+    }
+}
+
+}  // namespace
 
 std::string_view kindName(Kind kind) {
     static constexpr std::string_view names[] = {
@@ -433,9 +457,7 @@ bool Toolkit::typeOne(Control& c, char key, bool replaceAll) {
         raise(c.id, Event::Change);
         return true;
     }
-    if (key == '\n' && c.kind == Kind::EditText) return false;
-    if (static_cast<unsigned char>(key) < 32 && key != '\n' && key != '\t') return false;
-    if (key == '\t' && c.kind == Kind::EditText) return false;
+    if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key))) return false;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     std::string next = replaceAll ? std::string(1, key) : c.text + key;
@@ -456,9 +478,20 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             return true;
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
-        for (char key : text) {
-            if (exited()) break;
-            if (typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole)) selectionWhole = false;
+        auto typeKey = [&](char key) {
+            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole)) selectionWhole = false;
+        };
+        // A character of one byte goes as its key (Backspace among them); a longer one goes
+        // byte by byte when the typing rule keeps it.
+        for (std::size_t pos = 0; pos < text.size();) {
+            const auto decoded = decodeUtf8(text, pos);
+            if (!decoded || decoded->length == 1) {
+                typeKey(text[pos++]);
+                continue;
+            }
+            if (keepsTyped(controls_[static_cast<std::size_t>(id)].kind, decoded->code))
+                for (char key : text.substr(pos, decoded->length)) typeKey(key);
+            pos += decoded->length;
         }
         return true;
     });
@@ -476,8 +509,8 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!isEdit(c.kind) || !accepts(c) || c.has(style::ES_READONLY)) return false;
-        std::string next(text);
-        if (c.kind == Kind::EditText) next.erase(std::remove_if(next.begin(), next.end(), [](char k) { return k == '\n' || k == '\r'; }), next.end());
+        std::string next;
+        forEachTyped(c.kind, text, [&next](std::string_view character) { next += character; });
         if (c.has(style::ES_NUMBER) &&
             !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
             return false;

@@ -371,6 +371,27 @@ TEST_F(FrontEndTest, TypedTextFollowsTheEditBoxRules) {
     }
 }
 
+// Control characters pasted or typed into a real edit box reach the model as the toolkit's
+// one rule for typed text has them: an escape sequence loses its escape, a C1 control goes,
+// and a line end stays only in a box of several lines.
+TEST_F(FrontEndTest, ControlCharactersTypedIntoTheWidgetsAreDropped) {
+    add(Kind::EditText, "", "", {10, 10, 200, 22}, 0, "line");
+    add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");
+    show();
+    const QString hostile = QString::fromUtf8("Bob\x1b[2J\u0085\x7f\x07!");
+    auto* line = widget<QLineEdit>("line");
+    line->setFocus();
+    line->insert(hostile);  // what a paste does
+    EXPECT_EQ(ui.text("line"), "Bob[2J!");
+    auto* notes = widget<QPlainTextEdit>("notes");
+    notes->setFocus();
+    notes->insertPlainText(hostile + "\nnext");
+    EXPECT_EQ(ui.text("notes"), "Bob[2J!\nnext");
+    QTest::keyClick(notes, Qt::Key_Escape);
+    QTest::keyClicks(notes, "x");
+    EXPECT_EQ(ui.text("notes"), "Bob[2J!\nnextx");
+}
+
 TEST_F(FrontEndTest, TextSetByTheProgramReachesTheEditWithoutAnEcho) {
     add(Kind::EditText, "", "", {10, 10, 100, 22}, 0, "source");
     add(Kind::EditText, "", "", {10, 40, 100, 22}, 0, "copy");

@@ -10,7 +10,7 @@
 
 #include "character/new_character.h"
 #include "character/state.h"
-#include "rules/field_path.h"
+#include "common/field_path.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "character/final_statistics.h"
 #include "generator_test_support.h"
-#include "sheet/final_statistics.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "steps/class_data.h"

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "character/new_character.h"
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
-#include "app/app.h"
 #include "random/generator_window.h"
 #include "sheet/preview_window.h"
+#include "shell/generated_preview.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/ability_modifier.h"
-#include "app/app.h"
 #include "sheet/preview_window.h"
 #include "shell/startup.h"
-#include "steps/skill_language.h"
+#include "skill_language/skill_language.h"
 
 namespace levelup_test {
 

@@ -2,7 +2,7 @@
 
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
-#include "steps/skill_language.h"
+#include "skill_language/skill_language.h"
 
 namespace levelup_test {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/field_path.h"
 #include "rules/ability_modifier.h"
-#include "rules/field_path.h"
 #include "rules/rules_tables.h"
 #include "rules/weapons.h"
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,14 @@ TEST_F(RunnerTest, ActionsOnWindowsNotOnScreenAreErrors) {
     EXPECT_NE(out.str().find("the program has ended"), std::string::npos) << out.str();
 }
 
+// The parts of a script one after the other. (Joined with +, some of them set off a false
+// -Warray-bounds of GCC 12 inside std::string when compiled with a precompiled header.)
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string script;
+    for (std::string_view part : parts) script += part;
+    return script;
+}
+
 // Step Two's ability window with the 3d6 method chosen, ready to roll.
 const char* kReadyToRoll =
     "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n3\\n65\\n4\\n18\\n\"\n"
@@ -98,7 +108,7 @@ TEST_F(RunnerTest, DiceGiveTheNextDrawsInOrderBeforeTheGeneratorGoesOn) {
 }
 
 TEST_F(RunnerTest, ADiceValueOutsideItsDrawFailsAtTheActionThatDrewIt) {
-    auto r = play(std::string(kReadyToRoll) + "dice 7\nexpect value rollsRemaining \"3\"\nclick PushButton81\n");
+    auto r = play(joined({kReadyToRoll, "dice 7\nexpect value rollsRemaining \"3\"\nclick PushButton81\n"}));
     EXPECT_FALSE(r.completed);
     EXPECT_NE(out.str().find("line 10: error: dice value 7 is outside 1 to 6"), std::string::npos) << out.str();
 }
@@ -147,10 +157,10 @@ TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
 }
 
 TEST_F(RunnerTest, PositionsAndFileExistence) {
-    auto r = play(std::string("write \"sub/dir/a.txt\" \"x\"\n") + kReadyToRoll +
-                  "expect UpDown961 position 0\nexpect file \"sub/dir/a.txt\" exists\n"
-                  "expect file \"sub/none.txt\" exists\nexpect ProgressBar897 position 0\n"
-                  "expect PushButton81 position 0\n");
+    auto r = play(joined({"write \"sub/dir/a.txt\" \"x\"\n", kReadyToRoll,
+                          "expect UpDown961 position 0\nexpect file \"sub/dir/a.txt\" exists\n"
+                          "expect file \"sub/none.txt\" exists\nexpect ProgressBar897 position 0\n"
+                          "expect PushButton81 position 0\n"}));
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.passed, 3) << out.str();
     EXPECT_NE(out.str().find("failed: no file sub/none.txt"), std::string::npos) << out.str();

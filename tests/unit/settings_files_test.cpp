@@ -224,6 +224,26 @@ TEST_F(SettingsFolder, TheStoredPasswordIsASaltedArgon2idHash) {
     EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
 }
 
+// The password file is made readable by its owner only, and a save keeps the mode the file
+// has: a hash kept private stays private, and a file the DM shared stays shared.
+TEST_F(SettingsFolder, ThePasswordFileIsMadePrivateAndKeepsItsMode) {
+    App app(platform, folder);
+    auto mode = [&](const char* name) {
+        struct stat s {};
+        ::stat((folder / name).c_str(), &s);
+        return s.st_mode & 0777;
+    };
+    ASSERT_TRUE(storePassword(app, "dragon7"));
+    EXPECT_EQ(mode("pref.vgf"), 0600u);
+    fs::permissions(folder / "pref.vgf", fs::perms(0640));
+    ASSERT_TRUE(storePassword(app, "dragon8"));
+    EXPECT_EQ(mode("pref.vgf"), 0640u);
+    write("prefer.vgf", "1\n");
+    fs::permissions(folder / "prefer.vgf", fs::perms(0604));
+    ASSERT_TRUE(tk::writeTextFile(folder / "prefer.vgf", "2\n"));
+    EXPECT_EQ(mode("prefer.vgf"), 0604u);
+}
+
 // A stored hash whose cost differs from the program's own is a wrong password, and is never
 // run: neither a right password hashed at another cost nor a crafted cost that would not end.
 TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {

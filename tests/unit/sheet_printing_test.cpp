@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include "toolkit/files.h"
+
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
@@ -263,7 +265,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
     EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1print1.txt");
+    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
     EXPECT_EQ(app.ch.progress.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);
@@ -273,6 +275,76 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(pages[1][1], std::string(30, ' ') + "Armor   Check   Max   Spell ");
     EXPECT_TRUE(charactersEmpty());
     EXPECT_FALSE(platform.printerChosen);
+}
+
+// Whichever call of writing the copies fails, the print reports it and no copy is left; a
+// print that gets through leaves none either.
+TEST_F(PrintTest, EveryWayOutOfAPrintLeavesNoCopy) {
+    app.ch.identity.characterName = "Bob";
+    app.ch.classes.classCode = 'w';  // three copies
+    for (std::string_view command : {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
+        auto counting = tk::FailingDevice::counting();
+        {
+            tk::UsingFileDevice using_(counting);
+            ASSERT_TRUE(app.ui.userClick(command));
+        }
+        ASSERT_TRUE(charactersEmpty());
+        for (tk::FileCall call : tk::kFileCalls) {
+            if (call == tk::FileCall::Unlink) continue;  // a copy that cannot be deleted stays, told or not
+            for (int nth = 1; nth <= counting.calls(call); ++nth) {
+                platform.messages.clear();
+                auto failing = tk::FailingDevice::failing(call, nth, EIO);
+                {
+                    tk::UsingFileDevice using_(failing);
+                    ASSERT_TRUE(app.ui.userClick(command));
+                }
+                const std::string what = std::string(command) + " " + std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+                ASSERT_TRUE(failing.struck()) << what;
+                if (call == tk::FileCall::Lock) tidySaveFolders(app);  // the lock's empty journal, for the next start
+                EXPECT_TRUE(charactersEmpty()) << what;
+                EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(),
+                                         [](const tk::ShownMessage& m) { return m.text == "No File Found"; }))
+                    << what;
+            }
+        }
+    }
+}
+
+// A name whose sheet can be formatted can be printed: the copies' names are no longer than
+// the pages'.
+TEST_F(PrintTest, TheLongestNameThatFormatsAlsoPrints) {
+    app.ch.identity.characterName = std::string(245, 'n');  // "...1page1.txt" is 255 bytes
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
+    EXPECT_EQ(onlyMessage().title, "Format Complete");
+    platform.messages.clear();
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(printedPages().size(), 2u);
+    platform.fontAnswers = {tk::FontChoice{"Courier New", 10, 0}};
+    ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));
+    EXPECT_EQ(platform.messages.size(), 1u);  // the warning only
+    EXPECT_EQ(printedPages().size(), 4u);
+}
+
+// The print's files are decided once: a "characters" folder that appears while a dialog is
+// open changes nothing, and no copy is left in either folder.
+TEST_F(PrintTest, AFolderAppearingDuringTheDialogChangesNothing) {
+    app.ch.identity.characterName = "Bob";
+    for (std::string_view command : {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
+        fs::remove_all(characters());
+        platform.messages.clear();
+        platform.printed.clear();
+        platform.whileDialogOpen = [this] { fs::create_directories(characters()); };
+        ASSERT_TRUE(app.ui.userClick(command));
+        platform.whileDialogOpen = nullptr;
+        EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(),
+                                 [](const tk::ShownMessage& m) { return m.text == "No File Found"; }))
+            << command;
+        EXPECT_EQ(printedPages().size(), 2u) << command;
+        EXPECT_TRUE(charactersEmpty()) << command;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path(), characters()) << command;  // nothing left in the working folder
+    }
 }
 
 }  // namespace

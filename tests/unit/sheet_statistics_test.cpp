@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "character/final_statistics.h"
 #include "character/new_character.h"
-#include "sheet/preview_window.h"
-#include "shell/main_window.h"
-#include "sheet/final_statistics.h"
 #include "levelup/levelup.h"
 #include "sheet/preview_names.h"
+#include "sheet/preview_window.h"
 #include "sheet_fixture.h"
+#include "shell/main_window.h"
 #include "shortsword_purchase.h"
 #include "steps/weapon_shop.h"
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "sheet/final_statistics.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
@@ -571,6 +570,18 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
         {"", "Human_Rogue1page1.txt", "Human_Rogue"},
         {"Al", "Al1page1.txt", "Al"},
         {"  Sir Bob, the 2nd (elf)", "  Sir Bob, the 2nd (elf)1page1.txt", "  Sir Bob, the 2nd (elf)"},
+        // Read as UTF-8: letters, marks, digits, punctuation and symbols of any script stay;
+        // controls of the text's direction and width, other spaces, C1 controls, the
+        // byte-order mark and bytes that are no UTF-8 do not; nor does a leading "-".
+        {"Zo\u00eb \u5f13 \u00a7\u20ac e\u0301", "Zo\u00eb \u5f13 \u00a7\u20ac e\u03011page1.txt", "Zo\u00eb \u5f13 \u00a7\u20ac e\u0301"},
+        {"Bob\u202etxt.exe", "Bob_txt.exe1page1.txt", "Bob\u202etxt.exe"},
+        {"a\u200bb\u200fc\u2066d\u2028e", "a_b_c_d_e1page1.txt", "a\u200bb\u200fc\u2066d\u2028e"},
+        {"c1\u0085x\u009by", "c1_x_y1page1.txt", "c1\u0085x\u009by"},
+        {"\ufeffBom\u00a0nb", "_Bom_nb1page1.txt", "\ufeffBom\u00a0nb"},
+        {"bad\xff\xc0\x80\xe2\x80", "bad_____1page1.txt", "bad\xff\xc0\x80\xe2\x80"},
+        {"\xed\xa0\x80s", "___s1page1.txt", "\xed\xa0\x80s"},
+        {"-rf x", "_rf x1page1.txt", "-rf x"},
+        {"del\x7f", "del_1page1.txt", "del\x7f"},
     };
     const fs::path before = fs::current_path();
     for (const auto& [name, file, kept] : cases) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/catalogue.h"
+#include "toolkit/files.h"
 
 namespace {
 
@@ -90,6 +96,59 @@ TEST(RegistrationOrder, HoldsEveryHandlerOnceInTwentySixWindows) {
     std::set<std::string> controls;
     for (const auto& name : names) controls.insert(name.substr(0, name.rfind("_on")));
     EXPECT_EQ(controls.size(), 251u);
+}
+
+// A program killed half way through replacing a sheet, and the temporaries and print copies
+// of programs that are gone: the next start puts the old sheet back whole and removes the rest.
+TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("qelm-startup-" + std::to_string(::getpid()));
+    const fs::path characters = folder / "characters";
+    fs::remove_all(folder);
+    fs::create_directories(characters);
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    std::vector<std::pair<fs::path, std::string>> pages;
+    for (const char* k : {"1", "2", "3"}) {
+        std::ofstream(characters / ("Bob1page" + std::string(k) + ".txt")) << "old page " << k;
+        pages.emplace_back(characters / ("Bob1page" + std::string(k) + ".txt"), std::string("new page ") + k);
+    }
+    // Killed after the third rename: page 1 new, page 2 put aside, page 3 old.
+    struct KillAfterThirdRename : tk::FileDevice {
+        int renames = 0;
+        void after(tk::FileCall call) override {
+            if (call == tk::FileCall::Rename && ++renames == 3) ::kill(::getpid(), SIGKILL);
+        }
+    };
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        KillAfterThirdRename device;
+        tk::setFileDevice(&device);
+        tk::writeTextFiles(pages);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(read(characters / "Bob1page1.txt"), "new page 1");  // the mix the kill left
+    ASSERT_FALSE(fs::exists(characters / "Bob1page2.txt"));
+    const std::string dead = std::to_string(writer);
+    std::ofstream(folder / (".qelm" + dead + "-1.tmp")) << "stale";
+    std::ofstream(characters / "Bob1copy1.txt") << "a print's copy";
+    std::ofstream(characters / (".qelm" + dead + "-9.list")) << std::string("Bob1copy1.txt", 14);
+
+    tk::HeadlessPlatform platform;
+    qelm::App app(platform, folder);
+    qelm::startProgram(app);
+    for (const char* k : {"1", "2", "3"})
+        EXPECT_EQ(read(characters / ("Bob1page" + std::string(k) + ".txt")), std::string("old page ") + k);
+    std::set<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) left.insert(e.path().lexically_relative(folder).string());
+    EXPECT_EQ(left, (std::set<std::string>{"characters", "characters/Bob1page1.txt", "characters/Bob1page2.txt",
+                                           "characters/Bob1page3.txt"}));
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "character/state.h"
-#include "rules/field_path.h"
+#include "common/field_path.h"
 
 namespace qelm {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "levelup/worksheet_controls.h"
+#include "skill_language/skill_language.h"
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
 #include "steps/known_languages.h"
-#include "steps/skill_language.h"
 #include "steps/skill_points.h"
 #include "steps/skill_window.h"
 

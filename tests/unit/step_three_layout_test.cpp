@@ -3,10 +3,10 @@
 #include <string>
 #include <tuple>
 
+#include "skill_language/skill_language.h"
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_window.h"
-#include "steps/skill_language.h"
 #include "steps/skill_window.h"
 
 namespace qelm::testing {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "shell/main_window.h"
+#include "skill_language/skill_language.h"
 #include "step_three_app.h"
 #include "steps/feat_window.h"
-#include "steps/skill_language.h"
 #include "steps/skill_window.h"
 
 namespace qelm::testing {

@@ -116,6 +116,33 @@ TEST_F(ToolkitTest, TypingObeysDigitsLowerCaseReadOnlyAndLimit) {
     EXPECT_EQ(ui.text("digits"), "4");
 }
 
+// One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
+// front end's widget edited in place): no control character (C0, DEL, C1), a line end and a
+// tab only in an edit of several lines; every other character, in any script, stays.
+TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
+    ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
+    struct Case {
+        std::string typed, oneLine, severalLines;
+    };
+    const Case cases[] = {
+        {"\x1b[31mred\x1b[0m", "[31mred[0m", "[31mred[0m"},
+        {"a\x7f" "b\x01", "ab", "ab"},
+        {"c1\u0085x\u009by", "c1xy", "c1xy"},
+        {"l1\r\nl2\tt", "l1l2t", "l1\nl2\tt"},
+        {"Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e"},
+    };
+    for (const Case& c : cases)
+        for (const char* edit : {"edit", "notes"}) {
+            const std::string& kept = std::string_view(edit) == "edit" ? c.oneLine : c.severalLines;
+            ui.setText(edit, "");
+            ui.userType(edit, c.typed);
+            EXPECT_EQ(ui.text(edit), kept) << edit << " typed " << c.typed;
+            ui.setText(edit, "");
+            ui.userSetText(edit, c.typed);
+            EXPECT_EQ(ui.text(edit), kept) << edit << " set " << c.typed;
+        }
+}
+
 TEST_F(ToolkitTest, ListsCountFromOneAndOnlyTheUserRaisesEvents) {
     ui.addItem("list", {"a", "b", "c"});
     EXPECT_EQ(ui.getCount("list"), 3);

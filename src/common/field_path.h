@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/table.h"
+#include "common/table.h"
 
 namespace qelm {
 

@@ -21,6 +21,7 @@ WindowModule skillLanguageModule();
 struct App;
 
 void openSkillLanguageSelector(App& app);  // "Speak Language" of the Skill Selection window
+void openWorksheetLanguageSelector(App& app);  // "Speak Language" of the worksheet's Skills tab
 void takeSkillLanguage(App& app);  // "Take Language"
 void cancelSkillLanguage(App& app);  // "Cancel"
 

@@ -1,10 +1,9 @@
 #pragma once
-// Step Five: the statistics no earlier step computes, and the Character Preview filled with
-// the finished character.
+// Step Five's statistics: what no earlier step computes, derived from the finished character.
+// Both Step Five and the generator's Character Preview derive them.
 
 namespace qelm {
 
-struct App;
 struct CharacterState;
 
 // Weapon focus and finesse marks, attacks, the saves (raised once per character), skill
@@ -15,15 +14,9 @@ void deriveFinalStatistics(CharacterState& ch);
 // Spells per day at levels 0 and 1 for the five casting classes; other classes keep theirs.
 void setSpellsPerDay(CharacterState& ch);
 
-// Opens the Character Preview (it may be open already) and writes every field of it.
-void fillCharacterPreview(App& app);
-
 // `featList` from the names of the feat slots in use, in slot order.
 void rebuildFeatList(CharacterState& ch);
 // `arcaneSpellsKnown` (wizard, sorcerer) or `bardSpellsKnown` (bard) from the known spells.
 void rebuildKnownSpellNames(CharacterState& ch);
-
-// "Step Five" on the main window.
-void beginStepFive(App& app);
 
 }  // namespace qelm

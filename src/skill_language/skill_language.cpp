@@ -1,8 +1,10 @@
 // The Skill Language Selector window: layout and handlers. Step Three's "Speak Language" checks
-// the skill points and fills the selector with the race's languages; "Take Language" charges
-// the chosen language to the points of whichever window opened the selector.
+// the skill points and fills the selector with the race's languages, the level-up worksheet's
+// with the languages the character does not speak yet; "Take Language" charges the chosen
+// language to the points of whichever window opened the selector. The selector is a module of
+// its own, above the two windows it serves, so that neither of them includes the other.
 
-#include "steps/skill_language.h"
+#include "skill_language/skill_language.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 
 #include "app/app.h"
 #include "character/language_cost.h"
+#include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
@@ -25,6 +28,7 @@ namespace {
 using tk::Kind;
 
 constexpr int kFromSkillSelection = 1;
+constexpr int kFromWorksheet = 2;
 
 constexpr std::array kControls = {
     ControlSpec{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
@@ -34,15 +38,29 @@ constexpr std::array kControls = {
                 .h = 28},
 };
 
-// "Speak Language" of the Skill Selection window lies on that window but belongs here.
+// "Speak Language" of the Skill Selection window and of the worksheet lie on those windows
+// but belong here.
 constexpr std::array kHandlers = {
     HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, openSkillLanguageSelector},
+    HandlerBinding{worksheetControls.speakLanguageButton, tk::Event::Click, openWorksheetLanguageSelector},
     HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, takeSkillLanguage},
     HandlerBinding{skillLanguageControls.cancelButton, tk::Event::Click, cancelSkillLanguage},
 };
 
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
 constexpr std::string_view kNotEnoughPointsTitle = "Not enough skill ranks";
+
+// The languages "Speak Language" may offer, in the order offered.
+constexpr std::array<std::string_view, 18> kCandidateLanguages = {
+    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
+    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
+
+bool speaks(const CharacterState& ch, std::string_view language) {
+    int count = languageCount(ch);
+    for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languages.languagesKnown.size()); ++k)
+        if (ch.languages.languagesKnown[k] == language) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -57,6 +75,20 @@ void openSkillLanguageSelector(App& app) {
     app.ui.openWindow("skillLanguageWindow");
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : skillLanguageChoices(ch.identity.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
+}
+
+void openWorksheetLanguageSelector(App& app) {
+    CharacterState& ch = app.ch;
+    ch.work.languageSelectorOrigin = kFromWorksheet;
+    int cost = languageSkillCost(ch);
+    if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
+        refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
+        return;
+    }
+    app.ui.openWindow("skillLanguageWindow");
+    app.ui.clearList(skillLanguageControls.languageList);
+    for (std::string_view language : kCandidateLanguages)
+        if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 void takeSkillLanguage(App& app) {

@@ -1,0 +1,120 @@
+#include "character/final_statistics.h"
+
+#include <string>
+#include <string_view>
+
+#include "character/state.h"
+#include "rules/class_table.h"
+
+namespace qelm {
+
+namespace {
+
+// Spells per day of the casting classes: the ability whose total gives the level-1 bonus
+// (0 none, else 1 Strength .. 6 Charisma), the level-0 spells and the level-1 base.
+struct CasterSpells {
+    char classCode;
+    int castingAbility;
+    int level0, level1;
+};
+constexpr int kWisdom = 5, kIntelligence = 4, kCharisma = 6;
+constexpr CasterSpells kCasterSpells[] = {
+    {'a', 0, 2, 0}, {'c', kWisdom, 3, 2}, {'d', kWisdom, 3, 1}, {'s', kCharisma, 5, 3}, {'w', kIntelligence, 3, 1},
+};
+
+// The level-1 bonus spell of a casting total: 1 from 12, one more every 8 points.
+int bonusSpells(int castingTotal) { return castingTotal < 12 ? 0 : (castingTotal - 4) / 8; }
+
+// The key ability of a skill slot by the second letter of its text ("Str", "Dex", ...): the
+// ability's number, 0 for anything else.
+int keyAbilityNumber(const std::string& keyAbility) {
+    if (keyAbility.size() < 2) return 0;
+    constexpr std::string_view kSecondLetters = "teonih";  // Str Dex Con Int Wis Cha
+    auto k = kSecondLetters.find(keyAbility[1]);
+    return k == std::string_view::npos ? 0 : static_cast<int>(k) + 1;
+}
+
+// The marks go by the weapon number each slot got when it was filled, not by its name: the
+// shop sells some weapons under other names than the weapon table's ("Shortsword").
+void markWeapons(CharacterState& ch) {
+    auto mark = [&](int WeaponSlot::*flag, WeaponRow& marks) {
+        for (const WeaponSlot& slot : ch.gear.weaponSlots)
+            if (slot.*flag == 1 && slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount)
+                marks[slot.weaponNumber] = 1;
+    };
+    mark(&WeaponSlot::hasFocus, ch.feats.weaponFocusFlags);
+    mark(&WeaponSlot::hasFinesse, ch.feats.weaponFinesseFlags);
+}
+
+void raiseSaves(CharacterState& ch) {
+    // The class's base saves at first level; a code of no class has none.
+    if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
+        ch.combat.fortitudeSave += levelOneSave(c->fortitude);
+        ch.combat.reflexSave += levelOneSave(c->reflex);
+        ch.combat.willSave += levelOneSave(c->will);
+    }
+    ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
+    ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
+    ch.combat.willSave += ch.abilities.abilityModifiers.wis;
+}
+
+}  // namespace
+
+void setSpellsPerDay(CharacterState& ch) {
+    for (const CasterSpells& caster : kCasterSpells) {
+        if (caster.classCode != ch.classes.classCode) continue;
+        const int bonus = caster.castingAbility ? bonusSpells(ch.abilities.abilityTotals[caster.castingAbility]) : 0;
+        ch.spells.spellsPerDay.level0 = caster.level0;
+        ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
+    }
+}
+
+void deriveFinalStatistics(CharacterState& ch) {
+    markWeapons(ch);
+
+    ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.str;
+    ch.combat.rangedAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.dex;
+
+    // The saves are raised on the character's first Step Five only.
+    const bool raise = ch.combat.savesRaised == 0;
+    if (raise) raiseSaves(ch);
+
+    for (int k = 1; k <= 16; ++k) {
+        SkillSlot& s = ch.skills.skillSlots[k];
+        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = ch.abilities.abilityModifiers[ability];
+    }
+    for (int k = 1; k <= 16; ++k) {
+        SkillSlot& s = ch.skills.skillSlots[k];
+        s.total = s.ranks + s.abilityModifier + (s.hasFocus == 1 ? 2 : 0);
+    }
+
+    setSpellsPerDay(ch);
+
+    if (ch.combat.armorClass == 0) ch.combat.armorClass = 10 + ch.abilities.abilityModifiers.dex;
+    if (raise && ch.identity.raceCode == 'n') {
+        ch.combat.fortitudeSave += 1;
+        ch.combat.reflexSave += 1;
+        ch.combat.willSave += 1;
+    }
+    ch.combat.savesRaised = 1;
+
+    ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.classCode);
+}
+
+void rebuildFeatList(CharacterState& ch) {
+    ch.feats.featList.clear();
+    for (const FeatSlot& slot : ch.feats.featSlots)
+        if (slot.name.size() > 1) ch.feats.featList.push_back(slot.name);
+}
+
+void rebuildKnownSpellNames(CharacterState& ch) {
+    std::vector<std::string>* names = nullptr;
+    if (ch.classes.classCode == 'w' || ch.classes.classCode == 's') names = &ch.spells.arcaneSpellsKnown;
+    else if (ch.classes.classCode == 'a') names = &ch.spells.bardSpellsKnown;
+    if (!names) return;
+    names->clear();
+    for (const KnownSpell& spell : ch.spells.knownSpells)
+        if (spell.name.size() > 1) names->push_back(spell.name);
+}
+
+}  // namespace qelm

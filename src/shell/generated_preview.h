@@ -1,0 +1,18 @@
+#pragma once
+// "Character Preview" of the Random Character Generator: the generator completes the
+// character, the Character Preview shows it. The two are window modules of their own, so the
+// button that joins them is bound here.
+
+#include "app/layout.h"
+
+namespace qelm {
+
+struct App;
+
+// Completes the generated character, shows it in the Character Preview and closes the generator.
+void previewGeneratedCharacter(App& app);
+
+// Binds the generator's "Character Preview" button.
+WindowModule generatedPreviewModule();
+
+}  // namespace qelm

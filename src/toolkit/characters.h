@@ -1,0 +1,27 @@
+#pragma once
+// Characters of UTF-8 texts: decoding one, and the kinds the program's rules tell apart.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace tk {
+
+// One character decoded from UTF-8 at `pos`: its code point and its length in bytes. Nothing
+// when the byte there starts no well-formed sequence (a stray continuation byte, a sequence
+// cut short, an overlong form, a surrogate or a value above U+10FFFF).
+struct Decoded {
+    char32_t code;
+    std::size_t length;
+};
+std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t pos);
+
+// A letter, mark, number, punctuation or symbol, or the plain space; not a control, a format
+// character (bidirectional and zero-width controls, the byte-order mark), another space or
+// separator, a surrogate, a private-use or an unassigned code point.
+bool isVisibleCharacter(char32_t code);
+
+// A control character: C0 (below U+0020), DEL or C1 (U+0080 to U+009F).
+constexpr bool isControlCharacter(char32_t code) { return code < 0x20 || (code >= 0x7f && code <= 0x9f); }
+
+}  // namespace tk

@@ -1,0 +1,1 @@
+#include "sheet/window_c.h"

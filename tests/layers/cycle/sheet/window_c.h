@@ -1,0 +1,1 @@
+#include "steps/window_a.h"

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Writes src/toolkit/visible_table.inc: the ranges of code points that are not visible
+characters (not a letter, mark, number, punctuation or symbol, and not the plain space),
+from the Unicode data of this Python. Usage: python3 tools/unicode/visible_table.py"""
+import pathlib
+import unicodedata
+
+
+def hidden(c):
+    return c != 0x20 and unicodedata.category(chr(c))[0] in "CZ"
+
+
+ranges, start = [], None
+for c in range(0x110000):
+    if hidden(c) and start is None:
+        start = c
+    elif not hidden(c) and start is not None:
+        ranges.append((start, c - 1))
+        start = None
+if start is not None:
+    ranges.append((start, 0x10FFFF))
+
+out = pathlib.Path(__file__).resolve().parents[2] / "src/toolkit/visible_table.inc"
+lines = [f"// Made by tools/unicode/visible_table.py from Unicode {unicodedata.unidata_version}: first and last code point",
+         "// of each run that is no letter, mark, number, punctuation or symbol (the plain space apart)."]
+row = []
+for a, b in ranges:
+    row.append(f"{{0x{a:X}, 0x{b:X}}},")
+    if len(row) == 6:
+        lines.append(" ".join(row))
+        row = []
+if row:
+    lines.append(" ".join(row))
+out.write_text("\n".join(lines) + "\n")
+print(f"{len(ranges)} ranges written to {out}")
