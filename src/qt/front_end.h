@@ -78,6 +78,8 @@ private:
     tk::Id idOf(const QObject* o) const;  // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
+    // The controls under a window, group box or tab item that Tab moves through, in reading order.
+    std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);
     void applyText(const tk::Control& c, Mirror& m);
