@@ -79,6 +79,11 @@ void WindowWidget::fitOuterSize() {
     // the same (a window manager frames the program's windows alike).
     static QMargins lastFrame;
     QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // While a window manager is still framing a window it may report a frame that is none
+    // (negative, or as large as the window): that is no frame yet.
+    const bool aFrame = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 &&
+                        m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
+    if (!aFrame) m = QMargins();
     if (!m.isNull()) lastFrame = m;
     // A window shown again is unframed until the window manager frames it again, in the frame
     // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
