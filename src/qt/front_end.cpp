@@ -507,6 +507,9 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
+                editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+            }
             // Enter in a one-line edit confirms it (the model presses the window's button for it).
             if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
                 if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, '\n'); });
@@ -533,6 +536,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::KeyRelease:
+            editBeforeKey_ = {};
             // The release of a key that pressed a push button has nothing left to do.
             return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
         case QEvent::MouseMove: {
@@ -726,7 +730,14 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::EditText: {
             auto* edit = static_cast<QLineEdit*>(m.widget);
             if (edit->text() == text) break;
-            // A refused key leaves the caret where it was before the key.
+            // A refused key leaves the text and the selection or caret as they were before it.
+            if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {
+                edit->setText(text);
+                if (was.selectionLength > 0) edit->setSelection(was.selectionStart, was.selectionLength);
+                else edit->setCursorPosition(was.cursor);
+                break;
+            }
+            // Text the program changes otherwise keeps the caret where it was, less what went.
             const auto grown = edit->text().size() - text.size();
             const auto caret = edit->cursorPosition();
             edit->setText(text);

@@ -102,6 +102,13 @@ private:
     int applying_ = 0;
     int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
+    // A one-line edit as it was before the key being typed into it: a key the program refuses
+    // leaves the text, and the selection it was typed over, as they were.
+    struct EditBeforeKey {
+        tk::Id id = 0;
+        QString text;
+        int selectionStart = -1, selectionLength = 0, cursor = 0;
+    } editBeforeKey_;
     bool looping_ = false;
     bool exiting_ = false;
     int exitCode_ = 0;
