@@ -67,6 +67,9 @@ Qt::Alignment labelAlignment(tk::Kind k) {
 // below 9 pixels.
 constexpr double kSmallestFittedShare = 0.8;
 constexpr int kSmallestFittedPixels = 9;
+// How far its letters are then made narrower: to 70 percent of their width, 5 percent a step.
+constexpr int kNarrowestStretch = 70;
+constexpr int kStretchStep = 5;
 
 bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_cast<std::size_t>(e)] != 0; }
 
@@ -88,6 +91,52 @@ constexpr tk::Aspect kAllAspects[] = {
 template <class W>
 W* ownedBy(QWidget* host) {
     return new W(host);
+}
+
+// A control that takes the focus by Tab, or a group box or tab control holding such controls,
+// as one block of the reading order: where it is, and its controls in their order.
+struct Block {
+    QRect rect;
+    std::vector<QWidget*> controls;
+};
+
+// Reading order: the blocks are cut in two at the widest gap that no block straddles, across
+// (top part first) or down (left part first), across when both are as wide, and each part is
+// read the same way; blocks no cut parts go by their top, then their left edge. So a column
+// beside a taller one is read whole before the next, and a form's rows one by one.
+void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
+    constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
+    struct Cut {
+        bool across = true;
+        std::size_t at = 0;  // the first block of the second part, in order along the cut's axis
+        int gap = -kOverlap - 1;
+    };
+    auto start = [](const Block& b, bool across) { return across ? b.rect.top() : b.rect.left(); };
+    auto end = [](const Block& b, bool across) { return across ? b.rect.bottom() + 1 : b.rect.right() + 1; };
+    auto along = [&](bool across) {
+        return [&, across](const Block& a, const Block& b) { return start(a, across) < start(b, across); };
+    };
+    Cut best;
+    for (const bool across : {true, false}) {
+        std::stable_sort(blocks.begin(), blocks.end(), along(across));
+        int reach = blocks.empty() ? 0 : end(blocks.front(), across);
+        for (std::size_t k = 1; k < blocks.size(); ++k) {
+            const int gap = start(blocks[k], across) - reach;
+            if (gap > best.gap) best = {across, k, gap};
+            reach = std::max(reach, end(blocks[k], across));
+        }
+    }
+    if (best.at > 0) {
+        std::stable_sort(blocks.begin(), blocks.end(), along(best.across));
+        const auto cut = blocks.begin() + static_cast<std::ptrdiff_t>(best.at);
+        readInOrder(std::vector<Block>(blocks.begin(), cut), out);
+        readInOrder(std::vector<Block>(cut, blocks.end()), out);
+        return;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    for (const Block& b : blocks) out.insert(out.end(), b.controls.begin(), b.controls.end());
 }
 
 struct Applying {
@@ -154,7 +203,7 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
         if (!c.open) {
             w->hide();
         } else if (!w->isVisible()) {
-            w->show();
+            w->showPlaced();
             w->raise();
             w->activateWindow();
             if (c.follower && !realised(c.follower)) buildAhead(id, kAheadTries);
@@ -189,12 +238,13 @@ void FrontEnd::realise(tk::Id id) {
     realising_ = true;
     mirrors_.resize(ui_.controlCount() + 1);
     const tk::Control& c = ui_.control(id);
-    WindowWidget* w =
-        windows_.emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE)))
-            .get();
+    const bool placed = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition;
+    WindowWidget* w = windows_
+                          .emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE),
+                                                                       placed ? std::optional(QPoint(c.x, c.y)) : std::nullopt))
+                          .get();
     w->setProperty(kIdProperty, id);
     w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
-    if (c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition) w->move(c.x, c.y);
     Mirror& m = mirrors_[static_cast<std::size_t>(id)];
     m.widget = w;
     m.content = w->client();
@@ -206,6 +256,34 @@ void FrontEnd::realise(tk::Id id) {
     applyAll(id);
     realising_ = false;
     fitPending();
+    // Tab follows the reading order; the controls stay in the order they were made.
+    const std::vector<QWidget*> order = tabOrder(c.children);
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) const {
+    std::vector<Block> blocks;
+    for (tk::Id child : children) {
+        const tk::Control& k = ui_.control(child);
+        const Mirror& m = mirrors_[static_cast<std::size_t>(child)];
+        if (!m.widget) continue;  // menus
+        Block block{m.widget->geometry(), {}};
+        if (k.kind == tk::Kind::Group) {
+            block.controls = tabOrder(k.children);
+        } else if (k.kind == tk::Kind::TabControl) {
+            block.controls.push_back(static_cast<TabControlWidget*>(m.widget)->bar());
+            for (tk::Id tab : m.tabs) {
+                const std::vector<QWidget*> page = tabOrder(ui_.control(tab).children);
+                block.controls.insert(block.controls.end(), page.begin(), page.end());
+            }
+        } else if (m.widget->focusPolicy() & Qt::TabFocus) {
+            block.controls.push_back(m.widget);
+        }
+        if (!block.controls.empty()) blocks.push_back(std::move(block));
+    }
+    std::vector<QWidget*> order;
+    readInOrder(std::move(blocks), order);
+    return order;
 }
 
 void FrontEnd::build(tk::Id id) {
@@ -264,6 +342,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::MleText: case K::RichEdit: {
             auto* edit = ownedBy<QPlainTextEdit>(host);
             edit->setReadOnly(c.has(tk::style::ES_READONLY));
+            edit->setTabChangesFocus(true);  // Tab moves on through the window, as from every control
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             if (c.has(tk::style::ES_NOHIDESEL)) {
                 QPalette p = edit->palette();
@@ -428,6 +507,14 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
+                editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+            }
+            // Enter in a one-line edit confirms it (the model presses the window's button for it).
+            if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, '\n'); });
+                return true;
+            }
             // Space and Enter press a focused push button once: as its key press when the
             // program handles its keys (its handler acts as the click), as its click otherwise.
             // Qt's own Space-click never follows.
@@ -449,6 +536,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::KeyRelease:
+            editBeforeKey_ = {};
             // The release of a key that pressed a push button has nothing left to do.
             return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
         case QEvent::MouseMove: {
@@ -642,7 +730,14 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::EditText: {
             auto* edit = static_cast<QLineEdit*>(m.widget);
             if (edit->text() == text) break;
-            // A refused key leaves the caret where it was before the key.
+            // A refused key leaves the text and the selection or caret as they were before it.
+            if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {
+                edit->setText(text);
+                if (was.selectionLength > 0) edit->setSelection(was.selectionStart, was.selectionLength);
+                else edit->setCursorPosition(was.cursor);
+                break;
+            }
+            // Text the program changes otherwise keeps the caret where it was, less what went.
             const auto grown = edit->text().size() - text.size();
             const auto caret = edit->cursorPosition();
             edit->setText(text);
@@ -666,8 +761,9 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
 }
 
 // A text a little too wide or too long for its control is shown whole in a smaller size of
-// its face, a pixel step at a time, down to the smallest size still read easily; the face
-// stays. A text that even that size cannot show is shown in the control's own size.
+// its face, a pixel step at a time, down to the smallest size still read easily, then in
+// narrower letters of that size; the face stays. A list box whose rows even those do not fit
+// scrolls sideways in its own size; a text none of them shows whole is elided in its own size.
 void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     using K = tk::Kind;
     const bool fitted = tk::isList(c.kind) || c.kind == K::LText || c.kind == K::CText || c.kind == K::RText ||
@@ -682,7 +778,7 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     m.fitPending = false;
     QWidget* w = m.widget;
     const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
-    auto fits = [w] { return showsWholeCaption(w) && cutRows(w).isEmpty(); };
+    auto fits = [w] { return showsWholeCaption(w) && rowsWiderThanList(w).isEmpty(); };
     if (m.elided) {  // the whole text again, and the control's own hint
         applyText(c, m);
         w->setToolTip(qstr(c.hint));
@@ -698,8 +794,16 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
         w->setFont(smaller);
         if (fits()) return;
     }
-    // Nothing else fits: the text is elided in the control's own size, whole in its tooltip.
+    // Then narrower letters of that size, down to the narrowest still read easily.
+    for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
+        smaller.setStretch(stretch);
+        w->setFont(smaller);
+        if (fits()) return;
+    }
+    // Nothing else fits: a list box scrolls sideways in the control's own size; a text is
+    // elided in it, whole in its tooltip.
     w->setFont(own);
+    if (cutRows(w).isEmpty() && showsWholeCaption(w)) return;
     w->setProperty(kElidedProperty, true);
     m.elided = true;
     const QFontMetrics metrics(own);
@@ -709,10 +813,6 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(metrics.elidedText(button->text(), Qt::ElideRight, button->width() - 8));
         if (c.hint.empty()) button->setToolTip(shownText(c));
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        // The list draws a row too wide for it elided.
-        for (int k = 0; k < list->count(); ++k)
-            if (cutRows(list).contains(list->item(k)->text())) list->item(k)->setToolTip(list->item(k)->text());
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         for (const QString& row : cutRows(combo)) combo->setItemData(combo->findText(row), row, Qt::ToolTipRole);
     }

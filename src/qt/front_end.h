@@ -78,6 +78,8 @@ private:
     tk::Id idOf(const QObject* o) const;  // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
+    // The controls under a window, group box or tab item that Tab moves through, in reading order.
+    std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);
     void applyText(const tk::Control& c, Mirror& m);
@@ -100,6 +102,13 @@ private:
     int applying_ = 0;
     int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
+    // A one-line edit as it was before the key being typed into it: a key the program refuses
+    // leaves the text, and the selection it was typed over, as they were.
+    struct EditBeforeKey {
+        tk::Id id = 0;
+        QString text;
+        int selectionStart = -1, selectionLength = 0, cursor = 0;
+    } editBeforeKey_;
     bool looping_ = false;
     bool exiting_ = false;
     int exitCode_ = 0;

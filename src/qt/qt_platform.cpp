@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDialog>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "qt/convert.h"
+#include "qt/message_box.h"
 
 namespace qelm::qt {
 namespace {
@@ -29,13 +29,8 @@ QtPlatform::QtPlatform() : font_(plainPrintoutFont()) {}
 QtPlatform::~QtPlatform() = default;
 
 tk::Answer QtPlatform::messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) {
-    const bool yesNo = buttons == tk::Buttons::YesNoCancel;
-    QMessageBox box(QMessageBox::NoIcon, qstr(title), qstr(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok | QMessageBox::Cancel,
-                    QApplication::activeWindow());
-    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close box answer Cancel
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    switch (box.exec()) {
+    const auto box = makeMessageBox(text, title, buttons, QApplication::activeWindow());
+    switch (box->exec()) {
         case QMessageBox::Ok: return tk::Answer::Ok;
         case QMessageBox::Yes: return tk::Answer::Yes;
         case QMessageBox::No: return tk::Answer::No;

@@ -1,8 +1,10 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QFileInfo>
@@ -25,7 +27,8 @@
 
 namespace qelm::qt {
 
-WindowWidget::WindowWidget(QSize outerSize, bool closeBox) : client_(new QWidget), outer_(outerSize) {
+WindowWidget::WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home)
+    : client_(new QWidget), outer_(outerSize), place_(home) {
     if (!closeBox) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
@@ -45,19 +48,42 @@ void WindowWidget::showEvent(QShowEvent* event) {
     fitOuterSize();
 }
 
+void WindowWidget::showPlaced() {
+    const QRect area = screen()->availableGeometry();
+    QPoint at = place_.value_or(area.center() - QPoint(outer_.width() / 2, outer_.height() / 2));
+    // Wholly inside the area; a window larger than it keeps its top-left corner inside.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer_.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer_.height())));
+    // The first time the window manager is told where the frame goes. Once the frame is known
+    // the window itself is put inside it: told the frame's corner again, a window manager may
+    // frame the window at the corner the window had, moving it by its frame.
+    if (fittedFrame_.isNull()) move(at);
+    else setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), size()));
+    show();
+}
+
+void WindowWidget::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    // The window's own frame: the widget's idea of it is only brought up to date by a move.
+    if (!event->spontaneous() && windowHandle()) place_ = windowHandle()->framePosition();
+}
+
 void WindowWidget::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitOuterSize();  // a window manager tells its frame only once it has placed the window
 }
 
-// Makes the outer size the window's size once its frame is known; a size the user gave the
-// window later stays.
 void WindowWidget::fitOuterSize() {
     // The frame the window manager last gave a window: a window shown for the first time is
     // sized for it before it shows, and so is painted once, at its size, when the frame is
     // the same (a window manager frames the program's windows alike).
     static QMargins lastFrame;
     QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // While a window manager is still framing a window it may report a frame that is none
+    // (negative, or as large as the window): that is no frame yet.
+    const bool aFrame = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 &&
+                        m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
+    if (!aFrame) m = QMargins();
     if (!m.isNull()) lastFrame = m;
     // A window shown again is unframed until the window manager frames it again, in the frame
     // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
@@ -66,7 +92,10 @@ void WindowWidget::fitOuterSize() {
     fitted_ = true;
     fittedFrame_ = m;
     const QSize inner(outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom());
-    if (inner.isValid() && inner != size()) resize(inner);
+    if (!inner.isValid()) return;
+    // Never smaller than its own size, which its controls fill: a player may only make it larger.
+    setMinimumSize(inner);
+    if (inner != size()) resize(inner);
 }
 
 void Label::setPicture(const QPixmap& picture) {
@@ -111,10 +140,11 @@ class ListRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // A row no wider than the list: one too wide for it is drawn elided.
-        const int room = option.widget ? static_cast<const QListWidget*>(option.widget)->viewport()->width() : 0;
-        const int width = QStyledItemDelegate::sizeHint(option, index).width();
-        return {room > 0 ? std::min(width, room) : width, ListBox::rowHeight(option.font)};
+        // Every row as wide as the widest (the rows are of one size): a list narrower than
+        // its widest row scrolls sideways, and no row is drawn elided.
+        const auto* list = dynamic_cast<const ListBox*>(option.widget);
+        const int width = list ? list->widestRow() : QStyledItemDelegate::sizeHint(option, index).width();
+        return {width, ListBox::rowHeight(option.font)};
     }
 };
 
@@ -123,6 +153,44 @@ public:
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new ListRowDelegate(this));
     setUniformItemSizes(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTextElideMode(Qt::ElideNone);
+}
+
+void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    widest_ = -1;
+    QListWidget::rowsInserted(parent, start, end);
+}
+
+void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    widest_ = -1;
+    QListWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    widest_ = -1;
+    QListWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ListBox::reset() {
+    widest_ = -1;
+    QListWidget::reset();
+}
+
+int ListBox::widestRow() const {
+    if (widest_ < 0) {
+        // A row's text and the margins the style draws it with, as the delegate measures one row.
+        const QFontMetrics m(font());
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        widest_ = 0;
+        for (int k = 0; k < count(); ++k) widest_ = std::max(widest_, m.horizontalAdvance(item(k)->text()) + margins);
+    }
+    return widest_;
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) widest_ = -1;
+    QListWidget::changeEvent(event);
 }
 
 int ListBox::rowHeight(const QFont& font) {
@@ -133,25 +201,7 @@ int ListBox::rowHeight(const QFont& font) {
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
-namespace {
-
-// Tabs as wide as their caption and a narrow margin, as a tab control sizes them: the
-// captions of a row of tabs were padded with blanks to fill exactly the control's width, and
-// the style's own wide margins would push the last tabs off the row.
-class TabBarStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 2 * TabControlWidget::kTabMargin;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-}  // namespace
-
 TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
-    auto* style = new TabBarStyle;
-    style->setParent(bar_);
-    bar_->setStyle(style);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setElideMode(Qt::ElideNone);
@@ -244,6 +294,56 @@ private:
     bool made_ = false;
 };
 
+// The focus mark: a ring along the edges of the focused control, two pixels wide inside the
+// one-pixel border of an edit box, list or drop-down list (which it covers too), or inside
+// the border of a button or tab, which it leaves; in black or white, whichever stands out
+// more from the colours on either side of it (at least 4.5:1 against any one colour).
+constexpr int kMarkWidth = 2;
+constexpr int kBorderWidth = 1;
+
+double luminance(const QColor& c) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor markColour(const QColor& inside, const QColor& outside) {
+    const QColor black(Qt::black), white(Qt::white);
+    const double onBlack = std::min(contrast(black, inside), contrast(black, outside));
+    const double onWhite = std::min(contrast(white, inside), contrast(white, outside));
+    return onBlack >= onWhite ? black : white;
+}
+
+// What shows around a control: its parent's background.
+QColor behind(const QWidget* w) {
+    const QWidget* parent = w ? w->parentWidget() : nullptr;
+    return parent ? parent->palette().color(parent->backgroundRole()) : QColor(Qt::gray);
+}
+
+void drawMark(QPainter* p, const QRect& ring, const QColor& colour, int width = kMarkWidth) {
+    const QRect r = ring.normalized();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p->fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), colour);
+    p->fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p->fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), colour);
+    p->restore();
+}
+
+// The mark over a control's border and along its field's edge.
+void drawBorderMark(QPainter* p, const QRect& rect, const QColor& field, const QWidget* w) {
+    drawMark(p, rect, markColour(field, behind(w)), kBorderWidth + kMarkWidth);
+}
+
+// A scroll area (list, multi-line edit) keeps a frame as wide as its border and the mark, so
+// that its rows never cover the mark.
+bool framesScrolling(const QWidget* w) { return qobject_cast<const QAbstractScrollArea*>(w) != nullptr; }
+
 class FocusMarkStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* o, const QWidget* w) const override {
@@ -256,17 +356,42 @@ public:
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawPrimitive(e, o, p, w);
+        if (e == PE_PanelLineEdit && focused(o, w)) drawBorderMark(p, o->rect, o->palette.color(QPalette::Base), w);
     }
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawControl(e, o, p, w);
+        if (e == CE_ShapedFrame && framesScrolling(w)) {
+            // Inside its border the frame is the field's until the mark covers it.
+            const QColor field = o->palette.color(QPalette::Base);
+            drawMark(p, o->rect.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth), field);
+            if (focused(o, w)) drawBorderMark(p, o->rect, field, w);
+        } else if ((e == CE_PushButton || e == CE_TabBarTab) && focused(o, w)) {
+            const QColor face = o->palette.color(e == CE_PushButton ? QPalette::Button : QPalette::Window);
+            drawMark(p, o->rect.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth), markColour(face, face));
+        } else if ((e == CE_RadioButton || e == CE_CheckBox) && focused(o, w)) {
+            drawMark(p, o->rect, markColour(o->palette.color(w->backgroundRole()), behind(w)));
+        }
     }
     void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
         QProxyStyle::drawComplexControl(c, o, p, w);
+        if (c == CC_ComboBox && focused(o, w)) drawBorderMark(p, o->rect, o->palette.color(QPalette::Button), w);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_DefaultFrameWidth && framesScrolling(w)) return kBorderWidth + kMarkWidth;
+        // Tabs as wide as their caption and a narrow margin, as a tab control sizes them: the
+        // captions of a row of tabs were padded with blanks to fill exactly the control's
+        // width, and the style's own wide margins would push the last tabs off the row.
+        if (m == PM_TabBarTabHSpace && w && dynamic_cast<const TabControlWidget*>(w->parentWidget()))
+            return 2 * TabControlWidget::kTabMargin;
+        return QProxyStyle::pixelMetric(m, o, w);
     }
 
 private:
+    // The control being drawn has the focus (an item or part drawn for it does not count).
+    static bool focused(const QStyleOption* o, const QWidget* w) { return o && w && (o->state & State_HasFocus) && w->hasFocus(); }
+
     // A focused control's option says the focus came by the keyboard while it is drawn. The
     // option belongs to the caller's drawing code, which gets it back as it was.
     struct Marked {
@@ -353,7 +478,7 @@ bool showsWholeCaption(const QWidget* w) {
     return true;
 }
 
-QStringList cutRows(const QWidget* w) {
+QStringList rowsWiderThanList(const QWidget* w) {
     QStringList cut;
     int room = 0;
     QStringList rows;
@@ -378,6 +503,13 @@ QStringList cutRows(const QWidget* w) {
     for (const QString& row : rows)
         if (m.horizontalAdvance(row) > room) cut << row;
     return cut;
+}
+
+QStringList cutRows(const QWidget* w) {
+    // A list box shows every row whole, a row wider than the list by scrolling sideways.
+    auto* list = qobject_cast<const QListWidget*>(w);
+    if (list && dynamic_cast<const ListBox*>(list) && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return {};
+    return rowsWiderThanList(w);
 }
 
 }  // namespace qelm::qt

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTabBar;
 class QToolButton;
@@ -22,19 +23,26 @@ namespace qelm::qt {
 // sit in the client widget, below the menu bar when it has one. The close box only reports.
 class WindowWidget : public QMainWindow {
 public:
-    WindowWidget(QSize outerSize, bool closeBox);
+    // `home`: where its outer top-left corner goes at its first opening; none: centred over the
+    // screen's available area.
+    WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home);
     QWidget* client() const { return client_; }
     std::function<void()> onClose;
+    // Shows the window where it was when it last closed (the first time at its home), wholly
+    // inside the screen's available area as far as its size allows.
+    void showPlaced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitOuterSize();
     QWidget* client_;
     QSize outer_;
+    std::optional<QPoint> place_;  // the outer top-left corner it opens at
     bool fitted_ = false;
     QMargins fittedFrame_;
 };
@@ -88,11 +96,25 @@ protected:
 
 // A list box: its rows as tall as a row of a list box in the font, so a list shows the number
 // of rows its height was laid out for (a face's own line spacing is often far looser).
+// A row wider than the list is shown whole: the list scrolls sideways, as lists do.
 class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget* parent);
     // The height of a row in the font: the font's line height, at most 1.2 times its size.
     static int rowHeight(const QFont& font);
+    // The width of the widest row, its margins included.
+    int widestRow() const;
+
+    void reset() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
+private:
+    mutable int widest_ = -1;  // -1 until measured again
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole
@@ -132,11 +154,13 @@ private:
     QToolButton* down_;
 };
 
-// Draws the focus mark on the focused control however the focus came to it: the platform's
-// styles draw it only after the focus moved by the Tab key, but a player who clicked a button
-// presses it again with Space or Enter and must see which one that is. Installed once on the
-// application, over its style. It also makes the menu bar's overflow icon only when it is
-// first drawn.
+// Draws the focus mark on the focused control however the focus came to it, one a sighted
+// player sees at a glance: a ring two pixels wide or more, at least 4.5:1 against the colours
+// beside it (the platform's styles change a border's shade, and only after the focus moved by
+// the Tab key, but a player who clicked a button presses it again with Space or Enter and
+// must see which one that is). Installed once on the application, over its style. It also
+// makes the menu bar's overflow icon only when it is first drawn, and gives the tabs of a tab
+// control their narrow margins.
 void installFocusMarkStyle();
 
 // A picture from its file, read by the reader its suffix names (Qt's own for ".bmp"), so that
@@ -156,8 +180,13 @@ bool showsWholeCaption(const QWidget* w);
 // shown elided.
 inline constexpr const char* kElidedProperty = "qelmElided";
 
-// The rows of a list box or drop-down list that it cannot show whole: a list box in its rows'
-// width, a drop-down list in its box, where the row chosen shows.
+// The rows of a list box or drop-down list wider than it shows without scrolling: a list box
+// in its width, a drop-down list in its box, where the row chosen shows.
+QStringList rowsWiderThanList(const QWidget* w);
+
+// The rows of a list box or drop-down list that it cannot show whole: none of a list box
+// (that scrolls sideways), those wider than its box of a drop-down list (whose open list
+// is as wide as its widest row).
 QStringList cutRows(const QWidget* w);
 
 }  // namespace qelm::qt

@@ -18,6 +18,9 @@ using tk::Kind;
 constexpr tk::Colour kWarning = tk::rgb(67, 188, 164);
 constexpr tk::Colour kCaption = palette::ValueBox;
 
+// Letters are typed in lower case and, as in every password edit, never shown.
+constexpr std::uint32_t kPasswordEdit = tk::style::ES_LOWERCASE | tk::style::ES_PASSWORD;
+
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Underline}, .background = kWarning},
@@ -26,11 +29,11 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .caption = "BE LOCKED OUT OF PREFERENCES!!!", .x = 12, .y = 52, .w = 296, .h = 20,
      .font = {"Times New Roman", 10}, .background = kWarning},
     {.kind = Kind::LText, .caption = "Enter old password", .x = 20, .y = 92, .w = 148, .h = 20, .background = kCaption},
-    {.kind = Kind::EditText, .name = passwordChangeControls.oldPasswordBox, .x = 20, .y = 116, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
-    {.kind = Kind::PushButton, .name = passwordChangeControls.validateButton, .caption = "Validate", .x = 228, .y = 116, .w = 88, .h = 32},
+    {.kind = Kind::EditText, .name = passwordChangeControls.oldPasswordBox, .x = 20, .y = 116, .w = 196, .h = 24, .style = kPasswordEdit, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = passwordChangeControls.validateButton, .caption = "Validate", .x = 228, .y = 116, .w = 88, .h = 32, .style = tk::style::BS_DEFPUSHBUTTON},
     {.kind = Kind::LText, .caption = "Enter new password", .x = 20, .y = 172, .w = 148, .h = 20, .background = kCaption},
-    {.kind = Kind::EditText, .name = passwordChangeControls.newPasswordBox, .x = 20, .y = 196, .w = 196, .h = 24, .style = tk::style::ES_LOWERCASE, .textLimit = 7},
-    {.kind = Kind::PushButton, .name = passwordChangeControls.keepPasswordButton, .caption = "Keep Password", .x = 228, .y = 196, .w = 88, .h = 32},
+    {.kind = Kind::EditText, .name = passwordChangeControls.newPasswordBox, .x = 20, .y = 196, .w = 196, .h = 24, .style = kPasswordEdit, .textLimit = 7},
+    {.kind = Kind::PushButton, .name = passwordChangeControls.keepPasswordButton, .caption = "Keep Password", .x = 228, .y = 196, .w = 88, .h = 32, .style = tk::style::BS_DEFPUSHBUTTON},
 };
 
 constexpr HandlerBinding kHandlers[] = {

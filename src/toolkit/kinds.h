@@ -40,6 +40,8 @@ inline bool isLabel(Kind k) { return k == Kind::LText || k == Kind::CText || k =
 
 // Style flags added to a kind's default.
 namespace style {
+// A push button that Enter in an edit before it presses (a window's OK or confirm button).
+inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr std::uint32_t ES_LOWERCASE = 0x0010;
 inline constexpr std::uint32_t ES_PASSWORD = 0x0020;
 inline constexpr std::uint32_t ES_NOHIDESEL = 0x0100;

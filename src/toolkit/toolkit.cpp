@@ -598,10 +598,25 @@ bool Toolkit::userKey(Ref ref, char key) {
         Id id = c.id;
         lastKey_ = key;
         raise(id, Event::KeyPress);
-        if (isEdit(controls_[static_cast<std::size_t>(id)].kind) && !exited())
-            typeOne(controls_[static_cast<std::size_t>(id)], key, false);
+        if (exited()) return true;
+        const Control& now = controls_[static_cast<std::size_t>(id)];
+        if (key == '\n' && now.kind == Kind::EditText) {
+            // Enter confirms a one-line edit: it presses the default button that follows it.
+            if (const Id button = defaultButtonAfter(now); button != 0 && accepts(controls_[static_cast<std::size_t>(button)]))
+                raise(button, Event::Click);
+            return true;
+        }
+        if (isEdit(now.kind)) typeOne(controls_[static_cast<std::size_t>(id)], key, false);
         return true;
     });
+}
+
+Id Toolkit::defaultButtonAfter(const Control& edit) const {
+    for (std::size_t k = static_cast<std::size_t>(edit.id) + 1; k < controls_.size(); ++k) {
+        const Control& c = controls_[k];
+        if (c.window == edit.window && c.kind == Kind::PushButton && c.has(style::BS_DEFPUSHBUTTON)) return c.id;
+    }
+    return 0;
 }
 
 bool Toolkit::userSpin(Ref upDown, bool up) {

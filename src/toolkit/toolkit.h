@@ -200,7 +200,9 @@ public:
     bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
     bool userChoose(Ref list, int row);  // row 0: the choice is taken away (no click)
-    bool userKey(Ref ref, char key);                // a character key while the control has focus
+    // A character key while the control has focus. Enter in a one-line edit presses the
+    // first default push button created after it in its window (a window's confirm button).
+    bool userKey(Ref ref, char key);
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }
     bool userSpin(Ref upDown, bool up);
@@ -217,6 +219,7 @@ private:
     template <class F>
     bool entry(F&& action);
     bool typeOne(Control& c, char key, bool replaceAll);
+    Id defaultButtonAfter(const Control& edit) const;
 
     Platform* platform_;
     Listener* listener_ = nullptr;

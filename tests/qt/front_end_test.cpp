@@ -371,6 +371,23 @@ TEST_F(FrontEndTest, TypedTextFollowsTheEditBoxRules) {
     }
 }
 
+// A key refused over selected text leaves the text and its selection as they were, as in any
+// edit box: the next key typed replaces the selection.
+TEST_F(FrontEndTest, ARefusedKeyKeepsTheSelectionItWasTypedOver) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, st::ES_NUMBER, "digits");
+    show();
+    ui.setText("digits", "25");
+    auto* edit = widget<QLineEdit>("digits");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text(), QStringLiteral("25"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("25"));
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(ui.text("digits"), "9");
+    EXPECT_EQ(edit->text(), QStringLiteral("9"));
+}
+
 // Control characters pasted or typed into a real edit box reach the model as the toolkit's
 // one rule for typed text has them: an escape sequence loses its escape, a C1 control goes,
 // and a line end stays only in a box of several lines.

@@ -231,7 +231,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         EXPECT_NE(w, nullptr) << name;
         if (!w) return;
         EXPECT_TRUE(qelm::qt::showsWholeCaption(w)) << name << ": " << c.text;
-        EXPECT_TRUE(qelm::qt::cutRows(w).isEmpty()) << name << ": " << qelm::qt::cutRows(w).join(u'|').toStdString();
+        EXPECT_TRUE(qelm::qt::rowsWiderThanList(w).isEmpty()) << name << ": " << qelm::qt::rowsWiderThanList(w).join(u'|').toStdString();
         EXPECT_FALSE(w->property(qelm::qt::kElidedProperty).toBool()) << name;
         const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
         EXPECT_EQ(w->font().family(), own.family()) << name;
@@ -273,18 +273,23 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     app.ui.addItem(qelm::generatorControls.logicList, std::vector<std::string>{"Use Logic", "Complete Randomization"});
     shownWhole(qelm::generatorControls.logicList);
 
-    // A skill of the preview, and one that no easily read size fits: elided, whole in its tooltip.
+    // The longest skill name in the preview and as the chosen skill (in narrower letters
+    // there); a text that nothing read easily fits: elided, whole in its tooltip.
     open(qelm::characterPreviewWindow);
     app.ui.setText("previewSkillRow1NameText", "Knowledge (nobility and royalty)");
     shownWhole("previewSkillRow1NameText");
     open(qelm::skillWindow);
     app.ui.setText(qelm::skillControls.skillChosenNameText, "Knowledge (nobility and royalty)");
+    shownWhole(qelm::skillControls.skillChosenNameText);
     auto* chosen = qobject_cast<QLabel*>(front.widget(qelm::skillControls.skillChosenNameText));
     ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->text(), "Knowledge (nobility and royalty)");
+    const std::string tooLong = "Knowledge (nobility and royalty), Knowledge (architecture and engineering)";
+    app.ui.setText(qelm::skillControls.skillChosenNameText, tooLong);
     EXPECT_TRUE(chosen->property(qelm::qt::kElidedProperty).toBool());
     EXPECT_TRUE(chosen->text().endsWith(QChar(0x2026))) << chosen->text().toStdString();
     EXPECT_TRUE(qelm::qt::showsWholeCaption(chosen));
-    EXPECT_EQ(chosen->toolTip(), "Knowledge (nobility and royalty)");
+    EXPECT_EQ(chosen->toolTip().toStdString(), tooLong);
     app.ui.setText(qelm::skillControls.skillChosenNameText, "Climb");
     EXPECT_EQ(chosen->text(), "Climb");
     EXPECT_TRUE(chosen->toolTip().isEmpty());
@@ -302,17 +307,17 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
         ASSERT_NE(w, nullptr) << name;
         const tk::Control& c = app.ui.control(name);
         const QSize outer(c.width, c.height);
-        // Under a window manager the frame comes a moment after the window shows.
-        auto settled = [&] { return QTest::qWaitFor([&] { return w->frameGeometry().size() == outer; }, 1000); };
-        EXPECT_TRUE(settled()) << name << " at its first opening: " << w->frameGeometry().width() << " x "
-                               << w->frameGeometry().height();
+        // Under a window manager the frame comes a moment after the window shows. The window's
+        // own frame is measured: the widget learns of a frame only when the window moves.
+        auto frame = [&] { return w->windowHandle()->frameGeometry(); };
+        auto settled = [&] { return QTest::qWaitFor([&] { return frame().size() == outer; }, 1000); };
+        EXPECT_TRUE(settled()) << name << " at its first opening: " << frame().width() << " x " << frame().height();
         const QSize client = w->client()->size();
         for (int again = 0; again < 2; ++again) {
             app.ui.closeWindow(name);
             QTest::qWait(50);
             open(name);
-            EXPECT_TRUE(settled()) << name << " opened again: " << w->frameGeometry().width() << " x "
-                                   << w->frameGeometry().height();
+            EXPECT_TRUE(settled()) << name << " opened again: " << frame().width() << " x " << frame().height();
             EXPECT_EQ(w->client()->size(), client) << name << " opened again";
         }
         app.ui.closeWindow(name);

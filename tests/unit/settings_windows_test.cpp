@@ -58,7 +58,7 @@ TEST_F(SettingsWindows, EditsTakeTheirStylesAndTextLimits) {
     const Edit edits[] = {
         {dmPreferencesControls.extraGoldBox, ES_NUMBER, 4},     {dmPreferencesControls.rerollsBox, ES_NUMBER, 3},     {dmPreferencesControls.ranksPerSkillBox, ES_NUMBER, 1},
         {dmPreferencesControls.optionalRaceModifierBox, ES_NUMBER, 3},     {dmPreferencesControls.pointPoolBox, ES_NUMBER, 2},     {dmPreferencesControls.maxScoreBox, ES_NUMBER, 2},
-        {passwordChangeControls.oldPasswordBox, ES_LOWERCASE, 7},  {passwordChangeControls.newPasswordBox, ES_LOWERCASE, 7}, {passwordEntryControls.passwordBox, ES_PASSWORD, 7},
+        {passwordChangeControls.oldPasswordBox, ES_LOWERCASE | ES_PASSWORD, 7},  {passwordChangeControls.newPasswordBox, ES_LOWERCASE | ES_PASSWORD, 7}, {passwordEntryControls.passwordBox, ES_PASSWORD, 7},
         {helpWindowControls.topicText, ES_READONLY | ES_NOHIDESEL, 0},
     };
     for (const Edit& e : edits) {

@@ -266,6 +266,35 @@ TEST_F(ToolkitTest, KeyPressReachesTheFocusedControlWithItsKey) {
     EXPECT_EQ(take(), std::vector<std::string>{"button_onKeyPress"});
 }
 
+// Enter in a one-line edit presses the first default button made after it in its window
+// (and a disabled one not at all); an edit with none after it takes no line break.
+TEST(ToolkitEnter, EnterInAnEditPressesTheDefaultButtonAfterIt) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    const tk::Id win = ui.createEx(Kind::Window, "Password", 0, 0, 0, 300, 200, 0, 0, "win");
+    ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, 0, 0, "old");
+    ui.createEx(Kind::PushButton, "Other", win, 0, 0, 50, 20, 0, 0, "other");
+    ui.createEx(Kind::PushButton, "Validate", win, 0, 0, 50, 20, st::BS_DEFPUSHBUTTON, 0, "validate");
+    ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, 0, 0, "new");
+    ui.createEx(Kind::PushButton, "Keep", win, 0, 0, 50, 20, st::BS_DEFPUSHBUTTON, 0, "keep");
+    ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, 0, 0, "last");
+    std::vector<std::string> log;
+    for (const char* button : {"other", "validate", "keep"}) {
+        const std::string handler = std::string(button) + "_onClick";
+        ui.defineHandler(handler, [&log, handler] { log.push_back(handler); });
+        ui.registerHandler(button, Event::Click, handler);
+    }
+    ui.openWindow(win);
+    ui.userKey("old", '\n');
+    ui.userKey("new", '\n');
+    EXPECT_EQ(log, (std::vector<std::string>{"validate_onClick", "keep_onClick"}));
+    ui.setEnable("keep", false);
+    ui.userKey("new", '\n');
+    ui.userKey("last", '\n');
+    EXPECT_EQ(log.size(), 2U);
+    for (const char* edit : {"old", "new", "last"}) EXPECT_EQ(ui.text(edit), "") << edit;
+}
+
 TEST_F(ToolkitTest, AHandlerPerKindAtMostAndOnlyKnownNames) {
     EXPECT_THROW(ui.registerHandler("button", Event::Click, "button_onClick"), std::invalid_argument);
     EXPECT_THROW(ui.registerHandler("list", Event::Click, "noSuchHandler"), std::invalid_argument);

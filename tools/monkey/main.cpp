@@ -263,12 +263,27 @@ private:
         return s;
     }
 
+    // Whether Enter in an edit is kept: as often as a click on the default button after it.
+    bool keptAsItsButton(const tk::Toolkit& ui, const tk::Control& edit) {
+        for (tk::Id id = edit.id + 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
+            const tk::Control& b = ui.control(id);
+            if (b.window == edit.window && b.kind == tk::Kind::PushButton && b.has(tk::style::BS_DEFPUSHBUTTON))
+                return std::uniform_int_distribution<int>(0, 999)(random_) < keptPerMille(b.name);
+        }
+        return true;
+    }
+
     // The action on one control, as a scenario line; empty when the control takes none.
     std::string actionOn(const tk::Toolkit& ui, const tk::Control& c) {
         const std::string& name = c.name;
         if (tk::isEdit(c.kind)) {
             if (chance(65)) return "type " + name + " " + qelm::scenario::quote(someText()) + "\n";
-            if (chance(50)) return "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
+            if (chance(50)) {
+                // Enter presses the button that confirms the edit: kept as seldom as a click on it.
+                const std::string key = pick(kKeys);
+                if (key == "\n" && !keptAsItsButton(ui, c)) return "click " + name + "\n";
+                return "key " + name + " " + qelm::scenario::quote(key) + "\n";
+            }
             return "click " + name + "\n";
         }
         if (tk::isList(c.kind)) {

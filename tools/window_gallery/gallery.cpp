@@ -1,16 +1,23 @@
-// qelm-window-gallery OUTDIR [SCRIPT]: starts the program with the Qt front end, makes the
-// character of SCRIPT (the actions of a scenario file; its checks are skipped), then opens
-// each window of the catalogue in turn and saves a picture of it into OUTDIR
+// qelm-window-gallery OUTDIR [SCRIPT [SCENARIOS]]: starts the program with the Qt front end,
+// makes the character of SCRIPT (the actions of a scenario file; its checks are skipped), then
+// opens each window of the catalogue in turn and saves a picture of it into OUTDIR
 // (NN-windowName.png); a window with a tab control gets one picture per tab
 // (NN-windowName-tab-KK.png), a window with a menu bar one picture per menu
 // (NN-windowName-menu-K.png). It lists every text that its control cannot show whole: the
 // captions, the texts the program writes while the character is made (checked in every open
-// window after each action) and the rows of the lists. The working folder is a fresh
-// temporary folder, so no file of the player is read or written.
+// window after each action) and the rows of every list (a list box's rows whole by scrolling
+// sideways). With the folder SCENARIOS it plays every scenario file there and shows each
+// message box they meet as the program shows it (message-NN.png), listing a title or text
+// the box cuts. The exit code is 1 when a text is cut. The working folders are fresh temporary
+// folders, so no file of the player is read or written.
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,8 +27,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "qt/front_end.h"
+#include "qt/message_box.h"
 #include "qt/widgets.h"
 #include "app/app.h"
 #include "shell/startup.h"
@@ -62,8 +72,19 @@ public:
             if (!w || !w->isVisibleTo(front_.window(window))) continue;
             const bool elided = w->property(qelm::qt::kElidedProperty).toBool();
             if (!qelm::qt::showsWholeCaption(w) || (elided && !tk::isList(c.kind))) report(c, c.text, elided);
-            for (const QString& row : qelm::qt::cutRows(w)) report(c, row.toStdString(), elided);
+            auto* list = qobject_cast<QListWidget*>(w);
+            for (const QString& row : list ? unreadableRows(list) : qelm::qt::cutRows(w)) report(c, row.toStdString(), elided);
         }
+    }
+    // A message box cuts its title, or its text.
+    void checkMessage(const QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const bool title = box.width() < qelm::qt::titleBarWidth(box.windowTitle());
+        const bool text = label && !qelm::qt::showsWholeCaption(label);
+        if (!title && !text) return;
+        ++cut_;
+        std::printf("  message cut: \"%s\" %s(%d wide)\n", qPrintable(box.windowTitle()), title ? "title " : "text ",
+                    box.width());
     }
     void checkOpenWindows() {
         for (tk::Id window : ui_.windows())
@@ -72,6 +93,19 @@ public:
     int count() const { return cut_; }
 
 private:
+    // The rows of a shown list box that even scrolling sideways does not show whole.
+    static QStringList unreadableRows(QListWidget* list) {
+        if (!list->isVisible()) return {};
+        list->doItemsLayout();
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int room = list->viewport()->width() + list->horizontalScrollBar()->maximum();
+        const QFontMetrics m(list->font());
+        QStringList cut;
+        for (int k = 0; k < list->count(); ++k)
+            if (m.horizontalAdvance(list->item(k)->text()) + margins > room) cut << list->item(k)->text();
+        return cut;
+    }
+
     // A text elided (no smaller size showed it whole) is listed apart from a text cut.
     void report(const tk::Control& c, const std::string& text, bool elided) {
         if (!seen_.insert({c.id, text}).second) return;
@@ -147,12 +181,59 @@ bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform
     return true;
 }
 
+// Every message box the scenario files in the folder meet, once each, in the order met.
+std::vector<tk::ShownMessage> scenarioMessages(const QString& folder) {
+    std::vector<tk::ShownMessage> found;
+    std::set<std::tuple<std::string, std::string, int>> seen;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name)) {
+        std::ifstream in(dir.filePath(name).toStdString(), std::ios::binary);
+        std::stringstream script;
+        script << in.rdbuf();
+        std::vector<qelm::scenario::ParseError> errors;
+        const auto lines = qelm::scenario::parseWithIncludes(script.str(), dir.path().toStdString(), errors);
+        if (!errors.empty()) continue;
+        QTemporaryDir work;
+        std::ostringstream quiet;
+        qelm::scenario::Session session(work.path().toStdString(), dir.path().toStdString(), quiet);
+        qelm::scenario::Result result;
+        for (const qelm::scenario::Line& line : lines) {
+            session.play(line, result);
+            for (const tk::ShownMessage& m : session.platform().messages)
+                if (seen.insert({m.title, m.text, static_cast<int>(m.buttons)}).second) found.push_back(m);
+            if (session.app() && session.app()->ui.exited()) break;
+        }
+    }
+    return found;
+}
+
+// Shows each message box as the program does, saves its picture and checks its texts.
+bool showMessages(const std::vector<tk::ShownMessage>& messages, const QDir& out, CutTexts& cut) {
+    bool ok = true;
+    int number = 0;
+    for (const tk::ShownMessage& m : messages) {
+        const auto box = qelm::qt::makeMessageBox(m.text, m.title, m.buttons, nullptr);
+        box->show();
+        if (!QTest::qWaitForWindowExposed(box.get())) {
+            std::fprintf(stderr, "qelm-window-gallery: the message box \"%s\" did not show\n", m.title.c_str());
+            ok = false;
+            continue;
+        }
+        settle();
+        ok = save(box->grab(), out, QStringLiteral("message-%1").arg(++number, 2, 10, QLatin1Char('0'))) && ok;
+        cut.checkMessage(*box);
+        box->hide();
+    }
+    std::printf("%d message boxes\n", number);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: qelm-window-gallery OUTDIR [SCRIPT]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: qelm-window-gallery OUTDIR [SCRIPT [SCENARIOS]]\n");
         return 2;
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -196,7 +277,7 @@ int main(int argc, char** argv) {
                 app.ui.selectTab(id);
                 settle();
                 ok = save(window->grab(), out, stem + QStringLiteral("-tab-%1").arg(++tabs, 2, 10, QLatin1Char('0'))) && ok;
-                cut.check(windowId);
+                cut.check(windowId);  // the lists of the page shown
             } else if (c.kind == tk::Kind::Menu && app.ui.control(c.parent).kind == tk::Kind::Window) {
                 QMenu* menu = front.menu(id);
                 menu->popup(window->mapToGlobal(QPoint(0, 0)));
@@ -214,6 +295,7 @@ int main(int argc, char** argv) {
         if (name != mainWindow) app.ui.closeWindow(name);
         settle();
     }
+    if (argc == 4) ok = showMessages(scenarioMessages(QString::fromLocal8Bit(argv[3])), out, cut) && ok;
     std::printf("%d texts cut\n", cut.count());
-    return ok ? 0 : 1;
+    return ok && cut.count() == 0 ? 0 : 1;
 }

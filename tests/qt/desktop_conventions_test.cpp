@@ -1,0 +1,439 @@
+// The conventions every desktop program keeps, through the real widgets and real events:
+// Enter confirms a password, a password is never shown, Tab follows the reading order, the
+// focus mark is seen at a glance, windows open inside the screen and keep their sizes.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "qt/front_end.h"
+#include "qt/message_box.h"
+#include "qt/widgets.h"
+#include "app/app.h"
+
+#include "program_widgets.h"
+#include "settings/password_change.h"
+#include "settings/password_entry.h"
+#include "settings/password_lock.h"
+#include "shell/catalogue.h"
+#include "steps/ability_scores.h"
+#include "steps/equipment_shop.h"
+#include "steps/skill_window.h"
+#include "app/layout.h"
+#include "random/generator_window.h"
+#include "settings/dm_preferences.h"
+#include "sheet/preview_window.h"
+#include "shell/help_window.h"
+#include "steps/feat_window.h"
+#include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
+
+namespace {
+
+constexpr std::string_view kPassword = "oak";
+
+class DesktopConventionsTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    DesktopConventionsTest()
+        : ProgramWidgetsTest([](const std::filesystem::path& work) {
+              std::ofstream(work / qelm::kPasswordFile, std::ios::binary) << qelm::hashPassword(kPassword).value();
+          }) {
+        app.ui.openWindow(qelm::mainWindow);
+    }
+
+    qelm::qt::WindowWidget* open(std::string_view window) {
+        app.ui.openWindow(window);
+        qelm::qt::WindowWidget* w = front.window(window);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        if (w) {
+            w->activateWindow();
+            QApplication::processEvents();
+        }
+        return w;
+    }
+    QLineEdit* edit(std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); }
+
+    // Types into an edit with its keys, then presses Enter there.
+    void typeAndEnter(std::string_view name, const QString& text) {
+        QLineEdit* e = edit(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->setFocus();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    std::string lastTitle() const { return platform.messages.empty() ? "" : platform.messages.back().title; }
+};
+
+// Enter in the edit of a window whose edit the player confirms presses the button that
+// confirms it: OK in "Enter Password", "Validate" and "Keep Password" in the change window.
+TEST_F(DesktopConventionsTest, EnterPressesTheButtonThatConfirmsAnEdit) {
+    app.ui.userClick("Level2MenuItem_118");
+    ASSERT_TRUE(app.ui.isOpen(qelm::passwordEntryWindow));
+    open(qelm::passwordEntryWindow);
+    typeAndEnter(qelm::passwordEntryControls.passwordBox, QStringLiteral("elm"));
+    EXPECT_EQ(lastTitle(), "Password Incorrect");
+    EXPECT_FALSE(app.ui.isOpen(qelm::dmPreferencesWindow));
+    edit(qelm::passwordEntryControls.passwordBox)->clear();
+    typeAndEnter(qelm::passwordEntryControls.passwordBox, QString::fromUtf8(kPassword.data(), kPassword.size()));
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow)) << "Enter pressed OK";
+
+    platform.messages.clear();
+    app.ui.closeWindow(qelm::dmPreferencesWindow);
+    app.ui.closeWindow(qelm::passwordEntryWindow);
+    qelm::lockPasswordChange(app);
+    app.ui.userClick("DMMenuItem_117");
+    open(qelm::passwordChangeWindow);
+    typeAndEnter(qelm::passwordChangeControls.oldPasswordBox, QString::fromUtf8(kPassword.data(), kPassword.size()));
+    EXPECT_EQ(lastTitle(), "Password Correct") << "Enter pressed Validate";
+    typeAndEnter(qelm::passwordChangeControls.newPasswordBox, QStringLiteral("ash"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow)) << "Enter pressed Keep Password";
+    EXPECT_TRUE(qelm::passwordMatches(qelm::readStoredPassword(app), "ash"));
+}
+
+// Every password edit masks what is typed: the change window's edits as the entry window's.
+TEST_F(DesktopConventionsTest, PasswordEditsNeverShowThePassword) {
+    app.ui.userClick("Level2MenuItem_118");
+    open(qelm::passwordEntryWindow);
+    app.ui.userClick("DMMenuItem_117");
+    open(qelm::passwordChangeWindow);
+    qelm::unlockPasswordChange(app);
+    app.ui.setEnable(qelm::passwordChangeControls.oldPasswordBox, true);
+    for (std::string_view name : {qelm::passwordEntryControls.passwordBox, qelm::passwordChangeControls.oldPasswordBox,
+                                  qelm::passwordChangeControls.newPasswordBox}) {
+        QLineEdit* e = edit(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("birch"));
+        EXPECT_EQ(e->text(), QStringLiteral("birch")) << name;
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password) << name;
+        EXPECT_FALSE(e->displayText().contains(u'b')) << name << ": " << e->displayText().toStdString();
+    }
+}
+
+// The window's own frame (the widget learns of a frame only when the window moves).
+QRect frame(const qelm::qt::WindowWidget* w) { return w->windowHandle()->frameGeometry(); }
+
+// Under a window manager the frame comes a moment after the window shows.
+bool settled(qelm::qt::WindowWidget* w, QSize outer) {
+    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, 1000);
+}
+
+// A window opens wholly inside the screen's available area (at its own position or centred),
+// and opens again where it was when it closed, also after the player moved it.
+TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere) {
+    constexpr std::string_view kWindows[] = {qelm::tapestryWindow, qelm::abilityClassWindow, qelm::skillWindow, qelm::featWindow,
+                                             qelm::startingMoneyWindow, qelm::passwordEntryWindow, qelm::characterPreviewWindow};
+    for (std::string_view name : kWindows) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const QSize outer(c.width, c.height);
+        EXPECT_TRUE(settled(w, outer)) << name;
+        // Inside the screen's available area, or at its left or top edge where it is larger.
+        const QRect area = w->screen()->availableGeometry();
+        const QRect at = frame(w);
+        const bool fits = area.width() >= outer.width() && area.height() >= outer.height();
+        if (area.width() >= outer.width()) {
+            EXPECT_TRUE(at.left() >= area.left() && at.right() <= area.right()) << name << " at x " << at.x();
+        } else {
+            EXPECT_EQ(at.left(), area.left()) << name;
+        }
+        if (area.height() >= outer.height()) {
+            EXPECT_TRUE(at.top() >= area.top() && at.bottom() <= area.bottom()) << name << " at y " << at.y();
+        } else {
+            EXPECT_EQ(at.top(), area.top()) << name;
+        }
+        for (const QPoint by : {QPoint(0, 0), QPoint(-17, -11)}) {
+            if (!by.isNull() && fits) {  // the player moves it
+                const QPoint to = frame(w).topLeft() + by;
+                w->windowHandle()->setFramePosition(to);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, 1000)) << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << "," << frame(w).y();
+            }
+            const QPoint was = frame(w).topLeft();
+            app.ui.closeWindow(name);
+            QTest::qWait(50);
+            open(name);
+            EXPECT_TRUE(settled(w, outer)) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, 1000))
+                << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x()
+                << ", " << frame(w).y();
+        }
+        app.ui.closeWindow(name);
+    }
+}
+
+// No window can be made smaller than its size, which its controls fill.
+TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
+    for (std::string_view name : {qelm::mainWindow, qelm::tapestryWindow, qelm::passwordEntryWindow}) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        ASSERT_TRUE(settled(w, QSize(c.width, c.height))) << name;
+        const QSize size = w->size();
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->minimumSize(), size) << name << ": what the window manager is told";
+        w->resize(size / 2);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << name;
+        w->resize(size + QSize(40, 30));  // larger stays possible
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, 1000)) << name;
+    }
+}
+
+// The controls Tab reaches from the first one, in order, named by their names or captions.
+std::vector<std::string> tabWalk(tk::Toolkit& ui, QWidget* first) {
+    std::vector<std::string> seen;
+    first->setFocus(Qt::TabFocusReason);
+    QWidget* at = QApplication::focusWidget();
+    for (int k = 0; at && k < 200; ++k) {
+        tk::Id id = at->property("tkId").toInt();
+        for (QWidget* p = at; id == 0 && p; p = p->parentWidget()) id = p->property("tkId").toInt();
+        const tk::Control& c = ui.control(id);
+        seen.push_back(c.name.empty() ? "\"" + c.text + "\"" : c.name);
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first) break;
+    }
+    return seen;
+}
+
+// The first control of a window that Tab reaches.
+QWidget* firstTabStop(qelm::qt::WindowWidget* w) {
+    for (QWidget* k = w->client()->nextInFocusChain(); k && k != w; k = k->nextInFocusChain())
+        if ((k->focusPolicy() & Qt::TabFocus) && k->isVisible() && k->isEnabled() && w->isAncestorOf(k)) return k;
+    return nullptr;
+}
+
+// Tab moves through a window in its reading order: a column beside a taller one is read whole
+// before the next (Step Two's Roll, then its scores, then its methods; Step Three's skill
+// list, then Add and Remove Skill, then the rank boxes), a group box's controls together.
+TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
+    using qelm::skillControls;
+    const auto& a = qelm::abilityScoresControls;
+    open(qelm::abilityClassWindow);
+    const std::vector<std::string> stepTwo = tabWalk(app.ui, front.widget(a.rollButton));
+    const std::vector<std::string> stepTwoStart = {
+        std::string(a.rollButton),          std::string(a.strengthEdit),  std::string(a.dexterityEdit),
+        std::string(a.constitutionEdit),    std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
+        std::string(a.charismaEdit),        std::string(a.threeDiceRadio)};
+    ASSERT_GE(stepTwo.size(), stepTwoStart.size());
+    EXPECT_EQ(std::vector<std::string>(stepTwo.begin(), stepTwo.begin() + static_cast<std::ptrdiff_t>(stepTwoStart.size())), stepTwoStart);
+
+    open(qelm::skillWindow);
+    app.ui.setEnable(skillControls.addSkillButton, true);
+    app.ui.setEnable(skillControls.removeSkillButton, true);
+    const std::vector<std::string> stepThree = tabWalk(app.ui, front.widget(skillControls.skillList));
+    const std::vector<std::string> stepThreeStart = {std::string(skillControls.skillList), std::string(skillControls.addSkillButton),
+                                                     std::string(skillControls.removeSkillButton)};
+    ASSERT_GE(stepThree.size(), stepThreeStart.size());
+    EXPECT_EQ(std::vector<std::string>(stepThree.begin(), stepThree.begin() + static_cast<std::ptrdiff_t>(stepThreeStart.size())), stepThreeStart);
+    // The rank boxes one after the other, from the first row down.
+    QList<QLineEdit*> ranks = front.window(qelm::skillWindow)->findChildren<QLineEdit*>();
+    std::sort(ranks.begin(), ranks.end(), [](QLineEdit* x, QLineEdit* y) { return x->y() < y->y(); });
+    ASSERT_EQ(ranks.size(), 16);
+    const auto first = std::find(stepThree.begin(), stepThree.end(), skillControls.skillSlot1PointsEdit);
+    ASSERT_NE(first, stepThree.end());
+    for (int row = 0; row < 16; ++row) {
+        ASSERT_LT(first + row, stepThree.end());
+        EXPECT_EQ(app.ui.control(ranks[row]->property("tkId").toInt()).name, first[row]) << "row " << row + 1;
+    }
+}
+
+// In every window Tab reaches each control that takes the focus once before it comes back to
+// the first, and the controls of a group box one after the other.
+TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTogether) {
+    for (const qelm::CatalogueEntry& e : qelm::windowCatalogue()) {
+        const std::string name(e.window.name);
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        QWidget* first = firstTabStop(w);
+        if (!first) continue;
+        const std::vector<std::string> walk = tabWalk(app.ui, first);
+        int stops = 0;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if ((k->focusPolicy() & Qt::TabFocus) && k->isVisible() && k->isEnabled() && !k->focusProxy()) ++stops;
+        std::string seen;
+        for (const std::string& n : walk) seen += n + " ";
+        EXPECT_EQ(static_cast<int>(walk.size()), stops) << name << ": " << seen.substr(0, 400);
+        std::vector<std::string> sorted = walk;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << name << ": a control reached twice";
+        // A group box's controls: the places they are reached at follow one another.
+        const tk::Id window = app.ui.id(name);
+        for (tk::Id id = window + 1; app.ui.exists(id); ++id) {
+            const tk::Control& g = app.ui.control(id);
+            if (g.window != window || g.kind != tk::Kind::Group) continue;
+            std::vector<std::ptrdiff_t> at;
+            for (tk::Id child : g.children) {
+                const auto found = std::find(walk.begin(), walk.end(), app.ui.control(child).name);
+                if (found != walk.end()) at.push_back(found - walk.begin());
+            }
+            std::sort(at.begin(), at.end());
+            if (at.empty()) continue;
+            EXPECT_EQ(at.back() - at.front() + 1, static_cast<std::ptrdiff_t>(at.size())) << name << " " << g.text;
+        }
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+}
+
+// The contrast ratio of two colours, from their relative luminance (1:1 to 21:1).
+double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every control that takes the focus shows it by a mark a sighted player sees at a glance: a
+// ring at least two pixels wide along each of its sides, each pixel of it at least 3:1 against
+// what the same pixel shows without the focus, and against what surrounds the ring.
+TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
+    struct Case {
+        std::string_view window, control;
+    };
+    const Case cases[] = {
+        {qelm::mainWindow, "PushButton18"},          // push button
+        {qelm::abilityClassWindow, "Radio99"},       // radio button in a group box
+        {qelm::randomGeneratorWindow, "randomProfileCheck"},  // check box
+        {qelm::tapestryWindow, "EditText44"},        // edit
+        {qelm::tapestryWindow, "List49"},            // drop-down list
+        {qelm::helpWindow, "List512"},               // list
+        {qelm::helpWindow, "helpTopicText"},         // multi-line edit
+        {qelm::abilityClassWindow, "TabControl105"}, // the row of tabs
+    };
+    for (const Case& c : cases) {
+        qelm::qt::WindowWidget* w = open(c.window);
+        ASSERT_NE(w, nullptr) << c.window;
+        QWidget* control = front.widget(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        QRect ring = control->rect();
+        if (auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(control)) {
+            control = tabs->bar();
+            ring = tabs->bar()->tabRect(tabs->bar()->currentIndex());
+        }
+        ring.translate(control->mapTo(w->client(), QPoint(0, 0)));
+        const QRect around = ring.adjusted(-3, -3, 3, 3);
+        w->client()->setFocus();
+        QApplication::processEvents();
+        const QImage before = w->client()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus()) << c.control;
+        const QImage after = w->client()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        if (const QString pictures = qEnvironmentVariable("QELM_TEST_PICTURES"); !pictures.isEmpty()) {  // to look at
+            QImage both(before.width(), 2 * before.height() + 4, QImage::Format_RGB32);
+            both.fill(Qt::white);
+            QPainter(&both).drawImage(0, 0, before);
+            QPainter(&both).drawImage(0, before.height() + 4, after);
+            both.scaled(both.size() * 3).save(pictures + u'/' +
+                                              QString::fromUtf8(c.control.data(), static_cast<qsizetype>(c.control.size())) +
+                                              QStringLiteral(".png"));
+        }
+
+        // From outside each side inward, at a quarter, half and three quarters of its length.
+        const QPoint inside(3, 3);  // the ring's corner in the pictures
+        struct Side {
+            QPoint from, step;
+        };
+        for (int k = 1; k <= 3; ++k) {
+            const int x = inside.x() + ring.width() * k / 4, y = inside.y() + ring.height() * k / 4;
+            const Side sides[] = {{{x, 0}, {0, 1}},
+                                  {{x, after.height() - 1}, {0, -1}},
+                                  {{0, y}, {1, 0}},
+                                  {{after.width() - 1, y}, {-1, 0}}};
+            for (const Side& side : sides) {
+                int run = 0, best = 0;
+                QPoint p = side.from, first = side.from;
+                for (int n = 0; n < 10; ++n, p += side.step) {
+                    const bool marked = contrast(before.pixel(p), after.pixel(p)) >= 3.0;
+                    if (marked && run == 0 && best == 0) first = p;
+                    run = marked ? run + 1 : 0;
+                    best = std::max(best, run);
+                    if (best > 0 && !marked) break;
+                }
+                EXPECT_GE(best, 2) << c.control << ": side from " << side.from.x() << ", " << side.from.y();
+                if (best < 2) continue;
+                // What surrounds the mark: the first pixel outside it of another colour.
+                const QRgb mark = after.pixel(first);
+                QPoint outside = first - side.step;
+                while (outside != side.from && after.pixel(outside) == mark) outside -= side.step;
+                EXPECT_GE(contrast(mark, after.pixel(outside)), 3.0)
+                    << c.control << ": the mark against what surrounds it, side from " << side.from.x() << ", "
+                    << side.from.y();
+            }
+        }
+    }
+}
+
+// A message box is wide enough for its whole title beside the title bar's icon and buttons,
+// however short its text.
+TEST(MessageBoxes, AreWideEnoughForTheirTitle) {
+    struct Message {
+        const char* text;
+        const char* title;
+    };
+    const Message messages[] = {
+        {"Character Sheet Formatted!", "Format Complete"},
+        {"You already have this language", "Unable to take language."},
+        {"The character sheet pages could not be written.", "Unable to Prepare Character Sheet"},
+    };
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics m(bold);
+    for (const Message& message : messages) {
+        const auto box = qelm::qt::makeMessageBox(message.text, message.title, tk::Buttons::OkCancel, nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        // The title in the title bar's bold face, and room for an icon and three buttons, each
+        // as wide as a title bar is high (a line and its margins).
+        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * (m.height() + 8)) << message.title;
+        EXPECT_EQ(box->text(), QString::fromUtf8(message.text));
+        box->hide();
+    }
+}
+
+// A list row is drawn whole, in narrower letters where needed, and the list scrolls sideways
+// far enough to show all of a row still wider than it: every item of the equipment shop with
+// its price.
+TEST_F(DesktopConventionsTest, ListRowsWiderThanTheirListAreShownWholeBySideScrolling) {
+    open(qelm::equipmentShopWindow);
+    auto* categories = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemCategoryList));
+    auto* items = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemList));
+    ASSERT_TRUE(categories && items);
+    for (int k = 0; k < categories->count(); ++k) {
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(categories->item(k)).center());
+        QApplication::processEvents();
+        ASSERT_GT(items->count(), 0) << "category " << k + 1;
+        items->doItemsLayout();
+        if (const QString pictures = qEnvironmentVariable("QELM_TEST_PICTURES"); !pictures.isEmpty())  // to look at
+            items->grab().save(pictures + QStringLiteral("/items-%1.png").arg(k + 1));
+        const QFontMetrics m(items->font());
+        for (int row = 0; row < items->count(); ++row) {
+            const QString text = items->item(row)->text();
+            const int width = m.horizontalAdvance(text);
+            EXPECT_GE(items->visualItemRect(items->item(row)).width(), width) << text.toStdString();
+            EXPECT_GE(items->viewport()->width() + items->horizontalScrollBar()->maximum(), width) << text.toStdString();
+        }
+    }
+}
+
+}  // namespace
