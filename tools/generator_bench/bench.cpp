@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     tk::HeadlessPlatform platform;
     qelm::App app(platform, folder);
     qelm::startProgram(app);
-    app.ui.runMainWindow(mainWindow);
+    app.ui.runMainWindow(qelm::mainWindow);
     app.random.seed(20261214);
     if (!act(app.ui.userClick("PushButton28"), "Create Random")) return 2;
 

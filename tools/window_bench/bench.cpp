@@ -77,6 +77,15 @@
 #include "steps/weapon_shop.h"
 
 namespace {
+using qelm::abilityClassWindow;
+using qelm::advancementWorksheetWindow;
+using qelm::armorShopWindow;
+using qelm::characterPreviewWindow;
+using qelm::equipmentShopWindow;
+using qelm::mainWindow;
+using qelm::randomGeneratorWindow;
+using qelm::skillWindow;
+using qelm::weaponShopWindow;
 
 using Clock = std::chrono::steady_clock;
 constexpr double kOpenTarget = 1.10;

@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     qelm::App app(platform, work.path().toStdString());
     qelm::qt::FrontEnd front(app.ui);
     qelm::startProgram(app);
-    app.ui.openWindow(mainWindow);
+    app.ui.openWindow(qelm::mainWindow);
     CutTexts cut(app.ui, front);
 
     bool ok = argc < 3 || makeCharacter(argv[2], app, platform, QDir(work.path()), cut);
@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
                 app.ui.selectTab(c.children.front());  // back to the first tab
             }
         }
-        if (name != mainWindow) app.ui.closeWindow(name);
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
         settle();
     }
     if (argc == 4) ok = showMessages(scenarioMessages(QString::fromLocal8Bit(argv[3])), out, cut) && ok;
