@@ -4,7 +4,6 @@
 // everything through it, so a test can build a fresh program.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,6 @@ struct App {
     std::filesystem::path workFolder;
 
     std::filesystem::path file(std::string_view name) const { return workFolder / name; }
-
-    // A field of the character state or a rules table by its path ("skillSlots[3].ranks").
-    std::optional<std::string> readValue(std::string_view path) const;
 };
 
 }  // namespace qelm

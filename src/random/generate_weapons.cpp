@@ -30,7 +30,7 @@ void generateWeapons(GeneratorRun& run) {
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
-        SelectedWeapon& chosen = ch.work.selectedWeapon;
+        WeaponData& chosen = ch.work.selectedWeapon;
         chosen.name = run.rules.weaponNames[k];
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);

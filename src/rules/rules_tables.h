@@ -57,21 +57,6 @@ struct PerClass {
         return k ? &byOrder(k) : nullptr;
     }
     const Row* byName(std::string_view className) const { return const_cast<PerClass*>(this)->byName(className); }
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("barbarian", barbarian);
-        f("bard", bard);
-        f("cleric", cleric);
-        f("druid", druid);
-        f("fighter", fighter);
-        f("monk", monk);
-        f("paladin", paladin);
-        f("ranger", ranger);
-        f("rogue", rogue);
-        f("sorcerer", sorcerer);
-        f("wizard", wizard);
-    }
     friend bool operator==(const PerClass&, const PerClass&) = default;
 
 private:
@@ -98,18 +83,6 @@ struct EquipmentCatalogue {
     static constexpr int kCount = 8;
     // Catalogue number 1..8 to its entries; empty for any other number.
     std::span<const std::string> list(int number) const;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("adventuring", adventuring);
-        f("classSkillTools", classSkillTools);
-        f("clothing", clothing);
-        f("foodDrinkLodging", foodDrinkLodging);
-        f("mountsRelatedGear", mountsRelatedGear);
-        f("specialSubstances", specialSubstances);
-        f("containers", containers);
-        f("weaponAmmunition", weaponAmmunition);
-    }
     friend bool operator==(const EquipmentCatalogue&, const EquipmentCatalogue&) = default;
 };
 
@@ -118,13 +91,6 @@ struct BardSpellList {
     Table1<std::string, kBardSpellCount> name;
     Table1<int, kBardSpellCount> level;
     Table1<std::string, kBardSpellCount> classTag;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("name", name);
-        f("level", level);
-        f("classTag", classTag);
-    }
     friend bool operator==(const BardSpellList&, const BardSpellList&) = default;
 };
 
@@ -133,13 +99,6 @@ struct ArcaneSpellList {
     Table1<std::string, kArcaneSpellCount> name;
     Table1<std::string, kArcaneSpellCount> school;
     Table1<int, kArcaneSpellCount> level;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("name", name);
-        f("school", school);
-        f("level", level);
-    }
     friend bool operator==(const ArcaneSpellList&, const ArcaneSpellList&) = default;
 };
 
@@ -151,16 +110,6 @@ struct SpellChoiceLists {
     Table1<std::string, 39> arcaneLevel1Schools;
     Table1<std::string, 15> bardCantripNames;
     Table1<std::string, 15> bardCantripSchools;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("arcaneCantripNames", arcaneCantripNames);
-        f("arcaneCantripSchools", arcaneCantripSchools);
-        f("arcaneLevel1Names", arcaneLevel1Names);
-        f("arcaneLevel1Schools", arcaneLevel1Schools);
-        f("bardCantripNames", bardCantripNames);
-        f("bardCantripSchools", bardCantripSchools);
-    }
     friend bool operator==(const SpellChoiceLists&, const SpellChoiceLists&) = default;
 };
 
@@ -180,23 +129,6 @@ struct RulesTables {
     Table1<std::string, kSchoolCount> spellSchools;
     SpellChoiceLists spellChoiceLists;
     Table1<std::string, kUnusualCharacteristicCount> unusualCharacteristics;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("skillNames", skillNames);
-        f("skillKeyAbilities", skillKeyAbilities);
-        f("classSkillFlags", classSkillFlags);
-        f("classNames", classNames);
-        f("featNames", featNames);
-        f("weaponNames", weaponNames);
-        f("weaponProficiencyByClass", weaponProficiencyByClass);
-        f("equipmentCatalogue", equipmentCatalogue);
-        f("bardSpellList", bardSpellList);
-        f("arcaneSpellList", arcaneSpellList);
-        f("spellSchools", spellSchools);
-        f("spellChoiceLists", spellChoiceLists);
-        f("unusualCharacteristics", unusualCharacteristics);
-    }
     friend bool operator==(const RulesTables&, const RulesTables&) = default;
 };
 

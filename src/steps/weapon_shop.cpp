@@ -138,7 +138,7 @@ char coinOf(int currency) {
 }
 
 void resetSelectedWeapon(CharacterState& ch) {
-    SelectedWeapon& w = ch.work.selectedWeapon;
+    WeaponData& w = ch.work.selectedWeapon;
     w.name.clear();
     w.damage.clear();
     w.critical.clear();
@@ -209,7 +209,7 @@ WeaponPlace chooseShownWeapon(App& app) {
     WeaponPlace place = ch.work.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.work.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
-    SelectedWeapon& w = ch.work.selectedWeapon;
+    WeaponData& w = ch.work.selectedWeapon;
     w.name = e->name;
     w.damage = e->damage;
     w.critical = e->critical;

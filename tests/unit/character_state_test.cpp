@@ -10,8 +10,8 @@
 
 #include "character/new_character.h"
 #include "character/state.h"
-#include "common/field_path.h"
 #include "rules/rules_tables.h"
+#include "state_fields.h"
 
 namespace qelm {
 namespace {
@@ -19,15 +19,14 @@ namespace {
 // --- walking every leaf of a record -------------------------------------------------------
 
 using field_path_detail::IsTable;
-using field_path_detail::Record;
 
 // Calls f(path, leaf) for every leaf below `value`; vectors count as one leaf.
 template <class T, class F>
 void walk(const T& value, const std::string& path, F& f) {
     if constexpr (IsTable<T>::value) {
         for (int k = 1; k <= static_cast<int>(T::size()); ++k) walk(value[k], path + "[" + std::to_string(k) + "]", f);
-    } else if constexpr (Record<T>) {
-        value.forEachField([&](const char* name, const auto& field) {
+    } else if constexpr (ListedRecord<T>) {
+        forEachField(value, [&](const char* name, const auto& field) {
             walk(field, path.empty() ? std::string(name) : path + "." + name, f);
         });
     } else {

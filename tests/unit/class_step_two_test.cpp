@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "rules/ability_modifier.h"
 #include "shell/startup.h"
+#include "state_reader.h"
+#include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
-#include "steps/starting_money.h"
-#include "app/layout.h"
-#include "steps/ability_scores.h"
 #include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
 
 namespace {
 
@@ -105,7 +106,9 @@ public:
     // Keeps the texts alive for the Refusal's views.
     std::string_view refusalText(const std::string& s) { return kept.emplace_back(s); }
 
-    std::string value(const char* path) { return app.readValue(path).value_or("<no field " + std::string(path) + ">"); }
+    std::string value(const char* path) {
+        return readValue(app, path).value_or("<no field " + std::string(path) + ">");
+    }
 
     tk::HeadlessPlatform platform;
     App app;

@@ -6,13 +6,14 @@
 #include <set>
 #include <string>
 
-#include "character/new_character.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "character/new_character.h"
 #include "random/generator_window.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "app/layout.h"
+#include "state_reader.h"
 #include "steps/tapestry_window.h"
 
 namespace qelm {
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(NewCharacterTest, StartUpRecordsTheWorkingFolder) {
     EXPECT_EQ(app.ch.progress.startDirectory, folder.string());
-    EXPECT_EQ(app.readValue("startDirectory"), folder.string());
+    EXPECT_EQ(readValue(app, "startDirectory"), folder.string());
 }
 
 TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndTheProcessFolder) {
@@ -73,16 +74,16 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_FALSE(app.ui.isOpen(tapestryWindow));  // a window that works on the character closes
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app.readValue("characterName"), "              ");
-    EXPECT_EQ(app.readValue("raceCode"), "z");
-    EXPECT_EQ(app.readValue("stepOneDone"), "0");
-    EXPECT_EQ(app.readValue("abilityModifiers.int"), "0");
-    EXPECT_EQ(app.readValue("dmRestrictions.maxRanksPerSkill"), "0");
-    EXPECT_EQ(app.readValue("domainCode2"), "z");
-    EXPECT_EQ(app.readValue("weaponProficiencyByClass.bard[30]"), "0");
-    EXPECT_EQ(app.readValue("classNames[11]"), "Wizard");
-    EXPECT_EQ(app.readValue("weaponNames[52]"), "Siangham, halfling");
-    EXPECT_EQ(app.readValue("charactersBegun"), "1");
+    EXPECT_EQ(readValue(app, "characterName"), "              ");
+    EXPECT_EQ(readValue(app, "raceCode"), "z");
+    EXPECT_EQ(readValue(app, "stepOneDone"), "0");
+    EXPECT_EQ(readValue(app, "abilityModifiers.int"), "0");
+    EXPECT_EQ(readValue(app, "dmRestrictions.maxRanksPerSkill"), "0");
+    EXPECT_EQ(readValue(app, "domainCode2"), "z");
+    EXPECT_EQ(readValue(app, "weaponProficiencyByClass.bard[30]"), "0");
+    EXPECT_EQ(readValue(app, "classNames[11]"), "Wizard");
+    EXPECT_EQ(readValue(app, "weaponNames[52]"), "Siangham, halfling");
+    EXPECT_EQ(readValue(app, "charactersBegun"), "1");
 }
 
 // Every window that works on the character closes and shows again what it showed at start-up;

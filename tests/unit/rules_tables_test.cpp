@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/field_path.h"
 #include "rules/ability_modifier.h"
 #include "rules/rules_tables.h"
 #include "rules/weapons.h"
+#include "state_fields.h"
 
 namespace qelm {
 namespace {

@@ -1,5 +1,5 @@
 // The character state's sub-records: one flat namespace of field paths, the check that a
-// record lists every member, and fields of a sub-record named by a table.
+// record's field list names every member, and fields of a sub-record named by a table.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "character/state.h"
-#include "common/field_path.h"
+#include "state_fields.h"
 
 namespace qelm {
 namespace {
@@ -23,11 +23,11 @@ std::multimap<std::string, std::string> namesBySubRecord() {
     std::size_t k = 0;
     std::apply(
         [&](auto... record) {
-            ((forEachListedField(ch.*record, [&](const char* name, const auto&) { names.emplace(name, recordNames[k]); }),
+            ((forEachField(ch.*record.member, [&](const char* name, const auto&) { names.emplace(name, recordNames[k]); }),
               ++k),
              ...);
         },
-        CharacterState::records());
+        FieldList<CharacterState>::list());
     EXPECT_EQ(k, std::size(recordNames));
     return names;
 }
@@ -48,7 +48,7 @@ TEST(StateRecords, EveryPathIsUniqueAcrossSubRecords) {
 
 TEST(StateRecords, TheStateVisitsEveryFieldOfEverySubRecordOnce) {
     std::vector<std::string> visited;
-    CharacterState{}.forEachField([&](const char* name, const auto&) { visited.push_back(name); });
+    forEachField(CharacterState{}, [&](const char* name, const auto&) { visited.push_back(name); });
     EXPECT_EQ(visited.size(), namesBySubRecord().size());
 }
 
@@ -82,26 +82,67 @@ struct NineMembers {
     char code = 'z';
     double weight = 0;
     std::vector<std::string> names;
-    SelectedWeapon weapon;
+    WeaponData weapon;
     Table1<std::string, 3> texts;
     ThreeMembers nested;
 };
 static_assert(record_check::memberCount<ThreeMembers>() == 3);
 static_assert(record_check::memberCount<NineMembers>() == 9);
 static_assert(record_check::memberCount<Abilities>() == 6);
+// A base class is one member: a slot is its base and its own six fields.
+static_assert(record_check::memberCount<WeaponSlot>() == 7);
 
 struct ListsTwoOfThree {
     int a = 0, b = 0, c = 0;
-    static constexpr auto fields() { return std::tuple{field("a", &ListsTwoOfThree::a), field("b", &ListsTwoOfThree::b)}; }
 };
 struct ListsAllThree {
     int a = 0, b = 0, c = 0;
-    static constexpr auto fields() {
+};
+struct Derived : ListsAllThree {
+    int d = 0;
+};
+struct DerivedWithoutBase : ListsAllThree {
+    int d = 0;
+};
+
+}  // namespace
+
+template <>
+struct FieldList<ListsTwoOfThree> {
+    static constexpr auto list() {
+        return std::tuple{field("a", &ListsTwoOfThree::a), field("b", &ListsTwoOfThree::b)};
+    }
+};
+template <>
+struct FieldList<ListsAllThree> {
+    static constexpr auto list() {
         return std::tuple{field("a", &ListsAllThree::a), field("b", &ListsAllThree::b), field("c", &ListsAllThree::c)};
     }
 };
+template <>
+struct FieldList<Derived> {
+    static constexpr auto list() { return std::tuple{base<ListsAllThree>(), field("d", &Derived::d)}; }
+};
+template <>
+struct FieldList<DerivedWithoutBase> {
+    static constexpr auto list() { return std::tuple{field("d", &DerivedWithoutBase::d)}; }
+};
+
+namespace {
+
 static_assert(!listsEveryMember<ListsTwoOfThree>());
 static_assert(listsEveryMember<ListsAllThree>());
+static_assert(listsEveryMember<Derived>());
+static_assert(!listsEveryMember<DerivedWithoutBase>());
+
+TEST(StateRecords, ARecordReadsTheFieldsOfItsBase) {
+    Derived d;
+    d.b = 5;
+    d.d = 6;
+    EXPECT_EQ(readField(d, "b"), "5");
+    EXPECT_EQ(readField(d, "d"), "6");
+    EXPECT_FALSE(readField(d, "e"));
+}
 
 TEST(StateRecords, StateFieldReachesIntoItsSubRecord) {
     constexpr StateField<int> initiative = stateField<&CharacterState::combat, &CombatValues::initiative>;
