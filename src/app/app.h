@@ -1,12 +1,13 @@
 #pragma once
-// The application object: the toolkit with every window, the character state, the rules
-// tables that change at run time, the generator and the working folder. Handlers reach
+// The application object: the toolkit with every window, the session, the character being
+// built, the rules tables that change at run time, the generator and the working folder. Handlers reach
 // everything through it, so a test can build a fresh program.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "character/session.h"
 #include "character/state.h"
 #include "toolkit/random.h"
 #include "toolkit/toolkit.h"
@@ -18,7 +19,8 @@ struct App {
 
     tk::Toolkit ui;
     tk::Random random;
-    CharacterState ch;
+    Session session;    // for the run
+    CharacterState ch;  // the character being built, replaced whole by New Character
     RulesTables rules;
     // The folder the program was started in: every settings and sheet file lives below it.
     std::filesystem::path workFolder;

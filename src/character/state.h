@@ -1,13 +1,12 @@
 #pragma once
 // The character state: the one record of the character being built, with the working values
-// that the windows keep between events. Every member initialiser is the field's start value;
-// a field the program always sets before reading it starts at 0 or empty.
+// that the windows keep between events for it. Every member initialiser is the field's start
+// value; a field the program always sets before reading it starts at 0 or empty.
 //
 // Conventions: numbers are int (double where fractions occur), flags are int 0/1, codes are
 // the letter as a char ('z' none), texts std::string; lists are numbered from 1.
 
 #include <cstddef>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,7 +57,6 @@ struct SkillSlot {
     int total = 0;
     int hasFocus = 0;
     int worksheetRanks = 0;
-    int lastEntry = 3;  // slots 1 to 16: the number last typed in the slot's ranks edit
     friend bool operator==(const SkillSlot&, const SkillSlot&) = default;
 };
 
@@ -220,11 +218,8 @@ struct Identity {
 // The ability scores and how they were generated.
 struct AbilityScores {
     Abilities baseScores;
-    Abilities abilityTotals;
-    Abilities abilityModifiers;
     int rollsRemaining = 0;
     int pointsRemaining = 0;
-    int scoresGenerated = 0;
     friend bool operator==(const AbilityScores&, const AbilityScores&) = default;
 };
 
@@ -246,7 +241,6 @@ struct ClassRecord {
     std::string oppositionSchool1 = "   ";
     std::string oppositionSchool2 = "   ";
     std::string oppositionSchool3 = "   ";
-    int monkBonusFeat = 0;  // 1 Improved Grapple, 2 Stunning Fist
     friend bool operator==(const ClassRecord&, const ClassRecord&) = default;
 };
 
@@ -269,7 +263,6 @@ struct CombatValues {
 struct SkillRecord {
     Table1<SkillSlot, 44> skillSlots;
     int skillPointsTotal = 0;
-    int skillPointsLeft = 0;
     int languageSkillPoints = 0;
     int skillPointsSpent = 0;
     SlotPointSums slotPointSums;
@@ -283,7 +276,6 @@ struct FeatRecord {
     Table1<FeatSlot, 10> featSlots;
     int featsTaken = 0;
     int featsToChoose = 0;
-    int featsAllowed = 0;
     int featsLeft = 0;
     int focusApplications = 0;
     int finesseApplications = 0;
@@ -374,62 +366,34 @@ struct LaterClasses {
     friend bool operator==(const LaterClasses&, const LaterClasses&) = default;
 };
 
-// How far the steps have come, which character of the run this is, the working folder and
-// the DM's restrictions in force.
+// How far the steps have come.
 struct Progress {
     int stepOneDone = 0;
     int stepTwoDone = 0;
     int stepThreeDone = 0;
     int stepFourDone = 0;
-    int characterNumber = 1;
-    int charactersBegun = 0;
-    std::string startDirectory = " ";  // the working folder, recorded at start-up
-    DmRestrictions dmRestrictions;
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
-// The windows' working values between events: list cursors, the row chosen in a list and
-// what it shows, numbers as last typed, the sheet writer's and the generator's positions,
-// typed passwords. None of it describes the character.
+// The windows' working values between events that belong to one character: the row chosen
+// in a list and what it shows, the generator's and the sheet writer's scratch. None of it
+// describes the character; the working values the run keeps are in the session.
 struct WindowWork {
-    // shared list positions
-    int categoryRow = 0;
-    int itemRow = 0;
-    int ownedItemRow = 0;
-    int knownEntryRow = 0;
-    int entryRow = 0;
-    int alignmentRow = 0;
-    int selectedRow = 0;
-    int scratchResult = 0;
-
     // Step One and Step Two
     int apparentAge = 0;
-    int enteredAge = 0;
-    int spinnerValue = 0;
-    Abilities previousSpinnerValue;
-    Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
-    int pointPoolLimit = 0;
-    int pointsSpent = 0;
-    int scratchModifier = 0;
     int scratchTotal = 0;
     int abilityCounter = 0;
     int classChosen = 0;
     int alignmentChosen = 0;
-    int classOption1Chosen = 0, classOption2Chosen = 0, classOption3Chosen = 0;
-    int domain1Index = 0, domain2Index = 0;
-    int opposition1Index = 0, opposition2Index = 0;
-    int specializationIndex = 0;
 
     // Step Three: the skill, feat, spell and language chosen in a list
     std::string selectedSkillName;
-    int selectedSkillClassFlag = 0;
     std::string selectedSkillKeyAbility = "   ";
     Table1<int, 2> skillLookupResult;  // class-skill flag, skill number
     int shownSkillRank = 0;
     int isSkillsTabFilled = 0;
     int selectedFeatCode = 0;
     std::string selectedFeatName;
-    int featRequirementsMet = 0;
     int worksheetFeatRow = 0;
     int worksheetFeatKind = 0;  // 0 not stackable, 1 stackable, 2 target specific
     int worksheetFeatRequirementsMet = 0;
@@ -447,55 +411,30 @@ struct WindowWork {
 
     // Step Four: the weapon, armour and item chosen in a shop's list
     WeaponData selectedWeapon = startSelectedWeapon();  // the weapon chosen in the shop's list until it is bought
-    std::string selectedWeaponName = std::string(41, ' ');
     SlotNameCompare slotNameCompare;
     ArmorPiece selectedArmor;
-    std::string selectedArmorName;
     ItemData selectedItem;
     int itemQuantityOwned = 0;
-    int sellQuantity = 0;
-    int silverInCopper = 0;
-    int goldInItemCurrency = 0;
 
     // sheet writer and printing
-    int wrapCharacter = 32;
-    int printLineY = 60;
-    int itemsOnLine = 0;
-    int itemIndex = 0;
-    int nextItemIndex = 0;
-    int itemQuantity = 0;
-    int languageIndex = 0;
     std::string sheetLineBuffer = " ";
-    std::string printCopyLabel;
     Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
 
     // random generator
-    int generatorLogicIndex = 0;
-    int generatorClassIndex = 0;
-    int randomPauseIndex = 7;
-    int rerollLowTotals = 0;
     int randomProfileWanted = 0;
     int randomWeaponCount = 0;
-    int generatedWeaponKind = 0;  // 1 ranged, 2 melee
     std::vector<std::string> bonusLanguageCandidates;
     std::string generatorSkillName;
 
     // level-up worksheet
     std::vector<std::string> classListScratch;
-
-    // DM password lock
-    int letterReplaced = 0;
-    // The passwords as last typed: the change window's old and new password (in lower case) and
-    // the Enter Password window's password.
-    std::string typedOldPassword;
-    std::string newPassword;
-    std::string enteredPassword;
     friend bool operator==(const WindowWork&, const WindowWork&) = default;
 };
 
-// The character state: the character in its sub-records, and apart from them the windows'
-// working values. Handlers reach both through `app.ch` (`app.ch.identity.characterName`,
-// `app.ch.work.selectedRow`), because one handler often reads both.
+// The character being built: the character in its sub-records, and apart from them the
+// windows' working values for this character. New Character replaces it whole; what the run
+// keeps from one character to the next is in the session (`session.h`). Handlers reach it
+// through `app.ch` (`app.ch.identity.characterName`, `app.ch.work.classChosen`).
 struct CharacterState {
     Identity identity;
     AbilityScores abilities;
@@ -555,11 +494,5 @@ inline constexpr StateField<typename state_detail::MemberOf<decltype(Field)>::Ty
 // The number of languages held in element 1 of `languagesKnown`, and setting it.
 int languageCount(const CharacterState& ch);
 void setLanguageCount(CharacterState& ch, int count);
-
-// Gives every field its start value and builds the rules tables.
-void applyStartValues(CharacterState& ch, RulesTables& rules);
-
-// Records `folder` as the working folder in `startDirectory` unless one is recorded already.
-void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder);
 
 }  // namespace qelm

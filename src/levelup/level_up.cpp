@@ -42,7 +42,7 @@ bool bringsAbilityIncrease(int characterLevel) {
 }  // namespace
 
 void refuse(App& app, std::string_view text, std::string_view title) {
-    app.ch.work.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
+    app.session.work.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
 }
 
 void sumSkillRankCounters(App& app) {
@@ -61,7 +61,7 @@ void fillAdvanceClassKicker(App& app) {
     if (ch.classes.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
     if (ch.classes.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.thirdClassName);
     if (ch.classes.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
-    app.ch.work.categoryRow = 0;
+    app.session.work.categoryRow = 0;
 }
 
 void fillMulticlassKicker(App& app) {
@@ -75,7 +75,7 @@ void fillMulticlassKicker(App& app) {
         ch.work.classListScratch.push_back(name);
     }
     app.ui.addItem(multiclassKickerControls.classList, ch.work.classListScratch);
-    ch.work.categoryRow = 0;
+    app.session.work.categoryRow = 0;
 }
 
 void openChosenKicker(App& app, std::string_view fromWindow) {
@@ -104,8 +104,8 @@ void startLevelUp(App& app) {
 
     bool advance = ui.isChecked(levelUpControls.advanceRadio);
     bool addClass = ui.isChecked(levelUpControls.addClassRadio);
-    ch.work.categoryRow = advance ? 1 : 0;
-    ch.work.itemRow = addClass ? 1 : 0;
+    app.session.work.categoryRow = advance ? 1 : 0;
+    app.session.work.itemRow = addClass ? 1 : 0;
     // Kept apart from the shared list positions, which other windows write while the
     // Ability Increase window is open.
     ch.laterClasses.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;
@@ -127,7 +127,7 @@ void startLevelUp(App& app) {
         static constexpr std::string_view kValueLabels[] = {c.strengthText,     c.dexterityText, c.constitutionText,
                                                             c.intelligenceText, c.wisdomText,    c.charismaText};
         for (int k = 1; k <= 6; ++k) {
-            int total = ch.abilities.abilityTotals[k];
+            int total = app.session.abilityTotals[k];
             ui.setText(kValueLabels[k - 1], std::to_string(total) + " --> " + std::to_string(total + 1));
         }
         return;

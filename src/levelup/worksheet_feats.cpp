@@ -182,8 +182,8 @@ bool specialHolds(const CharacterState& ch, const FeatRule& rule) {
 }
 
 // Every condition but the one a weapon list adds.
-bool baseConditionsHold(const CharacterState& ch, const FeatRule& rule) {
-    const Abilities& a = ch.abilities.abilityTotals;
+bool baseConditionsHold(const Session& session, const CharacterState& ch, const FeatRule& rule) {
+    const Abilities& a = session.abilityTotals;
     if (a.str < rule.str || a.dex < rule.dex || a.int_ < rule.intelligence || a.wis < rule.wis) return false;
     if (ch.combat.baseAttackBonuses[1] < rule.baseAttack) return false;
     if (ch.classes.casterLevel < rule.casterLevel || ch.classes.characterLevel < rule.characterLevel) return false;
@@ -279,13 +279,16 @@ void chooseWorksheetFeat(App& app) {
     } else if (const FeatRule* rule = findRule(ch.work.worksheetFeatRow)) {
         for (std::size_t k = 0; k < rule->lines.size(); ++k) ui.setText(kRequirementTexts[k], rule->lines[k]);
         ch.work.worksheetFeatKind = rule->kind;
-        if (baseConditionsHold(ch, *rule) && fillTargets(app, *rule)) ch.work.worksheetFeatRequirementsMet = 1;
+        if (baseConditionsHold(app.session, ch, *rule) && fillTargets(app, *rule))
+            ch.work.worksheetFeatRequirementsMet = 1;
     }
 
     showKindAndVerdict(app);
 }
 
-void chooseWorksheetFeatWeapon(App& app) { app.ch.work.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList); }
-void chooseFeatSkill(App& app) { app.ch.work.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
+void chooseWorksheetFeatWeapon(App& app) {
+    app.session.work.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList);
+}
+void chooseFeatSkill(App& app) { app.session.work.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
 
 }  // namespace qelm

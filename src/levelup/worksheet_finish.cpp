@@ -95,7 +95,7 @@ void rollHitPoints(App& app) {
     ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.combat.hitPoints));
     int roll = app.random.draw(hitDie(ch.laterClasses.advancingClassName));
     ui.setText(worksheetControls.hitPointsRollText, std::to_string(roll));
-    int gain = roll + ch.abilities.abilityModifiers.con;
+    int gain = roll + app.session.abilityModifiers.con;
     if (gain < 1) gain = 1;
     ch.laterClasses.worksheetHitPoints = ch.combat.hitPoints + gain;
     ch.laterClasses.worksheetHitPointsRolled = 1;
@@ -116,7 +116,7 @@ void applySkillRanks(App& app) {
             continue;
         }
         slot.points = slot.worksheetRanks;
-        slot.abilityModifier = modifierOf(ch.abilities.abilityModifiers, slot.keyAbility);
+        slot.abilityModifier = modifierOf(app.session.abilityModifiers, slot.keyAbility);
         slot.classSkill = ch.skills.characterClassSkills[k] == 1 ? 1 : 0;
         slot.isUsed = 1;
         slot.ranks = slot.classSkill == 1 ? slot.points : slot.points / 2;

@@ -52,7 +52,7 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
         return true;
     }
     applyFeatBonus(ch, feat, kWorksheetFeatBonuses);
-    if (feat == Feat::SpellMastery) addSpellMasteries(ch);
+    if (feat == Feat::SpellMastery) addSpellMasteries(app.session, ch);
     if (feat == Feat::SkillFocus) {
         if (skillRow == 0) return refused(app, "Select a skill from the list.", "No skill selected");
         // Slot k must hold skill k before it is marked, as the Skills tab arranges them.
@@ -88,9 +88,9 @@ void takeWorksheetFeat(App& app) {
         refuse(app, "You do not have any more feats to allocate.", "Unable to cheat.");
         return;
     }
-    ch.work.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
-    ch.work.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
-    if (!applyFeatEffect(app, feat, ch.work.ownedItemRow, ch.work.knownEntryRow)) return;
+    app.session.work.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
+    app.session.work.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
+    if (!applyFeatEffect(app, feat, app.session.work.ownedItemRow, app.session.work.knownEntryRow)) return;
 
     ch.laterClasses.featsToAllocate -= 1;
     ch.feats.featFlags[feat] += 1;

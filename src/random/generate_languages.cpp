@@ -61,7 +61,7 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     }
     if (ch.classes.classCode == 'd') addLanguage(ch, kDruidic);
 
-    ch.languages.languagesToPick = std::max(0, ch.abilities.abilityModifiers.int_);
+    ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
     if (auto candidates = generatorRaceLanguages(ch.identity.raceCode); !candidates.empty()) setCandidates(ch, candidates);
     for (std::string_view extra : generatorClassLanguages(ch.classes.classCode)) ch.work.bonusLanguageCandidates.emplace_back(extra);
     drawBonusLanguages(run);

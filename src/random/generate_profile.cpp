@@ -41,15 +41,15 @@ int within(GeneratorRun& run, Range r) { return r.low - 1 + run.draw(r.high - r.
 // Draws a position into `categoryRow` and gives the entry there.
 template <class T>
 const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
-    run.ch.work.categoryRow = run.draw(static_cast<int>(entries.size()));
-    return entries[static_cast<std::size_t>(run.ch.work.categoryRow - 1)];
+    run.session.work.categoryRow = run.draw(static_cast<int>(entries.size()));
+    return entries[static_cast<std::size_t>(run.session.work.categoryRow - 1)];
 }
 
 }  // namespace
 
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    ch.combat.initiative += ch.abilities.abilityModifiers.dex;
+    ch.combat.initiative += run.session.abilityModifiers.dex;
     if (ch.classes.classCode == 'r') ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (ch.work.randomProfileWanted != 1) return;
 

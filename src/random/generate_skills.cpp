@@ -57,8 +57,8 @@ void drawSkills(GeneratorRun& run) {
     const bool richRogue = ch.classes.classCode == 'g' && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
-    ch.work.categoryRow = 0;
-    while (left > 0 && ch.work.categoryRow < kSkillSlotsFilled) {
+    run.session.work.categoryRow = 0;
+    while (left > 0 && run.session.work.categoryRow < kSkillSlotsFilled) {
         // The last point buys only a class skill not yet taken: stop when none is left.
         if (left == 1 && std::all_of(classList.begin(), classList.end(),
                                      [&](std::string_view name) { return inSkillSlots(ch, name); }))
@@ -79,7 +79,7 @@ void drawSkills(GeneratorRun& run) {
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
-        SkillSlot& slot = ch.skills.skillSlots[++ch.work.categoryRow];
+        SkillSlot& slot = ch.skills.skillSlots[++run.session.work.categoryRow];
         slot.name = ch.work.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
@@ -97,7 +97,7 @@ void giveClassFeats(GeneratorRun& run) {
     const ClassRules* c = findClassRules(ch.classes.classCode);
     if (!c) return;
     const bool war = ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w';
-    const AutomaticFeats feats = automaticFeats(*c, ch.classes.monkBonusFeat, war);
+    const AutomaticFeats feats = automaticFeats(*c, run.session.monkBonusFeat, war);
     auto write = [&](int slot, std::string_view name, int code) {
         if (!name.empty()) ch.feats.featSlots[slot].name = std::string(name);
         if (code != kKeepSlotCode) ch.feats.featSlots[slot].code = code;

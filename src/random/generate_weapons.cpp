@@ -26,7 +26,7 @@ void generateWeapons(GeneratorRun& run) {
     int bought = 0;
     while (ch.work.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
         ++draws;
-        ch.work.generatedWeaponKind = kMelee;
+        run.session.work.generatedWeaponKind = kMelee;
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
@@ -38,7 +38,7 @@ void generateWeapons(GeneratorRun& run) {
         chosen.damageType = std::string(w.type);
         chosen.price = w.price;
         chosen.currency = w.currency;
-        if (w.ranged) ch.work.generatedWeaponKind = kRanged;
+        if (w.ranged) run.session.work.generatedWeaponKind = kRanged;
         chosen.isProficient = ch.gear.classWeaponProficiency[k] == 1 ? 1 : 0;
         if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
@@ -65,11 +65,12 @@ void generateWeapons(GeneratorRun& run) {
         if (ch.feats.weaponFocusFlags[k] == 1) slot.hasFocus = 1;
         ch.gear.weaponsOwned = bought;
 
-        const bool ranged = ch.work.generatedWeaponKind == kRanged;
+        const bool ranged = run.session.work.generatedWeaponKind == kRanged;
         const bool finesse = bought == 1 && slot.hasFinesse == 1;
-        const int attackModifier = ranged || finesse ? ch.abilities.abilityModifiers.dex : ch.abilities.abilityModifiers.str;
+        const int attackModifier =
+            ranged || finesse ? run.session.abilityModifiers.dex : run.session.abilityModifiers.str;
         slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (slot.hasFocus != 0 ? 1 : 0);
-        slot.damageBonus = ranged ? 0 : ch.abilities.abilityModifiers.str;
+        slot.damageBonus = ranged ? 0 : run.session.abilityModifiers.str;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "character/session.h"
 #include "character/state.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
@@ -46,6 +47,7 @@ inline constexpr int kPauseLimits[] = {5000, 10000, 25000, 50000, 100000, 200000
 int pauseLimitOfRow(int row);
 
 struct GeneratorRun {
+    Session& session;
     CharacterState& ch;
     RulesTables& rules;
     GeneratorDice& dice;
@@ -57,9 +59,9 @@ struct GeneratorRun {
 
     int draw(int n) { return dice.draw(n); }
     // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
-    void stir(int base) { dice.pause(base, ch.work.itemRow, true); }
+    void stir(int base) { dice.pause(base, session.work.itemRow, true); }
     // The plain pause of the later phases, counting in `knownEntryRow`.
-    void pause(int base) { dice.pause(base, ch.work.knownEntryRow, false); }
+    void pause(int base) { dice.pause(base, session.work.knownEntryRow, false); }
 };
 
 // The phases in the order Generate! runs them.

@@ -87,12 +87,11 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     tk::Platform& printer = app.ui.platform();
-    CharacterState& ch = app.ch;
-    printer.startPrintJob(fill("My Job, Copy %s", {ch.work.printCopyLabel}));
+    printer.startPrintJob(fill("My Job, Copy %s", {app.session.work.printCopyLabel}));
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        ch.work.printLineY = kFirstLineY;
+        app.session.work.printLineY = kFirstLineY;
         printer.startPage();
-        ch.work.categoryRow = 0;
+        app.session.work.categoryRow = 0;
         auto lines = printedLines(pages[k]);
         if (!lines) {
             app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
@@ -100,9 +99,9 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
             break;
         }
         for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, ch.work.printLineY);
+            printer.setPenPos(kLeftMargin, app.session.work.printLineY);
             printer.drawText(line);
-            ch.work.printLineY += kLinePitch;
+            app.session.work.printLineY += kLinePitch;
         }
         printer.endPage();
     }

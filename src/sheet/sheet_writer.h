@@ -14,6 +14,7 @@ namespace qelm {
 
 struct App;
 struct CharacterState;
+struct Session;
 
 // What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
 // printed in a chosen font ("Print Character Using Fonts") differ in.
@@ -52,8 +53,8 @@ bool isPrintCopyName(std::string_view fileName);
 std::filesystem::path sheetFolder(const App& app);
 
 // The texts of the pages as the character state stands.
-std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout);
-std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage1(const Session& session, const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage2(const Session& session, const CharacterState& ch, const SheetLayout& layout);
 std::string sheetPage3(const CharacterState& ch);
 
 // The files the pages go to: the sheet the player keeps (name, number, "page1.txt" ...), or

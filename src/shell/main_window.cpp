@@ -116,8 +116,8 @@ void startNewCharacter(App& app) {
     enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
-    recordStartDirectory(app.ch, app.workFolder);
-    resetForNewCharacter(app.ch);
+    recordStartDirectory(app.session, app.workFolder);
+    resetForNewCharacter(app.session, app.ch);
     rebuildTablesForNewCharacter(app.rules);
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})

@@ -18,8 +18,8 @@ void tidySaveFolders(const App& app) {
 
 void startProgram(App& app) {
     tidySaveFolders(app);
-    applyStartValues(app.ch, app.rules);
-    recordStartDirectory(app.ch, app.workFolder);
+    applyStartValues(app.session, app.ch, app.rules);
+    recordStartDirectory(app.session, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue());
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);

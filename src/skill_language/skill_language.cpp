@@ -109,7 +109,7 @@ void takeSkillLanguage(App& app) {
     // Points spent in the skill rows while the selector was open may leave too few for the
     // language: Step Three never spends more than the character has.
     if (fromSkillSelection) {
-        recountSkillPoints(ch);
+        recountSkillPoints(app.session, ch);
         if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
             app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
             return;
@@ -120,7 +120,7 @@ void takeSkillLanguage(App& app) {
     setKnownLanguages(ch, known);
     app.ui.closeWindow(skillLanguageWindow);
     if (fromSkillSelection) {
-        recountSkillPoints(ch);
+        recountSkillPoints(app.session, ch);
         showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);

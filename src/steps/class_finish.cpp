@@ -28,7 +28,7 @@ bool alignmentFits(const App& app, const ClassInfo& c) {
 
 bool complete(const App& app) {
     const CharacterState& ch = app.ch;
-    if (ch.abilities.scoresGenerated != 1 || ch.work.classChosen != 1) return false;
+    if (app.session.scoresGenerated != 1 || ch.work.classChosen != 1) return false;
     const ClassInfo* c = findClass(ch.classes.classCode);
     // Without a class only the record of a used alignment list counts; a complete
     // character without a class is refused by the class test.
@@ -42,12 +42,13 @@ bool complete(const App& app) {
 // compared with the specialisation by text.
 std::optional<Refusal> checkSchools(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.work.opposition1Index == 0 || ch.work.opposition2Index == 0) return refusals::kTwoOppositions;
-    if (ch.work.specializationIndex == 0) return refusals::kNoSpecialization;
-    if (ch.work.opposition1Index == ch.work.opposition2Index) return refusals::kSameOppositions;
-    std::string first = app.ui.rowText(cc.opposition1List, ch.work.opposition1Index);
-    std::string second = app.ui.rowText(cc.opposition2List, ch.work.opposition2Index);
-    std::string school = app.ui.rowText(cc.specializationList, ch.work.specializationIndex);
+    if (app.session.work.opposition1Index == 0 || app.session.work.opposition2Index == 0)
+        return refusals::kTwoOppositions;
+    if (app.session.work.specializationIndex == 0) return refusals::kNoSpecialization;
+    if (app.session.work.opposition1Index == app.session.work.opposition2Index) return refusals::kSameOppositions;
+    std::string first = app.ui.rowText(cc.opposition1List, app.session.work.opposition1Index);
+    std::string second = app.ui.rowText(cc.opposition2List, app.session.work.opposition2Index);
+    std::string school = app.ui.rowText(cc.specializationList, app.session.work.specializationIndex);
     if (first == school || second == school) return refusals::kOppositionIsSpecialization;
     ch.classes.oppositionSchool1 = first;
     ch.classes.oppositionSchool2 = second;
@@ -67,7 +68,7 @@ std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
     if (ch.classes.classCode == 'c' && isDomainCode(ch.classes.domainCode1) && ch.classes.domainCode1 == ch.classes.domainCode2)
         return refusals::kDuplicateDomains;
-    AbilityTotals totals = abilityTotalsOf(ch);
+    AbilityTotals totals = abilityTotalsOf(app.session);
     if (std::any_of(totals.begin(), totals.end(), [](int t) { return t < 1; })) return refusals::kScoreBelowOne;
     if (!complete(app)) {
         ch.progress.stepTwoDone = 0;
@@ -75,7 +76,7 @@ std::optional<Refusal> validateStepTwo(App& app) {
     }
     if (ch.classes.classCode == 'w' && ch.classes.isSpecialistWizard == 1)
         if (auto refusal = checkSchools(app)) return refusal;
-    if (ch.classes.classCode == 'm' && ch.classes.monkBonusFeat == 0) return refusals::kNoMonkFeat;
+    if (ch.classes.classCode == 'm' && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
     if (findClass(ch.classes.classCode) == nullptr) return refusals::kNoClass;
     return std::nullopt;
 }
@@ -85,11 +86,11 @@ void deriveLevelOne(App& app) {
     const ClassRules& c = findClass(ch.classes.classCode)->rules();
 
     ch.classes.className = std::string(c.name);
-    ch.combat.hitPoints = levelOneHitPoints(c, ch.abilities.abilityModifiers.con);
+    ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
     ch.skills.characterClassSkills = *app.rules.classSkillFlags.byCode(c.code);
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     if (c.turnsUndead) ch.classes.canTurnUndead = 1;
-    ch.combat.initiative = ch.abilities.abilityModifiers.dex;
+    ch.combat.initiative = app.session.abilityModifiers.dex;
     ch.spells.spellsLeftLevel0 = 0;
     ch.spells.spellsLeftLevel1 = 0;
     ch.spells.intSpellBonus = 0;
@@ -98,7 +99,7 @@ void deriveLevelOne(App& app) {
 
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
-    ch.work.itemRow = p;
+    app.session.work.itemRow = p;
     bool warCleric = c.code == 'c' && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
@@ -107,7 +108,7 @@ void deriveLevelOne(App& app) {
 
     if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
 
-    const AutomaticFeats feats = automaticFeats(c, ch.classes.monkBonusFeat, warCleric);
+    const AutomaticFeats feats = automaticFeats(c, app.session.monkBonusFeat, warCleric);
     int slot = 0;
     for (const AutoFeat& feat : feats.inSlotOrder()) putFeat(ch, ++slot, feat);
     ch.feats.featsToChoose += feats.toChoose;
@@ -116,7 +117,7 @@ void deriveLevelOne(App& app) {
     for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
     ch.combat.baseAttackBonus = levelOneBaseAttack(c);
-    ch.feats.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
+    app.session.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }
 
 bool hasWarDomain(const CharacterState& ch) {

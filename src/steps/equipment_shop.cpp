@@ -77,7 +77,7 @@ int shownCategory(App& app) { return app.ui.chosenRow(equipmentShopControls.item
 
 void listItemsOfCategory(App& app) {
     int category = shownCategory(app);
-    app.ch.work.categoryRow = category;
+    app.session.work.categoryRow = category;
     if (category < 1 || category > EquipmentCatalogue::kCount) return;
     auto texts = app.rules.equipmentCatalogue.list(category);
     app.ui.clearList(equipmentShopControls.itemList);
@@ -87,7 +87,7 @@ void listItemsOfCategory(App& app) {
 void showChosenItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, false);
     int row = app.ui.chosenRow(equipmentShopControls.itemList);
-    app.ch.work.itemRow = row;
+    app.session.work.itemRow = row;
     if (auto item = catalogueItem(shownCategory(app), row)) app.ch.work.selectedItem = *item;
 }
 
@@ -95,7 +95,7 @@ void showPurchasedItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, true);
     app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
-    app.ch.work.ownedItemRow = row;
+    app.session.work.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
     app.ch.work.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
     app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.work.itemQuantityOwned));
@@ -140,7 +140,7 @@ void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
-    ch.work.sellQuantity = number;
+    app.session.work.sellQuantity = number;
     if (row < 1 || row > kItemSlots || ch.gear.purchasedItems[row].isUsed != 1) return;
     PurchasedItem& slot = ch.gear.purchasedItems[row];
     if (number > slot.quantity) {
@@ -204,7 +204,7 @@ void openEquipmentShop(App& app) {
     showEquipmentMoney(app);
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
-    if (app.ch.progress.charactersBegun > 0 && !ownsItems) {
+    if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
     }

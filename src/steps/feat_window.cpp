@@ -104,7 +104,7 @@ void showFeatSlots(App& app) {
 }
 
 void showFeatsLeft(App& app) {
-    app.ch.feats.featsLeft = app.ch.feats.featsAllowed - app.ch.feats.featsTaken;
+    app.ch.feats.featsLeft = app.session.featsAllowed - app.ch.feats.featsTaken;
     app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.feats.featsLeft));
 }
 
@@ -174,9 +174,9 @@ void applyFeatEffects(App& app, int code) {
     CharacterState& ch = app.ch;
     if (std::optional<Feat> feat = listedFeat(code)) applyFeatBonus(ch, *feat);
     if (int k = isFeatCode(code, Feat::SkillFocus) ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
-    if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(ch);
+    if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(app.session, ch);
 
-    ch.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
+    app.session.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
     copyClassWeaponRow(app.rules, ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
@@ -192,23 +192,23 @@ void showChosenFeat(App& app) {
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setEnable(featControls.skillFocusList, false);
     app.ui.setText(featControls.featMeetsRequirementsText, "");
-    ch.work.entryRow = app.ui.chosenRow(featControls.featList);
-    ch.work.selectedFeatName = app.ui.rowText(featControls.featList, ch.work.entryRow);
-    ch.work.featRequirementsMet = 0;
-    if (ch.work.entryRow >= 1 && ch.work.entryRow <= kListedFeatCount) {
-        const FeatRow& feat = featRow(ch.work.entryRow);
+    app.session.work.entryRow = app.ui.chosenRow(featControls.featList);
+    ch.work.selectedFeatName = app.ui.rowText(featControls.featList, app.session.work.entryRow);
+    app.session.work.featRequirementsMet = 0;
+    if (app.session.work.entryRow >= 1 && app.session.work.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(app.session.work.entryRow);
         app.ui.setText(featControls.featPrerequisite1Text, feat.line1);
         app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
-        ch.work.selectedFeatCode = ch.work.entryRow;
-        bool met = prerequisitesMet(feat, ch);
+        ch.work.selectedFeatCode = app.session.work.entryRow;
+        bool met = prerequisitesMet(feat, app.session, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
-            ch.work.featRequirementsMet = 1;
+            app.session.work.featRequirementsMet = 1;
         } else {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
-            ch.work.featRequirementsMet = 0;
+            app.session.work.featRequirementsMet = 0;
         }
         prepareTargetList(app, feat, met);
     }
@@ -222,8 +222,8 @@ void showFeatSlotsAndFeatsLeft(App& app) {
 }
 
 void chooseSkillFocus(App& app) {
-    app.ch.work.itemRow = 0;
-    app.ch.work.itemRow = app.ui.chosenRow(featControls.skillFocusList);
+    app.session.work.itemRow = 0;
+    app.session.work.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
 void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
@@ -233,7 +233,7 @@ void takeChosenFeat(App& app) {
     // Until a feat is chosen for this character there is nothing to take or ask about.
     const int code = ch.work.selectedFeatCode;
     if (code < 1 || code > kListedFeatCount) return;
-    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     if (ch.feats.featsLeft < 1) {
         app.ui.messageBox("You cannot take any more feats.\nClick Finished to continue with character creation.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
@@ -246,7 +246,7 @@ void takeChosenFeat(App& app) {
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    if (ch.work.featRequirementsMet == 0) {
+    if (app.session.work.featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
@@ -265,7 +265,7 @@ void takeChosenFeat(App& app) {
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
     applyFeatEffects(app, slot.code);
     ch.feats.featsTaken += 1;
-    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
     showFeatSlots(app);

@@ -140,7 +140,7 @@ int shownLevelRow(App& app) { return app.ui.chosenRow(spellChoiceControls.spellL
 // The used known-spell slot of the row chosen in the known list; 0 when none.
 int chosenKnownSlot(App& app) {
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.work.ownedItemRow = row;
+    app.session.work.ownedItemRow = row;
     return (row >= 1 && row <= kSpellSlots && app.ch.spells.knownSpells[row].isUsed == 1) ? row : 0;
 }
 
@@ -186,10 +186,10 @@ void giveBackFeat(CharacterState& ch, const std::string& feat) {
 void listSpellsOfLevel(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.work.categoryRow = 0;
+    app.session.work.categoryRow = 0;
     app.ui.clearList(spellChoiceControls.spellList);
-    ch.work.categoryRow = shownLevelRow(app);
-    if (auto spells = levelSpells(app.rules, ch.classes.classCode, ch.work.categoryRow))
+    app.session.work.categoryRow = shownLevelRow(app);
+    if (auto spells = levelSpells(app.rules, ch.classes.classCode, app.session.work.categoryRow))
         app.ui.addItem(spellChoiceControls.spellList, std::vector<std::string>(spells->names.begin(), spells->names.end()));
     app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.classes.oppositionSchool1);
     app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.classes.oppositionSchool2);
@@ -201,13 +201,13 @@ void listSpellsOfLevel(App& app) {
 void showChosenSpell(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.work.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
+    app.session.work.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
     // The spell, its school and its level come together from the list the level shows; a click
     // on no entry keeps the spell picked before.
     auto spells = levelSpells(app.rules, ch.classes.classCode, shownLevelRow(app));
-    if (spells && ch.work.itemRow >= 1 && ch.work.itemRow <= static_cast<int>(spells->names.size())) {
-        ch.work.selectedSpellName = spells->names[static_cast<std::size_t>(ch.work.itemRow - 1)];
-        ch.work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(ch.work.itemRow - 1)];
+    if (spells && app.session.work.itemRow >= 1 && app.session.work.itemRow <= static_cast<int>(spells->names.size())) {
+        ch.work.selectedSpellName = spells->names[static_cast<std::size_t>(app.session.work.itemRow - 1)];
+        ch.work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(app.session.work.itemRow - 1)];
         ch.work.selectedSpellLevel = spells->level;
     }
     ch.work.selectedSpellAllowed = "Yes";
@@ -225,7 +225,7 @@ void showChosenSpell(App& app) {
 void showKnownSpell(App& app) {
     for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.work.ownedItemRow = row;
+    app.session.work.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
     app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.spells.knownSpells[row].feat1);
     app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.spells.knownSpells[row].feat2);
@@ -371,13 +371,13 @@ void openSpellChoice(App& app) {
     // The known list always shows this character's spells; a later character of the run also
     // sees neither the spell list nor the allowances and feats shown for the one before.
     listKnownSpells(app);
-    if (ch.progress.charactersBegun > 0) {
+    if (app.session.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
         for (std::string_view shown :
              {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText, spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");
     }
-    ch.spells.intSpellBonus = ch.abilities.abilityModifiers.int_ < 0 ? 0 : ch.abilities.abilityModifiers.int_;
+    ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
     for (const Allowance& a : kAllowances) {
         if (a.classCode != ch.classes.classCode) continue;
         // Spells already known count against the allowance, however often it is assigned.

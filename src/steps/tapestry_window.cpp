@@ -141,9 +141,9 @@ void storeApparentAge(App& app) {
 
 void chooseRace(App& app) {
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
-    app.ch.work.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
-    app.ch.work.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    int row = app.ch.work.selectedRow;
+    app.session.work.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
+    app.session.work.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    int row = app.session.work.selectedRow;
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
         app.ch.identity.raceName = std::string(chosen.name);
@@ -159,7 +159,7 @@ void chooseRace(App& app) {
         app.ch.identity.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
-    if (app.ch.work.enteredAge > 0) showActualAge(app);
+    if (app.session.work.enteredAge > 0) showActualAge(app);
 
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(kAdjustmentTexts[static_cast<std::size_t>(k - 1)],
@@ -190,7 +190,7 @@ void finishStepOne(App& app) {
     std::array<int, 6> modifiers{};
     for (std::size_t k = 0; k < kModifierEdits.size(); ++k) {
         modifiers[k] = tk::toWhole(app.ui.number(kModifierEdits[k]));
-        if (modifiers[k] > app.ch.progress.dmRestrictions.customRaceMaxModifier) {
+        if (modifiers[k] > app.session.dmRestrictions.customRaceMaxModifier) {
             app.ui.messageBox("Your DM has set the preferences to disallow races with ability modifiers this high.",
                               "Please asjust racial ability scores");
             return;

@@ -154,14 +154,14 @@ const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 // the slot that row shows (0 when no row is chosen).
 int choosePurchasedRow(App& app) {
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
-    app.ch.work.ownedItemRow = row;
-    app.ch.work.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
+    app.session.work.ownedItemRow = row;
+    app.session.work.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
     return slotOfRow(app.ch, row);
 }
 
 void storeTotals(App& app, WeaponSlot& slot) {
-    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.ch.abilities.abilityModifiers.str,
-                                       app.ch.abilities.abilityModifiers.dex);
+    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.session.abilityModifiers.str,
+                                       app.session.abilityModifiers.dex);
     slot.attackBonus = totals.attack;
     slot.damageBonus = totals.damage;
 }
@@ -177,8 +177,8 @@ void listWeaponsOfClass(App& app) {
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
         ch.gear.classWeaponProficiency = *row;
     }
-    ch.work.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
-    auto entries = weaponClassEntries(ch.work.categoryRow);
+    app.session.work.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
+    auto entries = weaponClassEntries(app.session.work.categoryRow);
     if (!entries.empty()) {
         std::vector<std::string> texts;
         for (const WeaponEntry& e : entries) texts.emplace_back(e.listText);
@@ -205,8 +205,10 @@ WeaponPlace chooseShownWeapon(App& app) {
     CharacterState& ch = app.ch;
     resetSelectedWeapon(ch);
     ch.work.selectedWeapon.isProficient = 0;
-    ch.work.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
-    WeaponPlace place = ch.work.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.work.itemRow));
+    app.session.work.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
+    WeaponPlace place = app.session.work.itemRow == 0
+                            ? WeaponPlace{}
+                            : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, app.session.work.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
     WeaponData& w = ch.work.selectedWeapon;
@@ -416,7 +418,7 @@ void openWeaponShop(App& app) {
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.openWindow(weaponShopWindow);
     showWeaponMoney(app);
-    if (ch.progress.charactersBegun > 0) {
+    if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
         ch.gear.purchasedWeaponRows.fill(0);

@@ -30,7 +30,7 @@ protected:
         app.ch.classes.classCode = 'r';
         app.ch.gear.goldPieces = 40;
         app.ch.feats.focusApplications = 1;
-        app.ch.abilities.abilityModifiers.str = 2;
+        app.session.abilityModifiers.str = 2;
         app.ui.openWindow(qelm::purchaseMenuWindow);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::purchaseMenuWindow)));
         click(qelm::purchaseMenuControls.buyWeaponsButton);  // "Buy Weapons"

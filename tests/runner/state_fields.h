@@ -1,9 +1,10 @@
 #pragma once
-// The fields of the character state and the rules tables by the names `expect value` reads
-// them. The paths carry no sub-record: "characterName", not "identity.characterName".
+// The fields of the session, the character and the rules tables by the names `expect value`
+// reads them. The paths carry no sub-record: "characterName", not "identity.characterName".
 
 #include <tuple>
 
+#include "character/session.h"
 #include "character/state.h"
 #include "field_path.h"
 #include "rules/rules_tables.h"
@@ -41,8 +42,7 @@ struct FieldList<SkillSlot> {
             field("keyAbility", &SkillSlot::keyAbility), field("abilityModifier", &SkillSlot::abilityModifier),
             field("classSkill", &SkillSlot::classSkill), field("points", &SkillSlot::points),
             field("ranks", &SkillSlot::ranks),           field("total", &SkillSlot::total),
-            field("hasFocus", &SkillSlot::hasFocus),     field("worksheetRanks", &SkillSlot::worksheetRanks),
-            field("lastEntry", &SkillSlot::lastEntry)};
+            field("hasFocus", &SkillSlot::hasFocus),     field("worksheetRanks", &SkillSlot::worksheetRanks)};
     }
 };
 
@@ -195,11 +195,8 @@ template <>
 struct FieldList<AbilityScores> {
     static constexpr auto list() {
         return std::tuple{field("baseScores", &AbilityScores::baseScores),
-                          field("abilityTotals", &AbilityScores::abilityTotals),
-                          field("abilityModifiers", &AbilityScores::abilityModifiers),
                           field("rollsRemaining", &AbilityScores::rollsRemaining),
-                          field("pointsRemaining", &AbilityScores::pointsRemaining),
-                          field("scoresGenerated", &AbilityScores::scoresGenerated)};
+                          field("pointsRemaining", &AbilityScores::pointsRemaining)};
     }
 };
 
@@ -222,8 +219,7 @@ struct FieldList<ClassRecord> {
                           field("isSpecialistWizard", &ClassRecord::isSpecialistWizard),
                           field("oppositionSchool1", &ClassRecord::oppositionSchool1),
                           field("oppositionSchool2", &ClassRecord::oppositionSchool2),
-                          field("oppositionSchool3", &ClassRecord::oppositionSchool3),
-                          field("monkBonusFeat", &ClassRecord::monkBonusFeat)};
+                          field("oppositionSchool3", &ClassRecord::oppositionSchool3)};
     }
 };
 
@@ -251,7 +247,6 @@ struct FieldList<SkillRecord> {
     static constexpr auto list() {
         return std::tuple{field("skillSlots", &SkillRecord::skillSlots),
                           field("skillPointsTotal", &SkillRecord::skillPointsTotal),
-                          field("skillPointsLeft", &SkillRecord::skillPointsLeft),
                           field("languageSkillPoints", &SkillRecord::languageSkillPoints),
                           field("skillPointsSpent", &SkillRecord::skillPointsSpent),
                           field("slotPointSums", &SkillRecord::slotPointSums),
@@ -266,7 +261,6 @@ struct FieldList<FeatRecord> {
         return std::tuple{field("featSlots", &FeatRecord::featSlots),
                           field("featsTaken", &FeatRecord::featsTaken),
                           field("featsToChoose", &FeatRecord::featsToChoose),
-                          field("featsAllowed", &FeatRecord::featsAllowed),
                           field("featsLeft", &FeatRecord::featsLeft),
                           field("focusApplications", &FeatRecord::focusApplications),
                           field("finesseApplications", &FeatRecord::finesseApplications),
@@ -361,54 +355,27 @@ struct FieldList<LaterClasses> {
 template <>
 struct FieldList<Progress> {
     static constexpr auto list() {
-        return std::tuple{
-            field("stepOneDone", &Progress::stepOneDone),         field("stepTwoDone", &Progress::stepTwoDone),
-            field("stepThreeDone", &Progress::stepThreeDone),     field("stepFourDone", &Progress::stepFourDone),
-            field("characterNumber", &Progress::characterNumber), field("charactersBegun", &Progress::charactersBegun),
-            field("startDirectory", &Progress::startDirectory),   field("dmRestrictions", &Progress::dmRestrictions)};
+        return std::tuple{field("stepOneDone", &Progress::stepOneDone), field("stepTwoDone", &Progress::stepTwoDone),
+                          field("stepThreeDone", &Progress::stepThreeDone),
+                          field("stepFourDone", &Progress::stepFourDone)};
     }
 };
 
 template <>
 struct FieldList<WindowWork> {
     static constexpr auto list() {
-        return std::tuple{field("categoryRow", &WindowWork::categoryRow),
-                          field("itemRow", &WindowWork::itemRow),
-                          field("ownedItemRow", &WindowWork::ownedItemRow),
-                          field("knownEntryRow", &WindowWork::knownEntryRow),
-                          field("entryRow", &WindowWork::entryRow),
-                          field("alignmentRow", &WindowWork::alignmentRow),
-                          field("selectedRow", &WindowWork::selectedRow),
-                          field("scratchResult", &WindowWork::scratchResult),
-                          field("apparentAge", &WindowWork::apparentAge),
-                          field("enteredAge", &WindowWork::enteredAge),
-                          field("spinnerValue", &WindowWork::spinnerValue),
-                          field("previousSpinnerValue", &WindowWork::previousSpinnerValue),
-                          field("typedScores", &WindowWork::typedScores),
-                          field("pointPoolLimit", &WindowWork::pointPoolLimit),
-                          field("pointsSpent", &WindowWork::pointsSpent),
-                          field("scratchModifier", &WindowWork::scratchModifier),
+        return std::tuple{field("apparentAge", &WindowWork::apparentAge),
                           field("scratchTotal", &WindowWork::scratchTotal),
                           field("abilityCounter", &WindowWork::abilityCounter),
                           field("classChosen", &WindowWork::classChosen),
                           field("alignmentChosen", &WindowWork::alignmentChosen),
-                          field("classOption1Chosen", &WindowWork::classOption1Chosen),
-                          field("classOption2Chosen", &WindowWork::classOption2Chosen),
-                          field("classOption3Chosen", &WindowWork::classOption3Chosen),
-                          field("domain1Index", &WindowWork::domain1Index),
-                          field("domain2Index", &WindowWork::domain2Index),
-                          field("opposition1Index", &WindowWork::opposition1Index),
-                          field("opposition2Index", &WindowWork::opposition2Index),
-                          field("specializationIndex", &WindowWork::specializationIndex),
                           field("selectedSkillName", &WindowWork::selectedSkillName),
-                          field("selectedSkillClassFlag", &WindowWork::selectedSkillClassFlag),
                           field("selectedSkillKeyAbility", &WindowWork::selectedSkillKeyAbility),
                           field("skillLookupResult", &WindowWork::skillLookupResult),
                           field("shownSkillRank", &WindowWork::shownSkillRank),
                           field("isSkillsTabFilled", &WindowWork::isSkillsTabFilled),
                           field("selectedFeatCode", &WindowWork::selectedFeatCode),
                           field("selectedFeatName", &WindowWork::selectedFeatName),
-                          field("featRequirementsMet", &WindowWork::featRequirementsMet),
                           field("worksheetFeatRow", &WindowWork::worksheetFeatRow),
                           field("worksheetFeatKind", &WindowWork::worksheetFeatKind),
                           field("worksheetFeatRequirementsMet", &WindowWork::worksheetFeatRequirementsMet),
@@ -424,39 +391,17 @@ struct FieldList<WindowWork> {
                           field("languageSelectorOrigin", &WindowWork::languageSelectorOrigin),
                           field("languageAlreadyKnown", &WindowWork::languageAlreadyKnown),
                           field("selectedWeapon", &WindowWork::selectedWeapon),
-                          field("selectedWeaponName", &WindowWork::selectedWeaponName),
                           field("slotNameCompare", &WindowWork::slotNameCompare),
                           field("selectedArmor", &WindowWork::selectedArmor),
-                          field("selectedArmorName", &WindowWork::selectedArmorName),
                           field("selectedItem", &WindowWork::selectedItem),
                           field("itemQuantityOwned", &WindowWork::itemQuantityOwned),
-                          field("sellQuantity", &WindowWork::sellQuantity),
-                          field("silverInCopper", &WindowWork::silverInCopper),
-                          field("goldInItemCurrency", &WindowWork::goldInItemCurrency),
-                          field("wrapCharacter", &WindowWork::wrapCharacter),
-                          field("printLineY", &WindowWork::printLineY),
-                          field("itemsOnLine", &WindowWork::itemsOnLine),
-                          field("itemIndex", &WindowWork::itemIndex),
-                          field("nextItemIndex", &WindowWork::nextItemIndex),
-                          field("itemQuantity", &WindowWork::itemQuantity),
-                          field("languageIndex", &WindowWork::languageIndex),
                           field("sheetLineBuffer", &WindowWork::sheetLineBuffer),
-                          field("printCopyLabel", &WindowWork::printCopyLabel),
                           field("sheetPageNames", &WindowWork::sheetPageNames),
-                          field("generatorLogicIndex", &WindowWork::generatorLogicIndex),
-                          field("generatorClassIndex", &WindowWork::generatorClassIndex),
-                          field("randomPauseIndex", &WindowWork::randomPauseIndex),
-                          field("rerollLowTotals", &WindowWork::rerollLowTotals),
                           field("randomProfileWanted", &WindowWork::randomProfileWanted),
                           field("randomWeaponCount", &WindowWork::randomWeaponCount),
-                          field("generatedWeaponKind", &WindowWork::generatedWeaponKind),
                           field("bonusLanguageCandidates", &WindowWork::bonusLanguageCandidates),
                           field("generatorSkillName", &WindowWork::generatorSkillName),
-                          field("classListScratch", &WindowWork::classListScratch),
-                          field("letterReplaced", &WindowWork::letterReplaced),
-                          field("typedOldPassword", &WindowWork::typedOldPassword),
-                          field("newPassword", &WindowWork::newPassword),
-                          field("enteredPassword", &WindowWork::enteredPassword)};
+                          field("classListScratch", &WindowWork::classListScratch)};
     }
 };
 
@@ -530,6 +475,77 @@ struct FieldList<RulesTables> {
                           field("spellSchools", &RulesTables::spellSchools),
                           field("spellChoiceLists", &RulesTables::spellChoiceLists),
                           field("unusualCharacteristics", &RulesTables::unusualCharacteristics)};
+    }
+};
+
+template <>
+struct FieldList<SessionWork> {
+    static constexpr auto list() {
+        return std::tuple{field("itemRow", &SessionWork::itemRow),
+                          field("ownedItemRow", &SessionWork::ownedItemRow),
+                          field("knownEntryRow", &SessionWork::knownEntryRow),
+                          field("entryRow", &SessionWork::entryRow),
+                          field("alignmentRow", &SessionWork::alignmentRow),
+                          field("selectedRow", &SessionWork::selectedRow),
+                          field("scratchResult", &SessionWork::scratchResult),
+                          field("categoryRow", &SessionWork::categoryRow),
+                          field("enteredAge", &SessionWork::enteredAge),
+                          field("spinnerValue", &SessionWork::spinnerValue),
+                          field("previousSpinnerValue", &SessionWork::previousSpinnerValue),
+                          field("typedScores", &SessionWork::typedScores),
+                          field("pointPoolLimit", &SessionWork::pointPoolLimit),
+                          field("pointsSpent", &SessionWork::pointsSpent),
+                          field("scratchModifier", &SessionWork::scratchModifier),
+                          field("classOption1Chosen", &SessionWork::classOption1Chosen),
+                          field("classOption2Chosen", &SessionWork::classOption2Chosen),
+                          field("classOption3Chosen", &SessionWork::classOption3Chosen),
+                          field("domain1Index", &SessionWork::domain1Index),
+                          field("domain2Index", &SessionWork::domain2Index),
+                          field("opposition1Index", &SessionWork::opposition1Index),
+                          field("opposition2Index", &SessionWork::opposition2Index),
+                          field("specializationIndex", &SessionWork::specializationIndex),
+                          field("selectedSkillClassFlag", &SessionWork::selectedSkillClassFlag),
+                          field("featRequirementsMet", &SessionWork::featRequirementsMet),
+                          field("selectedWeaponName", &SessionWork::selectedWeaponName),
+                          field("selectedArmorName", &SessionWork::selectedArmorName),
+                          field("sellQuantity", &SessionWork::sellQuantity),
+                          field("silverInCopper", &SessionWork::silverInCopper),
+                          field("goldInItemCurrency", &SessionWork::goldInItemCurrency),
+                          field("wrapCharacter", &SessionWork::wrapCharacter),
+                          field("printLineY", &SessionWork::printLineY),
+                          field("itemsOnLine", &SessionWork::itemsOnLine),
+                          field("itemIndex", &SessionWork::itemIndex),
+                          field("nextItemIndex", &SessionWork::nextItemIndex),
+                          field("itemQuantity", &SessionWork::itemQuantity),
+                          field("languageIndex", &SessionWork::languageIndex),
+                          field("printCopyLabel", &SessionWork::printCopyLabel),
+                          field("generatorLogicIndex", &SessionWork::generatorLogicIndex),
+                          field("generatorClassIndex", &SessionWork::generatorClassIndex),
+                          field("randomPauseIndex", &SessionWork::randomPauseIndex),
+                          field("rerollLowTotals", &SessionWork::rerollLowTotals),
+                          field("generatedWeaponKind", &SessionWork::generatedWeaponKind),
+                          field("letterReplaced", &SessionWork::letterReplaced),
+                          field("typedOldPassword", &SessionWork::typedOldPassword),
+                          field("newPassword", &SessionWork::newPassword),
+                          field("enteredPassword", &SessionWork::enteredPassword)};
+    }
+};
+
+template <>
+struct FieldList<Session> {
+    static constexpr auto list() {
+        return std::tuple{field("startDirectory", &Session::startDirectory),
+                          field("dmRestrictions", &Session::dmRestrictions),
+                          field("characterNumber", &Session::characterNumber),
+                          field("charactersBegun", &Session::charactersBegun),
+                          field("abilityTotals", &Session::abilityTotals),
+                          field("abilityModifiers", &Session::abilityModifiers),
+                          field("scoresGenerated", &Session::scoresGenerated),
+                          field("monkBonusFeat", &Session::monkBonusFeat),
+                          field("lastEntry", &Session::lastEntry),
+                          field("skillPointsLeft", &Session::skillPointsLeft),
+                          field("featsAllowed", &Session::featsAllowed),
+                          flat(&Session::work)};
     }
 };
 

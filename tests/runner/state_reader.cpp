@@ -5,8 +5,23 @@
 
 namespace qelm {
 
+namespace {
+
+// The session keeps the number last typed in each of the 16 Skill Selection rows; a script
+// reads it as a field of the row's skill slot, "skillSlots[K].lastEntry".
+std::optional<std::string> readLastEntry(const Session& session, std::string_view path) {
+    constexpr std::string_view prefix = "skillSlots[", suffix = "].lastEntry";
+    if (!path.starts_with(prefix) || !path.ends_with(suffix)) return std::nullopt;
+    std::string_view index = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    return readField(session, "lastEntry[" + std::string(index) + "]");
+}
+
+}  // namespace
+
 std::optional<std::string> readValue(const App& app, std::string_view path) {
+    if (auto v = readField(app.session, path)) return v;
     if (auto v = readField(app.ch, path)) return v;
+    if (auto v = readLastEntry(app.session, path)) return v;
     return readField(app.rules, path);
 }
 

@@ -66,10 +66,10 @@ public:
     // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
     void scores(const std::array<int, 6>& totals) {
         for (int k = 1; k <= 6; ++k) {
-            app.ch.abilities.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
-            app.ch.abilities.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
+            app.session.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
+            app.session.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
         }
-        app.ch.abilities.scoresGenerated = 1;
+        app.session.scoresGenerated = 1;
     }
 
     void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
@@ -159,11 +159,11 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 1), "Improved Grapple");
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 2), "Stunning Fist");
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
-    EXPECT_EQ(app.ch.classes.monkBonusFeat, 2);
+    EXPECT_EQ(app.session.monkBonusFeat, 2);
     tab('m');
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.monkBonusFeatList), 0);
-    EXPECT_EQ(app.ch.classes.monkBonusFeat, 0);
+    EXPECT_EQ(app.session.monkBonusFeat, 0);
 }
 
 // --- class options ----------------------------------------------------------------------------
@@ -172,7 +172,7 @@ TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
-    EXPECT_EQ(app.ch.work.alignmentRow, 4);
+    EXPECT_EQ(app.session.work.alignmentRow, 4);
     EXPECT_EQ(app.ch.work.alignmentChosen, 1);
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
@@ -183,19 +183,19 @@ TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
-    EXPECT_EQ(app.ch.work.domain1Index, 21);
+    EXPECT_EQ(app.session.work.domain1Index, 21);
     EXPECT_EQ(app.ch.classes.domainCode1, 'w');
     EXPECT_EQ(app.ch.classes.domainName1, "War");
     EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 0);
+    EXPECT_EQ(app.session.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.session.work.classOption2Chosen, 0);
     chooseText(qelm::classTabsControls.domain2List, "Water");
-    EXPECT_EQ(app.ch.work.domain2Index, 22);
+    EXPECT_EQ(app.session.work.domain2Index, 22);
     EXPECT_EQ(app.ch.classes.domainCode2, 'v');
     EXPECT_EQ(app.ch.classes.domainName2, "Water");
     EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.session.work.classOption2Chosen, 1);
     chooseText(qelm::classTabsControls.domain2List, "Trickery");
     EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
@@ -232,8 +232,8 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
     tab('r');
     click(qelm::classTabsControls.favoredEnemyEdit);
-    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.session.work.classOption1Chosen, 1);
+    EXPECT_EQ(app.session.work.classOption2Chosen, 1);
     EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
     EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
@@ -247,7 +247,7 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
-    EXPECT_EQ(app.ch.work.knownEntryRow, 9);
+    EXPECT_EQ(app.session.work.knownEntryRow, 9);
     choose(qelm::classTabsControls.bardBonusWeaponList, 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
@@ -276,23 +276,23 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
     chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
     chooseText(qelm::classTabsControls.specializationList, "Enchantment");
-    EXPECT_EQ(app.ch.work.opposition1Index, 3);
-    EXPECT_EQ(app.ch.work.opposition2Index, 6);
-    EXPECT_EQ(app.ch.work.specializationIndex, 4);
+    EXPECT_EQ(app.session.work.opposition1Index, 3);
+    EXPECT_EQ(app.session.work.opposition2Index, 6);
+    EXPECT_EQ(app.session.work.specializationIndex, 4);
     click(qelm::classTabsControls.unspecializeButton);
     EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
-    EXPECT_EQ(app.ch.work.opposition1Index, 3);
-    EXPECT_EQ(app.ch.work.specializationIndex, 4);
+    EXPECT_EQ(app.session.work.opposition1Index, 3);
+    EXPECT_EQ(app.session.work.specializationIndex, 4);
     // A second Specialize refills the lists with no school chosen, and the character then has
     // none chosen either: "Finished Step 2" takes no school the lists do not show.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.ch.work.opposition1Index, 0);
-    EXPECT_EQ(app.ch.work.opposition2Index, 0);
-    EXPECT_EQ(app.ch.work.specializationIndex, 0);
+    EXPECT_EQ(app.session.work.opposition1Index, 0);
+    EXPECT_EQ(app.session.work.opposition2Index, 0);
+    EXPECT_EQ(app.session.work.specializationIndex, 0);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------
@@ -555,7 +555,7 @@ public:
         EXPECT_EQ(slots, e.slots) << who;
         EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
         EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
-        EXPECT_EQ(ch.feats.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
+        EXPECT_EQ(app.session.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
         std::set<int> flags;
         for (int k = 1; k <= 115; ++k)
             if (ch.feats.featFlags[k] != 0) flags.insert(k);
@@ -587,7 +587,7 @@ TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.combat.hitPoints, 1);
     EXPECT_EQ(app.ch.feats.featsToChoose, 1);
-    EXPECT_EQ(app.ch.feats.featsAllowed, 2);
+    EXPECT_EQ(app.session.featsAllowed, 2);
 }
 
 TEST_F(LevelOneTests, StunningFistMonk) {
@@ -615,7 +615,7 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     EXPECT_EQ(app.ch.feats.featSlots[8].code, 0);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(app.ch.feats.featsToChoose, 2);
-    EXPECT_EQ(app.ch.feats.featsAllowed, 9);
+    EXPECT_EQ(app.session.featsAllowed, 9);
     EXPECT_EQ(app.ch.feats.featFlags[44], 1);
     EXPECT_EQ(app.ch.feats.featFlags[89], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);

@@ -26,7 +26,7 @@ Generation languageCharacter(char race, char classCode, int intModifier) {
     Generation g;
     g.ch.identity.raceCode = race;
     g.setClass(classCode);
-    g.ch.abilities.abilityModifiers.int_ = intModifier;
+    g.session.abilityModifiers.int_ = intModifier;
     return g;
 }
 
@@ -129,7 +129,7 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
         for (char code : c.classes) {
             for (int face : {1, 4}) {
                 Generation g = languageCharacter('n', code, 0);
-                g.ch.progress.dmRestrictions.extraGold = 100;
+                g.session.dmRestrictions.extraGold = 100;
                 g.ch.gear.silverPieces = 3;
                 ScriptedDice dice(std::vector<int>(static_cast<std::size_t>(c.dice), face));
                 auto run = g.run(dice);
@@ -159,8 +159,8 @@ struct Armed : Generation {
         ch.gear.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
         ch.gear.goldPieces = gold;
         ch.combat.baseAttackBonus = 1;
-        ch.abilities.abilityModifiers.str = 2;
-        ch.abilities.abilityModifiers.dex = 3;
+        session.abilityModifiers.str = 2;
+        session.abilityModifiers.dex = 3;
     }
 };
 
@@ -184,7 +184,7 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(dart.price, 0) << "the slot's price is not written";
     EXPECT_EQ(g.ch.gear.weaponsOwned, 1);
     EXPECT_EQ(g.ch.work.randomWeaponCount, 0);
-    EXPECT_EQ(g.ch.work.generatedWeaponKind, 1);
+    EXPECT_EQ(g.session.work.generatedWeaponKind, 1);
     EXPECT_EQ(g.ch.work.selectedWeapon.currency, 3);
     EXPECT_EQ(g.ch.work.selectedWeapon.isProficient, 1);
 }
@@ -246,7 +246,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.ch.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        EXPECT_EQ(g.session.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
@@ -376,7 +376,7 @@ constexpr std::string_view kNone = "000000000000000000";
 
 TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
     Armoured g('f', 'n', 200, kAllArmor);
-    g.ch.abilities.abilityModifiers.dex = 3;
+    g.session.abilityModifiers.dex = 3;
     ScriptedDice dice({5, 5, 7, 5});
     auto run = g.run(dice);
     generateArmor(run);
@@ -429,7 +429,7 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
     };
     for (const ArmorCase& c : cases) {
         Armoured g(c.classCode, 'h', c.gold, c.proficient);
-        g.ch.abilities.abilityModifiers.dex = c.dex;
+        g.session.abilityModifiers.dex = c.dex;
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
         generateArmor(run);
@@ -489,8 +489,8 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
     for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
         Armoured g('m', 'g', 100, kNone);
-        g.ch.abilities.abilityModifiers.dex = 2;
-        g.ch.abilities.abilityModifiers.wis = wis;
+        g.session.abilityModifiers.dex = 2;
+        g.session.abilityModifiers.wis = wis;
         ScriptedDice dice({5, 5});
         auto run = g.run(dice);
         generateArmor(run);

@@ -66,10 +66,10 @@ private:
 
 // A fresh character state (as start-up leaves it) with the rules tables.
 struct Generation {
-    Generation() { applyStartValues(ch, rules); }
+    Generation() { applyStartValues(session, ch, rules); }
 
     // A run drawing from `dice`.
-    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{ch, rules, dice}; }
+    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{session, ch, rules, dice}; }
 
     // Sets the class as the "Use Specified Class" list does.
     void setClass(char code) {
@@ -78,6 +78,7 @@ struct Generation {
         ch.classes.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
     }
 
+    Session session;
     CharacterState ch;
     RulesTables rules;
 };

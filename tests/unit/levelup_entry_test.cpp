@@ -54,8 +54,8 @@ TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
     EXPECT_TRUE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
-    EXPECT_EQ(ch().work.itemRow, 1);
-    EXPECT_EQ(ch().work.categoryRow, 0);
+    EXPECT_EQ(app.session.work.itemRow, 1);
+    EXPECT_EQ(app.session.work.categoryRow, 0);
 }
 
 TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
@@ -85,9 +85,9 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
     EXPECT_EQ(text(qelm::abilityIncreaseControls.charismaText), "8 --> 9");
     app.ui.userClick(qelm::abilityIncreaseControls.increaseWisdomRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals.wis, 14);
-    EXPECT_EQ(ch().abilities.abilityModifiers.wis, 2);
-    EXPECT_EQ(ch().abilities.abilityTotals.str, 15);
+    EXPECT_EQ(app.session.abilityTotals.wis, 14);
+    EXPECT_EQ(app.session.abilityModifiers.wis, 2);
+    EXPECT_EQ(app.session.abilityTotals.str, 15);
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
     EXPECT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
@@ -96,10 +96,10 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
 
 TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
     ch().classes.characterLevel = 7;
-    const qelm::Abilities before = ch().abilities.abilityTotals;
+    const qelm::Abilities before = app.session.abilityTotals;
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals, before);
+    EXPECT_EQ(app.session.abilityTotals, before);
     EXPECT_TRUE(app.ui.isOpen(qelm::multiclassKickerWindow));
 }
 
@@ -109,8 +109,8 @@ TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseDexterityRadio, true);  // two at once only by code
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseCharismaRadio, true);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals.dex, 14);
-    EXPECT_EQ(ch().abilities.abilityTotals.cha, 8);
+    EXPECT_EQ(app.session.abilityTotals.dex, 14);
+    EXPECT_EQ(app.session.abilityTotals.cha, 8);
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
 }
 
@@ -119,7 +119,7 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
-    EXPECT_EQ(ch().abilities.abilityTotals.str, 16);
+    EXPECT_EQ(app.session.abilityTotals.str, 16);
 }
 
 TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
@@ -129,10 +129,10 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
                                                           "Rogue", "Paladin", "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
-    EXPECT_EQ(ch().work.categoryRow, 0);
+    EXPECT_EQ(app.session.work.categoryRow, 0);
     EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
-    EXPECT_EQ(ch().work.categoryRow, 8);
+    EXPECT_EQ(app.session.work.categoryRow, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
 }
 
@@ -145,7 +145,7 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
     app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Rogue");
-    EXPECT_EQ(ch().work.categoryRow, 2);
+    EXPECT_EQ(app.session.work.categoryRow, 2);
 }
 
 // Other windows keep their own rows in the shared list positions while the level-up's windows
@@ -155,14 +155,14 @@ protected:
     void chooseHelpTopic(int row) {
         app.ui.openWindow(qelm::helpWindow);
         ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
-        ASSERT_EQ(ch().work.categoryRow, row);
+        ASSERT_EQ(app.session.work.categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
         app.ui.openWindow(qelm::characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
         ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
-        ASSERT_GT(ch().work.categoryRow, 4);  // past every class place
+        ASSERT_GT(app.session.work.categoryRow, 4);  // past every class place
     }
     void becomeFighterWizard() {
         ch().laterClasses.secondClassName = "Wizard";
@@ -252,7 +252,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
         EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow)) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
-        EXPECT_EQ(ch().work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
+        EXPECT_EQ(app.session.work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
         app.ui.closeWindow(qelm::advanceClassKickerWindow);
         app.ui.closeWindow(qelm::multiclassKickerWindow);
     }

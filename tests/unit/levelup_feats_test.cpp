@@ -240,11 +240,11 @@ TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
     select(75);
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
-    EXPECT_EQ(ch().work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.work.knownEntryRow, 5);
     select(44);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
-    EXPECT_EQ(ch().work.ownedItemRow, 3);
-    EXPECT_EQ(ch().work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.work.ownedItemRow, 3);
+    EXPECT_EQ(app.session.work.knownEntryRow, 5);
 }
 
 TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
@@ -420,11 +420,11 @@ TEST_F(Feats, ToughnessAndSpellMastery) {
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 6);  // each Toughness counts
     EXPECT_EQ(ch().feats.featFlags[82], 2);
     ch().laterClasses.advancingClassName = "Wizard";
-    ch().abilities.abilityModifiers.int_ = 3;
+    app.session.abilityModifiers.int_ = 3;
     select(78);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 3);
-    ch().abilities.abilityModifiers.int_ = -1;
+    app.session.abilityModifiers.int_ = -1;
     select(78);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 4);

@@ -33,7 +33,7 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
                  {"Ranger", 8},     {"", 8}};
     app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
-    ch().abilities.abilityModifiers.con = 0;
+    app.session.abilityModifiers.con = 0;
     for (const auto& c : cases) {
         ch().laterClasses.advancingClassName = c.className;
         int lowest = 99, highest = 0;
@@ -56,7 +56,7 @@ TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
         int con, roll, gain;
     } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
     for (const auto& c : cases) {
-        ch().abilities.abilityModifiers.con = c.con;
+        app.session.abilityModifiers.con = c.con;
         int roll = 0;
         for (int n = 0; n < 200 && roll != c.roll; ++n) {
             app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
@@ -177,7 +177,7 @@ TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
     ch().laterClasses.thirdClassLevel = 1;
     ch().classes.classCount = 3;
     ch().classes.characterLevel = 5;
-    ch().abilities.abilityModifiers.int_ = 0;
+    app.session.abilityModifiers.int_ = 0;
     advance(1);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(4, "7");

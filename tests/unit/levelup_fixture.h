@@ -40,8 +40,8 @@ protected:
     void setAbilities(std::initializer_list<int> totals) {
         int k = 1;
         for (int total : totals) {
-            ch().abilities.abilityTotals[k] = total;
-            ch().abilities.abilityModifiers[k] = qelm::abilityModifier(total);
+            app.session.abilityTotals[k] = total;
+            app.session.abilityModifiers[k] = qelm::abilityModifier(total);
             ++k;
         }
     }

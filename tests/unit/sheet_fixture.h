@@ -64,8 +64,8 @@ protected:
         identify("Brannoc", 'd', "Dwarf", 'f', "Fighter");
         ch.identity.actualAge = 45;
         ch.identity.alignment = "Lawful Good";
-        ch.abilities.abilityTotals = {15, 12, 16, 10, 11, 8};
-        ch.abilities.abilityModifiers = {2, 1, 3, 0, 0, -1};
+        app.session.abilityTotals = {15, 12, 16, 10, 11, 8};
+        app.session.abilityModifiers = {2, 1, 3, 0, 0, -1};
         ch.combat.hitPoints = 13;
         ch.combat.initiative = 1;
         ch.combat.baseAttackBonus = 1;
@@ -122,8 +122,8 @@ protected:
     void finishWizard() {
         CharacterState& ch = app.ch;
         identify("Mira", 'e', "Elf", 'w', "Wizard");
-        ch.abilities.abilityTotals = {8, 14, 12, 17, 10, 13};
-        ch.abilities.abilityModifiers = {-1, 2, 1, 3, 0, 1};
+        app.session.abilityTotals = {8, 14, 12, 17, 10, 13};
+        app.session.abilityModifiers = {-1, 2, 1, 3, 0, 1};
         ch.combat.hitPoints = 5;
         ch.classes.specializationSchool = "Evocation";
         ch.spells.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};

@@ -1,5 +1,5 @@
-// The character state's sub-records: one flat namespace of field paths, the check that a
-// record's field list names every member, and fields of a sub-record named by a table.
+// The session's and the character's sub-records: one flat namespace of field paths, the check
+// that a record's field list names every member, and fields of a sub-record named by a table.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,19 @@
 #include <tuple>
 #include <vector>
 
+#include <filesystem>
+
+#include "app/app.h"
+#include "character/session.h"
 #include "character/state.h"
 #include "state_fields.h"
+#include "state_reader.h"
+#include "toolkit/platform.h"
 
 namespace qelm {
 namespace {
 
-// Every name the state visits, with the sub-record that lists it.
+// Every name the session and the character visit, with the record that lists it.
 std::multimap<std::string, std::string> namesBySubRecord() {
     std::multimap<std::string, std::string> names;
     const CharacterState ch;
@@ -29,6 +35,7 @@ std::multimap<std::string, std::string> namesBySubRecord() {
         },
         FieldList<CharacterState>::list());
     EXPECT_EQ(k, std::size(recordNames));
+    forEachField(Session{}, [&](const char* name, const auto&) { names.emplace(name, "session"); });
     return names;
 }
 
@@ -42,33 +49,41 @@ TEST(StateRecords, EveryPathIsUniqueAcrossSubRecords) {
     }
     // A sub-record's own name is no field name either, or a path could mean both.
     for (const char* record : {"identity", "abilities", "classes", "combat", "skills", "feats", "languages", "gear",
-                               "spells", "laterClasses", "progress", "work"})
+                               "spells", "laterClasses", "progress", "work", "session"})
         EXPECT_EQ(names.count(record), 0u) << record;
 }
 
 TEST(StateRecords, TheStateVisitsEveryFieldOfEverySubRecordOnce) {
     std::vector<std::string> visited;
     forEachField(CharacterState{}, [&](const char* name, const auto&) { visited.push_back(name); });
+    forEachField(Session{}, [&](const char* name, const auto&) { visited.push_back(name); });
     EXPECT_EQ(visited.size(), namesBySubRecord().size());
 }
 
-// Paths stay flat: a field of a sub-record is read by its own name, and the value read is
-// the one in that sub-record.
-TEST(StateRecords, FlatPathsReachTheSubRecords) {
-    CharacterState ch;
-    ch.identity.characterName = "Quillon";
-    ch.skills.skillSlots[3].ranks = 4;
-    ch.progress.dmRestrictions.pointPool = 28;
-    ch.work.selectedRow = 9;
-    ch.laterClasses.levelGain.attackBonuses[2] = 1;
-    ch.work.selectedWeapon.damageType = "P";
+// Paths stay flat: a field of the session, the character or a rules table is read by its own
+// name, and the value read is the one in that record. The number last typed in a Skill
+// Selection row, which the session keeps, reads as a field of the row's skill slot.
+TEST(StateRecords, FlatPathsReachTheSessionTheCharacterAndTheTables) {
+    tk::HeadlessPlatform platform;
+    App app(platform, std::filesystem::temp_directory_path());
+    app.ch.identity.characterName = "Quillon";
+    app.ch.skills.skillSlots[3].ranks = 4;
+    app.session.dmRestrictions.pointPool = 28;
+    app.session.work.selectedRow = 9;
+    app.session.lastEntry[16] = 0;
+    app.ch.laterClasses.levelGain.attackBonuses[2] = 1;
+    app.ch.work.selectedWeapon.damageType = "P";
+    app.rules.weaponNames[52] = "Sai";
     const std::pair<const char*, const char*> cases[] = {
-        {"characterName", "Quillon"},   {"skillSlots[3].ranks", "4"},          {"dmRestrictions.pointPool", "28"},
-        {"selectedRow", "9"},           {"levelGain.attackBonuses[2]", "1"},   {"selectedWeapon.damageType", "P"},
+        {"characterName", "Quillon"}, {"skillSlots[3].ranks", "4"},        {"dmRestrictions.pointPool", "28"},
+        {"selectedRow", "9"},         {"levelGain.attackBonuses[2]", "1"}, {"selectedWeapon.damageType", "P"},
+        {"weaponNames[52]", "Sai"},   {"skillSlots[16].lastEntry", "0"},   {"skillSlots[1].lastEntry", "3"},
     };
-    for (auto [path, expected] : cases) EXPECT_EQ(readField(ch, path).value_or("<no such field>"), expected) << path;
-    for (const char* withGroup : {"identity.characterName", "work.selectedRow", "identity", "work"})
-        EXPECT_FALSE(readField(ch, withGroup)) << withGroup;
+    for (auto [path, expected] : cases) EXPECT_EQ(readValue(app, path).value_or("<no such field>"), expected) << path;
+    for (const char* withGroup :
+         {"identity.characterName", "work.selectedRow", "session.startDirectory", "identity", "work",
+          "skillSlots[17].lastEntry", "skillSlots[0].lastEntry", "skillSlots[x].lastEntry"})
+        EXPECT_FALSE(readValue(app, withGroup)) << withGroup;
 }
 
 // The member count the build compares with each record's field list.

@@ -172,7 +172,7 @@ TEST_F(ArmorShop, SellingRefundsAndMovesTheLaterPiecesUp) {
 }
 
 TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.dex = 3;
     buy(1, 4);  // Chain Shirt
     buy(4, 5);  // Shield, large, steel
     buy(3, 4);  // Full Plate
@@ -209,8 +209,8 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
     buy(4, 2);  // Shield, small, wooden
     for (const Case& c : cases) {
         app.ch.classes.classCode = c.classCode;
-        app.ch.abilities.abilityModifiers.dex = c.dex;
-        app.ch.abilities.abilityModifiers.wis = c.wis;
+        app.session.abilityModifiers.dex = c.dex;
+        app.session.abilityModifiers.wis = c.wis;
         app.ch.identity.sizeModifier = c.size;
         choose(armorShopControls.purchasedArmorList, 1);
         click(armorShopControls.equipAsPrimaryButton);
@@ -220,7 +220,7 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
 }
 
 TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeepsIt) {
-    app.ch.abilities.abilityModifiers.dex = 1;
+    app.session.abilityModifiers.dex = 1;
     buy(1, 1);
     buy(1, 2);
     choose(armorShopControls.purchasedArmorList, 2);
@@ -262,7 +262,7 @@ TEST_F(ArmorShop, EquipAfterTheListWasRefilledMarksNothing) {
 
 TEST_F(ArmorShop, FinishedMarksStepFourAndALaterCharacterSeesItsPieces) {
     buy(1, 2);
-    app.ch.progress.charactersBegun = 1;
+    app.session.charactersBegun = 1;
     click(armorShopControls.finishedButton);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen(armorShopWindow));

@@ -312,7 +312,7 @@ TEST_F(EquipmentShop, FinishedAndReopeningForALaterCharacter) {
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen(equipmentShopWindow));
     EXPECT_TRUE(app.ui.isOpen(purchaseMenuWindow));
-    app.ch.progress.charactersBegun = 1;
+    app.session.charactersBegun = 1;
     click(purchaseMenuControls.buyItemsButton);
     EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), (Rows{"Backpack", "Barrel"}));
     for (PurchasedItem& item : app.ch.gear.purchasedItems) item = PurchasedItem{};

@@ -19,7 +19,7 @@ class SpellChoice : public StepFour {
 protected:
     void selectSpells(char classCode, int intelligence = 0, int specialist = 0) {
         app.ch.classes.classCode = classCode;
-        app.ch.abilities.abilityModifiers.int_ = intelligence;
+        app.session.abilityModifiers.int_ = intelligence;
         app.ch.classes.isSpecialistWizard = specialist;
         openPurchaseMenu();
         click(purchaseMenuControls.selectSpellsButton);
@@ -310,7 +310,7 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
     take(1, 1);
     take(1, 2);
     choose(spellChoiceControls.chosenSpellList, 1);
-    app.ch.work.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
+    app.session.work.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
     click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), Rows{"Acid Splash"});
 }
@@ -327,7 +327,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     click(spellChoiceControls.finishedButton);
     app.ui.openWindow(mainWindow);
     click(mainWindowControls.newCharacterItem);  // New Character
-    ASSERT_EQ(app.ch.progress.charactersBegun, 1);
+    ASSERT_EQ(app.session.charactersBegun, 1);
     selectSpells('w');
     EXPECT_TRUE(rows(spellChoiceControls.chosenSpellList).empty());
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
@@ -341,7 +341,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
     selectSpells('s');
     take(1, 1);
-    app.ch.progress.charactersBegun = 2;
+    app.session.charactersBegun = 2;
     click(purchaseMenuControls.selectSpellsButton);
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
     EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), Rows{"Resistance"});

@@ -146,7 +146,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
-    EXPECT_EQ(app.ch.work.categoryRow, 3);
+    EXPECT_EQ(app.session.work.categoryRow, 3);
     EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
 
     app.ch.classes.classCode = 'm';
@@ -189,7 +189,7 @@ TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPick
     // The armour shop's category list shares the category row.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 5);
-    ASSERT_EQ(app.ch.work.categoryRow, 5);
+    ASSERT_EQ(app.session.work.categoryRow, 5);
     choose(weaponShopControls.weaponList, 1);
     EXPECT_EQ(app.ch.work.selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
@@ -279,8 +279,8 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     app.ch.work.selectedWeapon.price = 0;
     app.ch.work.selectedWeapon.currency = kGoldCurrency;
     app.ch.work.selectedWeapon.isProficient = 0;
-    app.ch.work.itemRow = 11;
-    app.ch.work.categoryRow = 3;
+    app.session.work.itemRow = 11;
+    app.session.work.categoryRow = 3;
     click(weaponShopControls.buyButton);
     const WeaponSlot& dart = app.ch.gear.weaponSlots[1];
     EXPECT_EQ(dart.name, "Dart");
@@ -323,12 +323,12 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
     EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "Javelin");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
-    EXPECT_EQ(app.ch.work.selectedWeaponName, "Longsword");
+    EXPECT_EQ(app.session.work.selectedWeaponName, "Longsword");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.gear.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
-    EXPECT_EQ(app.ch.work.selectedWeaponName, "Javelin");
+    EXPECT_EQ(app.session.work.selectedWeaponName, "Javelin");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
     click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
@@ -379,8 +379,8 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
 
     // With B 1, S 2, D 3 a proficient melee weapon with both feats: attack 5, damage 3.
     app.ch.combat.baseAttackBonus = 1;
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     choosePurchased(2);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
     EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "Yes");
@@ -401,8 +401,8 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
 
 TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     app.ch.feats.focusApplications = 1;
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     setMoney(10, 0, 0);
     buy(1, 2);
     buy(1, 2);
@@ -459,8 +459,8 @@ TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
     buy(5, 8);   // Bastardsword, not proficient
     choosePurchased(1);
     click(weaponShopControls.makeFocusButton);
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     app.ch.combat.baseAttackBonus = 1;
     click(weaponShopControls.finishedButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].attackBonus, 4);
@@ -478,7 +478,7 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     setMoney(100, 0, 0);
     buy(1, 2);
     buy(1, 6);
-    app.ch.progress.charactersBegun = 1;
+    app.session.charactersBegun = 1;
     click(weaponShopControls.finishedButton);
     click(purchaseMenuControls.buyWeaponsButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
