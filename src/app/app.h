@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/work_records.h"
 #include "character/session.h"
 #include "character/state.h"
 #include "toolkit/random.h"
@@ -25,7 +26,14 @@ struct App {
     // The folder the program was started in: every settings and sheet file lives below it.
     std::filesystem::path workFolder;
 
+    // The windows' working values, a record per module (`app.work<PasswordWork>()`).
+    WorkRecords workRecords;
+
     std::filesystem::path file(std::string_view name) const { return workFolder / name; }
+    template <class R>
+    R& work() {
+        return workRecords.get<R>();
+    }
 };
 
 }  // namespace qelm

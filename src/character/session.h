@@ -73,14 +73,6 @@ struct SessionWork {
     int randomPauseIndex = 7;
     int rerollLowTotals = 0;
     int generatedWeaponKind = 0;  // 1 ranged, 2 melee
-
-    // DM password lock
-    int letterReplaced = 0;
-    // The passwords as last typed: the change window's old and new password (in lower case) and
-    // the Enter Password window's password.
-    std::string typedOldPassword;
-    std::string newPassword;
-    std::string enteredPassword;
     friend bool operator==(const SessionWork&, const SessionWork&) = default;
 };
 

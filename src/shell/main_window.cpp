@@ -118,6 +118,7 @@ void startNewCharacter(App& app) {
     // it. Going back to the working folder is therefore only making sure it is recorded.
     recordStartDirectory(app.session, app.workFolder);
     resetForNewCharacter(app.session, app.ch);
+    app.workRecords.dropCharacterRecords();
     rebuildTablesForNewCharacter(app.rules);
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})

@@ -1,6 +1,6 @@
 #pragma once
-// The fields of the session, the character and the rules tables by the names `expect value`
-// reads them. The paths carry no sub-record: "characterName", not "identity.characterName".
+// The fields of the session, the character, the window modules' working values and the rules
+// tables by the names `expect value` reads them. The paths carry no sub-record: "characterName", not "identity.characterName".
 
 #include <tuple>
 
@@ -8,6 +8,7 @@
 #include "character/state.h"
 #include "field_path.h"
 #include "rules/rules_tables.h"
+#include "settings/password_lock.h"
 
 namespace qelm {
 
@@ -523,11 +524,7 @@ struct FieldList<SessionWork> {
                           field("generatorClassIndex", &SessionWork::generatorClassIndex),
                           field("randomPauseIndex", &SessionWork::randomPauseIndex),
                           field("rerollLowTotals", &SessionWork::rerollLowTotals),
-                          field("generatedWeaponKind", &SessionWork::generatedWeaponKind),
-                          field("letterReplaced", &SessionWork::letterReplaced),
-                          field("typedOldPassword", &SessionWork::typedOldPassword),
-                          field("newPassword", &SessionWork::newPassword),
-                          field("enteredPassword", &SessionWork::enteredPassword)};
+                          field("generatedWeaponKind", &SessionWork::generatedWeaponKind)};
     }
 };
 
@@ -548,6 +545,19 @@ struct FieldList<Session> {
                           flat(&Session::work)};
     }
 };
+
+template <>
+struct FieldList<PasswordWork> {
+    static constexpr auto list() {
+        return std::tuple{field("letterReplaced", &PasswordWork::letterReplaced),
+                          field("typedOldPassword", &PasswordWork::typedOldPassword),
+                          field("newPassword", &PasswordWork::newPassword),
+                          field("enteredPassword", &PasswordWork::enteredPassword)};
+    }
+};
+
+// The window modules' records of working values (`App::work`).
+using ModuleWorkRecords = std::tuple<PasswordWork>;
 
 template <>
 struct FieldList<CharacterState> {

@@ -16,11 +16,29 @@ std::optional<std::string> readLastEntry(const Session& session, std::string_vie
     return readField(session, "lastEntry[" + std::string(index) + "]");
 }
 
+// A field of a module's working values; a record not made yet holds its start values.
+template <class R>
+std::optional<std::string> readWork(const App& app, std::string_view path) {
+    if (const R* made = app.workRecords.find<R>()) return readField(*made, path);
+    return readField(R{}, path);
+}
+
+std::optional<std::string> readModuleWork(const App& app, std::string_view path) {
+    return std::apply(
+        [&](auto... record) {
+            std::optional<std::string> v;
+            ((v = v ? v : readWork<decltype(record)>(app, path)), ...);
+            return v;
+        },
+        ModuleWorkRecords{});
+}
+
 }  // namespace
 
 std::optional<std::string> readValue(const App& app, std::string_view path) {
     if (auto v = readField(app.session, path)) return v;
     if (auto v = readField(app.ch, path)) return v;
+    if (auto v = readModuleWork(app, path)) return v;
     if (auto v = readLastEntry(app.session, path)) return v;
     return readField(app.rules, path);
 }

@@ -10,6 +10,7 @@
 #include "app/layout.h"
 #include "character/new_character.h"
 #include "random/generator_window.h"
+#include "settings/password_lock.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -116,7 +117,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.session.work.randomPauseIndex = 2;
     app.session.work.generatorClassIndex = 12;
     app.session.work.printLineY = 560;
-    app.session.work.letterReplaced = 1;
+    app.work<PasswordWork>().letterReplaced = 1;
 
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));

@@ -36,6 +36,11 @@ std::multimap<std::string, std::string> namesBySubRecord() {
         FieldList<CharacterState>::list());
     EXPECT_EQ(k, std::size(recordNames));
     forEachField(Session{}, [&](const char* name, const auto&) { names.emplace(name, "session"); });
+    std::apply(
+        [&](const auto&... record) {
+            (forEachField(record, [&](const char* name, const auto&) { names.emplace(name, "a module"); }), ...);
+        },
+        ModuleWorkRecords{});
     return names;
 }
 
@@ -57,6 +62,11 @@ TEST(StateRecords, TheStateVisitsEveryFieldOfEverySubRecordOnce) {
     std::vector<std::string> visited;
     forEachField(CharacterState{}, [&](const char* name, const auto&) { visited.push_back(name); });
     forEachField(Session{}, [&](const char* name, const auto&) { visited.push_back(name); });
+    std::apply(
+        [&](const auto&... record) {
+            (forEachField(record, [&](const char* name, const auto&) { visited.push_back(name); }), ...);
+        },
+        ModuleWorkRecords{});
     EXPECT_EQ(visited.size(), namesBySubRecord().size());
 }
 

@@ -32,13 +32,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
+#include "settings/password_lock.h"
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
 #include "shell/startup.h"
 #include "toolkit/files.h"
-#include "app/layout.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ std::vector<Flow> flows(const Expected& sheets) {
          }},
         {"keep password", [](const fs::path& f) { write(f / "pref.vgf", "qmk", fs::perms(0600)); },
          [](App& app) {
-             app.session.work.newPassword = "dragon";
+             app.work<qelm::PasswordWork>().newPassword = "dragon";
              qelm::keepNewPassword(app);
          },
          [](const tk::HeadlessPlatform& p) {
