@@ -66,13 +66,6 @@ struct SessionWork {
     int itemQuantity = 0;
     int languageIndex = 0;
     std::string printCopyLabel;
-
-    // random generator
-    int generatorLogicIndex = 0;
-    int generatorClassIndex = 0;
-    int randomPauseIndex = 7;
-    int rerollLowTotals = 0;
-    int generatedWeaponKind = 0;  // 1 ranged, 2 melee
     friend bool operator==(const SessionWork&, const SessionWork&) = default;
 };
 

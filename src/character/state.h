@@ -420,12 +420,6 @@ struct WindowWork {
     std::string sheetLineBuffer = " ";
     Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
 
-    // random generator
-    int randomProfileWanted = 0;
-    int randomWeaponCount = 0;
-    std::vector<std::string> bonusLanguageCandidates;
-    std::string generatorSkillName;
-
     // level-up worksheet
     std::vector<std::string> classListScratch;
     friend bool operator==(const WindowWork&, const WindowWork&) = default;

@@ -51,7 +51,7 @@ void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
     if (ch.classes.classCode == 'r') ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
-    if (ch.work.randomProfileWanted != 1) return;
+    if (run.scratch.randomProfileWanted != 1) return;
 
     auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [&](const Body& b) { return b.race == ch.identity.raceCode; });
     if (body != std::end(kBodies)) {

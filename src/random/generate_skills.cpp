@@ -65,22 +65,24 @@ void drawSkills(GeneratorRun& run) {
             break;
         run.stir(1);
         if (run.draw(10) <= 7) {
-            ch.work.generatorSkillName = std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
+            run.scratch.generatorSkillName =
+                std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
             classDraw = true;
         } else if (left != 1) {
-            ch.work.generatorSkillName = std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
+            run.scratch.generatorSkillName =
+                std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
             classDraw = false;
         }
-        ch.work.selectedSkillKeyAbility = keyAbility(run.rules, ch.work.generatorSkillName);
+        ch.work.selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
         run.stir(8001);
-        const bool duplicate = inSkillSlots(ch, ch.work.generatorSkillName) || (left == 1 && !classDraw);
+        const bool duplicate = inSkillSlots(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
         if (duplicate) continue;
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
         SkillSlot& slot = ch.skills.skillSlots[++run.session.work.categoryRow];
-        slot.name = ch.work.generatorSkillName;
+        slot.name = run.scratch.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
         slot.keyAbility = ch.work.selectedSkillKeyAbility;

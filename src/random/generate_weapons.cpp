@@ -19,14 +19,14 @@ constexpr int kRanged = 1, kMelee = 2;
 void generateWeapons(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(1);
-    ch.work.randomWeaponCount = run.draw(3);
+    run.scratch.randomWeaponCount = run.draw(3);
     run.pause(1);
 
     int draws = 0;
     int bought = 0;
-    while (ch.work.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
+    while (run.scratch.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
         ++draws;
-        run.session.work.generatedWeaponKind = kMelee;
+        run.choices.generatedWeaponKind = kMelee;
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
@@ -38,12 +38,12 @@ void generateWeapons(GeneratorRun& run) {
         chosen.damageType = std::string(w.type);
         chosen.price = w.price;
         chosen.currency = w.currency;
-        if (w.ranged) run.session.work.generatedWeaponKind = kRanged;
+        if (w.ranged) run.choices.generatedWeaponKind = kRanged;
         chosen.isProficient = ch.gear.classWeaponProficiency[k] == 1 ? 1 : 0;
         if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
         ++bought;
-        --ch.work.randomWeaponCount;
+        --run.scratch.randomWeaponCount;
         if (chosen.currency == kGoldCurrency) {
             ch.gear.goldPieces -= chosen.price;
         } else if (chosen.currency == kSilverCurrency) {
@@ -65,7 +65,7 @@ void generateWeapons(GeneratorRun& run) {
         if (ch.feats.weaponFocusFlags[k] == 1) slot.hasFocus = 1;
         ch.gear.weaponsOwned = bought;
 
-        const bool ranged = run.session.work.generatedWeaponKind == kRanged;
+        const bool ranged = run.choices.generatedWeaponKind == kRanged;
         const bool finesse = bought == 1 && slot.hasFinesse == 1;
         const int attackModifier =
             ranged || finesse ? run.session.abilityModifiers.dex : run.session.abilityModifiers.str;

@@ -17,8 +17,8 @@ namespace {
 // A class row chosen in "Use Specified Class" is the class built, whatever the class code
 // holds since the row was chosen: "no class" after New Character, or the class of a Step Two
 // tab clicked while the generator stayed open.
-void settleChosenClass(const Session& session, CharacterState& ch) {
-    const int row = session.work.generatorClassIndex;
+void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
+    const int row = choices.generatorClassIndex;
     if (row >= 1 && row <= kClassCount) {
         ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
         ch.classes.className = std::string(kClassNamesInRowOrder[row - 1]);
@@ -28,12 +28,12 @@ void settleChosenClass(const Session& session, CharacterState& ch) {
 }  // namespace
 
 void chooseGeneratorLogic(App& app) {
-    app.session.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
 }
 
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
-    app.session.work.generatorClassIndex = row;
+    app.work<GeneratorChoices>().generatorClassIndex = row;
     if (row >= 1 && row <= kClassCount) {
         app.ch.classes.className = app.ui.rowText(generatorControls.classList, row);
         app.ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
@@ -47,21 +47,21 @@ void generateCharacter(App& app) {
     ch.spells.spellsTaken = 0;
     ch.identity.sizeModifier = 0;
     app.session.work.itemRow = 0;
-    app.session.work.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
-    ch.work.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
-    app.session.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
-    app.session.work.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
-    GeneratorDice dice(app.random, pauseLimitOfRow(app.session.work.randomPauseIndex));
+    app.work<GeneratorChoices>().rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
+    app.work<GeneratorScratch>().randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
+    app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    app.work<GeneratorChoices>().generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
+    GeneratorDice dice(app.random, pauseLimitOfRow(app.work<GeneratorChoices>().randomPauseIndex));
 
-    if (app.session.work.generatorLogicIndex == 0) {
+    if (app.work<GeneratorChoices>().generatorLogicIndex == 0) {
         auto answer = app.ui.messageBox("You must choose a logic base before generating a character!",
                                         "Unable to generate character", tk::Buttons::OkCancel);
         app.session.work.scratchResult = static_cast<int>(answer);
         return;
     }
-    settleChosenClass(app.session, ch);
+    settleChosenClass(app.work<GeneratorChoices>(), ch);
 
-    GeneratorRun run{app.session, ch, app.rules, dice};
+    GeneratorRun run{app.session, app.work<GeneratorChoices>(), app.work<GeneratorScratch>(), ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {
         phase.run(run);
         if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);
@@ -72,7 +72,8 @@ void generateCharacter(App& app) {
 
 // No chosen row (0) keeps the pause of the last choice.
 void chooseGeneratorPause(App& app) {
-    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0) app.session.work.randomPauseIndex = row;
+    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0)
+        app.work<GeneratorChoices>().randomPauseIndex = row;
 }
 
 void closeGenerator(App& app) {

@@ -3,7 +3,10 @@
 // phases hand on to each other. Each phase is a function of this run.
 
 #include <span>
+#include <string>
+#include <vector>
 
+#include "app/work_records.h"
 #include "character/session.h"
 #include "character/state.h"
 #include "common/table.h"
@@ -46,8 +49,30 @@ inline constexpr int kPauseLimits[] = {5000, 10000, 25000, 50000, 100000, 200000
 // The pause length of a row; the start row 7 for a row outside 1 to 10.
 int pauseLimitOfRow(int row);
 
+// The generator window's choices, kept for the run: New Character leaves the lists as they
+// were chosen.
+struct GeneratorChoices {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int generatorLogicIndex = 0;
+    int generatorClassIndex = 0;
+    int randomPauseIndex = 7;
+    int rerollLowTotals = 0;
+    int generatedWeaponKind = 0;  // 1 ranged, 2 melee
+};
+
+// What one character's generation works with.
+struct GeneratorScratch {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    int randomProfileWanted = 0;
+    int randomWeaponCount = 0;
+    std::vector<std::string> bonusLanguageCandidates;
+    std::string generatorSkillName;
+};
+
 struct GeneratorRun {
     Session& session;
+    GeneratorChoices& choices;
+    GeneratorScratch& scratch;
     CharacterState& ch;
     RulesTables& rules;
     GeneratorDice& dice;

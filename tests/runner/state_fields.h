@@ -7,6 +7,7 @@
 #include "character/session.h"
 #include "character/state.h"
 #include "field_path.h"
+#include "random/generator_run.h"
 #include "rules/rules_tables.h"
 #include "settings/password_lock.h"
 
@@ -398,10 +399,6 @@ struct FieldList<WindowWork> {
                           field("itemQuantityOwned", &WindowWork::itemQuantityOwned),
                           field("sheetLineBuffer", &WindowWork::sheetLineBuffer),
                           field("sheetPageNames", &WindowWork::sheetPageNames),
-                          field("randomProfileWanted", &WindowWork::randomProfileWanted),
-                          field("randomWeaponCount", &WindowWork::randomWeaponCount),
-                          field("bonusLanguageCandidates", &WindowWork::bonusLanguageCandidates),
-                          field("generatorSkillName", &WindowWork::generatorSkillName),
                           field("classListScratch", &WindowWork::classListScratch)};
     }
 };
@@ -519,12 +516,7 @@ struct FieldList<SessionWork> {
                           field("nextItemIndex", &SessionWork::nextItemIndex),
                           field("itemQuantity", &SessionWork::itemQuantity),
                           field("languageIndex", &SessionWork::languageIndex),
-                          field("printCopyLabel", &SessionWork::printCopyLabel),
-                          field("generatorLogicIndex", &SessionWork::generatorLogicIndex),
-                          field("generatorClassIndex", &SessionWork::generatorClassIndex),
-                          field("randomPauseIndex", &SessionWork::randomPauseIndex),
-                          field("rerollLowTotals", &SessionWork::rerollLowTotals),
-                          field("generatedWeaponKind", &SessionWork::generatedWeaponKind)};
+                          field("printCopyLabel", &SessionWork::printCopyLabel)};
     }
 };
 
@@ -556,8 +548,29 @@ struct FieldList<PasswordWork> {
     }
 };
 
+template <>
+struct FieldList<GeneratorChoices> {
+    static constexpr auto list() {
+        return std::tuple{field("generatorLogicIndex", &GeneratorChoices::generatorLogicIndex),
+                          field("generatorClassIndex", &GeneratorChoices::generatorClassIndex),
+                          field("randomPauseIndex", &GeneratorChoices::randomPauseIndex),
+                          field("rerollLowTotals", &GeneratorChoices::rerollLowTotals),
+                          field("generatedWeaponKind", &GeneratorChoices::generatedWeaponKind)};
+    }
+};
+
+template <>
+struct FieldList<GeneratorScratch> {
+    static constexpr auto list() {
+        return std::tuple{field("randomProfileWanted", &GeneratorScratch::randomProfileWanted),
+                          field("randomWeaponCount", &GeneratorScratch::randomWeaponCount),
+                          field("bonusLanguageCandidates", &GeneratorScratch::bonusLanguageCandidates),
+                          field("generatorSkillName", &GeneratorScratch::generatorSkillName)};
+    }
+};
+
 // The window modules' records of working values (`App::work`).
-using ModuleWorkRecords = std::tuple<PasswordWork>;
+using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch>;
 
 template <>
 struct FieldList<CharacterState> {

@@ -141,7 +141,6 @@ TEST(CharacterStateStart, ValuesByPath) {
         {"purchasedItems[1].isAmmunition", "z"},
         {"selectedItem.ammunitionKind", "z"},
         {"selectedItem.weight", "0"},
-        {"randomPauseIndex", "7"},
         {"printLineY", "60"},
         {"wrapCharacter", "32"},
         {"sheetLineBuffer", " "},
@@ -293,9 +292,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.feats.featList = {"Simple Weapon Proficiency"};
     session.work.categoryRow = 3;
     session.work.itemRow = 5;
-    session.work.randomPauseIndex = 2;
-    session.work.generatorClassIndex = 12;
-    ch.work.randomProfileWanted = 1;
     ch.laterClasses.secondClassName = "Fighter";
     ch.classes.classCount = 2;
     ch.classes.characterLevel = 2;
@@ -348,7 +344,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.spells.knownSpells[1], KnownSpell{});
     EXPECT_TRUE(ch.feats.featList.empty());
     EXPECT_EQ(session.work.categoryRow, 0);
-    EXPECT_EQ(ch.work.randomProfileWanted, 0);
     // Nothing of the level-up: one class, no attack values, no feats waiting.
     EXPECT_EQ(ch.laterClasses.secondClassName, "");
     EXPECT_EQ(ch.classes.classCount, 1);
@@ -364,8 +359,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(session.lastEntry[2], 0);
     EXPECT_EQ(session.skillPointsLeft, 4);
     EXPECT_EQ(session.work.itemRow, 5);
-    EXPECT_EQ(session.work.randomPauseIndex, 2);
-    EXPECT_EQ(session.work.generatorClassIndex, 12);
     EXPECT_EQ(session.work.printLineY, 560);
 
     // The tables handlers change are back, weapon 52 now named as the shop sells it.

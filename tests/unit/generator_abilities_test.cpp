@@ -190,8 +190,8 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
     for (const Dealt& c : cases) {
         Generation g;
         g.setClass(c.classCode);
-        g.session.work.generatorClassIndex = classRowNumber(c.classCode);
-        g.session.work.generatorLogicIndex = 1;
+        g.choices.generatorClassIndex = classRowNumber(c.classCode);
+        g.choices.generatorLogicIndex = 1;
         ScriptedDice dice(script({1}));
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
@@ -230,8 +230,8 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
     };
     for (const RaceCase& c : cases) {
         Generation g;
-        g.session.work.generatorLogicIndex = 2;
-        g.session.work.generatorClassIndex = 0;
+        g.choices.generatorLogicIndex = 2;
+        g.choices.generatorClassIndex = 0;
         ScriptedDice dice(script({6, c.draw}));  // a Monk, then the race
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
@@ -256,8 +256,8 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
         for (int reroll : {0, 1}) {
             Generation g;
-            g.session.work.generatorLogicIndex = 2;
-            g.session.work.rerollLowTotals = reroll;
+            g.choices.generatorLogicIndex = 2;
+            g.choices.rerollLowTotals = reroll;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
@@ -292,8 +292,8 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
             g.setClass(code);
-            g.session.work.generatorClassIndex = classRowNumber(code);
-            g.session.work.generatorLogicIndex = 1;
+            g.choices.generatorClassIndex = classRowNumber(code);
+            g.choices.generatorLogicIndex = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
@@ -309,8 +309,8 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Generation g;
         g.setClass('f');  // a class stored earlier
-        g.session.work.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
-        g.session.work.generatorLogicIndex = 1;
+        g.choices.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
+        g.choices.generatorLogicIndex = 1;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);

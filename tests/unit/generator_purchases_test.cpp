@@ -89,7 +89,7 @@ TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates,
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates,
               (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
 }
 
@@ -103,8 +103,8 @@ TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.size(), 19u);
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.back(), "Common");
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates.size(), 19u);
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates.back(), "Common");
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
@@ -183,8 +183,8 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(dart.damageBonus, 0);
     EXPECT_EQ(dart.price, 0) << "the slot's price is not written";
     EXPECT_EQ(g.ch.gear.weaponsOwned, 1);
-    EXPECT_EQ(g.ch.work.randomWeaponCount, 0);
-    EXPECT_EQ(g.session.work.generatedWeaponKind, 1);
+    EXPECT_EQ(g.scratch.randomWeaponCount, 0);
+    EXPECT_EQ(g.choices.generatedWeaponKind, 1);
     EXPECT_EQ(g.ch.work.selectedWeapon.currency, 3);
     EXPECT_EQ(g.ch.work.selectedWeapon.isProficient, 1);
 }
@@ -246,7 +246,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.session.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        EXPECT_EQ(g.choices.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
@@ -274,7 +274,7 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     auto run = monk.run(two);
     generateWeapons(run);
     EXPECT_TRUE(two.usedUp());
-    EXPECT_EQ(monk.ch.work.randomWeaponCount, 2);
+    EXPECT_EQ(monk.scratch.randomWeaponCount, 2);
     EXPECT_EQ(monk.ch.gear.weaponsOwned, 0);
 
     Armed wizard('w', 6);

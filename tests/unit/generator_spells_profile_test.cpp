@@ -174,7 +174,7 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
             Generation g;
             g.setClass('f');
             g.ch.identity.raceCode = c.race;
-            g.ch.work.randomProfileWanted = 1;
+            g.scratch.randomProfileWanted = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);
@@ -189,7 +189,7 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
         for (bool top : {false, true}) {
             Generation g;
             g.ch.identity.raceCode = c.race;
-            g.ch.work.randomProfileWanted = 1;
+            g.scratch.randomProfileWanted = 1;
             auto side = [&](const int* r) { return top ? r[1] - r[0] + 1 : 1; };
             ScriptedDice dice({side(c.age), side(c.height), side(c.weight), 1, 1, 1, 1});
             auto run = g.run(dice);
@@ -211,7 +211,7 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
     for (int k = 1; k <= 15; ++k) {
         Generation g;
         g.ch.identity.raceCode = 'x';  // no body drawn for a race outside the seven
-        g.ch.work.randomProfileWanted = 1;
+        g.scratch.randomProfileWanted = 1;
         ScriptedDice dice({(k - 1) % 10 + 1, k, 203 - k, (k - 1) % 3 + 1});
         auto run = g.run(dice);
         generateProfile(run);

@@ -69,7 +69,7 @@ struct Generation {
     Generation() { applyStartValues(session, ch, rules); }
 
     // A run drawing from `dice`.
-    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{session, ch, rules, dice}; }
+    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{session, choices, scratch, ch, rules, dice}; }
 
     // Sets the class as the "Use Specified Class" list does.
     void setClass(char code) {
@@ -79,6 +79,8 @@ struct Generation {
     }
 
     Session session;
+    GeneratorChoices choices;
+    GeneratorScratch scratch;
     CharacterState ch;
     RulesTables rules;
 };

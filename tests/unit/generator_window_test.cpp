@@ -54,15 +54,15 @@ protected:
 };
 
 TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
-    EXPECT_EQ(app.session.work.randomPauseIndex, 7);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 7);
     app.ui.userChoose(generatorControls.logicList, 2);
-    EXPECT_EQ(app.session.work.generatorLogicIndex, 2);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorLogicIndex, 2);
     app.ui.userChoose(generatorControls.classList, 3);
-    EXPECT_EQ(app.session.work.generatorClassIndex, 3);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 3);
     EXPECT_EQ(app.ch.classes.className, "Cleric");
     EXPECT_EQ(app.ch.classes.classCode, 'c');
     app.ui.userChoose(generatorControls.classList, 12);
-    EXPECT_EQ(app.session.work.generatorClassIndex, 12);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 12);
     EXPECT_EQ(app.ch.classes.className, "Cleric") << "Any keeps the class chosen before";
     EXPECT_EQ(app.ch.classes.classCode, 'c');
     for (int row = 1; row <= 11; ++row) {
@@ -71,14 +71,14 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
         EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
-    EXPECT_EQ(app.session.work.randomPauseIndex, 10);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 10);
     app.ui.userChoose(generatorControls.pauseList, 1);
-    EXPECT_EQ(app.session.work.randomPauseIndex, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
     // A reopening refills the list with no row chosen; the choice stays.
     openGenerator();
     EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 0);
     chooseGeneratorPause(app);
-    EXPECT_EQ(app.session.work.randomPauseIndex, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
 }
 
 TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
@@ -98,8 +98,8 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     EXPECT_EQ(app.ch.combat.initiative, 0);
     EXPECT_EQ(app.ch.spells.spellsTaken, 0);
     EXPECT_EQ(app.session.work.itemRow, 0);
-    EXPECT_EQ(app.session.work.rerollLowTotals, 1);
-    EXPECT_EQ(app.session.work.generatorClassIndex, 5);
+    EXPECT_EQ(app.work<GeneratorChoices>().rerollLowTotals, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 5);
     EXPECT_EQ(app.ch.identity.raceCode, 'z');
     EXPECT_EQ(app.ch.combat.hitPoints, 0);
 }
@@ -114,7 +114,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.classCode, 'w');
     EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
-    EXPECT_EQ(ch.work.randomProfileWanted, 1);
+    EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
     EXPECT_FALSE(ch.identity.hairColor.empty());
     EXPECT_GE(ch.combat.hitPoints, 1);
@@ -193,10 +193,10 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
         for (int row = 1; row <= 11; ++row) {
             for (std::uint64_t seed = 1; seed <= 12; ++seed) {
                 Generation g;
-                g.session.work.generatorLogicIndex = logic;
-                g.session.work.generatorClassIndex = row;
+                g.choices.generatorLogicIndex = logic;
+                g.choices.generatorClassIndex = row;
                 g.setClass(kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
-                g.ch.work.randomProfileWanted = static_cast<int>(seed % 2);
+                g.scratch.randomProfileWanted = static_cast<int>(seed % 2);
                 QuickDice dice(seed * 31 + static_cast<std::uint64_t>(row));
                 auto run = g.run(dice);
                 for (const GeneratorPhase& phase : generatorPhases()) phase.run(run);

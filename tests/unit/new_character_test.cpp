@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "character/new_character.h"
+#include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "settings/password_lock.h"
 #include "shell/catalogue.h"
@@ -114,10 +115,11 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.session.work.categoryRow = 3;
     app.session.work.itemRow = 5;
     app.session.work.domain1Index = 21;
-    app.session.work.randomPauseIndex = 2;
-    app.session.work.generatorClassIndex = 12;
+    app.work<GeneratorChoices>().randomPauseIndex = 2;
+    app.work<GeneratorChoices>().generatorClassIndex = 12;
     app.session.work.printLineY = 560;
     app.work<PasswordWork>().letterReplaced = 1;
+    app.work<GeneratorScratch>().randomProfileWanted = 1;
 
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
@@ -142,6 +144,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
         {"goldPieces", "0"},
         {"weaponsOwned", "0"},
         {"secondClassName", ""},
+        {"randomProfileWanted", "0"},
         {"classCount", "1"},
         {"categoryRow", "0"},
         // what it inherits from the first: the scores but the Intelligence modifier, the
