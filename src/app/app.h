@@ -34,6 +34,10 @@ struct App {
     R& work() {
         return workRecords.get<R>();
     }
+    template <class R>
+    const R& work() const {
+        return workRecords.get<R>();
+    }
 };
 
 }  // namespace qelm

@@ -16,8 +16,9 @@ enum class Lifetime { character, session };
 class WorkRecords {
 public:
     // The record of type R, made with its start values if it does not exist yet.
+    // Making a record changes no value a reader sees, so a reader may make it too.
     template <class R>
-    R& get() {
+    R& get() const {
         Entry& entry = records_[key<R>()];
         if (!entry.record) entry = Entry{Owned(new R{}, [](void* r) { delete static_cast<R*>(r); }), R::lifetime};
         return *static_cast<R*>(entry.record.get());
@@ -49,7 +50,7 @@ private:
         return &tag;
     }
 
-    std::map<const void*, Entry> records_;
+    mutable std::map<const void*, Entry> records_;
 };
 
 }  // namespace qelm

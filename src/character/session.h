@@ -56,16 +56,6 @@ struct SessionWork {
     int sellQuantity = 0;
     int silverInCopper = 0;
     int goldInItemCurrency = 0;
-
-    // sheet writer and printing
-    int wrapCharacter = 32;
-    int printLineY = 60;
-    int itemsOnLine = 0;
-    int itemIndex = 0;
-    int nextItemIndex = 0;
-    int itemQuantity = 0;
-    int languageIndex = 0;
-    std::string printCopyLabel;
     friend bool operator==(const SessionWork&, const SessionWork&) = default;
 };
 

@@ -416,10 +416,6 @@ struct WindowWork {
     ItemData selectedItem;
     int itemQuantityOwned = 0;
 
-    // sheet writer and printing
-    std::string sheetLineBuffer = " ";
-    Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
-
     // level-up worksheet
     std::vector<std::string> classListScratch;
     friend bool operator==(const WindowWork&, const WindowWork&) = default;

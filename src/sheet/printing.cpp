@@ -87,9 +87,9 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     tk::Platform& printer = app.ui.platform();
-    printer.startPrintJob(fill("My Job, Copy %s", {app.session.work.printCopyLabel}));
+    printer.startPrintJob(fill("My Job, Copy %s", {app.work<PrintWork>().printCopyLabel}));
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        app.session.work.printLineY = kFirstLineY;
+        app.work<PrintWork>().printLineY = kFirstLineY;
         printer.startPage();
         app.session.work.categoryRow = 0;
         auto lines = printedLines(pages[k]);
@@ -99,9 +99,9 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
             break;
         }
         for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, app.session.work.printLineY);
+            printer.setPenPos(kLeftMargin, app.work<PrintWork>().printLineY);
             printer.drawText(line);
-            app.session.work.printLineY += kLinePitch;
+            app.work<PrintWork>().printLineY += kLinePitch;
         }
         printer.endPage();
     }

@@ -433,7 +433,7 @@ SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles
 
     const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(app.session.characterNumber);
     const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
-    for (int k = 1; k <= 3; ++k) ch.work.sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
+    for (int k = 1; k <= 3; ++k) app.work<SheetWork>().sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
     const std::string texts[] = {sheetPage1(app.session, ch, layout), sheetPage2(app.session, ch, layout),
@@ -451,7 +451,7 @@ std::vector<fs::path> sheetPagePaths(const App& app) {
     const fs::path folder = sheetFolder(app);
     std::vector<fs::path> pages;
     const int count = isSpellCaster(app.ch.classes.classCode) ? 3 : 2;
-    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.ch.work.sheetPageNames[k]);
+    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.work<SheetWork>().sheetPageNames[k]);
     return pages;
 }
 

@@ -10,11 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "app/work_records.h"
+#include "common/table.h"
+
 namespace qelm {
 
 struct App;
 struct CharacterState;
 struct Session;
+
+// The sheet writer's working values for one character.
+struct SheetWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    std::string sheetLineBuffer = " ";
+    Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
+};
 
 // What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
 // printed in a chosen font ("Print Character Using Fonts") differ in.

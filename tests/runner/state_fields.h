@@ -10,6 +10,8 @@
 #include "random/generator_run.h"
 #include "rules/rules_tables.h"
 #include "settings/password_lock.h"
+#include "sheet/printing.h"
+#include "sheet/sheet_writer.h"
 
 namespace qelm {
 
@@ -397,8 +399,6 @@ struct FieldList<WindowWork> {
                           field("selectedArmor", &WindowWork::selectedArmor),
                           field("selectedItem", &WindowWork::selectedItem),
                           field("itemQuantityOwned", &WindowWork::itemQuantityOwned),
-                          field("sheetLineBuffer", &WindowWork::sheetLineBuffer),
-                          field("sheetPageNames", &WindowWork::sheetPageNames),
                           field("classListScratch", &WindowWork::classListScratch)};
     }
 };
@@ -508,15 +508,7 @@ struct FieldList<SessionWork> {
                           field("selectedArmorName", &SessionWork::selectedArmorName),
                           field("sellQuantity", &SessionWork::sellQuantity),
                           field("silverInCopper", &SessionWork::silverInCopper),
-                          field("goldInItemCurrency", &SessionWork::goldInItemCurrency),
-                          field("wrapCharacter", &SessionWork::wrapCharacter),
-                          field("printLineY", &SessionWork::printLineY),
-                          field("itemsOnLine", &SessionWork::itemsOnLine),
-                          field("itemIndex", &SessionWork::itemIndex),
-                          field("nextItemIndex", &SessionWork::nextItemIndex),
-                          field("itemQuantity", &SessionWork::itemQuantity),
-                          field("languageIndex", &SessionWork::languageIndex),
-                          field("printCopyLabel", &SessionWork::printCopyLabel)};
+                          field("goldInItemCurrency", &SessionWork::goldInItemCurrency)};
     }
 };
 
@@ -569,8 +561,27 @@ struct FieldList<GeneratorScratch> {
     }
 };
 
+template <>
+struct FieldList<PrintWork> {
+    static constexpr auto list() {
+        return std::tuple{
+            field("wrapCharacter", &PrintWork::wrapCharacter), field("printLineY", &PrintWork::printLineY),
+            field("itemsOnLine", &PrintWork::itemsOnLine),     field("itemIndex", &PrintWork::itemIndex),
+            field("nextItemIndex", &PrintWork::nextItemIndex), field("itemQuantity", &PrintWork::itemQuantity),
+            field("languageIndex", &PrintWork::languageIndex), field("printCopyLabel", &PrintWork::printCopyLabel)};
+    }
+};
+
+template <>
+struct FieldList<SheetWork> {
+    static constexpr auto list() {
+        return std::tuple{field("sheetLineBuffer", &SheetWork::sheetLineBuffer),
+                          field("sheetPageNames", &SheetWork::sheetPageNames)};
+    }
+};
+
 // The window modules' records of working values (`App::work`).
-using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch>;
+using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork>;
 
 template <>
 struct FieldList<CharacterState> {

@@ -297,7 +297,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.classes.characterLevel = 2;
     ch.combat.baseAttackBonuses = {1, 0, 0, 0};
     ch.laterClasses.featsToAllocate = 1;
-    session.work.printLineY = 560;
     // Handlers change three tables during a run.
     rules.weaponProficiencyByClass.bard[66] = 1;
     rules.weaponProficiencyByClass.cleric[33] = 1;
@@ -359,7 +358,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(session.lastEntry[2], 0);
     EXPECT_EQ(session.skillPointsLeft, 4);
     EXPECT_EQ(session.work.itemRow, 5);
-    EXPECT_EQ(session.work.printLineY, 560);
 
     // The tables handlers change are back, weapon 52 now named as the shop sells it.
     RulesTables fresh;

@@ -12,6 +12,7 @@
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "settings/password_lock.h"
+#include "sheet/printing.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -117,7 +118,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.session.work.domain1Index = 21;
     app.work<GeneratorChoices>().randomPauseIndex = 2;
     app.work<GeneratorChoices>().generatorClassIndex = 12;
-    app.session.work.printLineY = 560;
+    app.work<PrintWork>().printLineY = 560;
     app.work<PasswordWork>().letterReplaced = 1;
     app.work<GeneratorScratch>().randomProfileWanted = 1;
 

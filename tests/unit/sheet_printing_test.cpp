@@ -69,7 +69,7 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
         EXPECT_EQ(p.x, 30);
         EXPECT_EQ(p.y, 60 + 50 * line++);
     }
-    EXPECT_EQ(app.session.work.printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
+    EXPECT_EQ(app.work<PrintWork>().printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
     EXPECT_EQ(app.session.work.categoryRow, 0);
     EXPECT_TRUE(charactersEmpty());
 }
@@ -265,7 +265,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
     EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
     EXPECT_EQ(app.session.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);

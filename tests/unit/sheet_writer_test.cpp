@@ -90,8 +90,8 @@ TEST_F(WriterTest, FighterPageOneLineByLine) {
     EXPECT_EQ(lines(*text), expected);
     EXPECT_NE(text->back(), '\n');  // page 1 ends right after the last feat
     EXPECT_EQ(app.session.charactersBegun, 1);
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], "Brannoc1page1.txt");
-    EXPECT_EQ(app.ch.work.sheetPageNames[3], "Brannoc1page3.txt");
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], "Brannoc1page1.txt");
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[3], "Brannoc1page3.txt");
     EXPECT_FALSE(fs::exists(characters() / "Brannoc1page3.txt"));  // a fighter has no spell page
 }
 
@@ -231,7 +231,7 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
         app.ch.identity.characterName = name;
         format();
         EXPECT_EQ(app.ch.identity.characterName, kept) << '"' << name << '"';
-        EXPECT_EQ(app.ch.work.sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
+        EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
         ASSERT_TRUE(page(kept + "1page1.txt")) << '"' << name << '"';
         EXPECT_TRUE(page(kept + "1page1.txt")->starts_with("NAME: " + kept + "     RACE: Dwarf")) << '"' << name << '"';
     }
@@ -348,7 +348,8 @@ TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
     // Formatting twice writes the list in full each time.
     format();
     format();
-    EXPECT_NE(page(app.ch.work.sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"), std::string::npos);
+    EXPECT_NE(page(app.work<SheetWork>().sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"),
+              std::string::npos);
 }
 
 TEST_F(WriterTest, ArmourRowsNoneOrSix) {
@@ -589,7 +590,7 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     for (const auto& [name, file, kept] : cases) {
         app.ch.identity.characterName = name;
         ASSERT_TRUE(writeCharacterSheet(app)) << name;
-        EXPECT_EQ(app.ch.work.sheetPageNames[1], file);
+        EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], file);
         EXPECT_TRUE(page(file)) << name;
         EXPECT_EQ(app.ch.identity.characterName, kept);
         EXPECT_TRUE(page(file)->starts_with("NAME: " + kept + "     RACE:")) << name;  // the sheet shows the name
