@@ -389,25 +389,12 @@ struct WindowWork {
     // Step Three: the skill, feat, spell and language chosen in a list
     std::string selectedSkillName;
     std::string selectedSkillKeyAbility = "   ";
-    Table1<int, 2> skillLookupResult;  // class-skill flag, skill number
-    int shownSkillRank = 0;
-    int isSkillsTabFilled = 0;
     int selectedFeatCode = 0;
     std::string selectedFeatName;
-    int worksheetFeatRow = 0;
-    int worksheetFeatKind = 0;  // 0 not stackable, 1 stackable, 2 target specific
-    int worksheetFeatRequirementsMet = 0;
-    int isFeatsTabFilled = 0;
     std::string selectedSpellName;
     int selectedSpellLevel = 0;
     std::string selectedSpellSchool;
     std::string selectedSpellAllowed;  // "Yes" or "No"
-    int worksheetSpellLevel = 0;
-    std::string worksheetSpellChoice;
-    std::string worksheetKnownSpellChoice;
-    int isSpellsTabFilled = 0;
-    int languageSelectorOrigin = 0;  // 1 Skill Selection, 2 the worksheet
-    int languageAlreadyKnown = 0;
 
     // Step Four: the weapon, armour and item chosen in a shop's list
     WeaponData selectedWeapon = startSelectedWeapon();  // the weapon chosen in the shop's list until it is bought
@@ -415,9 +402,6 @@ struct WindowWork {
     ArmorPiece selectedArmor;
     ItemData selectedItem;
     int itemQuantityOwned = 0;
-
-    // level-up worksheet
-    std::vector<std::string> classListScratch;
     friend bool operator==(const WindowWork&, const WindowWork&) = default;
 };
 

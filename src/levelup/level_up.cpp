@@ -67,14 +67,14 @@ void fillAdvanceClassKicker(App& app) {
 void fillMulticlassKicker(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
-    ch.work.classListScratch.clear();
+    app.work<WorksheetWork>().classListScratch.clear();
     for (const std::string& name : app.rules.classNames) {
         if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
             name == ch.laterClasses.fourthClassName)
             continue;
-        ch.work.classListScratch.push_back(name);
+        app.work<WorksheetWork>().classListScratch.push_back(name);
     }
-    app.ui.addItem(multiclassKickerControls.classList, ch.work.classListScratch);
+    app.ui.addItem(multiclassKickerControls.classList, app.work<WorksheetWork>().classListScratch);
     app.session.work.categoryRow = 0;
 }
 
@@ -98,9 +98,9 @@ void startLevelUp(App& app) {
     ch.laterClasses.toughnessHitPoints = 0;
     ch.laterClasses.worksheetHitPointsRolled = 0;
     sumSkillRankCounters(app);
-    ch.work.isSpellsTabFilled = 0;
-    ch.work.isSkillsTabFilled = 0;
-    ch.work.isFeatsTabFilled = 0;
+    app.work<WorksheetWork>().isSpellsTabFilled = 0;
+    app.work<WorksheetWork>().isSkillsTabFilled = 0;
+    app.work<WorksheetWork>().isFeatsTabFilled = 0;
 
     bool advance = ui.isChecked(levelUpControls.advanceRadio);
     bool addClass = ui.isChecked(levelUpControls.addClassRadio);

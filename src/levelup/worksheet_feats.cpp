@@ -226,19 +226,19 @@ bool fillTargets(App& app, const FeatRule& rule) {
 
 // No row evaluated: kind and verdict 0, no requirement lines, empty target lists.
 void clearFeatEvaluation(App& app) {
-    app.ch.work.worksheetFeatRequirementsMet = 0;
-    app.ch.work.worksheetFeatKind = kNonStackable;
+    app.work<WorksheetWork>().worksheetFeatRequirementsMet = 0;
+    app.work<WorksheetWork>().worksheetFeatKind = kNonStackable;
     for (std::string_view line : kRequirementTexts) app.ui.setText(line, "");
     app.ui.clearList(worksheetControls.weaponChoiceList);
     app.ui.clearList(worksheetControls.skillChoiceList);
 }
 
 void showKindAndVerdict(App& app) {
-    const CharacterState& ch = app.ch;
-    app.ui.setText(worksheetControls.stackableText, ch.work.worksheetFeatKind == kStackable        ? "Stackable"
-                                             : ch.work.worksheetFeatKind == kTargetSpecific ? "Target Specific"
-                                                                                       : "Non Stackable");
-    app.ui.setText(worksheetControls.meetsRequirementsText, ch.work.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
+    const WorksheetWork& work = app.work<WorksheetWork>();
+    app.ui.setText(worksheetControls.stackableText, work.worksheetFeatKind == kStackable        ? "Stackable"
+                                                    : work.worksheetFeatKind == kTargetSpecific ? "Target Specific"
+                                                                                                : "Non Stackable");
+    app.ui.setText(worksheetControls.meetsRequirementsText, work.worksheetFeatRequirementsMet == 1 ? "Yes" : "No");
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ void showFeatsTab(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.classes.casterLevel = computeCasterLevel(app);
-    if (ch.work.isFeatsTabFilled == 0) {
+    if (app.work<WorksheetWork>().isFeatsTabFilled == 0) {
         constexpr const WorksheetControls& c = worksheetControls;
         for (std::string_view list :
              {c.featList, c.currentFeatList, c.selectedFeatList, c.weaponChoiceList, c.skillChoiceList})
@@ -258,10 +258,10 @@ void showFeatsTab(App& app) {
         ui.addItem(worksheetControls.currentFeatList, ch.feats.featList);
         // The emptied list has no selection: no earlier level-up's verdict may be acted on
         // or shown.
-        ch.work.worksheetFeatRow = 0;
+        app.work<WorksheetWork>().worksheetFeatRow = 0;
         clearFeatEvaluation(app);
         showKindAndVerdict(app);
-        ch.work.isFeatsTabFilled = 1;
+        app.work<WorksheetWork>().isFeatsTabFilled = 1;
     }
     ui.setText(worksheetControls.featsLeftText, std::to_string(ch.laterClasses.featsToAllocate));
 }
@@ -269,18 +269,18 @@ void showFeatsTab(App& app) {
 void chooseWorksheetFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    ch.work.worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
+    app.work<WorksheetWork>().worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
     ui.setText(worksheetControls.stackableText, "");
     ui.setText(worksheetControls.meetsRequirementsText, "");
     clearFeatEvaluation(app);
 
-    if (isPlainRow(ch.work.worksheetFeatRow)) {
-        ch.work.worksheetFeatRequirementsMet = 1;
-    } else if (const FeatRule* rule = findRule(ch.work.worksheetFeatRow)) {
+    if (isPlainRow(app.work<WorksheetWork>().worksheetFeatRow)) {
+        app.work<WorksheetWork>().worksheetFeatRequirementsMet = 1;
+    } else if (const FeatRule* rule = findRule(app.work<WorksheetWork>().worksheetFeatRow)) {
         for (std::size_t k = 0; k < rule->lines.size(); ++k) ui.setText(kRequirementTexts[k], rule->lines[k]);
-        ch.work.worksheetFeatKind = rule->kind;
+        app.work<WorksheetWork>().worksheetFeatKind = rule->kind;
         if (baseConditionsHold(app.session, ch, *rule) && fillTargets(app, *rule))
-            ch.work.worksheetFeatRequirementsMet = 1;
+            app.work<WorksheetWork>().worksheetFeatRequirementsMet = 1;
     }
 
     showKindAndVerdict(app);

@@ -137,7 +137,7 @@ void finishLevelingUp(App& app) {
     ch.combat.hitPoints = ch.laterClasses.worksheetHitPoints + ch.laterClasses.toughnessHitPoints;
     applySkillRanks(app);
     // The worksheet's feat counts are this level-up's only once the Feats tab has copied them.
-    if (ch.work.isFeatsTabFilled == 1) ch.feats.featFlags = ch.laterClasses.worksheetFeatFlags;
+    if (app.work<WorksheetWork>().isFeatsTabFilled == 1) ch.feats.featFlags = ch.laterClasses.worksheetFeatFlags;
     ch.combat.fortitudeSave += ch.laterClasses.levelGain.fortitude;
     ch.combat.reflexSave += ch.laterClasses.levelGain.reflex;
     ch.combat.willSave += ch.laterClasses.levelGain.will;

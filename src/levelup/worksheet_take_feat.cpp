@@ -73,14 +73,14 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
 void takeWorksheetFeat(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    int feat = ch.work.worksheetFeatRow;
-    if (ch.work.worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
+    int feat = app.work<WorksheetWork>().worksheetFeatRow;
+    if (app.work<WorksheetWork>().worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
         refuse(app, "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: "
                     "Take another feat.",
                "Requirements not met.");
         return;
     }
-    if (ch.feats.featFlags[feat] == 1 && ch.work.worksheetFeatKind == 0) {
+    if (ch.feats.featFlags[feat] == 1 && app.work<WorksheetWork>().worksheetFeatKind == 0) {
         refuse(app, "Apparently, you already have this feat.\nSelect another feat.", "Duplicate Feat.");
         return;
     }

@@ -7,11 +7,13 @@
 #include "character/session.h"
 #include "character/state.h"
 #include "field_path.h"
+#include "levelup/levelup.h"
 #include "random/generator_run.h"
 #include "rules/rules_tables.h"
 #include "settings/password_lock.h"
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
+#include "skill_language/skill_language.h"
 
 namespace qelm {
 
@@ -375,31 +377,17 @@ struct FieldList<WindowWork> {
                           field("alignmentChosen", &WindowWork::alignmentChosen),
                           field("selectedSkillName", &WindowWork::selectedSkillName),
                           field("selectedSkillKeyAbility", &WindowWork::selectedSkillKeyAbility),
-                          field("skillLookupResult", &WindowWork::skillLookupResult),
-                          field("shownSkillRank", &WindowWork::shownSkillRank),
-                          field("isSkillsTabFilled", &WindowWork::isSkillsTabFilled),
                           field("selectedFeatCode", &WindowWork::selectedFeatCode),
                           field("selectedFeatName", &WindowWork::selectedFeatName),
-                          field("worksheetFeatRow", &WindowWork::worksheetFeatRow),
-                          field("worksheetFeatKind", &WindowWork::worksheetFeatKind),
-                          field("worksheetFeatRequirementsMet", &WindowWork::worksheetFeatRequirementsMet),
-                          field("isFeatsTabFilled", &WindowWork::isFeatsTabFilled),
                           field("selectedSpellName", &WindowWork::selectedSpellName),
                           field("selectedSpellLevel", &WindowWork::selectedSpellLevel),
                           field("selectedSpellSchool", &WindowWork::selectedSpellSchool),
                           field("selectedSpellAllowed", &WindowWork::selectedSpellAllowed),
-                          field("worksheetSpellLevel", &WindowWork::worksheetSpellLevel),
-                          field("worksheetSpellChoice", &WindowWork::worksheetSpellChoice),
-                          field("worksheetKnownSpellChoice", &WindowWork::worksheetKnownSpellChoice),
-                          field("isSpellsTabFilled", &WindowWork::isSpellsTabFilled),
-                          field("languageSelectorOrigin", &WindowWork::languageSelectorOrigin),
-                          field("languageAlreadyKnown", &WindowWork::languageAlreadyKnown),
                           field("selectedWeapon", &WindowWork::selectedWeapon),
                           field("slotNameCompare", &WindowWork::slotNameCompare),
                           field("selectedArmor", &WindowWork::selectedArmor),
                           field("selectedItem", &WindowWork::selectedItem),
-                          field("itemQuantityOwned", &WindowWork::itemQuantityOwned),
-                          field("classListScratch", &WindowWork::classListScratch)};
+                          field("itemQuantityOwned", &WindowWork::itemQuantityOwned)};
     }
 };
 
@@ -580,8 +568,35 @@ struct FieldList<SheetWork> {
     }
 };
 
+template <>
+struct FieldList<WorksheetWork> {
+    static constexpr auto list() {
+        return std::tuple{field("skillLookupResult", &WorksheetWork::skillLookupResult),
+                          field("shownSkillRank", &WorksheetWork::shownSkillRank),
+                          field("isSkillsTabFilled", &WorksheetWork::isSkillsTabFilled),
+                          field("worksheetFeatRow", &WorksheetWork::worksheetFeatRow),
+                          field("worksheetFeatKind", &WorksheetWork::worksheetFeatKind),
+                          field("worksheetFeatRequirementsMet", &WorksheetWork::worksheetFeatRequirementsMet),
+                          field("isFeatsTabFilled", &WorksheetWork::isFeatsTabFilled),
+                          field("worksheetSpellLevel", &WorksheetWork::worksheetSpellLevel),
+                          field("worksheetSpellChoice", &WorksheetWork::worksheetSpellChoice),
+                          field("worksheetKnownSpellChoice", &WorksheetWork::worksheetKnownSpellChoice),
+                          field("isSpellsTabFilled", &WorksheetWork::isSpellsTabFilled),
+                          field("classListScratch", &WorksheetWork::classListScratch)};
+    }
+};
+
+template <>
+struct FieldList<LanguageSelectorWork> {
+    static constexpr auto list() {
+        return std::tuple{field("languageSelectorOrigin", &LanguageSelectorWork::languageSelectorOrigin),
+                          field("languageAlreadyKnown", &LanguageSelectorWork::languageAlreadyKnown)};
+    }
+};
+
 // The window modules' records of working values (`App::work`).
-using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork>;
+using ModuleWorkRecords =
+    std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork, LanguageSelectorWork>;
 
 template <>
 struct FieldList<CharacterState> {

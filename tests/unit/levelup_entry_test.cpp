@@ -21,7 +21,8 @@ TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
 }
 
 TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
-    ch().work.isSkillsTabFilled = ch().work.isFeatsTabFilled = ch().work.isSpellsTabFilled = 1;
+    app.work<qelm::WorksheetWork>().isSkillsTabFilled = app.work<qelm::WorksheetWork>().isFeatsTabFilled =
+        app.work<qelm::WorksheetWork>().isSpellsTabFilled = 1;
     ch().laterClasses.toughnessHitPoints = 3;
     ch().laterClasses.ranksSpent = 99;
     ch().skills.languageSkillPoints = 2;
@@ -32,7 +33,9 @@ TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
     EXPECT_EQ(ch().laterClasses.hasLeveledUp, 1);
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 0);
     EXPECT_EQ(ch().laterClasses.ranksSpent, 4 + 2 + 4 + 2);
-    EXPECT_EQ(ch().work.isSkillsTabFilled + ch().work.isFeatsTabFilled + ch().work.isSpellsTabFilled, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().isSkillsTabFilled + app.work<qelm::WorksheetWork>().isFeatsTabFilled +
+                  app.work<qelm::WorksheetWork>().isSpellsTabFilled,
+              0);
 }
 
 TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {

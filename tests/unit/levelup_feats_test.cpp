@@ -48,7 +48,7 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
     EXPECT_EQ(ch().laterClasses.worksheetFeatFlags, ch().feats.featFlags);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "3");  // two left over and the fighter's even level
-    EXPECT_EQ(ch().work.isFeatsTabFilled, 1);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().isFeatsTabFilled, 1);
 }
 
 TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
@@ -66,8 +66,8 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
         EXPECT_TRUE(after.weapons.empty()) << row;
         EXPECT_TRUE(after.skills.empty()) << row;
         EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 0) << row;
-        EXPECT_EQ(ch().work.worksheetFeatKind, 0);
-        EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 0);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRequirementsMet, 0);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
     };
     for (const auto& c : cases) {
         Shown s = select(c.row);
-        EXPECT_EQ(ch().work.worksheetFeatRow, c.row);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRow, c.row);
         EXPECT_EQ(s.kind, c.kind) << c.row;
         EXPECT_EQ(s.verdict, c.verdict) << c.row;
         EXPECT_EQ(s.lines, c.lines) << c.row;

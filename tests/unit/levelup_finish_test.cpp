@@ -290,10 +290,10 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     ASSERT_EQ(ch().laterClasses.worksheetRankOverMax[16], 1);
-    ASSERT_EQ(ch().work.worksheetFeatKind, 1);
+    ASSERT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 1);
     ASSERT_NE(ch().laterClasses.worksheetHitPoints, 0);
-    ch().work.worksheetSpellChoice = "Sleep";
-    ch().work.worksheetKnownSpellChoice = "Daze";
+    app.work<qelm::WorksheetWork>().worksheetSpellChoice = "Sleep";
+    app.work<qelm::WorksheetWork>().worksheetKnownSpellChoice = "Daze";
 
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
@@ -315,10 +315,10 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
     EXPECT_EQ(ch().laterClasses.levelGain, start.laterClasses.levelGain);
     EXPECT_EQ(ch().laterClasses.worksheetHitPoints, 0);
-    EXPECT_EQ(ch().work.worksheetFeatKind, 0);
-    EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
-    EXPECT_EQ(ch().work.worksheetSpellChoice, "");
-    EXPECT_EQ(ch().work.worksheetKnownSpellChoice, "");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRequirementsMet, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetSpellChoice, "");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetKnownSpellChoice, "");
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, start.laterClasses.abilityIncreaseChoice);
     EXPECT_EQ(ch().laterClasses.levelUpChoice, 0);
     EXPECT_EQ(ch().classes.characterLevel, 1);

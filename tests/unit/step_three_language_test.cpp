@@ -30,12 +30,12 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     for (const Case& c : cases) {
         beginStepThree(c.classCode, 'h', 0);
         app.ui.closeWindow(skillLanguageWindow);
-        app.ch.work.languageSelectorOrigin = 0;
+        app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 0;
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.pointsLeft;
         recountSkillPoints(app.session, app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
         EXPECT_EQ(app.ui.isOpen(skillLanguageWindow), c.opens) << c.classCode << " " << c.pointsLeft;
-        EXPECT_EQ(app.ch.work.languageSelectorOrigin, c.opens ? 1 : 0);
+        EXPECT_EQ(app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
                   c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     }
@@ -177,7 +177,7 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     app.ch.skills.languageSkillPoints = 2;
     setKnownLanguages(app.ch, {"Common", "Elven"});
 
-    app.ch.work.languageSelectorOrigin = 2;
+    app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 2;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.addItem(skillLanguageControls.languageList, std::vector<std::string>{"Abyssal", "Elven"});
     app.ui.userChoose(skillLanguageControls.languageList, 2);
