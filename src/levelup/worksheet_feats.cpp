@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
-#include "app/app.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 
@@ -200,7 +201,7 @@ bool fillTargets(App& app, const FeatRule& rule) {
     std::vector<std::string> rows;
     auto weaponsWhere = [&](auto qualifies) {
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (qualifies(j)) rows.push_back(rules.weaponNames[j]);
+            if (qualifies(j)) rows.emplace_back(weaponName(j, ch.progress.characterNumber));
     };
     switch (rule.targets) {
         case Targets::None: return true;
