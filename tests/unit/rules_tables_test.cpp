@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/app.h"
@@ -18,6 +19,9 @@
 
 namespace qelm {
 namespace {
+
+// Handlers reach the tables through the application object, which gives them no way to write.
+static_assert(std::is_same_v<decltype(App::rules), const RulesTables&>);
 
 class RulesTablesTest : public ::testing::Test {
 protected:
