@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
