@@ -115,116 +115,62 @@ struct EffectCase {
 
 TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
     const EffectCase cases[] = {
-        {"Armor Proficiency (Light)",
-         'w',
-         {3},
-         [](Chooser&) {},
+        {"Armor Proficiency (Light)", 'w', {3}, [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k <= 4 ? 1 : 0) << k;
          }},
-        {"Armor Proficiency (Heavy)",
-         'w',
-         {5},
-         [](Chooser& c) { c.holds(2, 4); },
+        {"Armor Proficiency (Heavy)", 'w', {5}, [](Chooser& c) { c.holds(2, 4); },
          [](const Chooser& c) {
-             for (int k = 1; k <= 18; ++k)
-                 EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
+             for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
-        {"Shield Proficiency marks the tower shield too",
-         'w',
-         {37},
-         [](Chooser&) {},
+        {"Shield Proficiency marks the tower shield too", 'w', {37}, [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 ? 1 : 0) << k;
          }},
-        {"Tower Shield Proficiency",
-         'w',
-         {81},
-         [](Chooser& c) { c.holds(2, 37); },
+        {"Tower Shield Proficiency", 'w', {81}, [](Chooser& c) { c.holds(2, 37); },
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.armorProficiencyFlags[18], 1); }},
-        {"Exotic Weapon Proficiency: the spiked chain, in the class row too",
-         'f',
-         {12, 12},
-         [](Chooser&) {},
+        {"Exotic Weapon Proficiency: the spiked chain, in the class row too", 'f', {12, 12}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.work.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
              EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
              EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
          }},
-        {"Martial Weapon Proficiency: the throwing axe",
-         'w',
-         {22, 1},
-         [](Chooser&) {},
+        {"Martial Weapon Proficiency: the throwing axe", 'w', {22, 1}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
              EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
          }},
-        {"Simple Weapon Proficiency: the javelin",
-         'w',
-         {38, 17},
-         [](Chooser&) {},
+        {"Simple Weapon Proficiency: the javelin", 'w', {38, 17}, [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.classWeaponProficiency[17], 1); }},
-        {"Great Fortitude",
-         'w',
-         {16},
-         [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
+        {"Great Fortitude", 'w', {16}, [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.fortitudeSave, 3); }},
         {"Iron Will", 'w', {20}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.willSave, 2); }},
         {"Lightning Reflexes", 'w', {21}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.reflexSave, 2); }},
-        {"Improved Initiative",
-         'w',
-         {17},
-         [](Chooser&) {},
-         [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
-        {"Toughness adds to the maximum",
-         'w',
-         {42},
-         [](Chooser& c) { c.ch.abilities.abilityModifiers.con = 1; },
+        {"Improved Initiative", 'w', {17}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
+        {"Toughness adds to the maximum", 'w', {42}, [](Chooser& c) { c.ch.abilities.abilityModifiers.con = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.hitPoints, 8); }},
-        {"Skill Focus may mark an empty slot",
-         'w',
-         {39, 3},
-         [](Chooser&) {},
+        {"Skill Focus may mark an empty slot", 'w', {39, 3}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.work.itemRow, 3);
              for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
          }},
-        {"Weapon Finesse marks weapon slot 1",
-         'f',
-         {45},
-         [](Chooser&) {},
+        {"Weapon Finesse marks weapon slot 1", 'f', {45}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFinesse, 1);
              EXPECT_EQ(c.ch.feats.finesseApplications, 0);
          }},
-        {"Weapon Focus marks weapon slot 1",
-         'b',
-         {46},
-         [](Chooser&) {},
+        {"Weapon Focus marks weapon slot 1", 'b', {46}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFocus, 1);
              EXPECT_EQ(c.ch.feats.focusApplications, 0);
          }},
-        {"Quicken Spell",
-         'f',
-         {53},
-         [](Chooser&) {},
-         [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
-        {"Spell Mastery with Intelligence +3",
-         'w',
-         {57},
-         [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = 3; },
+        {"Quicken Spell", 'f', {53}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
+        {"Spell Mastery with Intelligence +3", 'w', {57}, [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = 3; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 3); }},
-        {"Spell Mastery with Intelligence 0",
-         'w',
-         {57},
-         [](Chooser&) {},
+        {"Spell Mastery with Intelligence 0", 'w', {57}, [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
-        {"Spell Mastery with Intelligence -2",
-         'w',
-         {57},
-         [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = -2; },
+        {"Spell Mastery with Intelligence -2", 'w', {57}, [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = -2; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
     };
     for (const EffectCase& c : cases) {
