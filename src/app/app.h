@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the toolkit with every window, the session, the character being
-// built, the rules tables that change at run time, the generator and the working folder. Handlers reach
-// everything through it, so a test can build a fresh program.
+// built, the constant rules tables, the generator, the windows' working values and the working
+// folder. Handlers reach everything through it, so a test can build a fresh program.
 
 #include <filesystem>
 #include <string>
@@ -22,7 +22,7 @@ struct App {
     tk::Random random;
     Session session;    // for the run
     CharacterState ch;  // the character being built, replaced whole by New Character
-    RulesTables rules;
+    const RulesTables& rules = rulesTables();
     // The folder the program was started in: every settings and sheet file lives below it.
     std::filesystem::path workFolder;
 

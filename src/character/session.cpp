@@ -2,10 +2,9 @@
 
 namespace qelm {
 
-void applyStartValues(Session& session, CharacterState& ch, RulesTables& rules) {
+void applyStartValues(Session& session, CharacterState& ch) {
     session = Session{};
     ch = CharacterState{};
-    buildRulesTables(rules);
 }
 
 void recordStartDirectory(Session& session, const std::filesystem::path& folder) {

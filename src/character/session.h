@@ -80,8 +80,8 @@ struct Session {
     friend bool operator==(const Session&, const Session&) = default;
 };
 
-// Gives every field of the session and the character its start value and builds the rules tables.
-void applyStartValues(Session& session, CharacterState& ch, RulesTables& rules);
+// Gives every field of the session and the character its start value.
+void applyStartValues(Session& session, CharacterState& ch);
 
 // Records `folder` as the working folder in `startDirectory` unless one is recorded already.
 void recordStartDirectory(Session& session, const std::filesystem::path& folder);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "character/rules_rows.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
 
@@ -421,6 +422,7 @@ struct CharacterState {
     SpellRecord spells;
     LaterClasses laterClasses;
     Progress progress;
+    RulesRows rulesRows;
 
     WindowWork work;
     friend bool operator==(const CharacterState&, const CharacterState&) = default;

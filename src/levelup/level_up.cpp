@@ -67,13 +67,15 @@ void fillAdvanceClassKicker(App& app) {
 void fillMulticlassKicker(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
+    // The classes the character holds are no longer offered to it, in the list or afterwards.
     app.work<WorksheetWork>().classListScratch.clear();
-    for (const std::string& name : app.rules.classNames) {
+    for (const std::string& name : ch.rulesRows.classNames) {
         if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
             name == ch.laterClasses.fourthClassName)
             continue;
         app.work<WorksheetWork>().classListScratch.push_back(name);
     }
+    ch.rulesRows.classNames = app.work<WorksheetWork>().classListScratch;
     app.ui.addItem(multiclassKickerControls.classList, app.work<WorksheetWork>().classListScratch);
     app.session.work.categoryRow = 0;
 }

@@ -58,7 +58,7 @@ void drawDomains(GeneratorRun& run) {
         run.session.work.itemRow = run.draw(kMartialCount);
         const int weapon = kMartialBefore + run.session.work.itemRow;
         ch.feats.weaponFocusFlags[weapon] = 1;
-        run.rules.weaponProficiencyByClass.cleric[weapon] = 1;
+        ch.rulesRows.weaponProficiencyByClass.cleric[weapon] = 1;
     }
 }
 

@@ -175,7 +175,7 @@ void generateFeats(GeneratorRun& run) {
         run.session.work.featRequirementsMet = 0;
     }
 
-    storeClassWeaponRow(run.rules, ch);
+    storeClassWeaponRow(ch);
     run.pause(1);
 }
 

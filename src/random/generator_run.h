@@ -74,7 +74,7 @@ struct GeneratorRun {
     GeneratorChoices& choices;
     GeneratorScratch& scratch;
     CharacterState& ch;
-    RulesTables& rules;
+    const RulesTables& rules;
     GeneratorDice& dice;
 
     // The six ability rolls in elements 1 to 6; element 7 stays 0.

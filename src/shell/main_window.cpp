@@ -119,7 +119,6 @@ void startNewCharacter(App& app) {
     recordStartDirectory(app.session, app.workFolder);
     resetForNewCharacter(app.session, app.ch);
     app.workRecords.dropCharacterRecords();
-    rebuildTablesForNewCharacter(app.rules);
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);

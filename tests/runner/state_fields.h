@@ -451,10 +451,9 @@ struct FieldList<RulesTables> {
         return std::tuple{field("skillNames", &RulesTables::skillNames),
                           field("skillKeyAbilities", &RulesTables::skillKeyAbilities),
                           field("classSkillFlags", &RulesTables::classSkillFlags),
-                          field("classNames", &RulesTables::classNames),
+                          field("classNamesAtStart", &RulesTables::classNamesAtStart),
                           field("featNames", &RulesTables::featNames),
-                          field("weaponNames", &RulesTables::weaponNames),
-                          field("weaponProficiencyByClass", &RulesTables::weaponProficiencyByClass),
+                          field("weaponProficiencyAtStart", &RulesTables::weaponProficiencyAtStart),
                           field("equipmentCatalogue", &RulesTables::equipmentCatalogue),
                           field("bardSpellList", &RulesTables::bardSpellList),
                           field("arcaneSpellList", &RulesTables::arcaneSpellList),
@@ -599,13 +598,31 @@ using ModuleWorkRecords =
     std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork, LanguageSelectorWork>;
 
 template <>
+struct FieldList<RulesRows> {
+    static constexpr auto list() {
+        return std::tuple{field("weaponProficiencyByClass", &RulesRows::weaponProficiencyByClass),
+                          field("classNames", &RulesRows::classNames)};
+    }
+};
+
+// The weapon names the character being built reads, by the paths "weaponNames[k]".
+struct WeaponNameList {
+    Table1<std::string, kWeaponCount> weaponNames;
+};
+template <>
+struct FieldList<WeaponNameList> {
+    static constexpr auto list() { return std::tuple{field("weaponNames", &WeaponNameList::weaponNames)}; }
+};
+
+template <>
 struct FieldList<CharacterState> {
     static constexpr auto list() {
         return std::tuple{
             flat(&CharacterState::identity),     flat(&CharacterState::abilities), flat(&CharacterState::classes),
             flat(&CharacterState::combat),       flat(&CharacterState::skills),    flat(&CharacterState::feats),
             flat(&CharacterState::languages),    flat(&CharacterState::gear),      flat(&CharacterState::spells),
-            flat(&CharacterState::laterClasses), flat(&CharacterState::progress),  flat(&CharacterState::work)};
+            flat(&CharacterState::laterClasses), flat(&CharacterState::progress),  flat(&CharacterState::rulesRows),
+            flat(&CharacterState::work)};
     }
 };
 

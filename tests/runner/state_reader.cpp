@@ -1,6 +1,7 @@
 #include "state_reader.h"
 
 #include "app/app.h"
+#include "rules/weapon_catalogue.h"
 #include "state_fields.h"
 
 namespace qelm {
@@ -33,6 +34,12 @@ std::optional<std::string> readModuleWork(const App& app, std::string_view path)
         ModuleWorkRecords{});
 }
 
+WeaponNameList weaponNamesFor(int characterNumber) {
+    WeaponNameList list;
+    for (int k = 1; k <= kWeaponCount; ++k) list.weaponNames[k] = std::string(weaponName(k, characterNumber));
+    return list;
+}
+
 }  // namespace
 
 std::optional<std::string> readValue(const App& app, std::string_view path) {
@@ -40,7 +47,8 @@ std::optional<std::string> readValue(const App& app, std::string_view path) {
     if (auto v = readField(app.ch, path)) return v;
     if (auto v = readModuleWork(app, path)) return v;
     if (auto v = readLastEntry(app.session, path)) return v;
-    return readField(app.rules, path);
+    if (auto v = readField(app.rules, path)) return v;
+    return readField(weaponNamesFor(app.session.characterNumber), path);
 }
 
 }  // namespace qelm

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a value of the running program by its path, as `expect value` does: a field of the
-// character state ("skillSlots[3].ranks") or of a rules table ("weaponNames[52]").
+// session, the character ("skillSlots[3].ranks"), a module's working values or a rules table,
+// and the weapon names as the character reads them ("weaponNames[52]").
 
 #include <optional>
 #include <string>

@@ -169,8 +169,8 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          [](const Chooser& c) {
              EXPECT_EQ(c.session.work.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.fighter[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.rogue[60], 0);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
          }},
         {"Martial Weapon Proficiency: the throwing axe",
          'w',
@@ -178,7 +178,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
          }},
         {"Simple Weapon Proficiency: the javelin",
          'w',

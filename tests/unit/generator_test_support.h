@@ -66,7 +66,7 @@ private:
 
 // A fresh character state (as start-up leaves it) with the rules tables.
 struct Generation {
-    Generation() { applyStartValues(session, ch, rules); }
+    Generation() { applyStartValues(session, ch); }
 
     // A run drawing from `dice`.
     GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{session, choices, scratch, ch, rules, dice}; }
@@ -82,7 +82,7 @@ struct Generation {
     GeneratorChoices choices;
     GeneratorScratch scratch;
     CharacterState ch;
-    RulesTables rules;
+    const RulesTables& rules = rulesTables();
 };
 
 // Every race and class code the generator deals in.

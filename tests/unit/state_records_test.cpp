@@ -24,8 +24,8 @@ namespace {
 std::multimap<std::string, std::string> namesBySubRecord() {
     std::multimap<std::string, std::string> names;
     const CharacterState ch;
-    const char* recordNames[] = {"identity", "abilities",    "classes",  "combat", "skills", "feats",
-                                 "languages", "gear",        "spells",   "laterClasses", "progress", "work"};
+    const char* recordNames[] = {"identity", "abilities", "classes",      "combat",   "skills",    "feats", "languages",
+                                 "gear",     "spells",    "laterClasses", "progress", "rulesRows", "work"};
     std::size_t k = 0;
     std::apply(
         [&](auto... record) {
@@ -54,7 +54,7 @@ TEST(StateRecords, EveryPathIsUniqueAcrossSubRecords) {
     }
     // A sub-record's own name is no field name either, or a path could mean both.
     for (const char* record : {"identity", "abilities", "classes", "combat", "skills", "feats", "languages", "gear",
-                               "spells", "laterClasses", "progress", "work", "session"})
+                               "spells", "laterClasses", "progress", "rulesRows", "work", "session"})
         EXPECT_EQ(names.count(record), 0u) << record;
 }
 
@@ -83,11 +83,12 @@ TEST(StateRecords, FlatPathsReachTheSessionTheCharacterAndTheTables) {
     app.session.lastEntry[16] = 0;
     app.ch.laterClasses.levelGain.attackBonuses[2] = 1;
     app.ch.work.selectedWeapon.damageType = "P";
-    app.rules.weaponNames[52] = "Sai";
     const std::pair<const char*, const char*> cases[] = {
-        {"characterName", "Quillon"}, {"skillSlots[3].ranks", "4"},        {"dmRestrictions.pointPool", "28"},
-        {"selectedRow", "9"},         {"levelGain.attackBonuses[2]", "1"}, {"selectedWeapon.damageType", "P"},
-        {"weaponNames[52]", "Sai"},   {"skillSlots[16].lastEntry", "0"},   {"skillSlots[1].lastEntry", "3"},
+        {"characterName", "Quillon"},        {"skillSlots[3].ranks", "4"},
+        {"dmRestrictions.pointPool", "28"},  {"selectedRow", "9"},
+        {"levelGain.attackBonuses[2]", "1"}, {"selectedWeapon.damageType", "P"},
+        {"weaponNames[52]", "Sai"},          {"featNames[1]", "Acrobatic"},
+        {"skillSlots[16].lastEntry", "0"},   {"skillSlots[1].lastEntry", "3"},
     };
     for (auto [path, expected] : cases) EXPECT_EQ(readValue(app, path).value_or("<no such field>"), expected) << path;
     for (const char* withGroup :
