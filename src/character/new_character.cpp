@@ -14,7 +14,7 @@ void countNextCharacter(Session& session) {
     // The steps and Create Random read the restrictions again, each the lines it uses.
     session.dmRestrictions = DmRestrictions{0, 0, 0, 0, 0, 0, 0, 0};
     session.abilityModifiers.int_ = 0;
-    session.work.categoryRow = 0;
+    session.positions.categoryRow = 0;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // The session: what lives as long as the run, across New Character. The working folder, the
-// DM's restrictions in force, the counters of characters, and the values the next character
-// inherits from the one before: its ability totals and modifiers, what the windows last held
-// (numbers as last typed, list positions, the generator's choices, the sheet writer's place,
-// typed passwords). The character itself (`CharacterState`) is replaced whole by New
-// Character; a value survives it because it lives here.
+// DM's restrictions in force, the counters of characters, the values the next character
+// inherits from the one before (its ability totals and modifiers, the Skill Selection rows'
+// last numbers, ...) and the list positions several windows share. The character itself
+// (`CharacterState`) is replaced whole by New Character; a value survives it because it lives
+// here. The windows' own working values belong to their modules (`App::work`), each record
+// kept for the run or dropped by New Character.
 
 #include <filesystem>
 #include <string>
@@ -21,9 +22,9 @@ constexpr Table1<int, 16> startLastEntries() {
     return entries;
 }
 
-// The windows' working values the run keeps from one character to the next.
-struct SessionWork {
-    // The list positions several windows share.
+// The list positions several windows share, kept for the run (the category row starts again
+// from 0 with each character).
+struct ListPositions {
     int categoryRow = 0;
     int itemRow = 0;
     int ownedItemRow = 0;
@@ -32,31 +33,7 @@ struct SessionWork {
     int alignmentRow = 0;
     int selectedRow = 0;
     int scratchResult = 0;
-
-    // Step One and Step Two
-    int enteredAge = 0;
-    int spinnerValue = 0;
-    Abilities previousSpinnerValue;
-    Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
-    int pointPoolLimit = 0;
-    int pointsSpent = 0;
-    int scratchModifier = 0;
-    int classOption1Chosen = 0, classOption2Chosen = 0, classOption3Chosen = 0;
-    int domain1Index = 0, domain2Index = 0;
-    int opposition1Index = 0, opposition2Index = 0;
-    int specializationIndex = 0;
-
-    // Step Three
-    int selectedSkillClassFlag = 0;
-    int featRequirementsMet = 0;
-
-    // Step Four
-    std::string selectedWeaponName = std::string(41, ' ');
-    std::string selectedArmorName;
-    int sellQuantity = 0;
-    int silverInCopper = 0;
-    int goldInItemCurrency = 0;
-    friend bool operator==(const SessionWork&, const SessionWork&) = default;
+    friend bool operator==(const ListPositions&, const ListPositions&) = default;
 };
 
 struct Session {
@@ -76,7 +53,7 @@ struct Session {
     int skillPointsLeft = 0;
     int featsAllowed = 0;
 
-    SessionWork work;
+    ListPositions positions;
     friend bool operator==(const Session&, const Session&) = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The character state: the one record of the character being built, with the working values
-// that the windows keep between events for it. Every member initialiser is the field's start
-// value; a field the program always sets before reading it starts at 0 or empty.
+// The character state: the one record of the character being built. Every member initialiser
+// is the field's start value; a field the program always sets before reading it starts at 0
+// or empty.
 //
 // Conventions: numbers are int (double where fractions occur), flags are int 0/1, codes are
 // the letter as a char ('z' none), texts std::string; lists are numbered from 1.
@@ -179,11 +179,8 @@ constexpr Table1<std::string, 31> startLanguagesKnown() {
     list[1] = "0";
     return list;
 }
-inline WeaponData startSelectedWeapon() {
-    WeaponData weapon;
-    weapon.damageType = " ";
-    return weapon;
-}
+// An empty weapon record with a blank damage type.
+inline WeaponData startSelectedWeapon() { return {"   ", "   ", "", " ", 0, 0, 0, 0, 0, 0}; }
 constexpr SkillRow startClassSkills() {
     SkillRow row;
     row[6] = 1;  // Craft is a class skill of every class
@@ -376,40 +373,10 @@ struct Progress {
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
-// The windows' working values between events that belong to one character: the row chosen
-// in a list and what it shows, the generator's and the sheet writer's scratch. None of it
-// describes the character; the working values the run keeps are in the session.
-struct WindowWork {
-    // Step One and Step Two
-    int apparentAge = 0;
-    int scratchTotal = 0;
-    int abilityCounter = 0;
-    int classChosen = 0;
-    int alignmentChosen = 0;
-
-    // Step Three: the skill, feat, spell and language chosen in a list
-    std::string selectedSkillName;
-    std::string selectedSkillKeyAbility = "   ";
-    int selectedFeatCode = 0;
-    std::string selectedFeatName;
-    std::string selectedSpellName;
-    int selectedSpellLevel = 0;
-    std::string selectedSpellSchool;
-    std::string selectedSpellAllowed;  // "Yes" or "No"
-
-    // Step Four: the weapon, armour and item chosen in a shop's list
-    WeaponData selectedWeapon = startSelectedWeapon();  // the weapon chosen in the shop's list until it is bought
-    SlotNameCompare slotNameCompare;
-    ArmorPiece selectedArmor;
-    ItemData selectedItem;
-    int itemQuantityOwned = 0;
-    friend bool operator==(const WindowWork&, const WindowWork&) = default;
-};
-
-// The character being built: the character in its sub-records, and apart from them the
-// windows' working values for this character. New Character replaces it whole; what the run
-// keeps from one character to the next is in the session (`session.h`). Handlers reach it
-// through `app.ch` (`app.ch.identity.characterName`, `app.ch.work.classChosen`).
+// The character being built, in its sub-records. New Character replaces it whole; what the
+// run keeps from one character to the next is in the session (`session.h`), and the windows'
+// working values belong to their modules (`App::work`). Handlers reach it through `app.ch`
+// (`app.ch.identity.characterName`).
 struct CharacterState {
     Identity identity;
     AbilityScores abilities;
@@ -423,8 +390,6 @@ struct CharacterState {
     LaterClasses laterClasses;
     Progress progress;
     RulesRows rulesRows;
-
-    WindowWork work;
     friend bool operator==(const CharacterState&, const CharacterState&) = default;
 };
 

@@ -28,8 +28,8 @@ std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
 }
 
 void chooseKickerClass(App& app, std::string_view list) {
-    app.session.work.categoryRow = app.ui.chosenRow(list);
-    app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.session.work.categoryRow);
+    app.session.positions.categoryRow = app.ui.chosenRow(list);
+    app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.session.positions.categoryRow);
 }
 
 void doLevelBookkeeping(App& app, LevelKind kind) {

@@ -42,7 +42,7 @@ bool bringsAbilityIncrease(int characterLevel) {
 }  // namespace
 
 void refuse(App& app, std::string_view text, std::string_view title) {
-    app.session.work.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
+    app.session.positions.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
 }
 
 void sumSkillRankCounters(App& app) {
@@ -61,23 +61,24 @@ void fillAdvanceClassKicker(App& app) {
     if (ch.classes.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
     if (ch.classes.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.thirdClassName);
     if (ch.classes.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
-    app.session.work.categoryRow = 0;
+    app.session.positions.categoryRow = 0;
 }
 
 void fillMulticlassKicker(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
     // The classes the character holds are no longer offered to it, in the list or afterwards.
-    app.work<WorksheetWork>().classListScratch.clear();
+    worksheet.classListScratch.clear();
     for (const std::string& name : ch.rulesRows.classNames) {
         if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
             name == ch.laterClasses.fourthClassName)
             continue;
-        app.work<WorksheetWork>().classListScratch.push_back(name);
+        worksheet.classListScratch.push_back(name);
     }
-    ch.rulesRows.classNames = app.work<WorksheetWork>().classListScratch;
-    app.ui.addItem(multiclassKickerControls.classList, app.work<WorksheetWork>().classListScratch);
-    app.session.work.categoryRow = 0;
+    ch.rulesRows.classNames = worksheet.classListScratch;
+    app.ui.addItem(multiclassKickerControls.classList, worksheet.classListScratch);
+    app.session.positions.categoryRow = 0;
 }
 
 void openChosenKicker(App& app, std::string_view fromWindow) {
@@ -94,20 +95,21 @@ void openChosenKicker(App& app, std::string_view fromWindow) {
 }
 
 void startLevelUp(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.laterClasses.hasLeveledUp = 1;
     ch.laterClasses.toughnessHitPoints = 0;
     ch.laterClasses.worksheetHitPointsRolled = 0;
     sumSkillRankCounters(app);
-    app.work<WorksheetWork>().isSpellsTabFilled = 0;
-    app.work<WorksheetWork>().isSkillsTabFilled = 0;
-    app.work<WorksheetWork>().isFeatsTabFilled = 0;
+    worksheet.isSpellsTabFilled = 0;
+    worksheet.isSkillsTabFilled = 0;
+    worksheet.isFeatsTabFilled = 0;
 
     bool advance = ui.isChecked(levelUpControls.advanceRadio);
     bool addClass = ui.isChecked(levelUpControls.addClassRadio);
-    app.session.work.categoryRow = advance ? 1 : 0;
-    app.session.work.itemRow = addClass ? 1 : 0;
+    app.session.positions.categoryRow = advance ? 1 : 0;
+    app.session.positions.itemRow = addClass ? 1 : 0;
     // Kept apart from the shared list positions, which other windows write while the
     // Ability Increase window is open.
     ch.laterClasses.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;

@@ -319,8 +319,9 @@ bool fillTargets(App& app, const FeatRule& rule) {
 
 // No row evaluated: kind and verdict 0, no requirement lines, empty target lists.
 void clearFeatEvaluation(App& app) {
-    app.work<WorksheetWork>().worksheetFeatRequirementsMet = 0;
-    app.work<WorksheetWork>().worksheetFeatKind = kNonStackable;
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
+    worksheet.worksheetFeatRequirementsMet = 0;
+    worksheet.worksheetFeatKind = kNonStackable;
     for (std::string_view line : kRequirementTexts) app.ui.setText(line, "");
     app.ui.clearList(worksheetControls.weaponChoiceList);
     app.ui.clearList(worksheetControls.skillChoiceList);
@@ -337,10 +338,11 @@ void showKindAndVerdict(App& app) {
 }  // namespace
 
 void showFeatsTab(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.classes.casterLevel = computeCasterLevel(app);
-    if (app.work<WorksheetWork>().isFeatsTabFilled == 0) {
+    if (worksheet.isFeatsTabFilled == 0) {
         constexpr const WorksheetControls& c = worksheetControls;
         for (std::string_view list :
              {c.featList, c.currentFeatList, c.selectedFeatList, c.weaponChoiceList, c.skillChoiceList})
@@ -351,35 +353,38 @@ void showFeatsTab(App& app) {
         ui.addItem(worksheetControls.currentFeatList, ch.feats.featList);
         // The emptied list has no selection: no earlier level-up's verdict may be acted on
         // or shown.
-        app.work<WorksheetWork>().worksheetFeatRow = 0;
+        worksheet.worksheetFeatRow = 0;
         clearFeatEvaluation(app);
         showKindAndVerdict(app);
-        app.work<WorksheetWork>().isFeatsTabFilled = 1;
+        worksheet.isFeatsTabFilled = 1;
     }
     ui.setText(worksheetControls.featsLeftText, std::to_string(ch.laterClasses.featsToAllocate));
 }
 
 void chooseWorksheetFeat(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    app.work<WorksheetWork>().worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
+    worksheet.worksheetFeatRow = ui.chosenRow(worksheetControls.featList);
     ui.setText(worksheetControls.stackableText, "");
     ui.setText(worksheetControls.meetsRequirementsText, "");
     clearFeatEvaluation(app);
 
-    if (const FeatRule* rule = findRule(app.work<WorksheetWork>().worksheetFeatRow)) {
+    if (const FeatRule* rule = findRule(worksheet.worksheetFeatRow)) {
         for (std::size_t k = 0; k < rule->lines.size(); ++k) ui.setText(kRequirementTexts[k], rule->lines[k]);
-        app.work<WorksheetWork>().worksheetFeatKind = rule->kind;
+        worksheet.worksheetFeatKind = rule->kind;
         if (baseConditionsHold(app.session, ch, *rule) && fillTargets(app, *rule))
-            app.work<WorksheetWork>().worksheetFeatRequirementsMet = 1;
+            worksheet.worksheetFeatRequirementsMet = 1;
     }
 
     showKindAndVerdict(app);
 }
 
 void chooseWorksheetFeatWeapon(App& app) {
-    app.session.work.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList);
+    app.session.positions.ownedItemRow = app.ui.chosenRow(worksheetControls.weaponChoiceList);
 }
-void chooseFeatSkill(App& app) { app.session.work.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList); }
+void chooseFeatSkill(App& app) {
+    app.session.positions.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList);
+}
 
 }  // namespace qelm

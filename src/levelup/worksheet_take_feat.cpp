@@ -74,16 +74,17 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
 }  // namespace
 
 void takeWorksheetFeat(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    int feat = app.work<WorksheetWork>().worksheetFeatRow;
-    if (app.work<WorksheetWork>().worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
+    int feat = worksheet.worksheetFeatRow;
+    if (worksheet.worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
         refuse(app, "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: "
                     "Take another feat.",
                "Requirements not met.");
         return;
     }
-    if (ch.feats.featFlags[feat] == 1 && app.work<WorksheetWork>().worksheetFeatKind == 0) {
+    if (ch.feats.featFlags[feat] == 1 && worksheet.worksheetFeatKind == 0) {
         refuse(app, "Apparently, you already have this feat.\nSelect another feat.", "Duplicate Feat.");
         return;
     }
@@ -91,9 +92,9 @@ void takeWorksheetFeat(App& app) {
         refuse(app, "You do not have any more feats to allocate.", "Unable to cheat.");
         return;
     }
-    app.session.work.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
-    app.session.work.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
-    if (!applyFeatEffect(app, feat, app.session.work.ownedItemRow, app.session.work.knownEntryRow)) return;
+    app.session.positions.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
+    app.session.positions.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
+    if (!applyFeatEffect(app, feat, app.session.positions.ownedItemRow, app.session.positions.knownEntryRow)) return;
 
     ch.laterClasses.featsToAllocate -= 1;
     ch.feats.featFlags[feat] += 1;

@@ -113,12 +113,12 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         run.session.abilityTotals[k] =
             ch.abilities.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
 
-    ch.work.abilityCounter = 6;
+    run.scratch.abilityCounter = 6;
     for (int k : kModifierOrder) {
-        ch.work.scratchTotal = run.session.abilityTotals[k];
-        run.session.work.scratchModifier = abilityModifier(ch.work.scratchTotal);
-        run.session.abilityModifiers[k] = run.session.work.scratchModifier;
-        --ch.work.abilityCounter;
+        run.scratch.scratchTotal = run.session.abilityTotals[k];
+        run.kept.scratchModifier = abilityModifier(run.scratch.scratchTotal);
+        run.session.abilityModifiers[k] = run.kept.scratchModifier;
+        --run.scratch.abilityCounter;
     }
 }
 

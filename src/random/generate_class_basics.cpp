@@ -32,7 +32,7 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
     const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
-    (which == 1 ? run.session.work.domain1Index : run.session.work.domain2Index) = index;
+    (which == 1 ? run.kept.domain1Index : run.kept.domain2Index) = index;
     (which == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2) = d.code;
     (which == 1 ? ch.classes.domainName1 : ch.classes.domainName2) = std::string(d.name);
     ch.classes.domainPowers[which] = std::string(d.power);
@@ -46,17 +46,15 @@ void drawDomains(GeneratorRun& run) {
     takeDomain(run, 1, run.draw(kDomainCount));
     run.stir(1);
     int second = run.draw(kDomainCount);
-    while (second == run.session.work.domain1Index) second = run.draw(kDomainCount);
+    while (second == run.kept.domain1Index) second = run.draw(kDomainCount);
     takeDomain(run, 2, second);
 
-    auto either = [&](int index) {
-        return run.session.work.domain1Index == index || run.session.work.domain2Index == index;
-    };
+    auto either = [&](int index) { return run.kept.domain1Index == index || run.kept.domain2Index == index; };
     if (either(kEvilRow) && either(kGoodRow)) ch.identity.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);
-        run.session.work.itemRow = run.draw(kMartialCount);
-        const int weapon = kMartialBefore + run.session.work.itemRow;
+        run.session.positions.itemRow = run.draw(kMartialCount);
+        const int weapon = kMartialBefore + run.session.positions.itemRow;
         ch.feats.weaponFocusFlags[weapon] = 1;
         ch.rulesRows.weaponProficiencyByClass.cleric[weapon] = 1;
     }

@@ -106,13 +106,13 @@ void applyEffect(GeneratorRun& run, int code) {
     const FeatRow& row = featRow(code);
     if (row.target == TargetList::WeaponGroup) {
         run.pause(1);
-        run.session.work.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
-        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + run.session.work.alignmentRow] = 1;
+        run.session.positions.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
+        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + run.session.positions.alignmentRow] = 1;
     }
     switch (*feat) {
         case Feat::SkillFocus:
-            run.session.work.itemRow = run.draw(4);
-            ch.skills.skillSlots[run.session.work.itemRow].hasFocus = 1;
+            run.session.positions.itemRow = run.draw(4);
+            ch.skills.skillSlots[run.session.positions.itemRow].hasFocus = 1;
             break;
         case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
         case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
@@ -143,15 +143,15 @@ void generateFeats(GeneratorRun& run) {
     while (ch.feats.featsToChoose > 0) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
-        run.session.work.ownedItemRow = code;
-        ch.work.selectedFeatName = std::string(featRow(code).name);
-        ch.work.selectedFeatCode = code;
+        run.session.positions.ownedItemRow = code;
+        run.steps.selectedFeatName = std::string(featRow(code).name);
+        run.steps.selectedFeatCode = code;
         if (!accepted(run.session, ch, code)) {
-            run.session.work.featRequirementsMet = 0;
+            run.kept.featRequirementsMet = 0;
             run.pause(1);
             continue;
         }
-        run.session.work.featRequirementsMet = 1;
+        run.kept.featRequirementsMet = 1;
         if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = codeInSlots(ch, code);
@@ -161,18 +161,18 @@ void generateFeats(GeneratorRun& run) {
         }
         run.pause(1);
         if (duplicate) {
-            run.session.work.featRequirementsMet = 0;
+            run.kept.featRequirementsMet = 0;
             continue;
         }
         if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
-            ch.feats.featSlots[ch.feats.featsTaken].name = ch.work.selectedFeatName;
+            ch.feats.featSlots[ch.feats.featsTaken].name = run.steps.selectedFeatName;
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
-        run.session.work.ownedItemRow = code;
+        run.session.positions.ownedItemRow = code;
         applyEffect(run, code);
         if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
             ch.spells.masteriesAvailable = 1;
-        run.session.work.featRequirementsMet = 0;
+        run.kept.featRequirementsMet = 0;
     }
 
     storeClassWeaponRow(ch);

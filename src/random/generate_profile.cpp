@@ -41,8 +41,8 @@ int within(GeneratorRun& run, Range r) { return r.low - 1 + run.draw(r.high - r.
 // Draws a position into `categoryRow` and gives the entry there.
 template <class T>
 const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
-    run.session.work.categoryRow = run.draw(static_cast<int>(entries.size()));
-    return entries[static_cast<std::size_t>(run.session.work.categoryRow - 1)];
+    run.session.positions.categoryRow = run.draw(static_cast<int>(entries.size()));
+    return entries[static_cast<std::size_t>(run.session.positions.categoryRow - 1)];
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ void drawSkills(GeneratorRun& run) {
     const bool richRogue = ch.classes.classCode == 'g' && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
-    run.session.work.categoryRow = 0;
-    while (left > 0 && run.session.work.categoryRow < kSkillSlotsFilled) {
+    run.session.positions.categoryRow = 0;
+    while (left > 0 && run.session.positions.categoryRow < kSkillSlotsFilled) {
         // The last point buys only a class skill not yet taken: stop when none is left.
         if (left == 1 && std::all_of(classList.begin(), classList.end(),
                                      [&](std::string_view name) { return inSkillSlots(ch, name); }))
@@ -73,7 +73,7 @@ void drawSkills(GeneratorRun& run) {
                 std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
             classDraw = false;
         }
-        ch.work.selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
+        run.steps.selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
         run.stir(8001);
         const bool duplicate = inSkillSlots(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
@@ -81,11 +81,11 @@ void drawSkills(GeneratorRun& run) {
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
-        SkillSlot& slot = ch.skills.skillSlots[++run.session.work.categoryRow];
+        SkillSlot& slot = ch.skills.skillSlots[++run.session.positions.categoryRow];
         slot.name = run.scratch.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
-        slot.keyAbility = ch.work.selectedSkillKeyAbility;
+        slot.keyAbility = run.steps.selectedSkillKeyAbility;
         slot.classSkill = classDraw ? 1 : 2;
         slot.isUsed = 1;
     }

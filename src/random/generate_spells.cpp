@@ -27,17 +27,17 @@ struct SpellSource {
 // One try: draws a spell; takes it into the first free slot unless a slot names it already.
 void tryOne(GeneratorRun& run, const SpellSource& source) {
     CharacterState& ch = run.ch;
-    run.session.work.categoryRow = run.draw(source.count);
-    const std::string& name = source.names[run.session.work.categoryRow - 1];
-    ch.work.selectedSpellName = name;
-    ch.work.selectedSpellLevel = source.level;
+    run.session.positions.categoryRow = run.draw(source.count);
+    const std::string& name = source.names[run.session.positions.categoryRow - 1];
+    run.steps.selectedSpellName = name;
+    run.steps.selectedSpellLevel = source.level;
     for (const KnownSpell& s : ch.spells.knownSpells)
         if (s.name == name) return;
     for (KnownSpell& s : ch.spells.knownSpells) {
         if (s.isUsed != 0) continue;
         s.name = name;
         s.level = source.level;
-        s.school = source.schools ? source.schools[run.session.work.categoryRow - 1] : source.school;
+        s.school = source.schools ? source.schools[run.session.positions.categoryRow - 1] : source.school;
         s.isUsed = 1;
         ++ch.spells.spellsTaken;
         --(source.level == 0 ? ch.spells.spellsLeftLevel0 : ch.spells.spellsLeftLevel1);
@@ -61,8 +61,8 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
         return false;
     };
     while (available > 0 && anyFits()) {
-        run.session.work.categoryRow = run.draw(ch.spells.spellsTaken);
-        KnownSpell& slot = ch.spells.knownSpells[run.session.work.categoryRow];
+        run.session.positions.categoryRow = run.draw(ch.spells.spellsTaken);
+        KnownSpell& slot = ch.spells.knownSpells[run.session.positions.categoryRow];
         if (!fits(slot)) continue;
         attach(slot);
         --available;

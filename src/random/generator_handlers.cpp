@@ -41,27 +41,30 @@ void chooseGeneratorClass(App& app) {
 }
 
 void generateCharacter(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
+    GeneratorChoices& choices = app.work<GeneratorChoices>();
+    GeneratorScratch& scratch = app.work<GeneratorScratch>();
     CharacterState& ch = app.ch;
-    ch.work.itemQuantityOwned = 0;
+    steps.itemQuantityOwned = 0;
     ch.combat.initiative = 0;
     ch.spells.spellsTaken = 0;
     ch.identity.sizeModifier = 0;
-    app.session.work.itemRow = 0;
-    app.work<GeneratorChoices>().rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
-    app.work<GeneratorScratch>().randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
-    app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
-    app.work<GeneratorChoices>().generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
-    GeneratorDice dice(app.random, pauseLimitOfRow(app.work<GeneratorChoices>().randomPauseIndex));
+    app.session.positions.itemRow = 0;
+    choices.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
+    scratch.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
+    choices.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    choices.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
+    GeneratorDice dice(app.random, pauseLimitOfRow(choices.randomPauseIndex));
 
-    if (app.work<GeneratorChoices>().generatorLogicIndex == 0) {
+    if (choices.generatorLogicIndex == 0) {
         auto answer = app.ui.messageBox("You must choose a logic base before generating a character!",
                                         "Unable to generate character", tk::Buttons::OkCancel);
-        app.session.work.scratchResult = static_cast<int>(answer);
+        app.session.positions.scratchResult = static_cast<int>(answer);
         return;
     }
-    settleChosenClass(app.work<GeneratorChoices>(), ch);
+    settleChosenClass(choices, ch);
 
-    GeneratorRun run{app.session, app.work<GeneratorChoices>(), app.work<GeneratorScratch>(), ch, app.rules, dice};
+    GeneratorRun run{app.session, choices, scratch, steps, app.work<StepsKeptWork>(), ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {
         phase.run(run);
         if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);

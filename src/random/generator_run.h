@@ -11,6 +11,7 @@
 #include "character/state.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
+#include "steps/steps_work.h"
 #include "toolkit/random.h"
 
 namespace qelm {
@@ -64,15 +65,21 @@ struct GeneratorChoices {
 struct GeneratorScratch {
     static constexpr Lifetime lifetime = Lifetime::character;
     int randomProfileWanted = 0;
+    int scratchTotal = 0;
+    int abilityCounter = 0;
     int randomWeaponCount = 0;
     std::vector<std::string> bonusLanguageCandidates;
     std::string generatorSkillName;
 };
 
+// The records a run fills: the generator's own, and the step windows' lists and choices, which
+// Generate! fills as the steps do.
 struct GeneratorRun {
     Session& session;
     GeneratorChoices& choices;
     GeneratorScratch& scratch;
+    StepsWork& steps;
+    StepsKeptWork& kept;
     CharacterState& ch;
     const RulesTables& rules;
     GeneratorDice& dice;
@@ -84,9 +91,9 @@ struct GeneratorRun {
 
     int draw(int n) { return dice.draw(n); }
     // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
-    void stir(int base) { dice.pause(base, session.work.itemRow, true); }
+    void stir(int base) { dice.pause(base, session.positions.itemRow, true); }
     // The plain pause of the later phases, counting in `knownEntryRow`.
-    void pause(int base) { dice.pause(base, session.work.knownEntryRow, false); }
+    void pause(int base) { dice.pause(base, session.positions.knownEntryRow, false); }
 };
 
 // The phases in the order Generate! runs them.

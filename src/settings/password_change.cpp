@@ -74,11 +74,12 @@ void newPasswordTyped(App& app) {
 }
 
 void keepNewPassword(App& app) {
-    if (app.work<PasswordWork>().newPassword.empty()) {
+    PasswordWork& passwords = app.work<PasswordWork>();
+    if (passwords.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, app.work<PasswordWork>().newPassword)) {
+    if (!storePassword(app, passwords.newPassword)) {
         app.ui.messageBox("The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
                           "Unable to Save Password");
         return;

@@ -86,12 +86,13 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }  // namespace
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
+    PrintWork& print = app.work<PrintWork>();
     tk::Platform& printer = app.ui.platform();
-    printer.startPrintJob(fill("My Job, Copy %s", {app.work<PrintWork>().printCopyLabel}));
+    printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        app.work<PrintWork>().printLineY = kFirstLineY;
+        print.printLineY = kFirstLineY;
         printer.startPage();
-        app.session.work.categoryRow = 0;
+        app.session.positions.categoryRow = 0;
         auto lines = printedLines(pages[k]);
         if (!lines) {
             app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
@@ -99,9 +100,9 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
             break;
         }
         for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, app.work<PrintWork>().printLineY);
+            printer.setPenPos(kLeftMargin, print.printLineY);
             printer.drawText(line);
-            app.work<PrintWork>().printLineY += kLinePitch;
+            print.printLineY += kLinePitch;
         }
         printer.endPage();
     }

@@ -108,7 +108,7 @@ void fillCharacterPreview(App& app) {
 void beginStepFive(App& app) {
     CharacterState& ch = app.ch;
     if (ch.progress.stepFourDone == 0) {
-        app.session.work.scratchResult = answerCode(app.ui.messageBox(
+        app.session.positions.scratchResult = answerCode(app.ui.messageBox(
             "You must complete the steps in order!", "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }

@@ -5,10 +5,11 @@
 
 #include <array>
 
-#include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "rules/ability_modifier.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -90,7 +91,7 @@ void clearBaseScores(App& app) {
 void deriveAbility(App& app, int k) {
     int total = app.ch.identity.racialAdjustments[k] + app.ch.abilities.baseScores[k];
     app.session.abilityTotals[k] = total;
-    app.session.abilityModifiers[k] = app.session.work.scratchModifier = abilityModifier(total);
+    app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
     app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
 }
@@ -99,7 +100,7 @@ void deriveAbility(App& app, int k) {
 // score the character already holds (a rolled one) stands, and may be lowered.
 void takeScore(App& app, int k) {
     double number = app.ui.number(abilityRow(k).edit);
-    app.session.work.typedScores[k] = number;
+    app.work<StepsKeptWork>().typedScores[k] = number;
     int whole = tk::toWhole(number);
     if (number > app.session.dmRestrictions.maxAbilityScore && whole > app.ch.abilities.baseScores[k]) {
         app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
@@ -119,22 +120,22 @@ void scoreEditChanged(App& app) {
 // false when the step was undone: a step up with the pool spent, or a step that the score
 // edit refused. The account always reads the pool less the points the scores cost.
 bool poolStep(App& app, int k) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     const AbilityRow& row = abilityRow(k);
     CharacterState& ch = app.ch;
-    app.session.work.pointPoolLimit = tk::toWhole(app.session.dmRestrictions.pointPool);
-    app.session.work.spinnerValue = tk::toWhole(app.ui.number(row.edit));
-    int& previous = app.session.work.previousSpinnerValue[k];
-    bool refused = app.session.work.spinnerValue != ch.abilities.baseScores[k];
-    bool poolSpent =
-        app.session.work.spinnerValue > previous && app.session.work.pointsSpent >= app.session.work.pointPoolLimit;
+    kept.pointPoolLimit = tk::toWhole(app.session.dmRestrictions.pointPool);
+    kept.spinnerValue = tk::toWhole(app.ui.number(row.edit));
+    int& previous = kept.previousSpinnerValue[k];
+    bool refused = kept.spinnerValue != ch.abilities.baseScores[k];
+    bool poolSpent = kept.spinnerValue > previous && kept.pointsSpent >= kept.pointPoolLimit;
     if (refused || poolSpent) {
         app.ui.setText(row.edit, tk::formatG(previous));
         return false;
     }
-    if (app.session.work.spinnerValue > previous) ++app.session.work.pointsSpent;
-    if (app.session.work.spinnerValue < previous) --app.session.work.pointsSpent;
-    ch.abilities.pointsRemaining = app.session.work.pointPoolLimit - app.session.work.pointsSpent;
-    previous = app.session.work.spinnerValue;
+    if (kept.spinnerValue > previous) ++kept.pointsSpent;
+    if (kept.spinnerValue < previous) --kept.pointsSpent;
+    ch.abilities.pointsRemaining = kept.pointPoolLimit - kept.pointsSpent;
+    previous = kept.spinnerValue;
     app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(ch.abilities.pointsRemaining));
     return true;
 }
@@ -188,7 +189,7 @@ void rollAbilityScores(App& app) {
         app.session.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        app.session.abilityModifiers[k] = app.session.work.scratchModifier =
+        app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier =
             abilityModifier(app.session.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
@@ -224,8 +225,9 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 void resetPointAccount(App& app) {
-    app.session.work.pointsSpent = 0;
-    for (int k = 1; k <= 6; ++k) app.session.work.previousSpinnerValue[k] = 0;
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    kept.pointsSpent = 0;
+    for (int k = 1; k <= 6; ++k) kept.previousSpinnerValue[k] = 0;
     app.ch.abilities.pointsRemaining = tk::toWhole(app.session.dmRestrictions.pointPool);
 }
 

@@ -10,6 +10,7 @@
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -117,10 +118,10 @@ void recomputeArmorClass(App& app) {
 }
 
 void listArmorOfCategory(App& app) {
-    app.ch.work.selectedArmor.name = "    ";
+    app.work<StepsWork>().selectedArmor.name = "    ";
     app.ui.setEnable(armorShopControls.buyButton, false);
-    app.session.work.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
-    auto entries = armorCategoryEntries(app.session.work.categoryRow);
+    app.session.positions.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
+    auto entries = armorCategoryEntries(app.session.positions.categoryRow);
     if (entries.empty()) return;
     std::vector<std::string> texts;
     for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
@@ -129,12 +130,14 @@ void listArmorOfCategory(App& app) {
 }
 
 void showChosenArmor(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(armorShopControls.buyButton, true);
-    app.session.work.itemRow = app.ui.chosenRow(armorShopControls.armorList);
+    app.session.positions.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), app.session.work.itemRow);
-    const ArmorPiece& p = ch.work.selectedArmor;
+    chooseArmor(steps.selectedArmor, ch, app.ui.chosenRow(armorShopControls.armorCategoryList),
+                app.session.positions.itemRow);
+    const ArmorPiece& p = steps.selectedArmor;
     app.ui.setText(armorShopControls.armorNameText, p.name);
     app.ui.setText(armorShopControls.armorBonusText, numberText(p.armorBonus));
     app.ui.setText(armorShopControls.armorMaxDexText, numberText(p.maxDex));
@@ -145,7 +148,7 @@ void showChosenArmor(App& app) {
 }
 
 void showPurchasedArmor(App& app) {
-    app.session.work.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
+    app.session.positions.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     app.ui.setEnable(armorShopControls.sellButton, true);
     app.ui.setEnable(armorShopControls.equipAsPrimaryButton, true);
 }
@@ -163,7 +166,7 @@ constexpr std::array kSpikeRules = {
 
 void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
-    const ArmorPiece& piece = ch.work.selectedArmor;
+    const ArmorPiece& piece = app.work<StepsWork>().selectedArmor;
     if (ch.gear.goldPieces < piece.price) {
         app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
         return;
@@ -204,7 +207,7 @@ void sellSelectedArmor(App& app) {
     }
     app.ui.setEnable(armorShopControls.sellButton, false);
     int row = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    app.session.work.entryRow = row;
+    app.session.positions.entryRow = row;
     if (row < 1 || row > kArmorSlots || ch.gear.armorSlots[row].isUsed != 1) return;
     // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
     ch.gear.acBonusSum = 0;
@@ -232,7 +235,7 @@ void equipAsPrimary(App& app) {
     // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
     // that refilled the list may name another piece.
     int k = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    app.session.work.entryRow = k;
+    app.session.positions.entryRow = k;
     if (k >= 1 && k <= kArmorSlots) {
         int mark = ch.gear.armorSlots[k].kind == 'a' ? 1 : ch.gear.armorSlots[k].kind == 's' ? 2 : 0;
         if (mark != 0)
@@ -267,8 +270,7 @@ constexpr std::array kHandlers = {
 
 }  // namespace
 
-void chooseArmor(CharacterState& ch, int category, int position) {
-    ArmorPiece& piece = ch.work.selectedArmor;
+void chooseArmor(ArmorPiece& piece, const CharacterState& ch, int category, int position) {
     piece.name = "    ";
     piece.isProficient = 99;
     const ArmorEntry* e = findArmor(category, position);

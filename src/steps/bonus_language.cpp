@@ -76,11 +76,11 @@ void openBonusLanguageWindow(App& app) {
 }
 
 void showLanguageChoice(App& app) {
-    app.session.work.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList);
+    app.session.positions.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList);
 }
 
 void showKnownLanguage(App& app) {
-    app.session.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
+    app.session.positions.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
 }
 
 void takeBonusLanguage(App& app) {
@@ -110,24 +110,24 @@ void takeBonusLanguage(App& app) {
 
 void removeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
-    app.session.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
-    if (app.session.work.knownEntryRow == 0) {
+    app.session.positions.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
+    if (app.session.positions.knownEntryRow == 0) {
         app.ui.messageBox("You must select a skill to remove.", "Unable to remove language.", tk::Buttons::OkCancel);
         return;
     }
     int skillLanguages = languageCount(ch);
-    if (app.session.work.knownEntryRow >= 1 && app.session.work.knownEntryRow <= skillLanguages) {
+    if (app.session.positions.knownEntryRow >= 1 && app.session.positions.knownEntryRow <= skillLanguages) {
         app.ui.messageBox("You cannot remove a skill language", "Unable to remove language", tk::Buttons::OkCancel);
         return;
     }
-    if (app.session.work.knownEntryRow > skillLanguages &&
-        app.session.work.knownEntryRow <= skillLanguages + protectedRows(ch)) {
+    if (app.session.positions.knownEntryRow > skillLanguages &&
+        app.session.positions.knownEntryRow <= skillLanguages + protectedRows(ch)) {
         app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
                           tk::Buttons::OkCancel);
         return;
     }
     ch.languages.bonusLanguagesLeft += 1;
-    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, app.session.work.knownEntryRow);
+    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, app.session.positions.knownEntryRow);
     showChoicesLeft(app);
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/app.h"
-#include "steps/class_handlers.h"
 #include "app/layout.h"
 #include "steps/ability_scores.h"
+#include "steps/class_handlers.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -19,7 +20,7 @@ namespace {
 bool alignmentFits(const App& app, const ClassInfo& c) {
     const CharacterState& ch = app.ch;
     if (c.alignmentList.empty()) return ch.identity.alignment == kPaladinAlignment;
-    if (ch.work.alignmentChosen != 1) return false;
+    if (app.work<StepsWork>().alignmentChosen != 1) return false;
     int rows = app.ui.getCount(c.alignmentList);
     for (int k = 1; k <= rows; ++k)
         if (app.ui.rowText(c.alignmentList, k) == ch.identity.alignment) return true;
@@ -27,12 +28,13 @@ bool alignmentFits(const App& app, const ClassInfo& c) {
 }
 
 bool complete(const App& app) {
+    const StepsWork& steps = app.work<StepsWork>();
     const CharacterState& ch = app.ch;
-    if (app.session.scoresGenerated != 1 || ch.work.classChosen != 1) return false;
+    if (app.session.scoresGenerated != 1 || steps.classChosen != 1) return false;
     const ClassInfo* c = findClass(ch.classes.classCode);
     // Without a class only the record of a used alignment list counts; a complete
     // character without a class is refused by the class test.
-    if (c == nullptr) return ch.work.alignmentChosen == 1;
+    if (c == nullptr) return steps.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
     if (c->code == 'c' && !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2))) return false;
     return true;
@@ -41,14 +43,14 @@ bool complete(const App& app) {
 // The wizard's schools: the opposition lists leave one school out, so their rows are
 // compared with the specialisation by text.
 std::optional<Refusal> checkSchools(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     CharacterState& ch = app.ch;
-    if (app.session.work.opposition1Index == 0 || app.session.work.opposition2Index == 0)
-        return refusals::kTwoOppositions;
-    if (app.session.work.specializationIndex == 0) return refusals::kNoSpecialization;
-    if (app.session.work.opposition1Index == app.session.work.opposition2Index) return refusals::kSameOppositions;
-    std::string first = app.ui.rowText(cc.opposition1List, app.session.work.opposition1Index);
-    std::string second = app.ui.rowText(cc.opposition2List, app.session.work.opposition2Index);
-    std::string school = app.ui.rowText(cc.specializationList, app.session.work.specializationIndex);
+    if (kept.opposition1Index == 0 || kept.opposition2Index == 0) return refusals::kTwoOppositions;
+    if (kept.specializationIndex == 0) return refusals::kNoSpecialization;
+    if (kept.opposition1Index == kept.opposition2Index) return refusals::kSameOppositions;
+    std::string first = app.ui.rowText(cc.opposition1List, kept.opposition1Index);
+    std::string second = app.ui.rowText(cc.opposition2List, kept.opposition2Index);
+    std::string school = app.ui.rowText(cc.specializationList, kept.specializationIndex);
     if (first == school || second == school) return refusals::kOppositionIsSpecialization;
     ch.classes.oppositionSchool1 = first;
     ch.classes.oppositionSchool2 = second;
@@ -99,7 +101,7 @@ void deriveLevelOne(App& app) {
 
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
-    app.session.work.itemRow = p;
+    app.session.positions.itemRow = p;
     bool warCleric = c.code == 'c' && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -179,7 +180,7 @@ void chooseClass(App& app, ClassIndex k) {
     ch.classes.classCode = c.code;
     ch.classes.className = std::string(c.rules().name);
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
-    ch.work.classChosen = 1;
+    app.work<StepsWork>().classChosen = 1;
     if (app.session.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
                                                   c.recommendation, abilityTotalsOf(app.session), ch.identity.raceCode)));
@@ -194,9 +195,9 @@ void chooseClass(App& app, ClassIndex k) {
 
 void chooseAlignment(App& app, ClassIndex k) {
     std::string_view list = classAt(k).alignmentList;
-    app.ch.work.alignmentChosen = 1;
-    app.session.work.alignmentRow = app.ui.chosenRow(list);
-    app.ch.identity.alignment = app.ui.rowText(list, app.session.work.alignmentRow);
+    app.work<StepsWork>().alignmentChosen = 1;
+    app.session.positions.alignmentRow = app.ui.chosenRow(list);
+    app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
 WindowModule classTabsModule() { return {kControls, &setupClassTabs, kBindings}; }

@@ -15,6 +15,7 @@
 #include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
 #include "steps/skill_points.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -178,7 +179,7 @@ void applyFeatEffects(App& app, int code) {
     if (int k = isFeatCode(code, Feat::SkillFocus) ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
     if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(app.session, ch);
 
-    app.session.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
+    app.session.positions.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
     copyClassWeaponRow(ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
@@ -189,33 +190,35 @@ void applyFeatEffects(App& app, int code) {
 }  // namespace
 
 void showChosenFeat(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(featControls.takeFeatButton, true);
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setEnable(featControls.skillFocusList, false);
     app.ui.setText(featControls.featMeetsRequirementsText, "");
-    app.session.work.entryRow = app.ui.chosenRow(featControls.featList);
-    ch.work.selectedFeatName = app.ui.rowText(featControls.featList, app.session.work.entryRow);
-    app.session.work.featRequirementsMet = 0;
-    if (app.session.work.entryRow >= 1 && app.session.work.entryRow <= kListedFeatCount) {
-        const FeatRow& feat = featRow(app.session.work.entryRow);
+    app.session.positions.entryRow = app.ui.chosenRow(featControls.featList);
+    steps.selectedFeatName = app.ui.rowText(featControls.featList, app.session.positions.entryRow);
+    kept.featRequirementsMet = 0;
+    if (app.session.positions.entryRow >= 1 && app.session.positions.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(app.session.positions.entryRow);
         app.ui.setText(featControls.featPrerequisite1Text, feat.line1);
         app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
-        ch.work.selectedFeatCode = app.session.work.entryRow;
+        steps.selectedFeatCode = app.session.positions.entryRow;
         bool met = prerequisitesMet(feat, app.session, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
-            app.session.work.featRequirementsMet = 1;
+            kept.featRequirementsMet = 1;
         } else {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
-            app.session.work.featRequirementsMet = 0;
+            kept.featRequirementsMet = 0;
         }
         prepareTargetList(app, feat, met);
     }
-    app.ui.setText(featControls.featNameText, ch.work.selectedFeatName);
-    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.work.selectedFeatCode));
+    app.ui.setText(featControls.featNameText, steps.selectedFeatName);
+    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(steps.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
@@ -224,16 +227,17 @@ void showFeatSlotsAndFeatsLeft(App& app) {
 }
 
 void chooseSkillFocus(App& app) {
-    app.session.work.itemRow = 0;
-    app.session.work.itemRow = app.ui.chosenRow(featControls.skillFocusList);
+    app.session.positions.itemRow = 0;
+    app.session.positions.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
 void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
 
 void takeChosenFeat(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
-    const int code = ch.work.selectedFeatCode;
+    const int code = steps.selectedFeatCode;
     if (code < 1 || code > kListedFeatCount) return;
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     if (ch.feats.featsLeft < 1) {
@@ -248,7 +252,7 @@ void takeChosenFeat(App& app) {
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    if (app.session.work.featRequirementsMet == 0) {
+    if (app.work<StepsKeptWork>().featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
@@ -262,7 +266,7 @@ void takeChosenFeat(App& app) {
         return;
     }
     FeatSlot& slot = ch.feats.featSlots[ch.feats.featsTaken + 1];
-    slot.name = ch.work.selectedFeatName;
+    slot.name = steps.selectedFeatName;
     slot.code = code;
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
     applyFeatEffects(app, slot.code);

@@ -18,6 +18,7 @@
 #include "rules/skills.h"
 #include "steps/feat_window.h"
 #include "steps/skill_points.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -128,7 +129,7 @@ constexpr auto kControls = buildLayout();
 // --- the chosen skill --------------------------------------------------------------------------
 
 void showClassFlag(App& app) {
-    int flag = app.session.work.selectedSkillClassFlag;
+    int flag = app.work<StepsKeptWork>().selectedSkillClassFlag;
     if (flag == 1) app.ui.setText(skillControls.skillChosenClassText, "CLASS SKILL");
     else if (flag == 2) app.ui.setText(skillControls.skillChosenClassText, "CROSS CLASS SKILL");
 }
@@ -136,14 +137,15 @@ void showClassFlag(App& app) {
 // The skill at position p of the skill list (1..44) becomes the chosen skill, with the class-skill
 // decision for the character's class and domains as they are now; false for any other position.
 bool chooseSkill(App& app, int p) {
+    StepsWork& steps = app.work<StepsWork>();
     if (p < 1 || p > kSkillCount) return false;
     CharacterState& ch = app.ch;
     const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
-    ch.work.selectedSkillName = skill.name;
+    steps.selectedSkillName = skill.name;
     app.ui.setText(skillControls.skillChosenNameText, skill.name);
-    ch.work.selectedSkillKeyAbility = skill.keyAbility;
+    steps.selectedSkillKeyAbility = skill.keyAbility;
     app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
-    app.session.work.selectedSkillClassFlag =
+    app.work<StepsKeptWork>().selectedSkillClassFlag =
         skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
     showClassFlag(app);
     return true;
@@ -302,6 +304,7 @@ void showChosenSkill(App& app) {
 }
 
 void addChosenSkill(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     if (app.session.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
@@ -317,11 +320,11 @@ void addChosenSkill(App& app) {
     // The skill chosen in the list, decided for the character as it is now.
     if (!chooseSkill(app, app.ui.chosenRow(skillControls.skillList))) return;
     SkillSlot& slot = ch.skills.skillSlots[k];
-    slot.name = ch.work.selectedSkillName;
+    slot.name = steps.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
-    slot.keyAbility = ch.work.selectedSkillKeyAbility;
+    slot.keyAbility = steps.selectedSkillKeyAbility;
     slot.isUsed = 1;
-    slot.classSkill = app.session.work.selectedSkillClassFlag;
+    slot.classSkill = app.work<StepsKeptWork>().selectedSkillClassFlag;
     slot.points = 1;
     // The row's own change handler stores the point, recounts and shows the ranks.
     app.ui.setText(row(k).pointsEdit, "1");

@@ -78,7 +78,7 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     advanceByKeyboard(1);  // Fighter
     app.ui.openWindow(qelm::helpWindow);
     clickRow(qelm::helpWindowControls.topicList, 2);
-    ASSERT_EQ(app.session.work.categoryRow, 2);
+    ASSERT_EQ(app.session.positions.categoryRow, 2);
     click(qelm::advanceClassKickerControls.continueButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.classes.firstClassLevel, 2);

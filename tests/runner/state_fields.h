@@ -14,6 +14,7 @@
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "skill_language/skill_language.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -367,30 +368,6 @@ struct FieldList<Progress> {
     }
 };
 
-template <>
-struct FieldList<WindowWork> {
-    static constexpr auto list() {
-        return std::tuple{field("apparentAge", &WindowWork::apparentAge),
-                          field("scratchTotal", &WindowWork::scratchTotal),
-                          field("abilityCounter", &WindowWork::abilityCounter),
-                          field("classChosen", &WindowWork::classChosen),
-                          field("alignmentChosen", &WindowWork::alignmentChosen),
-                          field("selectedSkillName", &WindowWork::selectedSkillName),
-                          field("selectedSkillKeyAbility", &WindowWork::selectedSkillKeyAbility),
-                          field("selectedFeatCode", &WindowWork::selectedFeatCode),
-                          field("selectedFeatName", &WindowWork::selectedFeatName),
-                          field("selectedSpellName", &WindowWork::selectedSpellName),
-                          field("selectedSpellLevel", &WindowWork::selectedSpellLevel),
-                          field("selectedSpellSchool", &WindowWork::selectedSpellSchool),
-                          field("selectedSpellAllowed", &WindowWork::selectedSpellAllowed),
-                          field("selectedWeapon", &WindowWork::selectedWeapon),
-                          field("slotNameCompare", &WindowWork::slotNameCompare),
-                          field("selectedArmor", &WindowWork::selectedArmor),
-                          field("selectedItem", &WindowWork::selectedItem),
-                          field("itemQuantityOwned", &WindowWork::itemQuantityOwned)};
-    }
-};
-
 template <class Row>
 struct FieldList<PerClass<Row>> {
     static constexpr auto list() {
@@ -464,38 +441,16 @@ struct FieldList<RulesTables> {
 };
 
 template <>
-struct FieldList<SessionWork> {
+struct FieldList<ListPositions> {
     static constexpr auto list() {
-        return std::tuple{field("itemRow", &SessionWork::itemRow),
-                          field("ownedItemRow", &SessionWork::ownedItemRow),
-                          field("knownEntryRow", &SessionWork::knownEntryRow),
-                          field("entryRow", &SessionWork::entryRow),
-                          field("alignmentRow", &SessionWork::alignmentRow),
-                          field("selectedRow", &SessionWork::selectedRow),
-                          field("scratchResult", &SessionWork::scratchResult),
-                          field("categoryRow", &SessionWork::categoryRow),
-                          field("enteredAge", &SessionWork::enteredAge),
-                          field("spinnerValue", &SessionWork::spinnerValue),
-                          field("previousSpinnerValue", &SessionWork::previousSpinnerValue),
-                          field("typedScores", &SessionWork::typedScores),
-                          field("pointPoolLimit", &SessionWork::pointPoolLimit),
-                          field("pointsSpent", &SessionWork::pointsSpent),
-                          field("scratchModifier", &SessionWork::scratchModifier),
-                          field("classOption1Chosen", &SessionWork::classOption1Chosen),
-                          field("classOption2Chosen", &SessionWork::classOption2Chosen),
-                          field("classOption3Chosen", &SessionWork::classOption3Chosen),
-                          field("domain1Index", &SessionWork::domain1Index),
-                          field("domain2Index", &SessionWork::domain2Index),
-                          field("opposition1Index", &SessionWork::opposition1Index),
-                          field("opposition2Index", &SessionWork::opposition2Index),
-                          field("specializationIndex", &SessionWork::specializationIndex),
-                          field("selectedSkillClassFlag", &SessionWork::selectedSkillClassFlag),
-                          field("featRequirementsMet", &SessionWork::featRequirementsMet),
-                          field("selectedWeaponName", &SessionWork::selectedWeaponName),
-                          field("selectedArmorName", &SessionWork::selectedArmorName),
-                          field("sellQuantity", &SessionWork::sellQuantity),
-                          field("silverInCopper", &SessionWork::silverInCopper),
-                          field("goldInItemCurrency", &SessionWork::goldInItemCurrency)};
+        return std::tuple{field("itemRow", &ListPositions::itemRow),
+                          field("ownedItemRow", &ListPositions::ownedItemRow),
+                          field("knownEntryRow", &ListPositions::knownEntryRow),
+                          field("entryRow", &ListPositions::entryRow),
+                          field("alignmentRow", &ListPositions::alignmentRow),
+                          field("selectedRow", &ListPositions::selectedRow),
+                          field("scratchResult", &ListPositions::scratchResult),
+                          field("categoryRow", &ListPositions::categoryRow)};
     }
 };
 
@@ -513,7 +468,7 @@ struct FieldList<Session> {
                           field("lastEntry", &Session::lastEntry),
                           field("skillPointsLeft", &Session::skillPointsLeft),
                           field("featsAllowed", &Session::featsAllowed),
-                          flat(&Session::work)};
+                          flat(&Session::positions)};
     }
 };
 
@@ -542,6 +497,8 @@ template <>
 struct FieldList<GeneratorScratch> {
     static constexpr auto list() {
         return std::tuple{field("randomProfileWanted", &GeneratorScratch::randomProfileWanted),
+                          field("scratchTotal", &GeneratorScratch::scratchTotal),
+                          field("abilityCounter", &GeneratorScratch::abilityCounter),
                           field("randomWeaponCount", &GeneratorScratch::randomWeaponCount),
                           field("bonusLanguageCandidates", &GeneratorScratch::bonusLanguageCandidates),
                           field("generatorSkillName", &GeneratorScratch::generatorSkillName)};
@@ -593,9 +550,59 @@ struct FieldList<LanguageSelectorWork> {
     }
 };
 
+template <>
+struct FieldList<StepsWork> {
+    static constexpr auto list() {
+        return std::tuple{field("apparentAge", &StepsWork::apparentAge),
+                          field("classChosen", &StepsWork::classChosen),
+                          field("alignmentChosen", &StepsWork::alignmentChosen),
+                          field("selectedSkillName", &StepsWork::selectedSkillName),
+                          field("selectedSkillKeyAbility", &StepsWork::selectedSkillKeyAbility),
+                          field("selectedFeatCode", &StepsWork::selectedFeatCode),
+                          field("selectedFeatName", &StepsWork::selectedFeatName),
+                          field("selectedSpellName", &StepsWork::selectedSpellName),
+                          field("selectedSpellLevel", &StepsWork::selectedSpellLevel),
+                          field("selectedSpellSchool", &StepsWork::selectedSpellSchool),
+                          field("selectedSpellAllowed", &StepsWork::selectedSpellAllowed),
+                          field("selectedWeapon", &StepsWork::selectedWeapon),
+                          field("slotNameCompare", &StepsWork::slotNameCompare),
+                          field("selectedArmor", &StepsWork::selectedArmor),
+                          field("selectedItem", &StepsWork::selectedItem),
+                          field("itemQuantityOwned", &StepsWork::itemQuantityOwned)};
+    }
+};
+
+template <>
+struct FieldList<StepsKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("enteredAge", &StepsKeptWork::enteredAge),
+                          field("spinnerValue", &StepsKeptWork::spinnerValue),
+                          field("previousSpinnerValue", &StepsKeptWork::previousSpinnerValue),
+                          field("typedScores", &StepsKeptWork::typedScores),
+                          field("pointPoolLimit", &StepsKeptWork::pointPoolLimit),
+                          field("pointsSpent", &StepsKeptWork::pointsSpent),
+                          field("scratchModifier", &StepsKeptWork::scratchModifier),
+                          field("classOption1Chosen", &StepsKeptWork::classOption1Chosen),
+                          field("classOption2Chosen", &StepsKeptWork::classOption2Chosen),
+                          field("classOption3Chosen", &StepsKeptWork::classOption3Chosen),
+                          field("domain1Index", &StepsKeptWork::domain1Index),
+                          field("domain2Index", &StepsKeptWork::domain2Index),
+                          field("opposition1Index", &StepsKeptWork::opposition1Index),
+                          field("opposition2Index", &StepsKeptWork::opposition2Index),
+                          field("specializationIndex", &StepsKeptWork::specializationIndex),
+                          field("selectedSkillClassFlag", &StepsKeptWork::selectedSkillClassFlag),
+                          field("featRequirementsMet", &StepsKeptWork::featRequirementsMet),
+                          field("selectedWeaponName", &StepsKeptWork::selectedWeaponName),
+                          field("selectedArmorName", &StepsKeptWork::selectedArmorName),
+                          field("sellQuantity", &StepsKeptWork::sellQuantity),
+                          field("silverInCopper", &StepsKeptWork::silverInCopper),
+                          field("goldInItemCurrency", &StepsKeptWork::goldInItemCurrency)};
+    }
+};
+
 // The window modules' records of working values (`App::work`).
-using ModuleWorkRecords =
-    std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork, LanguageSelectorWork>;
+using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork,
+                                     WorksheetWork, LanguageSelectorWork, StepsWork, StepsKeptWork>;
 
 template <>
 struct FieldList<RulesRows> {
@@ -621,8 +628,7 @@ struct FieldList<CharacterState> {
             flat(&CharacterState::identity),     flat(&CharacterState::abilities), flat(&CharacterState::classes),
             flat(&CharacterState::combat),       flat(&CharacterState::skills),    flat(&CharacterState::feats),
             flat(&CharacterState::languages),    flat(&CharacterState::gear),      flat(&CharacterState::spells),
-            flat(&CharacterState::laterClasses), flat(&CharacterState::progress),  flat(&CharacterState::rulesRows),
-            flat(&CharacterState::work)};
+            flat(&CharacterState::laterClasses), flat(&CharacterState::progress),  flat(&CharacterState::rulesRows)};
     }
 };
 

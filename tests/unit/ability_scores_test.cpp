@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/ability_scores.h"
+#include "steps/steps_work.h"
 #include "toolkit/platform.h"
 
 namespace qelm {
@@ -77,7 +78,7 @@ TEST_F(AbilityScores, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthFinalText), "12");
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthModifierText), "1");
     EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "16");
-    EXPECT_DOUBLE_EQ(app.session.work.typedScores[1], 16);
+    EXPECT_DOUBLE_EQ(app.work<StepsKeptWork>().typedScores[1], 16);
     // The maximum itself is allowed.
     app.ui.setText(abilityScoresControls.strengthEdit, "15");
     EXPECT_EQ(app.ch.abilities.baseScores.str, 15);
@@ -95,7 +96,7 @@ TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds
     EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
     EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "14");
     EXPECT_EQ(app.ch.abilities.baseScores.str, 14);
-    EXPECT_EQ(app.session.work.pointsSpent, 14);
+    EXPECT_EQ(app.work<StepsKeptWork>().pointsSpent, 14);
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityPointsLeftText), "51");
 
     // A score held above the new maximum may still come down, refunding its point.

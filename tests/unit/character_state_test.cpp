@@ -18,6 +18,7 @@
 #include "rules/weapon_catalogue.h"
 #include "state_fields.h"
 #include "state_reader.h"
+#include "steps/steps_work.h"
 #include "toolkit/platform.h"
 
 namespace qelm {
@@ -157,7 +158,7 @@ TEST(CharacterStateStart, ValuesByPath) {
     EXPECT_EQ(languageCount(app.ch), 0);
     EXPECT_TRUE(app.ch.feats.featList.empty());
     EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
-    EXPECT_EQ(app.session.work.selectedWeaponName.size(), 41u);
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName.size(), 41u);
     for (const char* bad : {"abilityTotals.intelligence", "skillSlots[45].name", "skillSlots[0].name",
                             "skillSlots.name", "nosuchfield", "characterLevel.x", "featList[1]"})
         EXPECT_FALSE(readValue(app, bad)) << bad;
@@ -256,11 +257,9 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.identity.raceName = "Dwarf";
     ch.classes.classCode = 'c';
     ch.classes.className = "Cleric";
-    ch.work.classChosen = ch.work.alignmentChosen = 1;
     ch.identity.alignment = "Lawful Good";
     ch.classes.domainCode1 = 'w';
     ch.classes.domainCode2 = 'p';
-    session.work.domain1Index = 21;
     ch.progress.stepOneDone = ch.progress.stepTwoDone = 1;
     session.abilityTotals = {14, 10, 16, 12, 17, 8};
     session.abilityModifiers = {2, 0, 3, 1, 3, -1};
@@ -293,8 +292,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.spells.knownSpells[1].name = "Daze";
     ch.spells.spellsTaken = 1;
     ch.feats.featList = {"Simple Weapon Proficiency"};
-    session.work.categoryRow = 3;
-    session.work.itemRow = 5;
+    session.positions.categoryRow = 3;
+    session.positions.itemRow = 5;
     ch.laterClasses.secondClassName = "Fighter";
     ch.classes.classCount = 2;
     ch.classes.characterLevel = 2;
@@ -322,8 +321,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.classes.className, "");
     EXPECT_EQ(ch.classes.characterLevel, 1);
     EXPECT_EQ(ch.classes.firstClassLevel, 1);
-    EXPECT_EQ(ch.work.classChosen, 0);
-    EXPECT_EQ(ch.work.alignmentChosen, 0);
     EXPECT_EQ(ch.identity.alignment, "            ");
     EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
     EXPECT_EQ(ch.skills.skillSlots[1].name, "     ");
@@ -344,7 +341,7 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.gear.purchasedItems[1], PurchasedItem{});
     EXPECT_EQ(ch.spells.knownSpells[1], KnownSpell{});
     EXPECT_TRUE(ch.feats.featList.empty());
-    EXPECT_EQ(session.work.categoryRow, 0);
+    EXPECT_EQ(session.positions.categoryRow, 0);
     // Nothing of the level-up: one class, no attack values, no feats waiting.
     EXPECT_EQ(ch.laterClasses.secondClassName, "");
     EXPECT_EQ(ch.classes.classCount, 1);
@@ -355,11 +352,10 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(session.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
     EXPECT_EQ(session.scoresGenerated, 1);
     EXPECT_EQ(ch.combat.hitPoints, 0);  // set again by "Finished Step 2" before anything reads it
-    EXPECT_EQ(session.work.domain1Index, 21);
     EXPECT_EQ(session.lastEntry[1], 4);
     EXPECT_EQ(session.lastEntry[2], 0);
     EXPECT_EQ(session.skillPointsLeft, 4);
-    EXPECT_EQ(session.work.itemRow, 5);
+    EXPECT_EQ(session.positions.itemRow, 5);
 
     // The rows the handlers changed are the constant tables' again, weapon 52 now named as the
     // shop sells it.

@@ -24,6 +24,7 @@
 #include "steps/class_tabs_controls.h"
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
+#include "steps/steps_work.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     tab('w');
     EXPECT_EQ(app.ch.classes.classCode, 'w');
     EXPECT_EQ(app.ch.classes.className, "Wizard");
-    EXPECT_EQ(app.ch.work.classChosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsWork>().classChosen, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
 }
@@ -150,7 +151,7 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.work.alignmentChosen, 0);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 0);
     tab('f');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
@@ -174,30 +175,30 @@ TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
-    EXPECT_EQ(app.session.work.alignmentRow, 4);
-    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
+    EXPECT_EQ(app.session.positions.alignmentRow, 4);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
-    EXPECT_EQ(app.session.work.domain1Index, 21);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain1Index, 21);
     EXPECT_EQ(app.ch.classes.domainCode1, 'w');
     EXPECT_EQ(app.ch.classes.domainName1, "War");
     EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.session.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.session.work.classOption2Chosen, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 0);
     chooseText(qelm::classTabsControls.domain2List, "Water");
-    EXPECT_EQ(app.session.work.domain2Index, 22);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain2Index, 22);
     EXPECT_EQ(app.ch.classes.domainCode2, 'v');
     EXPECT_EQ(app.ch.classes.domainName2, "Water");
     EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.session.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
     chooseText(qelm::classTabsControls.domain2List, "Trickery");
     EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
@@ -234,8 +235,8 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
     tab('r');
     click(qelm::classTabsControls.favoredEnemyEdit);
-    EXPECT_EQ(app.session.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.session.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
     EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
     EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
@@ -249,7 +250,7 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
-    EXPECT_EQ(app.session.work.knownEntryRow, 9);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 9);
     choose(qelm::classTabsControls.bardBonusWeaponList, 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
@@ -278,23 +279,23 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
     chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
     chooseText(qelm::classTabsControls.specializationList, "Enchantment");
-    EXPECT_EQ(app.session.work.opposition1Index, 3);
-    EXPECT_EQ(app.session.work.opposition2Index, 6);
-    EXPECT_EQ(app.session.work.specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 6);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
     click(qelm::classTabsControls.unspecializeButton);
     EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
-    EXPECT_EQ(app.session.work.opposition1Index, 3);
-    EXPECT_EQ(app.session.work.specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
     // A second Specialize refills the lists with no school chosen, and the character then has
     // none chosen either: "Finished Step 2" takes no school the lists do not show.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.session.work.opposition1Index, 0);
-    EXPECT_EQ(app.session.work.opposition2Index, 0);
-    EXPECT_EQ(app.session.work.specializationIndex, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 0);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------

@@ -245,9 +245,9 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
         for (int k = 1; k <= 6; ++k)
             EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
         // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
-        EXPECT_EQ(g.ch.work.scratchTotal, c.totals.cha);
-        EXPECT_EQ(g.session.work.scratchModifier, abilityModifier(c.totals.cha));
-        EXPECT_EQ(g.ch.work.abilityCounter, 0);
+        EXPECT_EQ(g.scratch.scratchTotal, c.totals.cha);
+        EXPECT_EQ(g.kept.scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.scratch.abilityCounter, 0);
     }
 }
 

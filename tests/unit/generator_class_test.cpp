@@ -142,8 +142,8 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        EXPECT_EQ(g.session.work.domain1Index, c.domain1) << c.what;
-        EXPECT_EQ(g.session.work.domain2Index, c.domain2) << c.what;
+        EXPECT_EQ(g.kept.domain1Index, c.domain1) << c.what;
+        EXPECT_EQ(g.kept.domain2Index, c.domain2) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode1, c.code1) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode2, c.code2) << c.what;
         EXPECT_EQ(g.ch.classes.domainName1, c.name1) << c.what;
@@ -157,7 +157,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
             }
         }
         if (c.warWeapon) {
-            EXPECT_EQ(g.session.work.itemRow, c.warWeapon - 17);
+            EXPECT_EQ(g.session.positions.itemRow, c.warWeapon - 17);
         }
     }
     Generation g;
@@ -190,7 +190,7 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
                 auto run = g.run(dice);
                 run.skillPoints = points;
                 generateSkillsAndClassFeats(run);
-                const int filled = g.session.work.categoryRow;
+                const int filled = g.session.positions.categoryRow;
                 ASSERT_LE(filled, 16);
                 std::set<std::string> names;
                 int spent = 0;
@@ -235,9 +235,9 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
         auto run = g.run(dice);
         run.skillPoints = 52;
         generateSkillsAndClassFeats(run);
-        EXPECT_GE(g.session.work.categoryRow, 13) << seed;
+        EXPECT_GE(g.session.positions.categoryRow, 13) << seed;
         int left = 52;
-        for (int k = 1; k <= g.session.work.categoryRow; ++k) {
+        for (int k = 1; k <= g.session.positions.categoryRow; ++k) {
             const SkillSlot& slot = g.ch.skills.skillSlots[k];
             if (left >= 5) {
                 EXPECT_EQ(slot.points, 4);
@@ -281,7 +281,7 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
     generateSkillsAndClassFeats(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(run.skillPoints, 1);
-    EXPECT_EQ(g.session.work.categoryRow, 7);
+    EXPECT_EQ(g.session.positions.categoryRow, 7);
     const char* names[] = {"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft", "Appraise"};
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k].name, names[k - 1]);
     EXPECT_EQ(g.ch.skills.skillSlots[7].classSkill, 2);

@@ -119,9 +119,9 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
         EXPECT_EQ(g.ch.feats.featSlots[2].name, featRow(taken).name) << c.what;
         EXPECT_EQ(g.ch.feats.featsTaken, 2) << c.what;
         EXPECT_EQ(g.ch.feats.featsToChoose, 0) << c.what;
-        EXPECT_EQ(g.session.work.featRequirementsMet, 0) << c.what;
+        EXPECT_EQ(g.kept.featRequirementsMet, 0) << c.what;
         EXPECT_EQ(g.ch.feats.featFlags[featNameNumber(g.rules, c.code)], c.accepted ? 1 : 0) << c.what;
-        EXPECT_EQ(g.ch.work.selectedFeatCode, taken);
+        EXPECT_EQ(g.steps.selectedFeatCode, taken);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          {12, 12},
          [](Chooser&) {},
          [](const Chooser& c) {
-             EXPECT_EQ(c.session.work.alignmentRow, 12);
+             EXPECT_EQ(c.session.positions.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
              EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
              EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
@@ -207,7 +207,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          {39, 3},
          [](Chooser&) {},
          [](const Chooser& c) {
-             EXPECT_EQ(c.session.work.itemRow, 3);
+             EXPECT_EQ(c.session.positions.itemRow, 3);
              for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
          }},
         {"Weapon Finesse marks weapon slot 1",
@@ -256,7 +256,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
         generateFeats(run);
         EXPECT_TRUE(dice.usedUp());
         EXPECT_EQ(g.ch.feats.featSlots[2].code, c.script[0]);
-        EXPECT_EQ(g.session.work.ownedItemRow, c.script[0]);
+        EXPECT_EQ(g.session.positions.ownedItemRow, c.script[0]);
         c.check(g);
     }
 }

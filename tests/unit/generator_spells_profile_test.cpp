@@ -106,9 +106,9 @@ TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
     EXPECT_EQ(g.ch.spells.knownSpells[1].name, list[5]);
     EXPECT_EQ(g.ch.spells.knownSpells[2].name, list[6]);
     EXPECT_EQ(g.ch.spells.knownSpells[3].name, list[7]);
-    EXPECT_EQ(g.session.work.categoryRow, 7);
-    EXPECT_EQ(g.ch.work.selectedSpellName, list[7]);
-    EXPECT_EQ(g.ch.work.selectedSpellLevel, 1);
+    EXPECT_EQ(g.session.positions.categoryRow, 7);
+    EXPECT_EQ(g.steps.selectedSpellName, list[7]);
+    EXPECT_EQ(g.steps.selectedSpellLevel, 1);
 }
 
 TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField) {
@@ -156,7 +156,7 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
     EXPECT_EQ(twice.ch.spells.knownSpells[1].feat1, "Quick Spell");
     EXPECT_EQ(twice.ch.spells.knownSpells[1].feat2, kNoFeat);
     EXPECT_EQ(twice.ch.spells.knownSpells[2].feat1, "Quick Spell");
-    EXPECT_EQ(twice.session.work.categoryRow, 2);
+    EXPECT_EQ(twice.session.positions.categoryRow, 2);
 }
 
 TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
@@ -220,7 +220,7 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
         EXPECT_EQ(g.ch.identity.eyeColor, eyes[k - 1]);
         EXPECT_EQ(g.ch.identity.unusualCharacteristic, g.rules.unusualCharacteristics[203 - k]);
         EXPECT_EQ(g.ch.identity.gender, genders[(k - 1) % 3]);
-        EXPECT_EQ(g.session.work.categoryRow, (k - 1) % 3 + 1);
+        EXPECT_EQ(g.session.positions.categoryRow, (k - 1) % 3 + 1);
         EXPECT_EQ(g.ch.identity.actualAge, 0);
     }
 }

@@ -69,7 +69,9 @@ struct Generation {
     Generation() { applyStartValues(session, ch); }
 
     // A run drawing from `dice`.
-    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{session, choices, scratch, ch, rules, dice}; }
+    GeneratorRun run(GeneratorDice& dice) {
+        return GeneratorRun{session, choices, scratch, steps, kept, ch, rules, dice};
+    }
 
     // Sets the class as the "Use Specified Class" list does.
     void setClass(char code) {
@@ -81,6 +83,8 @@ struct Generation {
     Session session;
     GeneratorChoices choices;
     GeneratorScratch scratch;
+    StepsWork steps;
+    StepsKeptWork kept;
     CharacterState ch;
     const RulesTables& rules = rulesTables();
 };

@@ -84,7 +84,7 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
 TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     app.ch.combat.initiative = 5;
     app.ch.spells.spellsTaken = 2;
-    app.session.work.itemRow = 9;
+    app.session.positions.itemRow = 9;
     app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
     app.ui.userChoose(generatorControls.classList, 5);
     ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
@@ -97,7 +97,7 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 0);
     EXPECT_EQ(app.ch.combat.initiative, 0);
     EXPECT_EQ(app.ch.spells.spellsTaken, 0);
-    EXPECT_EQ(app.session.work.itemRow, 0);
+    EXPECT_EQ(app.session.positions.itemRow, 0);
     EXPECT_EQ(app.work<GeneratorChoices>().rerollLowTotals, 1);
     EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 5);
     EXPECT_EQ(app.ch.identity.raceCode, 'z');
@@ -208,7 +208,7 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_GE(ch.feats.featsTaken, 2);
                 EXPECT_LE(ch.feats.featsTaken, 10);
                 for (int k = 1; k <= ch.feats.featsTaken; ++k) EXPECT_GT(ch.feats.featSlots[k].name.size(), 1u) << k;
-                EXPECT_GE(g.session.work.categoryRow, 0);
+                EXPECT_GE(g.session.positions.categoryRow, 0);
                 const auto names = testing::usedSkillNames(ch);
                 EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
                 const auto known = testing::languages(ch);

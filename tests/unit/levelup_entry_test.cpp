@@ -61,8 +61,8 @@ TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
     EXPECT_TRUE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
-    EXPECT_EQ(app.session.work.itemRow, 1);
-    EXPECT_EQ(app.session.work.categoryRow, 0);
+    EXPECT_EQ(app.session.positions.itemRow, 1);
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
 }
 
 TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
@@ -136,7 +136,7 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
                                                           "Rogue", "Paladin", "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
-    EXPECT_EQ(app.session.work.categoryRow, 0);
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
     // The character's list of classes still offered loses the held ones; the constant table
     // every character starts from keeps all eleven.
     EXPECT_EQ(ch().rulesRows.classNames, rows(qelm::multiclassKickerControls.classList));
@@ -144,7 +144,7 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     EXPECT_EQ(qelm::readValue(app, "classNames[10]"), std::nullopt);
     EXPECT_EQ(app.rules.classNamesAtStart.size(), 11u);
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
-    EXPECT_EQ(app.session.work.categoryRow, 8);
+    EXPECT_EQ(app.session.positions.categoryRow, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
 }
 
@@ -180,7 +180,7 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
     app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Rogue");
-    EXPECT_EQ(app.session.work.categoryRow, 2);
+    EXPECT_EQ(app.session.positions.categoryRow, 2);
 }
 
 // Other windows keep their own rows in the shared list positions while the level-up's windows
@@ -190,14 +190,14 @@ protected:
     void chooseHelpTopic(int row) {
         app.ui.openWindow(qelm::helpWindow);
         ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
-        ASSERT_EQ(app.session.work.categoryRow, row);
+        ASSERT_EQ(app.session.positions.categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
         app.ui.openWindow(qelm::characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
         ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
-        ASSERT_GT(app.session.work.categoryRow, 4);  // past every class place
+        ASSERT_GT(app.session.positions.categoryRow, 4);  // past every class place
     }
     void becomeFighterWizard() {
         ch().laterClasses.secondClassName = "Wizard";
@@ -287,7 +287,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
         EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow)) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
-        EXPECT_EQ(app.session.work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
+        EXPECT_EQ(app.session.positions.categoryRow, 0);  // the kicker's list, filled, has no row chosen
         app.ui.closeWindow(qelm::advanceClassKickerWindow);
         app.ui.closeWindow(qelm::multiclassKickerWindow);
     }

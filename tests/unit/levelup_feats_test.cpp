@@ -243,11 +243,11 @@ TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
     select(75);
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
-    EXPECT_EQ(app.session.work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 5);
     select(44);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
-    EXPECT_EQ(app.session.work.ownedItemRow, 3);
-    EXPECT_EQ(app.session.work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 3);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 5);
 }
 
 // A character who meets every condition; then each feat in turn is taken away. Whenever that

@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "state_reader.h"
+#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 
 namespace qelm {
@@ -99,7 +100,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.ch.classes.classCode = 'c';
     app.ch.classes.domainCode1 = 'w';
     app.ch.progress.stepOneDone = app.ch.progress.stepTwoDone = 1;
-    app.ch.work.classChosen = app.ch.work.alignmentChosen = 1;
+    app.work<StepsWork>().classChosen = app.work<StepsWork>().alignmentChosen = 1;
     app.ch.combat.hitPoints = 11;
     app.ch.gear.goldPieces = 120;
     app.ch.gear.weaponsOwned = 1;
@@ -113,9 +114,9 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.session.skillPointsLeft = 4;
     app.session.featsAllowed = 2;
     app.session.dmRestrictions.maxRerolls = 25;
-    app.session.work.categoryRow = 3;
-    app.session.work.itemRow = 5;
-    app.session.work.domain1Index = 21;
+    app.session.positions.categoryRow = 3;
+    app.session.positions.itemRow = 5;
+    app.work<StepsKeptWork>().domain1Index = 21;
     app.work<GeneratorChoices>().randomPauseIndex = 2;
     app.work<GeneratorChoices>().generatorClassIndex = 12;
     app.work<PrintWork>().printLineY = 560;

@@ -70,7 +70,7 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
         EXPECT_EQ(p.y, 60 + 50 * line++);
     }
     EXPECT_EQ(app.work<PrintWork>().printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
-    EXPECT_EQ(app.session.work.categoryRow, 0);
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
     EXPECT_TRUE(charactersEmpty());
 }
 

@@ -37,10 +37,10 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     EXPECT_EQ(platform.messages[0].text, "You must complete the steps in order!");
     EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
     EXPECT_FALSE(app.ui.isOpen(characterPreviewWindow));
-    EXPECT_EQ(app.session.work.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
+    EXPECT_EQ(app.session.positions.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
     EXPECT_EQ(app.ch, before);
     Session sessionAfter = app.session;
-    sessionAfter.work.scratchResult = sessionBefore.work.scratchResult;
+    sessionAfter.positions.scratchResult = sessionBefore.positions.scratchResult;
     EXPECT_EQ(sessionAfter, sessionBefore);
     EXPECT_EQ(app.ui.getCount(characterPreviewControls.featList), 0);
     EXPECT_TRUE(app.ui.isEnabled(mainWindowControls.stepFiveButton));

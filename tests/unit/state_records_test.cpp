@@ -15,6 +15,7 @@
 #include "character/state.h"
 #include "state_fields.h"
 #include "state_reader.h"
+#include "steps/steps_work.h"
 #include "toolkit/platform.h"
 
 namespace qelm {
@@ -24,8 +25,8 @@ namespace {
 std::multimap<std::string, std::string> namesBySubRecord() {
     std::multimap<std::string, std::string> names;
     const CharacterState ch;
-    const char* recordNames[] = {"identity", "abilities", "classes",      "combat",   "skills",    "feats", "languages",
-                                 "gear",     "spells",    "laterClasses", "progress", "rulesRows", "work"};
+    const char* recordNames[] = {"identity",  "abilities", "classes", "combat",       "skills",   "feats",
+                                 "languages", "gear",      "spells",  "laterClasses", "progress", "rulesRows"};
     std::size_t k = 0;
     std::apply(
         [&](auto... record) {
@@ -54,7 +55,7 @@ TEST(StateRecords, EveryPathIsUniqueAcrossSubRecords) {
     }
     // A sub-record's own name is no field name either, or a path could mean both.
     for (const char* record : {"identity", "abilities", "classes", "combat", "skills", "feats", "languages", "gear",
-                               "spells", "laterClasses", "progress", "rulesRows", "work", "session"})
+                               "spells", "laterClasses", "progress", "rulesRows", "session"})
         EXPECT_EQ(names.count(record), 0u) << record;
 }
 
@@ -79,10 +80,10 @@ TEST(StateRecords, FlatPathsReachTheSessionTheCharacterAndTheTables) {
     app.ch.identity.characterName = "Quillon";
     app.ch.skills.skillSlots[3].ranks = 4;
     app.session.dmRestrictions.pointPool = 28;
-    app.session.work.selectedRow = 9;
+    app.session.positions.selectedRow = 9;
     app.session.lastEntry[16] = 0;
     app.ch.laterClasses.levelGain.attackBonuses[2] = 1;
-    app.ch.work.selectedWeapon.damageType = "P";
+    app.work<StepsWork>().selectedWeapon.damageType = "P";
     const std::pair<const char*, const char*> cases[] = {
         {"characterName", "Quillon"},        {"skillSlots[3].ranks", "4"},
         {"dmRestrictions.pointPool", "28"},  {"selectedRow", "9"},

@@ -5,6 +5,7 @@
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {
@@ -32,27 +33,28 @@ TEST(StepFourArmorTable, CategoriesAndTheirPieces) {
 
 TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
     CharacterState ch;
+    StepsWork steps;
     for (int k = 1; k <= 4; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    chooseArmor(ch, 2, 3);
-    EXPECT_EQ(ch.work.selectedArmor.name, "Chainmail");
-    EXPECT_EQ(ch.work.selectedArmor.armorBonus, 5);
-    EXPECT_EQ(ch.work.selectedArmor.maxDex, 2);
-    EXPECT_EQ(ch.work.selectedArmor.checkPenalty, 5);
-    EXPECT_EQ(ch.work.selectedArmor.spellFailure, 30);
-    EXPECT_EQ(ch.work.selectedArmor.weight, 40);
-    EXPECT_EQ(ch.work.selectedArmor.price, 150);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 0);
-    chooseArmor(ch, 1, 4);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 1);
-    chooseArmor(ch, 5, 1);
-    EXPECT_EQ(ch.work.selectedArmor.name, "Armor, spikes");
-    EXPECT_EQ(ch.work.selectedArmor.kind, 'e');
-    EXPECT_EQ(proficiencyText(ch.work.selectedArmor.isProficient), "NA");
+    chooseArmor(steps.selectedArmor, ch, 2, 3);
+    EXPECT_EQ(steps.selectedArmor.name, "Chainmail");
+    EXPECT_EQ(steps.selectedArmor.armorBonus, 5);
+    EXPECT_EQ(steps.selectedArmor.maxDex, 2);
+    EXPECT_EQ(steps.selectedArmor.checkPenalty, 5);
+    EXPECT_EQ(steps.selectedArmor.spellFailure, 30);
+    EXPECT_EQ(steps.selectedArmor.weight, 40);
+    EXPECT_EQ(steps.selectedArmor.price, 150);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 0);
+    chooseArmor(steps.selectedArmor, ch, 1, 4);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 1);
+    chooseArmor(steps.selectedArmor, ch, 5, 1);
+    EXPECT_EQ(steps.selectedArmor.name, "Armor, spikes");
+    EXPECT_EQ(steps.selectedArmor.kind, 'e');
+    EXPECT_EQ(proficiencyText(steps.selectedArmor.isProficient), "NA");
     // A place beyond the category keeps the numbers of the piece before.
-    chooseArmor(ch, 1, 5);
-    EXPECT_EQ(ch.work.selectedArmor.name, "    ");
-    EXPECT_EQ(ch.work.selectedArmor.price, 50);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 99);
+    chooseArmor(steps.selectedArmor, ch, 1, 5);
+    EXPECT_EQ(steps.selectedArmor.name, "    ");
+    EXPECT_EQ(steps.selectedArmor.price, 50);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 99);
     EXPECT_EQ(proficiencyText(1), "Yes");
     EXPECT_EQ(proficiencyText(0), "No");
 }

@@ -11,6 +11,7 @@
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 #include "steps/weapon_shop.h"
 
 namespace qelm {
@@ -151,7 +152,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
-    EXPECT_EQ(app.session.work.categoryRow, 3);
+    EXPECT_EQ(app.session.positions.categoryRow, 3);
     EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.bard);
 
     app.ch.classes.classCode = 'm';
@@ -193,10 +194,10 @@ TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
         app.ch.classes.classCode = code;
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
-        EXPECT_EQ(app.ch.work.selectedWeapon.name, "Dart");
-        EXPECT_EQ(app.ch.work.selectedWeapon.price, 5);
-        EXPECT_EQ(app.ch.work.selectedWeapon.currency, kSilverCurrency);
-        EXPECT_EQ(app.ch.work.selectedWeapon.isProficient, proficient) << code;
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Dart");
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.price, 5);
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.currency, kSilverCurrency);
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.isProficient, proficient) << code;
     }
     EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
     EXPECT_EQ(text(weaponShopControls.weaponDamageText), "1d3/1d4");
@@ -216,9 +217,9 @@ TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPick
     // The armour shop's category list shares the category row.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 5);
-    ASSERT_EQ(app.session.work.categoryRow, 5);
+    ASSERT_EQ(app.session.positions.categoryRow, 5);
     choose(weaponShopControls.weaponList, 1);
-    EXPECT_EQ(app.ch.work.selectedWeapon.name, "Crossbow, light");
+    EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
     click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Crossbow, light");
@@ -302,12 +303,12 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     choose(weaponShopControls.weaponClassList, 2);
     choose(weaponShopControls.weaponList, 2);  // Dart (5 SP)
     // The random generator and the other shops write these fields too.
-    app.ch.work.selectedWeapon.name = "Longsword";
-    app.ch.work.selectedWeapon.price = 0;
-    app.ch.work.selectedWeapon.currency = kGoldCurrency;
-    app.ch.work.selectedWeapon.isProficient = 0;
-    app.session.work.itemRow = 11;
-    app.session.work.categoryRow = 3;
+    app.work<StepsWork>().selectedWeapon.name = "Longsword";
+    app.work<StepsWork>().selectedWeapon.price = 0;
+    app.work<StepsWork>().selectedWeapon.currency = kGoldCurrency;
+    app.work<StepsWork>().selectedWeapon.isProficient = 0;
+    app.session.positions.itemRow = 11;
+    app.session.positions.categoryRow = 3;
     click(weaponShopControls.buyButton);
     const WeaponSlot& dart = app.ch.gear.weaponSlots[1];
     EXPECT_EQ(dart.name, "Dart");
@@ -350,12 +351,12 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
     EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "Javelin");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
-    EXPECT_EQ(app.session.work.selectedWeaponName, "Longsword");
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Longsword");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.gear.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
-    EXPECT_EQ(app.session.work.selectedWeaponName, "Javelin");
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Javelin");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
     click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);

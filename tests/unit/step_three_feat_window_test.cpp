@@ -10,6 +10,7 @@
 #include "steps/bonus_language.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
+#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_EQ(app.session.work.featRequirementsMet, 1);
+    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 1);
 
     app.session.abilityTotals.dex = 12;
     choose(10);  // Mobility
@@ -47,17 +48,17 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
     EXPECT_EQ(verdict(), kNotMet);
-    EXPECT_EQ(app.session.work.featRequirementsMet, 0);
-    EXPECT_EQ(app.session.work.entryRow, 10);
-    EXPECT_EQ(app.ch.work.selectedFeatCode, 10);
-    EXPECT_EQ(app.ch.work.selectedFeatName, "Mobility");
+    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 0);
+    EXPECT_EQ(app.session.positions.entryRow, 10);
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatCode, 10);
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Mobility");
 
     app.session.abilityTotals.dex = 14;
     app.ch.feats.featSlots[10].code = 9;
     choose(10);
     EXPECT_EQ(verdict(), kMet);
     choose(14);
-    EXPECT_EQ(app.ch.work.selectedFeatName, "Impoved Disarm");
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Impoved Disarm");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     EXPECT_TRUE(takeMessages().empty());
@@ -221,7 +222,7 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     app.session.featsAllowed = 4;
     choose(39);
     app.ui.userChoose(featControls.skillFocusList, 5);
-    EXPECT_EQ(app.session.work.itemRow, 5);
+    EXPECT_EQ(app.session.positions.itemRow, 5);
     take();
     choose(42);
     take();
@@ -245,7 +246,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     };
     // A row left in the shared field by another window (a deity weapon, a generator draw) names
     // no skill here.
-    app.session.work.itemRow = 2;
+    app.session.positions.itemRow = 2;
     choose(39);
     take();
     nothingRecorded("no row chosen");
@@ -255,7 +256,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     nothingRecorded("a free slot");
     // The row chosen now, whatever the shared field says since.
     app.ui.userChoose(featControls.skillFocusList, 3);
-    app.session.work.itemRow = 1;
+    app.session.positions.itemRow = 1;
     take();
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(ch.feats.featsTaken, taken + 1);
@@ -268,26 +269,26 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
     choose(42);       // Toughness
-    app.session.work.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
+    app.session.positions.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
     take();
     EXPECT_EQ(ch.feats.featSlots[2].code, 42);
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
 
     choose(3);  // Armor Proficiency (Light)
-    app.session.work.entryRow = 42;
+    app.session.positions.entryRow = 42;
     take();
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
 
     choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
-    app.session.work.entryRow = 37;
-    app.session.work.ownedItemRow = 1;
+    app.session.positions.entryRow = 37;
+    app.session.positions.ownedItemRow = 1;
     take();
     EXPECT_EQ(ch.feats.featSlots[4].code, 22);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
-    EXPECT_EQ(app.session.work.ownedItemRow, 30);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
     for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
     EXPECT_TRUE(takeMessages().empty());
@@ -325,7 +326,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     choose(22);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);  // "Longbow", weapon 47
     take();
-    EXPECT_EQ(app.session.work.ownedItemRow, 30);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.fighter[47], 0);
@@ -392,9 +393,9 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     openFeats('f', 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
-    ch.work.selectedFeatCode = 0;
-    app.session.work.featRequirementsMet = 1;
-    ch.work.selectedFeatName = "Dodge";
+    app.work<StepsWork>().selectedFeatCode = 0;
+    app.work<StepsKeptWork>().featRequirementsMet = 1;
+    app.work<StepsWork>().selectedFeatName = "Dodge";
     answerNext(tk::Answer::Yes);
     take();
     EXPECT_TRUE(takeMessages().empty());

@@ -305,26 +305,26 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
 TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
     openBonus('f', 'h', 2);
     // The weapon list of the Feats window left its row in the shared field.
-    app.session.work.ownedItemRow = 3;
+    app.session.positions.ownedItemRow = 3;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 1u);
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);
-    app.session.work.ownedItemRow = 30;
+    app.session.positions.ownedItemRow = 30;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages().size(), 1u);
     takeChoice(3);
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran"}));
     // The row chosen now, whatever another window stored in the shared row since.
     app.ui.userChoose(bonusLanguageControls.languageChoiceList, 5);  // Draconic
-    app.session.work.ownedItemRow = 14;                              // Orc
+    app.session.positions.ownedItemRow = 14;                         // Orc
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
     // A choice list that has lost its choice refuses.
     app.ch.languages.bonusLanguagesLeft = 1;
     app.ui.chooseRow(bonusLanguageControls.languageChoiceList, 0);
-    app.session.work.ownedItemRow = 2;
+    app.session.positions.ownedItemRow = 2;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 3u);

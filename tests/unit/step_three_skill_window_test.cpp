@@ -9,6 +9,7 @@
 #include "step_three_app.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
+#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {
@@ -100,11 +101,11 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
         EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), c.kind) << c.classCode << " " << c.name;
-        EXPECT_EQ(app.ch.work.selectedSkillName, c.name);
-        EXPECT_EQ(app.session.work.selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
+        EXPECT_EQ(app.work<StepsWork>().selectedSkillName, c.name);
+        EXPECT_EQ(app.work<StepsKeptWork>().selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
         EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     }
-    EXPECT_EQ(app.ch.work.selectedSkillKeyAbility, "Dex");
+    EXPECT_EQ(app.work<StepsWork>().selectedSkillKeyAbility, "Dex");
     EXPECT_TRUE(takeMessages().empty());
 }
 
