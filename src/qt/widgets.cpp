@@ -454,7 +454,11 @@ bool showsWholeCaption(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
-        if (widestWord(text, m) > label->contentsRect().width()) return false;
+        // A text as wide as one line has no word wider than the line: the blanks between its
+        // words are wider than any kerning beside them. Only a text that wraps is measured
+        // word by word.
+        const int room = label->contentsRect().width();
+        if (m.horizontalAdvance(text) > room && widestWord(text, m) > room) return false;
         return label->heightForWidth(label->width()) <= label->height();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
