@@ -455,11 +455,11 @@ bool showsWholeCaption(const QWidget* w) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
         // A text as wide as one line has no word wider than the line: the blanks between its
-        // words are wider than any kerning beside them. Only a text that wraps is measured
-        // word by word.
+        // words are wider than any kerning beside them. Only a text that wraps into lines the
+        // label holds is measured word by word.
         const int room = label->contentsRect().width();
-        if (m.horizontalAdvance(text) > room && widestWord(text, m) > room) return false;
-        return label->heightForWidth(label->width()) <= label->height();
+        if (label->heightForWidth(label->width()) > label->height()) return false;
+        return m.horizontalAdvance(text) <= room || widestWord(text, m) <= room;
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString text = button->text();
