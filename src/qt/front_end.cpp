@@ -214,14 +214,17 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
 }
 
 // The window likely to open next is made while the player looks at this one, once this one is
-// on the screen and no action of the player runs, so that the click that opens it only shows it.
-void FrontEnd::buildAhead(tk::Id shown, int triesLeft) {
-    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft] {
+// on the screen and active and no action of the player runs, so that the click that opens it
+// only shows it. A window manager activates a window a moment after it shows it, and the window
+// and the one it takes the focus from are painted again then: the window is made a poll after
+// that, so that it keeps none of those paints waiting.
+void FrontEnd::buildAhead(tk::Id shown, int triesLeft, bool settled) {
+    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft, settled] {
         const tk::Id next = ui_.control(shown).follower;
         WindowWidget* w = window(shown);
         if (exiting_ || !w || !w->isVisible() || realised(next)) return;
-        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed();
-        if (acting_ > 0 || (!onScreen && triesLeft > 0)) return buildAhead(shown, triesLeft - 1);
+        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed() && w->isActiveWindow();
+        if (acting_ > 0 || (!(onScreen && settled) && triesLeft > 0)) return buildAhead(shown, triesLeft - 1, onScreen);
         realise(next);
     });
 }

@@ -69,7 +69,7 @@ private:
 
     const Mirror* find(tk::Ref ref) const;
     void realise(tk::Id window);
-    void buildAhead(tk::Id shown, int triesLeft);
+    void buildAhead(tk::Id shown, int triesLeft, bool settled = false);  // settled: on the screen and active at the last poll
     static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
     static constexpr int kAheadRetryMs = 10;
     void build(tk::Id id);
