@@ -13,10 +13,7 @@ int languageCount(const CharacterState& ch) {
 
 void setLanguageCount(CharacterState& ch, int count) { ch.languages.languagesKnown[1] = std::to_string(count); }
 
-void applyStartValues(CharacterState& ch, RulesTables& rules) {
-    ch = CharacterState{};
-    buildRulesTables(rules);
-}
+void applyStartValues(CharacterState& ch) { ch = CharacterState{}; }
 
 void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder) {
     if (ch.progress.startDirectory == CharacterState{}.progress.startDirectory) ch.progress.startDirectory = folder.string();

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "character/rules_rows.h"
 #include "common/field_path.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
@@ -979,6 +980,7 @@ struct CharacterState {
     SpellRecord spells;
     LaterClasses laterClasses;
     Progress progress;
+    RulesRows rulesRows;
 
     WindowWork work;
 
@@ -987,7 +989,8 @@ struct CharacterState {
         return std::tuple{&CharacterState::identity, &CharacterState::abilities, &CharacterState::classes,
                           &CharacterState::combat,   &CharacterState::skills,    &CharacterState::feats,
                           &CharacterState::languages, &CharacterState::gear,     &CharacterState::spells,
-                          &CharacterState::laterClasses, &CharacterState::progress, &CharacterState::work};
+                          &CharacterState::laterClasses, &CharacterState::progress, &CharacterState::rulesRows,
+                          &CharacterState::work};
     }
 
     // Every field of every sub-record, by its own name: the paths carry no sub-record.
@@ -1043,8 +1046,8 @@ inline constexpr StateField<typename state_detail::MemberOf<decltype(Field)>::Ty
 int languageCount(const CharacterState& ch);
 void setLanguageCount(CharacterState& ch, int count);
 
-// Gives every field its start value and builds the rules tables.
-void applyStartValues(CharacterState& ch, RulesTables& rules);
+// Gives every field its start value.
+void applyStartValues(CharacterState& ch);
 
 // Records `folder` as the working folder in `startDirectory` unless one is recorded already.
 void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder);

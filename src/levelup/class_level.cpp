@@ -122,7 +122,7 @@ void grantClassFeatsAndWeapons(App& app) {
             const int feat = c->feats[static_cast<std::size_t>(k)].flag;
             if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;
         }
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode))
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
         for (int j = 1; j <= kWeaponCount; ++j)
             if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;
 }

@@ -67,13 +67,15 @@ void fillAdvanceClassKicker(App& app) {
 void fillMulticlassKicker(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
+    // The classes the character holds are no longer offered to it, in the list or afterwards.
     ch.work.classListScratch.clear();
-    for (const std::string& name : app.rules.classNames) {
+    for (const std::string& name : ch.rulesRows.classNames) {
         if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
             name == ch.laterClasses.fourthClassName)
             continue;
         ch.work.classListScratch.push_back(name);
     }
+    ch.rulesRows.classNames = ch.work.classListScratch;
     app.ui.addItem(multiclassKickerControls.classList, ch.work.classListScratch);
     ch.work.categoryRow = 0;
 }

@@ -12,6 +12,7 @@
 #include "levelup/worksheet_controls.h"
 #include "rules/feat_identity.h"
 #include "rules/feat_list.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 
@@ -289,7 +290,7 @@ bool fillTargets(App& app, const FeatRule& rule) {
     std::vector<std::string> rows;
     auto weaponsWhere = [&](auto qualifies) {
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (qualifies(j)) rows.push_back(rules.weaponNames[j]);
+            if (qualifies(j)) rows.emplace_back(weaponName(j, ch.progress.characterNumber));
     };
     switch (rule.targets) {
         case Targets::None: return true;

@@ -6,13 +6,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/app.h"
+#include "character/feat_effects.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
-#include "app/app.h"
-#include "character/feat_effects.h"
 #include "rules/class_table.h"
+#include "rules/weapon_catalogue.h"
 #include "sheet/preview_window.h"
 
 namespace qelm {
@@ -57,7 +58,8 @@ void buildFeatLines(App& app) {
         }
         const WeaponRow& flags = ch->*(perWeapon->flags);
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (flags[j] == 1) ch.feats.featList.push_back(name + " (" + app.rules.weaponNames[j] + ")");
+            if (flags[j] == 1)
+                ch.feats.featList.push_back(name + " (" + std::string(weaponName(j, ch.progress.characterNumber)) + ")");
     }
 }
 

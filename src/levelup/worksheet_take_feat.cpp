@@ -8,6 +8,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "rules/feat_list.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 
@@ -42,7 +43,9 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
     CharacterState& ch = app.ch;
     const Feat feat = static_cast<Feat>(number);
     if (const PerWeaponFeat* w = findPerWeaponFeat(feat)) {
-        int weapon = weaponRow == 0 ? 0 : weaponNumber(app.rules, app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow));
+        int weapon = weaponRow == 0 ? 0
+                                    : weaponNumber(app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow),
+                                                   app.ch.progress.characterNumber);
         if (weapon == 0) return refused(app, "You must select a weapon for this feat.", "Select a weapon");
         WeaponRow& flags = ch->*w->flags;
         const RedundantWeapon& r = *std::find_if(std::begin(kRedundantWeapons), std::end(kRedundantWeapons),

@@ -56,7 +56,7 @@ void drawDomains(GeneratorRun& run) {
         ch.work.itemRow = run.draw(kMartialCount);
         const int weapon = kMartialBefore + ch.work.itemRow;
         ch.feats.weaponFocusFlags[weapon] = 1;
-        run.rules.weaponProficiencyByClass.cleric[weapon] = 1;
+        ch.rulesRows.weaponProficiencyByClass.cleric[weapon] = 1;
     }
 }
 

@@ -174,7 +174,7 @@ void generateFeats(GeneratorRun& run) {
         ch.work.featRequirementsMet = 0;
     }
 
-    storeClassWeaponRow(run.rules, ch);
+    storeClassWeaponRow(ch);
     run.pause(1);
 }
 

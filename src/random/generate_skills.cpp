@@ -124,7 +124,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
     giveClassFeats(run);
-    copyClassWeaponRow(run.rules, ch);
+    copyClassWeaponRow(ch);
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
 }
 

@@ -31,7 +31,7 @@ void generateWeapons(GeneratorRun& run) {
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
         SelectedWeapon& chosen = ch.work.selectedWeapon;
-        chosen.name = run.rules.weaponNames[k];
+        chosen.name = weaponName(k, ch.progress.characterNumber);
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);
         chosen.rangeIncrement = w.range;

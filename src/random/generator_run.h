@@ -47,7 +47,7 @@ int pauseLimitOfRow(int row);
 
 struct GeneratorRun {
     CharacterState& ch;
-    RulesTables& rules;
+    const RulesTables& rules;
     GeneratorDice& dice;
 
     // The six ability rolls in elements 1 to 6; element 7 stays 0.

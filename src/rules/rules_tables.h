@@ -1,7 +1,8 @@
 #pragma once
-// The rules tables of the program, built from the constant data of src/rules at start-up.
-// Some of them change while a character is built (the weapon proficiency rows, the class
-// names); New Character rebuilds those and a few others.
+// The rules tables of the program, built once from the constant data of src/rules and constant
+// for the run. The rows a character changes while it is built (its weapon proficiency rows, the
+// classes the level-up worksheet still offers it) start from `weaponProficiencyAtStart` and
+// `classNamesAtStart` and belong to the character (character/rules_rows.h).
 
 #include <span>
 #include <string>
@@ -168,12 +169,11 @@ struct RulesTables {
     Table1<std::string, kSkillCount> skillNames;
     Table1<std::string, kSkillCount> skillKeyAbilities;  // "Str", "Dex", "Con", "Int", "Wis", "Cha"
     PerClass<SkillRow> classSkillFlags;                  // 1 class skill, 0 cross-class
-    // The classes the level-up worksheet offers, in its own order (Ranger and Rogue before
-    // Paladin); the worksheet removes the classes a character holds.
-    std::vector<std::string> classNames;
+    // The classes the level-up worksheet offers a new character, in its own order (Ranger and
+    // Rogue before Paladin).
+    std::vector<std::string> classNamesAtStart;
     Table1<std::string, kFeatCount> featNames;
-    Table1<std::string, kWeaponCount> weaponNames;
-    PerClass<WeaponRow> weaponProficiencyByClass;  // 1 proficient
+    PerClass<WeaponRow> weaponProficiencyAtStart;  // 1 proficient, as every character starts
     EquipmentCatalogue equipmentCatalogue;
     BardSpellList bardSpellList;
     ArcaneSpellList arcaneSpellList;
@@ -186,10 +186,9 @@ struct RulesTables {
         f("skillNames", skillNames);
         f("skillKeyAbilities", skillKeyAbilities);
         f("classSkillFlags", classSkillFlags);
-        f("classNames", classNames);
+        f("classNamesAtStart", classNamesAtStart);
         f("featNames", featNames);
-        f("weaponNames", weaponNames);
-        f("weaponProficiencyByClass", weaponProficiencyByClass);
+        f("weaponProficiencyAtStart", weaponProficiencyAtStart);
         f("equipmentCatalogue", equipmentCatalogue);
         f("bardSpellList", bardSpellList);
         f("arcaneSpellList", arcaneSpellList);
@@ -200,14 +199,7 @@ struct RulesTables {
     friend bool operator==(const RulesTables&, const RulesTables&) = default;
 };
 
-// Builds every table with its start-up contents.
-void buildRulesTables(RulesTables& rules);
-// Rebuilds the tables New Character puts back: skill names and key abilities, class names,
-// weapon names (entry 52 then reads "Siangham, halfling"), the weapon proficiency rows, the
-// equipment catalogues and the schools. The others never change after start-up.
-void rebuildTablesForNewCharacter(RulesTables& rules);
-
-// Weapon name to weapon number by exact, case-sensitive comparison; 0 when no entry equals it.
-int weaponNumber(const RulesTables& rules, std::string_view name);
+// The rules tables, built on the first call and constant from then on.
+const RulesTables& rulesTables();
 
 }  // namespace qelm

@@ -118,7 +118,6 @@ void startNewCharacter(App& app) {
     // it. Going back to the working folder is therefore only making sure it is recorded.
     recordStartDirectory(app.ch, app.workFolder);
     resetForNewCharacter(app.ch);
-    rebuildTablesForNewCharacter(app.rules);
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);

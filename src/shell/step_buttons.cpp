@@ -62,7 +62,7 @@ const std::vector<ListFill>& classTabLists() {
         Rows deityWeapons;
         for (int weapon = kDeityWeaponOffset + 1; weapon <= kDeityWeaponOffset + kDeityWeaponRows; ++weapon) {
             deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
-                                                            : kWeaponNames[static_cast<std::size_t>(weapon - 1)]);
+                                                            : listedWeaponName(weaponEntry(weapon)));
         }
         fills.push_back({classTabsControls.classClericDeityWeaponList, deityWeapons});
         return fills;

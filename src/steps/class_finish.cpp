@@ -102,7 +102,7 @@ void deriveLevelOne(App& app) {
     bool warCleric = c.code == 'c' && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
-        app.rules.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
+        ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
     }
 
     if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;

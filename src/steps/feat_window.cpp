@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "character/feat_effects.h"
 #include "character/rules_records.h"
+#include "rules/weapon_catalogue.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
 #include "steps/skill_points.h"
@@ -125,7 +126,8 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
             app.ui.setEnable(featControls.takeFeatButton, false);
             app.ui.clearList(featControls.weaponProficiencyList);
             std::vector<std::string> weapons;
-            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.push_back(app.rules.weaponNames[w]);
+            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w)
+                weapons.emplace_back(weaponName(w, app.ch.progress.characterNumber));
             app.ui.addItem(featControls.weaponProficiencyList, weapons);
             break;
         }
@@ -177,11 +179,11 @@ void applyFeatEffects(App& app, int code) {
     if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(ch);
 
     ch.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
-    copyClassWeaponRow(app.rules, ch);
+    copyClassWeaponRow(ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
         ch.gear.classWeaponProficiency[weapon] = 1;
-    storeClassWeaponRow(app.rules, ch);
+    storeClassWeaponRow(ch);
 }
 
 }  // namespace

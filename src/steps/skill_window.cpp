@@ -365,7 +365,7 @@ void pickFeats(App& app) {
         app.ui.setText(text, "");
     // No feat is chosen for this character yet, whatever an earlier one left chosen.
     app.ui.chooseRow(featControls.featList, 0);
-    copyClassWeaponRow(app.rules, ch);
+    copyClassWeaponRow(ch);
 }
 
 WindowModule skillModule() { return {kControls, setup, kHandlers}; }

@@ -170,10 +170,10 @@ void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if ((*row)[k] == 1) names.push_back(app.rules.weaponNames[k]);
+            if ((*row)[k] == 1) names.emplace_back(weaponName(k, ch.progress.characterNumber));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
         ch.gear.classWeaponProficiency = *row;
     }

@@ -44,7 +44,7 @@ protected:
         ch.classes.characterLevel = 2;
         ch.combat.baseAttackBonuses = {1, 0, 0, 0};
         ch.abilities.abilityTotals = {16, 13, 14, 10, 12, 8};
-        ch.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        ch.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
     }
 
     void click(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "character/state.h"
 #include "common/field_path.h"
 #include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 namespace {
@@ -170,15 +171,17 @@ TEST(CharacterStateStart, EverySlotStartsAlike) {
     for (int k = 2; k <= 51; ++k) EXPECT_EQ(ch.gear.purchasedItems[k], ch.gear.purchasedItems[1]) << k;
 }
 
-TEST(CharacterStateStart, ApplyStartValuesResetsStateAndBuildsTables) {
+TEST(CharacterStateStart, ApplyStartValuesResetsStateAndTheCharactersRulesRows) {
     CharacterState ch;
-    RulesTables rules;
     dirty(ch);
-    applyStartValues(ch, rules);
+    applyStartValues(ch);
     EXPECT_EQ(ch, CharacterState{});
-    EXPECT_EQ(rules.skillNames[44], "Use Rope");
-    EXPECT_EQ(rules.weaponNames[52], "Sai");
-    EXPECT_EQ(rules.classNames.size(), 11u);
+    // The character's rows start as the constant tables hold them.
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass, rulesTables().weaponProficiencyAtStart);
+    EXPECT_EQ(ch.rulesRows.classNames, rulesTables().classNamesAtStart);
+    EXPECT_EQ(ch.rulesRows.classNames.size(), 11u);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[17], 1);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[18], 0);
 }
 
 TEST(CharacterStateStart, AbilityRecordsByNumberInAbilityOrder) {
@@ -274,8 +277,8 @@ TEST(NewCharacter, KeepsListedFieldsResetsTheRestAndSetsFour) {
 // A character built part of the way, then New Character.
 TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     CharacterState ch;
-    RulesTables rules;
-    applyStartValues(ch, rules);
+    const RulesTables& rules = rulesTables();
+    applyStartValues(ch);
     recordStartDirectory(ch, "/games/qelm");
 
     // Steps One and Two done, Step Three half done, a level-up tried, generator choices made.
@@ -331,14 +334,13 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.combat.baseAttackBonuses = {1, 0, 0, 0};
     ch.laterClasses.featsToAllocate = 1;
     ch.work.printLineY = 560;
-    // Handlers change three tables during a run.
-    rules.weaponProficiencyByClass.bard[66] = 1;
-    rules.weaponProficiencyByClass.cleric[33] = 1;
-    rules.classNames.erase(rules.classNames.begin() + 2);  // "Cleric" taken out by a level-up
+    // Handlers change the character's rows of the rules while it is built.
+    ch.rulesRows.weaponProficiencyByClass.bard[66] = 1;
+    ch.rulesRows.weaponProficiencyByClass.cleric[33] = 1;
+    ch.rulesRows.classNames.erase(ch.rulesRows.classNames.begin() + 2);  // "Cleric" taken out by a level-up
 
     CharacterState previous = ch;
     resetForNewCharacter(ch);
-    rebuildTablesForNewCharacter(rules);
 
     // Counted, recorded folder kept, the four values set.
     EXPECT_EQ(ch.progress.characterNumber, 2);
@@ -397,17 +399,17 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.work.generatorClassIndex, 12);
     EXPECT_EQ(ch.work.printLineY, 560);
 
-    // The tables handlers change are back, weapon 52 now named as the shop sells it.
-    RulesTables fresh;
-    buildRulesTables(fresh);
-    EXPECT_EQ(rules.weaponProficiencyByClass, fresh.weaponProficiencyByClass);
-    EXPECT_EQ(rules.classNames, fresh.classNames);
-    EXPECT_EQ(rules.weaponNames[52], "Siangham, halfling");
-    EXPECT_EQ(rules.weaponNames[55], "Siangham");
-    EXPECT_EQ(rules.weaponNames[66], "Whip");
-    EXPECT_EQ(rules.weaponNames[68], "Net");
-    rules.weaponNames[52] = fresh.weaponNames[52];
-    EXPECT_EQ(rules, fresh);
+    // The rows the handlers changed are the constant tables' again, weapon 52 now named as the
+    // shop sells it.
+    EXPECT_EQ(ch.rulesRows, RulesRows{});
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[66], 0);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.cleric[33], 0);
+    EXPECT_EQ(ch.rulesRows.classNames, rules.classNamesAtStart);
+    EXPECT_EQ(weaponName(52, previous.progress.characterNumber), "Sai");
+    EXPECT_EQ(weaponName(52, ch.progress.characterNumber), "Siangham, halfling");
+    EXPECT_EQ(weaponName(55, ch.progress.characterNumber), "Siangham");
+    EXPECT_EQ(weaponName(66, ch.progress.characterNumber), "Whip");
+    EXPECT_EQ(weaponName(68, ch.progress.characterNumber), "Net");
 }
 
 TEST(NewCharacter, TwiceInARowDiffersOnlyInTheCounters) {

@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "rules/ability_modifier.h"
+#include "rules/weapon_catalogue.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
+#include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
-#include "steps/starting_money.h"
-#include "app/layout.h"
-#include "steps/ability_scores.h"
 #include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ void fillClassLists(App& app) {
     fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
                      "Shortsword", "Whip"});
     std::vector<std::string> martial;
-    for (int k = 18; k <= 48; ++k) martial.push_back(app.rules.weaponNames[k]);
+    for (int k = 18; k <= 48; ++k) martial.emplace_back(qelm::weaponName(k, app.ch.progress.characterNumber));
     fill(qelm::classTabsControls.classClericDeityWeaponList, martial);
 }
 
@@ -238,7 +240,7 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     tab('a');
-    const auto& bard = app.rules.weaponProficiencyByClass.bard;
+    const auto& bard = app.ch.rulesRows.weaponProficiencyByClass.bard;
     choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
     EXPECT_EQ(bard[30], 1);
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
@@ -616,7 +618,7 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     EXPECT_EQ(app.ch.feats.featFlags[44], 1);
     EXPECT_EQ(app.ch.feats.featFlags[89], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.cleric[28], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[28], 1);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
 }
 
@@ -627,7 +629,7 @@ TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 0);
-    const auto& cleric = app.rules.weaponProficiencyByClass.cleric;
+    const auto& cleric = app.ch.rulesRows.weaponProficiencyByClass.cleric;
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
 
@@ -681,8 +683,48 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
-        EXPECT_EQ(t.app.rules.weaponProficiencyByClass.cleric[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass.cleric[37], 0) << c.what;
         EXPECT_EQ(t.app.ch.feats.featFlags[89], 0) << c.what;
+    }
+}
+
+// The proficiency a War cleric's deity weapon and a bard's bonus weapon give belong to the
+// character being built: the rows every character starts from keep theirs, and after New
+// Character the next character has the start rows again.
+TEST(ClassWeaponChoices, ChangeOnlyThisCharactersRowsUntilNewCharacter) {
+    struct Case {
+        const char* what;
+        char classCode;
+        int weapon;
+        const char* path;  // the entry as `expect value` reads it
+        std::function<void(LevelOneBench&)> choose;
+    };
+    const Case cases[] = {
+        {"a War cleric's deity weapon", 'c', 28, "weaponProficiencyByClass.cleric[28]",
+         [](LevelOneBench& t) {
+             t.scores({12, 12, 12, 12, 14, 12});
+             t.readyClass('c');
+             t.chooseText(qelm::classTabsControls.domain2List, "War");
+             t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
+             ASSERT_EQ(t.finish(), std::nullopt);
+         }},
+        {"a bard's bonus martial weapon", 'a', 30, "weaponProficiencyByClass.bard[30]",
+         [](LevelOneBench& t) {
+             t.tab('a');
+             t.choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
+         }},
+    };
+    for (const Case& c : cases) {
+        LevelOneBench t;
+        c.choose(t);
+        EXPECT_EQ((*t.app.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))[c.weapon], 1) << c.what;
+        EXPECT_EQ(t.value(c.path), "1") << c.what;
+        EXPECT_EQ((*t.app.rules.weaponProficiencyAtStart.byCode(c.classCode))[c.weapon], 0) << c.what;
+
+        t.app.ui.openWindow(qelm::mainWindow);
+        t.click(qelm::mainWindowControls.newCharacterItem);
+        EXPECT_EQ(t.value(c.path), "0") << c.what;
+        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass, t.app.rules.weaponProficiencyAtStart) << c.what;
     }
 }
 

@@ -153,7 +153,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
             const int expected = w == c.warWeapon ? 1 : 0;
             EXPECT_EQ(g.ch.feats.weaponFocusFlags[w], expected) << c.what << w;
             if (w >= 18) {
-                EXPECT_EQ(g.rules.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
+                EXPECT_EQ(g.ch.rulesRows.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
             }
         }
         if (c.warWeapon) {
@@ -412,7 +412,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             g.ch.classes.domainCode2 = c.domain;
             g.ch.classes.monkBonusFeat = c.monkBonusFeat;
             g.ch.gear.armorProficiencyFlags[18] = 1;  // replaced as a whole
-            g.rules.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
+            g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
             ScriptedDice dice({});
             auto run = g.run(dice);
             run.skillPoints = 0;
@@ -434,7 +434,8 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             for (const char* name : c.held) held.insert(featNumber(g.rules, name));
             for (int k = 1; k <= kFeatCount; ++k)
                 EXPECT_EQ(g.ch.feats.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
-            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.rules.weaponProficiencyByClass.byCode(c.classCode)) << c.what;
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))
+                << c.what;
             EXPECT_EQ(g.ch.gear.classWeaponProficiency[60], 1) << c.what;
             EXPECT_EQ(g.ch.combat.baseAttackBonus, c.baseAttack) << c.what;
         }

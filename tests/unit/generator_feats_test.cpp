@@ -133,13 +133,13 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.work.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.fighter[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.rogue[60], 0);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
          }},
         {"Martial Weapon Proficiency: the throwing axe", 'w', {22, 1}, [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
          }},
         {"Simple Weapon Proficiency: the javelin", 'w', {38, 17}, [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.classWeaponProficiency[17], 1); }},

@@ -156,7 +156,7 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
 struct Armed : Generation {
     Armed(char classCode, int gold) {
         setClass(classCode);
-        ch.gear.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
+        ch.gear.classWeaponProficiency = *ch.rulesRows.weaponProficiencyByClass.byCode(classCode);
         ch.gear.goldPieces = gold;
         ch.combat.baseAttackBonus = 1;
         ch.abilities.abilityModifiers.str = 2;
@@ -241,7 +241,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << k;
         const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
-        EXPECT_EQ(slot.name, g.rules.weaponNames[k]) << k;
+        EXPECT_EQ(slot.name, weaponName(k, 1)) << k;
         EXPECT_EQ(slot.damage, expected.damage) << k;
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
@@ -249,6 +249,21 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(g.ch.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
+    }
+}
+
+// Generate! names weapon 52 as the weapon shop does: "Sai" for the first character of the run,
+// its listed name for the characters after a New Character.
+TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
+    for (int characterNumber : {1, 2, 5}) {
+        Armed g('m', 1000);
+        g.ch.progress.characterNumber = characterNumber;
+        ScriptedDice dice({1, 52});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        ASSERT_TRUE(dice.usedUp()) << characterNumber;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].name, characterNumber == 1 ? "Sai" : "Siangham, halfling") << characterNumber;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].weaponNumber, 52) << characterNumber;
     }
 }
 
@@ -348,9 +363,12 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
                 if (g.ch.gear.weaponSlots[k].isUsed != 1) continue;
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
-                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name)], 1);
+                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name,
+                                                                        g.ch.progress.characterNumber)],
+                          1);
                 // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
-                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber, weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name));
+                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber,
+                          weaponNumber(g.ch.gear.weaponSlots[k].name, g.ch.progress.characterNumber));
             }
             EXPECT_EQ(g.ch.gear.weaponsOwned, owned);
             EXPECT_LE(owned, 3);

@@ -66,8 +66,6 @@ private:
 
 // A fresh character state (as start-up leaves it) with the rules tables.
 struct Generation {
-    Generation() { applyStartValues(ch, rules); }
-
     // A run drawing from `dice`.
     GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{ch, rules, dice}; }
 
@@ -79,7 +77,7 @@ struct Generation {
     }
 
     CharacterState ch;
-    RulesTables rules;
+    const RulesTables& rules = rulesTables();
 };
 
 // Every race and class code the generator deals in.

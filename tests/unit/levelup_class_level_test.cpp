@@ -58,7 +58,7 @@ TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
     ch().gear.classWeaponProficiency[66] = 1;  // a whip from elsewhere
     ch().feats.featFlags[44] = 2;              // Martial Weapon Proficiency taken twice before
     addClass("Ranger");
-    const auto& ranger = *app.rules.weaponProficiencyByClass.byName("Ranger");
+    const auto& ranger = *app.ch.rulesRows.weaponProficiencyByClass.byName("Ranger");
     for (int j = 1; j <= 68; ++j)
         EXPECT_EQ(ch().gear.classWeaponProficiency[j], (ranger[j] == 1 || j == 66) ? 1 : 0) << j;
     for (int feat : {74, 5, 6, 83, 71}) EXPECT_EQ(ch().feats.featFlags[feat], 1) << feat;

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/help_window.h"
-#include "levelup/worksheet_controls.h"
+#include "shell/main_window.h"
 
 namespace levelup_test {
 namespace {
@@ -130,10 +133,38 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
                                                           "Rogue", "Paladin", "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
     EXPECT_EQ(ch().work.categoryRow, 0);
-    EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
+    // The character's list of classes still offered loses the held ones; the constant table
+    // every character starts from keeps all eleven.
+    EXPECT_EQ(ch().rulesRows.classNames, rows(qelm::multiclassKickerControls.classList));
+    EXPECT_EQ(app.readValue("classNames[9]"), "Sorcerer");
+    EXPECT_EQ(app.readValue("classNames[10]"), std::nullopt);
+    EXPECT_EQ(app.rules.classNamesAtStart.size(), 11u);
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
     EXPECT_EQ(ch().work.categoryRow, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
+}
+
+// The classes a level-up took out of the offer are the character's: the next character is
+// offered every class but its own.
+TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
+    levelUp(qelm::levelUpControls.addClassRadio);
+    const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Fighter"), 0);
+    EXPECT_EQ(ch().rulesRows.classNames, offered);
+    EXPECT_EQ(app.readValue("classNames[11]"), std::nullopt);
+
+    app.ui.openWindow(qelm::mainWindow);
+    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
+    EXPECT_EQ(ch().rulesRows.classNames, app.rules.classNamesAtStart);
+    EXPECT_EQ(app.readValue("classNames[5]"), "Fighter");
+    EXPECT_EQ(app.readValue("classNames[11]"), "Wizard");
+
+    ch().classes.classCode = 'w';
+    ch().classes.className = "Wizard";
+    levelUp(qelm::levelUpControls.addClassRadio);
+    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),
+              (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Ranger", "Rogue",
+                                        "Paladin", "Sorcerer"}));
 }
 
 TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {

@@ -72,7 +72,7 @@ protected:
         c.skills.combinedClassSkills = c.skills.characterClassSkills;
         for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.feats.featFlags[feat] = 1;
         c.feats.featList = {"Power Attack", "Improved Initiative"};
-        c.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        c.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
         c.languages.languagesKnown[1] = "1";
         c.languages.languagesKnown[2] = "Common";
         c.progress.stepOneDone = c.progress.stepTwoDone = c.progress.stepThreeDone = c.progress.stepFourDone = 1;

@@ -64,8 +64,8 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     app.ch.progress.stepOneDone = 1;
     app.ch.progress.dmRestrictions.maxRanksPerSkill = 4;
     app.ch.abilities.abilityModifiers.int_ = 2;
-    app.rules.weaponProficiencyByClass.bard[30] = 1;
-    app.rules.classNames.pop_back();
+    app.ch.rulesRows.weaponProficiencyByClass.bard[30] = 1;
+    app.ch.rulesRows.classNames.pop_back();
 
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
 

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/weapons.h"
 #include "app/app.h"
-#include "shell/startup.h"
 #include "app/layout.h"
+#include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
+#include "shell/startup.h"
 
 namespace qelm::sheet_test {
 
@@ -151,7 +152,7 @@ protected:
         WeaponSlot& w = app.ch.gear.weaponSlots[slot];
         static_cast<WeaponData&>(w) = weapon;
         w.isUsed = 1;
-        w.weaponNumber = weaponNumber(app.rules, weapon.name);
+        w.weaponNumber = weaponNumber(weapon.name, app.ch.progress.characterNumber);
         w.attackBonus = attackBonus;
         w.damageBonus = damageBonus;
         w.hasFocus = focus;

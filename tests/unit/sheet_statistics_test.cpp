@@ -126,7 +126,7 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     app.ch.gear.weaponSlots[3].hasFocus = 0;
     app.ch.gear.weaponSlots[2].hasFinesse = 1;
     app.ch.gear.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
-    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber(app.rules, "Whip");
+    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber("Whip", app.ch.progress.characterNumber);
     app.ch.gear.weaponSlots[6].isUsed = 1;
     app.ch.gear.weaponSlots[6].hasFocus = 1;
     app.ch.gear.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
@@ -141,10 +141,10 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
         finesse += app.ch.feats.weaponFinesseFlags[j];
     }
     EXPECT_EQ(focus, 2);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Battleaxe")], 1);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Whip")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Battleaxe", app.ch.progress.characterNumber)], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Whip", app.ch.progress.characterNumber)], 1);
     EXPECT_EQ(finesse, 1);
-    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber(app.rules, "Shortbow")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber("Shortbow", app.ch.progress.characterNumber)], 1);
 
     for (char code : std::string("bacdmgsw")) {
         CharacterState ch;
@@ -180,7 +180,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
     ASSERT_EQ(ch.gear.weaponSlots[1].name, "Shortsword");
     EXPECT_EQ(ch.gear.weaponSlots[1].weaponNumber, 24);
-    ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");
+    ASSERT_EQ(weaponName(24, app.ch.progress.characterNumber), "Sword, short");
 
     stepFive();
     for (int j = 1; j <= kWeaponCount; ++j) {

@@ -18,8 +18,8 @@ namespace {
 std::multimap<std::string, std::string> namesBySubRecord() {
     std::multimap<std::string, std::string> names;
     const CharacterState ch;
-    const char* recordNames[] = {"identity", "abilities",    "classes",  "combat", "skills", "feats",
-                                 "languages", "gear",        "spells",   "laterClasses", "progress", "work"};
+    const char* recordNames[] = {"identity", "abilities", "classes",      "combat",   "skills",    "feats", "languages",
+                                 "gear",     "spells",    "laterClasses", "progress", "rulesRows", "work"};
     std::size_t k = 0;
     std::apply(
         [&](auto... record) {
@@ -42,7 +42,7 @@ TEST(StateRecords, EveryPathIsUniqueAcrossSubRecords) {
     }
     // A sub-record's own name is no field name either, or a path could mean both.
     for (const char* record : {"identity", "abilities", "classes", "combat", "skills", "feats", "languages", "gear",
-                               "spells", "laterClasses", "progress", "work"})
+                               "spells", "laterClasses", "progress", "rulesRows", "work"})
         EXPECT_EQ(names.count(record), 0u) << record;
 }
 

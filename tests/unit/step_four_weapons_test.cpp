@@ -1,10 +1,12 @@
 // The weapon shop: its catalogue, the totals of a bought weapon, and buying, selling and
 // applying Weapon Focus and Weapon Finesse through the Buy Weapons window.
 
+#include <algorithm>
 #include <array>
 
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
+#include "shell/main_window.h"
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
@@ -25,11 +27,13 @@ TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
             ASSERT_EQ(weaponIndexOf(c, p), index);
             const WeaponEntry* e = findWeapon(c, p);
             ASSERT_NE(e, nullptr);
-            // The list text starts with the weapon's name as the weapon names spell it, but
-            // for the halfling siangham, whose weapon name is "Sai".
-            std::string_view name = kWeaponNames[static_cast<std::size_t>(index - 1)];
+            // The list text starts with the weapon's name as the first character of a run reads
+            // it, but for the halfling siangham, which that character knows as "Sai".
+            std::string_view name = weaponName(index, 1);
             if (index != 52) {
                 EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
+            } else {
+                EXPECT_EQ(name, "Sai");
             }
             // The price in the list text agrees with the price and coin.
             std::string price = e->price == 0 ? "(Free)" : "(" + std::to_string(e->price) + (e->currency == kSilverCurrency ? " SP)" : " GP)");
@@ -147,7 +151,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
     EXPECT_EQ(app.ch.work.categoryRow, 3);
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.bard);
 
     app.ch.classes.classCode = 'm';
     choose(weaponShopControls.weaponClassList, 1);
@@ -157,8 +161,30 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     app.ch.classes.classCode = 'z';
     choose(weaponShopControls.weaponClassList, 2);
     EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.monk);
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
+}
+
+// A monk's proficiency list names weapon 52 "Sai" for the first character of the run and
+// "Siangham, halfling" for every character after a New Character, as `weaponNames[52]` reads.
+TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+    auto monksList = [&] {
+        app.ch.classes.classCode = 'm';
+        openPurchaseMenu();
+        click(purchaseMenuControls.buyWeaponsButton);
+        choose(weaponShopControls.weaponClassList, 5);
+        return rows(weaponShopControls.weaponProficiencyList);
+    };
+    auto has = [](const Rows& list, const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    for (const char* shown : {"Sai", "Siangham, halfling", "Siangham, halfling"}) {
+        const Rows monk = monksList();
+        ASSERT_EQ(monk.size(), 15u) << shown;
+        EXPECT_EQ(monk[10], shown);  // weapon 52, the eleventh of the monk's fifteen
+        EXPECT_EQ(has(monk, "Sai"), std::string_view(shown) == "Sai") << shown;
+        EXPECT_EQ(app.readValue("weaponNames[52]"), shown);
+        app.ui.openWindow(mainWindow);
+        click(mainWindowControls.newCharacterItem);
+    }
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {

@@ -8,6 +8,7 @@
 #include "character/rules_records.h"
 #include "rules/feat_list.h"
 #include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
 #include "steps/feat_prerequisites.h"
 
 namespace {
@@ -15,12 +16,6 @@ namespace {
 using qelm::featRow;
 using qelm::kFeatRows;
 using qelm::kListedFeatCount;
-
-qelm::RulesTables builtRules() {
-    qelm::RulesTables rules;
-    qelm::buildRulesTables(rules);
-    return rules;
-}
 
 TEST(FeatTable, EightyFiveFeatsEachWithItsPartnerAmongTheFeatNames) {
     ASSERT_EQ(kFeatRows.size(), 85u);
@@ -32,7 +27,7 @@ TEST(FeatTable, EightyFiveFeatsEachWithItsPartnerAmongTheFeatNames) {
     EXPECT_THROW(featRow(0), std::out_of_range);
     EXPECT_THROW(featRow(86), std::out_of_range);
 
-    qelm::RulesTables rules = builtRules();
+    const qelm::RulesTables& rules = qelm::rulesTables();
     std::set<std::string_view> names;
     std::set<int> numbers;
     for (int code = 1; code <= kListedFeatCount; ++code) {
@@ -69,7 +64,6 @@ TEST(FeatTable, ALineNamesEachFeatItNeedsAndOnlyTheLastTwoLinesMayStayEmpty) {
 }
 
 TEST(FeatTable, WeaponGroupsCoverTheSixtyEightWeaponsOnce) {
-    qelm::RulesTables rules = builtRules();
     std::multiset<int> weapons;
     for (int code : {12, 22, 38}) {
         const qelm::FeatRow& feat = featRow(code);
@@ -80,11 +74,11 @@ TEST(FeatTable, WeaponGroupsCoverTheSixtyEightWeaponsOnce) {
     for (int w = 1; w <= 68; ++w) EXPECT_EQ(weapons.count(w), 1u) << w;
     const auto& simple = featRow(38);
     EXPECT_EQ(simple.lastWeapon - simple.firstWeapon + 1, 17);
-    EXPECT_EQ(rules.weaponNames[simple.lastWeapon], "Javelin");
-    EXPECT_EQ(rules.weaponNames[featRow(22).firstWeapon], "Axe, throwing");
+    EXPECT_EQ(qelm::weaponName(simple.lastWeapon, 1), "Javelin");
+    EXPECT_EQ(qelm::weaponName(featRow(22).firstWeapon, 1), "Axe, throwing");
     EXPECT_EQ(featRow(22).lastWeapon - featRow(22).firstWeapon + 1, 31);
-    EXPECT_EQ(rules.weaponNames[featRow(12).firstWeapon], "Kama, halfling");
-    EXPECT_EQ(rules.weaponNames[featRow(12).lastWeapon], "Net");
+    EXPECT_EQ(qelm::weaponName(featRow(12).firstWeapon, 1), "Kama, halfling");
+    EXPECT_EQ(qelm::weaponName(featRow(12).lastWeapon, 1), "Net");
     EXPECT_EQ(featRow(39).target, qelm::TargetList::SkillSlots);
     EXPECT_EQ(featRow(45).target, qelm::TargetList::WeaponsWhenMet);
     EXPECT_EQ(featRow(46).target, qelm::TargetList::WeaponsWhenMet);
@@ -207,25 +201,29 @@ TEST(FeatPrerequisites, NaturalSpellIsNeverMetWhateverTheCharacter) {
     EXPECT_EQ(featRow(73).line2, "Wis 13+");
 }
 
-TEST(ClassWeaponRow, CopiedFromAndBackToTheRowOfTheClass) {
-    qelm::RulesTables rules = builtRules();
+TEST(ClassWeaponRow, CopiedFromAndBackToTheCharactersRowOfItsClass) {
     qelm::CharacterState ch;
     ch.classes.classCode = 'w';
-    qelm::copyClassWeaponRow(rules, ch);
-    EXPECT_EQ(ch.gear.classWeaponProficiency, rules.weaponProficiencyByClass.wizard);
+    ch.rulesRows.weaponProficiencyByClass.wizard[47] = 1;  // one the character was granted before
+    qelm::copyClassWeaponRow(ch);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, ch.rulesRows.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     ch.gear.classWeaponProficiency[60] = 1;
-    qelm::storeClassWeaponRow(rules, ch);
-    EXPECT_EQ(rules.weaponProficiencyByClass.wizard[60], 1);
-    EXPECT_EQ(rules.weaponProficiencyByClass.fighter[60], 0);
+    qelm::storeClassWeaponRow(ch);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.wizard[60], 1);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.fighter[60], 0);
+    // The rows every character starts from stay as they are.
+    EXPECT_EQ(qelm::rulesTables().weaponProficiencyAtStart.wizard[60], 0);
+    EXPECT_EQ(qelm::CharacterState{}.rulesRows.weaponProficiencyByClass.wizard[60], 0);
 
     // Without a class nothing changes either way.
     qelm::CharacterState none;
     none.gear.classWeaponProficiency[5] = 1;
-    qelm::copyClassWeaponRow(rules, none);
+    qelm::copyClassWeaponRow(none);
     EXPECT_EQ(none.gear.classWeaponProficiency[5], 1);
-    qelm::RulesTables before = rules;
-    qelm::storeClassWeaponRow(rules, none);
-    EXPECT_EQ(rules, before);
+    const qelm::RulesRows before = none.rulesRows;
+    qelm::storeClassWeaponRow(none);
+    EXPECT_EQ(none.rulesRows, before);
 }
 
 }  // namespace

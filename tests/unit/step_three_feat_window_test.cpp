@@ -288,7 +288,7 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     EXPECT_EQ(ch.feats.featSlots[4].code, 22);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(ch.work.ownedItemRow, 30);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
     for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -296,7 +296,7 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
 TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
-    const auto wizardRow = app.rules.weaponProficiencyByClass.wizard;
+    const auto wizardRow = app.ch.rulesRows.weaponProficiencyByClass.wizard;
     choose(22);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
@@ -308,7 +308,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     EXPECT_EQ(ch.feats.featsTaken, 1);
     EXPECT_EQ(ch.feats.featSlots[2].code, 0);
     EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 22)], 0);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard, wizardRow);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard, wizardRow);
     EXPECT_EQ(ch.gear.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
@@ -327,13 +327,13 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     take();
     EXPECT_EQ(ch.work.ownedItemRow, 30);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.fighter[47], 0);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.fighter[47], 0);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     choose(12);
     app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68
     take();
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[68], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[68], 1);
     choose(38);
     app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();

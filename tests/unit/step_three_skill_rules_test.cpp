@@ -62,8 +62,7 @@ TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass)
 }
 
 TEST(ClassSkillDecision, AgreesWithTheClassSkillRowsOfTheRulesTablesForEveryClass) {
-    qelm::RulesTables rules;
-    qelm::buildRulesTables(rules);
+    const qelm::RulesTables& rules = qelm::rulesTables();
     for (int classRow = 1; classRow <= qelm::kClassCount; ++classRow) {
         char code = qelm::kClassCodeOrder[static_cast<std::size_t>(classRow - 1)];
         for (int skill = 1; skill <= qelm::kSkillCount; ++skill) {

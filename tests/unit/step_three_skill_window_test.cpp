@@ -432,7 +432,7 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
 
     EXPECT_EQ(ch.feats.featsLeft, 1);
     EXPECT_EQ(ch.languages.bonusLanguagesLeft, 3);
-    EXPECT_EQ(ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.wizard);
     EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_FALSE(app.ui.isOpen(skillWindow));
     EXPECT_EQ(app.ui.text(featControls.featNameText), "");
