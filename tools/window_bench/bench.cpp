@@ -11,7 +11,8 @@
 // widgets, and opens every other window of the program; then it opens every window a second
 // time, and (the program only) plays the common clicks. The plain round runs the same actions
 // on the program without its front end; each window the program opens it shows as a plain
-// Qt window built from the program's controls, with the time of the program's action added.
+// Qt window built from the program's controls, of the same size at the same place, and a click
+// goes to the plain twin of the program's widget before the program's model takes it.
 // A time runs from the action to the end of the last paint it caused, the screen then quiet
 // for a while; it is also given in the processor time the process took over that span, a
 // steadier figure on a busy machine. Each round prints lines "open WINDOW first|second MS CPU"
@@ -25,6 +26,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -173,14 +176,14 @@ public:
     explicit PlainWindows(tk::Toolkit& ui) : ui_(ui) {}
 
     QMainWindow* window(tk::Id id) const {
-        auto found = windows_.find(id);
-        return found == windows_.end() ? nullptr : found->second.get();
+        auto at = windows_.find(id);
+        return at == windows_.end() ? nullptr : at->second.get();
     }
-    void prepare(tk::Id window) {
-        for (tk::Id id = window; ui_.exists(id); ++id) {
-            const tk::Control& c = ui_.control(id);
-            if (c.window != window) continue;
-            const tk::Font font = c.font.value_or(tk::defaultControlFont());
+    QWidget* widget(tk::Id id) const { return found(widgets_, id); }
+    QAction* action(tk::Id id) const { return found(actions_, id); }
+    void prepare() {
+        for (tk::Id id = 1; ui_.exists(id); ++id) {
+            const tk::Font font = ui_.control(id).font.value_or(tk::defaultControlFont());
             if (!families_.count(font.face)) families_[font.face] = qelm::qt::screenFont(font).family();
         }
     }
@@ -207,17 +210,15 @@ public:
                 auto parent = menus.find(c.parent);
                 if (c.kind == tk::Kind::Menu)
                     menus[id] = parent != menus.end() ? parent->second->addMenu(text) : main->menuBar()->addMenu(text);
-                else if (parent != menus.end())
-                    parent->second->addAction(text);
                 else
-                    main->menuBar()->addAction(text);
+                    actions_[id] = parent != menus.end() ? parent->second->addAction(text) : main->menuBar()->addAction(text);
                 continue;
             }
             auto host = hosts.find(c.parent);
             if (host == hosts.end()) continue;
             QWidget* w = make(c, host->second);
             if (!w) continue;
-            hosts[id] = w;
+            hosts[id] = widgets_[id] = w;
             colours[id] = c.background ? c.background : colours[c.parent];
             if (c.kind == tk::Kind::TabItem) continue;
             w->setGeometry(c.x, c.y, c.width, c.height);
@@ -234,12 +235,39 @@ public:
             if (!c.enabled) w->setEnabled(false);
             if (!c.visible) w->setVisible(false);
         }
-        main->resize(wc.width, wc.height);
-        if (wc.x != tk::kDefaultPosition && wc.y != tk::kDefaultPosition) main->move(wc.x, wc.y);
+        place(*main, wc);
         return (windows_[window] = std::move(main)).get();
     }
 
 private:
+    template <class Map>
+    static typename Map::mapped_type found(const Map& map, tk::Id id) {
+        auto at = map.find(id);
+        return at == map.end() ? typename Map::mapped_type() : at->second;
+    }
+
+    // Where and how large the program opens the window: its outer size less the frame the
+    // window manager gave the windows shown before it, its outer corner at its home or, without
+    // one, centred over the screen's available area, inside that area.
+    void place(QMainWindow& main, const tk::Control& wc) {
+        for (const auto& [id, shown] : windows_) {
+            const QMargins m = shown->isVisible() && shown->windowHandle() ? shown->windowHandle()->frameMargins() : QMargins();
+            if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) frame_ = m;
+        }
+        main.resize(std::max(1, wc.width - frame_.left() - frame_.right()), std::max(1, wc.height - frame_.top() - frame_.bottom()));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QPoint at = wc.x != tk::kDefaultPosition && wc.y != tk::kDefaultPosition
+                        ? QPoint(wc.x, wc.y)
+                        : area.center() - QPoint(wc.width / 2, wc.height / 2);
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - wc.width)));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - wc.height)));
+        // Once the windows' frame is known, the window is made before it is moved, so that the
+        // window manager puts the frame's corner (not the window's) there, as it frames the
+        // program's windows; the first window is moved unmade, as the program's first is.
+        if (!frame_.isNull()) main.winId();
+        main.move(at);
+    }
+
     QWidget* make(const tk::Control& c, QWidget* host) {
         using K = tk::Kind;
         const QString text = qelm::qt::qstr(c.text);
@@ -329,15 +357,24 @@ private:
     tk::Toolkit& ui_;
     std::map<std::string, QString> families_;
     std::map<tk::Id, std::unique_ptr<QMainWindow>> windows_;
+    std::map<tk::Id, QWidget*> widgets_;   // each control's widget in its window
+    std::map<tk::Id, QAction*> actions_;   // each menu item's action
+    QMargins frame_;
 };
 
 // --- one round --------------------------------------------------------------------------------
 
-class Round {
+// Both sides do the same in a timed span: a click goes to a widget of the same size at the
+// same place (the program's, or its plain twin) and then to the model, and the windows the
+// model opens and closes are shown and hidden, in its order, before the span ends. Both open
+// their windows at the same places, so the pointer (which the benchmark never moves) is over
+// the same windows on either side.
+class Round : private tk::Listener {
 public:
     Round(bool program, const QString& folder)
         : program_(program), app_(platform_, folder.toStdString()), plain_(app_.ui) {
         if (program_) front_ = std::make_unique<qelm::qt::FrontEnd>(app_.ui);
+        else app_.ui.setListener(this);
     }
 
     bool run(const std::string& scriptPath) {
@@ -345,6 +382,10 @@ public:
         qelm::startProgram(app_);
         // Qt reads the machine's fonts once, at the first use of a font by either: not counted.
         QFontDatabase::families();
+        if (!program_) {
+            plain_.prepare();
+            applyPlain();
+        }
         act([&] { ui.openWindow(mainWindow); });
         if (!playScript(scriptPath)) return false;
         // Every window the character did not open, then every window a second time.
@@ -374,26 +415,26 @@ private:
         for (tk::Id w : ui.windows())
             if (ui.isOpen(w)) openBefore.insert(w);
         const bool second = std::string_view(opening) == "second";
-        Took took;
+        const Took took = timedAction(action);
         std::vector<tk::Id> opened;
-        if (program_) {
-            took = timed(action, [&] { return shownWindows(); });
-        } else {
-            const Clock::time_point start = Clock::now();
-            const double startCpu = cpuMs();
-            action();
-            took = {ms(Clock::now() - start), cpuMs() - startCpu};
-        }
         for (tk::Id w : ui.windows()) {
             if (!ui.isOpen(w) || openBefore.count(w)) continue;
             if (everOpen_.insert(w).second || second) opened.push_back(w);
         }
-        if (!program_) took += showPlain(opened);
         const auto share = static_cast<double>(opened.size());
         for (tk::Id w : opened)
             std::printf("open %s %s %.3f %.3f\n", ui.control(w).name.c_str(), opening, took.ms / share, took.cpu / share);
-        if (!program_) hidePlain();
         platform_.messages.clear();
+    }
+
+    // An action with the windows it opens and closes on the screen.
+    Took timedAction(const std::function<void()>& action) {
+        return timed(
+            [&] {
+                action();
+                if (!program_) applyPlain();
+            },
+            [&] { return shownWindows(); });
     }
 
     std::vector<QWidget*> shownWindows() const {
@@ -405,67 +446,82 @@ private:
         return shown;
     }
 
-    // Shows the plain windows of the windows just opened (built at their first opening).
-    Took showPlain(const std::vector<tk::Id>& opened) {
-        if (opened.empty()) return {};
-        for (tk::Id w : opened) plain_.prepare(w);
-        return timed(
-            [&] {
-                for (tk::Id w : opened) {
-                    QMainWindow* window = plain_.window(w);
-                    if (!window) window = plain_.build(w);
-                    window->show();  // and brought to the front, as the program does
-                    window->raise();
-                    window->activateWindow();
-                }
-            },
-            [&] { return shownWindows(); });
+    // The plain side's listener: the windows the model opens and closes are shown and hidden
+    // once the action has made them (in the order the model opened and closed them), and the
+    // controls it enables, disables, shows and hides are so at once, as the program's are.
+    void changed(tk::Id id, tk::Aspect aspect) override {
+        const tk::Control& c = app_.ui.control(id);
+        if (aspect == tk::Aspect::Open && c.kind == tk::Kind::Window) {
+            windowChanges_.emplace_back(id, c.open);
+            return;
+        }
+        QWidget* w = c.kind == tk::Kind::TabItem ? nullptr : plain_.widget(id);
+        if (w && aspect == tk::Aspect::Enabled) w->setEnabled(c.enabled);
+        if (w && aspect == tk::Aspect::Visible) w->setVisible(c.visible);
     }
-    void hidePlain() {
-        for (tk::Id w : app_.ui.windows())
-            if (QMainWindow* window = plain_.window(w); window && window->isVisible() && !app_.ui.isOpen(w)) window->hide();
+    void exitRequested(int) override {}
+
+    // Shows (built at its first opening) and hides the plain windows as the model did, each
+    // shown one brought to the front, as the program does.
+    void applyPlain() {
+        const std::vector<std::pair<tk::Id, bool>> changes = std::move(windowChanges_);
+        windowChanges_.clear();
+        for (const auto& [id, open] : changes) {
+            QMainWindow* window = plain_.window(id);
+            if (!open) {
+                if (window) window->hide();
+            } else {
+                if (!window) window = plain_.build(id);
+                if (window->isVisible()) continue;
+                window->show();
+                window->raise();
+                window->activateWindow();
+            }
+        }
     }
 
-    // A click on the control's widget, where the program shows it; on the model otherwise.
+    // The widget that shows a control on this side.
+    QWidget* widgetOf(tk::Id id) const { return program_ ? front_->widget(id) : plain_.widget(id); }
+
+    // A click on the control's widget where it is shown, then (for the plain widget, which
+    // speaks for no control) on the model; on the model alone otherwise.
     void click(tk::Id id) {
         tk::Toolkit& ui = app_.ui;
         const tk::Control& c = ui.control(id);
-        if (!program_) {
-            ui.userClick(id);
-            return;
-        }
+        bool onWidget = false;
         if (c.kind == tk::Kind::MenuItem) {
-            if (QAction* a = front_->action(id); a && a->isEnabled()) a->trigger();
-            else ui.userClick(id);
-            return;
-        }
-        if (c.kind == tk::Kind::TabItem) {
-            auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(front_->widget(c.parent));
+            QAction* a = program_ ? front_->action(id) : plain_.action(id);
+            if (a && a->isEnabled()) a->trigger(), onWidget = true;
+        } else if (c.kind == tk::Kind::TabItem) {
+            QWidget* control = widgetOf(c.parent);
+            QTabBar* bar = nullptr;
+            if (auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(control)) bar = tabs->bar();
+            else if (auto* plainTabs = qobject_cast<QTabWidget*>(control)) bar = plainTabs->tabBar();
             int index = 0;
             for (tk::Id item : ui.control(c.parent).children) {
                 if (item == id) break;
                 if (ui.control(item).kind == tk::Kind::TabItem) ++index;
             }
-            if (tabs && tabs->isVisible())
-                QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(index).center());
-            else
-                ui.userClick(id);
-            return;
+            if (bar && bar->isVisible() && index < bar->count()) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+                onWidget = true;
+            }
+        } else if (QWidget* w = widgetOf(id); w && w->isVisible() && w->isEnabled()) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            onWidget = true;
         }
-        QWidget* w = front_->widget(id);
-        if (w && w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        else ui.userClick(id);
+        if (!onWidget || !program_) ui.userClick(id);
     }
 
     void choose(tk::Id id, int row) {
-        auto* list = program_ ? qobject_cast<QListWidget*>(front_->widget(id)) : nullptr;
-        if (!list || !list->isVisible() || !list->isEnabled() || row < 1 || row > list->count()) {
-            app_.ui.userChoose(id, row);
-            return;
+        auto* list = qobject_cast<QListWidget*>(widgetOf(id));
+        if (list && list->isVisible() && list->isEnabled() && row >= 1 && row <= list->count()) {
+            QListWidgetItem* item = list->item(row - 1);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            if (program_) return;
         }
-        QListWidgetItem* item = list->item(row - 1);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        app_.ui.userChoose(id, row);
     }
 
     bool playScript(const std::string& path) {
@@ -500,7 +556,7 @@ private:
 
     // One timed click, reported under `what`.
     void timedClick(const std::string& what, const std::function<void()>& action) {
-        const Took took = timed(action, [&] { return shownWindows(); });
+        const Took took = timedAction(action);
         std::printf("click %.3f %.3f %s\n", took.ms, took.cpu, what.c_str());
         platform_.messages.clear();
     }
@@ -576,6 +632,7 @@ private:
     std::unique_ptr<qelm::qt::FrontEnd> front_;
     PlainWindows plain_;
     std::set<tk::Id> everOpen_;
+    std::vector<std::pair<tk::Id, bool>> windowChanges_;  // the plain side's: each window opened (true) or closed
 };
 
 // --- the rounds together ----------------------------------------------------------------------
