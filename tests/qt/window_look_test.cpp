@@ -159,7 +159,8 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr TabRow kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11}, {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
+    constexpr TabRow kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11},
+                                {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
     for (const TabRow& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));

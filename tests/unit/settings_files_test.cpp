@@ -151,10 +151,12 @@ TEST_F(SettingsFolder, AnOverlongLineIsCutAndHeld) {
 // A pipe, a device or a folder named "prefer.vgf" reads as a missing file, at once.
 TEST_F(SettingsFolder, ASpecialRestrictionsFileReadsAsMissing) {
     ASSERT_EQ(::mkfifo((folder / "prefer.vgf").c_str(), 0600), 0);
-    EXPECT_TRUE(child_process::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
+    EXPECT_TRUE(child_process::finishesWithin(
+        5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
     fs::remove(folder / "prefer.vgf");
     fs::create_symlink("/dev/zero", folder / "prefer.vgf");
-    EXPECT_TRUE(child_process::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
+    EXPECT_TRUE(child_process::finishesWithin(
+        5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
 }
 
 TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
