@@ -1,13 +1,14 @@
 #pragma once
-// The application object: the toolkit with every window, the character state, the rules
-// tables that change at run time, the generator and the working folder. Handlers reach
-// everything through it, so a test can build a fresh program.
+// The application object: the toolkit with every window, the session, the character being
+// built, the constant rules tables, the generator, the windows' working values and the working
+// folder. Handlers reach everything through it, so a test can build a fresh program.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/work_records.h"
+#include "character/session.h"
 #include "character/state.h"
 #include "toolkit/random.h"
 #include "toolkit/toolkit.h"
@@ -19,15 +20,24 @@ struct App {
 
     tk::Toolkit ui;
     tk::Random random;
-    CharacterState ch;
-    RulesTables rules;
+    Session session;    // for the run
+    CharacterState ch;  // the character being built, replaced whole by New Character
+    const RulesTables& rules = rulesTables();
     // The folder the program was started in: every settings and sheet file lives below it.
     std::filesystem::path workFolder;
 
-    std::filesystem::path file(std::string_view name) const { return workFolder / name; }
+    // The windows' working values, a record per module (`app.work<PasswordWork>()`).
+    WorkRecords workRecords;
 
-    // A field of the character state or a rules table by its path ("skillSlots[3].ranks").
-    std::optional<std::string> readValue(std::string_view path) const;
+    std::filesystem::path file(std::string_view name) const { return workFolder / name; }
+    template <class R>
+    R& work() {
+        return workRecords.get<R>();
+    }
+    template <class R>
+    const R& work() const {
+        return workRecords.get<R>();
+    }
 };
 
 }  // namespace qelm

@@ -27,8 +27,8 @@ const PerWeaponFeat* findPerWeaponFeat(Feat feat) {
     return row == std::end(kPerWeaponFeats) ? nullptr : &*row;
 }
 
-void addSpellMasteries(CharacterState& ch) {
-    ch.spells.masteriesAvailable += std::max(ch.abilities.abilityModifiers.int_, 1);
+void addSpellMasteries(const Session& session, CharacterState& ch) {
+    ch.spells.masteriesAvailable += std::max(session.abilityModifiers.int_, 1);
 }
 
 }  // namespace qelm

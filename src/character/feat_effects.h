@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "character/session.h"
 #include "character/state.h"
 #include "rules/feat_identity.h"
 
@@ -64,6 +65,6 @@ inline constexpr PerWeaponFeat kPerWeaponFeats[] = {
 const PerWeaponFeat* findPerWeaponFeat(Feat feat);
 
 // "Spell Mastery": `masteriesAvailable` grows by the Intelligence modifier, at least by 1.
-void addSpellMasteries(CharacterState& ch);
+void addSpellMasteries(const Session& session, CharacterState& ch);
 
 }  // namespace qelm

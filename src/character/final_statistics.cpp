@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/session.h"
 #include "character/state.h"
 #include "rules/class_table.h"
 
@@ -46,51 +47,51 @@ void markWeapons(CharacterState& ch) {
     mark(&WeaponSlot::hasFinesse, ch.feats.weaponFinesseFlags);
 }
 
-void raiseSaves(CharacterState& ch) {
+void raiseSaves(const Session& session, CharacterState& ch) {
     // The class's base saves at first level; a code of no class has none.
     if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
         ch.combat.fortitudeSave += levelOneSave(c->fortitude);
         ch.combat.reflexSave += levelOneSave(c->reflex);
         ch.combat.willSave += levelOneSave(c->will);
     }
-    ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
-    ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
-    ch.combat.willSave += ch.abilities.abilityModifiers.wis;
+    ch.combat.fortitudeSave += session.abilityModifiers.con;
+    ch.combat.reflexSave += session.abilityModifiers.dex;
+    ch.combat.willSave += session.abilityModifiers.wis;
 }
 
 }  // namespace
 
-void setSpellsPerDay(CharacterState& ch) {
+void setSpellsPerDay(const Session& session, CharacterState& ch) {
     for (const CasterSpells& caster : kCasterSpells) {
         if (caster.classCode != ch.classes.classCode) continue;
-        const int bonus = caster.castingAbility ? bonusSpells(ch.abilities.abilityTotals[caster.castingAbility]) : 0;
+        const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
         ch.spells.spellsPerDay.level0 = caster.level0;
         ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
     }
 }
 
-void deriveFinalStatistics(CharacterState& ch) {
+void deriveFinalStatistics(const Session& session, CharacterState& ch) {
     markWeapons(ch);
 
-    ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.str;
-    ch.combat.rangedAttackBonus = ch.combat.baseAttackBonus + ch.abilities.abilityModifiers.dex;
+    ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + session.abilityModifiers.str;
+    ch.combat.rangedAttackBonus = ch.combat.baseAttackBonus + session.abilityModifiers.dex;
 
     // The saves are raised on the character's first Step Five only.
     const bool raise = ch.combat.savesRaised == 0;
-    if (raise) raiseSaves(ch);
+    if (raise) raiseSaves(session, ch);
 
     for (int k = 1; k <= 16; ++k) {
         SkillSlot& s = ch.skills.skillSlots[k];
-        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = ch.abilities.abilityModifiers[ability];
+        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = session.abilityModifiers[ability];
     }
     for (int k = 1; k <= 16; ++k) {
         SkillSlot& s = ch.skills.skillSlots[k];
         s.total = s.ranks + s.abilityModifier + (s.hasFocus == 1 ? 2 : 0);
     }
 
-    setSpellsPerDay(ch);
+    setSpellsPerDay(session, ch);
 
-    if (ch.combat.armorClass == 0) ch.combat.armorClass = 10 + ch.abilities.abilityModifiers.dex;
+    if (ch.combat.armorClass == 0) ch.combat.armorClass = 10 + session.abilityModifiers.dex;
     if (raise && ch.identity.raceCode == 'n') {
         ch.combat.fortitudeSave += 1;
         ch.combat.reflexSave += 1;

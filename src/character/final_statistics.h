@@ -5,14 +5,15 @@
 namespace qelm {
 
 struct CharacterState;
+struct Session;
 
 // Weapon focus and finesse marks, attacks, the saves (raised once per character), skill
 // modifiers and totals of slots 1 to 16, spells per day, the default armour class and the
 // first iterative base attack.
-void deriveFinalStatistics(CharacterState& ch);
+void deriveFinalStatistics(const Session& session, CharacterState& ch);
 
 // Spells per day at levels 0 and 1 for the five casting classes; other classes keep theirs.
-void setSpellsPerDay(CharacterState& ch);
+void setSpellsPerDay(const Session& session, CharacterState& ch);
 
 // `featList` from the names of the feat slots in use, in slot order.
 void rebuildFeatList(CharacterState& ch);

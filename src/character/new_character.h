@@ -1,17 +1,17 @@
 #pragma once
-// The character state's part of "New Character" (File menu): the start values for the next
-// character. The menu command itself lives with the main window.
+// The state's part of "New Character" (File menu). The menu command itself lives with the
+// main window.
 
 namespace qelm {
 
+struct Session;
 struct CharacterState;
 
-// The state part of New Character: every field takes its start value except those the next
-// character inherits (the working folder, the last ability totals and modifiers but the
-// Intelligence modifier, list positions, generator choices, fields the program always sets
-// before reading them), so that no later class or level-up value is carried over; the
-// character number and the count of characters begun go up by 1, the skill-rank limit
-// becomes 0 and both domain codes "z".
-void resetForNewCharacter(CharacterState& ch);
+// The next character starts from the start values: the character is replaced whole (with its
+// own rules rows, the constant tables' again), and what the session holds (the working folder,
+// the last ability totals and modifiers, the windows' last numbers, list positions and
+// generator choices) stays, but for the few values the next character begins otherwise with.
+// The character number goes up by 1, so weapon 52 takes its listed name (rules/weapon_catalogue.h).
+void resetForNewCharacter(Session& session, CharacterState& ch);
 
 }  // namespace qelm

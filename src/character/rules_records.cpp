@@ -2,12 +2,14 @@
 
 namespace qelm {
 
-void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch) {
-    if (const WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) ch.gear.classWeaponProficiency = *row;
+void copyClassWeaponRow(CharacterState& ch) {
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
+        ch.gear.classWeaponProficiency = *row;
 }
 
-void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch) {
-    if (WeaponRow* row = rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) *row = ch.gear.classWeaponProficiency;
+void storeClassWeaponRow(CharacterState& ch) {
+    if (WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
+        *row = ch.gear.classWeaponProficiency;
 }
 
 ItemData itemFromRecord(const EquipmentRecord& record) {

@@ -1,5 +1,5 @@
 #pragma once
-// The character's records that copy a row of the rules tables, and back.
+// The character's records that copy a row of the rules, and back.
 
 #include "character/state.h"
 #include "rules/equipment_items.h"
@@ -7,10 +7,10 @@
 
 namespace qelm {
 
-// `classWeaponProficiency` := the weapon proficiency row of the character's class, and back.
+// `classWeaponProficiency` := the character's weapon proficiency row of its class, and back.
 // Without a class neither changes anything.
-void copyClassWeaponRow(const RulesTables& rules, CharacterState& ch);
-void storeClassWeaponRow(RulesTables& rules, const CharacterState& ch);
+void copyClassWeaponRow(CharacterState& ch);
+void storeClassWeaponRow(CharacterState& ch);
 
 // A catalogue record as an item the character can hold: quantity 0.
 ItemData itemFromRecord(const EquipmentRecord& record);

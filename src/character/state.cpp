@@ -13,13 +13,4 @@ int languageCount(const CharacterState& ch) {
 
 void setLanguageCount(CharacterState& ch, int count) { ch.languages.languagesKnown[1] = std::to_string(count); }
 
-void applyStartValues(CharacterState& ch, RulesTables& rules) {
-    ch = CharacterState{};
-    buildRulesTables(rules);
-}
-
-void recordStartDirectory(CharacterState& ch, const std::filesystem::path& folder) {
-    if (ch.progress.startDirectory == CharacterState{}.progress.startDirectory) ch.progress.startDirectory = folder.string();
-}
-
 }  // namespace qelm

@@ -61,8 +61,8 @@ void increaseChosenAbility(App& app) {
         ch.laterClasses.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
-        ch.abilities.abilityTotals[k] += 1;
-        ch.abilities.abilityModifiers[k] = abilityModifier(ch.abilities.abilityTotals[k]);
+        app.session.abilityTotals[k] += 1;
+        app.session.abilityModifiers[k] = abilityModifier(app.session.abilityTotals[k]);
         break;
     }
     // The Level Up window's own choice: a list position that another window wrote meanwhile

@@ -34,10 +34,10 @@ void chooseClassToAdvance(App& app) { chooseKickerClass(app, advanceClassKickerC
 void advanceChosenClass(App& app) {
     CharacterState& ch = app.ch;
     ch.laterClasses.levelGain.fortitude = ch.laterClasses.levelGain.reflex = ch.laterClasses.levelGain.will = 0;
-    ch.skills.skillPointsLeft = 0;
+    app.session.skillPointsLeft = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
     chooseKickerClass(app, advanceClassKickerControls.classList);
-    if (ch.work.categoryRow == 0) {
+    if (app.session.positions.categoryRow == 0) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;
     }
@@ -46,8 +46,8 @@ void advanceChosenClass(App& app) {
 
     // Row k of the list is the character's k-th class.
     int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel, &ch.laterClasses.fourthClassLevel};
-    if (ch.work.categoryRow >= 1 && ch.work.categoryRow <= 4) {
-        int& level = *levels[ch.work.categoryRow - 1];
+    if (app.session.positions.categoryRow >= 1 && app.session.positions.categoryRow <= 4) {
+        int& level = *levels[app.session.positions.categoryRow - 1];
         level += 1;
         ch.laterClasses.advancingClassLevel = level;
     }

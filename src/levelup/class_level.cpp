@@ -28,13 +28,13 @@ std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
 }
 
 void chooseKickerClass(App& app, std::string_view list) {
-    app.ch.work.categoryRow = app.ui.chosenRow(list);
-    app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.ch.work.categoryRow);
+    app.session.positions.categoryRow = app.ui.chosenRow(list);
+    app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.session.positions.categoryRow);
 }
 
 void doLevelBookkeeping(App& app, LevelKind kind) {
     CharacterState& ch = app.ch;
-    ch.laterClasses.worksheetMaxRanks = ch.progress.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
+    ch.laterClasses.worksheetMaxRanks = app.session.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
     if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
     if (ch.classes.classCode == 'f') {
@@ -44,10 +44,10 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     }
 
     const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
-    ch.skills.skillPointsLeft = ch.abilities.abilityModifiers.int_ + (c ? c->skillPoints : 0);
-    if (ch.skills.skillPointsLeft < 1) ch.skills.skillPointsLeft = 1;
-    if (ch.identity.raceCode == 'h') ch.skills.skillPointsLeft += 1;
-    ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + ch.skills.skillPointsLeft;
+    app.session.skillPointsLeft = app.session.abilityModifiers.int_ + (c ? c->skillPoints : 0);
+    if (app.session.skillPointsLeft < 1) app.session.skillPointsLeft = 1;
+    if (ch.identity.raceCode == 'h') app.session.skillPointsLeft += 1;
+    ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + app.session.skillPointsLeft;
 }
 
 void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kickerWindow) {
@@ -89,14 +89,14 @@ void addAttackGainsAndFillWorksheet(App& app) {
     show(worksheetControls.fortitudeText, ch.laterClasses.levelGain.fortitude);
     show(worksheetControls.reflexText, ch.laterClasses.levelGain.reflex);
     show(worksheetControls.willText, ch.laterClasses.levelGain.will);
-    show(worksheetControls.strengthText, ch.abilities.abilityTotals.str);
-    show(worksheetControls.dexterityText, ch.abilities.abilityTotals.dex);
-    show(worksheetControls.constitutionText, ch.abilities.abilityTotals.con);
-    show(worksheetControls.intelligenceText, ch.abilities.abilityTotals.int_);
-    show(worksheetControls.wisdomText, ch.abilities.abilityTotals.wis);
-    show(worksheetControls.charismaText, ch.abilities.abilityTotals.cha);
+    show(worksheetControls.strengthText, app.session.abilityTotals.str);
+    show(worksheetControls.dexterityText, app.session.abilityTotals.dex);
+    show(worksheetControls.constitutionText, app.session.abilityTotals.con);
+    show(worksheetControls.intelligenceText, app.session.abilityTotals.int_);
+    show(worksheetControls.wisdomText, app.session.abilityTotals.wis);
+    show(worksheetControls.charismaText, app.session.abilityTotals.cha);
     show(worksheetControls.featsAddedText, ch.laterClasses.featsToAllocate);
-    show(worksheetControls.skillsAddedText, ch.skills.skillPointsLeft);
+    show(worksheetControls.skillsAddedText, app.session.skillPointsLeft);
     ui.setText(worksheetControls.class1NameText, ch.classes.className);
     ui.setText(worksheetControls.class2NameText, ch.laterClasses.secondClassName);
     ui.setText(worksheetControls.class3NameText, ch.laterClasses.thirdClassName);
@@ -122,7 +122,7 @@ void grantClassFeatsAndWeapons(App& app) {
             const int feat = c->feats[static_cast<std::size_t>(k)].flag;
             if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;
         }
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode))
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
         for (int j = 1; j <= kWeaponCount; ++j)
             if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;
 }

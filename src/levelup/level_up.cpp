@@ -42,7 +42,7 @@ bool bringsAbilityIncrease(int characterLevel) {
 }  // namespace
 
 void refuse(App& app, std::string_view text, std::string_view title) {
-    app.ch.work.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
+    app.session.positions.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
 }
 
 void sumSkillRankCounters(App& app) {
@@ -61,21 +61,24 @@ void fillAdvanceClassKicker(App& app) {
     if (ch.classes.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
     if (ch.classes.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.thirdClassName);
     if (ch.classes.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
-    app.ch.work.categoryRow = 0;
+    app.session.positions.categoryRow = 0;
 }
 
 void fillMulticlassKicker(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     app.ui.clearList(multiclassKickerControls.classList);
-    ch.work.classListScratch.clear();
-    for (const std::string& name : app.rules.classNames) {
+    // The classes the character holds are no longer offered to it, in the list or afterwards.
+    worksheet.classListScratch.clear();
+    for (const std::string& name : ch.rulesRows.classNames) {
         if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
             name == ch.laterClasses.fourthClassName)
             continue;
-        ch.work.classListScratch.push_back(name);
+        worksheet.classListScratch.push_back(name);
     }
-    app.ui.addItem(multiclassKickerControls.classList, ch.work.classListScratch);
-    ch.work.categoryRow = 0;
+    ch.rulesRows.classNames = worksheet.classListScratch;
+    app.ui.addItem(multiclassKickerControls.classList, worksheet.classListScratch);
+    app.session.positions.categoryRow = 0;
 }
 
 void openChosenKicker(App& app, std::string_view fromWindow) {
@@ -92,20 +95,21 @@ void openChosenKicker(App& app, std::string_view fromWindow) {
 }
 
 void startLevelUp(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ch.laterClasses.hasLeveledUp = 1;
     ch.laterClasses.toughnessHitPoints = 0;
     ch.laterClasses.worksheetHitPointsRolled = 0;
     sumSkillRankCounters(app);
-    ch.work.isSpellsTabFilled = 0;
-    ch.work.isSkillsTabFilled = 0;
-    ch.work.isFeatsTabFilled = 0;
+    worksheet.isSpellsTabFilled = 0;
+    worksheet.isSkillsTabFilled = 0;
+    worksheet.isFeatsTabFilled = 0;
 
     bool advance = ui.isChecked(levelUpControls.advanceRadio);
     bool addClass = ui.isChecked(levelUpControls.addClassRadio);
-    ch.work.categoryRow = advance ? 1 : 0;
-    ch.work.itemRow = addClass ? 1 : 0;
+    app.session.positions.categoryRow = advance ? 1 : 0;
+    app.session.positions.itemRow = addClass ? 1 : 0;
     // Kept apart from the shared list positions, which other windows write while the
     // Ability Increase window is open.
     ch.laterClasses.levelUpChoice = advance ? kAdvanceAClass : addClass ? kAddAClass : 0;
@@ -127,7 +131,7 @@ void startLevelUp(App& app) {
         static constexpr std::string_view kValueLabels[] = {c.strengthText,     c.dexterityText, c.constitutionText,
                                                             c.intelligenceText, c.wisdomText,    c.charismaText};
         for (int k = 1; k <= 6; ++k) {
-            int total = ch.abilities.abilityTotals[k];
+            int total = app.session.abilityTotals[k];
             ui.setText(kValueLabels[k - 1], std::to_string(total) + " --> " + std::to_string(total + 1));
         }
         return;

@@ -5,9 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "common/table.h"
 
 namespace qelm {
+
+// The Advancement Worksheet's working values for one character's level-up.
+struct WorksheetWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    Table1<int, 2> skillLookupResult;  // class-skill flag, skill number
+    int shownSkillRank = 0;
+    int isSkillsTabFilled = 0;
+    int worksheetFeatRow = 0;
+    int worksheetFeatKind = 0;  // 0 not stackable, 1 stackable, 2 target specific
+    int worksheetFeatRequirementsMet = 0;
+    int isFeatsTabFilled = 0;
+    int worksheetSpellLevel = 0;
+    std::string worksheetSpellChoice;
+    std::string worksheetKnownSpellChoice;
+    int isSpellsTabFilled = 0;
+    std::vector<std::string> classListScratch;
+};
 
 // The windows' names.
 inline constexpr std::string_view levelUpWindow = "levelUpWindow";

@@ -34,7 +34,7 @@ void addChosenClass(App& app) {
     ch.laterClasses.levelGain.fortitude = ch.laterClasses.levelGain.reflex = ch.laterClasses.levelGain.will = 0;
     // The class is the one chosen in this list now, whatever other windows did meanwhile.
     chooseKickerClass(app, multiclassKickerControls.classList);
-    if (ch.work.categoryRow == 0) {
+    if (app.session.positions.categoryRow == 0) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }

@@ -6,13 +6,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/app.h"
+#include "character/feat_effects.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
-#include "app/app.h"
-#include "character/feat_effects.h"
 #include "rules/class_table.h"
+#include "rules/weapon_catalogue.h"
 #include "sheet/preview_window.h"
 
 namespace qelm {
@@ -57,7 +58,8 @@ void buildFeatLines(App& app) {
         }
         const WeaponRow& flags = ch->*(perWeapon->flags);
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (flags[j] == 1) ch.feats.featList.push_back(name + " (" + app.rules.weaponNames[j] + ")");
+            if (flags[j] == 1)
+                ch.feats.featList.push_back(name + " (" + std::string(weaponName(j, app.session.characterNumber)) + ")");
     }
 }
 
@@ -95,7 +97,7 @@ void rollHitPoints(App& app) {
     ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.combat.hitPoints));
     int roll = app.random.draw(hitDie(ch.laterClasses.advancingClassName));
     ui.setText(worksheetControls.hitPointsRollText, std::to_string(roll));
-    int gain = roll + ch.abilities.abilityModifiers.con;
+    int gain = roll + app.session.abilityModifiers.con;
     if (gain < 1) gain = 1;
     ch.laterClasses.worksheetHitPoints = ch.combat.hitPoints + gain;
     ch.laterClasses.worksheetHitPointsRolled = 1;
@@ -116,7 +118,7 @@ void applySkillRanks(App& app) {
             continue;
         }
         slot.points = slot.worksheetRanks;
-        slot.abilityModifier = modifierOf(ch.abilities.abilityModifiers, slot.keyAbility);
+        slot.abilityModifier = modifierOf(app.session.abilityModifiers, slot.keyAbility);
         slot.classSkill = ch.skills.characterClassSkills[k] == 1 ? 1 : 0;
         slot.isUsed = 1;
         slot.ranks = slot.classSkill == 1 ? slot.points : slot.points / 2;
@@ -137,7 +139,7 @@ void finishLevelingUp(App& app) {
     ch.combat.hitPoints = ch.laterClasses.worksheetHitPoints + ch.laterClasses.toughnessHitPoints;
     applySkillRanks(app);
     // The worksheet's feat counts are this level-up's only once the Feats tab has copied them.
-    if (ch.work.isFeatsTabFilled == 1) ch.feats.featFlags = ch.laterClasses.worksheetFeatFlags;
+    if (app.work<WorksheetWork>().isFeatsTabFilled == 1) ch.feats.featFlags = ch.laterClasses.worksheetFeatFlags;
     ch.combat.fortitudeSave += ch.laterClasses.levelGain.fortitude;
     ch.combat.reflexSave += ch.laterClasses.levelGain.reflex;
     ch.combat.willSave += ch.laterClasses.levelGain.will;

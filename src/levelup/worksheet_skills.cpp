@@ -55,16 +55,18 @@ int markSkillFlag(App& app, int k) {
 }
 
 void showSkillRank(App& app) {
-    int k = app.ch.work.skillLookupResult[2];
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
+    int k = worksheet.skillLookupResult[2];
     if (k >= 1 && k <= kSkillCount)
-        app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(app.ch.work.shownSkillRank));
+        app.ui.setText(kRankBoxNames[static_cast<std::size_t>(k - 1)], std::to_string(worksheet.shownSkillRank));
 }
 
 // A slot's name may carry the blanks the sheet writer pads it with.
 void prepareSkillsTab(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    if (ch.work.isSkillsTabFilled != 0) return;
+    if (worksheet.isSkillsTabFilled != 0) return;
 
     for (int k = 1; k <= kSkillCount; ++k) {
         bool classSkill = ch.skills.combinedClassSkills[k] == 1;
@@ -92,11 +94,11 @@ void prepareSkillsTab(App& app) {
     for (int j = 1; j <= kSkillCount; ++j) {
         const SkillSlot& slot = ch.skills.skillSlots[j];
         if (slot.isUsed != 1) continue;
-        ch.work.shownSkillRank = slot.points;
-        ch.work.skillLookupResult[2] = classSkillLookup(app, slot.name, ch.laterClasses.advancingClassName);
+        worksheet.shownSkillRank = slot.points;
+        worksheet.skillLookupResult[2] = classSkillLookup(app, slot.name, ch.laterClasses.advancingClassName);
         showSkillRank(app);
     }
-    ch.work.isSkillsTabFilled = 1;
+    worksheet.isSkillsTabFilled = 1;
 }
 
 void showSkillsTab(App& app) {

@@ -53,9 +53,10 @@ int computeCasterLevel(const App& app) {
 }
 
 void showSpellsTab(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    if (ch.work.isSpellsTabFilled == 1) return;
+    if (worksheet.isSpellsTabFilled == 1) return;
     ui.clearList(worksheetControls.knownSpellList);
     ui.clearList(worksheetControls.spellLevelList);
     switch (tableOf(ch.laterClasses.advancingClassName)) {
@@ -64,23 +65,26 @@ void showSpellsTab(App& app) {
         case SpellTable::None: break;
     }
     ui.addItem(worksheetControls.spellLevelList, std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    ch.work.isSpellsTabFilled = 1;
+    worksheet.isSpellsTabFilled = 1;
 }
 
 void showSpellLevel(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.work.worksheetSpellLevel = app.ui.chosenRow(worksheetControls.spellLevelList) - 1;
+    worksheet.worksheetSpellLevel = app.ui.chosenRow(worksheetControls.spellLevelList) - 1;
     app.ui.clearList(worksheetControls.spellList);
     std::vector<std::string> names;
     switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
             for (int i = 1; i <= kArcaneSpellCount; ++i)
-                if (rules.arcaneSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.arcaneSpellList.name[i]);
+                if (rules.arcaneSpellList.level[i] == worksheet.worksheetSpellLevel)
+                    names.push_back(rules.arcaneSpellList.name[i]);
             break;
         case SpellTable::Bard:
             for (int i = 1; i <= kBardSpellCount; ++i)
-                if (rules.bardSpellList.level[i] == ch.work.worksheetSpellLevel) names.push_back(rules.bardSpellList.name[i]);
+                if (rules.bardSpellList.level[i] == worksheet.worksheetSpellLevel)
+                    names.push_back(rules.bardSpellList.name[i]);
             break;
         case SpellTable::None: break;
     }
@@ -88,15 +92,16 @@ void showSpellLevel(App& app) {
 }
 
 void chooseWorksheetSpell(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
-    ch.work.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
+    worksheet.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
     switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(app.rules, ch.work.worksheetSpellChoice))
+            if (int i = arcaneSpellNumber(app.rules, worksheet.worksheetSpellChoice))
                 app.ui.setText(worksheetControls.spellSchoolText, app.rules.arcaneSpellList.school[i]);
             break;
         case SpellTable::Bard:
-            if (bardSpellNumber(app.rules, ch.work.worksheetSpellChoice))
+            if (bardSpellNumber(app.rules, worksheet.worksheetSpellChoice))
                 app.ui.setText(worksheetControls.spellSchoolText, "Bard");
             break;
         case SpellTable::None: break;
@@ -104,18 +109,19 @@ void chooseWorksheetSpell(App& app) {
 }
 
 void chooseKnownSpell(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
-    ch.work.worksheetKnownSpellChoice = app.ui.chosenText(worksheetControls.knownSpellList);
+    worksheet.worksheetKnownSpellChoice = app.ui.chosenText(worksheetControls.knownSpellList);
     switch (tableOf(ch.laterClasses.advancingClassName)) {
         case SpellTable::Arcane:
-            if (int i = arcaneSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
+            if (int i = arcaneSpellNumber(rules, worksheet.worksheetKnownSpellChoice)) {
                 app.ui.setText(worksheetControls.knownSpellSchoolText, rules.arcaneSpellList.school[i]);
                 app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.arcaneSpellList.level[i]));
             }
             break;
         case SpellTable::Bard:
-            if (int i = bardSpellNumber(rules, ch.work.worksheetKnownSpellChoice)) {
+            if (int i = bardSpellNumber(rules, worksheet.worksheetKnownSpellChoice)) {
                 app.ui.setText(worksheetControls.knownSpellSchoolText, "Bard");
                 app.ui.setText(worksheetControls.spellLevelText, std::to_string(rules.bardSpellList.level[i]));
             }

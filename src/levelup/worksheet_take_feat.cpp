@@ -8,6 +8,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "rules/feat_list.h"
+#include "rules/weapon_catalogue.h"
 
 namespace qelm {
 
@@ -42,7 +43,9 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
     CharacterState& ch = app.ch;
     const Feat feat = static_cast<Feat>(number);
     if (const PerWeaponFeat* w = findPerWeaponFeat(feat)) {
-        int weapon = weaponRow == 0 ? 0 : weaponNumber(app.rules, app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow));
+        int weapon = weaponRow == 0 ? 0
+                                    : weaponNumber(app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow),
+                                                   app.session.characterNumber);
         if (weapon == 0) return refused(app, "You must select a weapon for this feat.", "Select a weapon");
         WeaponRow& flags = ch->*w->flags;
         const RedundantWeapon& r = *std::find_if(std::begin(kRedundantWeapons), std::end(kRedundantWeapons),
@@ -52,7 +55,7 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
         return true;
     }
     applyFeatBonus(ch, feat, kWorksheetFeatBonuses);
-    if (feat == Feat::SpellMastery) addSpellMasteries(ch);
+    if (feat == Feat::SpellMastery) addSpellMasteries(app.session, ch);
     if (feat == Feat::SkillFocus) {
         if (skillRow == 0) return refused(app, "Select a skill from the list.", "No skill selected");
         // Slot k must hold skill k before it is marked, as the Skills tab arranges them.
@@ -71,16 +74,17 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
 }  // namespace
 
 void takeWorksheetFeat(App& app) {
+    WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
-    int feat = ch.work.worksheetFeatRow;
-    if (ch.work.worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
+    int feat = worksheet.worksheetFeatRow;
+    if (worksheet.worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
         refuse(app, "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: "
                     "Take another feat.",
                "Requirements not met.");
         return;
     }
-    if (ch.feats.featFlags[feat] == 1 && ch.work.worksheetFeatKind == 0) {
+    if (ch.feats.featFlags[feat] == 1 && worksheet.worksheetFeatKind == 0) {
         refuse(app, "Apparently, you already have this feat.\nSelect another feat.", "Duplicate Feat.");
         return;
     }
@@ -88,9 +92,9 @@ void takeWorksheetFeat(App& app) {
         refuse(app, "You do not have any more feats to allocate.", "Unable to cheat.");
         return;
     }
-    ch.work.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
-    ch.work.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
-    if (!applyFeatEffect(app, feat, ch.work.ownedItemRow, ch.work.knownEntryRow)) return;
+    app.session.positions.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
+    app.session.positions.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
+    if (!applyFeatEffect(app, feat, app.session.positions.ownedItemRow, app.session.positions.knownEntryRow)) return;
 
     ch.laterClasses.featsToAllocate -= 1;
     ch.feats.featFlags[feat] += 1;

@@ -214,14 +214,17 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
 }
 
 // The window likely to open next is made while the player looks at this one, once this one is
-// on the screen and no action of the player runs, so that the click that opens it only shows it.
-void FrontEnd::buildAhead(tk::Id shown, int triesLeft) {
-    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft] {
+// on the screen and active and no action of the player runs, so that the click that opens it
+// only shows it. A window manager activates a window a moment after it shows it, and the window
+// and the one it takes the focus from are painted again then: the window is made a poll after
+// that, so that it keeps none of those paints waiting.
+void FrontEnd::buildAhead(tk::Id shown, int triesLeft, bool settled) {
+    QTimer::singleShot(triesLeft == kAheadTries ? 0 : kAheadRetryMs, this, [this, shown, triesLeft, settled] {
         const tk::Id next = ui_.control(shown).follower;
         WindowWidget* w = window(shown);
         if (exiting_ || !w || !w->isVisible() || realised(next)) return;
-        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed();
-        if (acting_ > 0 || (!onScreen && triesLeft > 0)) return buildAhead(shown, triesLeft - 1);
+        const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed() && w->isActiveWindow();
+        if (acting_ > 0 || (!(onScreen && settled) && triesLeft > 0)) return buildAhead(shown, triesLeft - 1, onScreen);
         realise(next);
     });
 }
@@ -783,22 +786,38 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
         applyText(c, m);
         w->setToolTip(qstr(c.hint));
     }
-    if (w->font() != own) w->setFont(own);
     if (m.elided) w->setProperty(kElidedProperty, false);
     m.elided = false;
-    if (fits()) return;
+    // A caption fits the same way wherever the same text shows in the same face and the same
+    // kind and size of control: the font found for it once is taken again without measuring.
+    // (A list's fit depends on all its rows, which are not remembered.)
+    std::string key;
+    if (!tk::isList(c.kind)) {
+        const tk::Font& face = c.font.value_or(tk::defaultControlFont());
+        key = std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(w->width()) + ' ' + std::to_string(w->height()) + ' ' +
+              std::to_string(face.points) + ' ' + std::to_string(face.attributes) + ' ' + face.face + '\n' + c.text;
+        if (auto found = fits_.find(key); found != fits_.end()) {
+            if (w->font() != found->second) w->setFont(found->second);
+            return;
+        }
+    }
+    auto fitsIn = [&](const QFont& font) {
+        if (w->font() != font) w->setFont(font);
+        if (!fits()) return false;
+        if (!key.empty()) fits_.emplace(std::move(key), font);
+        return true;
+    };
+    if (fitsIn(own)) return;
     const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
     QFont smaller = own;
     for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
         smaller.setPixelSize(pixels);
-        w->setFont(smaller);
-        if (fits()) return;
+        if (fitsIn(smaller)) return;
     }
     // Then narrower letters of that size, down to the narrowest still read easily.
     for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
         smaller.setStretch(stretch);
-        w->setFont(smaller);
-        if (fits()) return;
+        if (fitsIn(smaller)) return;
     }
     // Nothing else fits: a list box scrolls sideways in the control's own size; a text is
     // elided in it, whole in its tooltip.

@@ -9,12 +9,14 @@
 // user's. After each action of the user the widget is brought back to what the model holds
 // (a refused key, a lower-cased letter, a radio button that unticks its neighbours).
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -67,7 +69,7 @@ private:
 
     const Mirror* find(tk::Ref ref) const;
     void realise(tk::Id window);
-    void buildAhead(tk::Id shown, int triesLeft);
+    void buildAhead(tk::Id shown, int triesLeft, bool settled = false);  // settled: on the screen and active at the last poll
     static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
     static constexpr int kAheadRetryMs = 10;
     void build(tk::Id id);
@@ -99,6 +101,7 @@ private:
     std::vector<Mirror> mirrors_;              // borrowed pointers: the windows own their widgets
     std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
     QHash<const QObject*, tk::Id> ids_;        // the watched widgets and parts, by the control they speak for
+    std::unordered_map<std::string, QFont> fits_;  // the font each caption fitted in, by its text, face and control
     int applying_ = 0;
     int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end

@@ -454,8 +454,12 @@ bool showsWholeCaption(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
-        if (widestWord(text, m) > label->contentsRect().width()) return false;
-        return label->heightForWidth(label->width()) <= label->height();
+        // A text as wide as one line has no word wider than the line: the blanks between its
+        // words are wider than any kerning beside them. Only a text that wraps into lines the
+        // label holds is measured word by word.
+        const int room = label->contentsRect().width();
+        if (label->heightForWidth(label->width()) > label->height()) return false;
+        return m.horizontalAdvance(text) <= room || widestWord(text, m) <= room;
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString text = button->text();

@@ -75,12 +75,12 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     CharacterState& ch = run.ch;
 
     rollSix(run);
-    if (ch.work.rerollLowTotals == 1) {
+    if (run.choices.rerollLowTotals == 1) {
         do rollSix(run);
         while (rollTotal(run) < kLowTotal);
     }
 
-    if (ch.work.generatorClassIndex == 0 || ch.work.generatorClassIndex == 12) {
+    if (run.choices.generatorClassIndex == 0 || run.choices.generatorClassIndex == 12) {
         run.stir(kStirBase);
         int k = run.draw(kClassCount);
         ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(k - 1)];
@@ -89,9 +89,9 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     run.stir(1);
 
     const int classRow = classRowNumber(ch.classes.classCode);
-    if (ch.work.generatorLogicIndex == kCompleteRandomization) {
+    if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         setRace(ch, kRaceDrawOrder[static_cast<std::size_t>(run.draw(static_cast<int>(kRaceDrawOrder.size())) - 1)]);
-    } else if (ch.work.generatorLogicIndex == kUseLogic && classRow != 0) {
+    } else if (run.choices.generatorLogicIndex == kUseLogic && classRow != 0) {
         run.stir(kStirBase);
         run.stir(kStirBase);
         if (ch.classes.classCode == 'b' || ch.classes.classCode == 'a') run.stir(kStirBase);
@@ -99,25 +99,26 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         setRace(ch, races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]);
     }
 
-    if (ch.work.generatorLogicIndex == kUseLogic && classRow != 0) {
+    if (run.choices.generatorLogicIndex == kUseLogic && classRow != 0) {
         std::sort(run.rolledScores.begin(), run.rolledScores.end());
         // After the sort element 1 holds the unused 0 and elements 2 to 7 the rolls upward.
         for (int place = 0; place < 6; ++place)
             ch.abilities.baseScores[kClassLogic[classRow - 1].priority[place]] = run.rolledScores[7 - place];
-    } else if (ch.work.generatorLogicIndex == kCompleteRandomization) {
+    } else if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }
 
     const RaceRow* race = raceOf(ch.identity.raceCode);
     for (int k = 1; k <= 6; ++k)
-        ch.abilities.abilityTotals[k] = ch.abilities.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
+        run.session.abilityTotals[k] =
+            ch.abilities.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
 
-    ch.work.abilityCounter = 6;
+    run.scratch.abilityCounter = 6;
     for (int k : kModifierOrder) {
-        ch.work.scratchTotal = ch.abilities.abilityTotals[k];
-        ch.work.scratchModifier = abilityModifier(ch.work.scratchTotal);
-        ch.abilities.abilityModifiers[k] = ch.work.scratchModifier;
-        --ch.work.abilityCounter;
+        run.scratch.scratchTotal = run.session.abilityTotals[k];
+        run.kept.scratchModifier = abilityModifier(run.scratch.scratchTotal);
+        run.session.abilityModifiers[k] = run.kept.scratchModifier;
+        --run.scratch.abilityCounter;
     }
 }
 

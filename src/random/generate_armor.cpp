@@ -70,14 +70,13 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    const int dex = ch.abilities.abilityModifiers.dex;
+    const int dex = run.session.abilityModifiers.dex;
     ch.combat.acDexBonus = dex;
     for (const std::optional<GeneratorArmor>& a : {armor, shield})
         if (a) ch.combat.acDexBonus = std::min(ch.combat.acDexBonus, a->maxDex);
     ch.combat.armorAndShieldBonus = ch.gear.armorSlots[1].armorBonus + ch.gear.armorSlots[2].armorBonus;
     ch.identity.sizeModifier = (ch.identity.raceCode == 'n' || ch.identity.raceCode == 'g') ? 1 : 0;
-    if (ch.classes.classCode == 'm')
-        ch.combat.armorClass = 10 + dex + std::max(0, ch.abilities.abilityModifiers.wis);
+    if (ch.classes.classCode == 'm') ch.combat.armorClass = 10 + dex + std::max(0, run.session.abilityModifiers.wis);
     else
         ch.combat.armorClass = 10 + ch.combat.acDexBonus + ch.combat.armorAndShieldBonus + ch.identity.sizeModifier;
 }

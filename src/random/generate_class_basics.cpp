@@ -32,7 +32,7 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
     const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
-    (which == 1 ? ch.work.domain1Index : ch.work.domain2Index) = index;
+    (which == 1 ? run.kept.domain1Index : run.kept.domain2Index) = index;
     (which == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2) = d.code;
     (which == 1 ? ch.classes.domainName1 : ch.classes.domainName2) = std::string(d.name);
     ch.classes.domainPowers[which] = std::string(d.power);
@@ -46,17 +46,17 @@ void drawDomains(GeneratorRun& run) {
     takeDomain(run, 1, run.draw(kDomainCount));
     run.stir(1);
     int second = run.draw(kDomainCount);
-    while (second == ch.work.domain1Index) second = run.draw(kDomainCount);
+    while (second == run.kept.domain1Index) second = run.draw(kDomainCount);
     takeDomain(run, 2, second);
 
-    auto either = [&](int index) { return ch.work.domain1Index == index || ch.work.domain2Index == index; };
+    auto either = [&](int index) { return run.kept.domain1Index == index || run.kept.domain2Index == index; };
     if (either(kEvilRow) && either(kGoodRow)) ch.identity.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);
-        ch.work.itemRow = run.draw(kMartialCount);
-        const int weapon = kMartialBefore + ch.work.itemRow;
+        run.session.positions.itemRow = run.draw(kMartialCount);
+        const int weapon = kMartialBefore + run.session.positions.itemRow;
         ch.feats.weaponFocusFlags[weapon] = 1;
-        run.rules.weaponProficiencyByClass.cleric[weapon] = 1;
+        ch.rulesRows.weaponProficiencyByClass.cleric[weapon] = 1;
     }
 }
 
@@ -68,7 +68,7 @@ void generateClassBasics(GeneratorRun& run) {
 
     if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
         if (ch.classes.classCode != 'b') run.stir(kStirBase);
-        ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + ch.abilities.abilityModifiers.con);
+        ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
 
         run.stir(ch.classes.classCode == 'g' ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.
@@ -79,7 +79,7 @@ void generateClassBasics(GeneratorRun& run) {
         ch.combat.reflexSave = levelOneSave(c->reflex);
         ch.combat.willSave = levelOneSave(c->will);
         ch.combat.baseAttackBonus = generatorEarlyBaseAttack(*c);
-        run.skillPoints = std::max(4, 4 * (c->skillPoints + ch.abilities.abilityModifiers.int_));
+        run.skillPoints = std::max(4, 4 * (c->skillPoints + run.session.abilityModifiers.int_));
     }
 
     if (ch.classes.classCode == 'c') drawDomains(run);

@@ -80,12 +80,12 @@ bool hasRide(const CharacterState& ch) {
     return false;
 }
 
-bool accepted(const CharacterState& ch, int code) {
+bool accepted(const Session& session, const CharacterState& ch, int code) {
     auto p = std::find_if(std::begin(kPrerequisites), std::end(kPrerequisites),
                           [&](const Prerequisite& q) { return isFeatCode(code, q.feat); });
     if (p == std::end(kPrerequisites)) return true;
     if (p->never) return false;
-    if (p->ability != 0 && ch.abilities.abilityTotals[p->ability] < p->minimum) return false;
+    if (p->ability != 0 && session.abilityTotals[p->ability] < p->minimum) return false;
     if (p->holds && !holds(ch, featCode(*p->holds))) return false;
     if (p->ride && !hasRide(ch)) return false;
     if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
@@ -106,17 +106,17 @@ void applyEffect(GeneratorRun& run, int code) {
     const FeatRow& row = featRow(code);
     if (row.target == TargetList::WeaponGroup) {
         run.pause(1);
-        ch.work.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
-        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + ch.work.alignmentRow] = 1;
+        run.session.positions.alignmentRow = run.draw(row.lastWeapon - row.firstWeapon + 1);
+        ch.gear.classWeaponProficiency[row.firstWeapon - 1 + run.session.positions.alignmentRow] = 1;
     }
     switch (*feat) {
         case Feat::SkillFocus:
-            ch.work.itemRow = run.draw(4);
-            ch.skills.skillSlots[ch.work.itemRow].hasFocus = 1;
+            run.session.positions.itemRow = run.draw(4);
+            ch.skills.skillSlots[run.session.positions.itemRow].hasFocus = 1;
             break;
         case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
         case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
-        case Feat::SpellMastery: addSpellMasteries(ch); break;
+        case Feat::SpellMastery: addSpellMasteries(run.session, ch); break;
         default: break;
     }
 }
@@ -128,30 +128,30 @@ bool codeInSlots(const CharacterState& ch, int code) {
 }
 
 // Maximum hit points at first level: the largest roll of the class's hit die.
-void setMaximumHitPoints(CharacterState& ch) {
+void setMaximumHitPoints(const Session& session, CharacterState& ch) {
     if (const ClassRules* c = findClassRules(ch.classes.classCode))
-        ch.combat.hitPoints = levelOneHitPoints(*c, ch.abilities.abilityModifiers.con);
+        ch.combat.hitPoints = levelOneHitPoints(*c, session.abilityModifiers.con);
 }
 
 }  // namespace
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    setMaximumHitPoints(ch);
+    setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
     while (ch.feats.featsToChoose > 0) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
-        ch.work.ownedItemRow = code;
-        ch.work.selectedFeatName = std::string(featRow(code).name);
-        ch.work.selectedFeatCode = code;
-        if (!accepted(ch, code)) {
-            ch.work.featRequirementsMet = 0;
+        run.session.positions.ownedItemRow = code;
+        run.steps.selectedFeatName = std::string(featRow(code).name);
+        run.steps.selectedFeatCode = code;
+        if (!accepted(run.session, ch, code)) {
+            run.kept.featRequirementsMet = 0;
             run.pause(1);
             continue;
         }
-        ch.work.featRequirementsMet = 1;
+        run.kept.featRequirementsMet = 1;
         if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = codeInSlots(ch, code);
@@ -161,20 +161,21 @@ void generateFeats(GeneratorRun& run) {
         }
         run.pause(1);
         if (duplicate) {
-            ch.work.featRequirementsMet = 0;
+            run.kept.featRequirementsMet = 0;
             continue;
         }
         if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
-            ch.feats.featSlots[ch.feats.featsTaken].name = ch.work.selectedFeatName;
+            ch.feats.featSlots[ch.feats.featsTaken].name = run.steps.selectedFeatName;
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
-        ch.work.ownedItemRow = code;
+        run.session.positions.ownedItemRow = code;
         applyEffect(run, code);
-        if (isFeatCode(code, Feat::SpellMastery) && ch.abilities.abilityModifiers.int_ < 1) ch.spells.masteriesAvailable = 1;
-        ch.work.featRequirementsMet = 0;
+        if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
+            ch.spells.masteriesAvailable = 1;
+        run.kept.featRequirementsMet = 0;
     }
 
-    storeClassWeaponRow(run.rules, ch);
+    storeClassWeaponRow(ch);
     run.pause(1);
 }
 

@@ -87,18 +87,18 @@ void generateGear(GeneratorRun& run) {
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
         const int position = run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
-        ch.work.selectedItem = generatorItem(category, position);
+        run.steps.selectedItem = generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);
         run.pause(2001);
-        ch.work.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
+        run.steps.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
         run.pause(2001);
 
-        ItemData& item = ch.work.selectedItem;
+        ItemData& item = run.steps.selectedItem;
         item.quantity = 1;
         if (item.price <= 3 || item.currency != 'g') {
-            item.quantity = ch.work.itemQuantityOwned;
-            item.price *= ch.work.itemQuantityOwned;
+            item.quantity = run.steps.itemQuantityOwned;
+            item.price *= run.steps.itemQuantityOwned;
         }
         if (item.name != lastName && payForGear(ch, item.price, item.currency)) {
             PurchasedItem& bought = ch.gear.purchasedItems[record];

@@ -33,7 +33,7 @@ void addLanguage(CharacterState& ch, std::string_view name) {
 // already is drawn again. Stops early only when no candidate is left to learn.
 void drawBonusLanguages(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    const auto& list = ch.work.bonusLanguageCandidates;
+    const auto& list = run.scratch.bonusLanguageCandidates;
     auto learnable = [&] {
         return languageCount(ch) < kLanguageRoom &&
                std::any_of(list.begin(), list.end(), [&](const std::string& name) { return !knows(ch, name); });
@@ -47,8 +47,8 @@ void drawBonusLanguages(GeneratorRun& run) {
     }
 }
 
-void setCandidates(CharacterState& ch, std::span<const std::string_view> names) {
-    ch.work.bonusLanguageCandidates.assign(names.begin(), names.end());
+void setCandidates(GeneratorScratch& scratch, std::span<const std::string_view> names) {
+    scratch.bonusLanguageCandidates.assign(names.begin(), names.end());
 }
 
 }  // namespace
@@ -61,15 +61,17 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     }
     if (ch.classes.classCode == 'd') addLanguage(ch, kDruidic);
 
-    ch.languages.languagesToPick = std::max(0, ch.abilities.abilityModifiers.int_);
-    if (auto candidates = generatorRaceLanguages(ch.identity.raceCode); !candidates.empty()) setCandidates(ch, candidates);
-    for (std::string_view extra : generatorClassLanguages(ch.classes.classCode)) ch.work.bonusLanguageCandidates.emplace_back(extra);
+    ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
+    if (auto candidates = generatorRaceLanguages(ch.identity.raceCode); !candidates.empty())
+        setCandidates(run.scratch, candidates);
+    for (std::string_view extra : generatorClassLanguages(ch.classes.classCode))
+        run.scratch.bonusLanguageCandidates.emplace_back(extra);
     drawBonusLanguages(run);
 
     for (int k = 1; k <= 16; ++k)
         if (ch.skills.skillSlots[k].name == "Speak Language") ++ch.languages.languagesToPick;
     if (ch.languages.languagesToPick > 0) {
-        setCandidates(ch, kGeneratorSpeakLanguages);
+        setCandidates(run.scratch, kGeneratorSpeakLanguages);
         drawBonusLanguages(run);
     }
 

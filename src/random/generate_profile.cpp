@@ -41,17 +41,17 @@ int within(GeneratorRun& run, Range r) { return r.low - 1 + run.draw(r.high - r.
 // Draws a position into `categoryRow` and gives the entry there.
 template <class T>
 const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
-    run.ch.work.categoryRow = run.draw(static_cast<int>(entries.size()));
-    return entries[static_cast<std::size_t>(run.ch.work.categoryRow - 1)];
+    run.session.positions.categoryRow = run.draw(static_cast<int>(entries.size()));
+    return entries[static_cast<std::size_t>(run.session.positions.categoryRow - 1)];
 }
 
 }  // namespace
 
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    ch.combat.initiative += ch.abilities.abilityModifiers.dex;
+    ch.combat.initiative += run.session.abilityModifiers.dex;
     if (ch.classes.classCode == 'r') ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
-    if (ch.work.randomProfileWanted != 1) return;
+    if (run.scratch.randomProfileWanted != 1) return;
 
     auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [&](const Body& b) { return b.race == ch.identity.raceCode; });
     if (body != std::end(kBodies)) {

@@ -57,33 +57,35 @@ void drawSkills(GeneratorRun& run) {
     const bool richRogue = ch.classes.classCode == 'g' && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
-    ch.work.categoryRow = 0;
-    while (left > 0 && ch.work.categoryRow < kSkillSlotsFilled) {
+    run.session.positions.categoryRow = 0;
+    while (left > 0 && run.session.positions.categoryRow < kSkillSlotsFilled) {
         // The last point buys only a class skill not yet taken: stop when none is left.
         if (left == 1 && std::all_of(classList.begin(), classList.end(),
                                      [&](std::string_view name) { return inSkillSlots(ch, name); }))
             break;
         run.stir(1);
         if (run.draw(10) <= 7) {
-            ch.work.generatorSkillName = std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
+            run.scratch.generatorSkillName =
+                std::string(classList[static_cast<std::size_t>(run.draw(static_cast<int>(classList.size())) - 1)]);
             classDraw = true;
         } else if (left != 1) {
-            ch.work.generatorSkillName = std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
+            run.scratch.generatorSkillName =
+                std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
             classDraw = false;
         }
-        ch.work.selectedSkillKeyAbility = keyAbility(run.rules, ch.work.generatorSkillName);
+        run.steps.selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
         run.stir(8001);
-        const bool duplicate = inSkillSlots(ch, ch.work.generatorSkillName) || (left == 1 && !classDraw);
+        const bool duplicate = inSkillSlots(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
         if (duplicate) continue;
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
-        SkillSlot& slot = ch.skills.skillSlots[++ch.work.categoryRow];
-        slot.name = ch.work.generatorSkillName;
+        SkillSlot& slot = ch.skills.skillSlots[++run.session.positions.categoryRow];
+        slot.name = run.scratch.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
-        slot.keyAbility = ch.work.selectedSkillKeyAbility;
+        slot.keyAbility = run.steps.selectedSkillKeyAbility;
         slot.classSkill = classDraw ? 1 : 2;
         slot.isUsed = 1;
     }
@@ -97,7 +99,7 @@ void giveClassFeats(GeneratorRun& run) {
     const ClassRules* c = findClassRules(ch.classes.classCode);
     if (!c) return;
     const bool war = ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w';
-    const AutomaticFeats feats = automaticFeats(*c, ch.classes.monkBonusFeat, war);
+    const AutomaticFeats feats = automaticFeats(*c, run.session.monkBonusFeat, war);
     auto write = [&](int slot, std::string_view name, int code) {
         if (!name.empty()) ch.feats.featSlots[slot].name = std::string(name);
         if (code != kKeepSlotCode) ch.feats.featSlots[slot].code = code;
@@ -124,7 +126,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
     giveClassFeats(run);
-    copyClassWeaponRow(run.rules, ch);
+    copyClassWeaponRow(ch);
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
 }
 

@@ -27,17 +27,17 @@ struct SpellSource {
 // One try: draws a spell; takes it into the first free slot unless a slot names it already.
 void tryOne(GeneratorRun& run, const SpellSource& source) {
     CharacterState& ch = run.ch;
-    ch.work.categoryRow = run.draw(source.count);
-    const std::string& name = source.names[ch.work.categoryRow - 1];
-    ch.work.selectedSpellName = name;
-    ch.work.selectedSpellLevel = source.level;
+    run.session.positions.categoryRow = run.draw(source.count);
+    const std::string& name = source.names[run.session.positions.categoryRow - 1];
+    run.steps.selectedSpellName = name;
+    run.steps.selectedSpellLevel = source.level;
     for (const KnownSpell& s : ch.spells.knownSpells)
         if (s.name == name) return;
     for (KnownSpell& s : ch.spells.knownSpells) {
         if (s.isUsed != 0) continue;
         s.name = name;
         s.level = source.level;
-        s.school = source.schools ? source.schools[ch.work.categoryRow - 1] : source.school;
+        s.school = source.schools ? source.schools[run.session.positions.categoryRow - 1] : source.school;
         s.isUsed = 1;
         ++ch.spells.spellsTaken;
         --(source.level == 0 ? ch.spells.spellsLeftLevel0 : ch.spells.spellsLeftLevel1);
@@ -61,8 +61,8 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
         return false;
     };
     while (available > 0 && anyFits()) {
-        ch.work.categoryRow = run.draw(ch.spells.spellsTaken);
-        KnownSpell& slot = ch.spells.knownSpells[ch.work.categoryRow];
+        run.session.positions.categoryRow = run.draw(ch.spells.spellsTaken);
+        KnownSpell& slot = ch.spells.knownSpells[run.session.positions.categoryRow];
         if (!fits(slot)) continue;
         attach(slot);
         --available;
@@ -84,7 +84,7 @@ void generateSpells(GeneratorRun& run) {
                                  count(lists.arcaneLevel1Names), 1};
     const SpellSource bardCantrips{lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), 0};
 
-    ch.spells.intSpellBonus = std::max(0, ch.abilities.abilityModifiers.int_);
+    ch.spells.intSpellBonus = std::max(0, run.session.abilityModifiers.int_);
     switch (ch.classes.classCode) {
         case 'w':
             ch.spells.spellsLeftLevel1 = 3 + ch.spells.intSpellBonus;

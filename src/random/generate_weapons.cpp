@@ -19,31 +19,31 @@ constexpr int kRanged = 1, kMelee = 2;
 void generateWeapons(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(1);
-    ch.work.randomWeaponCount = run.draw(3);
+    run.scratch.randomWeaponCount = run.draw(3);
     run.pause(1);
 
     int draws = 0;
     int bought = 0;
-    while (ch.work.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
+    while (run.scratch.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
         ++draws;
-        ch.work.generatedWeaponKind = kMelee;
+        run.choices.generatedWeaponKind = kMelee;
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
-        SelectedWeapon& chosen = ch.work.selectedWeapon;
-        chosen.name = run.rules.weaponNames[k];
+        WeaponData& chosen = run.steps.selectedWeapon;
+        chosen.name = weaponName(k, run.session.characterNumber);
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);
         chosen.rangeIncrement = w.range;
         chosen.damageType = std::string(w.type);
         chosen.price = w.price;
         chosen.currency = w.currency;
-        if (w.ranged) ch.work.generatedWeaponKind = kRanged;
+        if (w.ranged) run.choices.generatedWeaponKind = kRanged;
         chosen.isProficient = ch.gear.classWeaponProficiency[k] == 1 ? 1 : 0;
         if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
         ++bought;
-        --ch.work.randomWeaponCount;
+        --run.scratch.randomWeaponCount;
         if (chosen.currency == kGoldCurrency) {
             ch.gear.goldPieces -= chosen.price;
         } else if (chosen.currency == kSilverCurrency) {
@@ -65,11 +65,12 @@ void generateWeapons(GeneratorRun& run) {
         if (ch.feats.weaponFocusFlags[k] == 1) slot.hasFocus = 1;
         ch.gear.weaponsOwned = bought;
 
-        const bool ranged = ch.work.generatedWeaponKind == kRanged;
+        const bool ranged = run.choices.generatedWeaponKind == kRanged;
         const bool finesse = bought == 1 && slot.hasFinesse == 1;
-        const int attackModifier = ranged || finesse ? ch.abilities.abilityModifiers.dex : ch.abilities.abilityModifiers.str;
+        const int attackModifier =
+            ranged || finesse ? run.session.abilityModifiers.dex : run.session.abilityModifiers.str;
         slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (slot.hasFocus != 0 ? 1 : 0);
-        slot.damageBonus = ranged ? 0 : ch.abilities.abilityModifiers.str;
+        slot.damageBonus = ranged ? 0 : run.session.abilityModifiers.str;
     }
 }
 

@@ -17,8 +17,8 @@ namespace {
 // A class row chosen in "Use Specified Class" is the class built, whatever the class code
 // holds since the row was chosen: "no class" after New Character, or the class of a Step Two
 // tab clicked while the generator stayed open.
-void settleChosenClass(CharacterState& ch) {
-    const int row = ch.work.generatorClassIndex;
+void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
+    const int row = choices.generatorClassIndex;
     if (row >= 1 && row <= kClassCount) {
         ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
         ch.classes.className = std::string(kClassNamesInRowOrder[row - 1]);
@@ -27,11 +27,13 @@ void settleChosenClass(CharacterState& ch) {
 
 }  // namespace
 
-void chooseGeneratorLogic(App& app) { app.ch.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList); }
+void chooseGeneratorLogic(App& app) {
+    app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+}
 
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
-    app.ch.work.generatorClassIndex = row;
+    app.work<GeneratorChoices>().generatorClassIndex = row;
     if (row >= 1 && row <= kClassCount) {
         app.ch.classes.className = app.ui.rowText(generatorControls.classList, row);
         app.ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
@@ -39,27 +41,30 @@ void chooseGeneratorClass(App& app) {
 }
 
 void generateCharacter(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
+    GeneratorChoices& choices = app.work<GeneratorChoices>();
+    GeneratorScratch& scratch = app.work<GeneratorScratch>();
     CharacterState& ch = app.ch;
-    ch.work.itemQuantityOwned = 0;
+    steps.itemQuantityOwned = 0;
     ch.combat.initiative = 0;
     ch.spells.spellsTaken = 0;
     ch.identity.sizeModifier = 0;
-    ch.work.itemRow = 0;
-    ch.work.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
-    ch.work.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
-    ch.work.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
-    ch.work.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
-    GeneratorDice dice(app.random, pauseLimitOfRow(ch.work.randomPauseIndex));
+    app.session.positions.itemRow = 0;
+    choices.rerollLowTotals = app.ui.isChecked(generatorControls.randomRerollLowCheck) ? 1 : 0;
+    scratch.randomProfileWanted = app.ui.isChecked(generatorControls.randomProfileCheck) ? 1 : 0;
+    choices.generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
+    choices.generatorClassIndex = app.ui.chosenRow(generatorControls.classList);
+    GeneratorDice dice(app.random, pauseLimitOfRow(choices.randomPauseIndex));
 
-    if (ch.work.generatorLogicIndex == 0) {
+    if (choices.generatorLogicIndex == 0) {
         auto answer = app.ui.messageBox("You must choose a logic base before generating a character!",
                                         "Unable to generate character", tk::Buttons::OkCancel);
-        ch.work.scratchResult = static_cast<int>(answer);
+        app.session.positions.scratchResult = static_cast<int>(answer);
         return;
     }
-    settleChosenClass(ch);
+    settleChosenClass(choices, ch);
 
-    GeneratorRun run{ch, app.rules, dice};
+    GeneratorRun run{app.session, choices, scratch, steps, app.work<StepsKeptWork>(), ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {
         phase.run(run);
         if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);
@@ -70,7 +75,8 @@ void generateCharacter(App& app) {
 
 // No chosen row (0) keeps the pause of the last choice.
 void chooseGeneratorPause(App& app) {
-    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0) app.ch.work.randomPauseIndex = row;
+    if (int row = app.ui.chosenRow(generatorControls.pauseList); row != 0)
+        app.work<GeneratorChoices>().randomPauseIndex = row;
 }
 
 void closeGenerator(App& app) {

@@ -17,11 +17,11 @@ void completeGeneratedCharacter(App& app) {
         ++ch.combat.reflexSave;
         ++ch.combat.willSave;
     }
-    ch.combat.fortitudeSave += ch.abilities.abilityModifiers.con;
-    ch.combat.reflexSave += ch.abilities.abilityModifiers.dex;
-    ch.combat.willSave += ch.abilities.abilityModifiers.wis;
+    ch.combat.fortitudeSave += app.session.abilityModifiers.con;
+    ch.combat.reflexSave += app.session.abilityModifiers.dex;
+    ch.combat.willSave += app.session.abilityModifiers.wis;
     ch.combat.savesRaised = 1;
-    deriveFinalStatistics(ch);
+    deriveFinalStatistics(app.session, ch);
 
     if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
         ch.skills.characterClassSkills = *row;

@@ -3,10 +3,15 @@
 // phases hand on to each other. Each phase is a function of this run.
 
 #include <span>
+#include <string>
+#include <vector>
 
+#include "app/work_records.h"
+#include "character/session.h"
 #include "character/state.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
+#include "steps/steps_work.h"
 #include "toolkit/random.h"
 
 namespace qelm {
@@ -45,9 +50,38 @@ inline constexpr int kPauseLimits[] = {5000, 10000, 25000, 50000, 100000, 200000
 // The pause length of a row; the start row 7 for a row outside 1 to 10.
 int pauseLimitOfRow(int row);
 
+// The generator window's choices, kept for the run: New Character leaves the lists as they
+// were chosen.
+struct GeneratorChoices {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int generatorLogicIndex = 0;
+    int generatorClassIndex = 0;
+    int randomPauseIndex = 7;
+    int rerollLowTotals = 0;
+    int generatedWeaponKind = 0;  // 1 ranged, 2 melee
+};
+
+// What one character's generation works with.
+struct GeneratorScratch {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    int randomProfileWanted = 0;
+    int scratchTotal = 0;
+    int abilityCounter = 0;
+    int randomWeaponCount = 0;
+    std::vector<std::string> bonusLanguageCandidates;
+    std::string generatorSkillName;
+};
+
+// The records a run fills: the generator's own, and the step windows' lists and choices, which
+// Generate! fills as the steps do.
 struct GeneratorRun {
+    Session& session;
+    GeneratorChoices& choices;
+    GeneratorScratch& scratch;
+    StepsWork& steps;
+    StepsKeptWork& kept;
     CharacterState& ch;
-    RulesTables& rules;
+    const RulesTables& rules;
     GeneratorDice& dice;
 
     // The six ability rolls in elements 1 to 6; element 7 stays 0.
@@ -57,9 +91,9 @@ struct GeneratorRun {
 
     int draw(int n) { return dice.draw(n); }
     // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
-    void stir(int base) { dice.pause(base, ch.work.itemRow, true); }
+    void stir(int base) { dice.pause(base, session.positions.itemRow, true); }
     // The plain pause of the later phases, counting in `knownEntryRow`.
-    void pause(int base) { dice.pause(base, ch.work.knownEntryRow, false); }
+    void pause(int base) { dice.pause(base, session.positions.knownEntryRow, false); }
 };
 
 // The phases in the order Generate! runs them.

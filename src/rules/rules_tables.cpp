@@ -7,7 +7,6 @@
 #include "rules/skills.h"
 #include "rules/spells.h"
 #include "rules/unusual.h"
-#include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 
 namespace qelm {
@@ -63,7 +62,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
         rules.skillNames[k] = std::string(skill.name);
         rules.skillKeyAbilities[k] = std::string(skill.keyAbility);
     }
-    rules.classNames.assign(kClassNames.begin(), kClassNames.end());
+    rules.classNamesAtStart.assign(kClassNames.begin(), kClassNames.end());
 }
 
 void buildClassSkillRows(RulesTables& rules) {
@@ -76,10 +75,9 @@ void buildClassSkillRows(RulesTables& rules) {
         }
 }
 
-void buildWeapons(RulesTables& rules) {
-    fill(rules.weaponNames, kWeaponNames);
+void buildProficiencyRows(RulesTables& rules) {
     for (int c = 1; c <= kClassCount; ++c) {
-        WeaponRow& row = rules.weaponProficiencyByClass.byOrder(c);
+        WeaponRow& row = rules.weaponProficiencyAtStart.byOrder(c);
         const ProficiencyStart& start = kProficiencyStart[static_cast<std::size_t>(c - 1)];
         row.fill(0);
         for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
@@ -140,34 +138,24 @@ void buildSpellLists(RulesTables& rules) {
     }
 }
 
-void buildSchools(RulesTables& rules) { fill(rules.spellSchools, kSpellSchools); }
-
-}  // namespace
-
-void buildRulesTables(RulesTables& rules) {
-    rules = RulesTables{};
+RulesTables buildRulesTables() {
+    RulesTables rules;
     buildSkillAndClassNames(rules);
     buildClassSkillRows(rules);
     fill(rules.featNames, kFeatNames);
-    buildWeapons(rules);
+    buildProficiencyRows(rules);
     buildEquipment(rules);
     buildSpellLists(rules);
-    buildSchools(rules);
+    fill(rules.spellSchools, kSpellSchools);
     fill(rules.unusualCharacteristics, kUnusualCharacteristics);
+    return rules;
 }
 
-void rebuildTablesForNewCharacter(RulesTables& rules) {
-    buildSkillAndClassNames(rules);
-    buildWeapons(rules);
-    rules.weaponNames[52] = std::string(listedWeaponName(weaponEntry(52)));
-    buildEquipment(rules);
-    buildSchools(rules);
-}
+}  // namespace
 
-int weaponNumber(const RulesTables& rules, std::string_view name) {
-    for (int k = 1; k <= kWeaponCount; ++k)
-        if (rules.weaponNames[k] == name) return k;
-    return 0;
+const RulesTables& rulesTables() {
+    static const RulesTables rules = buildRulesTables();
+    return rules;
 }
 
 }  // namespace qelm

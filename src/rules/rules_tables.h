@@ -1,7 +1,8 @@
 #pragma once
-// The rules tables of the program, built from the constant data of src/rules at start-up.
-// Some of them change while a character is built (the weapon proficiency rows, the class
-// names); New Character rebuilds those and a few others.
+// The rules tables of the program, built once from the constant data of src/rules and constant
+// for the run. The rows a character changes while it is built (its weapon proficiency rows, the
+// classes the level-up worksheet still offers it) start from `weaponProficiencyAtStart` and
+// `classNamesAtStart` and belong to the character (character/rules_rows.h).
 
 #include <span>
 #include <string>
@@ -57,21 +58,6 @@ struct PerClass {
         return k ? &byOrder(k) : nullptr;
     }
     const Row* byName(std::string_view className) const { return const_cast<PerClass*>(this)->byName(className); }
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("barbarian", barbarian);
-        f("bard", bard);
-        f("cleric", cleric);
-        f("druid", druid);
-        f("fighter", fighter);
-        f("monk", monk);
-        f("paladin", paladin);
-        f("ranger", ranger);
-        f("rogue", rogue);
-        f("sorcerer", sorcerer);
-        f("wizard", wizard);
-    }
     friend bool operator==(const PerClass&, const PerClass&) = default;
 
 private:
@@ -98,18 +84,6 @@ struct EquipmentCatalogue {
     static constexpr int kCount = 8;
     // Catalogue number 1..8 to its entries; empty for any other number.
     std::span<const std::string> list(int number) const;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("adventuring", adventuring);
-        f("classSkillTools", classSkillTools);
-        f("clothing", clothing);
-        f("foodDrinkLodging", foodDrinkLodging);
-        f("mountsRelatedGear", mountsRelatedGear);
-        f("specialSubstances", specialSubstances);
-        f("containers", containers);
-        f("weaponAmmunition", weaponAmmunition);
-    }
     friend bool operator==(const EquipmentCatalogue&, const EquipmentCatalogue&) = default;
 };
 
@@ -118,13 +92,6 @@ struct BardSpellList {
     Table1<std::string, kBardSpellCount> name;
     Table1<int, kBardSpellCount> level;
     Table1<std::string, kBardSpellCount> classTag;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("name", name);
-        f("level", level);
-        f("classTag", classTag);
-    }
     friend bool operator==(const BardSpellList&, const BardSpellList&) = default;
 };
 
@@ -133,13 +100,6 @@ struct ArcaneSpellList {
     Table1<std::string, kArcaneSpellCount> name;
     Table1<std::string, kArcaneSpellCount> school;
     Table1<int, kArcaneSpellCount> level;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("name", name);
-        f("school", school);
-        f("level", level);
-    }
     friend bool operator==(const ArcaneSpellList&, const ArcaneSpellList&) = default;
 };
 
@@ -151,16 +111,6 @@ struct SpellChoiceLists {
     Table1<std::string, 39> arcaneLevel1Schools;
     Table1<std::string, 15> bardCantripNames;
     Table1<std::string, 15> bardCantripSchools;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("arcaneCantripNames", arcaneCantripNames);
-        f("arcaneCantripSchools", arcaneCantripSchools);
-        f("arcaneLevel1Names", arcaneLevel1Names);
-        f("arcaneLevel1Schools", arcaneLevel1Schools);
-        f("bardCantripNames", bardCantripNames);
-        f("bardCantripSchools", bardCantripSchools);
-    }
     friend bool operator==(const SpellChoiceLists&, const SpellChoiceLists&) = default;
 };
 
@@ -168,46 +118,21 @@ struct RulesTables {
     Table1<std::string, kSkillCount> skillNames;
     Table1<std::string, kSkillCount> skillKeyAbilities;  // "Str", "Dex", "Con", "Int", "Wis", "Cha"
     PerClass<SkillRow> classSkillFlags;                  // 1 class skill, 0 cross-class
-    // The classes the level-up worksheet offers, in its own order (Ranger and Rogue before
-    // Paladin); the worksheet removes the classes a character holds.
-    std::vector<std::string> classNames;
+    // The classes the level-up worksheet offers a new character, in its own order (Ranger and
+    // Rogue before Paladin).
+    std::vector<std::string> classNamesAtStart;
     Table1<std::string, kFeatCount> featNames;
-    Table1<std::string, kWeaponCount> weaponNames;
-    PerClass<WeaponRow> weaponProficiencyByClass;  // 1 proficient
+    PerClass<WeaponRow> weaponProficiencyAtStart;  // 1 proficient, as every character starts
     EquipmentCatalogue equipmentCatalogue;
     BardSpellList bardSpellList;
     ArcaneSpellList arcaneSpellList;
     Table1<std::string, kSchoolCount> spellSchools;
     SpellChoiceLists spellChoiceLists;
     Table1<std::string, kUnusualCharacteristicCount> unusualCharacteristics;
-
-    template <class F>
-    void forEachField(F&& f) const {
-        f("skillNames", skillNames);
-        f("skillKeyAbilities", skillKeyAbilities);
-        f("classSkillFlags", classSkillFlags);
-        f("classNames", classNames);
-        f("featNames", featNames);
-        f("weaponNames", weaponNames);
-        f("weaponProficiencyByClass", weaponProficiencyByClass);
-        f("equipmentCatalogue", equipmentCatalogue);
-        f("bardSpellList", bardSpellList);
-        f("arcaneSpellList", arcaneSpellList);
-        f("spellSchools", spellSchools);
-        f("spellChoiceLists", spellChoiceLists);
-        f("unusualCharacteristics", unusualCharacteristics);
-    }
     friend bool operator==(const RulesTables&, const RulesTables&) = default;
 };
 
-// Builds every table with its start-up contents.
-void buildRulesTables(RulesTables& rules);
-// Rebuilds the tables New Character puts back: skill names and key abilities, class names,
-// weapon names (entry 52 then reads "Siangham, halfling"), the weapon proficiency rows, the
-// equipment catalogues and the schools. The others never change after start-up.
-void rebuildTablesForNewCharacter(RulesTables& rules);
-
-// Weapon name to weapon number by exact, case-sensitive comparison; 0 when no entry equals it.
-int weaponNumber(const RulesTables& rules, std::string_view name);
+// The rules tables, built on the first call and constant from then on.
+const RulesTables& rulesTables();
 
 }  // namespace qelm

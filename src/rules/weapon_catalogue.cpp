@@ -93,18 +93,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeaponTable = {{
 
 constexpr std::string_view listedName(const WeaponEntry& w) { return w.listText.substr(0, w.listText.rfind(" (")); }
 
-// Weapon 52 as the rules tables start: New Character puts back its listed name.
-constexpr std::string_view kStartWeapon52 = "Sai";
+// The weapon the first character of a run knows by another name than the shop lists.
+constexpr int kRenamedWeapon = 52;
+constexpr std::string_view kFirstCharacterName = "Sai";
 
 }  // namespace
-
-// The names the shop lists, but for weapon 52.
-constinit const std::array<std::string_view, kWeaponCount> kWeaponNames = [] {
-    std::array<std::string_view, kWeaponCount> names{};
-    for (std::size_t k = 0; k < names.size(); ++k) names[k] = listedName(kWeaponTable[k]);
-    names[51] = kStartWeapon52;
-    return names;
-}();
 
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass) {
     if (weaponClass < 1 || weaponClass > static_cast<int>(kWeaponClasses.size())) return {};
@@ -142,6 +135,17 @@ const WeaponEntry& weaponEntry(int weaponNumber) {
 }
 
 std::string_view listedWeaponName(const WeaponEntry& weapon) { return listedName(weapon); }
+
+std::string_view weaponName(int weaponNumber, int characterNumber) {
+    if (weaponNumber == kRenamedWeapon && characterNumber <= 1) return kFirstCharacterName;
+    return listedName(weaponEntry(weaponNumber));
+}
+
+int weaponNumber(std::string_view name, int characterNumber) {
+    for (int k = 1; k <= kWeaponCount; ++k)
+        if (weaponName(k, characterNumber) == name) return k;
+    return 0;
+}
 
 GeneratorWeapon shopFigures(int weaponNumber) {
     const WeaponEntry& w = weaponEntry(weaponNumber);

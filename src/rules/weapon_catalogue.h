@@ -49,6 +49,16 @@ const WeaponEntry& weaponEntry(int weaponNumber);
 // The weapon's name as the shop's list shows it: its list text without the price.
 std::string_view listedWeaponName(const WeaponEntry& weapon);
 
+// The name of weapon number 1 to 68 for the character numbered `characterNumber` in the run
+// (1 until the first New Character): its listed name, but weapon 52 is "Sai" to the first
+// character and "Siangham, halfling" from the first New Character on. The weapon shop's
+// proficiency list, the feat lists, Generate!, the worksheet and the sheet all name weapons so.
+// Throws std::out_of_range for any other weapon number.
+std::string_view weaponName(int weaponNumber, int characterNumber);
+// The weapon number whose name for that character equals `name` exactly (case-sensitive);
+// 0 when none does.
+int weaponNumber(std::string_view name, int characterNumber);
+
 // What Generate! buys a weapon as: its figures, and whether it is thrown or shot.
 struct GeneratorWeapon {
     std::string_view damage;

@@ -10,10 +10,6 @@
 
 namespace qelm {
 
-// The weapon names at start-up (weapon number k is entry k - 1): the names the weapon shop
-// lists (rules/weapon_catalogue.h), but entry 52 reads "Sai" until New Character rebuilds it.
-extern const std::array<std::string_view, kWeaponCount> kWeaponNames;
-
 // A weapon class: a contiguous range of weapon numbers, in the order of the weapon shop's
 // "Weapon Class" list.
 struct WeaponClass {

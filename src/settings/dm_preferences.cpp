@@ -76,13 +76,13 @@ double windowValue(const App& app, int line) {
 
 void takeWindowValues(App& app, int lines) {
     for (int line = 1; line <= lines; ++line)
-        setRestrictionValue(app.ch.progress.dmRestrictions, line, windowValue(app, line));
+        setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
 }
 
 // An edit whose handler stores its number in its line of the restrictions.
 template <int Line>
 void storeEditNumber(App& app) {
-    setRestrictionValue(app.ch.progress.dmRestrictions, Line, windowValue(app, Line));
+    setRestrictionValue(app.session.dmRestrictions, Line, windowValue(app, Line));
 }
 
 constexpr int kCustomRaceModifierLine = 3;
@@ -117,27 +117,27 @@ void storeMaxAbilityScore(App& app) { storeEditNumber<8>(app); }
 
 void storeAbilityMethods(App& app) {
     int row = app.ui.chosenRow(dmPreferencesControls.methodList);
-    setRestrictionValue(app.ch.progress.dmRestrictions, kAbilityMethodsLine, row);
+    setRestrictionValue(app.session.dmRestrictions, kAbilityMethodsLine, row);
     app.ui.setEnable(dmPreferencesControls.pointPoolBox, row == 1 || row == 3);
 }
 
 void storeOptionalRaceModifier(App& app) {
     storeEditNumber<kCustomRaceModifierLine>(app);
-    double modifier = restrictionValue(app.ch.progress.dmRestrictions, kCustomRaceModifierLine);
+    double modifier = restrictionValue(app.session.dmRestrictions, kCustomRaceModifierLine);
     if (modifier > 10 && modifier < 20) {
         app.ui.messageBox("Are you sure you want to allow characters to create races with ability modifiers this high?",
                           "Are you sure?");
     }
     if (modifier > 19) {
         app.ui.messageBox("You cannot set the ability modifier that high!\n  MODIFIER SET TO 0.", "Modifier too high");
-        setRestrictionValue(app.ch.progress.dmRestrictions, kCustomRaceModifierLine, 0);
+        setRestrictionValue(app.session.dmRestrictions, kCustomRaceModifierLine, 0);
         app.ui.setText(dmPreferencesControls.optionalRaceModifierBox, "0");
     }
 }
 
 void savePreferences(App& app) {
     takeWindowValues(app, kRestrictionLines);
-    if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.ch.progress.dmRestrictions))) {
+    if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions))) {
         app.ui.messageBox("The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
                           "Unable to Save Preferences");
     }

@@ -99,7 +99,7 @@ void setRestrictionValue(DmRestrictions& restrictions, int line, double value) {
 void readDmRestrictions(App& app, int count) {
     auto values = readRestrictionValues(app.file(kRestrictionsFile), count);
     for (int line = 1; line <= count && line <= kRestrictionLines; ++line)
-        setRestrictionValue(app.ch.progress.dmRestrictions, line, values[static_cast<std::size_t>(line - 1)]);
+        setRestrictionValue(app.session.dmRestrictions, line, values[static_cast<std::size_t>(line - 1)]);
 }
 
 std::string formatRestrictions(const DmRestrictions& restrictions) {

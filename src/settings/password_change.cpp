@@ -54,12 +54,12 @@ std::string lowerCase(std::string text) {
 void openPasswordChange(App& app) { app.ui.openWindow(passwordChangeWindow); }
 
 void oldPasswordTyped(App& app) {
-    app.ch.work.typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
+    app.work<PasswordWork>().typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
     app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 
 void validateOldPassword(App& app) {
-    if (passwordMatches(readStoredPassword(app), app.ch.work.typedOldPassword)) {
+    if (passwordMatches(readStoredPassword(app), app.work<PasswordWork>().typedOldPassword)) {
         app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
@@ -69,16 +69,17 @@ void validateOldPassword(App& app) {
 }
 
 void newPasswordTyped(App& app) {
-    app.ch.work.newPassword = app.ui.text(passwordChangeControls.newPasswordBox);
+    app.work<PasswordWork>().newPassword = app.ui.text(passwordChangeControls.newPasswordBox);
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, true);
 }
 
 void keepNewPassword(App& app) {
-    if (app.ch.work.newPassword.empty()) {
+    PasswordWork& passwords = app.work<PasswordWork>();
+    if (passwords.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, app.ch.work.newPassword)) {
+    if (!storePassword(app, passwords.newPassword)) {
         app.ui.messageBox("The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
                           "Unable to Save Password");
         return;

@@ -38,10 +38,12 @@ void askPasswordForPreferences(App& app) {
     app.ui.setText(passwordEntryControls.passwordBox, "");
 }
 
-void passwordTyped(App& app) { app.ch.work.enteredPassword = app.ui.text(passwordEntryControls.passwordBox); }
+void passwordTyped(App& app) {
+    app.work<PasswordWork>().enteredPassword = app.ui.text(passwordEntryControls.passwordBox);
+}
 
 void checkPasswordAndOpenPreferences(App& app) {
-    if (!passwordMatches(readStoredPassword(app), app.ch.work.enteredPassword)) {
+    if (!passwordMatches(readStoredPassword(app), app.work<PasswordWork>().enteredPassword)) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }

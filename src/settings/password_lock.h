@@ -9,9 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "app/work_records.h"
+
 namespace qelm {
 
 struct App;
+
+// The password windows' working values, kept for the run.
+struct PasswordWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int letterReplaced = 0;
+    // The passwords as last typed: the change window's old and new password (in lower case)
+    // and the Enter Password window's password.
+    std::string typedOldPassword;
+    std::string newPassword;
+    std::string enteredPassword;
+};
 
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
 inline constexpr std::string_view kNoPasswordMarker = "qmk";

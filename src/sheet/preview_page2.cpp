@@ -162,8 +162,8 @@ void chooseFemale(App& app) { app.ch.identity.gender = 'F'; }
 
 // One draw per opening of the page: the button is enabled again by the next fill.
 void generateRandomCharacteristic(App& app) {
-    app.ch.work.categoryRow = app.random.draw(kUnusualCharacteristicCount);
-    app.ch.identity.unusualCharacteristic = app.rules.unusualCharacteristics[app.ch.work.categoryRow];
+    app.session.positions.categoryRow = app.random.draw(kUnusualCharacteristicCount);
+    app.ch.identity.unusualCharacteristic = app.rules.unusualCharacteristics[app.session.positions.categoryRow];
     app.ui.setText(previewPage2Controls.unusualCharacteristicBox, app.ch.identity.unusualCharacteristic);
     app.ui.setEnable(previewPage2Controls.randomCharacteristicButton, false);
 }

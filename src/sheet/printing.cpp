@@ -86,13 +86,13 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }  // namespace
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
+    PrintWork& print = app.work<PrintWork>();
     tk::Platform& printer = app.ui.platform();
-    CharacterState& ch = app.ch;
-    printer.startPrintJob(fill("My Job, Copy %s", {ch.work.printCopyLabel}));
+    printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        ch.work.printLineY = kFirstLineY;
+        print.printLineY = kFirstLineY;
         printer.startPage();
-        ch.work.categoryRow = 0;
+        app.session.positions.categoryRow = 0;
         auto lines = printedLines(pages[k]);
         if (!lines) {
             app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
@@ -100,9 +100,9 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
             break;
         }
         for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, ch.work.printLineY);
+            printer.setPenPos(kLeftMargin, print.printLineY);
             printer.drawText(line);
-            ch.work.printLineY += kLinePitch;
+            print.printLineY += kLinePitch;
         }
         printer.endPage();
     }

@@ -5,11 +5,27 @@
 // "Format Character Sheet" left for the player stay as they are.
 
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include "app/work_records.h"
 
 namespace qelm {
 
 struct App;
+
+// Where the sheet writer and the printer stand, kept for the run.
+struct PrintWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int wrapCharacter = 32;
+    int printLineY = 60;
+    int itemsOnLine = 0;
+    int itemIndex = 0;
+    int nextItemIndex = 0;
+    int itemQuantity = 0;
+    int languageIndex = 0;
+    std::string printCopyLabel;
+};
 
 // Prints each page file as one printed page, its lines at x 30 and y 60, 110, 160 ...; then
 // ends the job, releases the printer and deletes the page files. A page file that cannot be

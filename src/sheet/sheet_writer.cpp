@@ -144,11 +144,11 @@ void identity(std::string& out, const CharacterState& ch) {
     out += fill("  DOMAIN 2: %s\n\n", {ch.classes.domainName2});
 }
 
-void abilitiesAndCombat(std::string& out, const CharacterState& ch, const SheetLayout& layout) {
+void abilitiesAndCombat(std::string& out, const Session& session, const CharacterState& ch, const SheetLayout& layout) {
     out += "ABILITY      SCORE  MOD\n";
     for (int k = 1; k <= 6; ++k) {
-        out += fill(layout.abilityLines[static_cast<std::size_t>(k - 1)], {ch.abilities.abilityTotals[k]});
-        out += fill(k == 6 ? "(%d)\n\n" : "(%d)\n", {ch.abilities.abilityModifiers[k]});
+        out += fill(layout.abilityLines[static_cast<std::size_t>(k - 1)], {session.abilityTotals[k]});
+        out += fill(k == 6 ? "(%d)\n\n" : "(%d)\n", {session.abilityModifiers[k]});
     }
 
     out += fill("HIT POINTS: %d        Total  Armor  Dex   Sz\n", {ch.combat.hitPoints});
@@ -159,10 +159,10 @@ void abilitiesAndCombat(std::string& out, const CharacterState& ch, const SheetL
 
     out += "BASE ATTACK SCORES  Total AbilityMod  Class\n";
     out += fill(layout.meleePieces[0], {ch.combat.meleeAttackBonus});
-    out += fill(layout.meleePieces[1], {ch.abilities.abilityModifiers.str});
+    out += fill(layout.meleePieces[1], {session.abilityModifiers.str});
     out += fill(layout.meleePieces[2], {ch.combat.baseAttackBonus});
     out += fill(layout.rangedPieces[0], {ch.combat.rangedAttackBonus});
-    out += fill(layout.rangedPieces[1], {ch.abilities.abilityModifiers.dex});
+    out += fill(layout.rangedPieces[1], {session.abilityModifiers.dex});
     out += fill(layout.rangedPieces[2], {ch.combat.baseAttackBonus});
     out += fill(layout.initiativeLine, {ch.combat.initiative});
 
@@ -279,13 +279,14 @@ void languages(std::string& out, const CharacterState& ch) {
     out += "\n\n";
 }
 
-void notes(std::string& out, const CharacterState& ch) {
+void notes(std::string& out, const Session& session, const CharacterState& ch) {
     out += "******************** CHARACTER NOTES ********************\n\n";
     if (ch.identity.raceCode == 'x') {
         for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.identity.racialTraits[k]});
     } else {
         writeNotes(out, kRaceNotes, ch.identity.raceCode);
-        if (ch.identity.raceCode == 'g' && ch.abilities.abilityTotals.int_ >= kGnomeCantripIntelligence) out += kGnomeCantrips;
+        if (ch.identity.raceCode == 'g' && session.abilityTotals.int_ >= kGnomeCantripIntelligence)
+            out += kGnomeCantrips;
     }
     out += "\n";
 
@@ -373,23 +374,23 @@ fs::path sheetFolder(const App& app) {
     return fs::is_directory(folder, error) ? folder : app.workFolder;
 }
 
-std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout) {
+std::string sheetPage1(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
     std::string out;
     identity(out, ch);
-    abilitiesAndCombat(out, ch, layout);
+    abilitiesAndCombat(out, session, ch, layout);
     weaponTable(out, ch, layout);
     skillTable(out, ch);
     feats(out, ch, layout);
     return out;
 }
 
-std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout) {
+std::string sheetPage2(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
     std::string out;
     armorTable(out, ch, layout);
     equipment(out, ch);
     money(out, ch);
     languages(out, ch);
-    notes(out, ch);
+    notes(out, session, ch);
     profile(out, ch);
     description(out, ch);
     return out;
@@ -425,17 +426,17 @@ std::string sheetPage3(const CharacterState& ch) {
 
 SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
     CharacterState& ch = app.ch;
-    ch.progress.charactersBegun += 1;
+    app.session.charactersBegun += 1;
 
     if (layout.blankNameFallback && isBlankName(ch.identity.characterName))
         ch.identity.characterName = fill("%s_%s", {ch.identity.raceName, ch.classes.className});
 
-    const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(ch.progress.characterNumber);
+    const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(app.session.characterNumber);
     const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
-    for (int k = 1; k <= 3; ++k) ch.work.sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
+    for (int k = 1; k <= 3; ++k) app.work<SheetWork>().sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
-    const std::string texts[] = {sheetPage1(ch, layout), sheetPage2(ch, layout),
+    const std::string texts[] = {sheetPage1(app.session, ch, layout), sheetPage2(app.session, ch, layout),
                                  pages.size() > 2 ? sheetPage3(ch) : std::string()};
     SheetPages pageFiles;
     for (std::size_t k = 0; k < pages.size(); ++k) pageFiles.emplace_back(pages[k], texts[k]);
@@ -450,7 +451,7 @@ std::vector<fs::path> sheetPagePaths(const App& app) {
     const fs::path folder = sheetFolder(app);
     std::vector<fs::path> pages;
     const int count = isSpellCaster(app.ch.classes.classCode) ? 3 : 2;
-    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.ch.work.sheetPageNames[k]);
+    for (int k = 1; k <= count; ++k) pages.push_back(folder / app.work<SheetWork>().sheetPageNames[k]);
     return pages;
 }
 

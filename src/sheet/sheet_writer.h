@@ -10,10 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "app/work_records.h"
+#include "common/table.h"
+
 namespace qelm {
 
 struct App;
 struct CharacterState;
+struct Session;
+
+// The sheet writer's working values for one character.
+struct SheetWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    std::string sheetLineBuffer = " ";
+    Table1<std::string, 3> sheetPageNames;  // file names of the pages of the last sheet written
+};
 
 // What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
 // printed in a chosen font ("Print Character Using Fonts") differ in.
@@ -52,8 +63,8 @@ bool isPrintCopyName(std::string_view fileName);
 std::filesystem::path sheetFolder(const App& app);
 
 // The texts of the pages as the character state stands.
-std::string sheetPage1(const CharacterState& ch, const SheetLayout& layout);
-std::string sheetPage2(const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage1(const Session& session, const CharacterState& ch, const SheetLayout& layout);
+std::string sheetPage2(const Session& session, const CharacterState& ch, const SheetLayout& layout);
 std::string sheetPage3(const CharacterState& ch);
 
 // The files the pages go to: the sheet the player keeps (name, number, "page1.txt" ...), or

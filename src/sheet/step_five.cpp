@@ -82,8 +82,8 @@ void fillCharacterPreview(App& app) {
     ui.setText(characterPreviewControls.alignmentText, ch.identity.alignment);
 
     for (int k = 1; k <= 6; ++k) {
-        ui.setText(kScoreCells[static_cast<std::size_t>(k - 1)], number(ch.abilities.abilityTotals[k]));
-        ui.setText(kModifierCells[static_cast<std::size_t>(k - 1)], number(ch.abilities.abilityModifiers[k]));
+        ui.setText(kScoreCells[static_cast<std::size_t>(k - 1)], number(app.session.abilityTotals[k]));
+        ui.setText(kModifierCells[static_cast<std::size_t>(k - 1)], number(app.session.abilityModifiers[k]));
     }
 
     ui.setText(characterPreviewControls.hitPointsText, number(ch.combat.hitPoints));
@@ -108,11 +108,11 @@ void fillCharacterPreview(App& app) {
 void beginStepFive(App& app) {
     CharacterState& ch = app.ch;
     if (ch.progress.stepFourDone == 0) {
-        ch.work.scratchResult = answerCode(app.ui.messageBox("You must complete the steps in order!",
-                                                        "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
+        app.session.positions.scratchResult = answerCode(app.ui.messageBox(
+            "You must complete the steps in order!", "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }
-    deriveFinalStatistics(ch);
+    deriveFinalStatistics(app.session, ch);
     fillCharacterPreview(app);
     rebuildKnownSpellNames(ch);
     rebuildFeatList(ch);

@@ -71,9 +71,9 @@ const std::vector<std::string>& helpTopicRows() {
 void openHelp(App& app) { app.ui.openWindow(helpWindow); }
 
 void showHelpTopic(App& app) {
-    app.ch.work.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
+    app.session.positions.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
     for (const TopicText& topic : kTopicTexts) {
-        if (topic.row == app.ch.work.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
+        if (topic.row == app.session.positions.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
     }
 }
 

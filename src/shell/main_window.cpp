@@ -116,9 +116,9 @@ void startNewCharacter(App& app) {
     enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
-    recordStartDirectory(app.ch, app.workFolder);
-    resetForNewCharacter(app.ch);
-    rebuildTablesForNewCharacter(app.rules);
+    recordStartDirectory(app.session, app.workFolder);
+    resetForNewCharacter(app.session, app.ch);
+    app.workRecords.dropCharacterRecords();
     for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
                                     mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);

@@ -1,5 +1,4 @@
-// Start-up: the folders saved into, the character state and rules tables, the windows, the
-// handlers, the loop.
+// Start-up: the folders saved into, the character state, the windows, the handlers, the loop.
 
 #include "app/app.h"
 #include "shell/startup.h"
@@ -18,8 +17,8 @@ void tidySaveFolders(const App& app) {
 
 void startProgram(App& app) {
     tidySaveFolders(app);
-    applyStartValues(app.ch, app.rules);
-    recordStartDirectory(app.ch, app.workFolder);
+    applyStartValues(app.session, app.ch);
+    recordStartDirectory(app.session, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue());
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);

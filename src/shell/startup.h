@@ -1,5 +1,5 @@
 #pragma once
-// The program's start-up: the character state and rules tables, every window, every handler.
+// The program's start-up: the character state, every window, every handler.
 
 namespace qelm {
 

@@ -62,7 +62,7 @@ const std::vector<ListFill>& classTabLists() {
         Rows deityWeapons;
         for (int weapon = kDeityWeaponOffset + 1; weapon <= kDeityWeaponOffset + kDeityWeaponRows; ++weapon) {
             deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
-                                                            : kWeaponNames[static_cast<std::size_t>(weapon - 1)]);
+                                                            : listedWeaponName(weaponEntry(weapon)));
         }
         fills.push_back({classTabsControls.classClericDeityWeaponList, deityWeapons});
         return fills;
@@ -172,17 +172,17 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
 }
 
 void beginStepOne(App& app) {
-    recordStartDirectory(app.ch, app.workFolder);
+    recordStartDirectory(app.session, app.workFolder);
     readDmRestrictions(app, 6);
     app.ui.openWindow(tapestryWindow);
-    replaceRows(app, tapestryControls.raceList, raceRows(app.ch.progress.dmRestrictions.allowOptionalRaces));
-    if (app.ch.progress.charactersBegun > 0) {
+    replaceRows(app, tapestryControls.raceList, raceRows(app.session.dmRestrictions.allowOptionalRaces));
+    if (app.session.charactersBegun > 0) {
         for (std::string_view text : {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText, tapestryControls.tapestryCurrentAgeText,
                                       tapestryControls.tapestryCurrentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
-    app.ch.abilities.rollsRemaining = app.ch.progress.dmRestrictions.maxRerolls;
+    app.ch.abilities.rollsRemaining = app.session.dmRestrictions.maxRerolls;
     app.ui.setEnable(mainWindowControls.createRandomButton, false);
     app.ui.setEnable(mainWindowControls.stepOneButton, false);
 }
@@ -199,8 +199,9 @@ void beginStepTwo(App& app) {
     const bool pointAllocationChosen = app.ui.isChecked(abilityScoresControls.pointAllocationRadio);
     app.ui.openWindow(abilityClassWindow);
     // A negative maximum (written by hand) leaves the spinners at 0: their range never turns round.
-    for (std::string_view spinner : kSpinners) app.ui.setRange(spinner, 0, std::max(0, app.ch.progress.dmRestrictions.maxAbilityScore));
-    applyMethods(app, methodRow(app.ch.progress.dmRestrictions.abilityMethods));
+    for (std::string_view spinner : kSpinners)
+        app.ui.setRange(spinner, 0, std::max(0, app.session.dmRestrictions.maxAbilityScore));
+    applyMethods(app, methodRow(app.session.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable(mainWindowControls.stepTwoButton, false);
     for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
@@ -232,7 +233,7 @@ void beginStepFour(App& app) {
 }
 
 void openRandomGenerator(App& app) {
-    recordStartDirectory(app.ch, app.workFolder);
+    recordStartDirectory(app.session, app.workFolder);
     readDmRestrictions(app, 8);
     app.ui.openWindow(randomGeneratorWindow);
     fillGeneratorLists(app);

@@ -71,7 +71,7 @@ void openSkillLanguageSelector(App& app) {
         app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
         return;
     }
-    ch.work.languageSelectorOrigin = kFromSkillSelection;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : skillLanguageChoices(ch.identity.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
@@ -79,7 +79,7 @@ void openSkillLanguageSelector(App& app) {
 
 void openWorksheetLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    ch.work.languageSelectorOrigin = kFromWorksheet;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromWorksheet;
     int cost = languageSkillCost(ch);
     if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
@@ -105,11 +105,11 @@ void takeSkillLanguage(App& app) {
         return;
     }
     int cost = languageSkillCost(ch);
-    bool fromSkillSelection = ch.work.languageSelectorOrigin == kFromSkillSelection;
+    bool fromSkillSelection = app.work<LanguageSelectorWork>().languageSelectorOrigin == kFromSkillSelection;
     // Points spent in the skill rows while the selector was open may leave too few for the
     // language: Step Three never spends more than the character has.
     if (fromSkillSelection) {
-        recountSkillPoints(ch);
+        recountSkillPoints(app.session, ch);
         if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
             app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
             return;
@@ -120,7 +120,7 @@ void takeSkillLanguage(App& app) {
     setKnownLanguages(ch, known);
     app.ui.closeWindow(skillLanguageWindow);
     if (fromSkillSelection) {
-        recountSkillPoints(ch);
+        recountSkillPoints(app.session, ch);
         showSkillPointsLeft(app);
     } else {
         recountSkillRanks(app);

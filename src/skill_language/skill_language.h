@@ -5,8 +5,16 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
 
 namespace qelm {
+
+// Where the Skill Language Selector was opened from, and what it found, for one character.
+struct LanguageSelectorWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    int languageSelectorOrigin = 0;  // 1 Skill Selection, 2 the worksheet
+    int languageAlreadyKnown = 0;
+};
 
 // The Skill Language Selector's controls, by what they do.
 struct SkillLanguageControls {

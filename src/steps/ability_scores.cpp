@@ -5,10 +5,11 @@
 
 #include <array>
 
-#include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "rules/ability_modifier.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -89,19 +90,19 @@ void clearBaseScores(App& app) {
 // Total and modifier of ability k from its base score, stored and shown.
 void deriveAbility(App& app, int k) {
     int total = app.ch.identity.racialAdjustments[k] + app.ch.abilities.baseScores[k];
-    app.ch.abilities.abilityTotals[k] = total;
-    app.ch.abilities.abilityModifiers[k] = app.ch.work.scratchModifier = abilityModifier(total);
+    app.session.abilityTotals[k] = total;
+    app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
-    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.ch.abilities.abilityModifiers[k]));
+    app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
 }
 
 // The score-edit change rule. The DM's maximum stops a score from being raised above it; a
 // score the character already holds (a rolled one) stands, and may be lowered.
 void takeScore(App& app, int k) {
     double number = app.ui.number(abilityRow(k).edit);
-    app.ch.work.typedScores[k] = number;
+    app.work<StepsKeptWork>().typedScores[k] = number;
     int whole = tk::toWhole(number);
-    if (number > app.ch.progress.dmRestrictions.maxAbilityScore && whole > app.ch.abilities.baseScores[k]) {
+    if (number > app.session.dmRestrictions.maxAbilityScore && whole > app.ch.abilities.baseScores[k]) {
         app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
                           "Please reduce ability score");
         return;
@@ -119,21 +120,22 @@ void scoreEditChanged(App& app) {
 // false when the step was undone: a step up with the pool spent, or a step that the score
 // edit refused. The account always reads the pool less the points the scores cost.
 bool poolStep(App& app, int k) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     const AbilityRow& row = abilityRow(k);
     CharacterState& ch = app.ch;
-    ch.work.pointPoolLimit = tk::toWhole(ch.progress.dmRestrictions.pointPool);
-    ch.work.spinnerValue = tk::toWhole(app.ui.number(row.edit));
-    int& previous = ch.work.previousSpinnerValue[k];
-    bool refused = ch.work.spinnerValue != ch.abilities.baseScores[k];
-    bool poolSpent = ch.work.spinnerValue > previous && ch.work.pointsSpent >= ch.work.pointPoolLimit;
+    kept.pointPoolLimit = tk::toWhole(app.session.dmRestrictions.pointPool);
+    kept.spinnerValue = tk::toWhole(app.ui.number(row.edit));
+    int& previous = kept.previousSpinnerValue[k];
+    bool refused = kept.spinnerValue != ch.abilities.baseScores[k];
+    bool poolSpent = kept.spinnerValue > previous && kept.pointsSpent >= kept.pointPoolLimit;
     if (refused || poolSpent) {
         app.ui.setText(row.edit, tk::formatG(previous));
         return false;
     }
-    if (ch.work.spinnerValue > previous) ++ch.work.pointsSpent;
-    if (ch.work.spinnerValue < previous) --ch.work.pointsSpent;
-    ch.abilities.pointsRemaining = ch.work.pointPoolLimit - ch.work.pointsSpent;
-    previous = ch.work.spinnerValue;
+    if (kept.spinnerValue > previous) ++kept.pointsSpent;
+    if (kept.spinnerValue < previous) --kept.pointsSpent;
+    ch.abilities.pointsRemaining = kept.pointPoolLimit - kept.pointsSpent;
+    previous = kept.spinnerValue;
     app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(ch.abilities.pointsRemaining));
     return true;
 }
@@ -181,16 +183,17 @@ void rollAbilityScores(App& app) {
     for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {
-            ch.abilities.abilityTotals[k] = ch.identity.racialAdjustments[k] + ch.abilities.baseScores[k];
-            app.ui.setText(abilityRow(k).finalText, tk::formatG(ch.abilities.abilityTotals[k]));
+            app.session.abilityTotals[k] = ch.identity.racialAdjustments[k] + ch.abilities.baseScores[k];
+            app.ui.setText(abilityRow(k).finalText, tk::formatG(app.session.abilityTotals[k]));
         }
-        ch.abilities.scoresGenerated = 1;
+        app.session.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        ch.abilities.abilityModifiers[k] = ch.work.scratchModifier = abilityModifier(ch.abilities.abilityTotals[k]);
+        app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier =
+            abilityModifier(app.session.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
-        app.ui.setText(abilityRow(k).modifierText, tk::formatG(ch.abilities.abilityModifiers[k]));
+        app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
     app.ui.setText(abilityScoresControls.abilityRollsLeftText, tk::formatG(ch.abilities.rollsRemaining));
     app.ui.refreshWindow(kWindow);
 }
@@ -222,15 +225,16 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 void resetPointAccount(App& app) {
-    app.ch.work.pointsSpent = 0;
-    for (int k = 1; k <= 6; ++k) app.ch.work.previousSpinnerValue[k] = 0;
-    app.ch.abilities.pointsRemaining = tk::toWhole(app.ch.progress.dmRestrictions.pointPool);
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    kept.pointsSpent = 0;
+    for (int k = 1; k <= 6; ++k) kept.previousSpinnerValue[k] = 0;
+    app.ch.abilities.pointsRemaining = tk::toWhole(app.session.dmRestrictions.pointPool);
 }
 
 void usePointAllocation(App& app) {
     resetPointAccount(app);
     clearBaseScores(app);
-    app.ch.abilities.scoresGenerated = 1;
+    app.session.scoresGenerated = 1;
     setSpinnersEnabled(app, true);
     app.ui.setEnable(abilityScoresControls.rollButton, false);
     app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));

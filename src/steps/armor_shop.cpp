@@ -10,6 +10,7 @@
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -107,8 +108,9 @@ void recomputeArmorClass(App& app) {
     const ArmorSlot* shield = primary(ch, 2);
     ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
     app.ui.setText(armorShopControls.armorPrimaryShieldText, shield ? shield->name : "");
-    if (ch.abilities.abilityModifiers.dex <= ch.combat.acDexBonus) ch.combat.acDexBonus = ch.abilities.abilityModifiers.dex;
-    if (ch.classes.classCode == 'm') ch.combat.armorClass = ch.abilities.abilityModifiers.wis;
+    if (app.session.abilityModifiers.dex <= ch.combat.acDexBonus)
+        ch.combat.acDexBonus = app.session.abilityModifiers.dex;
+    if (ch.classes.classCode == 'm') ch.combat.armorClass = app.session.abilityModifiers.wis;
     ch.gear.acBonusSum = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus + ch.combat.acDexBonus + ch.identity.sizeModifier;
     ch.combat.armorClass = 10 + ch.gear.acBonusSum + ch.combat.armorClass;
     ch.combat.armorAndShieldBonus = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus;
@@ -116,10 +118,10 @@ void recomputeArmorClass(App& app) {
 }
 
 void listArmorOfCategory(App& app) {
-    app.ch.work.selectedArmor.name = "    ";
+    app.work<StepsWork>().selectedArmor.name = "    ";
     app.ui.setEnable(armorShopControls.buyButton, false);
-    app.ch.work.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
-    auto entries = armorCategoryEntries(app.ch.work.categoryRow);
+    app.session.positions.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
+    auto entries = armorCategoryEntries(app.session.positions.categoryRow);
     if (entries.empty()) return;
     std::vector<std::string> texts;
     for (const ArmorEntry& e : entries) texts.emplace_back(e.listText);
@@ -128,12 +130,14 @@ void listArmorOfCategory(App& app) {
 }
 
 void showChosenArmor(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(armorShopControls.buyButton, true);
-    ch.work.itemRow = app.ui.chosenRow(armorShopControls.armorList);
+    app.session.positions.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(ch, app.ui.chosenRow(armorShopControls.armorCategoryList), ch.work.itemRow);
-    const ArmorPiece& p = ch.work.selectedArmor;
+    chooseArmor(steps.selectedArmor, ch, app.ui.chosenRow(armorShopControls.armorCategoryList),
+                app.session.positions.itemRow);
+    const ArmorPiece& p = steps.selectedArmor;
     app.ui.setText(armorShopControls.armorNameText, p.name);
     app.ui.setText(armorShopControls.armorBonusText, numberText(p.armorBonus));
     app.ui.setText(armorShopControls.armorMaxDexText, numberText(p.maxDex));
@@ -144,7 +148,7 @@ void showChosenArmor(App& app) {
 }
 
 void showPurchasedArmor(App& app) {
-    app.ch.work.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
+    app.session.positions.entryRow = app.ui.chosenRow(armorShopControls.purchasedArmorList);
     app.ui.setEnable(armorShopControls.sellButton, true);
     app.ui.setEnable(armorShopControls.equipAsPrimaryButton, true);
 }
@@ -162,7 +166,7 @@ constexpr std::array kSpikeRules = {
 
 void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
-    const ArmorPiece& piece = ch.work.selectedArmor;
+    const ArmorPiece& piece = app.work<StepsWork>().selectedArmor;
     if (ch.gear.goldPieces < piece.price) {
         app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
         return;
@@ -203,7 +207,7 @@ void sellSelectedArmor(App& app) {
     }
     app.ui.setEnable(armorShopControls.sellButton, false);
     int row = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    ch.work.entryRow = row;
+    app.session.positions.entryRow = row;
     if (row < 1 || row > kArmorSlots || ch.gear.armorSlots[row].isUsed != 1) return;
     // Only a sale changes the armour class: a refused or empty Sell leaves the worn pieces' value.
     ch.gear.acBonusSum = 0;
@@ -231,7 +235,7 @@ void equipAsPrimary(App& app) {
     // The piece chosen in "Purchased Armor" now: a row kept from before a sale or purchase
     // that refilled the list may name another piece.
     int k = app.ui.chosenRow(armorShopControls.purchasedArmorList);
-    ch.work.entryRow = k;
+    app.session.positions.entryRow = k;
     if (k >= 1 && k <= kArmorSlots) {
         int mark = ch.gear.armorSlots[k].kind == 'a' ? 1 : ch.gear.armorSlots[k].kind == 's' ? 2 : 0;
         if (mark != 0)
@@ -266,8 +270,7 @@ constexpr std::array kHandlers = {
 
 }  // namespace
 
-void chooseArmor(CharacterState& ch, int category, int position) {
-    ArmorPiece& piece = ch.work.selectedArmor;
+void chooseArmor(ArmorPiece& piece, const CharacterState& ch, int category, int position) {
     piece.name = "    ";
     piece.isProficient = 99;
     const ArmorEntry* e = findArmor(category, position);
@@ -292,7 +295,7 @@ std::string_view proficiencyText(int isProficient) {
 void openArmorShop(App& app) {
     app.ui.openWindow(armorShopWindow);
     showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
-    if (app.ch.progress.charactersBegun > 0) {
+    if (app.session.charactersBegun > 0) {
         for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText, armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
         listOwnedArmor(app);

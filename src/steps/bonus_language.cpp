@@ -75,9 +75,13 @@ void openBonusLanguageWindow(App& app) {
     if (ch.identity.raceCode == 'x') ch.languages.bonusLanguagesLeft += 1;
 }
 
-void showLanguageChoice(App& app) { app.ch.work.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList); }
+void showLanguageChoice(App& app) {
+    app.session.positions.ownedItemRow = app.ui.chosenRow(bonusLanguageControls.languageChoiceList);
+}
 
-void showKnownLanguage(App& app) { app.ch.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList); }
+void showKnownLanguage(App& app) {
+    app.session.positions.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
+}
 
 void takeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
@@ -106,23 +110,24 @@ void takeBonusLanguage(App& app) {
 
 void removeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
-    ch.work.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
-    if (ch.work.knownEntryRow == 0) {
+    app.session.positions.knownEntryRow = app.ui.chosenRow(bonusLanguageControls.knownLanguageList);
+    if (app.session.positions.knownEntryRow == 0) {
         app.ui.messageBox("You must select a skill to remove.", "Unable to remove language.", tk::Buttons::OkCancel);
         return;
     }
     int skillLanguages = languageCount(ch);
-    if (ch.work.knownEntryRow >= 1 && ch.work.knownEntryRow <= skillLanguages) {
+    if (app.session.positions.knownEntryRow >= 1 && app.session.positions.knownEntryRow <= skillLanguages) {
         app.ui.messageBox("You cannot remove a skill language", "Unable to remove language", tk::Buttons::OkCancel);
         return;
     }
-    if (ch.work.knownEntryRow > skillLanguages && ch.work.knownEntryRow <= skillLanguages + protectedRows(ch)) {
+    if (app.session.positions.knownEntryRow > skillLanguages &&
+        app.session.positions.knownEntryRow <= skillLanguages + protectedRows(ch)) {
         app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
                           tk::Buttons::OkCancel);
         return;
     }
     ch.languages.bonusLanguagesLeft += 1;
-    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, ch.work.knownEntryRow);
+    app.ui.deleteRow(bonusLanguageControls.knownLanguageList, app.session.positions.knownEntryRow);
     showChoicesLeft(app);
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/app.h"
-#include "steps/class_handlers.h"
 #include "app/layout.h"
 #include "steps/ability_scores.h"
+#include "steps/class_handlers.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -19,7 +20,7 @@ namespace {
 bool alignmentFits(const App& app, const ClassInfo& c) {
     const CharacterState& ch = app.ch;
     if (c.alignmentList.empty()) return ch.identity.alignment == kPaladinAlignment;
-    if (ch.work.alignmentChosen != 1) return false;
+    if (app.work<StepsWork>().alignmentChosen != 1) return false;
     int rows = app.ui.getCount(c.alignmentList);
     for (int k = 1; k <= rows; ++k)
         if (app.ui.rowText(c.alignmentList, k) == ch.identity.alignment) return true;
@@ -27,12 +28,13 @@ bool alignmentFits(const App& app, const ClassInfo& c) {
 }
 
 bool complete(const App& app) {
+    const StepsWork& steps = app.work<StepsWork>();
     const CharacterState& ch = app.ch;
-    if (ch.abilities.scoresGenerated != 1 || ch.work.classChosen != 1) return false;
+    if (app.session.scoresGenerated != 1 || steps.classChosen != 1) return false;
     const ClassInfo* c = findClass(ch.classes.classCode);
     // Without a class only the record of a used alignment list counts; a complete
     // character without a class is refused by the class test.
-    if (c == nullptr) return ch.work.alignmentChosen == 1;
+    if (c == nullptr) return steps.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
     if (c->code == 'c' && !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2))) return false;
     return true;
@@ -41,13 +43,14 @@ bool complete(const App& app) {
 // The wizard's schools: the opposition lists leave one school out, so their rows are
 // compared with the specialisation by text.
 std::optional<Refusal> checkSchools(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     CharacterState& ch = app.ch;
-    if (ch.work.opposition1Index == 0 || ch.work.opposition2Index == 0) return refusals::kTwoOppositions;
-    if (ch.work.specializationIndex == 0) return refusals::kNoSpecialization;
-    if (ch.work.opposition1Index == ch.work.opposition2Index) return refusals::kSameOppositions;
-    std::string first = app.ui.rowText(cc.opposition1List, ch.work.opposition1Index);
-    std::string second = app.ui.rowText(cc.opposition2List, ch.work.opposition2Index);
-    std::string school = app.ui.rowText(cc.specializationList, ch.work.specializationIndex);
+    if (kept.opposition1Index == 0 || kept.opposition2Index == 0) return refusals::kTwoOppositions;
+    if (kept.specializationIndex == 0) return refusals::kNoSpecialization;
+    if (kept.opposition1Index == kept.opposition2Index) return refusals::kSameOppositions;
+    std::string first = app.ui.rowText(cc.opposition1List, kept.opposition1Index);
+    std::string second = app.ui.rowText(cc.opposition2List, kept.opposition2Index);
+    std::string school = app.ui.rowText(cc.specializationList, kept.specializationIndex);
     if (first == school || second == school) return refusals::kOppositionIsSpecialization;
     ch.classes.oppositionSchool1 = first;
     ch.classes.oppositionSchool2 = second;
@@ -67,7 +70,7 @@ std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
     if (ch.classes.classCode == 'c' && isDomainCode(ch.classes.domainCode1) && ch.classes.domainCode1 == ch.classes.domainCode2)
         return refusals::kDuplicateDomains;
-    AbilityTotals totals = abilityTotalsOf(ch);
+    AbilityTotals totals = abilityTotalsOf(app.session);
     if (std::any_of(totals.begin(), totals.end(), [](int t) { return t < 1; })) return refusals::kScoreBelowOne;
     if (!complete(app)) {
         ch.progress.stepTwoDone = 0;
@@ -75,7 +78,7 @@ std::optional<Refusal> validateStepTwo(App& app) {
     }
     if (ch.classes.classCode == 'w' && ch.classes.isSpecialistWizard == 1)
         if (auto refusal = checkSchools(app)) return refusal;
-    if (ch.classes.classCode == 'm' && ch.classes.monkBonusFeat == 0) return refusals::kNoMonkFeat;
+    if (ch.classes.classCode == 'm' && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
     if (findClass(ch.classes.classCode) == nullptr) return refusals::kNoClass;
     return std::nullopt;
 }
@@ -85,11 +88,11 @@ void deriveLevelOne(App& app) {
     const ClassRules& c = findClass(ch.classes.classCode)->rules();
 
     ch.classes.className = std::string(c.name);
-    ch.combat.hitPoints = levelOneHitPoints(c, ch.abilities.abilityModifiers.con);
+    ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
     ch.skills.characterClassSkills = *app.rules.classSkillFlags.byCode(c.code);
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     if (c.turnsUndead) ch.classes.canTurnUndead = 1;
-    ch.combat.initiative = ch.abilities.abilityModifiers.dex;
+    ch.combat.initiative = app.session.abilityModifiers.dex;
     ch.spells.spellsLeftLevel0 = 0;
     ch.spells.spellsLeftLevel1 = 0;
     ch.spells.intSpellBonus = 0;
@@ -98,16 +101,16 @@ void deriveLevelOne(App& app) {
 
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
-    ch.work.itemRow = p;
+    app.session.positions.itemRow = p;
     bool warCleric = c.code == 'c' && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
-        app.rules.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
+        ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
     }
 
     if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
 
-    const AutomaticFeats feats = automaticFeats(c, ch.classes.monkBonusFeat, warCleric);
+    const AutomaticFeats feats = automaticFeats(c, app.session.monkBonusFeat, warCleric);
     int slot = 0;
     for (const AutoFeat& feat : feats.inSlotOrder()) putFeat(ch, ++slot, feat);
     ch.feats.featsToChoose += feats.toChoose;
@@ -116,7 +119,7 @@ void deriveLevelOne(App& app) {
     for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
     ch.combat.baseAttackBonus = levelOneBaseAttack(c);
-    ch.feats.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
+    app.session.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }
 
 bool hasWarDomain(const CharacterState& ch) {

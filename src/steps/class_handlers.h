@@ -15,9 +15,10 @@ WindowModule classTabsModule();
 
 struct App;
 struct CharacterState;
+struct Session;
 
 // The six ability totals of the character, Strength first.
-AbilityTotals abilityTotalsOf(const CharacterState& ch);
+AbilityTotals abilityTotalsOf(const Session& session);
 
 // A click on a class tab (k = 1..11 in tab order).
 void chooseClass(App& app, ClassIndex k);

@@ -6,20 +6,22 @@
 #include <vector>
 
 #include "app/app.h"
-#include "steps/class_handlers.h"
 #include "steps/ability_scores.h"
+#include "steps/class_handlers.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
 static constexpr const ClassTabsControls& cc = classTabsControls;
 
 void chooseDomain(App& app, int slot) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     CharacterState& ch = app.ch;
     std::string_view list = slot == 1 ? cc.domain1List : cc.domain2List;
-    int& index = slot == 1 ? ch.work.domain1Index : ch.work.domain2Index;
+    int& index = slot == 1 ? kept.domain1Index : kept.domain2Index;
     char& code = slot == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2;
     std::string& name = slot == 1 ? ch.classes.domainName1 : ch.classes.domainName2;
-    int& optionChosen = slot == 1 ? ch.work.classOption1Chosen : ch.work.classOption2Chosen;
+    int& optionChosen = slot == 1 ? kept.classOption1Chosen : kept.classOption2Chosen;
 
     index = app.ui.chosenRow(list);
     if (index >= 1 && index <= static_cast<int>(kDomains.size())) {
@@ -38,19 +40,20 @@ void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow
 void storeDeityName(App& app) { app.ch.identity.deityName = app.ui.text(cc.deityNameEdit); }
 
 void chooseBardBonusWeapon(App& app) {
-    auto& row = app.rules.weaponProficiencyByClass.bard;
+    auto& row = app.ch.rulesRows.weaponProficiencyByClass.bard;
     for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
-    app.ch.work.knownEntryRow = chosen;
+    app.session.positions.knownEntryRow = chosen;
     if (chosen >= 1 && chosen <= static_cast<int>(kBardWeapons.size()))
         row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
 }
 
-void chooseMonkBonusFeat(App& app) { app.ch.classes.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
+void chooseMonkBonusFeat(App& app) { app.session.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
 
 void markRangerOptionsChosen(App& app) {
-    app.ch.work.classOption2Chosen = 1;
-    app.ch.work.classOption1Chosen = 1;
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    kept.classOption2Chosen = 1;
+    kept.classOption1Chosen = 1;
 }
 
 void storeFavoredEnemy(App& app) {
@@ -68,19 +71,26 @@ void showSpecialisation(App& app, bool on) {
 }  // namespace
 
 void specializeWizard(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
     for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
     for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List}) app.ui.addItem(list, schools);
     for (std::string_view list : {cc.opposition1List, cc.opposition2List}) app.ui.deleteRow(list, kOppositionOmittedSchool);
     // The lists filled afresh have no school chosen, nor has the character then.
-    app.ch.work.specializationIndex = app.ch.work.opposition1Index = app.ch.work.opposition2Index = 0;
+    kept.specializationIndex = kept.opposition1Index = kept.opposition2Index = 0;
 }
 
 void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
-void chooseSpecialization(App& app) { app.ch.work.specializationIndex = app.ui.chosenRow(cc.specializationList); }
-void chooseFirstOpposition(App& app) { app.ch.work.opposition1Index = app.ui.chosenRow(cc.opposition1List); }
-void chooseSecondOpposition(App& app) { app.ch.work.opposition2Index = app.ui.chosenRow(cc.opposition2List); }
+void chooseSpecialization(App& app) {
+    app.work<StepsKeptWork>().specializationIndex = app.ui.chosenRow(cc.specializationList);
+}
+void chooseFirstOpposition(App& app) {
+    app.work<StepsKeptWork>().opposition1Index = app.ui.chosenRow(cc.opposition1List);
+}
+void chooseSecondOpposition(App& app) {
+    app.work<StepsKeptWork>().opposition2Index = app.ui.chosenRow(cc.opposition2List);
+}
 
 }  // namespace qelm

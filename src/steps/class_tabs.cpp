@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -167,9 +168,9 @@ constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
 
 }  // namespace
 
-AbilityTotals abilityTotalsOf(const CharacterState& ch) {
+AbilityTotals abilityTotalsOf(const Session& session) {
     AbilityTotals totals{};
-    for (int k = 1; k <= kAbilityCount; ++k) totals[static_cast<std::size_t>(k - 1)] = ch.abilities.abilityTotals[k];
+    for (int k = 1; k <= kAbilityCount; ++k) totals[static_cast<std::size_t>(k - 1)] = session.abilityTotals[k];
     return totals;
 }
 
@@ -179,24 +180,24 @@ void chooseClass(App& app, ClassIndex k) {
     ch.classes.classCode = c.code;
     ch.classes.className = std::string(c.rules().name);
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
-    ch.work.classChosen = 1;
-    if (ch.abilities.scoresGenerated == 1)
-        app.ui.setText(c.recommendationLabel,
-                       recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(ch), ch.identity.raceCode)));
+    app.work<StepsWork>().classChosen = 1;
+    if (app.session.scoresGenerated == 1)
+        app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
+                                                  c.recommendation, abilityTotalsOf(app.session), ch.identity.raceCode)));
     if (c.code == 'm') {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
                                                                 std::string(kMonkBonusFeats[1].name)});
-        ch.classes.monkBonusFeat = 0;
+        app.session.monkBonusFeat = 0;
     }
 }
 
 void chooseAlignment(App& app, ClassIndex k) {
     std::string_view list = classAt(k).alignmentList;
-    app.ch.work.alignmentChosen = 1;
-    app.ch.work.alignmentRow = app.ui.chosenRow(list);
-    app.ch.identity.alignment = app.ui.rowText(list, app.ch.work.alignmentRow);
+    app.work<StepsWork>().alignmentChosen = 1;
+    app.session.positions.alignmentRow = app.ui.chosenRow(list);
+    app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
 WindowModule classTabsModule() { return {kControls, &setupClassTabs, kBindings}; }

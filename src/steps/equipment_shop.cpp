@@ -11,8 +11,9 @@
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
 #include "steps/money_purse.h"
-#include "toolkit/number.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
@@ -77,7 +78,7 @@ int shownCategory(App& app) { return app.ui.chosenRow(equipmentShopControls.item
 
 void listItemsOfCategory(App& app) {
     int category = shownCategory(app);
-    app.ch.work.categoryRow = category;
+    app.session.positions.categoryRow = category;
     if (category < 1 || category > EquipmentCatalogue::kCount) return;
     auto texts = app.rules.equipmentCatalogue.list(category);
     app.ui.clearList(equipmentShopControls.itemList);
@@ -87,23 +88,24 @@ void listItemsOfCategory(App& app) {
 void showChosenItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, false);
     int row = app.ui.chosenRow(equipmentShopControls.itemList);
-    app.ch.work.itemRow = row;
-    if (auto item = catalogueItem(shownCategory(app), row)) app.ch.work.selectedItem = *item;
+    app.session.positions.itemRow = row;
+    if (auto item = catalogueItem(shownCategory(app), row)) app.work<StepsWork>().selectedItem = *item;
 }
 
 void showPurchasedItem(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     app.ui.setEnable(equipmentShopControls.sellButton, true);
     app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
-    app.ch.work.ownedItemRow = row;
+    app.session.positions.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
-    app.ch.work.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
-    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(app.ch.work.itemQuantityOwned));
+    steps.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(steps.itemQuantityOwned));
 }
 
 void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
-    ItemData& item = ch.work.selectedItem;
+    ItemData& item = app.work<StepsWork>().selectedItem;
     // Nothing is bought before an entry of the catalogue has been chosen.
     if (item.name.empty()) return;
     int quantity = quantityIn(app, equipmentShopControls.equipmentBuyQuantityEdit);
@@ -140,7 +142,7 @@ void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
-    ch.work.sellQuantity = number;
+    app.work<StepsKeptWork>().sellQuantity = number;
     if (row < 1 || row > kItemSlots || ch.gear.purchasedItems[row].isUsed != 1) return;
     PurchasedItem& slot = ch.gear.purchasedItems[row];
     if (number > slot.quantity) {
@@ -204,7 +206,7 @@ void openEquipmentShop(App& app) {
     showEquipmentMoney(app);
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
-    if (app.ch.progress.charactersBegun > 0 && !ownsItems) {
+    if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
     }

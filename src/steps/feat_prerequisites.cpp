@@ -36,10 +36,10 @@ bool crossbowProficient(const CharacterState& ch) {
 
 }  // namespace
 
-bool prerequisitesMet(const FeatRow& feat, const CharacterState& ch) {
+bool prerequisitesMet(const FeatRow& feat, const Session& session, const CharacterState& ch) {
     const FeatTests& t = feat.tests;
     if (t.neverMet) return false;
-    if (!abilityMet(t.ability, ch.abilities.abilityTotals)) return false;
+    if (!abilityMet(t.ability, session.abilityTotals)) return false;
     if (t.heldFeat != 0 && !holdsFeat(ch, t.heldFeat)) return false;
     if (!t.classes.empty() && t.classes.find(ch.classes.classCode) == std::string_view::npos) return false;
     if (t.rideSkill && !hasRideSkill(ch)) return false;

@@ -11,9 +11,11 @@
 #include "app/app.h"
 #include "character/feat_effects.h"
 #include "character/rules_records.h"
+#include "rules/weapon_catalogue.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_prerequisites.h"
 #include "steps/skill_points.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -104,7 +106,7 @@ void showFeatSlots(App& app) {
 }
 
 void showFeatsLeft(App& app) {
-    app.ch.feats.featsLeft = app.ch.feats.featsAllowed - app.ch.feats.featsTaken;
+    app.ch.feats.featsLeft = app.session.featsAllowed - app.ch.feats.featsTaken;
     app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.feats.featsLeft));
 }
 
@@ -125,7 +127,8 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
             app.ui.setEnable(featControls.takeFeatButton, false);
             app.ui.clearList(featControls.weaponProficiencyList);
             std::vector<std::string> weapons;
-            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.push_back(app.rules.weaponNames[w]);
+            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w)
+                weapons.emplace_back(weaponName(w, app.session.characterNumber));
             app.ui.addItem(featControls.weaponProficiencyList, weapons);
             break;
         }
@@ -174,46 +177,48 @@ void applyFeatEffects(App& app, int code) {
     CharacterState& ch = app.ch;
     if (std::optional<Feat> feat = listedFeat(code)) applyFeatBonus(ch, *feat);
     if (int k = isFeatCode(code, Feat::SkillFocus) ? focusSkillSlot(app) : 0) ch.skills.skillSlots[k].hasFocus = 1;
-    if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(ch);
+    if (isFeatCode(code, Feat::SpellMastery)) addSpellMasteries(app.session, ch);
 
-    ch.work.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
-    copyClassWeaponRow(app.rules, ch);
+    app.session.positions.ownedItemRow = app.ui.chosenRow(featControls.weaponProficiencyList);
+    copyClassWeaponRow(ch);
     const FeatRow& feat = featRow(code);
     if (int weapon = feat.target == TargetList::WeaponGroup ? proficiencyWeapon(app, feat) : 0)
         ch.gear.classWeaponProficiency[weapon] = 1;
-    storeClassWeaponRow(app.rules, ch);
+    storeClassWeaponRow(ch);
 }
 
 }  // namespace
 
 void showChosenFeat(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(featControls.takeFeatButton, true);
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setEnable(featControls.skillFocusList, false);
     app.ui.setText(featControls.featMeetsRequirementsText, "");
-    ch.work.entryRow = app.ui.chosenRow(featControls.featList);
-    ch.work.selectedFeatName = app.ui.rowText(featControls.featList, ch.work.entryRow);
-    ch.work.featRequirementsMet = 0;
-    if (ch.work.entryRow >= 1 && ch.work.entryRow <= kListedFeatCount) {
-        const FeatRow& feat = featRow(ch.work.entryRow);
+    app.session.positions.entryRow = app.ui.chosenRow(featControls.featList);
+    steps.selectedFeatName = app.ui.rowText(featControls.featList, app.session.positions.entryRow);
+    kept.featRequirementsMet = 0;
+    if (app.session.positions.entryRow >= 1 && app.session.positions.entryRow <= kListedFeatCount) {
+        const FeatRow& feat = featRow(app.session.positions.entryRow);
         app.ui.setText(featControls.featPrerequisite1Text, feat.line1);
         app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
-        ch.work.selectedFeatCode = ch.work.entryRow;
-        bool met = prerequisitesMet(feat, ch);
+        steps.selectedFeatCode = app.session.positions.entryRow;
+        bool met = prerequisitesMet(feat, app.session, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
-            ch.work.featRequirementsMet = 1;
+            kept.featRequirementsMet = 1;
         } else {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
-            ch.work.featRequirementsMet = 0;
+            kept.featRequirementsMet = 0;
         }
         prepareTargetList(app, feat, met);
     }
-    app.ui.setText(featControls.featNameText, ch.work.selectedFeatName);
-    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(ch.work.selectedFeatCode));
+    app.ui.setText(featControls.featNameText, steps.selectedFeatName);
+    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(steps.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
@@ -222,18 +227,19 @@ void showFeatSlotsAndFeatsLeft(App& app) {
 }
 
 void chooseSkillFocus(App& app) {
-    app.ch.work.itemRow = 0;
-    app.ch.work.itemRow = app.ui.chosenRow(featControls.skillFocusList);
+    app.session.positions.itemRow = 0;
+    app.session.positions.itemRow = app.ui.chosenRow(featControls.skillFocusList);
 }
 
 void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
 
 void takeChosenFeat(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
-    const int code = ch.work.selectedFeatCode;
+    const int code = steps.selectedFeatCode;
     if (code < 1 || code > kListedFeatCount) return;
-    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     if (ch.feats.featsLeft < 1) {
         app.ui.messageBox("You cannot take any more feats.\nClick Finished to continue with character creation.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
@@ -246,7 +252,7 @@ void takeChosenFeat(App& app) {
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    if (ch.work.featRequirementsMet == 0) {
+    if (app.work<StepsKeptWork>().featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
@@ -260,12 +266,12 @@ void takeChosenFeat(App& app) {
         return;
     }
     FeatSlot& slot = ch.feats.featSlots[ch.feats.featsTaken + 1];
-    slot.name = ch.work.selectedFeatName;
+    slot.name = steps.selectedFeatName;
     slot.code = code;
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
     applyFeatEffects(app, slot.code);
     ch.feats.featsTaken += 1;
-    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
+    ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
     showFeatSlots(app);

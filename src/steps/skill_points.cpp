@@ -11,7 +11,7 @@ int clampToInt(long long value) { return tk::toWhole(static_cast<double>(value))
 
 }  // namespace
 
-void recountSkillPoints(CharacterState& ch) {
+void recountSkillPoints(Session& session, CharacterState& ch) {
     auto sum = [&](int first) {
         long long s = 0;
         for (int k = first; k < first + 4; ++k) s += ch.skills.skillSlots[k].points;
@@ -24,7 +24,7 @@ void recountSkillPoints(CharacterState& ch) {
     const SlotPointSums& s = ch.skills.slotPointSums;
     ch.skills.skillPointsSpent = clampToInt(static_cast<long long>(s.slots1to4) + s.slots5to8 + s.slots9to12 + s.slots13to16 +
                                      ch.skills.languageSkillPoints);
-    ch.skills.skillPointsLeft = clampToInt(static_cast<long long>(ch.skills.skillPointsTotal) - ch.skills.skillPointsSpent);
+    session.skillPointsLeft = clampToInt(static_cast<long long>(ch.skills.skillPointsTotal) - ch.skills.skillPointsSpent);
 }
 
 }  // namespace qelm

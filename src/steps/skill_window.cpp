@@ -18,6 +18,7 @@
 #include "rules/skills.h"
 #include "steps/feat_window.h"
 #include "steps/skill_points.h"
+#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -128,7 +129,7 @@ constexpr auto kControls = buildLayout();
 // --- the chosen skill --------------------------------------------------------------------------
 
 void showClassFlag(App& app) {
-    int flag = app.ch.work.selectedSkillClassFlag;
+    int flag = app.work<StepsKeptWork>().selectedSkillClassFlag;
     if (flag == 1) app.ui.setText(skillControls.skillChosenClassText, "CLASS SKILL");
     else if (flag == 2) app.ui.setText(skillControls.skillChosenClassText, "CROSS CLASS SKILL");
 }
@@ -136,14 +137,16 @@ void showClassFlag(App& app) {
 // The skill at position p of the skill list (1..44) becomes the chosen skill, with the class-skill
 // decision for the character's class and domains as they are now; false for any other position.
 bool chooseSkill(App& app, int p) {
+    StepsWork& steps = app.work<StepsWork>();
     if (p < 1 || p > kSkillCount) return false;
     CharacterState& ch = app.ch;
     const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
-    ch.work.selectedSkillName = skill.name;
+    steps.selectedSkillName = skill.name;
     app.ui.setText(skillControls.skillChosenNameText, skill.name);
-    ch.work.selectedSkillKeyAbility = skill.keyAbility;
+    steps.selectedSkillKeyAbility = skill.keyAbility;
     app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
-    ch.work.selectedSkillClassFlag = skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
+    app.work<StepsKeptWork>().selectedSkillClassFlag =
+        skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
     showClassFlag(app);
     return true;
 }
@@ -159,12 +162,12 @@ void showSlotPoints(App& app, int k) {
 
 // Whether row k may hold `typed` points: a whole number from 0 up, and no more than the slot's
 // points and the points left together. Lowering the points is always allowed.
-bool entryFits(const CharacterState& ch, int k, double typed) {
+bool entryFits(const Session& session, const CharacterState& ch, int k, double typed) {
     if (std::trunc(typed) > static_cast<double>(std::numeric_limits<int>::max())) return false;
     int entry = tk::toWhole(typed);
     if (entry < 0) return false;
     int held = ch.skills.skillSlots[k].points;
-    return entry <= held || static_cast<long long>(entry) - held <= ch.skills.skillPointsLeft;
+    return entry <= held || static_cast<long long>(entry) - held <= session.skillPointsLeft;
 }
 
 // The change of row k's points edit. A row without a skill takes no points. An entry the row
@@ -180,8 +183,8 @@ void pointsEditChanged(App& app) {
         return;
     }
     double typed = app.ui.number(r.pointsEdit);
-    recountSkillPoints(ch);
-    if (!entryFits(ch, K, typed)) {
+    recountSkillPoints(app.session, ch);
+    if (!entryFits(app.session, ch, K, typed)) {
         app.ui.messageBox(r.refusal, "Lower Skill Rank", tk::Buttons::OkCancel);
         bool removable = app.ui.isEnabled(skillControls.removeSkillButton);
         showSlotPoints(app, K);
@@ -189,9 +192,9 @@ void pointsEditChanged(App& app) {
         return;
     }
     int entry = tk::toWhole(typed);
-    slot.lastEntry = entry;
+    app.session.lastEntry[K] = entry;
     slot.points = entry;
-    recountSkillPoints(ch);
+    recountSkillPoints(app.session, ch);
     if (!r.showsPointsLeftLast) showSkillPointsLeft(app);
     if (entry != 0) {
         app.ui.setEnable(skillControls.removeSkillButton, false);
@@ -271,14 +274,15 @@ void prepareSkillWindow(App& app) {
     app.ui.setText(skillControls.skillPointsLeftText, "");
     app.ui.setText(skillControls.maxRanksPerSkillText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
-    ch.skills.skillPointsTotal = firstLevelSkillPoints(ch.classes.classCode, ch.abilities.abilityModifiers.int_, ch.identity.raceCode);
+    ch.skills.skillPointsTotal =
+        firstLevelSkillPoints(ch.classes.classCode, app.session.abilityModifiers.int_, ch.identity.raceCode);
     // The edits may still show an earlier character's numbers: each shows its own slot's points
     // (a slot in use shows its ranks again through the edit's change).
     for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skills.skillSlots[k].points));
     // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
-    recountSkillPoints(ch);
+    recountSkillPoints(app.session, ch);
     // A reopened window shows each skill in use as its slot holds it.
     for (int k = 1; k <= kSkillRows; ++k) {
         const SkillSlot& slot = ch.skills.skillSlots[k];
@@ -287,11 +291,11 @@ void prepareSkillWindow(App& app) {
         app.ui.setText(row(k).finalText, tk::formatG(slot.ranks));
     }
     showSkillPointsLeft(app);
-    app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(ch.progress.dmRestrictions.maxRanksPerSkill));
+    app.ui.setText(skillControls.maxRanksPerSkillText, tk::formatG(app.session.dmRestrictions.maxRanksPerSkill));
 }
 
 void showSkillPointsLeft(App& app) {
-    app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.ch.skills.skillPointsLeft));
+    app.ui.setText(skillControls.skillPointsLeftText, std::to_string(app.session.skillPointsLeft));
 }
 
 void showChosenSkill(App& app) {
@@ -300,8 +304,9 @@ void showChosenSkill(App& app) {
 }
 
 void addChosenSkill(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
-    if (ch.skills.skillPointsLeft < 1) {
+    if (app.session.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
         return;
     }
@@ -315,11 +320,11 @@ void addChosenSkill(App& app) {
     // The skill chosen in the list, decided for the character as it is now.
     if (!chooseSkill(app, app.ui.chosenRow(skillControls.skillList))) return;
     SkillSlot& slot = ch.skills.skillSlots[k];
-    slot.name = ch.work.selectedSkillName;
+    slot.name = steps.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
-    slot.keyAbility = ch.work.selectedSkillKeyAbility;
+    slot.keyAbility = steps.selectedSkillKeyAbility;
     slot.isUsed = 1;
-    slot.classSkill = ch.work.selectedSkillClassFlag;
+    slot.classSkill = app.work<StepsKeptWork>().selectedSkillClassFlag;
     slot.points = 1;
     // The row's own change handler stores the point, recounts and shows the ranks.
     app.ui.setText(row(k).pointsEdit, "1");
@@ -329,11 +334,11 @@ void removeChosenSkill(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
         SkillSlot& slot = ch.skills.skillSlots[k];
-        if (slot.lastEntry != 0) continue;
+        if (app.session.lastEntry[k] != 0) continue;
         freeSlot(slot);
         app.ui.setText(row(k).nameText, slot.name);
     }
-    recountSkillPoints(ch);
+    recountSkillPoints(app.session, ch);
     showSkillPointsLeft(app);
     app.ui.refreshWindow(skillWindow);
     app.ui.setEnable(skillControls.removeSkillButton, false);
@@ -345,14 +350,14 @@ void readTopRowPoints(App& app) { (void)app.ui.number(skillControls.skillSlot1Po
 void pickFeats(App& app) {
     CharacterState& ch = app.ch;
     for (int k = 1; k <= kSkillRows; ++k) {
-        if (ch.skills.skillSlots[k].points > ch.progress.dmRestrictions.maxRanksPerSkill) {
+        if (ch.skills.skillSlots[k].points > app.session.dmRestrictions.maxRanksPerSkill) {
             app.ui.messageBox("You have too many ranks assigned to a skill.", "Too many ranks on one skill.",
                               tk::Buttons::OkCancel);
             return;
         }
     }
-    ch.feats.featsLeft = ch.feats.featsAllowed - ch.feats.featsTaken;
-    if (ch.abilities.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += ch.abilities.abilityModifiers.int_;
+    ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
+    if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
     packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow(skillLanguageWindow);
@@ -365,7 +370,7 @@ void pickFeats(App& app) {
         app.ui.setText(text, "");
     // No feat is chosen for this character yet, whatever an earlier one left chosen.
     app.ui.chooseRow(featControls.featList, 0);
-    copyClassWeaponRow(app.rules, ch);
+    copyClassWeaponRow(ch);
 }
 
 WindowModule skillModule() { return {kControls, setup, kHandlers}; }

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -140,7 +141,7 @@ int shownLevelRow(App& app) { return app.ui.chosenRow(spellChoiceControls.spellL
 // The used known-spell slot of the row chosen in the known list; 0 when none.
 int chosenKnownSlot(App& app) {
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.work.ownedItemRow = row;
+    app.session.positions.ownedItemRow = row;
     return (row >= 1 && row <= kSpellSlots && app.ch.spells.knownSpells[row].isUsed == 1) ? row : 0;
 }
 
@@ -186,10 +187,10 @@ void giveBackFeat(CharacterState& ch, const std::string& feat) {
 void listSpellsOfLevel(App& app) {
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.work.categoryRow = 0;
+    app.session.positions.categoryRow = 0;
     app.ui.clearList(spellChoiceControls.spellList);
-    ch.work.categoryRow = shownLevelRow(app);
-    if (auto spells = levelSpells(app.rules, ch.classes.classCode, ch.work.categoryRow))
+    app.session.positions.categoryRow = shownLevelRow(app);
+    if (auto spells = levelSpells(app.rules, ch.classes.classCode, app.session.positions.categoryRow))
         app.ui.addItem(spellChoiceControls.spellList, std::vector<std::string>(spells->names.begin(), spells->names.end()));
     app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.classes.oppositionSchool1);
     app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.classes.oppositionSchool2);
@@ -199,47 +200,50 @@ void listSpellsOfLevel(App& app) {
 }
 
 void showChosenSpell(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
-    ch.work.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
+    app.session.positions.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
     // The spell, its school and its level come together from the list the level shows; a click
     // on no entry keeps the spell picked before.
     auto spells = levelSpells(app.rules, ch.classes.classCode, shownLevelRow(app));
-    if (spells && ch.work.itemRow >= 1 && ch.work.itemRow <= static_cast<int>(spells->names.size())) {
-        ch.work.selectedSpellName = spells->names[static_cast<std::size_t>(ch.work.itemRow - 1)];
-        ch.work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(ch.work.itemRow - 1)];
-        ch.work.selectedSpellLevel = spells->level;
+    if (spells && app.session.positions.itemRow >= 1 &&
+        app.session.positions.itemRow <= static_cast<int>(spells->names.size())) {
+        steps.selectedSpellName = spells->names[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
+        steps.selectedSpellSchool = spells->schools[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
+        steps.selectedSpellLevel = spells->level;
     }
-    ch.work.selectedSpellAllowed = "Yes";
+    steps.selectedSpellAllowed = "Yes";
     if (ch.classes.isSpecialistWizard == 1) {
-        std::string school = ch.work.selectedSpellSchool.substr(0, 3);
+        std::string school = steps.selectedSpellSchool.substr(0, 3);
         for (const std::string* opposition : {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
-            if (opposition->substr(0, 3) == school) ch.work.selectedSpellAllowed = "No";
+            if (opposition->substr(0, 3) == school) steps.selectedSpellAllowed = "No";
     }
-    app.ui.setText(spellChoiceControls.spellAllowedText, ch.work.selectedSpellAllowed);
-    app.ui.setText(spellChoiceControls.spellNameText, ch.work.selectedSpellName);
-    app.ui.setText(spellChoiceControls.spellSchoolText, ch.work.selectedSpellSchool);
-    app.ui.setText(spellChoiceControls.spellLevelText, numberText(ch.work.selectedSpellLevel));
+    app.ui.setText(spellChoiceControls.spellAllowedText, steps.selectedSpellAllowed);
+    app.ui.setText(spellChoiceControls.spellNameText, steps.selectedSpellName);
+    app.ui.setText(spellChoiceControls.spellSchoolText, steps.selectedSpellSchool);
+    app.ui.setText(spellChoiceControls.spellLevelText, numberText(steps.selectedSpellLevel));
 }
 
 void showKnownSpell(App& app) {
     for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
-    app.ch.work.ownedItemRow = row;
+    app.session.positions.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
     app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.spells.knownSpells[row].feat1);
     app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.spells.knownSpells[row].feat2);
 }
 
 void takeChosenSpell(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
-    if (ch.work.selectedSpellName.empty()) return;
-    if (ch.work.selectedSpellAllowed.starts_with('N')) {
+    if (steps.selectedSpellName.empty()) return;
+    if (steps.selectedSpellAllowed.starts_with('N')) {
         app.ui.messageBox("You cannot get this spell as it is an opposition schoool.", "Unable to get spell");
         return;
     }
     for (const KnownSpell& s : ch.spells.knownSpells) {
-        if (s.name == ch.work.selectedSpellName) {
+        if (s.name == steps.selectedSpellName) {
             app.ui.messageBox("You cannot take the same spell twice.", "Unable to take spell.");
             return;
         }
@@ -250,9 +254,9 @@ void takeChosenSpell(App& app) {
         app.ui.messageBox("You cannot know more than eight spells.", "Unable to take spell.");
         return;
     }
-    int* left = ch.work.selectedSpellLevel == 0 ? &ch.spells.spellsLeftLevel0
-                : ch.work.selectedSpellLevel == 1 ? &ch.spells.spellsLeftLevel1
-                                             : nullptr;
+    int* left = steps.selectedSpellLevel == 0   ? &ch.spells.spellsLeftLevel0
+                : steps.selectedSpellLevel == 1 ? &ch.spells.spellsLeftLevel1
+                                                : nullptr;
     if (left && --*left < 0) {
         ++*left;
         app.ui.messageBox("You cannot select any more spells of this level.", "Unable to take spell.");
@@ -260,9 +264,9 @@ void takeChosenSpell(App& app) {
     }
     ++ch.spells.spellsTaken;
     KnownSpell& slot = ch.spells.knownSpells[k];
-    slot.name = ch.work.selectedSpellName;
-    slot.level = ch.work.selectedSpellLevel;
-    slot.school = ch.work.selectedSpellSchool;
+    slot.name = steps.selectedSpellName;
+    slot.level = steps.selectedSpellLevel;
+    slot.school = steps.selectedSpellSchool;
     slot.isUsed = 1;
     listKnownSpells(app);
     showAllowances(app);
@@ -371,13 +375,13 @@ void openSpellChoice(App& app) {
     // The known list always shows this character's spells; a later character of the run also
     // sees neither the spell list nor the allowances and feats shown for the one before.
     listKnownSpells(app);
-    if (ch.progress.charactersBegun > 0) {
+    if (app.session.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
         for (std::string_view shown :
              {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText, spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");
     }
-    ch.spells.intSpellBonus = ch.abilities.abilityModifiers.int_ < 0 ? 0 : ch.abilities.abilityModifiers.int_;
+    ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
     for (const Allowance& a : kAllowances) {
         if (a.classCode != ch.classes.classCode) continue;
         // Spells already known count against the allowance, however often it is assigned.

@@ -47,7 +47,7 @@ void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     int dice = rollClassGold(ch.classes.classCode, [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
-    int gold = tk::toWhole(static_cast<double>(dice) + ch.progress.dmRestrictions.extraGold);
+    int gold = tk::toWhole(static_cast<double>(dice) + app.session.dmRestrictions.extraGold);
     ch.gear.goldPieces = gold < 0 ? 0 : gold;
     ch.gear.startingGoldRolled = 1;
     ch.gear.goldRollPressed = 1;

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "rules/races.h"
+#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
-#include "app/layout.h"
 
 namespace qelm {
 
@@ -119,7 +120,7 @@ constexpr int kModifierCap = 10;
 void showActualAge(App& app) {
     const RaceRow* race = raceOf(app.ch.identity.raceCode);
     if (race == nullptr) return;
-    std::int64_t tenths = actualAgeTenths(*race, app.ch.work.apparentAge);
+    std::int64_t tenths = actualAgeTenths(*race, app.work<StepsWork>().apparentAge);
     app.ch.identity.actualAge = wholeYears(tenths);
     app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
 }
@@ -130,8 +131,9 @@ void storeCharacterName(App& app) {
 }
 
 void storeApparentAge(App& app) {
-    app.ch.work.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    if (app.ch.work.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
+    StepsWork& steps = app.work<StepsWork>();
+    steps.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    if (steps.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
         return;
     }
@@ -140,10 +142,11 @@ void storeApparentAge(App& app) {
 }
 
 void chooseRace(App& app) {
+    StepsKeptWork& kept = app.work<StepsKeptWork>();
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
-    app.ch.work.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
-    app.ch.work.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    int row = app.ch.work.selectedRow;
+    app.session.positions.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
+    kept.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    int row = app.session.positions.selectedRow;
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
         app.ch.identity.raceName = std::string(chosen.name);
@@ -159,7 +162,7 @@ void chooseRace(App& app) {
         app.ch.identity.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
-    if (app.ch.work.enteredAge > 0) showActualAge(app);
+    if (kept.enteredAge > 0) showActualAge(app);
 
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(kAdjustmentTexts[static_cast<std::size_t>(k - 1)],
@@ -190,7 +193,7 @@ void finishStepOne(App& app) {
     std::array<int, 6> modifiers{};
     for (std::size_t k = 0; k < kModifierEdits.size(); ++k) {
         modifiers[k] = tk::toWhole(app.ui.number(kModifierEdits[k]));
-        if (modifiers[k] > app.ch.progress.dmRestrictions.customRaceMaxModifier) {
+        if (modifiers[k] > app.session.dmRestrictions.customRaceMaxModifier) {
             app.ui.messageBox("Your DM has set the preferences to disallow races with ability modifiers this high.",
                               "Please asjust racial ability scores");
             return;

@@ -12,8 +12,9 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "steps/money_purse.h"
-#include "steps/starting_money.h"
 #include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 
@@ -137,8 +138,7 @@ char coinOf(int currency) {
     return 'z';
 }
 
-void resetSelectedWeapon(CharacterState& ch) {
-    SelectedWeapon& w = ch.work.selectedWeapon;
+void resetSelectedWeapon(WeaponData& w) {
     w.name.clear();
     w.damage.clear();
     w.critical.clear();
@@ -154,14 +154,14 @@ const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 // the slot that row shows (0 when no row is chosen).
 int choosePurchasedRow(App& app) {
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
-    app.ch.work.ownedItemRow = row;
-    app.ch.work.selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
+    app.session.positions.ownedItemRow = row;
+    app.work<StepsKeptWork>().selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
     return slotOfRow(app.ch, row);
 }
 
 void storeTotals(App& app, WeaponSlot& slot) {
-    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.ch.abilities.abilityModifiers.str,
-                                       app.ch.abilities.abilityModifiers.dex);
+    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.session.abilityModifiers.str,
+                                       app.session.abilityModifiers.dex);
     slot.attackBonus = totals.attack;
     slot.damageBonus = totals.damage;
 }
@@ -170,15 +170,15 @@ void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
-    if (const WeaponRow* row = app.rules.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if ((*row)[k] == 1) names.push_back(app.rules.weaponNames[k]);
+            if ((*row)[k] == 1) names.emplace_back(weaponName(k, app.session.characterNumber));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
         ch.gear.classWeaponProficiency = *row;
     }
-    ch.work.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
-    auto entries = weaponClassEntries(ch.work.categoryRow);
+    app.session.positions.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
+    auto entries = weaponClassEntries(app.session.positions.categoryRow);
     if (!entries.empty()) {
         std::vector<std::string> texts;
         for (const WeaponEntry& e : entries) texts.emplace_back(e.listText);
@@ -202,14 +202,18 @@ void showWeaponFeatsLeft(App& app) {
 // catalogue, and returns its place; no weapon is chosen (and the place is empty) when that row
 // names no catalogue entry. The shared fields may hold another window's picks by now.
 WeaponPlace chooseShownWeapon(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
-    resetSelectedWeapon(ch);
-    ch.work.selectedWeapon.isProficient = 0;
-    ch.work.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
-    WeaponPlace place = ch.work.itemRow == 0 ? WeaponPlace{} : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, ch.work.itemRow));
+    resetSelectedWeapon(steps.selectedWeapon);
+    steps.selectedWeapon.isProficient = 0;
+    app.session.positions.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
+    WeaponPlace place =
+        app.session.positions.itemRow == 0
+            ? WeaponPlace{}
+            : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, app.session.positions.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
-    SelectedWeapon& w = ch.work.selectedWeapon;
+    WeaponData& w = steps.selectedWeapon;
     w.name = e->name;
     w.damage = e->damage;
     w.critical = e->critical;
@@ -222,15 +226,15 @@ WeaponPlace chooseShownWeapon(App& app) {
 }
 
 void showChosenWeapon(App& app) {
-    CharacterState& ch = app.ch;
+    StepsWork& steps = app.work<StepsWork>();
     app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    app.ui.setText(weaponShopControls.weaponNameText, ch.work.selectedWeapon.name);
-    app.ui.setText(weaponShopControls.weaponDamageText, ch.work.selectedWeapon.damage);
-    app.ui.setText(weaponShopControls.weaponRangeText, numberText(ch.work.selectedWeapon.rangeIncrement));
-    app.ui.setText(weaponShopControls.weaponCriticalText, ch.work.selectedWeapon.critical);
-    app.ui.setText(weaponShopControls.weaponTypeText, ch.work.selectedWeapon.damageType);
+    app.ui.setText(weaponShopControls.weaponNameText, steps.selectedWeapon.name);
+    app.ui.setText(weaponShopControls.weaponDamageText, steps.selectedWeapon.damage);
+    app.ui.setText(weaponShopControls.weaponRangeText, numberText(steps.selectedWeapon.rangeIncrement));
+    app.ui.setText(weaponShopControls.weaponCriticalText, steps.selectedWeapon.critical);
+    app.ui.setText(weaponShopControls.weaponTypeText, steps.selectedWeapon.damageType);
 }
 
 // Works out the slot's totals and shows them.
@@ -259,27 +263,28 @@ void showPurchasedWeapon(App& app) {
 }
 
 void buySelectedWeapon(App& app) {
+    StepsWork& steps = app.work<StepsWork>();
     CharacterState& ch = app.ch;
     // The weapon bought is the one the lists show chosen now, whatever another window has
     // left in the shared fields since.
     WeaponPlace place = chooseShownWeapon(app);
     if (place.weaponClass == 0) return;
-    ch.work.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
+    steps.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
     int k = 1;
     while (k <= kWeaponSlots && ch.gear.weaponSlots[k].isUsed == 1) ++k;
     if (k > kWeaponSlots) {
         app.ui.messageBox("You cannot carry any more weapons.", "Uable to purchase weapon");
         return;
     }
-    char coin = coinOf(ch.work.selectedWeapon.currency);
+    char coin = coinOf(steps.selectedWeapon.currency);
     Purse purse = purseOf(ch);
-    if (!canAfford(purse, coin, ch.work.selectedWeapon.price)) {
+    if (!canAfford(purse, coin, steps.selectedWeapon.price)) {
         app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
         return;
     }
     app.ui.setEnable(weaponShopControls.buyButton, false);
     WeaponSlot& slot = ch.gear.weaponSlots[k];
-    static_cast<WeaponData&>(slot) = ch.work.selectedWeapon;
+    static_cast<WeaponData&>(slot) = steps.selectedWeapon;
     slot.isUsed = 1;
     slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
     // A weapon the character already has a focus in (a War cleric's deity weapon) carries it
@@ -287,7 +292,7 @@ void buySelectedWeapon(App& app) {
     slot.hasFocus = hasAutomaticFocus(ch, slot) ? 1 : 0;
     ++ch.gear.weaponsOwned;
     appendPurchasedRow(app, k);
-    pay(purse, coin, ch.work.selectedWeapon.price);
+    pay(purse, coin, steps.selectedWeapon.price);
     storePurse(ch, purse);
     showWeaponMoney(app);
 }
@@ -295,7 +300,7 @@ void buySelectedWeapon(App& app) {
 void sellSelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    resetSelectedWeapon(ch);
+    resetSelectedWeapon(app.work<StepsWork>().selectedWeapon);
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     int k = choosePurchasedRow(app);
     if (row == 0) return;
@@ -416,7 +421,7 @@ void openWeaponShop(App& app) {
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.openWindow(weaponShopWindow);
     showWeaponMoney(app);
-    if (ch.progress.charactersBegun > 0) {
+    if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
         ch.gear.purchasedWeaponRows.fill(0);

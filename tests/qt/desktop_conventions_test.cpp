@@ -129,7 +129,7 @@ QRect frame(const qelm::qt::WindowWidget* w) { return w->windowHandle()->frameGe
 
 // Under a window manager the frame comes a moment after the window shows.
 bool settled(qelm::qt::WindowWidget* w, QSize outer) {
-    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, 1000);
+    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, qelm::qt_test::kWindowManagerWaitMs);
 }
 
 // A window opens wholly inside the screen's available area (at its own position or centred),
@@ -161,14 +161,14 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
             if (!by.isNull() && fits) {  // the player moves it
                 const QPoint to = frame(w).topLeft() + by;
                 w->windowHandle()->setFramePosition(to);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, 1000)) << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << "," << frame(w).y();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, qelm::qt_test::kWindowManagerWaitMs)) << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << "," << frame(w).y();
             }
             const QPoint was = frame(w).topLeft();
             app.ui.closeWindow(name);
             QTest::qWait(50);
             open(name);
             EXPECT_TRUE(settled(w, outer)) << name;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, 1000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, qelm::qt_test::kWindowManagerWaitMs))
                 << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x()
                 << ", " << frame(w).y();
         }
@@ -190,7 +190,7 @@ TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
         QApplication::processEvents();
         EXPECT_EQ(w->size(), size) << name;
         w->resize(size + QSize(40, 30));  // larger stays possible
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, 1000)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, qelm::qt_test::kWindowManagerWaitMs)) << name;
     }
 }
 

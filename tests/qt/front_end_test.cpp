@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 #include "shell/main_window.h"
@@ -216,6 +217,37 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     EXPECT_TRUE(widget<QPushButton>("button")->toolTip().isEmpty());
     EXPECT_EQ(password->maxLength(), 3);
     EXPECT_TRUE(take().empty());
+}
+
+// A caption fitted once takes the same font when it shows again, but only in a control of the
+// same kind, face and size: a wider or taller label shows the same text in its own size.
+TEST_F(FrontEndTest, AFittedCaptionFitsTheSameWayAgain) {
+    const std::string text = "Reroll if total of ability scores is under 72";
+    const QFont own = qelm::qt::screenFont(tk::defaultControlFont());
+    const int oneLine = QFontMetrics(own).horizontalAdvance(qelm::qt::qstr(text));
+    add(Kind::LText, text, "", {10, 10, oneLine - 4, 20}, 0, "narrow");
+    add(Kind::LText, text, "", {10, 40, oneLine + 12, 20}, 0, "wide");
+    add(Kind::LText, text, "", {10, 70, oneLine - 4, 60}, 0, "tall");  // room for two lines
+    add(Kind::LText, "", "", {10, 140, oneLine - 4, 20}, 0, "later");
+    show();
+    auto* narrow = widget<QLabel>("narrow");
+    ASSERT_NE(narrow, nullptr);
+    const QFont fitted = narrow->font();
+    EXPECT_LT(fitted.pixelSize(), own.pixelSize());
+    EXPECT_TRUE(qelm::qt::showsWholeCaption(narrow));
+    for (const char* name : {"wide", "tall"}) {
+        EXPECT_EQ(widget<QLabel>(name)->font().pixelSize(), own.pixelSize()) << name;
+        EXPECT_EQ(widget<QLabel>(name)->font().stretch(), own.stretch()) << name;
+    }
+    // The same text written into a label of the narrow one's size, and back into the narrow one
+    // after a short text.
+    ui.setText("later", text);
+    EXPECT_EQ(widget<QLabel>("later")->font(), fitted);
+    ui.setText("narrow", "Reroll");
+    EXPECT_EQ(narrow->font().pixelSize(), own.pixelSize());
+    ui.setText("narrow", text);
+    EXPECT_EQ(narrow->font(), fitted);
+    EXPECT_TRUE(qelm::qt::showsWholeCaption(narrow));
 }
 
 TEST_F(FrontEndTest, BackgroundColoursPaintWhatEachKindShows) {

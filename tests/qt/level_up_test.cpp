@@ -43,8 +43,8 @@ protected:
         ch.classes.classCount = 2;
         ch.classes.characterLevel = 2;
         ch.combat.baseAttackBonuses = {1, 0, 0, 0};
-        ch.abilities.abilityTotals = {16, 13, 14, 10, 12, 8};
-        ch.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        app.session.abilityTotals = {16, 13, 14, 10, 12, 8};
+        ch.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
     }
 
     void click(std::string_view name) {
@@ -78,7 +78,7 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     advanceByKeyboard(1);  // Fighter
     app.ui.openWindow(qelm::helpWindow);
     clickRow(qelm::helpWindowControls.topicList, 2);
-    ASSERT_EQ(app.ch.work.categoryRow, 2);
+    ASSERT_EQ(app.session.positions.categoryRow, 2);
     click(qelm::advanceClassKickerControls.continueButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.classes.firstClassLevel, 2);

@@ -14,6 +14,11 @@
 
 namespace qelm::qt_test {
 
+// How long a test waits for a window manager to frame, move or resize a window. It answers in
+// milliseconds on a quiet machine; on a busy one (every test running at once) it can take
+// seconds, and the waits end as soon as the window is where it should be.
+inline constexpr int kWindowManagerWaitMs = 5000;
+
 class ProgramWidgetsTest : public ::testing::Test {
 protected:
     // `beforeStart` prepares the folder before the program reads it.

@@ -16,7 +16,9 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "app/layout.h"
 #include "program_widgets.h"
+#include "shell/main_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/weapon_shop.h"
 
@@ -30,7 +32,7 @@ protected:
         app.ch.classes.classCode = 'r';
         app.ch.gear.goldPieces = 40;
         app.ch.feats.focusApplications = 1;
-        app.ch.abilities.abilityModifiers.str = 2;
+        app.session.abilityModifiers.str = 2;
         app.ui.openWindow(qelm::purchaseMenuWindow);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::purchaseMenuWindow)));
         click(qelm::purchaseMenuControls.buyWeaponsButton);  // "Buy Weapons"
@@ -65,6 +67,32 @@ protected:
         click(qelm::weaponShopControls.buyButton);
     }
 };
+
+// A monk's proficiency list shows weapon 52 as "Sai" to the first character of the run and as
+// "Siangham, halfling" to the next one, begun by New Character from the File menu.
+TEST_F(WeaponShopTest, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+    app.ch.classes.classCode = 'm';
+    choose(qelm::weaponShopControls.weaponClassList, 5);  // "Exotic Weapons (Melee)"
+    QStringList monk = rows(qelm::weaponShopControls.weaponProficiencyList);
+    ASSERT_EQ(monk.size(), 15);
+    EXPECT_EQ(monk[10], "Sai");
+
+    app.ui.openWindow(qelm::mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
+    front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
+    EXPECT_FALSE(front.window(qelm::weaponShopWindow)->isVisible());
+
+    app.ch.classes.classCode = 'm';
+    app.ui.openWindow(qelm::purchaseMenuWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::purchaseMenuWindow)));
+    click(qelm::purchaseMenuControls.buyWeaponsButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::weaponShopWindow)));
+    choose(qelm::weaponShopControls.weaponClassList, 5);
+    monk = rows(qelm::weaponShopControls.weaponProficiencyList);
+    ASSERT_EQ(monk.size(), 15);
+    EXPECT_EQ(monk[10], "Siangham, halfling");
+    EXPECT_FALSE(monk.contains("Sai"));
+}
 
 TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     buyDagger();

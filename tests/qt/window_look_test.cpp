@@ -311,7 +311,7 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
         // Under a window manager the frame comes a moment after the window shows. The window's
         // own frame is measured: the widget learns of a frame only when the window moves.
         auto frame = [&] { return w->windowHandle()->frameGeometry(); };
-        auto settled = [&] { return QTest::qWaitFor([&] { return frame().size() == outer; }, 1000); };
+        auto settled = [&] { return QTest::qWaitFor([&] { return frame().size() == outer; }, qelm::qt_test::kWindowManagerWaitMs); };
         EXPECT_TRUE(settled()) << name << " at its first opening: " << frame().width() << " x " << frame().height();
         const QSize client = w->client()->size();
         for (int again = 0; again < 2; ++again) {
@@ -332,7 +332,11 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
     qelm::qt::WindowWidget* main = open(qelm::mainWindow);
     ASSERT_NE(main, nullptr);
     const tk::Control& mc = app.ui.control(qelm::mainWindow);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main->frameGeometry().size() == QSize(mc.width, mc.height); }, 1000));
+    // The frame as the window system has it: the widget's own idea of its frame is brought up to
+    // date only by a move.
+    auto outerSize = [](const QWidget* w) { return w->windowHandle()->frameGeometry().size(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(main) == QSize(mc.width, mc.height); }, qelm::qt_test::kWindowManagerWaitMs))
+        << "framed at " << outerSize(main).width() << "x" << outerSize(main).height();
     // Counts the window's resizes after its first paint.
     struct Watch : QObject {
         QWidget* window = nullptr;
@@ -355,7 +359,8 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
         w->client()->installEventFilter(&watch);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
         const tk::Control& c = app.ui.control(name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().size() == QSize(c.width, c.height); }, 1000)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(w) == QSize(c.width, c.height); }, qelm::qt_test::kWindowManagerWaitMs))
+            << name << " framed at " << outerSize(w).width() << "x" << outerSize(w).height();
         QTest::qWait(100);
         EXPECT_TRUE(watch.painted) << name;
         EXPECT_EQ(watch.resizedAfterPaint, 0) << name;

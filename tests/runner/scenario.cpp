@@ -10,10 +10,11 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "shell/startup.h"
+#include "state_reader.h"
 #include "toolkit/number.h"
 #include "toolkit/platform.h"
-#include "app/layout.h"
 
 namespace qelm::scenario {
 
@@ -410,7 +411,7 @@ private:
             check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
         } else if (what == "value") {
             arity(4);
-            auto v = app().readValue(arg(2));
+            auto v = readValue(app(), arg(2));
             if (!v) error("unknown field " + arg(2));
             check(*v == text(3), "value " + arg(2) + " is " + quote(*v) + ", expected " + quote(text(3)));
         } else if (what == "file" && line.words.size() == 4 && arg(3) == "exists" && !line.quoted[3]) {

@@ -1,4 +1,4 @@
-// The character state: start values, reading fields by path, and the New Character reset.
+// The session and the character: start values, reading fields by path, and the New Character reset.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,18 @@
 #include <type_traits>
 #include <vector>
 
+#include <filesystem>
+
+#include "app/app.h"
 #include "character/new_character.h"
+#include "character/session.h"
 #include "character/state.h"
-#include "common/field_path.h"
 #include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
+#include "state_fields.h"
+#include "state_reader.h"
+#include "steps/steps_work.h"
+#include "toolkit/platform.h"
 
 namespace qelm {
 namespace {
@@ -19,15 +27,14 @@ namespace {
 // --- walking every leaf of a record -------------------------------------------------------
 
 using field_path_detail::IsTable;
-using field_path_detail::Record;
 
 // Calls f(path, leaf) for every leaf below `value`; vectors count as one leaf.
 template <class T, class F>
 void walk(const T& value, const std::string& path, F& f) {
     if constexpr (IsTable<T>::value) {
         for (int k = 1; k <= static_cast<int>(T::size()); ++k) walk(value[k], path + "[" + std::to_string(k) + "]", f);
-    } else if constexpr (Record<T>) {
-        value.forEachField([&](const char* name, const auto& field) {
+    } else if constexpr (ListedRecord<T>) {
+        forEachField(value, [&](const char* name, const auto& field) {
             walk(field, path.empty() ? std::string(name) : path + "." + name, f);
         });
     } else {
@@ -35,11 +42,6 @@ void walk(const T& value, const std::string& path, F& f) {
     }
 }
 
-std::string text(const std::vector<std::string>& list) {
-    std::string all = "{";
-    for (const std::string& s : list) all += s + ";";
-    return all + "}";
-}
 template <class T>
 std::string text(const T& leaf) {
     if constexpr (std::is_same_v<T, std::string>) return "\"" + leaf + "\"";
@@ -47,15 +49,17 @@ std::string text(const T& leaf) {
     else return std::to_string(leaf);
 }
 
-std::map<std::string, std::string> flatten(const CharacterState& ch) {
+template <class R>
+std::map<std::string, std::string> flatten(const R& record) {
     std::map<std::string, std::string> all;
     auto f = [&](const std::string& path, const auto& leaf) { all[path] = text(leaf); };
-    walk(ch, "", f);
+    walk(record, "", f);
     return all;
 }
 
-// Changes every leaf of the state away from its start value.
-void dirty(CharacterState& ch) {
+// Changes every leaf of a record away from its start value.
+template <class R>
+void dirty(R& record) {
     auto f = [](const std::string&, const auto& leaf) {
         using T = std::decay_t<decltype(leaf)>;
         T& value = const_cast<T&>(leaf);
@@ -64,13 +68,14 @@ void dirty(CharacterState& ch) {
         else if constexpr (std::is_same_v<T, std::vector<std::string>>) value.push_back("old");
         else value += 7;
     };
-    walk(ch, "", f);
+    walk(record, "", f);
 }
 
 // --- start values -------------------------------------------------------------------------
 
 TEST(CharacterStateStart, ValuesByPath) {
-    CharacterState ch;
+    tk::HeadlessPlatform platform;
+    const App app(platform, std::filesystem::temp_directory_path());
     const std::string blanks41(41, ' ');
     const std::pair<const char*, const char*> cases[] = {
         {"characterLevel", "1"},
@@ -138,7 +143,6 @@ TEST(CharacterStateStart, ValuesByPath) {
         {"purchasedItems[1].isAmmunition", "z"},
         {"selectedItem.ammunitionKind", "z"},
         {"selectedItem.weight", "0"},
-        {"randomPauseIndex", "7"},
         {"printLineY", "60"},
         {"wrapCharacter", "32"},
         {"sheetLineBuffer", " "},
@@ -149,15 +153,15 @@ TEST(CharacterStateStart, ValuesByPath) {
         {"stepOneDone", "0"},
         {"stepFourDone", "0"},
     };
-    for (auto [path, expected] : cases) EXPECT_EQ(readField(ch, path).value_or("<no such field>"), expected) << path;
+    for (auto [path, expected] : cases) EXPECT_EQ(readValue(app, path).value_or("<no such field>"), expected) << path;
 
-    EXPECT_EQ(languageCount(ch), 0);
-    EXPECT_TRUE(ch.feats.featList.empty());
-    EXPECT_TRUE(ch.spells.bardSpellsKnown.empty());
-    EXPECT_EQ(ch.work.selectedWeaponName.size(), 41u);
+    EXPECT_EQ(languageCount(app.ch), 0);
+    EXPECT_TRUE(app.ch.feats.featList.empty());
+    EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName.size(), 41u);
     for (const char* bad : {"abilityTotals.intelligence", "skillSlots[45].name", "skillSlots[0].name",
                             "skillSlots.name", "nosuchfield", "characterLevel.x", "featList[1]"})
-        EXPECT_FALSE(readField(ch, bad)) << bad;
+        EXPECT_FALSE(readValue(app, bad)) << bad;
 }
 
 TEST(CharacterStateStart, EverySlotStartsAlike) {
@@ -170,15 +174,20 @@ TEST(CharacterStateStart, EverySlotStartsAlike) {
     for (int k = 2; k <= 51; ++k) EXPECT_EQ(ch.gear.purchasedItems[k], ch.gear.purchasedItems[1]) << k;
 }
 
-TEST(CharacterStateStart, ApplyStartValuesResetsStateAndBuildsTables) {
+TEST(CharacterStateStart, ApplyStartValuesResetsStateAndTheCharactersRulesRows) {
+    Session session;
     CharacterState ch;
-    RulesTables rules;
+    dirty(session);
     dirty(ch);
-    applyStartValues(ch, rules);
+    applyStartValues(session, ch);
+    EXPECT_EQ(session, Session{});
     EXPECT_EQ(ch, CharacterState{});
-    EXPECT_EQ(rules.skillNames[44], "Use Rope");
-    EXPECT_EQ(rules.weaponNames[52], "Sai");
-    EXPECT_EQ(rules.classNames.size(), 11u);
+    // The character's rows start as the constant tables hold them.
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass, rulesTables().weaponProficiencyAtStart);
+    EXPECT_EQ(ch.rulesRows.classNames, rulesTables().classNamesAtStart);
+    EXPECT_EQ(ch.rulesRows.classNames.size(), 11u);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[17], 1);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[18], 0);
 }
 
 TEST(CharacterStateStart, AbilityRecordsByNumberInAbilityOrder) {
@@ -198,85 +207,49 @@ TEST(CharacterStateStart, LanguageCount) {
 }
 
 TEST(WorkingFolder, RecordedOnceWhenNotYetRecorded) {
-    CharacterState ch;
-    recordStartDirectory(ch, "/home/player/qelm");
-    EXPECT_EQ(ch.progress.startDirectory, "/home/player/qelm");
-    recordStartDirectory(ch, "/somewhere/else");
-    EXPECT_EQ(ch.progress.startDirectory, "/home/player/qelm");
+    Session session;
+    recordStartDirectory(session, "/home/player/qelm");
+    EXPECT_EQ(session.startDirectory, "/home/player/qelm");
+    recordStartDirectory(session, "/somewhere/else");
+    EXPECT_EQ(session.startDirectory, "/home/player/qelm");
 }
 
 // --- New Character ------------------------------------------------------------------------
 
-// The fields New Character leaves as they are, by path prefix: every leaf at or below one of
-// these keeps its value.
-const std::set<std::string> kKeptFields = {
-    // the working folder and the previous character's scores
-    "startDirectory", "abilityTotals", "abilityModifiers.str", "abilityModifiers.dex", "abilityModifiers.con",
-    "abilityModifiers.wis", "abilityModifiers.cha", "scoresGenerated",
-    // Step One and Step Two working values
-    "enteredAge", "spinnerValue", "previousSpinnerValue", "pointPoolLimit", "pointsSpent", "scratchModifier",
-    "monkBonusFeat", "classOption1Chosen", "classOption2Chosen", "classOption3Chosen", "domain1Index",
-    "domain2Index", "opposition1Index", "opposition2Index", "specializationIndex", "typedScores",
-    // Step Three
-    "skillPointsLeft", "selectedSkillClassFlag", "featsAllowed", "featRequirementsMet",
-    // Step Four
-    "selectedWeaponName", "selectedArmorName", "sellQuantity", "silverInCopper", "goldInItemCurrency",
-    // list positions
-    "itemRow", "ownedItemRow", "knownEntryRow",
-    // sheet writer and printing
-    "wrapCharacter", "printLineY", "itemsOnLine", "itemIndex", "nextItemIndex", "itemQuantity", "languageIndex",
-    "printCopyLabel",
-    // random generator
-    "generatorLogicIndex", "generatorClassIndex", "randomPauseIndex", "rerollLowTotals", "generatedWeaponKind",
-    // DM password lock
-    "letterReplaced", "typedOldPassword", "newPassword", "enteredPassword",
-    // fields always set before they are read
-    "racialTraits[5]", "racialAdjustments", "baseScores", "rollsRemaining", "hitPoints", "meleeAttackBonus",
-    "rangedAttackBonus", "skillPointsTotal", "skillPointsSpent", "slotPointSums", "selectedSkillName",
-    "selectedFeatName", "intSpellBonus", "selectedSpellAllowed", "worksheetSpellLevel", "itemQuantityOwned",
-    "entryRow", "alignmentRow", "selectedRow", "scratchResult", "apparentAge", "scratchTotal", "abilityCounter",
-    "bonusLanguageCandidates",
-};
-
-bool isKept(const std::string& path) {
-    for (int k = 1; k <= 44; ++k) {
-        std::string slot = "skillSlots[" + std::to_string(k) + "].";
-        if (k <= 16 && path == slot + "lastEntry") return true;
-    }
-    for (const std::string& kept : kKeptFields)
-        if (path == kept || path.rfind(kept + ".", 0) == 0 || path.rfind(kept + "[", 0) == 0) return true;
-    return false;
-}
-
-TEST(NewCharacter, KeepsListedFieldsResetsTheRestAndSetsFour) {
-    const auto start = flatten(CharacterState{});
+// New Character replaces the character whole and keeps the session, but for the counters,
+// the restrictions, the Intelligence modifier and the category row; the new character's
+// second domain code is "z".
+TEST(NewCharacter, ReplacesTheCharacterAndKeepsTheSessionButFourValues) {
+    Session session;
     CharacterState ch;
+    dirty(session);
     dirty(ch);
-    const auto before = flatten(ch);
-    resetForNewCharacter(ch);
-    const auto after = flatten(ch);
+    const auto before = flatten(session);
+    resetForNewCharacter(session, ch);
 
+    CharacterState fresh;
+    fresh.classes.domainCode2 = 'z';
+    EXPECT_EQ(ch, fresh);
     const std::map<std::string, std::string> set = {
         {"characterNumber", std::to_string(1 + 7 + 1)},
         {"charactersBegun", std::to_string(0 + 7 + 1)},
-        {"dmRestrictions.maxRanksPerSkill", "0"},
-        {"domainCode2", "'z'"},
+        {"abilityModifiers.int", "0"},
+        {"categoryRow", "0"},
     };
-    ASSERT_EQ(after.size(), start.size());
-    for (const auto& [path, value] : after) {
-        ASSERT_NE(before.at(path), start.at(path)) << path << " was not changed by the test";
+    for (const auto& [path, value] : flatten(session)) {
         if (set.count(path)) EXPECT_EQ(value, set.at(path)) << path;
-        else if (isKept(path)) EXPECT_EQ(value, before.at(path)) << path << " should keep its value";
-        else EXPECT_EQ(value, start.at(path)) << path << " should take its start value";
+        else if (path.rfind("dmRestrictions.", 0) == 0) EXPECT_EQ(value, "0") << path;
+        else EXPECT_EQ(value, before.at(path)) << path << " should keep its value";
     }
 }
 
 // A character built part of the way, then New Character.
 TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
+    Session session;
     CharacterState ch;
-    RulesTables rules;
-    applyStartValues(ch, rules);
-    recordStartDirectory(ch, "/games/qelm");
+    const RulesTables& rules = rulesTables();
+    applyStartValues(session, ch);
+    recordStartDirectory(session, "/games/qelm");
 
     // Steps One and Two done, Step Three half done, a level-up tried, generator choices made.
     ch.identity.characterName = "Brannoc";
@@ -284,20 +257,19 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.identity.raceName = "Dwarf";
     ch.classes.classCode = 'c';
     ch.classes.className = "Cleric";
-    ch.work.classChosen = ch.work.alignmentChosen = 1;
     ch.identity.alignment = "Lawful Good";
     ch.classes.domainCode1 = 'w';
     ch.classes.domainCode2 = 'p';
-    ch.work.domain1Index = 21;
     ch.progress.stepOneDone = ch.progress.stepTwoDone = 1;
-    ch.abilities.abilityTotals = {14, 10, 16, 12, 17, 8};
-    ch.abilities.abilityModifiers = {2, 0, 3, 1, 3, -1};
-    ch.abilities.scoresGenerated = 1;
+    session.abilityTotals = {14, 10, 16, 12, 17, 8};
+    session.abilityModifiers = {2, 0, 3, 1, 3, -1};
+    session.scoresGenerated = 1;
     ch.combat.hitPoints = 11;
-    ch.progress.dmRestrictions = {1, 50, 4, 1, 25, 65, 4, 18};
-    ch.skills.skillSlots[1] = {1, "Heal", "Wis", 3, 1, 4, 4, 7, 0, 0, 4};
-    ch.skills.skillSlots[2].lastEntry = 0;
-    ch.skills.skillPointsLeft = 4;
+    session.dmRestrictions = {1, 50, 4, 1, 25, 65, 4, 18};
+    ch.skills.skillSlots[1] = {1, "Heal", "Wis", 3, 1, 4, 4, 7, 0, 0};
+    session.lastEntry[1] = 4;
+    session.lastEntry[2] = 0;
+    session.skillPointsLeft = 4;
     ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
     ch.feats.featsTaken = 1;
     ch.feats.featFlags[74] = 1;
@@ -320,31 +292,26 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.spells.knownSpells[1].name = "Daze";
     ch.spells.spellsTaken = 1;
     ch.feats.featList = {"Simple Weapon Proficiency"};
-    ch.work.categoryRow = 3;
-    ch.work.itemRow = 5;
-    ch.work.randomPauseIndex = 2;
-    ch.work.generatorClassIndex = 12;
-    ch.work.randomProfileWanted = 1;
+    session.positions.categoryRow = 3;
+    session.positions.itemRow = 5;
     ch.laterClasses.secondClassName = "Fighter";
     ch.classes.classCount = 2;
     ch.classes.characterLevel = 2;
     ch.combat.baseAttackBonuses = {1, 0, 0, 0};
     ch.laterClasses.featsToAllocate = 1;
-    ch.work.printLineY = 560;
-    // Handlers change three tables during a run.
-    rules.weaponProficiencyByClass.bard[66] = 1;
-    rules.weaponProficiencyByClass.cleric[33] = 1;
-    rules.classNames.erase(rules.classNames.begin() + 2);  // "Cleric" taken out by a level-up
+    // Handlers change the character's rows of the rules while it is built.
+    ch.rulesRows.weaponProficiencyByClass.bard[66] = 1;
+    ch.rulesRows.weaponProficiencyByClass.cleric[33] = 1;
+    ch.rulesRows.classNames.erase(ch.rulesRows.classNames.begin() + 2);  // "Cleric" taken out by a level-up
 
-    CharacterState previous = ch;
-    resetForNewCharacter(ch);
-    rebuildTablesForNewCharacter(rules);
+    const Session previous = session;
+    resetForNewCharacter(session, ch);
 
     // Counted, recorded folder kept, the four values set.
-    EXPECT_EQ(ch.progress.characterNumber, 2);
-    EXPECT_EQ(ch.progress.charactersBegun, 1);
-    EXPECT_EQ(ch.progress.startDirectory, "/games/qelm");
-    EXPECT_EQ(ch.progress.dmRestrictions, (DmRestrictions{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(session.characterNumber, 2);
+    EXPECT_EQ(session.charactersBegun, 1);
+    EXPECT_EQ(session.startDirectory, "/games/qelm");
+    EXPECT_EQ(session.dmRestrictions, (DmRestrictions{0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ch.classes.domainCode1, 'z');
     EXPECT_EQ(ch.classes.domainCode2, 'z');
     // The new character starts over.
@@ -354,8 +321,6 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.classes.className, "");
     EXPECT_EQ(ch.classes.characterLevel, 1);
     EXPECT_EQ(ch.classes.firstClassLevel, 1);
-    EXPECT_EQ(ch.work.classChosen, 0);
-    EXPECT_EQ(ch.work.alignmentChosen, 0);
     EXPECT_EQ(ch.identity.alignment, "            ");
     EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
     EXPECT_EQ(ch.skills.skillSlots[1].name, "     ");
@@ -376,62 +341,62 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.gear.purchasedItems[1], PurchasedItem{});
     EXPECT_EQ(ch.spells.knownSpells[1], KnownSpell{});
     EXPECT_TRUE(ch.feats.featList.empty());
-    EXPECT_EQ(ch.work.categoryRow, 0);
-    EXPECT_EQ(ch.work.randomProfileWanted, 0);
+    EXPECT_EQ(session.positions.categoryRow, 0);
     // Nothing of the level-up: one class, no attack values, no feats waiting.
     EXPECT_EQ(ch.laterClasses.secondClassName, "");
     EXPECT_EQ(ch.classes.classCount, 1);
     EXPECT_EQ(ch.combat.baseAttackBonuses, (Table1<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(ch.laterClasses.featsToAllocate, 0);
     // What the next character inherits.
-    EXPECT_EQ(ch.abilities.abilityTotals, previous.abilities.abilityTotals);
-    EXPECT_EQ(ch.abilities.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
-    EXPECT_EQ(ch.abilities.scoresGenerated, 1);
-    EXPECT_EQ(ch.combat.hitPoints, 11);
-    EXPECT_EQ(ch.work.domain1Index, 21);
-    EXPECT_EQ(ch.skills.skillSlots[1].lastEntry, 4);
-    EXPECT_EQ(ch.skills.skillSlots[2].lastEntry, 0);
-    EXPECT_EQ(ch.skills.skillPointsLeft, 4);
-    EXPECT_EQ(ch.work.itemRow, 5);
-    EXPECT_EQ(ch.work.randomPauseIndex, 2);
-    EXPECT_EQ(ch.work.generatorClassIndex, 12);
-    EXPECT_EQ(ch.work.printLineY, 560);
+    EXPECT_EQ(session.abilityTotals, previous.abilityTotals);
+    EXPECT_EQ(session.abilityModifiers, (Abilities{2, 0, 3, 0, 3, -1}));
+    EXPECT_EQ(session.scoresGenerated, 1);
+    EXPECT_EQ(ch.combat.hitPoints, 0);  // set again by "Finished Step 2" before anything reads it
+    EXPECT_EQ(session.lastEntry[1], 4);
+    EXPECT_EQ(session.lastEntry[2], 0);
+    EXPECT_EQ(session.skillPointsLeft, 4);
+    EXPECT_EQ(session.positions.itemRow, 5);
 
-    // The tables handlers change are back, weapon 52 now named as the shop sells it.
-    RulesTables fresh;
-    buildRulesTables(fresh);
-    EXPECT_EQ(rules.weaponProficiencyByClass, fresh.weaponProficiencyByClass);
-    EXPECT_EQ(rules.classNames, fresh.classNames);
-    EXPECT_EQ(rules.weaponNames[52], "Siangham, halfling");
-    EXPECT_EQ(rules.weaponNames[55], "Siangham");
-    EXPECT_EQ(rules.weaponNames[66], "Whip");
-    EXPECT_EQ(rules.weaponNames[68], "Net");
-    rules.weaponNames[52] = fresh.weaponNames[52];
-    EXPECT_EQ(rules, fresh);
+    // The rows the handlers changed are the constant tables' again, weapon 52 now named as the
+    // shop sells it.
+    EXPECT_EQ(ch.rulesRows, RulesRows{});
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[66], 0);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.cleric[33], 0);
+    EXPECT_EQ(ch.rulesRows.classNames, rules.classNamesAtStart);
+    EXPECT_EQ(weaponName(52, previous.characterNumber), "Sai");
+    EXPECT_EQ(weaponName(52, session.characterNumber), "Siangham, halfling");
+    EXPECT_EQ(weaponName(55, session.characterNumber), "Siangham");
+    EXPECT_EQ(weaponName(66, session.characterNumber), "Whip");
+    EXPECT_EQ(weaponName(68, session.characterNumber), "Net");
 }
 
 TEST(NewCharacter, TwiceInARowDiffersOnlyInTheCounters) {
-    CharacterState once;
+    Session once;
+    CharacterState onceCh;
     dirty(once);
-    CharacterState twice = once;
-    resetForNewCharacter(once);
-    resetForNewCharacter(twice);
-    resetForNewCharacter(twice);
-    EXPECT_EQ(twice.progress.characterNumber, once.progress.characterNumber + 1);
-    EXPECT_EQ(twice.progress.charactersBegun, once.progress.charactersBegun + 1);
-    twice.progress.characterNumber = once.progress.characterNumber;
-    twice.progress.charactersBegun = once.progress.charactersBegun;
+    dirty(onceCh);
+    Session twice = once;
+    CharacterState twiceCh = onceCh;
+    resetForNewCharacter(once, onceCh);
+    resetForNewCharacter(twice, twiceCh);
+    resetForNewCharacter(twice, twiceCh);
+    EXPECT_EQ(twice.characterNumber, once.characterNumber + 1);
+    EXPECT_EQ(twice.charactersBegun, once.charactersBegun + 1);
+    twice.characterNumber = once.characterNumber;
+    twice.charactersBegun = once.charactersBegun;
     EXPECT_EQ(twice, once);
+    EXPECT_EQ(twiceCh, onceCh);
 }
 
 TEST(NewCharacter, BeforeAnyCharacterWasBegun) {
+    Session session;
     CharacterState ch;
-    resetForNewCharacter(ch);
-    EXPECT_EQ(ch.progress.charactersBegun, 1);
-    EXPECT_EQ(ch.progress.characterNumber, 2);
-    EXPECT_EQ(ch.progress.dmRestrictions.maxRanksPerSkill, 0);
+    resetForNewCharacter(session, ch);
+    EXPECT_EQ(session.charactersBegun, 1);
+    EXPECT_EQ(session.characterNumber, 2);
+    EXPECT_EQ(session.dmRestrictions.maxRanksPerSkill, 0);
     EXPECT_EQ(ch.classes.domainCode2, 'z');
-    EXPECT_EQ(ch.abilities.abilityModifiers.int_, 0);
+    EXPECT_EQ(session.abilityModifiers.int_, 0);
 }
 
 }  // namespace

@@ -12,15 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "rules/ability_modifier.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "rules/ability_modifier.h"
+#include "rules/weapon_catalogue.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
+#include "state_reader.h"
+#include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
-#include "steps/starting_money.h"
-#include "app/layout.h"
-#include "steps/ability_scores.h"
 #include "steps/purchase_menu.h"
+#include "steps/starting_money.h"
+#include "steps/steps_work.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ void fillClassLists(App& app) {
     fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
                      "Shortsword", "Whip"});
     std::vector<std::string> martial;
-    for (int k = 18; k <= 48; ++k) martial.push_back(app.rules.weaponNames[k]);
+    for (int k = 18; k <= 48; ++k) martial.emplace_back(qelm::weaponName(k, app.session.characterNumber));
     fill(qelm::classTabsControls.classClericDeityWeaponList, martial);
 }
 
@@ -65,10 +69,10 @@ public:
     // Ability totals Strength to Charisma, with their modifiers, as the score boxes leave them.
     void scores(const std::array<int, 6>& totals) {
         for (int k = 1; k <= 6; ++k) {
-            app.ch.abilities.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
-            app.ch.abilities.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
+            app.session.abilityTotals[k] = totals[static_cast<std::size_t>(k - 1)];
+            app.session.abilityModifiers[k] = qelm::abilityModifier(totals[static_cast<std::size_t>(k - 1)]);
         }
-        app.ch.abilities.scoresGenerated = 1;
+        app.session.scoresGenerated = 1;
     }
 
     void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control; }
@@ -105,7 +109,9 @@ public:
     // Keeps the texts alive for the Refusal's views.
     std::string_view refusalText(const std::string& s) { return kept.emplace_back(s); }
 
-    std::string value(const char* path) { return app.readValue(path).value_or("<no field " + std::string(path) + ">"); }
+    std::string value(const char* path) {
+        return readValue(app, path).value_or("<no field " + std::string(path) + ">");
+    }
 
     tk::HeadlessPlatform platform;
     App app;
@@ -121,7 +127,7 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     tab('w');
     EXPECT_EQ(app.ch.classes.classCode, 'w');
     EXPECT_EQ(app.ch.classes.className, "Wizard");
-    EXPECT_EQ(app.ch.work.classChosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsWork>().classChosen, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
 }
@@ -145,7 +151,7 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.work.alignmentChosen, 0);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 0);
     tab('f');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
@@ -156,11 +162,11 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 1), "Improved Grapple");
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 2), "Stunning Fist");
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
-    EXPECT_EQ(app.ch.classes.monkBonusFeat, 2);
+    EXPECT_EQ(app.session.monkBonusFeat, 2);
     tab('m');
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.monkBonusFeatList), 0);
-    EXPECT_EQ(app.ch.classes.monkBonusFeat, 0);
+    EXPECT_EQ(app.session.monkBonusFeat, 0);
 }
 
 // --- class options ----------------------------------------------------------------------------
@@ -169,30 +175,30 @@ TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab('b');
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
-    EXPECT_EQ(app.ch.work.alignmentRow, 4);
-    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
+    EXPECT_EQ(app.session.positions.alignmentRow, 4);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.ch.work.alignmentChosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
-    EXPECT_EQ(app.ch.work.domain1Index, 21);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain1Index, 21);
     EXPECT_EQ(app.ch.classes.domainCode1, 'w');
     EXPECT_EQ(app.ch.classes.domainName1, "War");
     EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 0);
     chooseText(qelm::classTabsControls.domain2List, "Water");
-    EXPECT_EQ(app.ch.work.domain2Index, 22);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain2Index, 22);
     EXPECT_EQ(app.ch.classes.domainCode2, 'v');
     EXPECT_EQ(app.ch.classes.domainName2, "Water");
     EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
     chooseText(qelm::classTabsControls.domain2List, "Trickery");
     EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
@@ -229,8 +235,8 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
     tab('r');
     click(qelm::classTabsControls.favoredEnemyEdit);
-    EXPECT_EQ(app.ch.work.classOption1Chosen, 1);
-    EXPECT_EQ(app.ch.work.classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
     EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
     EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
@@ -238,13 +244,13 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
     tab('a');
-    const auto& bard = app.rules.weaponProficiencyByClass.bard;
+    const auto& bard = app.ch.rulesRows.weaponProficiencyByClass.bard;
     choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
     EXPECT_EQ(bard[30], 1);
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
     EXPECT_EQ(bard[30], 0);
     EXPECT_EQ(bard[66], 1);
-    EXPECT_EQ(app.ch.work.knownEntryRow, 9);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 9);
     choose(qelm::classTabsControls.bardBonusWeaponList, 8);  // "Shortsword" is the short sword
     EXPECT_EQ(bard[24], 1);
     EXPECT_EQ(bard[66], 0);
@@ -273,23 +279,23 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
     chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
     chooseText(qelm::classTabsControls.specializationList, "Enchantment");
-    EXPECT_EQ(app.ch.work.opposition1Index, 3);
-    EXPECT_EQ(app.ch.work.opposition2Index, 6);
-    EXPECT_EQ(app.ch.work.specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 6);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
     click(qelm::classTabsControls.unspecializeButton);
     EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
-    EXPECT_EQ(app.ch.work.opposition1Index, 3);
-    EXPECT_EQ(app.ch.work.specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
     // A second Specialize refills the lists with no school chosen, and the character then has
     // none chosen either: "Finished Step 2" takes no school the lists do not show.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.ch.work.opposition1Index, 0);
-    EXPECT_EQ(app.ch.work.opposition2Index, 0);
-    EXPECT_EQ(app.ch.work.specializationIndex, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 0);
+    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 0);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------
@@ -552,7 +558,7 @@ public:
         EXPECT_EQ(slots, e.slots) << who;
         EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
         EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
-        EXPECT_EQ(ch.feats.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
+        EXPECT_EQ(app.session.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
         std::set<int> flags;
         for (int k = 1; k <= 115; ++k)
             if (ch.feats.featFlags[k] != 0) flags.insert(k);
@@ -584,7 +590,7 @@ TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.combat.hitPoints, 1);
     EXPECT_EQ(app.ch.feats.featsToChoose, 1);
-    EXPECT_EQ(app.ch.feats.featsAllowed, 2);
+    EXPECT_EQ(app.session.featsAllowed, 2);
 }
 
 TEST_F(LevelOneTests, StunningFistMonk) {
@@ -612,11 +618,11 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     EXPECT_EQ(app.ch.feats.featSlots[8].code, 0);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(app.ch.feats.featsToChoose, 2);
-    EXPECT_EQ(app.ch.feats.featsAllowed, 9);
+    EXPECT_EQ(app.session.featsAllowed, 9);
     EXPECT_EQ(app.ch.feats.featFlags[44], 1);
     EXPECT_EQ(app.ch.feats.featFlags[89], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.cleric[28], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[28], 1);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
 }
 
@@ -627,7 +633,7 @@ TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 0);
-    const auto& cleric = app.rules.weaponProficiencyByClass.cleric;
+    const auto& cleric = app.ch.rulesRows.weaponProficiencyByClass.cleric;
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
 
@@ -681,8 +687,48 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
-        EXPECT_EQ(t.app.rules.weaponProficiencyByClass.cleric[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass.cleric[37], 0) << c.what;
         EXPECT_EQ(t.app.ch.feats.featFlags[89], 0) << c.what;
+    }
+}
+
+// The proficiency a War cleric's deity weapon and a bard's bonus weapon give belong to the
+// character being built: the rows every character starts from keep theirs, and after New
+// Character the next character has the start rows again.
+TEST(ClassWeaponChoices, ChangeOnlyThisCharactersRowsUntilNewCharacter) {
+    struct Case {
+        const char* what;
+        char classCode;
+        int weapon;
+        const char* path;  // the entry as `expect value` reads it
+        std::function<void(LevelOneBench&)> choose;
+    };
+    const Case cases[] = {
+        {"a War cleric's deity weapon", 'c', 28, "weaponProficiencyByClass.cleric[28]",
+         [](LevelOneBench& t) {
+             t.scores({12, 12, 12, 12, 14, 12});
+             t.readyClass('c');
+             t.chooseText(qelm::classTabsControls.domain2List, "War");
+             t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
+             ASSERT_EQ(t.finish(), std::nullopt);
+         }},
+        {"a bard's bonus martial weapon", 'a', 30, "weaponProficiencyByClass.bard[30]",
+         [](LevelOneBench& t) {
+             t.tab('a');
+             t.choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
+         }},
+    };
+    for (const Case& c : cases) {
+        LevelOneBench t;
+        c.choose(t);
+        EXPECT_EQ((*t.app.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))[c.weapon], 1) << c.what;
+        EXPECT_EQ(t.value(c.path), "1") << c.what;
+        EXPECT_EQ((*t.app.rules.weaponProficiencyAtStart.byCode(c.classCode))[c.weapon], 0) << c.what;
+
+        t.app.ui.openWindow(qelm::mainWindow);
+        t.click(qelm::mainWindowControls.newCharacterItem);
+        EXPECT_EQ(t.value(c.path), "0") << c.what;
+        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass, t.app.rules.weaponProficiencyAtStart) << c.what;
     }
 }
 

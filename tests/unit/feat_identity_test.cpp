@@ -23,8 +23,7 @@ using testing::withBonus;
 // Each listed feat's code stands for the feat whose number its name has among the feat names
 // (the Feats window's list spells four of them otherwise), and back.
 TEST(FeatIdentity, EachFeatCodeAndFeatNumberNameTheSameFeat) {
-    RulesTables rules;
-    buildRulesTables(rules);
+    const RulesTables& rules = rulesTables();
     std::set<Feat> listed;
     for (int code = 1; code <= kListedFeatCount; ++code) {
         const std::optional<Feat> feat = listedFeat(code);

@@ -190,14 +190,14 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
     for (const Dealt& c : cases) {
         Generation g;
         g.setClass(c.classCode);
-        g.ch.work.generatorClassIndex = classRowNumber(c.classCode);
-        g.ch.work.generatorLogicIndex = 1;
+        g.choices.generatorClassIndex = classRowNumber(c.classCode);
+        g.choices.generatorLogicIndex = 1;
         ScriptedDice dice(script({1}));
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp()) << c.classCode;
         EXPECT_EQ(g.ch.abilities.baseScores, c.base) << c.classCode;
-        EXPECT_EQ(g.ch.abilities.abilityTotals, c.base) << c.classCode;
+        EXPECT_EQ(g.session.abilityTotals, c.base) << c.classCode;
         EXPECT_EQ(g.ch.identity.raceName, "Human");
         // 18 pauses after the dice, one of base 1, two before the race (three for a
         // barbarian or bard), all stirring.
@@ -230,8 +230,8 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
     };
     for (const RaceCase& c : cases) {
         Generation g;
-        g.ch.work.generatorLogicIndex = 2;
-        g.ch.work.generatorClassIndex = 0;
+        g.choices.generatorLogicIndex = 2;
+        g.choices.generatorClassIndex = 0;
         ScriptedDice dice(script({6, c.draw}));  // a Monk, then the race
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
@@ -241,12 +241,13 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
         EXPECT_EQ(g.ch.identity.raceCode, c.code);
         EXPECT_EQ(g.ch.identity.raceName, c.name);
         EXPECT_EQ(g.ch.abilities.baseScores, (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
-        EXPECT_EQ(g.ch.abilities.abilityTotals, c.totals) << c.name;
-        for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.ch.abilities.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
+        EXPECT_EQ(g.session.abilityTotals, c.totals) << c.name;
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
         // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
-        EXPECT_EQ(g.ch.work.scratchTotal, c.totals.cha);
-        EXPECT_EQ(g.ch.work.scratchModifier, abilityModifier(c.totals.cha));
-        EXPECT_EQ(g.ch.work.abilityCounter, 0);
+        EXPECT_EQ(g.scratch.scratchTotal, c.totals.cha);
+        EXPECT_EQ(g.kept.scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.scratch.abilityCounter, 0);
     }
 }
 
@@ -255,8 +256,8 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
         for (int reroll : {0, 1}) {
             Generation g;
-            g.ch.work.generatorLogicIndex = 2;
-            g.ch.work.rerollLowTotals = reroll;
+            g.choices.generatorLogicIndex = 2;
+            g.choices.rerollLowTotals = reroll;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
@@ -266,10 +267,10 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
                 total += base;
                 EXPECT_GE(base, 3);
                 EXPECT_LE(base, 18);
-                EXPECT_GE(g.ch.abilities.abilityTotals[k], 1);
-                EXPECT_LE(g.ch.abilities.abilityTotals[k], 20);
-                EXPECT_GE(g.ch.abilities.abilityModifiers[k], -5);
-                EXPECT_LE(g.ch.abilities.abilityModifiers[k], 5);
+                EXPECT_GE(g.session.abilityTotals[k], 1);
+                EXPECT_LE(g.session.abilityTotals[k], 20);
+                EXPECT_GE(g.session.abilityModifiers[k], -5);
+                EXPECT_LE(g.session.abilityModifiers[k], 5);
             }
             if (reroll == 1) {
                 EXPECT_GE(total, 72) << seed;
@@ -291,8 +292,8 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
             g.setClass(code);
-            g.ch.work.generatorClassIndex = classRowNumber(code);
-            g.ch.work.generatorLogicIndex = 1;
+            g.choices.generatorClassIndex = classRowNumber(code);
+            g.choices.generatorLogicIndex = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
@@ -308,8 +309,8 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Generation g;
         g.setClass('f');  // a class stored earlier
-        g.ch.work.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
-        g.ch.work.generatorLogicIndex = 1;
+        g.choices.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
+        g.choices.generatorLogicIndex = 1;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);

@@ -50,8 +50,8 @@ TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass)
                 Generation g;
                 g.setClass(c.classCode);
                 g.ch.identity.raceCode = c.race;
-                g.ch.abilities.abilityModifiers.int_ = c.intModifier;
-                g.ch.abilities.abilityModifiers.con = con;
+                g.session.abilityModifiers.int_ = c.intModifier;
+                g.session.abilityModifiers.con = con;
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 generateClassBasics(run);
@@ -142,8 +142,8 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        EXPECT_EQ(g.ch.work.domain1Index, c.domain1) << c.what;
-        EXPECT_EQ(g.ch.work.domain2Index, c.domain2) << c.what;
+        EXPECT_EQ(g.kept.domain1Index, c.domain1) << c.what;
+        EXPECT_EQ(g.kept.domain2Index, c.domain2) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode1, c.code1) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode2, c.code2) << c.what;
         EXPECT_EQ(g.ch.classes.domainName1, c.name1) << c.what;
@@ -153,11 +153,11 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
             const int expected = w == c.warWeapon ? 1 : 0;
             EXPECT_EQ(g.ch.feats.weaponFocusFlags[w], expected) << c.what << w;
             if (w >= 18) {
-                EXPECT_EQ(g.rules.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
+                EXPECT_EQ(g.ch.rulesRows.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
             }
         }
         if (c.warWeapon) {
-            EXPECT_EQ(g.ch.work.itemRow, c.warWeapon - 17);
+            EXPECT_EQ(g.session.positions.itemRow, c.warWeapon - 17);
         }
     }
     Generation g;
@@ -190,7 +190,7 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
                 auto run = g.run(dice);
                 run.skillPoints = points;
                 generateSkillsAndClassFeats(run);
-                const int filled = g.ch.work.categoryRow;
+                const int filled = g.session.positions.categoryRow;
                 ASSERT_LE(filled, 16);
                 std::set<std::string> names;
                 int spent = 0;
@@ -235,9 +235,9 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
         auto run = g.run(dice);
         run.skillPoints = 52;
         generateSkillsAndClassFeats(run);
-        EXPECT_GE(g.ch.work.categoryRow, 13) << seed;
+        EXPECT_GE(g.session.positions.categoryRow, 13) << seed;
         int left = 52;
-        for (int k = 1; k <= g.ch.work.categoryRow; ++k) {
+        for (int k = 1; k <= g.session.positions.categoryRow; ++k) {
             const SkillSlot& slot = g.ch.skills.skillSlots[k];
             if (left >= 5) {
                 EXPECT_EQ(slot.points, 4);
@@ -281,7 +281,7 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
     generateSkillsAndClassFeats(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(run.skillPoints, 1);
-    EXPECT_EQ(g.ch.work.categoryRow, 7);
+    EXPECT_EQ(g.session.positions.categoryRow, 7);
     const char* names[] = {"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft", "Appraise"};
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k].name, names[k - 1]);
     EXPECT_EQ(g.ch.skills.skillSlots[7].classSkill, 2);
@@ -410,9 +410,9 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             g.setClass(c.classCode);
             g.ch.identity.raceCode = race;
             g.ch.classes.domainCode2 = c.domain;
-            g.ch.classes.monkBonusFeat = c.monkBonusFeat;
+            g.session.monkBonusFeat = c.monkBonusFeat;
             g.ch.gear.armorProficiencyFlags[18] = 1;  // replaced as a whole
-            g.rules.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
+            g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
             ScriptedDice dice({});
             auto run = g.run(dice);
             run.skillPoints = 0;
@@ -434,7 +434,8 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             for (const char* name : c.held) held.insert(featNumber(g.rules, name));
             for (int k = 1; k <= kFeatCount; ++k)
                 EXPECT_EQ(g.ch.feats.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
-            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.rules.weaponProficiencyByClass.byCode(c.classCode)) << c.what;
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))
+                << c.what;
             EXPECT_EQ(g.ch.gear.classWeaponProficiency[60], 1) << c.what;
             EXPECT_EQ(g.ch.combat.baseAttackBonus, c.baseAttack) << c.what;
         }
@@ -455,7 +456,7 @@ TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
         Generation byHand;
         byHand.setClass(code);
         byHand.ch.identity.raceCode = 'e';
-        deriveFinalStatistics(byHand.ch);
+        deriveFinalStatistics(byHand.session, byHand.ch);
         EXPECT_EQ(generated.ch.combat.fortitudeSave, byHand.ch.combat.fortitudeSave) << code;
         EXPECT_EQ(generated.ch.combat.reflexSave, byHand.ch.combat.reflexSave) << code;
         EXPECT_EQ(generated.ch.combat.willSave, byHand.ch.combat.willSave) << code;
@@ -523,7 +524,7 @@ TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
         generateSkillsAndClassFeats(run);
         EXPECT_EQ(g.ch.combat.baseAttackBonus, levelOneBaseAttack(c)) << c.name;
 
-        g.ch.abilities.abilityModifiers.con = -1;
+        g.session.abilityModifiers.con = -1;
         g.ch.feats.featsToChoose = 0;
         generateFeats(run);
         EXPECT_EQ(g.ch.combat.hitPoints, std::max(1, c.hitDie - 1)) << c.name << ": the maximum of the table's die";
@@ -551,7 +552,7 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
         Generation g;
         g.setClass(v.classCode);
         g.ch.identity.raceCode = 'e';
-        g.ch.classes.monkBonusFeat = v.monkBonusFeat;
+        g.session.monkBonusFeat = v.monkBonusFeat;
         g.ch.classes.domainCode2 = v.domain;
         ScriptedDice dice({});
         auto run = g.run(dice);

@@ -30,7 +30,7 @@ TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
     for (const auto& c : cases) {
         Generation g;
         g.setClass(c.classCode);
-        g.ch.abilities.abilityModifiers.con = c.con;
+        g.session.abilityModifiers.con = c.con;
         g.ch.combat.hitPoints = 3;  // the roll of phase 2
         ScriptedDice dice({});
         auto run = g.run(dice);
@@ -46,7 +46,7 @@ struct Chooser : Generation {
         ch.feats.featSlots[1] = {"Automatic", 99};
         ch.feats.featsTaken = 1;
         ch.feats.featsToChoose = 1;
-        for (int k = 1; k <= 6; ++k) ch.abilities.abilityTotals[k] = 10;
+        for (int k = 1; k <= 6; ++k) session.abilityTotals[k] = 10;
     }
     void holds(int slot, int code) { ch.feats.featSlots[slot] = {"Held", code}; }
 };
@@ -60,18 +60,38 @@ struct PrerequisiteCase {
 
 TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
     const PrerequisiteCase cases[] = {
-        {"Acrobatic with Dexterity 15", 2, [](Chooser& c) { c.ch.abilities.abilityTotals.dex = 15; }, true},
-        {"Acrobatic with Dexterity 14", 2, [](Chooser& c) { c.ch.abilities.abilityTotals.dex = 14; }, false},
-        {"Mobility with Dodge and Dexterity 13", 10, [](Chooser& c) { c.ch.abilities.abilityTotals.dex = 13; c.holds(3, 9); }, true},
-        {"Mobility with Dodge and Dexterity 12", 10, [](Chooser& c) { c.ch.abilities.abilityTotals.dex = 12; c.holds(3, 9); }, false},
-        {"Mobility without Dodge", 10, [](Chooser& c) { c.ch.abilities.abilityTotals.dex = 18; }, false},
-        {"Power Attack with Strength 13", 31, [](Chooser& c) { c.ch.abilities.abilityTotals.str = 13; }, true},
-        {"Improved Trip with Intelligence 12", 15, [](Chooser& c) { c.ch.abilities.abilityTotals.int_ = 12; c.holds(3, 13); }, false},
-        {"Mounted Combat with Ride in the fifth skill slot", 23, [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Ride"; }, true},
+        {"Acrobatic with Dexterity 15", 2, [](Chooser& c) { c.session.abilityTotals.dex = 15; }, true},
+        {"Acrobatic with Dexterity 14", 2, [](Chooser& c) { c.session.abilityTotals.dex = 14; }, false},
+        {"Mobility with Dodge and Dexterity 13", 10,
+         [](Chooser& c) {
+             c.session.abilityTotals.dex = 13;
+             c.holds(3, 9);
+         },
+         true},
+        {"Mobility with Dodge and Dexterity 12", 10,
+         [](Chooser& c) {
+             c.session.abilityTotals.dex = 12;
+             c.holds(3, 9);
+         },
+         false},
+        {"Mobility without Dodge", 10, [](Chooser& c) { c.session.abilityTotals.dex = 18; }, false},
+        {"Power Attack with Strength 13", 31, [](Chooser& c) { c.session.abilityTotals.str = 13; }, true},
+        {"Improved Trip with Intelligence 12", 15,
+         [](Chooser& c) {
+             c.session.abilityTotals.int_ = 12;
+             c.holds(3, 13);
+         },
+         false},
+        {"Mounted Combat with Ride in the fifth skill slot", 23,
+         [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Ride"; }, true},
         {"Mounted Combat with a shorter name", 23, [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Rid"; }, false},
         {"Mounted Combat with Ride in slot 17", 23, [](Chooser& c) { c.ch.skills.skillSlots[17].name = "Ride"; }, false},
         {"Trample with Mounted Combat and Ride", 25,
-         [](Chooser& c) { c.ch.skills.skillSlots[1].name = "Ride"; c.holds(2, 23); }, true},
+         [](Chooser& c) {
+             c.ch.skills.skillSlots[1].name = "Ride";
+             c.holds(2, 23);
+         },
+         true},
         {"Trample with Ride alone", 25, [](Chooser& c) { c.ch.skills.skillSlots[1].name = "Ride"; }, false},
         {"Weapon Finesse for a rogue", 45, [](Chooser& c) { c.setClass('g'); }, false},
         {"Weapon Finesse for a ranger", 45, [](Chooser& c) { c.setClass('r'); }, true},
@@ -99,9 +119,9 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
         EXPECT_EQ(g.ch.feats.featSlots[2].name, featRow(taken).name) << c.what;
         EXPECT_EQ(g.ch.feats.featsTaken, 2) << c.what;
         EXPECT_EQ(g.ch.feats.featsToChoose, 0) << c.what;
-        EXPECT_EQ(g.ch.work.featRequirementsMet, 0) << c.what;
+        EXPECT_EQ(g.kept.featRequirementsMet, 0) << c.what;
         EXPECT_EQ(g.ch.feats.featFlags[featNameNumber(g.rules, c.code)], c.accepted ? 1 : 0) << c.what;
-        EXPECT_EQ(g.ch.work.selectedFeatCode, taken);
+        EXPECT_EQ(g.steps.selectedFeatCode, taken);
     }
 }
 
@@ -115,62 +135,116 @@ struct EffectCase {
 
 TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
     const EffectCase cases[] = {
-        {"Armor Proficiency (Light)", 'w', {3}, [](Chooser&) {},
+        {"Armor Proficiency (Light)",
+         'w',
+         {3},
+         [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k <= 4 ? 1 : 0) << k;
          }},
-        {"Armor Proficiency (Heavy)", 'w', {5}, [](Chooser& c) { c.holds(2, 4); },
+        {"Armor Proficiency (Heavy)",
+         'w',
+         {5},
+         [](Chooser& c) { c.holds(2, 4); },
          [](const Chooser& c) {
-             for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
+             for (int k = 1; k <= 18; ++k)
+                 EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
-        {"Shield Proficiency marks the tower shield too", 'w', {37}, [](Chooser&) {},
+        {"Shield Proficiency marks the tower shield too",
+         'w',
+         {37},
+         [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 ? 1 : 0) << k;
          }},
-        {"Tower Shield Proficiency", 'w', {81}, [](Chooser& c) { c.holds(2, 37); },
+        {"Tower Shield Proficiency",
+         'w',
+         {81},
+         [](Chooser& c) { c.holds(2, 37); },
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.armorProficiencyFlags[18], 1); }},
-        {"Exotic Weapon Proficiency: the spiked chain, in the class row too", 'f', {12, 12}, [](Chooser&) {},
+        {"Exotic Weapon Proficiency: the spiked chain, in the class row too",
+         'f',
+         {12, 12},
+         [](Chooser&) {},
          [](const Chooser& c) {
-             EXPECT_EQ(c.ch.work.alignmentRow, 12);
+             EXPECT_EQ(c.session.positions.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.fighter[60], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.rogue[60], 0);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
          }},
-        {"Martial Weapon Proficiency: the throwing axe", 'w', {22, 1}, [](Chooser&) {},
+        {"Martial Weapon Proficiency: the throwing axe",
+         'w',
+         {22, 1},
+         [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
-             EXPECT_EQ(c.rules.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
          }},
-        {"Simple Weapon Proficiency: the javelin", 'w', {38, 17}, [](Chooser&) {},
+        {"Simple Weapon Proficiency: the javelin",
+         'w',
+         {38, 17},
+         [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.classWeaponProficiency[17], 1); }},
-        {"Great Fortitude", 'w', {16}, [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
+        {"Great Fortitude",
+         'w',
+         {16},
+         [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.fortitudeSave, 3); }},
         {"Iron Will", 'w', {20}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.willSave, 2); }},
         {"Lightning Reflexes", 'w', {21}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.reflexSave, 2); }},
-        {"Improved Initiative", 'w', {17}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
-        {"Toughness adds to the maximum", 'w', {42}, [](Chooser& c) { c.ch.abilities.abilityModifiers.con = 1; },
+        {"Improved Initiative",
+         'w',
+         {17},
+         [](Chooser&) {},
+         [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
+        {"Toughness adds to the maximum",
+         'w',
+         {42},
+         [](Chooser& c) { c.session.abilityModifiers.con = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.hitPoints, 8); }},
-        {"Skill Focus may mark an empty slot", 'w', {39, 3}, [](Chooser&) {},
+        {"Skill Focus may mark an empty slot",
+         'w',
+         {39, 3},
+         [](Chooser&) {},
          [](const Chooser& c) {
-             EXPECT_EQ(c.ch.work.itemRow, 3);
+             EXPECT_EQ(c.session.positions.itemRow, 3);
              for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
          }},
-        {"Weapon Finesse marks weapon slot 1", 'f', {45}, [](Chooser&) {},
+        {"Weapon Finesse marks weapon slot 1",
+         'f',
+         {45},
+         [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFinesse, 1);
              EXPECT_EQ(c.ch.feats.finesseApplications, 0);
          }},
-        {"Weapon Focus marks weapon slot 1", 'b', {46}, [](Chooser&) {},
+        {"Weapon Focus marks weapon slot 1",
+         'b',
+         {46},
+         [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFocus, 1);
              EXPECT_EQ(c.ch.feats.focusApplications, 0);
          }},
-        {"Quicken Spell", 'f', {53}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
-        {"Spell Mastery with Intelligence +3", 'w', {57}, [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = 3; },
+        {"Quicken Spell",
+         'f',
+         {53},
+         [](Chooser&) {},
+         [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
+        {"Spell Mastery with Intelligence +3",
+         'w',
+         {57},
+         [](Chooser& c) { c.session.abilityModifiers.int_ = 3; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 3); }},
-        {"Spell Mastery with Intelligence 0", 'w', {57}, [](Chooser&) {},
+        {"Spell Mastery with Intelligence 0",
+         'w',
+         {57},
+         [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
-        {"Spell Mastery with Intelligence -2", 'w', {57}, [](Chooser& c) { c.ch.abilities.abilityModifiers.int_ = -2; },
+        {"Spell Mastery with Intelligence -2",
+         'w',
+         {57},
+         [](Chooser& c) { c.session.abilityModifiers.int_ = -2; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
     };
     for (const EffectCase& c : cases) {
@@ -182,7 +256,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
         generateFeats(run);
         EXPECT_TRUE(dice.usedUp());
         EXPECT_EQ(g.ch.feats.featSlots[2].code, c.script[0]);
-        EXPECT_EQ(g.ch.work.ownedItemRow, c.script[0]);
+        EXPECT_EQ(g.session.positions.ownedItemRow, c.script[0]);
         c.check(g);
     }
 }
@@ -217,7 +291,7 @@ TEST(GeneratorFeats, AHumanFighterChoosesThreeFeatsAndAWizardOne) {
             Generation g;
             g.setClass(code);
             g.ch.identity.raceCode = race;
-            for (int k = 1; k <= 6; ++k) g.ch.abilities.abilityTotals[k] = 14;
+            for (int k = 1; k <= 6; ++k) g.session.abilityTotals[k] = 14;
             QuickDice dice(seed);
             auto run = g.run(dice);
             run.skillPoints = 8;

@@ -26,7 +26,7 @@ Generation languageCharacter(char race, char classCode, int intModifier) {
     Generation g;
     g.ch.identity.raceCode = race;
     g.setClass(classCode);
-    g.ch.abilities.abilityModifiers.int_ = intModifier;
+    g.session.abilityModifiers.int_ = intModifier;
     return g;
 }
 
@@ -89,7 +89,7 @@ TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates,
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates,
               (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
 }
 
@@ -103,8 +103,8 @@ TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.size(), 19u);
-    EXPECT_EQ(g.ch.work.bonusLanguageCandidates.back(), "Common");
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates.size(), 19u);
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates.back(), "Common");
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
@@ -129,7 +129,7 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
         for (char code : c.classes) {
             for (int face : {1, 4}) {
                 Generation g = languageCharacter('n', code, 0);
-                g.ch.progress.dmRestrictions.extraGold = 100;
+                g.session.dmRestrictions.extraGold = 100;
                 g.ch.gear.silverPieces = 3;
                 ScriptedDice dice(std::vector<int>(static_cast<std::size_t>(c.dice), face));
                 auto run = g.run(dice);
@@ -156,11 +156,11 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
 struct Armed : Generation {
     Armed(char classCode, int gold) {
         setClass(classCode);
-        ch.gear.classWeaponProficiency = *rules.weaponProficiencyByClass.byCode(classCode);
+        ch.gear.classWeaponProficiency = *ch.rulesRows.weaponProficiencyByClass.byCode(classCode);
         ch.gear.goldPieces = gold;
         ch.combat.baseAttackBonus = 1;
-        ch.abilities.abilityModifiers.str = 2;
-        ch.abilities.abilityModifiers.dex = 3;
+        session.abilityModifiers.str = 2;
+        session.abilityModifiers.dex = 3;
     }
 };
 
@@ -183,10 +183,10 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(dart.damageBonus, 0);
     EXPECT_EQ(dart.price, 0) << "the slot's price is not written";
     EXPECT_EQ(g.ch.gear.weaponsOwned, 1);
-    EXPECT_EQ(g.ch.work.randomWeaponCount, 0);
-    EXPECT_EQ(g.ch.work.generatedWeaponKind, 1);
-    EXPECT_EQ(g.ch.work.selectedWeapon.currency, 3);
-    EXPECT_EQ(g.ch.work.selectedWeapon.isProficient, 1);
+    EXPECT_EQ(g.scratch.randomWeaponCount, 0);
+    EXPECT_EQ(g.choices.generatedWeaponKind, 1);
+    EXPECT_EQ(g.steps.selectedWeapon.currency, 3);
+    EXPECT_EQ(g.steps.selectedWeapon.isProficient, 1);
 }
 
 // The generated shuriken is the weapon shop's: 1 point small, 1d2 medium.
@@ -241,14 +241,29 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << k;
         const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
-        EXPECT_EQ(slot.name, g.rules.weaponNames[k]) << k;
+        EXPECT_EQ(slot.name, weaponName(k, 1)) << k;
         EXPECT_EQ(slot.damage, expected.damage) << k;
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.ch.work.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        EXPECT_EQ(g.choices.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
+    }
+}
+
+// Generate! names weapon 52 as the weapon shop does: "Sai" for the first character of the run,
+// its listed name for the characters after a New Character.
+TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
+    for (int characterNumber : {1, 2, 5}) {
+        Armed g('m', 1000);
+        g.session.characterNumber = characterNumber;
+        ScriptedDice dice({1, 52});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        ASSERT_TRUE(dice.usedUp()) << characterNumber;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].name, characterNumber == 1 ? "Sai" : "Siangham, halfling") << characterNumber;
+        EXPECT_EQ(g.ch.gear.weaponSlots[1].weaponNumber, 52) << characterNumber;
     }
 }
 
@@ -265,7 +280,7 @@ TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
     EXPECT_EQ(g.ch.gear.weaponSlots[2].name, "Quarterstaff");
     EXPECT_EQ(g.ch.gear.weaponSlots[2].damage, "(1d4)(1d6)");
     EXPECT_EQ(g.ch.gear.weaponsOwned, 2);
-    EXPECT_EQ(g.ch.work.selectedWeapon.name, "Quarterstaff");
+    EXPECT_EQ(g.steps.selectedWeapon.name, "Quarterstaff");
 }
 
 TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAndOne) {
@@ -274,7 +289,7 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     auto run = monk.run(two);
     generateWeapons(run);
     EXPECT_TRUE(two.usedUp());
-    EXPECT_EQ(monk.ch.work.randomWeaponCount, 2);
+    EXPECT_EQ(monk.scratch.randomWeaponCount, 2);
     EXPECT_EQ(monk.ch.gear.weaponsOwned, 0);
 
     Armed wizard('w', 6);
@@ -285,7 +300,7 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     generateWeapons(r);
     EXPECT_TRUE(many.usedUp());
     EXPECT_EQ(wizard.ch.gear.weaponsOwned, 0);
-    EXPECT_EQ(wizard.ch.work.selectedWeapon.isProficient, 0);
+    EXPECT_EQ(wizard.steps.selectedWeapon.isProficient, 0);
 }
 
 TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
@@ -348,9 +363,12 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
                 if (g.ch.gear.weaponSlots[k].isUsed != 1) continue;
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
-                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name)], 1);
+                EXPECT_EQ(
+                    g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber)],
+                    1);
                 // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
-                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber, weaponNumber(g.rules, g.ch.gear.weaponSlots[k].name));
+                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber,
+                          weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber));
             }
             EXPECT_EQ(g.ch.gear.weaponsOwned, owned);
             EXPECT_LE(owned, 3);
@@ -376,7 +394,7 @@ constexpr std::string_view kNone = "000000000000000000";
 
 TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
     Armoured g('f', 'n', 200, kAllArmor);
-    g.ch.abilities.abilityModifiers.dex = 3;
+    g.session.abilityModifiers.dex = 3;
     ScriptedDice dice({5, 5, 7, 5});
     auto run = g.run(dice);
     generateArmor(run);
@@ -429,7 +447,7 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
     };
     for (const ArmorCase& c : cases) {
         Armoured g(c.classCode, 'h', c.gold, c.proficient);
-        g.ch.abilities.abilityModifiers.dex = c.dex;
+        g.session.abilityModifiers.dex = c.dex;
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
         generateArmor(run);
@@ -489,8 +507,8 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
     for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
         Armoured g('m', 'g', 100, kNone);
-        g.ch.abilities.abilityModifiers.dex = 2;
-        g.ch.abilities.abilityModifiers.wis = wis;
+        g.session.abilityModifiers.dex = 2;
+        g.session.abilityModifiers.wis = wis;
         ScriptedDice dice({5, 5});
         auto run = g.run(dice);
         generateArmor(run);
@@ -564,8 +582,8 @@ TEST(GeneratorGear, ArrowsBoughtThreeTimesRecordThePriceOfOneBundle) {
     EXPECT_EQ(arrows.quantity, 3);
     EXPECT_EQ(arrows.isUsed, 1);
     EXPECT_EQ(g.ch.gear.purchasedItems[2], PurchasedItem{});
-    EXPECT_EQ(g.ch.work.itemQuantityOwned, 3);
-    EXPECT_EQ(g.ch.work.selectedItem.price, 3);
+    EXPECT_EQ(g.steps.itemQuantityOwned, 3);
+    EXPECT_EQ(g.steps.selectedItem.price, 3);
     std::vector<int> bases;
     for (const auto& p : dice.pauses) bases.push_back(p.base);
     EXPECT_EQ(bases, (std::vector<int>{66667, 13667, 2001, 2001, 2001, 20001}));
@@ -609,7 +627,7 @@ TEST(GeneratorGear, PassesThatBuyNothing) {
     generateGear(run);
     EXPECT_EQ(g.ch.gear.purchasedItems[1].quantity, 1);
     EXPECT_EQ(g.ch.gear.purchasedItems[1].price, 10);
-    EXPECT_EQ(g.ch.work.itemQuantityOwned, 4);
+    EXPECT_EQ(g.steps.itemQuantityOwned, 4);
 }
 
 TEST(GeneratorGear, AtMostFourteenItemsAreBought) {

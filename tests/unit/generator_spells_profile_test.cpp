@@ -21,7 +21,7 @@ const std::string kNoFeat(12, ' ');
 Generation caster(char classCode, int intModifier) {
     Generation g;
     g.setClass(classCode);
-    g.ch.abilities.abilityModifiers.int_ = intModifier;
+    g.session.abilityModifiers.int_ = intModifier;
     return g;
 }
 
@@ -106,9 +106,9 @@ TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
     EXPECT_EQ(g.ch.spells.knownSpells[1].name, list[5]);
     EXPECT_EQ(g.ch.spells.knownSpells[2].name, list[6]);
     EXPECT_EQ(g.ch.spells.knownSpells[3].name, list[7]);
-    EXPECT_EQ(g.ch.work.categoryRow, 7);
-    EXPECT_EQ(g.ch.work.selectedSpellName, list[7]);
-    EXPECT_EQ(g.ch.work.selectedSpellLevel, 1);
+    EXPECT_EQ(g.session.positions.categoryRow, 7);
+    EXPECT_EQ(g.steps.selectedSpellName, list[7]);
+    EXPECT_EQ(g.steps.selectedSpellLevel, 1);
 }
 
 TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField) {
@@ -156,7 +156,7 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
     EXPECT_EQ(twice.ch.spells.knownSpells[1].feat1, "Quick Spell");
     EXPECT_EQ(twice.ch.spells.knownSpells[1].feat2, kNoFeat);
     EXPECT_EQ(twice.ch.spells.knownSpells[2].feat1, "Quick Spell");
-    EXPECT_EQ(twice.ch.work.categoryRow, 2);
+    EXPECT_EQ(twice.session.positions.categoryRow, 2);
 }
 
 TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
@@ -174,7 +174,7 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
             Generation g;
             g.setClass('f');
             g.ch.identity.raceCode = c.race;
-            g.ch.work.randomProfileWanted = 1;
+            g.scratch.randomProfileWanted = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);
@@ -189,7 +189,7 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
         for (bool top : {false, true}) {
             Generation g;
             g.ch.identity.raceCode = c.race;
-            g.ch.work.randomProfileWanted = 1;
+            g.scratch.randomProfileWanted = 1;
             auto side = [&](const int* r) { return top ? r[1] - r[0] + 1 : 1; };
             ScriptedDice dice({side(c.age), side(c.height), side(c.weight), 1, 1, 1, 1});
             auto run = g.run(dice);
@@ -211,7 +211,7 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
     for (int k = 1; k <= 15; ++k) {
         Generation g;
         g.ch.identity.raceCode = 'x';  // no body drawn for a race outside the seven
-        g.ch.work.randomProfileWanted = 1;
+        g.scratch.randomProfileWanted = 1;
         ScriptedDice dice({(k - 1) % 10 + 1, k, 203 - k, (k - 1) % 3 + 1});
         auto run = g.run(dice);
         generateProfile(run);
@@ -220,7 +220,7 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
         EXPECT_EQ(g.ch.identity.eyeColor, eyes[k - 1]);
         EXPECT_EQ(g.ch.identity.unusualCharacteristic, g.rules.unusualCharacteristics[203 - k]);
         EXPECT_EQ(g.ch.identity.gender, genders[(k - 1) % 3]);
-        EXPECT_EQ(g.ch.work.categoryRow, (k - 1) % 3 + 1);
+        EXPECT_EQ(g.session.positions.categoryRow, (k - 1) % 3 + 1);
         EXPECT_EQ(g.ch.identity.actualAge, 0);
     }
 }
@@ -235,7 +235,7 @@ TEST(GeneratorProfile, InitiativeFavouredEnemyAndAnUntickedProfile) {
             g.setClass(code);
             g.ch.identity.raceCode = 'e';
             g.ch.combat.initiative = 4;
-            g.ch.abilities.abilityModifiers.dex = -2;
+            g.session.abilityModifiers.dex = -2;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);

@@ -66,10 +66,12 @@ private:
 
 // A fresh character state (as start-up leaves it) with the rules tables.
 struct Generation {
-    Generation() { applyStartValues(ch, rules); }
+    Generation() { applyStartValues(session, ch); }
 
     // A run drawing from `dice`.
-    GeneratorRun run(GeneratorDice& dice) { return GeneratorRun{ch, rules, dice}; }
+    GeneratorRun run(GeneratorDice& dice) {
+        return GeneratorRun{session, choices, scratch, steps, kept, ch, rules, dice};
+    }
 
     // Sets the class as the "Use Specified Class" list does.
     void setClass(char code) {
@@ -78,8 +80,13 @@ struct Generation {
         ch.classes.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
     }
 
+    Session session;
+    GeneratorChoices choices;
+    GeneratorScratch scratch;
+    StepsWork steps;
+    StepsKeptWork kept;
     CharacterState ch;
-    RulesTables rules;
+    const RulesTables& rules = rulesTables();
 };
 
 // Every race and class code the generator deals in.

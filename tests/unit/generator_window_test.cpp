@@ -54,15 +54,15 @@ protected:
 };
 
 TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
-    EXPECT_EQ(app.ch.work.randomPauseIndex, 7);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 7);
     app.ui.userChoose(generatorControls.logicList, 2);
-    EXPECT_EQ(app.ch.work.generatorLogicIndex, 2);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorLogicIndex, 2);
     app.ui.userChoose(generatorControls.classList, 3);
-    EXPECT_EQ(app.ch.work.generatorClassIndex, 3);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 3);
     EXPECT_EQ(app.ch.classes.className, "Cleric");
     EXPECT_EQ(app.ch.classes.classCode, 'c');
     app.ui.userChoose(generatorControls.classList, 12);
-    EXPECT_EQ(app.ch.work.generatorClassIndex, 12);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 12);
     EXPECT_EQ(app.ch.classes.className, "Cleric") << "Any keeps the class chosen before";
     EXPECT_EQ(app.ch.classes.classCode, 'c');
     for (int row = 1; row <= 11; ++row) {
@@ -71,20 +71,20 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
         EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
-    EXPECT_EQ(app.ch.work.randomPauseIndex, 10);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 10);
     app.ui.userChoose(generatorControls.pauseList, 1);
-    EXPECT_EQ(app.ch.work.randomPauseIndex, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
     // A reopening refills the list with no row chosen; the choice stays.
     openGenerator();
     EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 0);
     chooseGeneratorPause(app);
-    EXPECT_EQ(app.ch.work.randomPauseIndex, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
 }
 
 TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     app.ch.combat.initiative = 5;
     app.ch.spells.spellsTaken = 2;
-    app.ch.work.itemRow = 9;
+    app.session.positions.itemRow = 9;
     app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
     app.ui.userChoose(generatorControls.classList, 5);
     ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
@@ -97,9 +97,9 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 0);
     EXPECT_EQ(app.ch.combat.initiative, 0);
     EXPECT_EQ(app.ch.spells.spellsTaken, 0);
-    EXPECT_EQ(app.ch.work.itemRow, 0);
-    EXPECT_EQ(app.ch.work.rerollLowTotals, 1);
-    EXPECT_EQ(app.ch.work.generatorClassIndex, 5);
+    EXPECT_EQ(app.session.positions.itemRow, 0);
+    EXPECT_EQ(app.work<GeneratorChoices>().rerollLowTotals, 1);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 5);
     EXPECT_EQ(app.ch.identity.raceCode, 'z');
     EXPECT_EQ(app.ch.combat.hitPoints, 0);
 }
@@ -114,7 +114,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.classCode, 'w');
     EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
-    EXPECT_EQ(ch.work.randomProfileWanted, 1);
+    EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
     EXPECT_FALSE(ch.identity.hairColor.empty());
     EXPECT_GE(ch.combat.hitPoints, 1);
@@ -193,10 +193,10 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
         for (int row = 1; row <= 11; ++row) {
             for (std::uint64_t seed = 1; seed <= 12; ++seed) {
                 Generation g;
-                g.ch.work.generatorLogicIndex = logic;
-                g.ch.work.generatorClassIndex = row;
+                g.choices.generatorLogicIndex = logic;
+                g.choices.generatorClassIndex = row;
                 g.setClass(kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
-                g.ch.work.randomProfileWanted = static_cast<int>(seed % 2);
+                g.scratch.randomProfileWanted = static_cast<int>(seed % 2);
                 QuickDice dice(seed * 31 + static_cast<std::uint64_t>(row));
                 auto run = g.run(dice);
                 for (const GeneratorPhase& phase : generatorPhases()) phase.run(run);
@@ -208,7 +208,7 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_GE(ch.feats.featsTaken, 2);
                 EXPECT_LE(ch.feats.featsTaken, 10);
                 for (int k = 1; k <= ch.feats.featsTaken; ++k) EXPECT_GT(ch.feats.featSlots[k].name.size(), 1u) << k;
-                EXPECT_GE(ch.work.categoryRow, 0);
+                EXPECT_GE(g.session.positions.categoryRow, 0);
                 const auto names = testing::usedSkillNames(ch);
                 EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
                 const auto known = testing::languages(ch);
@@ -255,19 +255,19 @@ TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter)
     EXPECT_EQ(text(characterPreviewControls.classText), "Fighter");
     EXPECT_EQ(text(characterPreviewControls.raceText), ch.identity.raceName);
     EXPECT_EQ(text(characterPreviewControls.hitPointsText), std::to_string(ch.combat.hitPoints));
-    EXPECT_EQ(text(characterPreviewControls.strengthScoreText), std::to_string(ch.abilities.abilityTotals.str));
+    EXPECT_EQ(text(characterPreviewControls.strengthScoreText), std::to_string(app.session.abilityTotals.str));
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
     EXPECT_EQ(feats().size(), static_cast<std::size_t>(ch.feats.featsTaken));
     EXPECT_EQ(ch.feats.featList.size(), static_cast<std::size_t>(ch.feats.featsTaken));
     EXPECT_EQ(ch.skills.characterClassSkills, app.rules.classSkillFlags.fighter);
     EXPECT_EQ(ch.skills.combinedClassSkills, app.rules.classSkillFlags.fighter);
     EXPECT_EQ(ch.combat.baseAttackBonuses[1], 1);
-    EXPECT_EQ(ch.combat.meleeAttackBonus, 1 + ch.abilities.abilityModifiers.str);
-    EXPECT_EQ(ch.combat.rangedAttackBonus, 1 + ch.abilities.abilityModifiers.dex);
+    EXPECT_EQ(ch.combat.meleeAttackBonus, 1 + app.session.abilityModifiers.str);
+    EXPECT_EQ(ch.combat.rangedAttackBonus, 1 + app.session.abilityModifiers.dex);
 }
 
 // A character as Generate! leaves it: base saves, no derived values.
-void generated(CharacterState& ch, char classCode, char race) {
+void generated(Session& session, CharacterState& ch, char classCode, char race) {
     ch.classes.classCode = classCode;
     ch.identity.raceCode = race;
     ch.classes.className = "Test";
@@ -277,13 +277,13 @@ void generated(CharacterState& ch, char classCode, char race) {
     ch.combat.reflexSave = 0;
     ch.combat.willSave = 2;
     ch.combat.baseAttackBonus = 0;
-    ch.abilities.abilityTotals = {.str = 8, .dex = 14, .con = 12, .int_ = 18, .wis = 9, .cha = 10};
-    ch.abilities.abilityModifiers = {.str = -1, .dex = 2, .con = 1, .int_ = 4, .wis = -1, .cha = 0};
+    session.abilityTotals = {.str = 8, .dex = 14, .con = 12, .int_ = 18, .wis = 9, .cha = 10};
+    session.abilityModifiers = {.str = -1, .dex = 2, .con = 1, .int_ = 4, .wis = -1, .cha = 0};
 }
 
 TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
     for (char race : {'h', 'n'}) {
-        generated(app.ch, 'c', race);
+        generated(app.session, app.ch, 'c', race);
         app.ch.combat.armorClass = 0;
         previewGeneratedCharacter(app);
         const int halfling = race == 'n' ? 1 : 0;
@@ -297,7 +297,7 @@ TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
         EXPECT_EQ(app.ch.combat.armorClass, 12);
         EXPECT_EQ(app.ch.combat.baseAttackBonuses[1], 0);
     }
-    generated(app.ch, 'f', 'h');
+    generated(app.session, app.ch, 'f', 'h');
     app.ch.combat.armorClass = 17;
     previewGeneratedCharacter(app);
     EXPECT_EQ(app.ch.combat.armorClass, 17) << "armour bought keeps its armour class";
@@ -317,8 +317,8 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
         {'d', &Abilities::wis, 12, 3, 2},  {'f', &Abilities::wis, 20, 7, 7},
     };
     for (const auto& c : cases) {
-        generated(app.ch, c.classCode, 'e');
-        app.ch.abilities.abilityTotals.*c.score = c.total;
+        generated(app.session, app.ch, c.classCode, 'e');
+        app.session.abilityTotals.*c.score = c.total;
         app.ch.spells.spellsPerDay = {7, 7};
         previewGeneratedCharacter(app);
         EXPECT_EQ(app.ch.spells.spellsPerDay.level0, c.level0) << c.classCode << c.total;
@@ -327,7 +327,7 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
 }
 
 TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
-    generated(app.ch, 'g', 'e');
+    generated(app.session, app.ch, 'g', 'e');
     app.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
     app.ch.skills.skillSlots[5] = {.isUsed = 1, .name = "Spot", .keyAbility = "Wis", .classSkill = 2, .points = 2, .ranks = 1,
                             .hasFocus = 1};
@@ -358,7 +358,7 @@ TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
 }
 
 TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
-    generated(app.ch, 'w', 'g');
+    generated(app.session, app.ch, 'w', 'g');
     app.ch.gear.weaponSlots[1].isUsed = 1;
     app.ch.gear.weaponSlots[1].name = "Dagger";
     app.ch.gear.weaponSlots[1].weaponNumber = 2;
@@ -400,7 +400,7 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
     EXPECT_EQ(app.ch.skills.characterClassSkills, app.rules.classSkillFlags.wizard);
 
-    generated(app.ch, 'c', 'd');
+    generated(app.session, app.ch, 'c', 'd');
     app.ch.classes.domainName1 = "War";
     app.ch.classes.domainName2 = "Sun";
     app.ch.feats.featsTaken = 0;

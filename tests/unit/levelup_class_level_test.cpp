@@ -9,7 +9,7 @@ using ClassLevel = LevelUpTest;
 using Gains = qelm::Table1<int, 4>;
 
 TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
-    ch().abilities.abilityModifiers.int_ = 1;
+    app.session.abilityModifiers.int_ = 1;
     addClass("Wizard");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(ch().classes.classCount, 2);
@@ -33,7 +33,7 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     for (int k = 1; k <= 44; ++k)
         EXPECT_EQ(ch().skills.combinedClassSkills[k], (wizard[k] == 1 || fighter[k] == 1) ? 1 : 0) << k;
     // skill points: 2 + Int 1, and 1 for a human; the maximum ranks of a second level
-    EXPECT_EQ(ch().skills.skillPointsLeft, 4);
+    EXPECT_EQ(app.session.skillPointsLeft, 4);
     EXPECT_EQ(ch().laterClasses.ranksSpendable, ch().laterClasses.ranksSpent + 4);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 5);
     EXPECT_FALSE(app.ui.isOpen(qelm::multiclassKickerWindow));
@@ -58,7 +58,7 @@ TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
     ch().gear.classWeaponProficiency[66] = 1;  // a whip from elsewhere
     ch().feats.featFlags[44] = 2;              // Martial Weapon Proficiency taken twice before
     addClass("Ranger");
-    const auto& ranger = *app.rules.weaponProficiencyByClass.byName("Ranger");
+    const auto& ranger = *app.ch.rulesRows.weaponProficiencyByClass.byName("Ranger");
     for (int j = 1; j <= 68; ++j)
         EXPECT_EQ(ch().gear.classWeaponProficiency[j], (ranger[j] == 1 || j == 66) ? 1 : 0) << j;
     for (int feat : {74, 5, 6, 83, 71}) EXPECT_EQ(ch().feats.featFlags[feat], 1) << feat;
@@ -124,12 +124,12 @@ TEST_F(ClassLevel, SkillPointsOfTheLevel) {
         SCOPED_TRACE(c.className);
         ch().classes.className = c.className;
         ch().identity.raceCode = c.race;
-        ch().abilities.abilityTotals.int_ = c.intelligence;
-        ch().abilities.abilityModifiers.int_ = qelm::abilityModifier(c.intelligence);
+        app.session.abilityTotals.int_ = c.intelligence;
+        app.session.abilityModifiers.int_ = qelm::abilityModifier(c.intelligence);
         ch().classes.firstClassLevel = 1;
         ch().classes.characterLevel = 1;
         advance(1);
-        EXPECT_EQ(ch().skills.skillPointsLeft, c.points);
+        EXPECT_EQ(app.session.skillPointsLeft, c.points);
         EXPECT_EQ(ch().laterClasses.ranksSpendable, 10 + c.points);
         app.ui.closeWindow(qelm::advancementWorksheetWindow);
     }
@@ -140,7 +140,7 @@ TEST_F(ClassLevel, MaximumRanksGrowWithTheCharacterLevel) {
     advance(1);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 9);
     app.ui.closeWindow(qelm::advancementWorksheetWindow);
-    ch().progress.dmRestrictions.maxRanksPerSkill = 2;
+    app.session.dmRestrictions.maxRanksPerSkill = 2;
     advance(1);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 8);
 }
@@ -166,13 +166,13 @@ TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
     ch().classes.classCount = 2;
     ch().classes.characterLevel = 8;
     ch().combat.baseAttackBonuses = {6, 1, 0, 0};
-    ch().abilities.abilityModifiers.int_ = 0;
+    app.session.abilityModifiers.int_ = 0;
     advance(2);
     EXPECT_EQ(ch().classes.firstClassLevel, 1);
     EXPECT_EQ(ch().laterClasses.secondClassLevel, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassLevel, 8);
     EXPECT_EQ(ch().classes.classCode, 'g');
-    EXPECT_EQ(ch().skills.skillPointsLeft, 9);
+    EXPECT_EQ(app.session.skillPointsLeft, 9);
     EXPECT_EQ(ch().laterClasses.levelGain.fortitude, 0);
     EXPECT_EQ(ch().laterClasses.levelGain.reflex, 1);
     EXPECT_EQ(ch().laterClasses.levelGain.will, 0);
@@ -194,12 +194,12 @@ TEST_F(ClassLevel, OnlyAnAddedClericOrPaladinTurnsUndead) {
 TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     levelUp(qelm::levelUpControls.addClassRadio);
     ch().laterClasses.levelGain.will = 2;
-    ch().skills.skillPointsLeft = 5;
+    app.session.skillPointsLeft = 5;
     app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class");
     EXPECT_EQ(messages().back().text, "You must select a class to continue.");
     EXPECT_EQ(ch().laterClasses.levelGain.will, 0);
-    EXPECT_EQ(ch().skills.skillPointsLeft, 5);
+    EXPECT_EQ(app.session.skillPointsLeft, 5);
     EXPECT_EQ(ch().classes.classCount, 1);
     EXPECT_EQ(ch().classes.characterLevel, 1);
     EXPECT_TRUE(app.ui.isOpen(qelm::multiclassKickerWindow));
@@ -209,7 +209,7 @@ TEST_F(ClassLevel, ContinueWithoutAClassIsRefused) {
     app.ui.userClick(qelm::advanceClassKickerControls.continueButton);
     EXPECT_EQ(lastTitle(), "Select a class.");
     EXPECT_EQ(messages().back().text, "You must select a class to increase in level.");
-    EXPECT_EQ(ch().skills.skillPointsLeft, 0);
+    EXPECT_EQ(app.session.skillPointsLeft, 0);
     EXPECT_EQ(ch().classes.firstClassLevel, 1);
     EXPECT_EQ(ch().classes.characterLevel, 1);
     EXPECT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
@@ -227,7 +227,7 @@ TEST_F(ClassLevel, BeyondLevelTwentyAClassAddsNoSaveOrAttack) {
     EXPECT_EQ(ch().classes.characterLevel, 21);
     EXPECT_EQ(ch().laterClasses.levelGain.fortitude + ch().laterClasses.levelGain.reflex + ch().laterClasses.levelGain.will, 0);
     EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{20, 15, 10, 5}));
-    EXPECT_EQ(ch().skills.skillPointsLeft, 3);
+    EXPECT_EQ(app.session.skillPointsLeft, 3);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 24);
 }
 

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/help_window.h"
-#include "levelup/worksheet_controls.h"
+#include "shell/main_window.h"
+#include "state_reader.h"
 
 namespace levelup_test {
 namespace {
@@ -21,7 +25,8 @@ TEST_F(Entry, TheMenuEntryIsDisabledAndStartsNothing) {
 }
 
 TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
-    ch().work.isSkillsTabFilled = ch().work.isFeatsTabFilled = ch().work.isSpellsTabFilled = 1;
+    app.work<qelm::WorksheetWork>().isSkillsTabFilled = app.work<qelm::WorksheetWork>().isFeatsTabFilled =
+        app.work<qelm::WorksheetWork>().isSpellsTabFilled = 1;
     ch().laterClasses.toughnessHitPoints = 3;
     ch().laterClasses.ranksSpent = 99;
     ch().skills.languageSkillPoints = 2;
@@ -32,7 +37,9 @@ TEST_F(Entry, LevelUpBeginsTheLevelUpEvenWhenItRefuses) {
     EXPECT_EQ(ch().laterClasses.hasLeveledUp, 1);
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 0);
     EXPECT_EQ(ch().laterClasses.ranksSpent, 4 + 2 + 4 + 2);
-    EXPECT_EQ(ch().work.isSkillsTabFilled + ch().work.isFeatsTabFilled + ch().work.isSpellsTabFilled, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().isSkillsTabFilled + app.work<qelm::WorksheetWork>().isFeatsTabFilled +
+                  app.work<qelm::WorksheetWork>().isSpellsTabFilled,
+              0);
 }
 
 TEST_F(Entry, SumOfSkillRanksCountsUsedSlotsAndLanguagesOnly) {
@@ -54,8 +61,8 @@ TEST_F(Entry, AFifthClassIsRefusedBeforeAnyAbilityIncrease) {
     EXPECT_EQ(messages().back().text, "You cannot take more than 4 classes!\nPlease advance a current class.");
     EXPECT_TRUE(app.ui.isOpen(qelm::levelUpWindow));
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
-    EXPECT_EQ(ch().work.itemRow, 1);
-    EXPECT_EQ(ch().work.categoryRow, 0);
+    EXPECT_EQ(app.session.positions.itemRow, 1);
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
 }
 
 TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
@@ -85,9 +92,9 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
     EXPECT_EQ(text(qelm::abilityIncreaseControls.charismaText), "8 --> 9");
     app.ui.userClick(qelm::abilityIncreaseControls.increaseWisdomRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals.wis, 14);
-    EXPECT_EQ(ch().abilities.abilityModifiers.wis, 2);
-    EXPECT_EQ(ch().abilities.abilityTotals.str, 15);
+    EXPECT_EQ(app.session.abilityTotals.wis, 14);
+    EXPECT_EQ(app.session.abilityModifiers.wis, 2);
+    EXPECT_EQ(app.session.abilityTotals.str, 15);
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 0, 0, 0, 1, 0}));
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
     EXPECT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
@@ -96,10 +103,10 @@ TEST_F(Entry, AbilityIncreaseRaisesTheChosenAbilityAndOpensTheKicker) {
 
 TEST_F(Entry, AbilityIncreaseWithoutAnAbilityChangesNoScoreAndMovesOn) {
     ch().classes.characterLevel = 7;
-    const qelm::Abilities before = ch().abilities.abilityTotals;
+    const qelm::Abilities before = app.session.abilityTotals;
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals, before);
+    EXPECT_EQ(app.session.abilityTotals, before);
     EXPECT_TRUE(app.ui.isOpen(qelm::multiclassKickerWindow));
 }
 
@@ -109,8 +116,8 @@ TEST_F(Entry, OnlyTheFirstCheckedAbilityRises) {
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseDexterityRadio, true);  // two at once only by code
     app.ui.setCheck(qelm::abilityIncreaseControls.increaseCharismaRadio, true);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    EXPECT_EQ(ch().abilities.abilityTotals.dex, 14);
-    EXPECT_EQ(ch().abilities.abilityTotals.cha, 8);
+    EXPECT_EQ(app.session.abilityTotals.dex, 14);
+    EXPECT_EQ(app.session.abilityTotals.cha, 8);
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, (qelm::Abilities{0, 1, 0, 0, 0, 1}));
 }
 
@@ -119,7 +126,7 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
     levelUp({});
     EXPECT_EQ(lastTitle(), "Select Option");
     EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow));
-    EXPECT_EQ(ch().abilities.abilityTotals.str, 16);
+    EXPECT_EQ(app.session.abilityTotals.str, 16);
 }
 
 TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
@@ -129,11 +136,39 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
                                                           "Rogue", "Paladin", "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
-    EXPECT_EQ(ch().work.categoryRow, 0);
-    EXPECT_EQ(app.rules.classNames.size(), 11u);  // the table itself is only read
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
+    // The character's list of classes still offered loses the held ones; the constant table
+    // every character starts from keeps all eleven.
+    EXPECT_EQ(ch().rulesRows.classNames, rows(qelm::multiclassKickerControls.classList));
+    EXPECT_EQ(qelm::readValue(app, "classNames[9]"), "Sorcerer");
+    EXPECT_EQ(qelm::readValue(app, "classNames[10]"), std::nullopt);
+    EXPECT_EQ(app.rules.classNamesAtStart.size(), 11u);
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
-    EXPECT_EQ(ch().work.categoryRow, 8);
+    EXPECT_EQ(app.session.positions.categoryRow, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
+}
+
+// The classes a level-up took out of the offer are the character's: the next character is
+// offered every class but its own.
+TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
+    levelUp(qelm::levelUpControls.addClassRadio);
+    const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Fighter"), 0);
+    EXPECT_EQ(ch().rulesRows.classNames, offered);
+    EXPECT_EQ(qelm::readValue(app, "classNames[11]"), std::nullopt);
+
+    app.ui.openWindow(qelm::mainWindow);
+    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
+    EXPECT_EQ(ch().rulesRows.classNames, app.rules.classNamesAtStart);
+    EXPECT_EQ(qelm::readValue(app, "classNames[5]"), "Fighter");
+    EXPECT_EQ(qelm::readValue(app, "classNames[11]"), "Wizard");
+
+    ch().classes.classCode = 'w';
+    ch().classes.className = "Wizard";
+    levelUp(qelm::levelUpControls.addClassRadio);
+    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),
+              (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Ranger", "Rogue",
+                                        "Paladin", "Sorcerer"}));
 }
 
 TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
@@ -145,7 +180,7 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
     app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Rogue");
-    EXPECT_EQ(ch().work.categoryRow, 2);
+    EXPECT_EQ(app.session.positions.categoryRow, 2);
 }
 
 // Other windows keep their own rows in the shared list positions while the level-up's windows
@@ -155,14 +190,14 @@ protected:
     void chooseHelpTopic(int row) {
         app.ui.openWindow(qelm::helpWindow);
         ASSERT_TRUE(app.ui.userChoose(qelm::helpWindowControls.topicList, row));
-        ASSERT_EQ(ch().work.categoryRow, row);
+        ASSERT_EQ(app.session.positions.categoryRow, row);
     }
     void drawRandomCharacteristic() {
         app.random.seed(77);
         app.ui.openWindow(qelm::characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(qelm::characterPreviewControls.pageTwoButton));
         ASSERT_TRUE(app.ui.userClick(qelm::previewPage2Controls.randomCharacteristicButton));
-        ASSERT_GT(ch().work.categoryRow, 4);  // past every class place
+        ASSERT_GT(app.session.positions.categoryRow, 4);  // past every class place
     }
     void becomeFighterWizard() {
         ch().laterClasses.secondClassName = "Wizard";
@@ -252,7 +287,7 @@ TEST_F(OtherWindows, TheAbilityIncreaseOpensTheKickerTheLevelUpWindowNamed) {
         app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
         EXPECT_FALSE(app.ui.isOpen(qelm::abilityIncreaseWindow)) << c.radio << " " << c.helpTopic;
         EXPECT_TRUE(app.ui.isOpen(c.kicker)) << c.radio << " " << c.helpTopic;
-        EXPECT_EQ(ch().work.categoryRow, 0);  // the kicker's list, filled, has no row chosen
+        EXPECT_EQ(app.session.positions.categoryRow, 0);  // the kicker's list, filled, has no row chosen
         app.ui.closeWindow(qelm::advanceClassKickerWindow);
         app.ui.closeWindow(qelm::multiclassKickerWindow);
     }

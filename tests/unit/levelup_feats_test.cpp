@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <cctype>
 
+#include "app/layout.h"
 #include "feat_bonus_fields.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "rules/feat_identity.h"
+#include "rules/feat_list.h"
 #include "shell/main_window.h"
 #include "shortsword_purchase.h"
-#include "app/layout.h"
 
 namespace levelup_test {
 namespace {
@@ -48,7 +51,7 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
     EXPECT_EQ(ch().laterClasses.worksheetFeatFlags, ch().feats.featFlags);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "3");  // two left over and the fighter's even level
-    EXPECT_EQ(ch().work.isFeatsTabFilled, 1);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().isFeatsTabFilled, 1);
 }
 
 TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
@@ -66,8 +69,8 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
         EXPECT_TRUE(after.weapons.empty()) << row;
         EXPECT_TRUE(after.skills.empty()) << row;
         EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 0) << row;
-        EXPECT_EQ(ch().work.worksheetFeatKind, 0);
-        EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 0);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRequirementsMet, 0);
     }
 }
 
@@ -112,7 +115,7 @@ TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
     };
     for (const auto& c : cases) {
         Shown s = select(c.row);
-        EXPECT_EQ(ch().work.worksheetFeatRow, c.row);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRow, c.row);
         EXPECT_EQ(s.kind, c.kind) << c.row;
         EXPECT_EQ(s.verdict, c.verdict) << c.row;
         EXPECT_EQ(s.lines, c.lines) << c.row;
@@ -240,11 +243,58 @@ TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
     select(75);
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
-    EXPECT_EQ(ch().work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 5);
     select(44);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
-    EXPECT_EQ(ch().work.ownedItemRow, 3);
-    EXPECT_EQ(ch().work.knownEntryRow, 5);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 3);
+    EXPECT_EQ(app.session.positions.knownEntryRow, 5);
+}
+
+// A character who meets every condition; then each feat in turn is taken away. Whenever that
+// turns a row's verdict to "No", one of the row's requirement lines names the feat.
+TEST_F(Feats, EveryFeatARowWaitsForIsNamedInItsLines) {
+    openFeats();
+    setAbilities({25, 25, 25, 25, 25, 25});
+    ch().combat.baseAttackBonuses[1] = 20;
+    ch().classes.casterLevel = 20;
+    ch().classes.characterLevel = 20;
+    ch().classes.firstClassLevel = 12;  // Fighter 12
+    ch().classes.canTurnUndead = 1;
+    ch().laterClasses.advancingClassName = "Wizard";
+    app.ui.setText(qelm::worksheetControls.rideRankBox, "1");
+    ch().feats.weaponFocusFlags[28] = ch().feats.greaterWeaponFocusFlags[28] = 1;
+    ch().feats.weaponSpecializationFlags[28] = 1;
+    for (int k = 1; k <= qelm::kFeatCount; ++k) ch().feats.featFlags[k] = 1;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+
+    const int rowCount = static_cast<int>(rows(qelm::worksheetControls.featList).size());
+    std::vector<int> whirlwindWaitsFor;
+    for (int row = 1; row <= rowCount; ++row) {
+        ASSERT_EQ(select(row).verdict, "Yes") << row;
+        for (int k = 1; k <= qelm::kFeatCount; ++k) {
+            ch().feats.featFlags[k] = 0;
+            const Shown without = select(row);
+            ch().feats.featFlags[k] = 1;
+            if (without.verdict == "Yes") continue;
+            // A line may spell the feat as the feat names do or as the Feats window's list does.
+            std::vector<std::string> names{lower(app.rules.featNames[k])};
+            if (const int code = qelm::featCode(static_cast<qelm::Feat>(k)))
+                names.push_back(lower(std::string(qelm::featRow(code).name)));
+            EXPECT_TRUE(std::any_of(without.lines.begin(), without.lines.end(),
+                                    [&](const std::string& line) {
+                                        return std::find(names.begin(), names.end(), lower(line)) != names.end();
+                                    }))
+                << "row " << row << " waits for " << app.rules.featNames[k];
+            if (row == qelm::featNumber(qelm::Feat::WhirlwindAttack)) whirlwindWaitsFor.push_back(k);
+        }
+    }
+    using qelm::Feat;
+    EXPECT_EQ(whirlwindWaitsFor,
+              (std::vector<int>{qelm::featNumber(Feat::CombatExpertise), qelm::featNumber(Feat::Dodge),
+                                qelm::featNumber(Feat::Mobility), qelm::featNumber(Feat::SpringAttack)}));
 }
 
 TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
@@ -420,11 +470,11 @@ TEST_F(Feats, ToughnessAndSpellMastery) {
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 6);  // each Toughness counts
     EXPECT_EQ(ch().feats.featFlags[82], 2);
     ch().laterClasses.advancingClassName = "Wizard";
-    ch().abilities.abilityModifiers.int_ = 3;
+    app.session.abilityModifiers.int_ = 3;
     select(78);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 3);
-    ch().abilities.abilityModifiers.int_ = -1;
+    app.session.abilityModifiers.int_ = -1;
     select(78);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 4);

@@ -33,7 +33,7 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
                  {"Ranger", 8},     {"", 8}};
     app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
-    ch().abilities.abilityModifiers.con = 0;
+    app.session.abilityModifiers.con = 0;
     for (const auto& c : cases) {
         ch().laterClasses.advancingClassName = c.className;
         int lowest = 99, highest = 0;
@@ -56,7 +56,7 @@ TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
         int con, roll, gain;
     } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
     for (const auto& c : cases) {
-        ch().abilities.abilityModifiers.con = c.con;
+        app.session.abilityModifiers.con = c.con;
         int roll = 0;
         for (int n = 0; n < 200 && roll != c.roll; ++n) {
             app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
@@ -177,7 +177,7 @@ TEST_F(Finish, ClassLineJoinsTheClassesWithTwoBlanks) {
     ch().laterClasses.thirdClassLevel = 1;
     ch().classes.classCount = 3;
     ch().classes.characterLevel = 5;
-    ch().abilities.abilityModifiers.int_ = 0;
+    app.session.abilityModifiers.int_ = 0;
     advance(1);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(4, "7");
@@ -290,10 +290,10 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     ASSERT_EQ(ch().laterClasses.worksheetRankOverMax[16], 1);
-    ASSERT_EQ(ch().work.worksheetFeatKind, 1);
+    ASSERT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 1);
     ASSERT_NE(ch().laterClasses.worksheetHitPoints, 0);
-    ch().work.worksheetSpellChoice = "Sleep";
-    ch().work.worksheetKnownSpellChoice = "Daze";
+    app.work<qelm::WorksheetWork>().worksheetSpellChoice = "Sleep";
+    app.work<qelm::WorksheetWork>().worksheetKnownSpellChoice = "Daze";
 
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
@@ -315,10 +315,10 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
     EXPECT_EQ(ch().laterClasses.levelGain, start.laterClasses.levelGain);
     EXPECT_EQ(ch().laterClasses.worksheetHitPoints, 0);
-    EXPECT_EQ(ch().work.worksheetFeatKind, 0);
-    EXPECT_EQ(ch().work.worksheetFeatRequirementsMet, 0);
-    EXPECT_EQ(ch().work.worksheetSpellChoice, "");
-    EXPECT_EQ(ch().work.worksheetKnownSpellChoice, "");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatKind, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRequirementsMet, 0);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetSpellChoice, "");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetKnownSpellChoice, "");
     EXPECT_EQ(ch().laterClasses.abilityIncreaseChoice, start.laterClasses.abilityIncreaseChoice);
     EXPECT_EQ(ch().laterClasses.levelUpChoice, 0);
     EXPECT_EQ(ch().classes.characterLevel, 1);

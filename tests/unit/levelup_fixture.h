@@ -40,8 +40,8 @@ protected:
     void setAbilities(std::initializer_list<int> totals) {
         int k = 1;
         for (int total : totals) {
-            ch().abilities.abilityTotals[k] = total;
-            ch().abilities.abilityModifiers[k] = qelm::abilityModifier(total);
+            app.session.abilityTotals[k] = total;
+            app.session.abilityModifiers[k] = qelm::abilityModifier(total);
             ++k;
         }
     }
@@ -72,7 +72,7 @@ protected:
         c.skills.combinedClassSkills = c.skills.characterClassSkills;
         for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.feats.featFlags[feat] = 1;
         c.feats.featList = {"Power Attack", "Improved Initiative"};
-        c.gear.classWeaponProficiency = *app.rules.weaponProficiencyByClass.byName("Fighter");
+        c.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
         c.languages.languagesKnown[1] = "1";
         c.languages.languagesKnown[2] = "Common";
         c.progress.stepOneDone = c.progress.stepTwoDone = c.progress.stepThreeDone = c.progress.stepFourDone = 1;

@@ -51,7 +51,7 @@ TEST_F(Skills, FirstVisitMarksClassSkillsAndShowsEachSkillsPoints) {
     EXPECT_EQ(box(39), "2");  // Spot
     EXPECT_EQ(box(18), "4");  // Jump
     EXPECT_EQ(box(1), "");
-    EXPECT_EQ(ch().work.isSkillsTabFilled, 1);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().isSkillsTabFilled, 1);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpendableText), "13");
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "10");
     EXPECT_EQ(text(qelm::worksheetControls.maxRanksText), "5");
@@ -147,10 +147,10 @@ TEST_F(Skills, SkillLookupRules) {
     EXPECT_EQ(qelm::markSkillFlag(app, 45), 0);
     qelm::markSkillFlag(app, 44);
     EXPECT_EQ(ch().skills.skillSlots[44].hasFocus, 1);
-    ch().work.shownSkillRank = 7;
-    ch().work.skillLookupResult[2] = 45;
+    app.work<qelm::WorksheetWork>().shownSkillRank = 7;
+    app.work<qelm::WorksheetWork>().skillLookupResult[2] = 45;
     qelm::showSkillRank(app);
-    ch().work.skillLookupResult[2] = 2;
+    app.work<qelm::WorksheetWork>().skillLookupResult[2] = 2;
     qelm::showSkillRank(app);
     EXPECT_EQ(text(qelm::worksheetControls.balanceRankBox), "7");
 }
@@ -223,11 +223,11 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
     for (const auto& c : cases) {
         ch().laterClasses.secondClassName = c.secondClass;
         ch().laterClasses.ranksSpent = c.spent;
-        ch().work.languageSelectorOrigin = 0;
+        app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 0;
         app.ui.closeWindow(qelm::skillLanguageWindow);
         platform.messages.clear();
         app.ui.userClick(qelm::worksheetControls.speakLanguageButton);
-        EXPECT_EQ(ch().work.languageSelectorOrigin, 2);
+        EXPECT_EQ(app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin, 2);
         EXPECT_EQ(app.ui.isOpen(qelm::skillLanguageWindow), c.opens) << c.secondClass << c.spent;
         if (c.opens) {
             EXPECT_TRUE(messages().empty());

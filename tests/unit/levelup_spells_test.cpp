@@ -23,7 +23,7 @@ TEST_F(Spells, AFighterSeesNoSpellsButEveryLevel) {
     EXPECT_TRUE(rows(qelm::worksheetControls.knownSpellList).empty());
     EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     for (int level = 0; level <= 9; ++level) EXPECT_TRUE(spellsOfLevel(level).empty()) << level;
-    EXPECT_EQ(ch().work.worksheetSpellLevel, 9);
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetSpellLevel, 9);
 }
 
 TEST_F(Spells, AWizardSeesTheSorcererAndWizardSpellsByLevel) {
@@ -36,11 +36,11 @@ TEST_F(Spells, AWizardSeesTheSorcererAndWizardSpellsByLevel) {
     auto cantrips = spellsOfLevel(0);
     EXPECT_EQ(cantrips.front(), "Resistance");
     app.ui.userChoose(qelm::worksheetControls.spellList, 1);
-    EXPECT_EQ(ch().work.worksheetSpellChoice, "Resistance");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetSpellChoice, "Resistance");
     EXPECT_EQ(text(qelm::worksheetControls.spellSchoolText), "Abjuration");
     EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1553");  // the spell list shows no level
     app.ui.userChoose(qelm::worksheetControls.knownSpellList, 2);
-    EXPECT_EQ(ch().work.worksheetKnownSpellChoice, "Magic Missle");
+    EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetKnownSpellChoice, "Magic Missle");
     EXPECT_EQ(text(qelm::worksheetControls.knownSpellSchoolText), "Evocation");
     EXPECT_EQ(text(qelm::worksheetControls.spellLevelText), "1");
 }

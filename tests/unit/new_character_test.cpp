@@ -6,13 +6,18 @@
 #include <set>
 #include <string>
 
-#include "character/new_character.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "character/new_character.h"
+#include "random/generator_run.h"
 #include "random/generator_window.h"
+#include "settings/password_lock.h"
+#include "sheet/printing.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "app/layout.h"
+#include "state_reader.h"
+#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 
 namespace qelm {
@@ -36,16 +41,16 @@ protected:
 };
 
 TEST_F(NewCharacterTest, StartUpRecordsTheWorkingFolder) {
-    EXPECT_EQ(app.ch.progress.startDirectory, folder.string());
-    EXPECT_EQ(app.readValue("startDirectory"), folder.string());
+    EXPECT_EQ(app.session.startDirectory, folder.string());
+    EXPECT_EQ(readValue(app, "startDirectory"), folder.string());
 }
 
 TEST_F(NewCharacterTest, ChosenBeforeAnyCharacterKeepsTheRecordedFolderAndTheProcessFolder) {
     const fs::path processFolder = fs::current_path();
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
-    EXPECT_EQ(app.ch.progress.characterNumber, 2);
-    EXPECT_EQ(app.ch.progress.startDirectory, folder.string());
+    EXPECT_EQ(app.session.charactersBegun, 1);
+    EXPECT_EQ(app.session.characterNumber, 2);
+    EXPECT_EQ(app.session.startDirectory, folder.string());
     EXPECT_EQ(fs::current_path(), processFolder);
     EXPECT_EQ(app.file("prefer.vgf"), folder / "prefer.vgf");
     EXPECT_TRUE(platform.messages.empty());
@@ -62,10 +67,10 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     app.ch.identity.characterName = "Mirela";
     app.ch.identity.raceCode = 'e';
     app.ch.progress.stepOneDone = 1;
-    app.ch.progress.dmRestrictions.maxRanksPerSkill = 4;
-    app.ch.abilities.abilityModifiers.int_ = 2;
-    app.rules.weaponProficiencyByClass.bard[30] = 1;
-    app.rules.classNames.pop_back();
+    app.session.dmRestrictions.maxRanksPerSkill = 4;
+    app.session.abilityModifiers.int_ = 2;
+    app.ch.rulesRows.weaponProficiencyByClass.bard[30] = 1;
+    app.ch.rulesRows.classNames.pop_back();
 
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
 
@@ -73,16 +78,98 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_FALSE(app.ui.isOpen(tapestryWindow));  // a window that works on the character closes
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app.readValue("characterName"), "              ");
-    EXPECT_EQ(app.readValue("raceCode"), "z");
-    EXPECT_EQ(app.readValue("stepOneDone"), "0");
-    EXPECT_EQ(app.readValue("abilityModifiers.int"), "0");
-    EXPECT_EQ(app.readValue("dmRestrictions.maxRanksPerSkill"), "0");
-    EXPECT_EQ(app.readValue("domainCode2"), "z");
-    EXPECT_EQ(app.readValue("weaponProficiencyByClass.bard[30]"), "0");
-    EXPECT_EQ(app.readValue("classNames[11]"), "Wizard");
-    EXPECT_EQ(app.readValue("weaponNames[52]"), "Siangham, halfling");
-    EXPECT_EQ(app.readValue("charactersBegun"), "1");
+    EXPECT_EQ(readValue(app, "characterName"), "              ");
+    EXPECT_EQ(readValue(app, "raceCode"), "z");
+    EXPECT_EQ(readValue(app, "stepOneDone"), "0");
+    EXPECT_EQ(readValue(app, "abilityModifiers.int"), "0");
+    EXPECT_EQ(readValue(app, "dmRestrictions.maxRanksPerSkill"), "0");
+    EXPECT_EQ(readValue(app, "domainCode2"), "z");
+    EXPECT_EQ(readValue(app, "weaponProficiencyByClass.bard[30]"), "0");
+    EXPECT_EQ(readValue(app, "classNames[11]"), "Wizard");
+    EXPECT_EQ(readValue(app, "weaponNames[52]"), "Siangham, halfling");
+    EXPECT_EQ(readValue(app, "charactersBegun"), "1");
+}
+
+// A first character part of the way, then New Character twice from the File menu: the next
+// character starts over, and sees what the run kept of the first one.
+TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
+    // The first character: Step One and Two done, scores, a half-spent Step Three, a shop and
+    // the generator used, a sheet printed.
+    app.ch.identity.characterName = "Brannoc";
+    app.ch.identity.raceCode = 'd';
+    app.ch.classes.classCode = 'c';
+    app.ch.classes.domainCode1 = 'w';
+    app.ch.progress.stepOneDone = app.ch.progress.stepTwoDone = 1;
+    app.work<StepsWork>().classChosen = app.work<StepsWork>().alignmentChosen = 1;
+    app.ch.combat.hitPoints = 11;
+    app.ch.gear.goldPieces = 120;
+    app.ch.gear.weaponsOwned = 1;
+    app.ch.laterClasses.secondClassName = "Fighter";
+    app.ch.classes.classCount = 2;
+    app.session.abilityTotals = {14, 10, 16, 12, 17, 8};
+    app.session.abilityModifiers = {2, 0, 3, 1, 3, -1};
+    app.session.scoresGenerated = 1;
+    app.session.monkBonusFeat = 2;
+    app.session.lastEntry[2] = 0;
+    app.session.skillPointsLeft = 4;
+    app.session.featsAllowed = 2;
+    app.session.dmRestrictions.maxRerolls = 25;
+    app.session.positions.categoryRow = 3;
+    app.session.positions.itemRow = 5;
+    app.work<StepsKeptWork>().domain1Index = 21;
+    app.work<GeneratorChoices>().randomPauseIndex = 2;
+    app.work<GeneratorChoices>().generatorClassIndex = 12;
+    app.work<PrintWork>().printLineY = 560;
+    app.work<PasswordWork>().letterReplaced = 1;
+    app.work<GeneratorScratch>().randomProfileWanted = 1;
+
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
+
+    const std::pair<const char*, const char*> seen[] = {
+        // counted twice; the restrictions are read again by the steps
+        {"characterNumber", "3"},
+        {"charactersBegun", "2"},
+        {"dmRestrictions.maxRerolls", "0"},
+        {"dmRestrictions.maxRanksPerSkill", "0"},
+        // the new character starts over
+        {"characterName", "              "},
+        {"raceCode", "z"},
+        {"classCode", "z"},
+        {"domainCode1", "z"},
+        {"domainCode2", "z"},
+        {"stepOneDone", "0"},
+        {"stepTwoDone", "0"},
+        {"classChosen", "0"},
+        {"alignmentChosen", "0"},
+        {"hitPoints", "0"},
+        {"goldPieces", "0"},
+        {"weaponsOwned", "0"},
+        {"secondClassName", ""},
+        {"randomProfileWanted", "0"},
+        {"classCount", "1"},
+        {"categoryRow", "0"},
+        // what it inherits from the first: the scores but the Intelligence modifier, the
+        // windows' last numbers and choices
+        {"abilityTotals.con", "16"},
+        {"abilityModifiers.str", "2"},
+        {"abilityModifiers.int", "0"},
+        {"abilityModifiers.wis", "3"},
+        {"scoresGenerated", "1"},
+        {"monkBonusFeat", "2"},
+        {"skillSlots[2].lastEntry", "0"},
+        {"skillSlots[3].lastEntry", "3"},
+        {"skillPointsLeft", "4"},
+        {"featsAllowed", "2"},
+        {"itemRow", "5"},
+        {"domain1Index", "21"},
+        {"randomPauseIndex", "2"},
+        {"generatorClassIndex", "12"},
+        {"printLineY", "560"},
+        {"letterReplaced", "1"},
+        {"startDirectory", folder.c_str()},
+    };
+    for (auto [path, value] : seen) EXPECT_EQ(readValue(app, path), value) << path;
 }
 
 // Every window that works on the character closes and shows again what it showed at start-up;

@@ -4,26 +4,36 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "common/field_path.h"
+#include "app/app.h"
 #include "rules/ability_modifier.h"
 #include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
+#include "state_fields.h"
+#include "state_reader.h"
 
 namespace qelm {
 namespace {
 
+// Handlers reach the tables through the application object, which gives them no way to write.
+static_assert(std::is_same_v<decltype(App::rules), const RulesTables&>);
+
 class RulesTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { buildRulesTables(rules); }
-    RulesTables rules;
+    const RulesTables& rules = rulesTables();
+    // What `expect value` reads at start-up: the tables, the character's own rows and the
+    // weapon names.
+    tk::HeadlessPlatform platform;
+    App app{platform, {}};
 
-    std::string value(std::string_view path) const { return readField(rules, path).value_or("<no such field>"); }
+    std::string value(std::string_view path) const { return readValue(app, path).value_or("<no such field>"); }
 };
 
 template <class Row>
@@ -153,7 +163,7 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         "spellChoiceLists.arcaneLevel1Names[40]", "spellChoiceLists.bardCantripNames[16]",
         "unusualCharacteristics[204]", "classSkillFlags.bard[45]", "weaponProficiencyByClass.monk[69]",
         "skillNames[0]"};
-    for (const char* path : pastTheEnd) EXPECT_FALSE(readField(rules, path)) << path;
+    for (const char* path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
 }
 
 // --- skills and class-skill rows
@@ -232,17 +242,45 @@ TEST_F(RulesTablesTest, WeaponClassesCoverTheTableInOrder) {
     }
     EXPECT_EQ(next, kWeaponCount + 1);
     EXPECT_EQ(kWeaponClasses[5].name, "Exotic Weapons (Exotic)");
-    EXPECT_TRUE(allDistinct(rules.weaponNames));
+    for (int characterNumber : {1, 2}) {
+        std::vector<std::string> names;
+        for (int k = 1; k <= kWeaponCount; ++k) names.emplace_back(weaponName(k, characterNumber));
+        EXPECT_TRUE(allDistinct(names)) << characterNumber;
+    }
 }
 
 TEST_F(RulesTablesTest, WeaponNumberByExactName) {
-    EXPECT_EQ(weaponNumber(rules, "Sword, short"), 24);
-    EXPECT_EQ(weaponNumber(rules, "Gauntlet"), 1);
-    EXPECT_EQ(weaponNumber(rules, "Net"), 68);
-    EXPECT_EQ(weaponNumber(rules, "Shortsword"), 0);
-    EXPECT_EQ(weaponNumber(rules, "sword, short"), 0);
-    EXPECT_EQ(weaponNumber(rules, "Sword, short "), 0);
-    EXPECT_EQ(weaponNumber(rules, ""), 0);
+    for (int characterNumber : {1, 2, 7}) {
+        EXPECT_EQ(weaponNumber("Sword, short", characterNumber), 24);
+        EXPECT_EQ(weaponNumber("Gauntlet", characterNumber), 1);
+        EXPECT_EQ(weaponNumber("Net", characterNumber), 68);
+        EXPECT_EQ(weaponNumber("Siangham", characterNumber), 55);
+        EXPECT_EQ(weaponNumber("Shortsword", characterNumber), 0);
+        EXPECT_EQ(weaponNumber("sword, short", characterNumber), 0);
+        EXPECT_EQ(weaponNumber("Sword, short ", characterNumber), 0);
+        EXPECT_EQ(weaponNumber("", characterNumber), 0);
+    }
+}
+
+// Weapon 52 is "Sai" to the first character of a run and has its listed name for every later
+// one; the name finds the number only for the characters that use it.
+TEST_F(RulesTablesTest, WeaponFiftyTwoIsSaiToTheFirstCharacterOnly) {
+    EXPECT_EQ(weaponName(52, 1), "Sai");
+    EXPECT_EQ(weaponNumber("Sai", 1), 52);
+    EXPECT_EQ(weaponNumber("Siangham, halfling", 1), 0);
+    for (int characterNumber : {2, 3, 40}) {
+        EXPECT_EQ(weaponName(52, characterNumber), "Siangham, halfling") << characterNumber;
+        EXPECT_EQ(weaponName(52, characterNumber), listedWeaponName(weaponEntry(52)));
+        EXPECT_EQ(weaponNumber("Siangham, halfling", characterNumber), 52);
+        EXPECT_EQ(weaponNumber("Sai", characterNumber), 0);
+    }
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        if (k != 52) {
+            EXPECT_EQ(weaponName(k, 1), weaponName(k, 2)) << k;
+        }
+    }
+    EXPECT_THROW(weaponName(0, 1), std::out_of_range);
+    EXPECT_THROW(weaponName(kWeaponCount + 1, 2), std::out_of_range);
 }
 
 TEST_F(RulesTablesTest, ProficiencyStartRows) {
@@ -269,7 +307,7 @@ TEST_F(RulesTablesTest, ProficiencyStartRows) {
         {"Wizard", {2, 7, 11, 13, 16}},
     };
     for (const Row& row : rows) {
-        const WeaponRow* flags = rules.weaponProficiencyByClass.byName(row.name);
+        const WeaponRow* flags = rules.weaponProficiencyAtStart.byName(row.name);
         ASSERT_NE(flags, nullptr) << row.name;
         std::vector<int> set;
         for (int w = 1; w <= kWeaponCount; ++w) {
@@ -279,9 +317,9 @@ TEST_F(RulesTablesTest, ProficiencyStartRows) {
         EXPECT_EQ(set, row.weapons) << row.name;
     }
     // A fighter: longsword and scythe, but none of the four bows.
-    EXPECT_EQ(rules.weaponProficiencyByClass.fighter[28], 1);
-    EXPECT_EQ(rules.weaponProficiencyByClass.fighter[44], 1);
-    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyByClass.fighter[bow], 0) << bow;
+    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[28], 1);
+    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[44], 1);
+    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[bow], 0) << bow;
 }
 
 // --- equipment

@@ -94,10 +94,10 @@ TEST_F(SettingsFolder, LinesWithoutANumberAndWindowsLineEndsAreRead) {
 TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
     write("prefer.vgf", "1\n2.75\n3\n2\n9.9\n50\n6\n15\n");
     App app(platform, folder);
-    app.ch.progress.dmRestrictions.maxRanksPerSkill = 99;
-    app.ch.progress.dmRestrictions.maxAbilityScore = 98;
+    app.session.dmRestrictions.maxRanksPerSkill = 99;
+    app.session.dmRestrictions.maxAbilityScore = 98;
     readDmRestrictions(app, 6);
-    const DmRestrictions& r = app.ch.progress.dmRestrictions;
+    const DmRestrictions& r = app.session.dmRestrictions;
     EXPECT_EQ(r.allowOptionalRaces, 1);
     EXPECT_EQ(r.extraGold, 2);
     EXPECT_EQ(r.customRaceMaxModifier, 3);
@@ -136,7 +136,8 @@ TEST_F(SettingsFolder, ValuesAreKeptAsWrittenWithinTheLimit) {
         App app(platform, folder);
         readDmRestrictions(app, 8);
         for (int line = 1; line <= 8; ++line)
-            EXPECT_EQ(restrictionValue(app.ch.progress.dmRestrictions, line), std::trunc(c.values[static_cast<std::size_t>(line - 1)]))
+            EXPECT_EQ(restrictionValue(app.session.dmRestrictions, line),
+                      std::trunc(c.values[static_cast<std::size_t>(line - 1)]))
                 << c.text;
     }
     EXPECT_EQ(holdRestrictionValue(std::nan("")), 0);

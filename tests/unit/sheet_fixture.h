@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/weapons.h"
 #include "app/app.h"
-#include "shell/startup.h"
 #include "app/layout.h"
+#include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
+#include "shell/startup.h"
 
 namespace qelm::sheet_test {
 
@@ -64,8 +65,8 @@ protected:
         identify("Brannoc", 'd', "Dwarf", 'f', "Fighter");
         ch.identity.actualAge = 45;
         ch.identity.alignment = "Lawful Good";
-        ch.abilities.abilityTotals = {15, 12, 16, 10, 11, 8};
-        ch.abilities.abilityModifiers = {2, 1, 3, 0, 0, -1};
+        app.session.abilityTotals = {15, 12, 16, 10, 11, 8};
+        app.session.abilityModifiers = {2, 1, 3, 0, 0, -1};
         ch.combat.hitPoints = 13;
         ch.combat.initiative = 1;
         ch.combat.baseAttackBonus = 1;
@@ -122,8 +123,8 @@ protected:
     void finishWizard() {
         CharacterState& ch = app.ch;
         identify("Mira", 'e', "Elf", 'w', "Wizard");
-        ch.abilities.abilityTotals = {8, 14, 12, 17, 10, 13};
-        ch.abilities.abilityModifiers = {-1, 2, 1, 3, 0, 1};
+        app.session.abilityTotals = {8, 14, 12, 17, 10, 13};
+        app.session.abilityModifiers = {-1, 2, 1, 3, 0, 1};
         ch.combat.hitPoints = 5;
         ch.classes.specializationSchool = "Evocation";
         ch.spells.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
@@ -151,7 +152,7 @@ protected:
         WeaponSlot& w = app.ch.gear.weaponSlots[slot];
         static_cast<WeaponData&>(w) = weapon;
         w.isUsed = 1;
-        w.weaponNumber = weaponNumber(app.rules, weapon.name);
+        w.weaponNumber = weaponNumber(weapon.name, app.session.characterNumber);
         w.attackBonus = attackBonus;
         w.damageBonus = damageBonus;
         w.hasFocus = focus;

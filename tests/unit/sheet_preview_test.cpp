@@ -227,7 +227,7 @@ TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
     app.ui.openWindow(characterPreviewWindow);
     openPage2();
     ASSERT_TRUE(app.ui.userClick(previewPage2Controls.randomCharacteristicButton));
-    const int drawn = app.ch.work.categoryRow;
+    const int drawn = app.session.positions.categoryRow;
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, kUnusualCharacteristicCount);
     EXPECT_EQ(app.ch.identity.unusualCharacteristic, app.rules.unusualCharacteristics[drawn]);

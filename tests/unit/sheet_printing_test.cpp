@@ -56,8 +56,8 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
 
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0], asPrinted(sheetPage1(app.ch, kPlainSheet)));
-    EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.ch, kPlainSheet)));
+    EXPECT_EQ(pages[0], asPrinted(sheetPage1(app.session, app.ch, kPlainSheet)));
+    EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.session, app.ch, kPlainSheet)));
     EXPECT_EQ(pages[0].front(), "NAME: Brannoc     RACE: Dwarf     CLASS: Fighter     AGE: 45 ");
     EXPECT_EQ(pages[0].back(), "Armor Proficiency (heavy), Power Attack, Weapon Focus, ");  // no line end: as it is
     EXPECT_EQ(pages[1].front(), " ");  // the empty first line prints a blank
@@ -69,8 +69,8 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
         EXPECT_EQ(p.x, 30);
         EXPECT_EQ(p.y, 60 + 50 * line++);
     }
-    EXPECT_EQ(app.ch.work.printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
-    EXPECT_EQ(app.ch.work.categoryRow, 0);
+    EXPECT_EQ(app.work<PrintWork>().printLineY, 60 + 50 * static_cast<int>(pages[1].size()));
+    EXPECT_EQ(app.session.positions.categoryRow, 0);
     EXPECT_TRUE(charactersEmpty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(PrintTest, CancelledPrinterDialogCleansUpAndSaysSo) {
     EXPECT_TRUE(platform.printed.empty());
     EXPECT_FALSE(platform.printerChosen);
     EXPECT_TRUE(charactersEmpty());
-    EXPECT_EQ(app.ch.progress.charactersBegun, 1);  // the sheet was written before the dialog
+    EXPECT_EQ(app.session.charactersBegun, 1);  // the sheet was written before the dialog
 }
 
 // Printing writes, prints and deletes page files of its own: a sheet "Format Character
@@ -160,7 +160,7 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
         ASSERT_EQ(pages.size(), p.printed ? 3u : 0u) << p.command;
         if (p.printed) {
             const SheetLayout& layout = std::string_view(p.command) == characterPreviewControls.printSheetItem ? kPlainSheet : kFontSheet;
-            EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.ch, layout))) << p.command;
+            EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.session, app.ch, layout))) << p.command;
             EXPECT_NE(std::find(pages[1].begin(), pages[1].end(), "Gold Pieces:     77 "), pages[1].end());
         }
     }
@@ -215,7 +215,7 @@ TEST_F(PrintTest, FontPrintWarnsFirstAndCancelWritesNothing) {
               "reboot.\n\n\tAre you sure you wish to continue?");
     EXPECT_EQ(platform.messages[1].title, "Print Aborted (Error Code: 100)");
     EXPECT_EQ(platform.messages[1].text, "Printing Aborted.");
-    EXPECT_EQ(app.ch.progress.charactersBegun, 0);
+    EXPECT_EQ(app.session.charactersBegun, 0);
     EXPECT_TRUE(charactersEmpty());
     EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
     EXPECT_TRUE(platform.printJobs.empty());
@@ -241,7 +241,7 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
         ASSERT_EQ(platform.messages.size(), 2u) << c.title;
         EXPECT_EQ(platform.messages[1].title, c.title);
         EXPECT_EQ(platform.messages[1].text, c.text);
-        EXPECT_EQ(app.ch.progress.charactersBegun, ++written);
+        EXPECT_EQ(app.session.charactersBegun, ++written);
         EXPECT_TRUE(charactersEmpty()) << c.title;
         EXPECT_FALSE(platform.printerChosen) << c.title;
         EXPECT_TRUE(platform.printJobs.empty()) << c.title;
@@ -265,8 +265,8 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_EQ(platform.printerFont.points, 12);
     EXPECT_EQ(platform.printerFont.attributes, 0);
     EXPECT_EQ(app.ch.identity.characterName, std::string(14, ' '));
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
-    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], std::string(14, ' ') + "1copy1.txt");
+    EXPECT_EQ(app.session.charactersBegun, 1);
     const auto pages = printedPages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].front(), "NAME: " + std::string(14, ' ') + "     RACE: Dwarf     CLASS: Fighter     AGE:  ");

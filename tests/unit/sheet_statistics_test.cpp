@@ -29,6 +29,7 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     finishFighter();
     app.ch.progress.stepFourDone = 0;
     const CharacterState before = app.ch;
+    const Session sessionBefore = app.session;
     platform.messageAnswers.push_back(tk::Answer::Cancel);
     stepFive();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -36,10 +37,11 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
     EXPECT_EQ(platform.messages[0].text, "You must complete the steps in order!");
     EXPECT_EQ(platform.messages[0].buttons, tk::Buttons::OkCancel);
     EXPECT_FALSE(app.ui.isOpen(characterPreviewWindow));
-    EXPECT_EQ(app.ch.work.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
-    CharacterState after = app.ch;
-    after.work.scratchResult = before.work.scratchResult;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(app.session.positions.scratchResult, 2);  // the answer (Cancel) is kept and nothing else changes
+    EXPECT_EQ(app.ch, before);
+    Session sessionAfter = app.session;
+    sessionAfter.positions.scratchResult = sessionBefore.positions.scratchResult;
+    EXPECT_EQ(sessionAfter, sessionBefore);
     EXPECT_EQ(app.ui.getCount(characterPreviewControls.featList), 0);
     EXPECT_TRUE(app.ui.isEnabled(mainWindowControls.stepFiveButton));
 }
@@ -48,7 +50,7 @@ TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
     CharacterState& ch = app.ch;
     ch.identity.raceCode = 'n';
     ch.classes.classCode = 'm';
-    ch.abilities.abilityModifiers = {0, 2, 1, 0, 0, 0};
+    app.session.abilityModifiers = {0, 2, 1, 0, 0, 0};
     ch.progress.stepFourDone = 1;
     for (int press = 1; press <= 3; ++press) {
         stepFive();
@@ -71,12 +73,13 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
                           {'m', 3, 1, 6},  {'p', 3, -1, 4}, {'r', 3, -1, 4}, {'g', 1, 1, 4},  {'s', 1, -1, 6},
                           {'w', 1, -1, 6}, {'z', 1, -1, 4}};
     for (const Case& c : cases) {
+        Session session;
         CharacterState ch;
         ch.classes.classCode = c.classCode;
         ch.identity.raceCode = 'h';
-        ch.abilities.abilityModifiers = {0, -1, 1, 0, 2, 0};
+        session.abilityModifiers = {0, -1, 1, 0, 2, 0};
         ch.combat.willSave = 2;
-        deriveFinalStatistics(ch);
+        deriveFinalStatistics(session, ch);
         EXPECT_EQ(ch.combat.fortitudeSave, c.fortitude) << c.classCode;
         EXPECT_EQ(ch.combat.reflexSave, c.reflex) << c.classCode;
         EXPECT_EQ(ch.combat.willSave, c.will) << c.classCode;
@@ -98,11 +101,12 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
         {'f', 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
     };
     for (const Case& c : cases) {
+        Session session;
         CharacterState ch;
         ch.classes.classCode = c.classCode;
-        ch.abilities.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
+        session.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
         ch.spells.spellsPerDay = {7, 7};
-        setSpellsPerDay(ch);
+        setSpellsPerDay(session, ch);
         EXPECT_EQ(ch.spells.spellsPerDay.level0, c.level0) << c.classCode << c.wis << c.intel << c.cha;
         EXPECT_EQ(ch.spells.spellsPerDay.level1, c.level1) << c.classCode << c.wis << c.intel << c.cha;
     }
@@ -110,13 +114,13 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
 
 TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
     CharacterState ch;
-    ch.abilities.abilityModifiers.dex = -1;
-    deriveFinalStatistics(ch);
+    app.session.abilityModifiers.dex = -1;
+    deriveFinalStatistics(app.session, ch);
     EXPECT_EQ(ch.combat.armorClass, 9);
     CharacterState shopped;
     shopped.combat.armorClass = 15;
-    shopped.abilities.abilityModifiers.dex = 3;
-    deriveFinalStatistics(shopped);
+    app.session.abilityModifiers.dex = 3;
+    deriveFinalStatistics(app.session, shopped);
     EXPECT_EQ(shopped.combat.armorClass, 15);
 }
 
@@ -126,7 +130,7 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     app.ch.gear.weaponSlots[3].hasFocus = 0;
     app.ch.gear.weaponSlots[2].hasFinesse = 1;
     app.ch.gear.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
-    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber(app.rules, "Whip");
+    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber("Whip", app.session.characterNumber);
     app.ch.gear.weaponSlots[6].isUsed = 1;
     app.ch.gear.weaponSlots[6].hasFocus = 1;
     app.ch.gear.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
@@ -141,16 +145,16 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
         finesse += app.ch.feats.weaponFinesseFlags[j];
     }
     EXPECT_EQ(focus, 2);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Battleaxe")], 1);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber(app.rules, "Whip")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Battleaxe", app.session.characterNumber)], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Whip", app.session.characterNumber)], 1);
     EXPECT_EQ(finesse, 1);
-    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber(app.rules, "Shortbow")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber("Shortbow", app.session.characterNumber)], 1);
 
     for (char code : std::string("bacdmgsw")) {
         CharacterState ch;
         ch.classes.classCode = code;
         ch.combat.baseAttackBonuses[1] = 5;
-        deriveFinalStatistics(ch);
+        deriveFinalStatistics(app.session, ch);
         EXPECT_EQ(ch.combat.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
     }
 }
@@ -180,7 +184,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
     ASSERT_EQ(ch.gear.weaponSlots[1].name, "Shortsword");
     EXPECT_EQ(ch.gear.weaponSlots[1].weaponNumber, 24);
-    ASSERT_EQ(app.rules.weaponNames[24], "Sword, short");
+    ASSERT_EQ(weaponName(24, app.session.characterNumber), "Sword, short");
 
     stepFive();
     for (int j = 1; j <= kWeaponCount; ++j) {
@@ -331,7 +335,7 @@ TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
     startNewCharacter(app);  // New Character
     EXPECT_EQ(app.ch.combat.savesRaised, 0);
     app.ch.classes.classCode = 'w';
-    app.ch.abilities.abilityModifiers = {0, 0, 0, 0, 1, 0};
+    app.session.abilityModifiers = {0, 0, 0, 0, 1, 0};
     addSkill(1, "Spellcraft", "Int", 1, 4, 4);
     app.ch.progress.stepFourDone = 1;
     stepFive();

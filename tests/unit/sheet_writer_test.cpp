@@ -26,11 +26,11 @@ protected:
         app.ui.openWindow(characterPreviewWindow);
         ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     }
-    std::vector<std::string> page1() const { return lines(sheetPage1(app.ch, kPlainSheet)); }
-    std::vector<std::string> page2() const { return lines(sheetPage2(app.ch, kPlainSheet)); }
+    std::vector<std::string> page1() const { return lines(sheetPage1(app.session, app.ch, kPlainSheet)); }
+    std::vector<std::string> page2() const { return lines(sheetPage2(app.session, app.ch, kPlainSheet)); }
     // The lines of page 2 from the item heading to the line before the money.
     std::string itemText() const {
-        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        const std::string page = sheetPage2(app.session, app.ch, kPlainSheet);
         const std::string from = "*** Item [Quantity] ***\n";
         std::size_t start = page.find(from) + from.size();
         return page.substr(start, page.find("\n\n\n\n****** CURRENCY") - start);
@@ -89,9 +89,9 @@ TEST_F(WriterTest, FighterPageOneLineByLine) {
     };
     EXPECT_EQ(lines(*text), expected);
     EXPECT_NE(text->back(), '\n');  // page 1 ends right after the last feat
-    EXPECT_EQ(app.ch.progress.charactersBegun, 1);
-    EXPECT_EQ(app.ch.work.sheetPageNames[1], "Brannoc1page1.txt");
-    EXPECT_EQ(app.ch.work.sheetPageNames[3], "Brannoc1page3.txt");
+    EXPECT_EQ(app.session.charactersBegun, 1);
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], "Brannoc1page1.txt");
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[3], "Brannoc1page3.txt");
     EXPECT_FALSE(fs::exists(characters() / "Brannoc1page3.txt"));  // a fighter has no spell page
 }
 
@@ -231,7 +231,7 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
         app.ch.identity.characterName = name;
         format();
         EXPECT_EQ(app.ch.identity.characterName, kept) << '"' << name << '"';
-        EXPECT_EQ(app.ch.work.sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
+        EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], kept + "1page1.txt") << '"' << name << '"';
         ASSERT_TRUE(page(kept + "1page1.txt")) << '"' << name << '"';
         EXPECT_TRUE(page(kept + "1page1.txt")->starts_with("NAME: " + kept + "     RACE: Dwarf")) << '"' << name << '"';
     }
@@ -270,7 +270,7 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
 
     format();
     EXPECT_EQ(page("Brannoc1page1.txt"), first);
-    EXPECT_EQ(app.ch.progress.charactersBegun, 2);
+    EXPECT_EQ(app.session.charactersBegun, 2);
     // Exactly one set of pages in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(characters())) ++files;
@@ -319,9 +319,9 @@ TEST_F(WriterTest, AgeAndSkillColumnsBySlot) {
 }
 
 TEST_F(WriterTest, FeatListOnOneLineOrJustTheHeading) {
-    EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\n"));
+    EXPECT_TRUE(sheetPage1(app.session, app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\n"));
     app.ch.feats.featList = {"Alertness", "Toughness"};
-    EXPECT_TRUE(sheetPage1(app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\nAlertness, Toughness, "));
+    EXPECT_TRUE(sheetPage1(app.session, app.ch, kPlainSheet).ends_with("\nCHARACTER FEATS\nAlertness, Toughness, "));
 }
 
 TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
@@ -348,7 +348,8 @@ TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
     // Formatting twice writes the list in full each time.
     format();
     format();
-    EXPECT_NE(page(app.ch.work.sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"), std::string::npos);
+    EXPECT_NE(page(app.work<SheetWork>().sheetPageNames[2])->find("\nI48 [48], I49 [49], I50 [50]\n\n\n\n"),
+              std::string::npos);
 }
 
 TEST_F(WriterTest, ArmourRowsNoneOrSix) {
@@ -388,7 +389,7 @@ TEST_F(WriterTest, LanguagesFromLastToFirstFourToALine) {
 
 TEST_F(WriterTest, RacialAndClassNotes) {
     auto notes = [&] {
-        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        const std::string page = sheetPage2(app.session, app.ch, kPlainSheet);
         const std::string heading = " CHARACTER NOTES " + std::string(20, '*') + "\n\n";
         std::size_t start = page.find(heading) + heading.size();
         return page.substr(start, page.find("\nCharacter Profile\n") - start);
@@ -416,7 +417,7 @@ TEST_F(WriterTest, RacialAndClassNotes) {
     for (const Case& c : cases) {
         app.ch.identity.raceCode = c.race;
         app.ch.classes.classCode = c.cls;
-        app.ch.abilities.abilityTotals.int_ = c.intelligence;
+        app.session.abilityTotals.int_ = c.intelligence;
         const std::string text = notes();
         const std::size_t split = text.find("\n\n") == std::string::npos ? 0 : text.find("\n\n") + 1;
         const std::string racial = c.raceLines ? text.substr(0, split) : "";
@@ -424,7 +425,7 @@ TEST_F(WriterTest, RacialAndClassNotes) {
         EXPECT_EQ(text.substr(c.raceLines ? split + 1 : 1), c.classText) << c.race << c.cls;
     }
     app.ch.identity.raceCode = 'g';
-    app.ch.abilities.abilityTotals.int_ = 10;
+    app.session.abilityTotals.int_ = 10;
     EXPECT_NE(notes().find("Favored Class: Bard\nCast [Speak With Animals] 1 per day\nCan Cast Dancing Lights"),
               std::string::npos);
     app.ch.identity.raceCode = 'a';
@@ -444,12 +445,12 @@ TEST_F(WriterTest, ProfileAndShortDescription) {
     app.ch.identity.unusualCharacteristic = "freckles";
     app.ch.identity.characterDescription = std::string(99, 'x');
     app.ch.identity.descriptionLength = 99;
-    const std::string withoutFlag = sheetPage2(app.ch, kPlainSheet);
+    const std::string withoutFlag = sheetPage2(app.session, app.ch, kPlainSheet);
     EXPECT_TRUE(withoutFlag.ends_with(
         "\n\nCharacter Profile\n-----------------\nHeight: 62 inches\nWeight: 140 pounds\nHair: Red  Eyes: Green \n"
         "Gender: F  Unusual Trait: freckles \n\n"));
     app.ch.identity.hasDescription = 1;
-    EXPECT_EQ(sheetPage2(app.ch, kPlainSheet), withoutFlag + std::string(99, 'x'));
+    EXPECT_EQ(sheetPage2(app.session, app.ch, kPlainSheet), withoutFlag + std::string(99, 'x'));
 }
 
 TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
@@ -458,7 +459,7 @@ TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
         app.ch.identity.hasDescription = 1;
         app.ch.identity.characterDescription = text;
         app.ch.identity.descriptionLength = static_cast<int>(text.size());
-        const std::string page = sheetPage2(app.ch, kPlainSheet);
+        const std::string page = sheetPage2(app.session, app.ch, kPlainSheet);
         return lines(page.substr(page.find("Unusual Trait:  \n\n") + 18));
     };
     auto textOf = [](std::size_t length, std::initializer_list<std::size_t> blankAt) {
@@ -509,8 +510,8 @@ TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
     app.ch.feats.featSlots[4] = {"Alertness", 1};
     app.ch.feats.featSlots[5] = {"Toughness", 80};
     app.ch.feats.featsTaken = 5;
-    const auto plain = lines(sheetPage1(app.ch, kPlainSheet));
-    const auto wide = lines(sheetPage1(app.ch, kFontSheet));
+    const auto plain = lines(sheetPage1(app.session, app.ch, kPlainSheet));
+    const auto wide = lines(sheetPage1(app.session, app.ch, kFontSheet));
     const std::map<std::size_t, std::string> changed = {
         {5, "Strength         15     (2)"},
         {10, "Charisma         8     (-1)"},
@@ -532,14 +533,16 @@ TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
     const std::vector<std::string> feats(wide.end() - 3, wide.end());
     EXPECT_EQ(feats, (std::vector<std::string>{"Armor Proficiency (heavy), Power Attack,", "Weapon Focus, Alertness,",
                                                "Toughness"}));
-    EXPECT_EQ(lines(sheetPage2(app.ch, kFontSheet))[1], blanks(30) + "Armor   Check   Max   Spell");
-    const std::string widePage2 = sheetPage2(app.ch, kFontSheet), plainPage2 = sheetPage2(app.ch, kPlainSheet);
+    EXPECT_EQ(lines(sheetPage2(app.session, app.ch, kFontSheet))[1], blanks(30) + "Armor   Check   Max   Spell");
+    const std::string widePage2 = sheetPage2(app.session, app.ch, kFontSheet),
+                      plainPage2 = sheetPage2(app.session, app.ch, kPlainSheet);
     EXPECT_EQ(widePage2.substr(widePage2.find("ARMOR ")), plainPage2.substr(plainPage2.find("ARMOR ")));
 
     app.ch.feats.featsTaken = 2;
-    EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy), Power Attack"));
+    EXPECT_TRUE(sheetPage1(app.session, app.ch, kFontSheet)
+                    .ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy), Power Attack"));
     app.ch.feats.featsTaken = 0;
-    EXPECT_TRUE(sheetPage1(app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy)"));
+    EXPECT_TRUE(sheetPage1(app.session, app.ch, kFontSheet).ends_with("\nCHARACTER FEATS\nArmor Proficiency (heavy)"));
 }
 
 TEST_F(WriterTest, PagesGoToTheWorkingFolderWithoutACharactersFolder) {
@@ -587,7 +590,7 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     for (const auto& [name, file, kept] : cases) {
         app.ch.identity.characterName = name;
         ASSERT_TRUE(writeCharacterSheet(app)) << name;
-        EXPECT_EQ(app.ch.work.sheetPageNames[1], file);
+        EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], file);
         EXPECT_TRUE(page(file)) << name;
         EXPECT_EQ(app.ch.identity.characterName, kept);
         EXPECT_TRUE(page(file)->starts_with("NAME: " + kept + "     RACE:")) << name;  // the sheet shows the name
@@ -618,7 +621,7 @@ TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
 // page is replaced and no temporary is left.
 TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
     app.ch.identity.characterName = "Bob";
-    app.ch.progress.characterNumber = 1;
+    app.session.characterNumber = 1;
     app.ch.classes.classCode = 'w';  // three pages
     std::ofstream(characters() / "Bob1page1.txt") << "old page 1";
     std::ofstream(characters() / "Bob1page2.txt") << "old page 2";
@@ -631,12 +634,12 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
     // A page that fails part way through (here at the file size limit) does the same.
     fs::remove(characters() / "Bob1page3.txt");
     app.ch.classes.classCode = 'f';
-    app.ch.progress.characterNumber = 1;
-    const std::size_t firstPage = sheetPage1(app.ch, kPlainSheet).size();
+    app.session.characterNumber = 1;
+    const std::size_t firstPage = sheetPage1(app.session, app.ch, kPlainSheet).size();
     app.ch.identity.hasDescription = 1;
     app.ch.identity.characterDescription = std::string(firstPage + 100, 'd');
     app.ch.identity.descriptionLength = 99;  // printed whole
-    ASSERT_GT(sheetPage2(app.ch, kPlainSheet).size(), firstPage + 50);
+    ASSERT_GT(sheetPage2(app.session, app.ch, kPlainSheet).size(), firstPage + 50);
     EXPECT_TRUE(child_process::finishesWithin(10, [&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{firstPage + 50, firstPage + 50};

@@ -5,6 +5,7 @@
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {
@@ -32,27 +33,28 @@ TEST(StepFourArmorTable, CategoriesAndTheirPieces) {
 
 TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
     CharacterState ch;
+    StepsWork steps;
     for (int k = 1; k <= 4; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    chooseArmor(ch, 2, 3);
-    EXPECT_EQ(ch.work.selectedArmor.name, "Chainmail");
-    EXPECT_EQ(ch.work.selectedArmor.armorBonus, 5);
-    EXPECT_EQ(ch.work.selectedArmor.maxDex, 2);
-    EXPECT_EQ(ch.work.selectedArmor.checkPenalty, 5);
-    EXPECT_EQ(ch.work.selectedArmor.spellFailure, 30);
-    EXPECT_EQ(ch.work.selectedArmor.weight, 40);
-    EXPECT_EQ(ch.work.selectedArmor.price, 150);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 0);
-    chooseArmor(ch, 1, 4);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 1);
-    chooseArmor(ch, 5, 1);
-    EXPECT_EQ(ch.work.selectedArmor.name, "Armor, spikes");
-    EXPECT_EQ(ch.work.selectedArmor.kind, 'e');
-    EXPECT_EQ(proficiencyText(ch.work.selectedArmor.isProficient), "NA");
+    chooseArmor(steps.selectedArmor, ch, 2, 3);
+    EXPECT_EQ(steps.selectedArmor.name, "Chainmail");
+    EXPECT_EQ(steps.selectedArmor.armorBonus, 5);
+    EXPECT_EQ(steps.selectedArmor.maxDex, 2);
+    EXPECT_EQ(steps.selectedArmor.checkPenalty, 5);
+    EXPECT_EQ(steps.selectedArmor.spellFailure, 30);
+    EXPECT_EQ(steps.selectedArmor.weight, 40);
+    EXPECT_EQ(steps.selectedArmor.price, 150);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 0);
+    chooseArmor(steps.selectedArmor, ch, 1, 4);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 1);
+    chooseArmor(steps.selectedArmor, ch, 5, 1);
+    EXPECT_EQ(steps.selectedArmor.name, "Armor, spikes");
+    EXPECT_EQ(steps.selectedArmor.kind, 'e');
+    EXPECT_EQ(proficiencyText(steps.selectedArmor.isProficient), "NA");
     // A place beyond the category keeps the numbers of the piece before.
-    chooseArmor(ch, 1, 5);
-    EXPECT_EQ(ch.work.selectedArmor.name, "    ");
-    EXPECT_EQ(ch.work.selectedArmor.price, 50);
-    EXPECT_EQ(ch.work.selectedArmor.isProficient, 99);
+    chooseArmor(steps.selectedArmor, ch, 1, 5);
+    EXPECT_EQ(steps.selectedArmor.name, "    ");
+    EXPECT_EQ(steps.selectedArmor.price, 50);
+    EXPECT_EQ(steps.selectedArmor.isProficient, 99);
     EXPECT_EQ(proficiencyText(1), "Yes");
     EXPECT_EQ(proficiencyText(0), "No");
 }
@@ -172,7 +174,7 @@ TEST_F(ArmorShop, SellingRefundsAndMovesTheLaterPiecesUp) {
 }
 
 TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.dex = 3;
     buy(1, 4);  // Chain Shirt
     buy(4, 5);  // Shield, large, steel
     buy(3, 4);  // Full Plate
@@ -209,8 +211,8 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
     buy(4, 2);  // Shield, small, wooden
     for (const Case& c : cases) {
         app.ch.classes.classCode = c.classCode;
-        app.ch.abilities.abilityModifiers.dex = c.dex;
-        app.ch.abilities.abilityModifiers.wis = c.wis;
+        app.session.abilityModifiers.dex = c.dex;
+        app.session.abilityModifiers.wis = c.wis;
         app.ch.identity.sizeModifier = c.size;
         choose(armorShopControls.purchasedArmorList, 1);
         click(armorShopControls.equipAsPrimaryButton);
@@ -220,7 +222,7 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
 }
 
 TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeepsIt) {
-    app.ch.abilities.abilityModifiers.dex = 1;
+    app.session.abilityModifiers.dex = 1;
     buy(1, 1);
     buy(1, 2);
     choose(armorShopControls.purchasedArmorList, 2);
@@ -262,7 +264,7 @@ TEST_F(ArmorShop, EquipAfterTheListWasRefilledMarksNothing) {
 
 TEST_F(ArmorShop, FinishedMarksStepFourAndALaterCharacterSeesItsPieces) {
     buy(1, 2);
-    app.ch.progress.charactersBegun = 1;
+    app.session.charactersBegun = 1;
     click(armorShopControls.finishedButton);
     EXPECT_EQ(app.ch.progress.stepFourDone, 1);
     EXPECT_FALSE(app.ui.isOpen(armorShopWindow));

@@ -1,11 +1,12 @@
 // Spell selection: the allowances "Select Spells" gives, picking and taking spells with the
 // opposition schools of a specialist, Spell Mastery and Quicken Spell, and removing spells.
 
+#include "app/layout.h"
 #include "shell/main_window.h"
 #include "step_four_fixture.h"
 #include "steps/purchase_menu.h"
 #include "steps/spell_choice.h"
-#include "app/layout.h"
+#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {
@@ -19,7 +20,7 @@ class SpellChoice : public StepFour {
 protected:
     void selectSpells(char classCode, int intelligence = 0, int specialist = 0) {
         app.ch.classes.classCode = classCode;
-        app.ch.abilities.abilityModifiers.int_ = intelligence;
+        app.session.abilityModifiers.int_ = intelligence;
         app.ch.classes.isSpecialistWizard = specialist;
         openPurchaseMenu();
         click(purchaseMenuControls.selectSpellsButton);
@@ -78,9 +79,9 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 2);
     EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 39u);
     choose(spellChoiceControls.spellList, kSleep);
-    EXPECT_EQ(app.ch.work.selectedSpellName, "Sleep");
-    EXPECT_EQ(app.ch.work.selectedSpellSchool, "Enchantment");
-    EXPECT_EQ(app.ch.work.selectedSpellLevel, 1);
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Sleep");
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellSchool, "Enchantment");
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 1);
     EXPECT_EQ(text(spellChoiceControls.spellNameText), "Sleep");
     EXPECT_EQ(text(spellChoiceControls.spellSchoolText), "Enchantment");
     EXPECT_EQ(text(spellChoiceControls.spellLevelText), "1");
@@ -90,14 +91,14 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 1);
     ASSERT_EQ(rows(spellChoiceControls.spellList).size(), 15u);
     choose(spellChoiceControls.spellList, 7);
-    EXPECT_EQ(app.ch.work.selectedSpellName, "Lullaby");
-    EXPECT_EQ(app.ch.work.selectedSpellSchool, "Cantrip");
-    EXPECT_EQ(app.ch.work.selectedSpellLevel, 0);
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Lullaby");
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellSchool, "Cantrip");
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 0);
 
     selectSpells('w');
     choose(spellChoiceControls.spellLevelList, 1);
     choose(spellChoiceControls.spellList, kShieldSpell);
-    EXPECT_EQ(app.ch.work.selectedSpellLevel, 1);  // a wizard's first row is level 1
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 1);  // a wizard's first row is level 1
 }
 
 TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
@@ -176,7 +177,7 @@ TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
     choose(spellChoiceControls.spellList, kShieldSpell);
-    EXPECT_EQ(app.ch.work.selectedSpellName, "Sleep");
+    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Sleep");
     click(spellChoiceControls.takeSpellButton);
     EXPECT_EQ(app.ch.spells.knownSpells[1].name, "Sleep");
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);
@@ -310,7 +311,7 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
     take(1, 1);
     take(1, 2);
     choose(spellChoiceControls.chosenSpellList, 1);
-    app.ch.work.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
+    app.session.positions.ownedItemRow = 2;  // as the weapon shop's purchased list would leave it
     click(spellChoiceControls.removeSpellButton);
     EXPECT_EQ(known(), Rows{"Acid Splash"});
 }
@@ -327,7 +328,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     click(spellChoiceControls.finishedButton);
     app.ui.openWindow(mainWindow);
     click(mainWindowControls.newCharacterItem);  // New Character
-    ASSERT_EQ(app.ch.progress.charactersBegun, 1);
+    ASSERT_EQ(app.session.charactersBegun, 1);
     selectSpells('w');
     EXPECT_TRUE(rows(spellChoiceControls.chosenSpellList).empty());
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
@@ -341,7 +342,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
     selectSpells('s');
     take(1, 1);
-    app.ch.progress.charactersBegun = 2;
+    app.session.charactersBegun = 2;
     click(purchaseMenuControls.selectSpellsButton);
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
     EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), Rows{"Resistance"});

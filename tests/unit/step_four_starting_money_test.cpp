@@ -74,7 +74,7 @@ TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
         EXPECT_LE(app.ch.gear.goldPieces, 240);
     }
     app.ch.classes.classCode = 'z';
-    app.ch.progress.dmRestrictions.extraGold = 7;
+    app.session.dmRestrictions.extraGold = 7;
     click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.gear.goldPieces, 57);
     EXPECT_EQ(app.ch.gear.startingGoldRolled, 1);
@@ -84,10 +84,10 @@ TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
 
 TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
     app.ch.classes.classCode = 'z';
-    app.ch.progress.dmRestrictions.extraGold = -20;
+    app.session.dmRestrictions.extraGold = -20;
     click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.gear.goldPieces, 30);
-    app.ch.progress.dmRestrictions.extraGold = -80;
+    app.session.dmRestrictions.extraGold = -80;
     click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.gear.goldPieces, 0);
     EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "0");

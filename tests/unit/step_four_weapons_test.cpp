@@ -1,13 +1,17 @@
 // The weapon shop: its catalogue, the totals of a bought weapon, and buying, selling and
 // applying Weapon Focus and Weapon Finesse through the Buy Weapons window.
 
+#include <algorithm>
 #include <array>
 
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
+#include "shell/main_window.h"
+#include "state_reader.h"
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
+#include "steps/steps_work.h"
 #include "steps/weapon_shop.h"
 
 namespace qelm {
@@ -25,11 +29,13 @@ TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
             ASSERT_EQ(weaponIndexOf(c, p), index);
             const WeaponEntry* e = findWeapon(c, p);
             ASSERT_NE(e, nullptr);
-            // The list text starts with the weapon's name as the weapon names spell it, but
-            // for the halfling siangham, whose weapon name is "Sai".
-            std::string_view name = kWeaponNames[static_cast<std::size_t>(index - 1)];
+            // The list text starts with the weapon's name as the first character of a run reads
+            // it, but for the halfling siangham, which that character knows as "Sai".
+            std::string_view name = weaponName(index, 1);
             if (index != 52) {
                 EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
+            } else {
+                EXPECT_EQ(name, "Sai");
             }
             // The price in the list text agrees with the price and coin.
             std::string price = e->price == 0 ? "(Free)" : "(" + std::to_string(e->price) + (e->currency == kSilverCurrency ? " SP)" : " GP)");
@@ -146,8 +152,8 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.front(), "Axe, throwing (8 GP)");
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
-    EXPECT_EQ(app.ch.work.categoryRow, 3);
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.bard);
+    EXPECT_EQ(app.session.positions.categoryRow, 3);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.bard);
 
     app.ch.classes.classCode = 'm';
     choose(weaponShopControls.weaponClassList, 1);
@@ -157,8 +163,30 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     app.ch.classes.classCode = 'z';
     choose(weaponShopControls.weaponClassList, 2);
     EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.monk);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.monk);
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
+}
+
+// A monk's proficiency list names weapon 52 "Sai" for the first character of the run and
+// "Siangham, halfling" for every character after a New Character, as `weaponNames[52]` reads.
+TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+    auto monksList = [&] {
+        app.ch.classes.classCode = 'm';
+        openPurchaseMenu();
+        click(purchaseMenuControls.buyWeaponsButton);
+        choose(weaponShopControls.weaponClassList, 5);
+        return rows(weaponShopControls.weaponProficiencyList);
+    };
+    auto has = [](const Rows& list, const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    for (const char* shown : {"Sai", "Siangham, halfling", "Siangham, halfling"}) {
+        const Rows monk = monksList();
+        ASSERT_EQ(monk.size(), 15u) << shown;
+        EXPECT_EQ(monk[10], shown);  // weapon 52, the eleventh of the monk's fifteen
+        EXPECT_EQ(has(monk, "Sai"), std::string_view(shown) == "Sai") << shown;
+        EXPECT_EQ(readValue(app, "weaponNames[52]"), shown);
+        app.ui.openWindow(mainWindow);
+        click(mainWindowControls.newCharacterItem);
+    }
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
@@ -166,10 +194,10 @@ TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
         app.ch.classes.classCode = code;
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
-        EXPECT_EQ(app.ch.work.selectedWeapon.name, "Dart");
-        EXPECT_EQ(app.ch.work.selectedWeapon.price, 5);
-        EXPECT_EQ(app.ch.work.selectedWeapon.currency, kSilverCurrency);
-        EXPECT_EQ(app.ch.work.selectedWeapon.isProficient, proficient) << code;
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Dart");
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.price, 5);
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.currency, kSilverCurrency);
+        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.isProficient, proficient) << code;
     }
     EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
     EXPECT_EQ(text(weaponShopControls.weaponDamageText), "1d3/1d4");
@@ -189,9 +217,9 @@ TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPick
     // The armour shop's category list shares the category row.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 5);
-    ASSERT_EQ(app.ch.work.categoryRow, 5);
+    ASSERT_EQ(app.session.positions.categoryRow, 5);
     choose(weaponShopControls.weaponList, 1);
-    EXPECT_EQ(app.ch.work.selectedWeapon.name, "Crossbow, light");
+    EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
     click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Crossbow, light");
@@ -275,12 +303,12 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     choose(weaponShopControls.weaponClassList, 2);
     choose(weaponShopControls.weaponList, 2);  // Dart (5 SP)
     // The random generator and the other shops write these fields too.
-    app.ch.work.selectedWeapon.name = "Longsword";
-    app.ch.work.selectedWeapon.price = 0;
-    app.ch.work.selectedWeapon.currency = kGoldCurrency;
-    app.ch.work.selectedWeapon.isProficient = 0;
-    app.ch.work.itemRow = 11;
-    app.ch.work.categoryRow = 3;
+    app.work<StepsWork>().selectedWeapon.name = "Longsword";
+    app.work<StepsWork>().selectedWeapon.price = 0;
+    app.work<StepsWork>().selectedWeapon.currency = kGoldCurrency;
+    app.work<StepsWork>().selectedWeapon.isProficient = 0;
+    app.session.positions.itemRow = 11;
+    app.session.positions.categoryRow = 3;
     click(weaponShopControls.buyButton);
     const WeaponSlot& dart = app.ch.gear.weaponSlots[1];
     EXPECT_EQ(dart.name, "Dart");
@@ -323,12 +351,12 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
     EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "Javelin");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
-    EXPECT_EQ(app.ch.work.selectedWeaponName, "Longsword");
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Longsword");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.gear.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
-    EXPECT_EQ(app.ch.work.selectedWeaponName, "Javelin");
+    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Javelin");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
     click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);
@@ -379,8 +407,8 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
 
     // With B 1, S 2, D 3 a proficient melee weapon with both feats: attack 5, damage 3.
     app.ch.combat.baseAttackBonus = 1;
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     choosePurchased(2);
     EXPECT_EQ(text(weaponShopControls.weaponFocusText), "Yes");
     EXPECT_EQ(text(weaponShopControls.weaponFinesseText), "Yes");
@@ -401,8 +429,8 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
 
 TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     app.ch.feats.focusApplications = 1;
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     setMoney(10, 0, 0);
     buy(1, 2);
     buy(1, 2);
@@ -459,8 +487,8 @@ TEST_F(WeaponShop, FinishedStoresEveryTotalMarksStepFourAndReturnsToTheMenu) {
     buy(5, 8);   // Bastardsword, not proficient
     choosePurchased(1);
     click(weaponShopControls.makeFocusButton);
-    app.ch.abilities.abilityModifiers.str = 2;
-    app.ch.abilities.abilityModifiers.dex = 3;
+    app.session.abilityModifiers.str = 2;
+    app.session.abilityModifiers.dex = 3;
     app.ch.combat.baseAttackBonus = 1;
     click(weaponShopControls.finishedButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].attackBonus, 4);
@@ -478,7 +506,7 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     setMoney(100, 0, 0);
     buy(1, 2);
     buy(1, 6);
-    app.ch.progress.charactersBegun = 1;
+    app.session.charactersBegun = 1;
     click(weaponShopControls.finishedButton);
     click(purchaseMenuControls.buyWeaponsButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));

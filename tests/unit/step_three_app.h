@@ -29,12 +29,12 @@ protected:
         ch.classes.classCode = classCode;
         if (int row = classRowNumber(classCode)) ch.classes.className = kClassNamesInRowOrder[row - 1];
         ch.identity.raceCode = raceCode;
-        ch.abilities.abilityModifiers.int_ = intModifier;
-        ch.abilities.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
+        app.session.abilityModifiers.int_ = intModifier;
+        app.session.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
         ch.progress.stepTwoDone = 1;
         ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
         ch.feats.featsTaken = 1;
-        ch.feats.featsAllowed = 2;
+        app.session.featsAllowed = 2;
         app.ui.openWindow(skillWindow);
         prepareSkillWindow(app);
     }

@@ -10,6 +10,7 @@
 #include "steps/bonus_language.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
+#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {
@@ -19,7 +20,7 @@ protected:
     // The Feats window as "Pick Feat(s)" opens it, for a character of the class.
     void openFeats(char classCode, int featsAllowed) {
         beginStepThree(classCode, 'h', 0);
-        app.ch.feats.featsAllowed = featsAllowed;
+        app.session.featsAllowed = featsAllowed;
         app.ui.userClick(skillControls.pickFeatsButton);
         ASSERT_TRUE(app.ui.isOpen(featWindow));
     }
@@ -38,26 +39,26 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_EQ(app.ch.work.featRequirementsMet, 1);
+    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 1);
 
-    app.ch.abilities.abilityTotals.dex = 12;
+    app.session.abilityTotals.dex = 12;
     choose(10);  // Mobility
     EXPECT_EQ(app.ui.text(featControls.featNameText), "Mobility");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite1Text), "Dex 13+");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
     EXPECT_EQ(verdict(), kNotMet);
-    EXPECT_EQ(app.ch.work.featRequirementsMet, 0);
-    EXPECT_EQ(app.ch.work.entryRow, 10);
-    EXPECT_EQ(app.ch.work.selectedFeatCode, 10);
-    EXPECT_EQ(app.ch.work.selectedFeatName, "Mobility");
+    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 0);
+    EXPECT_EQ(app.session.positions.entryRow, 10);
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatCode, 10);
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Mobility");
 
-    app.ch.abilities.abilityTotals.dex = 14;
+    app.session.abilityTotals.dex = 14;
     app.ch.feats.featSlots[10].code = 9;
     choose(10);
     EXPECT_EQ(verdict(), kMet);
     choose(14);
-    EXPECT_EQ(app.ch.work.selectedFeatName, "Impoved Disarm");
+    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Impoved Disarm");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     EXPECT_TRUE(takeMessages().empty());
@@ -207,7 +208,7 @@ TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
     for (Mastery m : {Mastery{-1, 1}, Mastery{0, 1}, Mastery{1, 1}, Mastery{3, 3}}) {
         ch.spells.masteriesAvailable = 0;
         ch.feats.featsTaken = 2;
-        ch.abilities.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
+        app.session.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
         choose(57);
         take();
         EXPECT_EQ(ch.spells.masteriesAvailable, m.added) << m.modifier;
@@ -218,10 +219,10 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 2, 4, 9, 12}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
-    app.ch.feats.featsAllowed = 4;
+    app.session.featsAllowed = 4;
     choose(39);
     app.ui.userChoose(featControls.skillFocusList, 5);
-    EXPECT_EQ(app.ch.work.itemRow, 5);
+    EXPECT_EQ(app.session.positions.itemRow, 5);
     take();
     choose(42);
     take();
@@ -233,7 +234,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     for (int position : {1, 2, 4}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     CharacterState& ch = app.ch;
-    ch.feats.featsAllowed = 5;
+    app.session.featsAllowed = 5;
     const int taken = ch.feats.featsTaken;
     auto nothingRecorded = [&](const char* why) {
         EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a skill to focus on."}) << why;
@@ -245,7 +246,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     };
     // A row left in the shared field by another window (a deity weapon, a generator draw) names
     // no skill here.
-    ch.work.itemRow = 2;
+    app.session.positions.itemRow = 2;
     choose(39);
     take();
     nothingRecorded("no row chosen");
@@ -255,7 +256,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     nothingRecorded("a free slot");
     // The row chosen now, whatever the shared field says since.
     app.ui.userChoose(featControls.skillFocusList, 3);
-    ch.work.itemRow = 1;
+    app.session.positions.itemRow = 1;
     take();
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(ch.feats.featsTaken, taken + 1);
@@ -268,27 +269,27 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
     choose(42);       // Toughness
-    ch.work.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
+    app.session.positions.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
     take();
     EXPECT_EQ(ch.feats.featSlots[2].code, 42);
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
 
     choose(3);  // Armor Proficiency (Light)
-    ch.work.entryRow = 42;
+    app.session.positions.entryRow = 42;
     take();
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
 
     choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
-    ch.work.entryRow = 37;
-    ch.work.ownedItemRow = 1;
+    app.session.positions.entryRow = 37;
+    app.session.positions.ownedItemRow = 1;
     take();
     EXPECT_EQ(ch.feats.featSlots[4].code, 22);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
-    EXPECT_EQ(ch.work.ownedItemRow, 30);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 30);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
     for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -296,7 +297,7 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
 TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
-    const auto wizardRow = app.rules.weaponProficiencyByClass.wizard;
+    const auto wizardRow = app.ch.rulesRows.weaponProficiencyByClass.wizard;
     choose(22);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
@@ -308,7 +309,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     EXPECT_EQ(ch.feats.featsTaken, 1);
     EXPECT_EQ(ch.feats.featSlots[2].code, 0);
     EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 22)], 0);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard, wizardRow);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard, wizardRow);
     EXPECT_EQ(ch.gear.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
@@ -325,15 +326,15 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     choose(22);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);  // "Longbow", weapon 47
     take();
-    EXPECT_EQ(ch.work.ownedItemRow, 30);
+    EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[47], 1);
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.fighter[47], 0);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.fighter[47], 0);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     choose(12);
     app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68
     take();
-    EXPECT_EQ(app.rules.weaponProficiencyByClass.wizard[68], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[68], 1);
     choose(38);
     app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();
@@ -347,7 +348,7 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     openFeats('f', 2);
     CharacterState& ch = app.ch;
     // Not met: refused after the duplicate test.
-    ch.abilities.abilityTotals.dex = 12;
+    app.session.abilityTotals.dex = 12;
     choose(9);
     take();
     EXPECT_EQ(takeMessages(),
@@ -369,7 +370,7 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
                                        "with character creation."});
 
     // Ten slots in use.
-    ch.feats.featsAllowed = 20;
+    app.session.featsAllowed = 20;
     ch.feats.featsTaken = 10;
     choose(2);
     take();
@@ -392,9 +393,9 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     openFeats('f', 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
-    ch.work.selectedFeatCode = 0;
-    ch.work.featRequirementsMet = 1;
-    ch.work.selectedFeatName = "Dodge";
+    app.work<StepsWork>().selectedFeatCode = 0;
+    app.work<StepsKeptWork>().featRequirementsMet = 1;
+    app.work<StepsWork>().selectedFeatName = "Dodge";
     answerNext(tk::Answer::Yes);
     take();
     EXPECT_TRUE(takeMessages().empty());

@@ -30,12 +30,12 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     for (const Case& c : cases) {
         beginStepThree(c.classCode, 'h', 0);
         app.ui.closeWindow(skillLanguageWindow);
-        app.ch.work.languageSelectorOrigin = 0;
+        app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 0;
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.pointsLeft;
-        recountSkillPoints(app.ch);
+        recountSkillPoints(app.session, app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
         EXPECT_EQ(app.ui.isOpen(skillLanguageWindow), c.opens) << c.classCode << " " << c.pointsLeft;
-        EXPECT_EQ(app.ch.work.languageSelectorOrigin, c.opens ? 1 : 0);
+        EXPECT_EQ(app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
                   c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     }
@@ -59,14 +59,14 @@ TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
         setKnownLanguages(app.ch, {});
         if (c.classCode == 'a' && std::string(c.secondClass) == "Fighter") app.ch.classes.classCode = 'f';  // its last level
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - 1;
-        recountSkillPoints(app.ch);
+        recountSkillPoints(app.session, app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
         ASSERT_EQ(app.ui.isOpen(skillLanguageWindow), c.onePoint) << who;
         if (!c.onePoint) continue;
         app.ui.userChoose(skillLanguageControls.languageList, 1);
         app.ui.userClick(skillLanguageControls.takeLanguageButton);
         EXPECT_EQ(app.ch.skills.languageSkillPoints, 1) << who;
-        EXPECT_EQ(app.ch.skills.skillPointsLeft, 0) << who;
+        EXPECT_EQ(app.session.skillPointsLeft, 0) << who;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 2);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Elven"});
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 10);
+    EXPECT_EQ(app.session.skillPointsLeft, 10);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "10");
 
     app.ui.userClick(skillControls.speakLanguageButton);
@@ -126,7 +126,7 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Elven", "Abyssal"}));
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 8);
+    EXPECT_EQ(app.session.skillPointsLeft, 8);
     // Points bought as languages count in every later recount.
     addSkill(4);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "7");
@@ -140,7 +140,7 @@ TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
     EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow));
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 24);
+    EXPECT_EQ(app.session.skillPointsLeft, 24);
 
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userChoose(skillLanguageControls.languageList, 2);
@@ -160,11 +160,11 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     EXPECT_EQ(takeMessages(), Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 1);
+    EXPECT_EQ(app.session.skillPointsLeft, 1);
     EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
     app.ui.setText(skillControls.skillSlot1PointsEdit, "6");
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 0);
+    EXPECT_EQ(app.session.skillPointsLeft, 0);
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Abyssal"});
 }
 
@@ -177,7 +177,7 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     app.ch.skills.languageSkillPoints = 2;
     setKnownLanguages(app.ch, {"Common", "Elven"});
 
-    app.ch.work.languageSelectorOrigin = 2;
+    app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 2;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.addItem(skillLanguageControls.languageList, std::vector<std::string>{"Abyssal", "Elven"});
     app.ui.userChoose(skillLanguageControls.languageList, 2);
@@ -305,26 +305,26 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
 TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
     openBonus('f', 'h', 2);
     // The weapon list of the Feats window left its row in the shared field.
-    app.ch.work.ownedItemRow = 3;
+    app.session.positions.ownedItemRow = 3;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 1u);
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);
-    app.ch.work.ownedItemRow = 30;
+    app.session.positions.ownedItemRow = 30;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages().size(), 1u);
     takeChoice(3);
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran"}));
     // The row chosen now, whatever another window stored in the shared row since.
     app.ui.userChoose(bonusLanguageControls.languageChoiceList, 5);  // Draconic
-    app.ch.work.ownedItemRow = 14;         // Orc
+    app.session.positions.ownedItemRow = 14;                         // Orc
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Auran", "Draconic"}));
     // A choice list that has lost its choice refuses.
     app.ch.languages.bonusLanguagesLeft = 1;
     app.ui.chooseRow(bonusLanguageControls.languageChoiceList, 0);
-    app.ch.work.ownedItemRow = 2;
+    app.session.positions.ownedItemRow = 2;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList).size(), 3u);

@@ -62,8 +62,7 @@ TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass)
 }
 
 TEST(ClassSkillDecision, AgreesWithTheClassSkillRowsOfTheRulesTablesForEveryClass) {
-    qelm::RulesTables rules;
-    qelm::buildRulesTables(rules);
+    const qelm::RulesTables& rules = qelm::rulesTables();
     for (int classRow = 1; classRow <= qelm::kClassCount; ++classRow) {
         char code = qelm::kClassCodeOrder[static_cast<std::size_t>(classRow - 1)];
         for (int skill = 1; skill <= qelm::kSkillCount; ++skill) {
@@ -113,6 +112,7 @@ TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourHumansFourMoreAtLea
 }
 
 TEST(SkillPointRecount, SumsTheSixteenSlotsInFoursAndCountsTheLanguages) {
+    qelm::Session session;
     qelm::CharacterState ch;
     ch.skills.skillPointsTotal = 20;
     ch.skills.skillSlots[1].points = 4;
@@ -122,30 +122,31 @@ TEST(SkillPointRecount, SumsTheSixteenSlotsInFoursAndCountsTheLanguages) {
     ch.skills.skillSlots[16].points = 5;
     ch.skills.skillSlots[17].points = 9;  // beyond Step Three's rows: not counted
     ch.skills.languageSkillPoints = 2;
-    qelm::recountSkillPoints(ch);
+    qelm::recountSkillPoints(session, ch);
     EXPECT_EQ(ch.skills.slotPointSums.slots1to4, 5);
     EXPECT_EQ(ch.skills.slotPointSums.slots5to8, 2);
     EXPECT_EQ(ch.skills.slotPointSums.slots9to12, -3);
     EXPECT_EQ(ch.skills.slotPointSums.slots13to16, 5);
     EXPECT_EQ(ch.skills.skillPointsSpent, 11);
-    EXPECT_EQ(ch.skills.skillPointsLeft, 9);
+    EXPECT_EQ(session.skillPointsLeft, 9);
 }
 
 TEST(SkillPointRecount, HugeEntriesStayWithinTheWholeNumbers) {
+    qelm::Session session;
     qelm::CharacterState ch;
     constexpr int kMax = std::numeric_limits<int>::max();
     ch.skills.skillPointsTotal = 8;
     for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skills.skillSlots[k].points = kMax;
-    qelm::recountSkillPoints(ch);
+    qelm::recountSkillPoints(session, ch);
     EXPECT_EQ(ch.skills.slotPointSums.slots1to4, kMax);
     EXPECT_EQ(ch.skills.skillPointsSpent, kMax);
-    EXPECT_EQ(ch.skills.skillPointsLeft, 8 - kMax);
-    EXPECT_LT(ch.skills.skillPointsLeft, 0);
+    EXPECT_EQ(session.skillPointsLeft, 8 - kMax);
+    EXPECT_LT(session.skillPointsLeft, 0);
 
     for (int k = 1; k <= qelm::kSkillRows; ++k) ch.skills.skillSlots[k].points = std::numeric_limits<int>::min();
-    qelm::recountSkillPoints(ch);
+    qelm::recountSkillPoints(session, ch);
     EXPECT_EQ(ch.skills.skillPointsSpent, std::numeric_limits<int>::min());
-    EXPECT_EQ(ch.skills.skillPointsLeft, kMax);  // far more left than spent, still a whole number
+    EXPECT_EQ(session.skillPointsLeft, kMax);  // far more left than spent, still a whole number
 }
 
 struct RanksCase {

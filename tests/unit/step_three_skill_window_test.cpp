@@ -9,6 +9,7 @@
 #include "step_three_app.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
+#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
     beginStepThree('g', 'h', 2);
     EXPECT_EQ(app.ch.skills.skillPointsTotal, 44);
     EXPECT_EQ(app.ch.skills.skillPointsSpent, 2);
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 42);
+    EXPECT_EQ(app.session.skillPointsLeft, 42);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "42");
     EXPECT_EQ(app.ui.text(skillControls.maxRanksPerSkillText), "4");
     EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), "");
@@ -100,11 +101,11 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
         EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), c.kind) << c.classCode << " " << c.name;
-        EXPECT_EQ(app.ch.work.selectedSkillName, c.name);
-        EXPECT_EQ(app.ch.work.selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
+        EXPECT_EQ(app.work<StepsWork>().selectedSkillName, c.name);
+        EXPECT_EQ(app.work<StepsKeptWork>().selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
         EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     }
-    EXPECT_EQ(app.ch.work.selectedSkillKeyAbility, "Dex");
+    EXPECT_EQ(app.work<StepsWork>().selectedSkillKeyAbility, "Dex");
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -132,7 +133,7 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     EXPECT_EQ(slot.keyAbility, "Int");
     EXPECT_EQ(slot.classSkill, 1);
     EXPECT_EQ(slot.points, 1);
-    EXPECT_EQ(slot.lastEntry, 1);
+    EXPECT_EQ(app.session.lastEntry[1], 1);
     EXPECT_EQ(slot.ranks, 1);
     EXPECT_EQ(app.ui.text(nameText(1)), "Disable Device");
     EXPECT_EQ(app.ui.text(skillControls.skillSlot1PointsEdit), "1");
@@ -149,7 +150,7 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
     EXPECT_EQ(app.ch.skills.skillSlots[8].ranks, 0);
     addSkill(34);
     EXPECT_EQ(app.ui.text(finalText(9)), "0");
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 27);
+    EXPECT_EQ(app.session.skillPointsLeft, 27);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -157,7 +158,7 @@ TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
     beginStepThree('f', 'd', -3);  // 4 points
     addSkill(4);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "4");  // all points spent
-    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
+    ASSERT_EQ(app.session.skillPointsLeft, 0);
     app.ui.userChoose(skillControls.skillList, 18);
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
@@ -166,10 +167,10 @@ TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
 
     // Sixteen rows in use and points left: the second refusal; with none left only the first.
     for (int k = 1; k <= 16; ++k) app.ch.skills.skillSlots[k].isUsed = 1;
-    app.ch.skills.skillPointsLeft = 2;
+    app.session.skillPointsLeft = 2;
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Too Many Skills|You must remove a skill before adding a new one."});
-    app.ch.skills.skillPointsLeft = 0;
+    app.session.skillPointsLeft = 0;
     app.ui.userClick(skillControls.addSkillButton);
     EXPECT_EQ(takeMessages(), Messages{"Unable To Add Skill|You have no skill points remaining."});
 }
@@ -190,8 +191,13 @@ class RowStateTest : public SkillWindowTest {
 protected:
     RowState rowState(int k) const {
         const SkillSlot& slot = app.ch.skills.skillSlots[k];
-        return {slot.points,          slot.lastEntry,           slot.ranks, app.ch.skills.skillPointsLeft, app.ui.text(edit(k)),
-                app.ui.text(finalText(k)), app.ui.text(skillControls.skillPointsLeftText)};
+        return {slot.points,
+                app.session.lastEntry[k],
+                slot.ranks,
+                app.session.skillPointsLeft,
+                app.ui.text(edit(k)),
+                app.ui.text(finalText(k)),
+                app.ui.text(skillControls.skillPointsLeftText)};
     }
 };
 
@@ -220,12 +226,12 @@ TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
 TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     beginStepThree('f', 'h', 1);  // 16 points
     for (int k = 1; k <= 16; ++k) addSkill(k);
-    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
+    ASSERT_EQ(app.session.skillPointsLeft, 0);
     app.ui.setText(edit(1), "0");
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(16), "2");
     app.ui.setText(edit(12), "2");
-    ASSERT_EQ(app.ch.skills.skillPointsLeft, 0);
+    ASSERT_EQ(app.session.skillPointsLeft, 0);
     ASSERT_TRUE(takeMessages().empty());
     const RowState last = rowState(16), between = rowState(12);
     app.ui.setText(edit(16), "99");
@@ -236,7 +242,7 @@ TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     EXPECT_EQ(rowState(12), between);
     // Lowering the points is never refused.
     app.ui.setText(edit(12), "1");
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 1);
+    EXPECT_EQ(app.session.skillPointsLeft, 1);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -270,17 +276,17 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
     takeMessages();
     for (int k : {2, 8, 16}) {
         const RowState before = rowState(k);
-        const SkillSlot was = app.ch.skills.skillSlots[k];
+        const int lastEntryBefore = app.session.lastEntry[k];
         for (const char* typed : {"3", "0", "-2", "99"}) {
             app.ui.setText(edit(k), typed);
             EXPECT_EQ(rowState(k), before) << k << " " << typed;
-            EXPECT_EQ(app.ch.skills.skillSlots[k].lastEntry, was.lastEntry) << k;
+            EXPECT_EQ(app.session.lastEntry[k], lastEntryBefore) << k;
             EXPECT_EQ(app.ch.skills.skillSlots[k].classSkill, 0) << k;
             EXPECT_EQ(app.ch.skills.skillSlots[k].isUsed, 0) << k;
             EXPECT_EQ(app.ui.text(edit(k)), "0") << k;
         }
     }
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 11);
+    EXPECT_EQ(app.session.skillPointsLeft, 11);
     EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_TRUE(takeMessages().empty());
     // A row freed by Remove Skill takes none either.
@@ -288,7 +294,7 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
     app.ui.userClick(skillControls.removeSkillButton);
     app.ui.userType(edit(1), "5");
     EXPECT_EQ(app.ui.text(edit(1)), "0");
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 12);
+    EXPECT_EQ(app.session.skillPointsLeft, 12);
 }
 
 TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
@@ -307,7 +313,7 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
         EXPECT_EQ(app.ch.skills.skillSlots[e.row].points, e.points) << e.text;
         EXPECT_EQ(app.ui.text(finalText(e.row)), e.shown) << e.text;
     }
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 28 - 2 - 2);
+    EXPECT_EQ(app.session.skillPointsLeft, 28 - 2 - 2);
     // A negative fraction cuts to 0: a zero entry, which keeps the ranks shown.
     app.ui.setText(edit(1), "-0.5");
     EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
@@ -323,7 +329,7 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
         EXPECT_EQ(app.ui.text(finalText(row)), "1") << row;
         EXPECT_EQ(app.ch.skills.skillSlots[row].ranks, 1) << row;
     }
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 28 - 2 - 2 - 4 - 9);
+    EXPECT_EQ(app.session.skillPointsLeft, 28 - 2 - 2 - 4 - 9);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -333,7 +339,7 @@ TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
     app.ui.setText(skillControls.skillSlot1PointsEdit, "3");
     app.ui.setText(skillControls.skillSlot1PointsEdit, "abc");  // read as 0
     EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
-    EXPECT_EQ(app.ch.skills.skillSlots[1].lastEntry, 0);
+    EXPECT_EQ(app.session.lastEntry[1], 0);
     EXPECT_EQ(app.ch.skills.skillSlots[1].ranks, 3);
     EXPECT_EQ(app.ui.text(finalText(1)), "3");
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "36");
@@ -359,11 +365,11 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
     EXPECT_EQ(freed.keyAbility, "    ");
     EXPECT_EQ(freed.classSkill, 0);
     EXPECT_EQ(freed.points, 0);
-    EXPECT_EQ(freed.lastEntry, 0);
+    EXPECT_EQ(app.session.lastEntry[2], 0);
     EXPECT_EQ(app.ui.text(nameText(2)), "    ");
     EXPECT_EQ(app.ui.text(edit(2)), "0");
     EXPECT_EQ(app.ch.skills.skillSlots[3].name, "Climb");
-    EXPECT_EQ(app.ch.skills.skillPointsLeft, 36 - 5);
+    EXPECT_EQ(app.session.skillPointsLeft, 36 - 5);
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "31");
     EXPECT_FALSE(app.ui.isEnabled(skillControls.removeSkillButton));
 
@@ -432,7 +438,7 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
 
     EXPECT_EQ(ch.feats.featsLeft, 1);
     EXPECT_EQ(ch.languages.bonusLanguagesLeft, 3);
-    EXPECT_EQ(ch.gear.classWeaponProficiency, app.rules.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.wizard);
     EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_FALSE(app.ui.isOpen(skillWindow));
     EXPECT_EQ(app.ui.text(featControls.featNameText), "");

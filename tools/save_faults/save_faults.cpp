@@ -32,13 +32,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
+#include "settings/password_lock.h"
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
 #include "shell/startup.h"
 #include "toolkit/files.h"
-#include "app/layout.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void makeCharacter(App& app, char which) {
     ch.identity.raceName = "Elf";
     ch.classes.className = "Wizard";
     ch.classes.classCode = 'w';
-    ch.progress.characterNumber = 1;
+    app.session.characterNumber = 1;
     ch.identity.actualAge = which == 'A' ? 120 : 130;
     ch.gear.goldPieces = which == 'A' ? 11 : 22;
     ch.spells.spellsPerDay.level0 = which == 'A' ? 3 : 4;
@@ -89,8 +90,8 @@ struct Started {
 Sheet sheetOf(char which, const fs::path& scratch) {
     Started s(scratch);
     makeCharacter(s.app, which);
-    return {qelm::sheetPage1(s.app.ch, qelm::kPlainSheet), qelm::sheetPage2(s.app.ch, qelm::kPlainSheet),
-            qelm::sheetPage3(s.app.ch)};
+    return {qelm::sheetPage1(s.app.session, s.app.ch, qelm::kPlainSheet),
+            qelm::sheetPage2(s.app.session, s.app.ch, qelm::kPlainSheet), qelm::sheetPage3(s.app.ch)};
 }
 
 Sheet sheetOnDisk(const fs::path& folder) {
@@ -149,7 +150,8 @@ std::vector<Flow> flows(const Expected& sheets) {
     return {
         {"format over an old sheet", [=](const fs::path& f) { putSheet(f, sheets.a); }, format, formatTold},
         {"format into an empty folder", [](const fs::path&) {}, format, formatTold},
-        {"print", [=](const fs::path& f) { putSheet(f, sheets.a); }, print(qelm::characterPreviewControls.printSheetItem), printTold},
+        {"print", [=](const fs::path& f) { putSheet(f, sheets.a); },
+         print(qelm::characterPreviewControls.printSheetItem), printTold},
         {"print with fonts", [=](const fs::path& f) { putSheet(f, sheets.a); },
          print(qelm::characterPreviewControls.printWithFontsItem), printTold},
         {"save preferences", [](const fs::path& f) { write(f / "prefer.vgf", "1\n2\n3\n", fs::perms(0640)); },
@@ -160,7 +162,7 @@ std::vector<Flow> flows(const Expected& sheets) {
          }},
         {"keep password", [](const fs::path& f) { write(f / "pref.vgf", "qmk", fs::perms(0600)); },
          [](App& app) {
-             app.ch.work.newPassword = "dragon";
+             app.work<qelm::PasswordWork>().newPassword = "dragon";
              qelm::keepNewPassword(app);
          },
          [](const tk::HeadlessPlatform& p) {

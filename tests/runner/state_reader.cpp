@@ -1,0 +1,54 @@
+#include "state_reader.h"
+
+#include "app/app.h"
+#include "rules/weapon_catalogue.h"
+#include "state_fields.h"
+
+namespace qelm {
+
+namespace {
+
+// The session keeps the number last typed in each of the 16 Skill Selection rows; a script
+// reads it as a field of the row's skill slot, "skillSlots[K].lastEntry".
+std::optional<std::string> readLastEntry(const Session& session, std::string_view path) {
+    constexpr std::string_view prefix = "skillSlots[", suffix = "].lastEntry";
+    if (!path.starts_with(prefix) || !path.ends_with(suffix)) return std::nullopt;
+    std::string_view index = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    return readField(session, "lastEntry[" + std::string(index) + "]");
+}
+
+// A field of a module's working values; a record not made yet holds its start values.
+template <class R>
+std::optional<std::string> readWork(const App& app, std::string_view path) {
+    if (const R* made = app.workRecords.find<R>()) return readField(*made, path);
+    return readField(R{}, path);
+}
+
+std::optional<std::string> readModuleWork(const App& app, std::string_view path) {
+    return std::apply(
+        [&](auto... record) {
+            std::optional<std::string> v;
+            ((v = v ? v : readWork<decltype(record)>(app, path)), ...);
+            return v;
+        },
+        ModuleWorkRecords{});
+}
+
+WeaponNameList weaponNamesFor(int characterNumber) {
+    WeaponNameList list;
+    for (int k = 1; k <= kWeaponCount; ++k) list.weaponNames[k] = std::string(weaponName(k, characterNumber));
+    return list;
+}
+
+}  // namespace
+
+std::optional<std::string> readValue(const App& app, std::string_view path) {
+    if (auto v = readField(app.session, path)) return v;
+    if (auto v = readField(app.ch, path)) return v;
+    if (auto v = readModuleWork(app, path)) return v;
+    if (auto v = readLastEntry(app.session, path)) return v;
+    if (auto v = readField(app.rules, path)) return v;
+    return readField(weaponNamesFor(app.session.characterNumber), path);
+}
+
+}  // namespace qelm
