@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Builds QELM with strict warnings as errors and runs every test (the unit tests, the Qt
-# tests and the scenario files), then builds and runs them all once more under
-# AddressSanitizer and UBSan, in build-asan.
+# Builds QELM with strict warnings as errors in build and under AddressSanitizer and UBSan in
+# build-asan, then runs every test (the unit tests, the Qt tests and the scenario files) in
+# each tree, the strict one first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache, when installed, shares what it compiled between clones of the project.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
-
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON
-cmake --build build-asan -j"$(nproc)"
+
+# The two trees build side by side, each on every core: while one waits on its last long
+# sources, the other keeps the cores busy. Each build writes its tree's build.log; what it says
+# besides its progress is printed when it ends, and when one fails the other is stopped. Each
+# build is a process group of its own, so that stopping it stops its compilers too.
+declare -A tree_of=()
+stop_builds() {
+  for pid in "${!tree_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+}
+trap stop_builds EXIT
+trap 'exit 130' INT TERM
+for tree in build build-asan; do
+  setsid cmake --build "$tree" -j"$(nproc)" >"$tree/build.log" 2>&1 &
+  tree_of[$!]=$tree
+done
+while [ ${#tree_of[@]} -gt 0 ]; do
+  status=0
+  wait -n -p ended || status=$?
+  tree="${tree_of[$ended]}"
+  unset "tree_of[$ended]"
+  grep -v '^\[[0-9]*/[0-9]*\] ' "$tree/build.log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "$tree: the build FAILED (its whole output is in $tree/build.log)"
+    exit 1
+  fi
+  echo "$tree: built"
+done
+
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "character/state.h"
 
 namespace qelm {
 

@@ -155,12 +155,13 @@ TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
 // Eleven class tabs and eight worksheet tabs, their captions padded with blanks to fill the
 // row: every tab shows on the row, its caption whole.
 TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
-    struct Row {
+    struct TabRow {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr Row kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11}, {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
-    for (const Row& r : kRows) {
+    constexpr TabRow kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11},
+                                {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
+    for (const TabRow& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
         QTabBar* bar = tabs->bar();

@@ -106,7 +106,7 @@ TEST(AbilityRoller, DropRulesKeepFixedPositionsOfTheSortedDice) {
     };
     auto noPicks = [](int) -> int { throw std::logic_error("no pick expected"); };
     for (const DiceCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.radio << " " << testing::PrintToString(c.dice));
+        SCOPED_TRACE(::testing::Message() << c.radio << " " << ::testing::PrintToString(c.dice));
         EXPECT_EQ(scoreFromDice(method(c.radio), c.dice, noPicks), c.score);
     }
 }

@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::string_view kSpinners[] = {abilityScoresControls.strengthSpinner, abilityScoresControls.dexteritySpinner, abilityScoresControls.constitutionSpinner, abilityScoresControls.intelligenceSpinner, abilityScoresControls.wisdomSpinner, abilityScoresControls.charismaSpinner};
 
-class AbilityScores : public ::testing::Test {
+class AbilityScoresTest : public ::testing::Test {
 protected:
-    AbilityScores() : app(platform, std::filesystem::temp_directory_path()) {
+    AbilityScoresTest() : app(platform, std::filesystem::temp_directory_path()) {
         startProgram(app);
         app.session.dmRestrictions.maxAbilityScore = 18;
         app.session.dmRestrictions.pointPool = 65;
@@ -40,7 +40,7 @@ protected:
     App app;
 };
 
-TEST_F(AbilityScores, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
+TEST_F(AbilityScoresTest, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
     app.ch.abilities.baseScores = {12, 13, 14, 15, 16, 17};
     app.ch.combat.hitPoints = 9;
     ASSERT_TRUE(app.ui.isEnabled(abilityScoresControls.rollButton));
@@ -52,7 +52,7 @@ TEST_F(AbilityScores, RollWithNoMethodLeavesEveryScoreAndTheHitPoints) {
     EXPECT_EQ(app.session.scoresGenerated, 0);
 }
 
-TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
+TEST_F(AbilityScoresTest, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
     app.ch.progress.stepOneDone = 0;
     app.random.seed(99);
     app.ui.userClick(abilityScoresControls.threeDiceRadio);
@@ -69,7 +69,7 @@ TEST_F(AbilityScores, RollBeforeStepOneTakesTotalsOnlyThroughTheScoreEdits) {
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityRollsLeftText), "4");
 }
 
-TEST_F(AbilityScores, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
+TEST_F(AbilityScoresTest, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
     app.session.dmRestrictions.maxAbilityScore = 15;
     app.ui.setText(abilityScoresControls.strengthEdit, "12");
     app.ui.setText(abilityScoresControls.strengthEdit, "16");
@@ -84,7 +84,7 @@ TEST_F(AbilityScores, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt) {
     EXPECT_EQ(app.ch.abilities.baseScores.str, 15);
 }
 
-TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds) {
+TEST_F(AbilityScoresTest, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds) {
     app.ui.userClick(abilityScoresControls.pointAllocationRadio);
     for (int k = 0; k < 14; ++k) app.ui.userSpin(abilityScoresControls.strengthSpinner, true);
     ASSERT_EQ(app.ch.abilities.baseScores.str, 14);
@@ -107,7 +107,7 @@ TEST_F(AbilityScores, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountHolds
     EXPECT_EQ(app.ch.abilities.pointsRemaining, 52);
 }
 
-TEST_F(AbilityScores, PoolReadAtEachStepKeepsPointsRemainingThePoolLessTheCost) {
+TEST_F(AbilityScoresTest, PoolReadAtEachStepKeepsPointsRemainingThePoolLessTheCost) {
     app.ui.userClick(abilityScoresControls.pointAllocationRadio);
     for (int k = 0; k < 5; ++k) app.ui.userSpin(abilityScoresControls.constitutionSpinner, true);
     app.session.dmRestrictions.pointPool = 6;  // a smaller pool saved in the DM's window meanwhile

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace qelm::test {
+namespace qelm::child_process {
 
 inline bool finishesWithin(unsigned seconds, const std::function<bool()>& body) {
     const pid_t child = ::fork();
@@ -23,4 +23,4 @@ inline bool finishesWithin(unsigned seconds, const std::function<bool()>& body) 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-}  // namespace qelm::test
+}  // namespace qelm::child_process

@@ -9,7 +9,7 @@ namespace {
 using qelm::AbilityTotals;
 using qelm::Recommendation;
 
-struct Case {
+struct RecommendationCase {
     char classCode;
     AbilityTotals totals;  // Str Dex Con Int Wis Cha
     char race;
@@ -23,7 +23,7 @@ constexpr Recommendation N = Recommendation::Not;
 
 // The edges of every page's rule: each threshold on both sides, the order of the tests and
 // the excluded races.
-const Case kCases[] = {
+const RecommendationCase kCases[] = {
     {'b', {16, 10, 11, 10, 10, 10}, 'h', N, "Str 16 needs Con 12 for HIGHLY and is above IS"},
     {'b', {15, 10, 11, 10, 10, 10}, 'h', I, "Str 15 and Con 11"},
     {'b', {12, 10, 11, 10, 10, 10}, 'h', I, "Str 12 is the lowest IS"},
@@ -89,7 +89,7 @@ const Case kCases[] = {
 };
 
 TEST(ClassRecommendation, FollowsEachPagesRule) {
-    for (const Case& c : kCases) {
+    for (const RecommendationCase& c : kCases) {
         const qelm::ClassInfo* info = qelm::findClass(c.classCode);
         ASSERT_NE(info, nullptr) << c.classCode;
         EXPECT_EQ(qelm::classRecommendation(info->recommendation, c.totals, c.race), c.expected)

@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using qelm::test::finishesWithin;
+using qelm::child_process::finishesWithin;
 
 class FilesTest : public ::testing::Test {
 protected:

@@ -519,19 +519,19 @@ TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
 
 // --- gear ----------------------------------------------------------------------------------
 
-struct Purse {
+struct Coins {
     int gold, silver, copper;
-    friend bool operator==(const Purse&, const Purse&) = default;
+    friend bool operator==(const Coins&, const Coins&) = default;
 };
 
 TEST(GeneratorGear, PayingBreaksOneLargerCoinWhenItMust) {
     const struct {
         const char* what;
-        Purse before;
+        Coins before;
         int cost;
         char currency;
         bool bought;
-        Purse after;
+        Coins after;
     } cases[] = {
         {"gold: a cost equal to the gold is not paid", {5, 0, 0}, 5, 'g', false, {5, 0, 0}},
         {"gold: less than the gold", {5, 0, 0}, 4, 'g', true, {1, 0, 0}},
@@ -553,7 +553,7 @@ TEST(GeneratorGear, PayingBreaksOneLargerCoinWhenItMust) {
         ch.gear.silverPieces = c.before.silver;
         ch.gear.copperPieces = c.before.copper;
         EXPECT_EQ(payForGear(ch, c.cost, c.currency), c.bought) << c.what;
-        EXPECT_EQ((Purse{ch.gear.goldPieces, ch.gear.silverPieces, ch.gear.copperPieces}), c.after) << c.what;
+        EXPECT_EQ((Coins{ch.gear.goldPieces, ch.gear.silverPieces, ch.gear.copperPieces}), c.after) << c.what;
     }
 }
 

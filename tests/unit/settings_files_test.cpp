@@ -152,10 +152,12 @@ TEST_F(SettingsFolder, AnOverlongLineIsCutAndHeld) {
 // A pipe, a device or a folder named "prefer.vgf" reads as a missing file, at once.
 TEST_F(SettingsFolder, ASpecialRestrictionsFileReadsAsMissing) {
     ASSERT_EQ(::mkfifo((folder / "prefer.vgf").c_str(), 0600), 0);
-    EXPECT_TRUE(test::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
+    EXPECT_TRUE(child_process::finishesWithin(
+        5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
     fs::remove(folder / "prefer.vgf");
     fs::create_symlink("/dev/zero", folder / "prefer.vgf");
-    EXPECT_TRUE(test::finishesWithin(5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
+    EXPECT_TRUE(child_process::finishesWithin(
+        5, [&] { return readRestrictionValues(folder / "prefer.vgf", 8) == kRestrictionDefaults; }));
 }
 
 TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
@@ -250,21 +252,21 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
                                "$argon2id$v=19$m=65536,t=2,p=255$", "$argon2i$v=19$m=65536,t=2,p=1$",
                                "$argon2id$v=19$m=65536,t=2,p=1,x=1$", "$argon2id$v=19$m=065536,t=2,p=1$"}) {
         const std::string crafted = prefix + tail;
-        EXPECT_TRUE(test::finishesWithin(5, [&] { return !passwordMatches(crafted, "abc"); })) << crafted;
+        EXPECT_TRUE(child_process::finishesWithin(5, [&] { return !passwordMatches(crafted, "abc"); })) << crafted;
     }
 }
 
 // A pipe or a device named "pref.vgf" reads as a missing file, at once, at start-up too.
 TEST_F(SettingsFolder, ASpecialPasswordFileReadsAsMissing) {
     ASSERT_EQ(::mkfifo((folder / "pref.vgf").c_str(), 0600), 0);
-    EXPECT_TRUE(test::finishesWithin(10, [&] {
+    EXPECT_TRUE(child_process::finishesWithin(10, [&] {
         App app(platform, folder);
         startProgram(app);
         return readStoredPassword(app) == "qmk";
     }));
     fs::remove(folder / "pref.vgf");
     fs::create_symlink("/dev/zero", folder / "pref.vgf");
-    EXPECT_TRUE(test::finishesWithin(10, [&] {
+    EXPECT_TRUE(child_process::finishesWithin(10, [&] {
         App app(platform, folder);
         return readStoredPassword(app) == "qmk";
     }));

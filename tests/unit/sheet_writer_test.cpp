@@ -640,7 +640,7 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
     app.ch.identity.characterDescription = std::string(firstPage + 100, 'd');
     app.ch.identity.descriptionLength = 99;  // printed whole
     ASSERT_GT(sheetPage2(app.session, app.ch, kPlainSheet).size(), firstPage + 50);
-    EXPECT_TRUE(test::finishesWithin(10, [&] {
+    EXPECT_TRUE(child_process::finishesWithin(10, [&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{firstPage + 50, firstPage + 50};
         ::setrlimit(RLIMIT_FSIZE, &limit);

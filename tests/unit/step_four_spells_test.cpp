@@ -14,7 +14,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // Rows of the sorcerer and wizard first-level list.
-constexpr int kCharmPerson = 17, kSleep = 19, kMagicMissle = 21, kColorSpray = 24, kShield = 5;
+constexpr int kCharmPerson = 17, kSleep = 19, kMagicMissle = 21, kColorSpray = 24, kShieldSpell = 5;
 
 class SpellChoice : public StepFour {
 protected:
@@ -97,7 +97,7 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
 
     selectSpells('w');
     choose(spellChoiceControls.spellLevelList, 1);
-    choose(spellChoiceControls.spellList, kShield);
+    choose(spellChoiceControls.spellList, kShieldSpell);
     EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 1);  // a wizard's first row is level 1
 }
 
@@ -125,7 +125,7 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
     EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 0);
     take(2, kSleep);
-    take(2, kShield);
+    take(2, kShieldSpell);
     take(2, kMagicMissle);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 0);
@@ -176,7 +176,7 @@ TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
     choose(spellChoiceControls.spellLevelList, 2);
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
-    choose(spellChoiceControls.spellList, kShield);
+    choose(spellChoiceControls.spellList, kShieldSpell);
     EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Sleep");
     click(spellChoiceControls.takeSpellButton);
     EXPECT_EQ(app.ch.spells.knownSpells[1].name, "Sleep");
@@ -188,7 +188,7 @@ TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
     app.ch.spells.quickensAvailable = 1;
     selectSpells('w', 3);
     take(1, kSleep);
-    take(1, kShield);
+    take(1, kShieldSpell);
     choose(spellChoiceControls.chosenSpellList, 2);
     EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.makeMasteryButton));
     EXPECT_TRUE(app.ui.isEnabled(spellChoiceControls.removeSpellButton));

@@ -26,7 +26,7 @@ TEST(TapestryAge, ActualAgeIsExactForEveryRace) {
         {'e', 100, "730", 730},  {'o', 1, "0.8", 0},
     };
     for (const AgeCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.race << " " << c.apparent);
+        SCOPED_TRACE(::testing::Message() << c.race << " " << c.apparent);
         const RaceRow* race = raceOf(c.race);
         ASSERT_NE(race, nullptr);
         std::int64_t tenths = actualAgeTenths(*race, c.apparent);
