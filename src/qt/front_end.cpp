@@ -808,16 +808,20 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
         return true;
     };
     if (fitsIn(own)) return;
+    // A size or width the caption, measured in the last font tried, is plainly too big for is
+    // passed over unmeasured: loading a font costs far more than measuring in a loaded one.
+    // The last is always measured, before the text is elided.
+    auto tried = [&](const QFont& font, bool last) { return (last || mightShowWholeCaptionIn(w, font)) && fitsIn(font); };
     const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
     QFont smaller = own;
     for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
         smaller.setPixelSize(pixels);
-        if (fitsIn(smaller)) return;
+        if (tried(smaller, false)) return;
     }
     // Then narrower letters of that size, down to the narrowest still read easily.
     for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
         smaller.setStretch(stretch);
-        if (fitsIn(smaller)) return;
+        if (tried(smaller, stretch - kStretchStep < kNarrowestStretch)) return;
     }
     // Nothing else fits: a list box scrolls sideways in the control's own size; a text is
     // elided in it, whole in its tooltip.

@@ -447,19 +447,28 @@ int widestWord(const QString& text, const QFontMetrics& m) {
     return widest;
 }
 
-}  // namespace
+// Lengths measured in a control's font, taken as they would be in a smaller or narrower form
+// of its face: widths times `across`, heights times `down`, against the room times `slack`.
+// As it is (all ones) it compares the lengths themselves.
+struct Scaled {
+    double across = 1.0, down = 1.0, slack = 1.0;
+    bool wider(int width, int room) const { return width * across > room * slack; }
+    bool taller(int height, int room) const { return height * down > room * slack; }
+};
 
-bool showsWholeCaption(const QWidget* w) {
+bool wholeCaption(const QWidget* w, const Scaled& s) {
     const QFontMetrics m(w->font());
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty()) return true;
         // A text as wide as one line has no word wider than the line: the blanks between its
         // words are wider than any kerning beside them. Only a text that wraps into lines the
-        // label holds is measured word by word.
+        // label holds is measured word by word. (Laid out in a label wider by as much as its
+        // letters are to be narrower, a text breaks into the lines it would in those letters.)
         const int room = label->contentsRect().width();
-        if (label->heightForWidth(label->width()) > label->height()) return false;
-        return m.horizontalAdvance(text) <= room || widestWord(text, m) <= room;
+        const int wrapWidth = static_cast<int>(label->width() * s.slack / s.across);
+        if (s.taller(label->heightForWidth(wrapWidth), label->height())) return false;
+        return !s.wider(m.horizontalAdvance(text), room) || !s.wider(widestWord(text, m), room);
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString text = button->text();
@@ -475,11 +484,26 @@ bool showsWholeCaption(const QWidget* w) {
                    style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, button) -
                    style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o, button);
         }
-        return m.horizontalAdvance(text) <= room && m.height() <= button->height();
+        return !s.wider(m.horizontalAdvance(text), room) && !s.taller(m.height(), button->height());
     }
     if (auto* group = qobject_cast<const QGroupBox*>(w))
-        return m.horizontalAdvance(shownCaption(group->title())) <= group->width() - 2 * GroupBox::kCaptionIndent;
+        return !s.wider(m.horizontalAdvance(shownCaption(group->title())), group->width() - 2 * GroupBox::kCaptionIndent);
     return true;
+}
+
+// A font's letter width in percent: a font that asks for none has its face's own.
+int stretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 100 : font.stretch(); }
+
+}  // namespace
+
+bool showsWholeCaption(const QWidget* w) { return wholeCaption(w, {}); }
+
+bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
+    const QFont& now = w->font();
+    if (now.pixelSize() <= 0 || font.pixelSize() <= 0) return true;
+    const double down = static_cast<double>(font.pixelSize()) / now.pixelSize();
+    const double across = down * stretchOf(font) / stretchOf(now);
+    return wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
 }
 
 QStringList rowsWiderThanList(const QWidget* w) {

@@ -176,6 +176,16 @@ QString shownCaption(const QString& caption);
 // no word wider than the control, and no more wrapped lines than its height holds.
 bool showsWholeCaption(const QWidget* w);
 
+// Whether a label, button, radio button, check box or group box could show its whole caption
+// in `font`, a smaller or narrower form of the face it has, judged without loading `font`:
+// from the caption measured in the font it has now, its widths and heights scaled to `font`.
+// Letters keep their proportions from one size to the next closely but not exactly (a face
+// hinted to whole pixels rounds each letter), so a caption is judged too big only when it is
+// so by more than kScaledCaptionSlack allows; a size passed over wrongly would leave a caption
+// a size smaller than it need be, still whole. Other controls are not judged (true).
+bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font);
+inline constexpr double kScaledCaptionSlack = 1.01;
+
 // Set on a control whose text even the smallest fitted size could not show whole, so it is
 // shown elided.
 inline constexpr const char* kElidedProperty = "qelmElided";

@@ -75,6 +75,41 @@ protected:
         ADD_FAILURE() << "no \"" << caption << "\" in " << window;
         return nullptr;
     }
+
+    // Expects the control's widget in the font that trying every size in turn finds for its
+    // text: its own size, then each pixel smaller down to the smallest read easily, then
+    // narrower letters of that size; the first that shows it whole, else its own (elided).
+    // Whether that is smaller than its own.
+    bool fittedAsEverySizeFinds(tk::Ref ref) {
+        const tk::Control& c = app.ui.control(ref);
+        QWidget* w = front.widget(c.id);
+        const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
+        std::vector<QFont> fonts{own};
+        const int smallest = std::max(9, static_cast<int>(std::lround(own.pixelSize() * 0.8)));
+        QFont f = own;
+        for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
+            f.setPixelSize(pixels);
+            fonts.push_back(f);
+        }
+        for (int stretch = 95; stretch >= 70; stretch -= 5) {
+            f.setStretch(stretch);
+            fonts.push_back(f);
+        }
+        const QFont was = w->font();
+        QFont found = own;
+        for (const QFont& font : fonts) {
+            w->setFont(font);
+            if (qelm::qt::showsWholeCaption(w) && qelm::qt::rowsWiderThanList(w).isEmpty()) {
+                found = font;
+                break;
+            }
+        }
+        w->setFont(was);
+        const std::string what = (c.name.empty() ? c.text : c.name) + ": " + c.text;
+        EXPECT_EQ(was.pixelSize(), found.pixelSize()) << what;
+        EXPECT_EQ(was.stretch(), found.stretch()) << what;
+        return found.pixelSize() < own.pixelSize() || found.stretch() != own.stretch();
+    }
 };
 
 // A face as the program names it, its size and attributes as the front end gives them, left to
@@ -238,6 +273,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         EXPECT_EQ(w->font().family(), own.family()) << name;
         EXPECT_LE(w->font().pixelSize(), own.pixelSize()) << name;
         EXPECT_GE(w->font().pixelSize(), std::max(9, static_cast<int>(std::lround(own.pixelSize() * 0.8)))) << name;
+        fittedAsEverySizeFinds(ref);
     };
 
     // Step One: every race's adjustments and trait lines, chosen in the race list by its keys.
@@ -295,6 +331,31 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     EXPECT_EQ(chosen->text(), "Climb");
     EXPECT_TRUE(chosen->toolTip().isEmpty());
     EXPECT_FALSE(chosen->property(qelm::qt::kElidedProperty).toBool());
+}
+
+// Fitting passes over the sizes a caption is plainly too big for without trying them; it
+// still ends at the font trying every size in turn finds: the largest size that shows the
+// caption whole, then the widest letters of the smallest size. Every caption of every window.
+TEST_F(WindowLookTest, EveryCaptionTakesTheFontTryingEverySizeFinds) {
+    int captions = 0, smaller = 0;
+    for (tk::Id window : app.ui.windows()) {
+        const std::string name = app.ui.control(window).name;
+        open(name);
+        for (tk::Id id = window + 1; app.ui.exists(id) && app.ui.control(id).window == window; ++id) {
+            const tk::Control& c = app.ui.control(id);
+            QWidget* w = front.widget(id);
+            const bool caption = c.kind == tk::Kind::LText || c.kind == tk::Kind::CText || c.kind == tk::Kind::RText ||
+                                 c.kind == tk::Kind::PushButton || c.kind == tk::Kind::Radio ||
+                                 c.kind == tk::Kind::CheckBox || c.kind == tk::Kind::Group;
+            if (!caption || !w || !w->isVisible() || c.text.empty())
+                continue;  // a hidden page's are fitted when it shows
+            ++captions;
+            smaller += fittedAsEverySizeFinds(id) ? 1 : 0;
+        }
+        app.ui.closeWindow(name);
+    }
+    EXPECT_GT(captions, 300);
+    EXPECT_GT(smaller, 3) << "captions that take a smaller size";
 }
 
 // A window has its outer size at every opening, not only the first, and its client area
@@ -374,6 +435,17 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
 
 namespace {
 
+// A word-wrapping label or a push button with the caption, in the font, of the size.
+std::unique_ptr<QWidget> captionWidget(bool button, const QString& caption, const QFont& font, QSize size) {
+    std::unique_ptr<QWidget> w;
+    if (button) w = std::make_unique<QPushButton>(caption);
+    else w = std::make_unique<QLabel>(caption);
+    if (auto* label = qobject_cast<QLabel*>(w.get())) label->setWordWrap(true);
+    w->setFont(font);
+    w->resize(size);
+    return w;
+}
+
 // The check behind the captions above and the gallery's list of cut captions.
 TEST(ShowsWholeCaption, WordsLinesAndButtons) {
     QFont font(QStringLiteral("Sans Serif"));
@@ -397,14 +469,41 @@ TEST(ShowsWholeCaption, WordsLinesAndButtons) {
         {"a button too narrow", true, {wide / 2, 24}, false},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<QWidget> w;
-        if (c.button) w = std::make_unique<QPushButton>(caption);
-        else w = std::make_unique<QLabel>(caption);
-        if (auto* label = qobject_cast<QLabel*>(w.get())) label->setWordWrap(true);
-        w->setFont(font);
-        w->resize(c.size);
+        const auto w = captionWidget(c.button, caption, font, c.size);
         EXPECT_EQ(qelm::qt::showsWholeCaption(w.get()), c.whole) << c.what;
     }
+    // A caption measured in one size is judged too big for a smaller one without loading it
+    // only when it is plainly so; in a size it fits it is never judged too big.
+    QFont larger = font;
+    larger.setPixelSize(13);
+    const QFontMetrics lm(larger);
+    const int atLarger = lm.horizontalAdvance(caption);
+    struct Judged {
+        const char* what;
+        bool button;
+        int width;
+        int pixels;  // the size judged
+        bool ruledOut;
+    };
+    const Judged judged[] = {
+        {"a label a third too narrow, one size smaller", false, atLarger * 2 / 3, 12, true},
+        {"a label a third too narrow, two sizes smaller", false, atLarger * 2 / 3, 11, true},
+        {"a label a size too narrow", false, atLarger * 12 / 13 + 2, 12, false},
+        {"a button a third too narrow", true, atLarger * 2 / 3 + 4, 12, true},
+        {"a button a size too narrow", true, atLarger * 12 / 13 + 6, 12, false},
+    };
+    for (const Judged& j : judged) {
+        const auto w = captionWidget(j.button, caption, larger, {j.width, lm.height() + 4});
+        EXPECT_FALSE(qelm::qt::showsWholeCaption(w.get())) << j.what;
+        QFont smaller = larger;
+        smaller.setPixelSize(j.pixels);
+        EXPECT_EQ(!qelm::qt::mightShowWholeCaptionIn(w.get(), smaller), j.ruledOut) << j.what;
+        w->setFont(smaller);
+        if (qelm::qt::showsWholeCaption(w.get())) {
+            EXPECT_FALSE(j.ruledOut) << j.what << ": it fits";
+        }
+    }
+
     // Words end at blanks, tabs and line breaks, however many: a label one word wide shows
     // each of them on a line of its own, one a little narrower cuts the widest.
     for (const QString& gap : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n"),
