@@ -5,14 +5,18 @@
 //   qelm-window-bench [ROUNDS] SCRIPT         runs 2 x ROUNDS rounds (each a fresh process) and
 //                                             prints the medians; exit code 1 when a target is missed
 //   qelm-window-bench --round program SCRIPT  one round of the program
-//   qelm-window-bench --round plain SCRIPT    one round of plain Qt windows
+//   qelm-window-bench --round plain SCRIPT [FONTS]  one round of plain Qt windows
 //
 // A round makes the character of SCRIPT (the actions of a scenario file), clicking the real
 // widgets, and opens every other window of the program; then it opens every window a second
 // time, and (the program only) plays the common clicks. The plain round runs the same actions
 // on the program without its front end; each window the program opens it shows as a plain
 // Qt window built from the program's controls, of the same size at the same place, and a click
-// goes to the plain twin of the program's widget before the program's model takes it.
+// goes to the plain twin of the program's widget before the program's model takes it. A plain
+// widget shows its text in the font the program's shows it in when its window first opens: the
+// face's own, or the smaller size or narrower letters the program fitted it to, as a plain
+// program would have been written to show it whole. A program round prints those fonts as
+// lines "font ID PIXELS STRETCH"; FONTS is a file of such lines.
 // A time runs from the action to the end of the last paint it caused, the screen then quiet
 // for a while; it is also given in the processor time the process took over that span, a
 // steadier figure on a busy machine. Each round prints lines "open WINDOW first|second MS CPU"
@@ -44,6 +48,13 @@
 #include <QToolButton>
 #include <QWindow>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>  // under callgrind, each opening is a profile part of its own
+#else
+#define CALLGRIND_TOGGLE_COLLECT static_cast<void>(0)
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#define CALLGRIND_ZERO_STATS static_cast<void>(0)
+#endif
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -175,6 +186,18 @@ class PlainWindows {
 public:
     explicit PlainWindows(tk::Toolkit& ui) : ui_(ui) {}
 
+    // The fonts of the program's widgets that differ from their face's own, from FONTS.
+    void readFitted(const char* path) {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string kind;
+            tk::Id id = 0;
+            int pixels = 0, stretch = 0;
+            if (words >> kind >> id >> pixels >> stretch && kind == "font") fitted_[id] = {pixels, stretch};
+        }
+    }
+
     QMainWindow* window(tk::Id id) const {
         auto at = windows_.find(id);
         return at == windows_.end() ? nullptr : at->second.get();
@@ -222,7 +245,13 @@ public:
             colours[id] = c.background ? c.background : colours[c.parent];
             if (c.kind == tk::Kind::TabItem) continue;
             w->setGeometry(c.x, c.y, c.width, c.height);
-            w->setFont(plainFont(families_[c.font.value_or(tk::defaultControlFont()).face], c.font.value_or(tk::defaultControlFont())));
+            QFont font = plainFont(families_[c.font.value_or(tk::defaultControlFont()).face],
+                                   c.font.value_or(tk::defaultControlFont()));
+            if (auto f = fitted_.find(id); f != fitted_.end()) {
+                font.setPixelSize(f->second.first);
+                font.setStretch(f->second.second);
+            }
+            w->setFont(font);
             if (c.background && c.background != colours[c.parent]) {
                 QPalette p = w->palette();
                 const QColor colour = qelm::qt::toQColor(*c.background);
@@ -359,6 +388,7 @@ private:
     std::map<tk::Id, std::unique_ptr<QMainWindow>> windows_;
     std::map<tk::Id, QWidget*> widgets_;   // each control's widget in its window
     std::map<tk::Id, QAction*> actions_;   // each menu item's action
+    std::map<tk::Id, std::pair<int, int>> fitted_;  // pixels and stretch, where the program fitted the text
     QMargins frame_;
 };
 
@@ -371,10 +401,11 @@ private:
 // the same windows on either side.
 class Round : private tk::Listener {
 public:
-    Round(bool program, const QString& folder)
+    Round(bool program, const QString& folder, const char* fitted)
         : program_(program), app_(platform_, folder.toStdString()), plain_(app_.ui) {
         if (program_) front_ = std::make_unique<qelm::qt::FrontEnd>(app_.ui);
         else app_.ui.setListener(this);
+        if (fitted) plain_.readFitted(fitted);
     }
 
     bool run(const std::string& scriptPath) {
@@ -415,7 +446,9 @@ private:
         for (tk::Id w : ui.windows())
             if (ui.isOpen(w)) openBefore.insert(w);
         const bool second = std::string_view(opening) == "second";
+        CALLGRIND_TOGGLE_COLLECT;
         const Took took = timedAction(action);
+        CALLGRIND_TOGGLE_COLLECT;
         std::vector<tk::Id> opened;
         for (tk::Id w : ui.windows()) {
             if (!ui.isOpen(w) || openBefore.count(w)) continue;
@@ -424,7 +457,24 @@ private:
         const auto share = static_cast<double>(opened.size());
         for (tk::Id w : opened)
             std::printf("open %s %s %.3f %.3f\n", ui.control(w).name.c_str(), opening, took.ms / share, took.cpu / share);
+        if (program_ && !second)
+            for (tk::Id w : opened) printFitted(w);
+        const std::string dump = opened.empty() ? std::string() : ui.control(opened.front()).name + " " + opening;
+        if (!opened.empty()) CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        else CALLGRIND_ZERO_STATS;
         platform_.messages.clear();
+    }
+
+    // The fonts of a window's widgets that the program fitted to their texts, as it first shows.
+    void printFitted(tk::Id window) const {
+        for (tk::Id id = window + 1; app_.ui.exists(id) && app_.ui.control(id).window == window; ++id) {
+            const tk::Control& c = app_.ui.control(id);
+            const QWidget* w = front_->widget(id);
+            if (!w || c.kind == tk::Kind::TabItem) continue;
+            const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
+            if (w->font().pixelSize() != own.pixelSize() || w->font().stretch() != own.stretch())
+                std::printf("font %d %d %d\n", id, w->font().pixelSize(), w->font().stretch());
+        }
     }
 
     // An action with the windows it opens and closes on the screen.
@@ -645,7 +695,7 @@ double median(std::vector<double> v) {
 }
 
 // Runs one round in a child process and reads its lines.
-bool runRound(const char* self, const char* mode, const char* script, std::vector<std::string>& lines) {
+bool runRound(const char* self, const char* mode, const char* script, const char* fonts, std::vector<std::string>& lines) {
     int out[2];
     if (pipe(out) != 0) return false;
     const pid_t pid = fork();
@@ -653,7 +703,7 @@ bool runRound(const char* self, const char* mode, const char* script, std::vecto
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(self, self, "--round", mode, script, static_cast<char*>(nullptr));
+        execl(self, self, "--round", mode, script, fonts, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -675,11 +725,20 @@ int report(const char* self, int rounds, const char* script) {
     auto remember = [](std::vector<std::string>& order, const std::string& name) {
         if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
     };
+    // The fonts the program fitted its texts to, from its rounds, for the plain rounds (the first
+    // round is the program's).
+    QTemporaryDir work;
+    const std::string fonts = (work.path() + QStringLiteral("/fonts")).toStdString();
+    std::set<std::string> fitted;
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < 2; ++k) {
             const int mode = (k + r) % 2;  // each round the other goes first
+            if (mode == 1) {
+                std::ofstream out(fonts);
+                for (const std::string& line : fitted) out << line << '\n';
+            }
             std::vector<std::string> lines;
-            if (!runRound(self, mode == 0 ? "program" : "plain", script, lines)) {
+            if (!runRound(self, mode == 0 ? "program" : "plain", script, mode == 0 ? nullptr : fonts.c_str(), lines)) {
                 std::fprintf(stderr, "qelm-window-bench: a %s round failed\n", mode == 0 ? "program" : "plain");
                 return 2;
             }
@@ -688,6 +747,10 @@ int report(const char* self, int rounds, const char* script) {
                 std::string kind, name, which;
                 double value = 0, processor = 0;
                 if (!(words >> kind)) continue;
+                if (kind == "font") {
+                    fitted.insert(line);
+                    continue;
+                }
                 if (kind == "open" && (words >> name >> which >> value >> processor)) {
                     remember(windowOrder, name);
                     name += " " + which;
@@ -738,12 +801,12 @@ int report(const char* self, int rounds, const char* script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string_view(argv[1]) == "--round") {
+    if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--round") {
         int qtArgc = 1;
         BenchApplication qtApp(qtArgc, argv);
         QTemporaryDir work;
         const QString script = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[3]));
-        Round round(std::string_view(argv[2]) == "program", work.path());
+        Round round(std::string_view(argv[2]) == "program", work.path(), argc == 5 ? argv[4] : nullptr);
         const bool ok = round.run(script.toStdString());
         std::fflush(stdout);
         std::_Exit(ok ? 0 : 1);  // the windows need no tidying
