@@ -248,6 +248,7 @@ void FrontEnd::realise(tk::Id id) {
                           .get();
     w->setProperty(kIdProperty, id);
     w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
+    w->beforePaint = [this] { fitHeld(); };
     Mirror& m = mirrors_[static_cast<std::size_t>(id)];
     m.widget = w;
     m.content = w->client();
@@ -415,7 +416,9 @@ void FrontEnd::user(tk::Id id, F&& action) {
         std::fprintf(stderr, "qelm: an action on %s failed: %s\n", ui_.control(id).name.c_str(), e.what());
         if (onFailure) onFailure("an action on " + ui_.control(id).name + " failed: " + e.what());
     }
-    if (!exiting_) resync(id);
+    if (exiting_) return;
+    resync(id);
+    fitHeld();
 }
 
 void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
@@ -773,9 +776,12 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
                         c.kind == K::PushButton || c.kind == K::Radio || c.kind == K::CheckBox || c.kind == K::Group;
     if (!fitted || !m.widget) return;
     // Fitting measures the text laid out in the control: a window's controls are fitted once
-    // when all are made, and those on a tab page not shown yet when the page first shows.
-    if (realising_ || onHiddenPage(m)) {
+    // when all are made, those on a tab page not shown yet when the page first shows, and those
+    // a player's action changes once when it ends, however often it changes them (or before a
+    // window paints while it runs, behind a message box).
+    if (realising_ || onHiddenPage(m) || holdingFits()) {
         m.fitPending = true;
+        if (holdingFits()) fitsHeld_ = true;
         return;
     }
     m.fitPending = false;
@@ -841,6 +847,15 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     }
 }
 
+void FrontEnd::fitHeld() {
+    if (!fitsHeld_) return;
+    fitsHeld_ = false;
+    const bool was = fittingHeld_;
+    fittingHeld_ = true;
+    fitPending();
+    fittingHeld_ = was;
+}
+
 bool FrontEnd::onHiddenPage(const Mirror& m) const {
     for (tk::Id page = m.page; page != 0; page = mirrors_[static_cast<std::size_t>(page)].page)
         if (mirrors_[static_cast<std::size_t>(page)].widget->isHidden()) return true;
@@ -848,6 +863,10 @@ bool FrontEnd::onHiddenPage(const Mirror& m) const {
 }
 
 void FrontEnd::fitPending() {
+    if (holdingFits()) {
+        fitsHeld_ = true;
+        return;
+    }
     for (std::size_t id = 1; id < mirrors_.size(); ++id) {
         Mirror& m = mirrors_[id];
         if (m.fitPending && !onHiddenPage(m)) fitText(ui_.control(static_cast<tk::Id>(id)), m);

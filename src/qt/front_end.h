@@ -89,6 +89,9 @@ private:
     void fitText(const tk::Control& c, Mirror& m);
     bool onHiddenPage(const Mirror& m) const;
     void fitPending();
+    // While an action of the player runs, texts are fitted only when it ends or a window paints.
+    bool holdingFits() const { return acting_ > 0 && !fittingHeld_; }
+    void fitHeld();
     void applyTab(const tk::Control& c, Mirror& m);
     void resync(tk::Id id);
 
@@ -105,6 +108,8 @@ private:
     int applying_ = 0;
     int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
+    bool fitsHeld_ = false;   // texts an action changed wait for their fitting
+    bool fittingHeld_ = false;  // they are being fitted
     // A one-line edit as it was before the key being typed into it: a key the program refuses
     // leaves the text, and the selection it was typed over, as they were.
     struct EditBeforeKey {

@@ -37,6 +37,13 @@ WindowWidget::WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint>
     resize(outer_);
 }
 
+// A window paints at an update request: for a change, and once it is shown (before the window
+// system exposes it).
+bool WindowWidget::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && beforePaint) beforePaint();
+    return QMainWindow::event(event);
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // The program decides whether the window hides; it tells so through the model.
     event->ignore();

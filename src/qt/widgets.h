@@ -28,11 +28,14 @@ public:
     WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home);
     QWidget* client() const { return client_; }
     std::function<void()> onClose;
+    // Called before the window paints, for a change or once it is shown.
+    std::function<void()> beforePaint;
     // Shows the window where it was when it last closed (the first time at its home), wholly
     // inside the screen's available area as far as its size allows.
     void showPlaced();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

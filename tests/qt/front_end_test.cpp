@@ -5,16 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPointer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +249,47 @@ TEST_F(FrontEndTest, AFittedCaptionFitsTheSameWayAgain) {
     ui.setText("narrow", text);
     EXPECT_EQ(narrow->font(), fitted);
     EXPECT_TRUE(qelm::qt::showsWholeCaption(narrow));
+}
+
+// A caption a player's action changes is fitted when the action ends, however often it
+// changed; when a window paints while the action still runs (an event loop inside it, as
+// behind a message box), the caption is fitted before it shows.
+TEST_F(FrontEndTest, ACaptionAnActionChangesIsFittedBeforeItShows) {
+    const std::string text = "Reroll if total of ability scores is under 72";
+    const QFont own = qelm::qt::screenFont(tk::defaultControlFont());
+    const int oneLine = QFontMetrics(own).horizontalAdvance(qelm::qt::qstr(text));
+    add(Kind::LText, "", "", {10, 10, oneLine - 4, 20}, 0, "narrow");
+    add(Kind::LText, "", "", {10, 40, oneLine - 4, 20}, 0, "later");
+    add(Kind::PushButton, "Go", "", {10, 80, 80, 24}, 0, "button");
+    // A window the action opens, with a caption it writes first.
+    const tk::Id other = ui.createEx(Kind::Window, "Other Window", 0, 40, 40, 400, 200, 0, 0, "other");
+    ui.createEx(Kind::LText, "", other, 10, 10, oneLine - 4, 20, 0, 0, "otherNarrow");
+    show();
+    auto* narrow = widget<QLabel>("narrow");
+    auto* later = widget<QLabel>("later");
+    ASSERT_TRUE(narrow && later);
+    int whileWaiting = 0, otherWhileWaiting = 0;
+    onEvent = [&](const std::string& handler) {
+        if (handler != "button_onClick") return;
+        for (const char* step : {"Reroll", "Reroll if total", text.c_str()}) ui.setText("narrow", step);
+        ui.setText("otherNarrow", text);
+        ui.openWindow(other);
+        QEventLoop wait;  // the program waits for the player inside the action
+        QTimer::singleShot(100, &wait, [&] {
+            whileWaiting = narrow->font().pixelSize();
+            otherWhileWaiting = front->widget("otherNarrow")->font().pixelSize();
+            wait.quit();
+        });
+        wait.exec();
+        ui.setText("later", text);
+    };
+    QTest::mouseClick(widget<QPushButton>("button"), Qt::LeftButton);
+    EXPECT_LT(whileWaiting, own.pixelSize()) << "shown unfitted while the action waited";
+    EXPECT_LT(otherWhileWaiting, own.pixelSize()) << "a window opened in the action shown unfitted while it waited";
+    for (QLabel* label : {narrow, later, widget<QLabel>("otherNarrow")}) {
+        EXPECT_LT(label->font().pixelSize(), own.pixelSize()) << label->objectName().toStdString();
+        EXPECT_TRUE(qelm::qt::showsWholeCaption(label)) << label->objectName().toStdString();
+    }
 }
 
 TEST_F(FrontEndTest, BackgroundColoursPaintWhatEachKindShows) {
