@@ -63,7 +63,7 @@ private:
         QMenu* menu = nullptr;       // menus
         std::vector<tk::Id> tabs;    // tab controls: their tab items in order
         tk::Id page = 0;             // the tab item whose page holds the control, if any
-        bool fitPending = false;     // its text is fitted when its page first shows
+        bool fitPending = false;     // its text waits for its fitting: its page first shown, or the action ended
         bool elided = false;         // its text is shown elided (kElidedProperty)
     };
 
