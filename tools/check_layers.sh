@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that no source file includes from a layer above its own. The layers, from the bottom:
+# Checks that no C++ file (source, header or included table) includes from a layer above its own. The layers, from the bottom:
 #   common <- toolkit <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
 # The window modules (settings, steps, sheet, random, levelup, skill_language) form one layer
 # and may use each other, but never both ways round, however far round. Includes in quotes and
@@ -8,7 +8,9 @@
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"
-find . -type f \( -name '*.cpp' -o -name '*.h' \) | sed 's|^\./||' | sort | xargs awk '
+# Every C++ file, whatever its suffix: sources, headers and the tables and templates they include.
+find . -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.c' -o -name '*.h' -o -name '*.hh' \
+    -o -name '*.hpp' -o -name '*.hxx' -o -name '*.inc' -o -name '*.inl' -o -name '*.ipp' -o -name '*.tpp' \) | sed 's|^\./||' | sort | xargs awk '
 BEGIN {
     split("common toolkit rules character app settings steps sheet random levelup skill_language shell qt main.cpp", names, " ")
     split("0 1 2 3 4 5 5 5 5 5 5 6 7 8", ranks, " ")

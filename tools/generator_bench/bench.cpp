@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include "random/generator_run.h"
+#include "random/generator_window.h"
+#include "shell/main_window.h"
 #include "app/app.h"
 #include "shell/startup.h"
 #include "toolkit/platform.h"
@@ -52,19 +54,22 @@ bool act(bool done, const char* what) {
     return done;
 }
 
-// One Generate! after a "New Character", with the logic, the pause row and the two check
-// boxes set as a player sets them; the class is drawn. Returns its time in milliseconds, or a
-// negative value when the program refused an action.
+// One Generate! after a "New Character" (which closes the generator) and "Create Random" (which
+// opens it again), with the logic, the pause row and the two check boxes set as a player sets
+// them; the class is drawn. Returns its time in milliseconds, or a negative value when the
+// program refused an action.
 double timeOneRun(qelm::App& app, int logic, int pauseRow, int run) {
-    if (!act(app.ui.userClick("MenuItem_102"), "New Character")) return -1;
-    if (!act(app.ui.userChoose("List889", logic), "choosing the logic")) return -1;
-    if (!act(app.ui.userChoose("List1022", pauseRow), "choosing the pause")) return -1;
-    app.ui.setCheck("randomProfileCheck", run % 2 == 1);
-    app.ui.setCheck("randomRerollLowCheck", run / 2 % 2 == 1);
+    using qelm::generatorControls;
+    if (!act(app.ui.userClick(qelm::mainWindowControls.newCharacterItem), "New Character")) return -1;
+    if (!act(app.ui.userClick(qelm::mainWindowControls.createRandomButton), "Create Random")) return -1;
+    if (!act(app.ui.userChoose(generatorControls.logicList, logic), "choosing the logic")) return -1;
+    if (!act(app.ui.userChoose(generatorControls.pauseList, pauseRow), "choosing the pause")) return -1;
+    app.ui.setCheck(generatorControls.randomProfileCheck, run % 2 == 1);
+    app.ui.setCheck(generatorControls.randomRerollLowCheck, run / 2 % 2 == 1);
     const auto start = std::chrono::steady_clock::now();
-    const bool clicked = app.ui.userClick("PushButton887");
+    const bool clicked = app.ui.userClick(generatorControls.generateButton);
     const auto end = std::chrono::steady_clock::now();
-    if (!act(clicked && !app.ui.isEnabled("PushButton887"), "Generate!")) return -1;
+    if (!act(clicked && !app.ui.isEnabled(generatorControls.generateButton), "Generate!")) return -1;
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
@@ -83,7 +88,6 @@ int main(int argc, char** argv) {
     qelm::startProgram(app);
     app.ui.runMainWindow(qelm::mainWindow);
     app.random.seed(20261214);
-    if (!act(app.ui.userClick("PushButton28"), "Create Random")) return 2;
 
     std::printf("Generate! times in ms, %d runs per row (class drawn, check boxes alternating)\n", runs);
     std::printf("%-16s %-24s %9s %9s %9s %9s\n", "pause row", "logic", "mean", "median", "p99", "worst");

@@ -4,10 +4,11 @@
 # qelm's ratios. Unlike the times of run.sh the counts do not depend on what else the machine is
 # running. A program's profile is left in build/tools/startup_bench/callgrind.NAME for
 # callgrind_annotate.
-# Usage: tools/startup_bench/instructions.sh   (needs valgrind; without a display it runs under
+# Usage: tools/startup_bench/instructions.sh   (installs valgrind; without a display it runs under
 # a virtual one)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+bash tools/packages.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi

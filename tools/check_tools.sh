@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs every tool the README names once, at its smallest size, and fails when one does not run
+# to its end: a tool that stops early, ends with an error or no longer prints its closing figures
+# fails here. The figures themselves are not judged (a benchmark may miss its target on a busy
+# machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
+# a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format
+# and layer checks run elsewhere in CI.
+# Usage: tools/check_tools.sh [TOOL...]   (all of them unless named)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+log_dir=$(mktemp -d)
+trap 'rm -rf "$log_dir"' EXIT
+failed=()
+
+# run NAME CLOSING ALLOWED COMMAND...: runs the command, prints its output, and records NAME as
+# failed unless it exited with a code in ALLOWED (a list like "0 1") and printed a line matching
+# the extended regular expression CLOSING.
+run() {
+  local name="$1" closing="$2" allowed="$3"
+  shift 3
+  echo "=== $name: $*"
+  local log="$log_dir/$name.log" code
+  "$@" >"$log" 2>&1
+  code=$?
+  cat "$log"
+  if [[ " $allowed " != *" $code "* ]]; then
+    echo "=== $name: FAILED, exit code $code"
+    failed+=("$name")
+  elif ! grep -Eq "$closing" "$log"; then
+    echo "=== $name: FAILED, it never printed its closing line (/$closing/)"
+    failed+=("$name")
+  else
+    echo "=== $name: ran to its end (exit code $code)"
+  fi
+}
+
+# The program itself, as the README starts it: it must still be running when it is stopped.
+start_program() {
+  bash tools/packages.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)" --target qelm >/dev/null || return 1
+  timeout -k 5 10 bash tools/run.sh
+  local code=$?
+  [ "$code" -eq 124 ] && echo "the program ran until stopped"
+  return "$code"
+}
+
+# The table of visible characters: made again, it must equal the committed one when this
+# machine's Unicode data is the version it was made from.
+unicode_table() {
+  local table=src/toolkit/visible_table.inc committed
+  committed=$(git show HEAD:"$table") || return 1
+  python3 tools/unicode/visible_table.py || return 1
+  if [ "$(head -1 "$table")" = "$(head -1 <<<"$committed")" ] && ! git diff --quiet -- "$table"; then
+    echo "$table differs from the one made from the same Unicode data"
+    git checkout -- "$table"
+    return 1
+  fi
+  git checkout -- "$table"
+  echo "made $(wc -l <<<"$committed") lines from $(head -1 <<<"$committed" | sed 's/.* from //;s/:.*//')"
+}
+
+selected=("$@")
+want() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
+want run.sh && run run.sh "ran until stopped" "124" start_program
+want unicode && run unicode "^made [0-9]+ lines" "0" unicode_table
+want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash tools/startup_bench/run.sh 1
+want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh
+want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash tools/generator_bench/run.sh 1
+want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
+want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
+want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "tools that did not run to their end: ${failed[*]}"
+  exit 1
+fi
+echo "every tool ran to its end"
