@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/armor_class.h"
 #include "character/session.h"
 #include "character/state.h"
 #include "rules/class_table.h"
@@ -70,7 +71,7 @@ void setSpellsPerDay(const Session& session, CharacterState& ch) {
     }
 }
 
-void deriveFinalStatistics(const Session& session, CharacterState& ch) {
+void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault) {
     markWeapons(ch);
 
     ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + session.abilityModifiers.str;
@@ -91,7 +92,13 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch) {
 
     setSpellsPerDay(session, ch);
 
-    if (ch.combat.armorClass == 0) ch.combat.armorClass = 10 + session.abilityModifiers.dex;
+    // An armour class the armour shop worked out stays. Step Five works out one the shop left
+    // unset (nothing worn, or the last piece sold) the way the shop does, so that the armour,
+    // Dexterity and size figures printed beside it are the ones it counts.
+    if (ch.combat.armorClass == 0) {
+        if (armorClassDefault == ArmorClassDefault::WornArmor) recomputeArmorClass(session, ch);
+        else ch.combat.armorClass = 10 + session.abilityModifiers.dex;
+    }
     if (raise && ch.identity.raceCode == 'n') {
         ch.combat.fortitudeSave += 1;
         ch.combat.reflexSave += 1;

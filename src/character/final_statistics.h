@@ -7,10 +7,16 @@ namespace qelm {
 struct CharacterState;
 struct Session;
 
+// How an armour class that no armour shop worked out (`armorClass` 0) is settled.
+enum class ArmorClassDefault {
+    WornArmor,         // Step Five: the armour shop's own recomputation of the pieces worn
+    TenPlusDexterity,  // the generator's Character Preview: 10 + the Dexterity modifier alone
+};
+
 // Weapon focus and finesse marks, attacks, the saves (raised once per character), skill
 // modifiers and totals of slots 1 to 16, spells per day, the default armour class and the
 // first iterative base attack.
-void deriveFinalStatistics(const Session& session, CharacterState& ch);
+void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault);
 
 // Spells per day at levels 0 and 1 for the five casting classes; other classes keep theirs.
 void setSpellsPerDay(const Session& session, CharacterState& ch);

@@ -21,7 +21,7 @@ void completeGeneratedCharacter(App& app) {
     ch.combat.reflexSave += app.session.abilityModifiers.dex;
     ch.combat.willSave += app.session.abilityModifiers.wis;
     ch.combat.savesRaised = 1;
-    deriveFinalStatistics(app.session, ch);
+    deriveFinalStatistics(app.session, ch, ArmorClassDefault::TenPlusDexterity);
 
     if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
         ch.skills.characterClassSkills = *row;

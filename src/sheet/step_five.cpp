@@ -112,7 +112,7 @@ void beginStepFive(App& app) {
             "You must complete the steps in order!", "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }
-    deriveFinalStatistics(app.session, ch);
+    deriveFinalStatistics(app.session, ch, ArmorClassDefault::WornArmor);
     fillCharacterPreview(app);
     rebuildKnownSpellNames(ch);
     rebuildFeatList(ch);

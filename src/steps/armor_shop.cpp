@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "character/armor_class.h"
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
@@ -92,29 +93,12 @@ bool ownsKind(const CharacterState& ch, char kind) {
     return false;
 }
 
-// The first slot, 1 to 6, whose mark is `mark`; nullptr when none.
-const ArmorSlot* primary(const CharacterState& ch, int mark) {
-    for (const ArmorSlot& slot : ch.gear.armorSlots)
-        if (slot.equippedAs == mark) return &slot;
-    return nullptr;
-}
-
-void recomputeArmorClass(App& app) {
-    CharacterState& ch = app.ch;
-    const ArmorSlot* armor = primary(ch, 1);
-    ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
-    ch.combat.acDexBonus = armor ? armor->maxDex : 99;
-    app.ui.setText(armorShopControls.armorPrimaryArmorText, armor ? armor->name : "");
-    const ArmorSlot* shield = primary(ch, 2);
-    ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
-    app.ui.setText(armorShopControls.armorPrimaryShieldText, shield ? shield->name : "");
-    if (app.session.abilityModifiers.dex <= ch.combat.acDexBonus)
-        ch.combat.acDexBonus = app.session.abilityModifiers.dex;
-    if (ch.classes.classCode == 'm') ch.combat.armorClass = app.session.abilityModifiers.wis;
-    ch.gear.acBonusSum = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus + ch.combat.acDexBonus + ch.identity.sizeModifier;
-    ch.combat.armorClass = 10 + ch.gear.acBonusSum + ch.combat.armorClass;
-    ch.combat.armorAndShieldBonus = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus;
-    app.ui.setText(armorShopControls.armorTotalAcText, numberText(ch.combat.armorClass));
+// Works out the armour class of the worn pieces and shows them with it.
+void showArmorClass(App& app) {
+    const WornArmor worn = recomputeArmorClass(app.session, app.ch);
+    app.ui.setText(armorShopControls.armorPrimaryArmorText, worn.armor ? worn.armor->name : "");
+    app.ui.setText(armorShopControls.armorPrimaryShieldText, worn.shield ? worn.shield->name : "");
+    app.ui.setText(armorShopControls.armorTotalAcText, numberText(app.ch.combat.armorClass));
 }
 
 void listArmorOfCategory(App& app) {
@@ -225,7 +209,7 @@ void sellSelectedArmor(App& app) {
     }
     if (ch.gear.armorOwned == 0) return;
     listOwnedArmor(app);
-    recomputeArmorClass(app);
+    showArmorClass(app);
 }
 
 void equipAsPrimary(App& app) {
@@ -243,7 +227,7 @@ void equipAsPrimary(App& app) {
                 if (slot.equippedAs == mark) slot.equippedAs = 0;
         ch.gear.armorSlots[k].equippedAs = mark;
     }
-    recomputeArmorClass(app);
+    showArmorClass(app);
 }
 
 void finishArmorShop(App& app) {

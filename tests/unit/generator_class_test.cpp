@@ -456,7 +456,7 @@ TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
         Generation byHand;
         byHand.setClass(code);
         byHand.ch.identity.raceCode = 'e';
-        deriveFinalStatistics(byHand.session, byHand.ch);
+        deriveFinalStatistics(byHand.session, byHand.ch, ArmorClassDefault::WornArmor);
         EXPECT_EQ(generated.ch.combat.fortitudeSave, byHand.ch.combat.fortitudeSave) << code;
         EXPECT_EQ(generated.ch.combat.reflexSave, byHand.ch.combat.reflexSave) << code;
         EXPECT_EQ(generated.ch.combat.willSave, byHand.ch.combat.willSave) << code;

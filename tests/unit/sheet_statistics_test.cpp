@@ -1,6 +1,7 @@
 // Step Five: the final statistics and the Character Preview they fill.
 
 #include <algorithm>
+#include <string_view>
 
 #include "character/final_statistics.h"
 #include "character/new_character.h"
@@ -79,7 +80,7 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
         ch.identity.raceCode = 'h';
         session.abilityModifiers = {0, -1, 1, 0, 2, 0};
         ch.combat.willSave = 2;
-        deriveFinalStatistics(session, ch);
+        deriveFinalStatistics(session, ch, ArmorClassDefault::WornArmor);
         EXPECT_EQ(ch.combat.fortitudeSave, c.fortitude) << c.classCode;
         EXPECT_EQ(ch.combat.reflexSave, c.reflex) << c.classCode;
         EXPECT_EQ(ch.combat.willSave, c.will) << c.classCode;
@@ -112,16 +113,69 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
     }
 }
 
+// An armour class the shop left at 0: Step Five works it out as the shop does from the pieces
+// worn (none), so that the sheet's armour and Dexterity figures are the ones it counts, even
+// when a sold piece left its figures behind; the generator's preview takes 10 + Dex alone.
+// An armour class the shop worked out stays.
 TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
+    struct Case {
+        std::string_view what;
+        char classCode;
+        int dex, wis, size, armorClass;
+        ArmorClassDefault rule;
+        int expected, armorAndShield, acDex;
+    };
+    constexpr auto kStepFive = ArmorClassDefault::WornArmor, kGenerator = ArmorClassDefault::TenPlusDexterity;
+    const Case cases[] = {
+        {"negative Dex", 'f', -1, 0, 0, 0, kStepFive, 9, 0, -1},
+        {"small", 'g', 3, 0, 1, 0, kStepFive, 14, 0, 3},
+        {"monk", 'm', 2, 2, 0, 0, kStepFive, 14, 0, 2},
+        {"small monk, Wisdom below 0", 'm', 2, -1, 1, 0, kStepFive, 12, 0, 2},
+        {"kept from the shop", 'g', 3, 0, 1, 15, kStepFive, 15, 5, 1},
+        {"generator", 'm', 3, 2, 1, 0, kGenerator, 13, 5, 1},
+        {"generator, kept", 'f', 3, 0, 0, 17, kGenerator, 17, 5, 1},
+    };
+    for (const Case& c : cases) {
+        CharacterState ch;
+        ch.classes.classCode = c.classCode;
+        ch.identity.sizeModifier = c.size;
+        ch.combat.armorClass = c.armorClass;
+        // The figures a sold suit of armour left behind, and the sold piece's slot freed.
+        ch.combat.armorAndShieldBonus = 5;
+        ch.combat.acDexBonus = 1;
+        ch.gear.primaryArmorBonus = 5;
+        app.session.abilityModifiers.dex = c.dex;
+        app.session.abilityModifiers.wis = c.wis;
+        deriveFinalStatistics(app.session, ch, c.rule);
+        EXPECT_EQ(ch.combat.armorClass, c.expected) << c.what;
+        EXPECT_EQ(ch.combat.armorAndShieldBonus, c.armorAndShield) << c.what;
+        EXPECT_EQ(ch.combat.acDexBonus, c.acDex) << c.what;
+    }
+}
+
+// The armour class is the shop's own: a piece bought but not worn counts nothing, a worn
+// one counts as the shop counts it.
+TEST_F(StepFiveTest, ArmourClassOfAPieceOwnedCountsOnlyWhenWorn) {
     CharacterState ch;
-    app.session.abilityModifiers.dex = -1;
-    deriveFinalStatistics(app.session, ch);
-    EXPECT_EQ(ch.combat.armorClass, 9);
-    CharacterState shopped;
-    shopped.combat.armorClass = 15;
-    app.session.abilityModifiers.dex = 3;
-    deriveFinalStatistics(app.session, shopped);
-    EXPECT_EQ(shopped.combat.armorClass, 15);
+    ch.identity.sizeModifier = 1;
+    app.session.abilityModifiers.dex = 5;
+    ArmorSlot& shirt = ch.gear.armorSlots[1];
+    shirt.name = "Chain Shirt";
+    shirt.armorBonus = 4;
+    shirt.maxDex = 4;
+    shirt.kind = 'a';
+    shirt.isUsed = 1;
+    ch.gear.armorOwned = 1;
+    CharacterState worn = ch;
+    worn.gear.armorSlots[1].equippedAs = 1;
+    deriveFinalStatistics(app.session, ch, ArmorClassDefault::WornArmor);
+    EXPECT_EQ(ch.combat.armorClass, 16);
+    EXPECT_EQ(ch.combat.armorAndShieldBonus, 0);
+    EXPECT_EQ(ch.combat.acDexBonus, 5);
+    deriveFinalStatistics(app.session, worn, ArmorClassDefault::WornArmor);
+    EXPECT_EQ(worn.combat.armorClass, 19);
+    EXPECT_EQ(worn.combat.armorAndShieldBonus, 4);
+    EXPECT_EQ(worn.combat.acDexBonus, 4);
 }
 
 TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
@@ -154,7 +208,7 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
         CharacterState ch;
         ch.classes.classCode = code;
         ch.combat.baseAttackBonuses[1] = 5;
-        deriveFinalStatistics(app.session, ch);
+        deriveFinalStatistics(app.session, ch, ArmorClassDefault::WornArmor);
         EXPECT_EQ(ch.combat.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
     }
 }
