@@ -34,16 +34,18 @@ struct AbilityRecord {
 };
 using Abilities = AbilityRecord<int>;
 
-// The eight values of the DM restrictions file held in memory, by file line.
+// The eight values of the DM restrictions file held in memory. Each field's line of the file,
+// its meaning, its default and the control that sets it are one row of kRestrictionRows
+// (settings/dm_restrictions.h); the start values here are the character state's own.
 struct DmRestrictions {
-    int allowOptionalRaces = 0;     // line 1
-    int extraGold = 0;              // line 2
-    int customRaceMaxModifier = 0;  // line 3
-    int abilityMethods = 0;         // line 4: 1 all, 2 no high dice methods, other: point allocation only
-    int maxRerolls = 0;             // line 5
-    int pointPool = 0;              // line 6
-    int maxRanksPerSkill = 4;       // line 7
-    int maxAbilityScore = 0;        // line 8
+    int allowOptionalRaces = 0;
+    int extraGold = 0;
+    int customRaceMaxModifier = 0;
+    int abilityMethods = 0;
+    int maxRerolls = 0;
+    int pointPool = 0;
+    int maxRanksPerSkill = 4;
+    int maxAbilityScore = 0;
     friend bool operator==(const DmRestrictions&, const DmRestrictions&) = default;
 };
 

@@ -3,7 +3,9 @@
 #include "settings/dm_preferences.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "settings/dm_restrictions.h"
 #include "toolkit/files.h"
@@ -21,57 +23,94 @@ using tk::style::ES_NUMBER;
 constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kField = tk::rgb(106, 149, 145);
 
+constexpr const RestrictionLine& rowOfControl(std::string_view control) {
+    return kRestrictionRows[restrictionLineOf(control) - 1];
+}
+
+// Every edit's default can be typed into it: a whole number of at most its digits.
+static_assert([] {
+    for (const RestrictionLine& row : kRestrictionRows) {
+        int most = 1;
+        for (int k = 0; k < row.digits; ++k) most *= 10;
+        if (row.kind == LineControl::Edit && (row.defaultValue < 0 || row.defaultValue >= most)) return false;
+    }
+    return true;
+}());
+
+// An edit's start text: its line's default in decimal.
+struct StartText {
+    std::array<char, 12> chars{};
+    std::size_t size = 0;
+};
+constexpr std::array<StartText, kRestrictionLines> kStartTexts = [] {
+    std::array<StartText, kRestrictionLines> texts{};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        StartText& text = texts[k];
+        int value = kRestrictionRows[k].defaultValue;
+        do {
+            text.chars[text.size++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (std::size_t i = 0, j = text.size - 1; i < j; ++i, --j) std::swap(text.chars[i], text.chars[j]);
+    }
+    return texts;
+}();
+
+// The digits-only edit that sets a line: its start text and text limit come from the line's row.
+constexpr ControlLayout lineEdit(std::string_view control, int x, int y, int w, int h, std::string_view hint = {}) {
+    const StartText& text = kStartTexts[static_cast<std::size_t>(restrictionLineOf(control) - 1)];
+    return {.kind = Kind::EditText,
+            .name = control,
+            .caption = std::string_view(text.chars.data(), text.size),
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = h,
+            .style = ES_NUMBER,
+            .textLimit = rowOfControl(control).digits,
+            .hint = hint};
+}
+
+// The check box that sets a line: ticked at start when the line's default is 1.
+constexpr unsigned tickedAtStart(std::string_view control) {
+    return rowOfControl(control).defaultValue == 1 ? initially::Checked : 0;
+}
+
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = kCaption},
     {.kind = Kind::LText, .caption = "Give characters extra spending money (In GP's):", .x = 256, .y = 56, .w = 244, .h = 20, .background = kField},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.extraGoldBox, .caption = "0", .x = 504, .y = 56, .w = 36, .h = 24, .style = ES_NUMBER, .textLimit = 4},
+    lineEdit(dmPreferencesControls.extraGoldBox, 504, 56, 36, 24),
     {.kind = Kind::List, .name = dmPreferencesControls.methodList, .x = 32, .y = 60, .w = 200, .h = 124},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.rerollsBox, .caption = "25", .x = 412, .y = 76, .w = 32, .h = 20, .style = ES_NUMBER, .textLimit = 3},
+    lineEdit(dmPreferencesControls.rerollsBox, 412, 76, 32, 20),
     {.kind = Kind::LText, .caption = "Maximun Abliity Score Rerolls:", .x = 256, .y = 80, .w = 152, .h = 20, .background = kField},
     {.kind = Kind::LText, .caption = "Maximum ranks allowed to be allocated per skill:", .x = 256, .y = 104, .w = 236, .h = 20, .background = kField},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.ranksPerSkillBox, .caption = "4", .x = 496, .y = 104, .w = 20, .h = 20, .style = ES_NUMBER, .textLimit = 1,
-     .hint = "This is the maximum skill ranks that characters can allocate at level 1."},
+    lineEdit(dmPreferencesControls.ranksPerSkillBox, 496, 104, 20, 20, "This is the maximum skill ranks that characters can allocate at level 1."),
     {.kind = Kind::CheckBox, .name = dmPreferencesControls.optionalRacesCheck, .caption = "Allow optional races?", .x = 268, .y = 156, .w = 172, .h = 20,
-     .background = kField, .hint = "Allows characters to create optional races.", .flags = initially::Checked},
+     .background = kField, .hint = "Allows characters to create optional races.", .flags = tickedAtStart(dmPreferencesControls.optionalRacesCheck)},
     {.kind = Kind::LText, .caption = "Optional Race Maximum Ability Modifier:", .x = 288, .y = 180, .w = 200, .h = 20, .background = kField},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.optionalRaceModifierBox, .caption = "4", .x = 492, .y = 180, .w = 28, .h = 20, .style = ES_NUMBER, .textLimit = 3,
-     .hint = "Maximum ability score modifier for optional races."},
+    lineEdit(dmPreferencesControls.optionalRaceModifierBox, 492, 180, 28, 20, "Maximum ability score modifier for optional races."),
     {.kind = Kind::MleText, .x = 12, .y = 192, .w = 244, .h = 108},
     {.kind = Kind::LText, .caption = "Ability Score Points for Allocation:", .x = 268, .y = 208, .w = 168, .h = 20, .background = kField},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.pointPoolBox, .caption = "65", .x = 440, .y = 208, .w = 28, .h = 20, .style = ES_NUMBER, .textLimit = 2},
+    lineEdit(dmPreferencesControls.pointPoolBox, 440, 208, 28, 20),
     {.kind = Kind::LText, .caption = "Maximum ability score player can allocate to character:", .x = 288, .y = 232, .w = 268, .h = 20, .background = kField},
-    {.kind = Kind::EditText, .name = dmPreferencesControls.maxScoreBox, .caption = "18", .x = 560, .y = 232, .w = 24, .h = 20, .style = ES_NUMBER, .textLimit = 2},
+    lineEdit(dmPreferencesControls.maxScoreBox, 560, 232, 24, 20),
     {.kind = Kind::PushButton, .name = dmPreferencesControls.saveButton, .caption = "Save Preferences", .x = 520, .y = 284, .w = 144, .h = 28},
     {.kind = Kind::PushButton, .name = dmPreferencesControls.exitButton, .caption = "Exit", .x = 544, .y = 324, .w = 100, .h = 28},
 };
-
-// Where the window holds each line of the restrictions file, in file order.
-enum class Source { Check, Edit, ListRow };
-struct LineSource {
-    Source source;
-    std::string_view control;
-};
-constexpr std::array<LineSource, kRestrictionLines> kLineSources{{
-    {Source::Check, dmPreferencesControls.optionalRacesCheck},
-    {Source::Edit, dmPreferencesControls.extraGoldBox},
-    {Source::Edit, dmPreferencesControls.optionalRaceModifierBox},
-    {Source::ListRow, dmPreferencesControls.methodList},
-    {Source::Edit, dmPreferencesControls.rerollsBox},
-    {Source::Edit, dmPreferencesControls.pointPoolBox},
-    {Source::Edit, dmPreferencesControls.ranksPerSkillBox},
-    {Source::Edit, dmPreferencesControls.maxScoreBox},
-}};
+// clang-format on
 
 constexpr int kExitLines = 5;  // Exit takes the first five lines; the others follow their edits
 
+// What the window holds for line `line`.
 double windowValue(const App& app, int line) {
-    const LineSource& s = kLineSources[static_cast<std::size_t>(line - 1)];
-    switch (s.source) {
-        case Source::Check: return app.ui.isChecked(s.control) ? 1 : 0;
-        case Source::ListRow: return app.ui.chosenRow(s.control);
-        case Source::Edit: break;
+    const RestrictionLine& row = kRestrictionRows[line - 1];
+    switch (row.kind) {
+        case LineControl::Check: return app.ui.isChecked(row.control) ? 1 : 0;
+        case LineControl::ListRow: return app.ui.chosenRow(row.control);
+        case LineControl::Edit: break;
     }
-    return app.ui.number(s.control);
+    return app.ui.number(row.control);
 }
 
 void takeWindowValues(App& app, int lines) {
@@ -79,14 +118,13 @@ void takeWindowValues(App& app, int lines) {
         setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
 }
 
-// An edit whose handler stores its number in its line of the restrictions.
-template <int Line>
-void storeEditNumber(App& app) {
-    setRestrictionValue(app.session.dmRestrictions, Line, windowValue(app, Line));
+// A handler that stores what its control holds in the field `Member` of the restrictions.
+template <int DmRestrictions::*Member>
+void storeWindowValue(App& app) {
+    constexpr int line = restrictionLineOf(Member);
+    static_assert(line > 0, "every field of the restrictions is a line of the file");
+    setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
 }
-
-constexpr int kCustomRaceModifierLine = 3;
-constexpr int kAbilityMethodsLine = 4;
 
 void setUp(App& app) { app.ui.setEnable(dmPreferencesControls.pointPoolBox, false); }
 
@@ -109,28 +147,28 @@ const std::vector<std::string>& abilityMethodRows() {
     return rows;
 }
 
-void storeExtraGold(App& app) { storeEditNumber<2>(app); }
-void storeRerolls(App& app) { storeEditNumber<5>(app); }
-void storePointPool(App& app) { storeEditNumber<6>(app); }
-void storeRanksPerSkill(App& app) { storeEditNumber<7>(app); }
-void storeMaxAbilityScore(App& app) { storeEditNumber<8>(app); }
+void storeExtraGold(App& app) { storeWindowValue<&DmRestrictions::extraGold>(app); }
+void storeRerolls(App& app) { storeWindowValue<&DmRestrictions::maxRerolls>(app); }
+void storePointPool(App& app) { storeWindowValue<&DmRestrictions::pointPool>(app); }
+void storeRanksPerSkill(App& app) { storeWindowValue<&DmRestrictions::maxRanksPerSkill>(app); }
+void storeMaxAbilityScore(App& app) { storeWindowValue<&DmRestrictions::maxAbilityScore>(app); }
 
 void storeAbilityMethods(App& app) {
-    int row = app.ui.chosenRow(dmPreferencesControls.methodList);
-    setRestrictionValue(app.session.dmRestrictions, kAbilityMethodsLine, row);
+    storeWindowValue<&DmRestrictions::abilityMethods>(app);
+    const int row = app.ui.chosenRow(dmPreferencesControls.methodList);
     app.ui.setEnable(dmPreferencesControls.pointPoolBox, row == 1 || row == 3);
 }
 
 void storeOptionalRaceModifier(App& app) {
-    storeEditNumber<kCustomRaceModifierLine>(app);
-    double modifier = restrictionValue(app.session.dmRestrictions, kCustomRaceModifierLine);
+    storeWindowValue<&DmRestrictions::customRaceMaxModifier>(app);
+    const int modifier = app.session.dmRestrictions.customRaceMaxModifier;
     if (modifier > 10 && modifier < 20) {
         app.ui.messageBox("Are you sure you want to allow characters to create races with ability modifiers this high?",
                           "Are you sure?");
     }
     if (modifier > 19) {
         app.ui.messageBox("You cannot set the ability modifier that high!\n  MODIFIER SET TO 0.", "Modifier too high");
-        setRestrictionValue(app.session.dmRestrictions, kCustomRaceModifierLine, 0);
+        app.session.dmRestrictions.customRaceMaxModifier = 0;
         app.ui.setText(dmPreferencesControls.optionalRaceModifierBox, "0");
     }
 }

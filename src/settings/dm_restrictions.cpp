@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "toolkit/files.h"
 #include "app/app.h"
@@ -12,31 +11,9 @@ namespace qelm {
 
 namespace {
 
-template <class T>
-void store(T& field, double value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        field = value == 1;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        field = static_cast<T>(value);
-    } else {
-        field = static_cast<T>(tk::toWhole(value));
-    }
-}
-
-// Calls f with the field of line `line`.
-template <class R, class F>
-void withLine(R& r, int line, F&& f) {
-    switch (line) {
-        case 1: f(r.allowOptionalRaces); break;
-        case 2: f(r.extraGold); break;
-        case 3: f(r.customRaceMaxModifier); break;
-        case 4: f(r.abilityMethods); break;
-        case 5: f(r.maxRerolls); break;
-        case 6: f(r.pointPool); break;
-        case 7: f(r.maxRanksPerSkill); break;
-        case 8: f(r.maxAbilityScore); break;
-        default: break;
-    }
+// The row of line `line`; none beyond the eight.
+const RestrictionLine* rowOf(int line) {
+    return line >= 1 && line <= kRestrictionLines ? &kRestrictionRows[line - 1] : nullptr;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -87,13 +64,12 @@ std::array<double, kRestrictionLines> readRestrictionValues(const std::filesyste
 }
 
 double restrictionValue(const DmRestrictions& restrictions, int line) {
-    double value = 0;
-    withLine(restrictions, line, [&](const auto& field) { value = static_cast<double>(field); });
-    return value;
+    const RestrictionLine* row = rowOf(line);
+    return row ? restrictions.*row->member : 0;
 }
 
 void setRestrictionValue(DmRestrictions& restrictions, int line, double value) {
-    withLine(restrictions, line, [&](auto& field) { store(field, value); });
+    if (const RestrictionLine* row = rowOf(line)) restrictions.*row->member = tk::toWhole(value);
 }
 
 void readDmRestrictions(App& app, int count) {

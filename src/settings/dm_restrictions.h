@@ -1,24 +1,81 @@
 #pragma once
-// The DM restrictions file "prefer.vgf": eight lines of whole numbers, in this order: optional
-// races allowed, extra gold, custom-race maximum modifier, ability methods, rerolls, point
-// pool, ranks per skill, maximum ability score.
+// The DM restrictions file "prefer.vgf": eight lines of whole numbers, one row of
+// kRestrictionRows each, in file order.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "character/state.h"
+#include "settings/dm_preferences.h"
+
 namespace qelm {
 
 struct App;
-struct DmRestrictions;
 
-inline constexpr int kRestrictionLines = 8;
+// The kind of the DM Preferences control that sets a line.
+enum class LineControl { Check, Edit, ListRow };
+
+// One line of the file: the field of the character state's record that holds it, its default,
+// the control of the DM Preferences window that sets it, and the most digits that control
+// takes (its edit's text limit; 0 for the check box and the list). The default is the value
+// the line takes when the file is missing, unreadable or too short, and the one the window
+// starts with: an edit's start text, the check box ticked for 1. The list alone starts with
+// nothing chosen, as it is filled afresh each time the window opens.
+struct RestrictionLine {
+    int DmRestrictions::*member;
+    int defaultValue;
+    LineControl kind;
+    std::string_view control;
+    int digits;
+};
+
+// clang-format off
+inline constexpr RestrictionLine kRestrictionRows[] = {
+    // 1: Step One offers custom races ("Other") when 1, not for any other value
+    {&DmRestrictions::allowOptionalRaces,    1,  LineControl::Check,   dmPreferencesControls.optionalRacesCheck,      0},
+    // 2: gold pieces added to every roll of the starting gold
+    {&DmRestrictions::extraGold,             0,  LineControl::Edit,    dmPreferencesControls.extraGoldBox,            4},
+    // 3: the largest racial ability modifier a custom race may take
+    {&DmRestrictions::customRaceMaxModifier, 4,  LineControl::Edit,    dmPreferencesControls.optionalRaceModifierBox, 3},
+    // 4: the ability-score methods allowed: 1 all, 2 no high dice methods, other: point
+    //    allocation only; the window writes the list's chosen row (0 when none is)
+    {&DmRestrictions::abilityMethods,        1,  LineControl::ListRow, dmPreferencesControls.methodList,              0},
+    // 5: the ability rolls a player may make
+    {&DmRestrictions::maxRerolls,            25, LineControl::Edit,    dmPreferencesControls.rerollsBox,              3},
+    // 6: the points of the point-allocation pool
+    {&DmRestrictions::pointPool,             65, LineControl::Edit,    dmPreferencesControls.pointPoolBox,            2},
+    // 7: the most ranks one skill may take at level 1
+    {&DmRestrictions::maxRanksPerSkill,      4,  LineControl::Edit,    dmPreferencesControls.ranksPerSkillBox,        1},
+    // 8: the highest ability score a player may give
+    {&DmRestrictions::maxAbilityScore,       18, LineControl::Edit,    dmPreferencesControls.maxScoreBox,             2},
+};
+// clang-format on
+
+inline constexpr int kRestrictionLines = static_cast<int>(std::size(kRestrictionRows));
 inline constexpr std::string_view kRestrictionsFile = "prefer.vgf";
 
-// The values a line takes when the file is missing, unreadable or too short: those the DM
-// Preferences window starts with, all methods allowed.
-inline constexpr std::array<double, kRestrictionLines> kRestrictionDefaults{1, 0, 4, 1, 25, 65, 4, 18};
+// The rows' defaults, in file order.
+inline constexpr std::array<double, kRestrictionLines> kRestrictionDefaults = [] {
+    std::array<double, kRestrictionLines> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = kRestrictionRows[k].defaultValue;
+    return values;
+}();
+
+// The line (1 to 8) of a field of the record, and of a control of the DM Preferences window;
+// 0 for none.
+constexpr int restrictionLineOf(int DmRestrictions::*member) {
+    for (int line = 1; line <= kRestrictionLines; ++line)
+        if (kRestrictionRows[line - 1].member == member) return line;
+    return 0;
+}
+constexpr int restrictionLineOf(std::string_view control) {
+    for (int line = 1; line <= kRestrictionLines; ++line)
+        if (kRestrictionRows[line - 1].control == control) return line;
+    return 0;
+}
 
 // How far a value of the file may reach either side of 0. The DM may write house rules the
 // DM Preferences window cannot (a negative extra gold, a pool of 150 points, 12 ranks per
@@ -43,8 +100,8 @@ std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view
 // The same from the file; every line takes its default when the file cannot be read.
 std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count);
 
-// Line `line` (1 to 8) of the record, and storing a value in it (cut toward zero for a whole
-// number field).
+// Line `line` (1 to 8) of the record, and storing a value in it, cut toward zero; a line
+// beyond the eight reads 0 and stores nothing.
 double restrictionValue(const DmRestrictions& restrictions, int line);
 void setRestrictionValue(DmRestrictions& restrictions, int line, double value);
 

@@ -167,6 +167,31 @@ TEST(RestrictionFormat, EightWholeNumbersEachEndedByALineEnd) {
     for (int line = 1; line <= 8; ++line) EXPECT_EQ(restrictionValue(r, line), line * 11 - 20);
 }
 
+// What the DM sets in the DM Preferences window, each control worked as a player works it,
+// reaches its line's field when its handler runs and its line of the file on Save.
+TEST_F(SettingsFolder, EachPreferencesControlFillsItsLine) {
+    App app(platform, folder);
+    startProgram(app);
+    app.ui.openWindow(dmPreferencesWindow);
+    app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+    for (int line = 1; line <= kRestrictionLines; ++line) {
+        const RestrictionLine& row = kRestrictionRows[line - 1];
+        switch (row.kind) {
+            case LineControl::Check: EXPECT_TRUE(app.ui.userClick(row.control)); break;        // ticked at start
+            case LineControl::ListRow: EXPECT_TRUE(app.ui.userChoose(row.control, 3)); break;  // enables the pool
+            case LineControl::Edit:
+                EXPECT_TRUE(app.ui.userType(row.control, std::to_string(line + 1))) << row.control;
+                EXPECT_TRUE(app.ui.userClick(row.control)) << row.control;  // some store on a click
+                break;
+        }
+    }
+    EXPECT_EQ(app.session.dmRestrictions, (DmRestrictions{0, 3, 4, 3, 6, 7, 8, 9}));  // the box has no handler
+    EXPECT_TRUE(app.ui.userClick(dmPreferencesControls.saveButton));
+    EXPECT_EQ(read("prefer.vgf"), "0\n3\n4\n3\n6\n7\n8\n9\n");
+    EXPECT_EQ(app.session.dmRestrictions, (DmRestrictions{0, 3, 4, 3, 6, 7, 8, 9}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 // --- the password file -------------------------------------------------------------------------
 
 TEST_F(SettingsFolder, StoredPasswordLine) {

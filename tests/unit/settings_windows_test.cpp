@@ -4,16 +4,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/app.h"
 #include "random/generator_window.h"
 #include "settings/dm_preferences.h"
+#include "settings/dm_restrictions.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
+#include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/startup.h"
-#include "shell/about_window.h"
 
 namespace qelm {
 namespace {
@@ -102,6 +104,49 @@ TEST_F(SettingsWindows, StartStates) {
     EXPECT_TRUE(app.ui.isEnabled(passwordChangeControls.newPasswordBox));
     EXPECT_FALSE(app.ui.isEnabled(passwordChangeControls.validateButton));
     EXPECT_FALSE(app.ui.isEnabled(passwordChangeControls.keepPasswordButton));
+}
+
+// Each line of "prefer.vgf" is one row of kRestrictionRows: the value read without a file, what
+// the DM Preferences control starts with, the digits it takes and the field the line fills
+// all come from that row, and no two rows share a field or a control.
+TEST_F(SettingsWindows, EachRestrictionLineIsOneRow) {
+    const auto read = readRestrictionValues(app.file(kRestrictionsFile), kRestrictionLines);
+    std::set<std::string_view> controls;
+    for (int line = 1; line <= kRestrictionLines; ++line) {
+        const RestrictionLine& row = kRestrictionRows[line - 1];
+        SCOPED_TRACE("line " + std::to_string(line) + ", " + std::string(row.control));
+        EXPECT_EQ(read[static_cast<std::size_t>(line - 1)], row.defaultValue) << "no file";
+        const tk::Control& c = app.ui.control(row.control);
+        switch (row.kind) {
+            case LineControl::Edit:
+                EXPECT_EQ(c.kind, tk::Kind::EditText);
+                EXPECT_EQ(c.text, std::to_string(row.defaultValue));
+                EXPECT_EQ(c.style, tk::style::ES_NUMBER);
+                EXPECT_EQ(c.textLimit, row.digits);
+                EXPECT_GT(row.digits, 0);
+                break;
+            case LineControl::Check:
+                EXPECT_EQ(c.kind, tk::Kind::CheckBox);
+                EXPECT_EQ(app.ui.isChecked(row.control), row.defaultValue == 1);
+                break;
+            case LineControl::ListRow:
+                EXPECT_EQ(c.kind, tk::Kind::List);
+                EXPECT_EQ(app.ui.chosenRow(row.control), 0);  // filled afresh at each opening
+                break;
+        }
+        EXPECT_TRUE(controls.insert(row.control).second) << "a control of two lines";
+        EXPECT_EQ(restrictionLineOf(row.control), line);
+        EXPECT_EQ(restrictionLineOf(row.member), line);
+
+        // The line reads and stores its own field and no other.
+        DmRestrictions stored{};
+        setRestrictionValue(stored, line, 7.9);
+        DmRestrictions expected{};
+        expected.*row.member = 7;
+        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(restrictionValue(stored, line), 7);
+    }
+    EXPECT_EQ(restrictionLineOf("PushButton925"), 0);
 }
 
 }  // namespace
