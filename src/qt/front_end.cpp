@@ -14,10 +14,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -93,45 +94,62 @@ W* ownedBy(QWidget* host) {
     return new W(host);
 }
 
-// A control that takes the focus by Tab, or a group box or tab control holding such controls,
-// as one block of the reading order: where it is, and its controls in their order.
+// A control as one block of the reading order: where it is, and the controls in it that Tab
+// stops at, in their order (none for a label: it only shapes the layout that is read).
 struct Block {
     QRect rect;
     std::vector<QWidget*> controls;
 };
 
-// Reading order: the blocks are cut in two at the widest gap that no block straddles, across
-// (top part first) or down (left part first), across when both are as wide, and each part is
-// read the same way; blocks no cut parts go by their top, then their left edge. So a column
-// beside a taller one is read whole before the next, and a form's rows one by one.
+// Reading order, as a player reads a form: line by line from the top, a line from the left.
+// The blocks are cut across at every gap that runs the whole width of what is being read, into
+// lines read from the top; a part no such gap crosses is cut down at every gap that runs its
+// whole height, into columns read from the left, except that neighbouring columns most of whose
+// blocks stand in the same rows (a table: each row's name, box and total) stay one part, read
+// row by row. Each part is read the same way; blocks nothing parts go by their top, then their
+// left edge. Every control counts for the cuts, labels too: a label shapes what is read.
 void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
     constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
-    struct Cut {
-        bool across = true;
-        std::size_t at = 0;  // the first block of the second part, in order along the cut's axis
-        int gap = -kOverlap - 1;
-    };
+    constexpr int kSameRow = 2;  // pixels two blocks' tops and heights may differ in one row
     auto start = [](const Block& b, bool across) { return across ? b.rect.top() : b.rect.left(); };
     auto end = [](const Block& b, bool across) { return across ? b.rect.bottom() + 1 : b.rect.right() + 1; };
-    auto along = [&](bool across) {
-        return [&, across](const Block& a, const Block& b) { return start(a, across) < start(b, across); };
+    auto sameRow = [](const Block& a, const Block& b) {
+        return std::abs(a.rect.top() - b.rect.top()) <= kSameRow &&
+               std::abs(a.rect.height() - b.rect.height()) <= kSameRow;
     };
-    Cut best;
+    using Part = std::vector<Block>;
     for (const bool across : {true, false}) {
-        std::stable_sort(blocks.begin(), blocks.end(), along(across));
-        int reach = blocks.empty() ? 0 : end(blocks.front(), across);
-        for (std::size_t k = 1; k < blocks.size(); ++k) {
-            const int gap = start(blocks[k], across) - reach;
-            if (gap > best.gap) best = {across, k, gap};
-            reach = std::max(reach, end(blocks[k], across));
+        if (blocks.size() < 2) break;
+        std::stable_sort(blocks.begin(), blocks.end(),
+                         [&](const Block& a, const Block& b) { return start(a, across) < start(b, across); });
+        std::vector<Part> parts;
+        int reach = 0;
+        for (Block& b : blocks) {
+            if (parts.empty() || start(b, across) - reach >= -kOverlap) parts.emplace_back();
+            reach = parts.back().empty() ? end(b, across) : std::max(reach, end(b, across));
+            parts.back().push_back(std::move(b));
         }
-    }
-    if (best.at > 0) {
-        std::stable_sort(blocks.begin(), blocks.end(), along(best.across));
-        const auto cut = blocks.begin() + static_cast<std::ptrdiff_t>(best.at);
-        readInOrder(std::vector<Block>(blocks.begin(), cut), out);
-        readInOrder(std::vector<Block>(cut, blocks.end()), out);
-        return;
+        if (!across) {  // a column most of whose blocks share rows with the column before joins it
+            auto partnered = [&](const Part& these, const Part& those) {
+                const auto n = std::count_if(these.begin(), these.end(), [&](const Block& a) {
+                    return std::any_of(those.begin(), those.end(), [&](const Block& b) { return sameRow(a, b); });
+                });
+                return 2 * static_cast<std::size_t>(n) >= these.size();
+            };
+            std::vector<Part> columns;
+            for (Part& column : parts) {
+                const bool joins =
+                    !columns.empty() && partnered(column, columns.back()) && partnered(columns.back(), column);
+                if (!joins) columns.emplace_back();
+                for (Block& b : column) columns.back().push_back(std::move(b));
+            }
+            parts = std::move(columns);
+        }
+        if (parts.size() > 1) {
+            for (Part& part : parts) readInOrder(std::move(part), out);
+            return;
+        }
+        blocks = std::move(parts.front());
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
@@ -203,6 +221,7 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
         if (!c.open) {
             w->hide();
         } else if (!w->isVisible()) {
+            openAsAtFirst(id);
             w->showPlaced();
             w->raise();
             w->activateWindow();
@@ -263,6 +282,71 @@ void FrontEnd::realise(tk::Id id) {
     // Tab follows the reading order; the controls stay in the order they were made.
     const std::vector<QWidget*> order = tabOrder(c.children);
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+    for (tk::Id child = id + 1; static_cast<std::size_t>(child) < mirrors_.size(); ++child) {
+        const tk::Control& k = ui_.control(child);
+        if (k.window == id && k.kind == tk::Kind::Radio) placeRadioStop(k.parent);
+    }
+}
+
+std::vector<QWidget*> FrontEnd::radiosUnder(tk::Id parent) const {
+    std::vector<Block> blocks;
+    for (tk::Id child : ui_.control(parent).children) {
+        QWidget* w = mirrors_[static_cast<std::size_t>(child)].widget;
+        if (w && ui_.control(child).kind == tk::Kind::Radio) blocks.push_back({w->geometry(), {w}});
+    }
+    std::vector<QWidget*> order;
+    readInOrder(std::move(blocks), order);
+    return order;
+}
+
+void FrontEnd::placeRadioStop(tk::Id parent) {
+    if (realising_) return;  // once all are made
+    const std::vector<QWidget*> radios = radiosUnder(parent);
+    auto usable = [this](QWidget* w) {
+        const tk::Control& r = ui_.control(idOf(w));
+        return r.enabled && r.visible;
+    };
+    QWidget* stop = nullptr;
+    for (QWidget* w : radios)
+        if (usable(w) && (!stop || (ui_.control(idOf(w)).checked && !ui_.control(idOf(stop)).checked))) stop = w;
+    for (QWidget* w : radios) w->setFocusPolicy(w == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// The arrow keys move to the next or the previous radio button of the group, round from the
+// last to the first, and tick it, as its click.
+void FrontEnd::stepRadio(tk::Id radio, bool forward) {
+    const std::vector<QWidget*> radios = radiosUnder(ui_.control(radio).parent);
+    const auto at = std::find(radios.begin(), radios.end(), mirrors_[static_cast<std::size_t>(radio)].widget);
+    if (at == radios.end()) return;
+    const auto n = static_cast<std::ptrdiff_t>(radios.size());
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        const std::ptrdiff_t k = ((at - radios.begin()) + (forward ? step : n - step)) % n;
+        QWidget* next = radios[static_cast<std::size_t>(k)];
+        const tk::Id id = idOf(next);
+        if (!ui_.control(id).enabled || !ui_.control(id).visible) continue;
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        user(id, [&] { ui_.userClick(id); });
+        return;
+    }
+}
+
+void FrontEnd::openAsAtFirst(tk::Id window) {
+    WindowWidget* w = this->window(window);
+    for (std::size_t id = 1; id < mirrors_.size(); ++id) {
+        const tk::Control& c = ui_.control(static_cast<tk::Id>(id));
+        auto* list = c.window == window ? qobject_cast<QListWidget*>(mirrors_[id].widget) : nullptr;
+        if (!list) continue;
+        if (c.chosen > 0) list->scrollToItem(list->item(c.chosen - 1));
+        else list->scrollToTop();
+        list->horizontalScrollBar()->setValue(0);
+    }
+    if (QWidget* had = w->focusWidget()) had->clearFocus();
+    for (QWidget* k = w->nextInFocusChain(); k && k != w; k = k->nextInFocusChain()) {
+        if ((k->focusPolicy() & Qt::TabFocus) && k->isEnabled() && k->isVisibleTo(w) && w->isAncestorOf(k)) {
+            k->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) const {
@@ -280,10 +364,10 @@ std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) co
                 const std::vector<QWidget*> page = tabOrder(ui_.control(tab).children);
                 block.controls.insert(block.controls.end(), page.begin(), page.end());
             }
-        } else if (m.widget->focusPolicy() & Qt::TabFocus) {
+        } else if (m.widget->focusPolicy() & Qt::TabFocus || k.kind == tk::Kind::Radio) {
             block.controls.push_back(m.widget);
         }
-        if (!block.controls.empty()) blocks.push_back(std::move(block));
+        blocks.push_back(std::move(block));
     }
     std::vector<QWidget*> order;
     readInOrder(std::move(blocks), order);
@@ -531,6 +615,13 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return true;
             }
+            if (c.kind == tk::Kind::Radio) {
+                const int k = key->key();
+                if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
+                    stepRadio(id, k == Qt::Key_Down || k == Qt::Key_Right);
+                    return true;
+                }
+            }
             // A key that types a character reaches a control's key press event; an edit box
             // takes it as typing, which comes back as its new text.
             const QString text = key->text();
@@ -671,11 +762,13 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
                 static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabEnabled(static_cast<int>(at), c.enabled);
             } else if (c.kind != K::Window) {
                 m.widget->setEnabled(c.enabled);
+                if (c.kind == K::Radio) placeRadioStop(c.parent);
             }
             break;
         case A::Checked:
             if (auto* button = qobject_cast<QAbstractButton*>(m.widget); button && button->isCheckable())
                 button->setChecked(c.checked);
+            if (c.kind == K::Radio) placeRadioStop(c.parent);
             break;
         case A::Font:
             if (m.widget && c.kind != K::Window && c.kind != K::TabItem) {
@@ -710,6 +803,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             break;
         case A::Visible:
             if (m.widget && c.kind != K::Window && c.kind != K::TabItem) m.widget->setVisible(c.visible);
+            if (c.kind == K::Radio) placeRadioStop(c.parent);
             break;
         case A::Open: break;
     }

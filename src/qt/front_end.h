@@ -82,6 +82,14 @@ private:
     void placeUpDown(const tk::Control& c);
     // The controls under a window, group box or tab item that Tab moves through, in reading order.
     std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;
+    // The radio buttons under a group box or window, in reading order. A group of them is one
+    // stop of Tab: the one ticked, or the first when none is; the arrow keys move inside it.
+    std::vector<QWidget*> radiosUnder(tk::Id parent) const;
+    void placeRadioStop(tk::Id parent);
+    void stepRadio(tk::Id radio, bool forward);
+    // A window opens as it did the first time: the focus on its first control that Tab reaches,
+    // its lists showing their chosen row, or their top.
+    void openAsAtFirst(tk::Id window);
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);
     void applyText(const tk::Control& c, Mirror& m);

@@ -4,22 +4,23 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QComboBox>
-#include <QStyleOptionComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
-#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -531,12 +532,47 @@ QStringList rowsWiderThanList(const QWidget* w) {
         QStyleOptionComboBox o;
         o.initFrom(combo);
         o.editable = combo->isEditable();
-        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width();
+        // The chosen row is drawn in the box's edit field less a pixel either side, clipped
+        // there: beside the arrow, not under it.
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width() - 2;
         for (int k = 0; k < combo->count(); ++k) rows << combo->itemText(k);
     }
     const QFontMetrics m(w->font());
     for (const QString& row : rows)
         if (m.horizontalAdvance(row) > room) cut << row;
+    return cut;
+}
+
+QStringList rowsCutWhenShown(QComboBox* combo) {
+    QStringList cut;
+    const QSignalBlocker quiet(combo);
+    const int chosen = combo->currentIndex();
+    const QSize size = combo->size();
+    constexpr int kWider = 400;  // room for any row beside the arrow
+    auto shown = [combo, &size](int row, int wider) {
+        combo->setCurrentIndex(row);
+        combo->resize(size.width() + wider, size.height());
+        return combo->grab().toImage();
+    };
+    const QImage blank = shown(-1, kWider);
+    for (int row = 0; row < combo->count(); ++row) {
+        if (combo->itemText(row).isEmpty()) continue;
+        // Where the row's letters end in a box wide enough for it: the last column that differs
+        // from the empty box.
+        const QImage whole = shown(row, kWider);
+        int end = -1;
+        for (int x = 0; x < whole.width(); ++x)
+            for (int y = 0; y < whole.height() && end < x; ++y)
+                if (whole.pixel(x, y) != blank.pixel(x, y)) end = x;
+        // The box as it is shows the same up to there.
+        const QImage inBox = shown(row, 0);
+        bool same = end < inBox.width();
+        for (int x = 0; same && x <= end; ++x)
+            for (int y = 0; same && y < inBox.height(); ++y) same = inBox.pixel(x, y) == whole.pixel(x, y);
+        if (!same) cut << combo->itemText(row);
+    }
+    combo->resize(size);
+    combo->setCurrentIndex(chosen);
     return cut;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QTabBar;
 class QToolButton;
 
@@ -196,6 +197,12 @@ inline constexpr const char* kElidedProperty = "qelmElided";
 // The rows of a list box or drop-down list wider than it shows without scrolling: a list box
 // in its width, a drop-down list in its box, where the row chosen shows.
 QStringList rowsWiderThanList(const QWidget* w);
+
+// The rows of a drop-down list that its box, as drawn, does not show whole beside its arrow:
+// each row shown in the box is compared, pixel by pixel, with the same row in the box made
+// wide enough for any row. Drawn, not measured (for the gallery and the tests: it draws the
+// box three times a row); the box is left as it was.
+QStringList rowsCutWhenShown(QComboBox* combo);
 
 // The rows of a list box or drop-down list that it cannot show whole: none of a list box
 // (that scrolls sideways), those wider than its box of a drop-down list (whose open list

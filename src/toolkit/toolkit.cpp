@@ -31,6 +31,14 @@ void forEachTyped(Kind kind, std::string_view text, Each&& each) {
     }
 }
 
+// A number box holds a number written without leading zeros (a lone "0" stays): a digit typed
+// after the "0" a box was filled with takes its place, so the zero never uses up the box's
+// text limit and the digits typed are the number the box holds.
+void dropLeadingZeros(std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    digits.erase(0, first == std::string::npos ? (digits.empty() ? 0 : digits.size() - 1) : first);
+}
+
 }  // namespace
 
 std::string_view kindName(Kind kind) {
@@ -511,6 +519,10 @@ bool Toolkit::typeOne(Control& c, char key, bool replaceAll) {
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     std::string next = replaceAll ? std::string(1, key) : c.text + key;
+    if (c.has(style::ES_NUMBER)) {
+        dropLeadingZeros(next);
+        if (next == c.text) return false;  // a zero typed after a lone zero
+    }
     if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);
@@ -564,6 +576,7 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
         if (c.has(style::ES_NUMBER) &&
             !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
             return false;
+        if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
         if (c.has(style::ES_LOWERCASE))
             for (char& k : next) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
         if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;

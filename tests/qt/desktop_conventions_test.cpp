@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,32 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "app/layout.h"
+#include "levelup/levelup.h"
 #include "program_widgets.h"
+#include "random/generator_window.h"
+#include "settings/dm_preferences.h"
 #include "settings/password_change.h"
 #include "settings/password_entry.h"
 #include "settings/password_lock.h"
-#include "shell/catalogue.h"
-#include "steps/ability_scores.h"
-#include "steps/equipment_shop.h"
-#include "steps/skill_window.h"
-#include "app/layout.h"
-#include "random/generator_window.h"
-#include "settings/dm_preferences.h"
+#include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
+#include "shell/about_window.h"
+#include "shell/catalogue.h"
 #include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "steps/ability_scores.h"
+#include "steps/armor_shop.h"
+#include "steps/bonus_language.h"
+#include "steps/class_tabs_controls.h"
+#include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
+#include "steps/purchase_menu.h"
+#include "steps/skill_window.h"
+#include "steps/spell_choice.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 
 namespace {
 
@@ -288,6 +299,141 @@ TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTo
         }
         if (name != qelm::mainWindow) app.ui.closeWindow(name);
     }
+}
+
+// The controls Tab reaches in a window as it opens, from the control the window opens with the
+// focus on, each named by its name (or caption): what Tab passes in every window, in the order
+// the window reads (lines from the top, a line from the left; a column of rows beside a taller
+// list row by row; a group of radio buttons one stop, at its ticked button).
+TEST_F(DesktopConventionsTest, TabWalksEveryWindowInItsReadingOrderFromTheFocusItOpensWith) {
+    struct Walk {
+        std::string_view window;
+        std::vector<std::string_view> stops;
+    };
+    const Walk walks[] = {
+        {qelm::mainWindow,
+         {"PushButton18", "PushButton27", "PushButton24", "PushButton26", "PushButton38", "PushButton28",
+          "PushButton25"}},
+        // Name and Apparent Age stand on the first line, the race under them.
+        {qelm::tapestryWindow, {"EditText44", "EditText45", "List49", "PushButton61"}},
+        {qelm::helpWindow, {"List512", "helpTopicText", "PushButton76"}},
+        // Roll, the scores, then the methods: one stop for seven radio buttons.
+        {qelm::abilityClassWindow,
+         {"PushButton81", "EditText948", "EditText949", "EditText950", "EditText951", "EditText952", "EditText953",
+          "Radio99", "TabControl105", "List243", "\"Details\"", "PushButton117"}},
+        // The sixteen rank boxes row by row, then "Speak Language" under them.
+        {qelm::skillWindow,
+         {"List205", "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
+          "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231", "EditText232",
+          "EditText233", "EditText234", "EditText235", "PushButton1389", "PushButton204"}},
+        {qelm::featWindow, {"List362", "List398", "PushButton364", "PushButton423"}},
+        {qelm::passwordEntryWindow, {"EditText394", "PushButton395", "PushButton396"}},
+        {qelm::weaponShopWindow,
+         {"List522", "weaponProficiencyList", "List520", "PushButton523", "PushButton555", "List554", "PushButton589",
+          "PushButton595", "PushButton428"}},
+        {qelm::startingMoneyWindow, {"PushButton436", "PushButton433"}},
+        {qelm::dmPreferencesWindow,
+         {"List921", "\"\"", "EditText932", "EditText923", "EditText945", "dmOptionalRacesCheck", "EditText929",
+          "EditText958", "PushButton925", "PushButton926"}},
+        {qelm::purchaseMenuWindow,
+         {"PushButton533", "PushButton534", "PushButton535", "PushButton536", "PushButton537"}},
+        {qelm::armorShopWindow, {"List621", "List620", "PushButton625", "List622", "PushButton627", "PushButton659"}},
+        {qelm::equipmentShopWindow,
+         {"List667", "List668", "equipmentBuyQuantityEdit", "PushButton672", "List674", "PushButton671"}},
+        {qelm::spellChoiceWindow,
+         {"List699", "List702", "PushButton705", "List707", "spellDescriptionBox", "PushButton697"}},
+        {qelm::bonusLanguageWindow, {"List872", "PushButton874", "PushButton1141", "List873", "PushButton876"}},
+        {qelm::characterPreviewWindow, {"EditText1211", "previewFeatList", "PushButton1212"}},
+        // The Logic and the pause drop-downs one above the other, then the class list.
+        {qelm::randomGeneratorWindow,
+         {"List889", "List1022", "List891", "PushButton887", "randomProfileCheck", "randomRerollLowCheck",
+          "PushButton886"}},
+        {qelm::aboutWindow, {"PushButton1034"}},
+        {qelm::levelUpWindow, {"levelUpAdvanceRadio", "PushButton1087", "PushButton1081"}},
+        {qelm::previewPage2Window,
+         {"EditText1242", "EditText1243", "EditText1244", "EditText1245", "page2EquipmentList", "Radio1248",
+          "PushButton1266", "MleText1254", "MleText1260", "page2LanguageList", "page2SpellList", "PushButton1255"}},
+    };
+    for (const Walk& walk : walks) {
+        const std::string name(walk.window);
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        QWidget* first = w->focusWidget();  // the control the window gives the focus to
+        ASSERT_NE(first, nullptr) << name;
+        EXPECT_EQ(first, firstTabStop(w)) << name << ": opens with the focus on its first control";
+        const std::vector<std::string> seen = tabWalk(app.ui, first);
+        EXPECT_EQ(seen, std::vector<std::string>(walk.stops.begin(), walk.stops.end())) << name;
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+}
+
+// A group of radio buttons is one stop of Tab, at the button ticked; the arrow keys move inside
+// it, round from the last to the first, and tick the button they move to, as its click.
+TEST_F(DesktopConventionsTest, ARadioGroupIsOneStopAndTheArrowKeysMoveInsideIt) {
+    const auto& a = qelm::abilityScoresControls;
+    open(qelm::abilityClassWindow);
+    QWidget* first = front.widget(a.threeDiceRadio);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.fourDiceDropLowestRadio));
+    EXPECT_TRUE(app.ui.isChecked(a.fourDiceDropLowestRadio));
+    EXPECT_FALSE(app.ui.isChecked(a.threeDiceRadio));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.twoDicePlusSixRadio));
+    EXPECT_TRUE(app.ui.isChecked(a.twoDicePlusSixRadio));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.fourDiceDropLowestRadio));
+    EXPECT_TRUE(app.ui.isChecked(a.fourDiceDropLowestRadio));
+    // Out of the group and back: the stop is the button ticked.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(qelm::classTabsControls.classTabs)->findChild<QTabBar*>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.fourDiceDropLowestRadio));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.charismaEdit));
+    // Up from the first button goes round to the last that takes a click.
+    app.ui.userClick(a.threeDiceRadio);
+    front.widget(a.threeDiceRadio)->setFocus(Qt::TabFocusReason);
+    app.ui.setEnable(a.pointAllocationRadio, false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), front.widget(a.sixDiceThreeRandomRadio));
+    EXPECT_TRUE(app.ui.isChecked(a.sixDiceThreeRandomRadio));
+}
+
+// A window opens with the focus where it has it the first time, whatever the player left it
+// on: the password window with its edit, so that a password typed and Enter confirm it after a
+// Cancel; and after New Character a step window opens as it did for the first character, its
+// list at the top.
+TEST_F(DesktopConventionsTest, AWindowOpensWithTheFocusAndListsAsTheFirstTime) {
+    app.ui.userClick(qelm::mainWindowControls.dmPreferencesItem);
+    qelm::qt::WindowWidget* password = open(qelm::passwordEntryWindow);
+    ASSERT_NE(password, nullptr);
+    // The control a window gives the focus to when it is active (a window shown again may wait
+    // for the window system to activate it).
+    EXPECT_EQ(password->focusWidget(), edit(qelm::passwordEntryControls.passwordBox));
+    auto* cancel = qobject_cast<QPushButton*>(front.widget(qelm::passwordEntryControls.cancelButton));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_FALSE(app.ui.isOpen(qelm::passwordEntryWindow));
+    app.ui.userClick(qelm::mainWindowControls.dmPreferencesItem);
+    EXPECT_EQ(open(qelm::passwordEntryWindow), password);
+    EXPECT_EQ(password->focusWidget(), edit(qelm::passwordEntryControls.passwordBox)) << "not Cancel";
+    QTest::keyClicks(password->focusWidget(), QString::fromUtf8(kPassword.data(), kPassword.size()));
+    QTest::keyClick(password->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow)) << "the password typed and Enter pressed OK";
+    app.ui.closeWindow(qelm::dmPreferencesWindow);
+
+    qelm::qt::WindowWidget* skills = open(qelm::skillWindow);
+    auto* list = qobject_cast<QListWidget*>(front.widget(qelm::skillControls.skillList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(skills->focusWidget(), list);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    front.widget(qelm::skillControls.pickFeatsButton)->setFocus(Qt::MouseFocusReason);
+    app.ui.userClick(qelm::mainWindowControls.newCharacterItem);
+    ASSERT_FALSE(app.ui.isOpen(qelm::skillWindow));
+    EXPECT_EQ(open(qelm::skillWindow), skills);
+    EXPECT_EQ(skills->focusWidget(), list);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }
 
 // The contrast ratio of two colours, from their relative luminance (1:1 to 21:1).

@@ -29,29 +29,30 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "app/layout.h"
 #include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
 #include "random/generator_window.h"
-#include "shell/main_window.h"
-#include "steps/class_handlers.h"
-#include "steps/class_tabs_controls.h"
-#include "steps/equipment_shop.h"
-#include "steps/skill_window.h"
-#include "steps/tapestry_window.h"
-#include "app/layout.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
+#include "shell/about_window.h"
+#include "shell/catalogue.h"
 #include "shell/help_window.h"
+#include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
+#include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
+#include "steps/skill_window.h"
 #include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
-#include "shell/about_window.h"
 
 namespace {
 
@@ -209,6 +210,33 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
         }
         EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
     }
+}
+
+// Every row of every drop-down list, chosen, shows whole beside the box's arrow (the
+// generator's "Complete Randomization" lost its last letter under it), as drawn on the screen:
+// the box's picture matches the same row in a box wide enough for any row.
+TEST_F(WindowLookTest, EveryDropDownShowsEachRowWholeBesideItsArrow) {
+    // The windows whose drop-downs are filled as they open, opened by their buttons.
+    open(qelm::mainWindow);
+    for (std::string_view button : {qelm::mainWindowControls.stepOneButton, qelm::mainWindowControls.stepTwoButton,
+                                    qelm::mainWindowControls.createRandomButton}) {
+        app.ui.setEnable(button, true);
+        app.ui.userClick(button);
+    }
+    ASSERT_EQ(app.ui.getCount(qelm::generatorControls.logicList), 2);
+    int rows = 0;
+    for (const qelm::CatalogueEntry& e : qelm::windowCatalogue()) {
+        const std::string name(e.window.name);
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        for (QComboBox* combo : w->findChildren<QComboBox*>()) {
+            rows += combo->count();
+            const tk::Control& c = app.ui.control(combo->property("tkId").toInt());
+            EXPECT_EQ(qelm::qt::rowsCutWhenShown(combo).join(u'|').toStdString(), "") << name << " " << c.name;
+        }
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+    EXPECT_GE(rows, 20);  // the races, the logics and the pauses
 }
 
 // A list shows the rows its height was laid out for: the eight item categories of the

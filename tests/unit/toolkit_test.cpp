@@ -119,6 +119,37 @@ TEST_F(ToolkitTest, TypingObeysDigitsLowerCaseReadOnlyAndLimit) {
     EXPECT_EQ(ui.text("digits"), "4");
 }
 
+// A number box filled with "0" by the program takes every digit the player types after it, up
+// to its limit: the zero is no digit of the number, key by key or the widget's text set whole.
+TEST_F(ToolkitTest, ANumberBoxHoldsTheDigitsTypedAfterTheZeroItWasFilledWith) {
+    struct Case {
+        std::string before, keys, after;
+        int changes;  // the change handler runs once per key that changed the text
+    };
+    const Case keyed[] = {
+        {"0", "160", "160", 3},  {"0", "0", "0", 0},  {"0", "999", "999", 3},
+        {"0", "1234", "123", 3}, {"", "007", "7", 2}, {"5", "06", "506", 2},
+    };
+    ui.setTextLimit("digits", 3);
+    for (const Case& c : keyed) {
+        ui.setText("digits", c.before);
+        take();
+        for (char key : c.keys) ui.userTypeKey("digits", key);
+        EXPECT_EQ(ui.text("digits"), c.after) << c.before << " + " << c.keys;
+        EXPECT_EQ(static_cast<int>(take().size()), c.changes) << c.before << " + " << c.keys;
+    }
+    // What a widget edited in place holds, set whole.
+    const Case set[] = {
+        {"0", "01", "1", 1}, {"0", "016", "16", 1}, {"0", "10", "10", 1}, {"0", "00", "0", 0}, {"7", "0160", "160", 1}};
+    for (const Case& c : set) {
+        ui.setText("digits", c.before);
+        take();
+        ui.userSetText("digits", c.keys);
+        EXPECT_EQ(ui.text("digits"), c.after) << c.before << " set " << c.keys;
+        EXPECT_EQ(static_cast<int>(take().size()), c.changes) << c.before << " set " << c.keys;
+    }
+}
+
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end and a
 // tab only in an edit of several lines; every other character, in any script, stays.

@@ -6,12 +6,13 @@
 // (NN-windowName-menu-K.png). It lists every text that its control cannot show whole: the
 // captions, the texts the program writes while the character is made (checked in every open
 // window after each action) and the rows of every list (a list box's rows whole by scrolling
-// sideways). With the folder SCENARIOS it plays every scenario file there and shows each
-// message box they meet as the program shows it (message-NN.png), listing a title or text
-// the box cuts. The exit code is 1 when a text is cut. The working folders are fresh temporary
-// folders, so no file of the player is read or written.
+// sideways, a drop-down's rows as drawn beside its arrow). With the folder SCENARIOS it plays
+// every scenario file there and shows each message box they meet as the program shows it
+// (message-NN.png), listing a title or text the box cuts. The exit code is 1 when a text is cut. The working folders
+// are fresh temporary folders, so no file of the player is read or written.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -73,7 +74,12 @@ public:
             const bool elided = w->property(qelm::qt::kElidedProperty).toBool();
             if (!qelm::qt::showsWholeCaption(w) || (elided && !tk::isList(c.kind))) report(c, c.text, elided);
             auto* list = qobject_cast<QListWidget*>(w);
-            for (const QString& row : list ? unreadableRows(list) : qelm::qt::cutRows(w)) report(c, row.toStdString(), elided);
+            QStringList rows = list ? unreadableRows(list) : qelm::qt::cutRows(w);
+            // A drop-down's row as drawn: beside the arrow, not under it.
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                for (const QString& row : qelm::qt::rowsCutWhenShown(combo))
+                    if (!rows.contains(row)) rows << row;
+            for (const QString& row : rows) report(c, row.toStdString(), elided);
         }
     }
     // A message box cuts its title, or its text.
