@@ -292,6 +292,8 @@ struct LanguageRecord {
     // Element 1 is the number n of languages, as text; elements 2 to n + 1 their names.
     Table1<std::string, 31> languagesKnown = startLanguagesKnown();
     int bonusLanguagesLeft = 0;
+    int intelligenceLanguagesGranted = 0;  // 1 once "Pick Feat(s)" has granted the Intelligence bonus
+    int bonusLanguagesChosen = 0;          // 1 once "Finished" of Choose Bonus Languages stored them
     int languagesToPick = 0;
     Table1<int, 30> knownLanguageFlags;
     int knownLanguageCount = 0;

@@ -361,7 +361,12 @@ void pickFeats(App& app) {
         }
     }
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
-    if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
+    // The Intelligence bonus languages are granted once, not again when Step Three is taken up
+    // again after the Feats window was closed.
+    if (ch.languages.intelligenceLanguagesGranted == 0) {
+        if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
+        ch.languages.intelligenceLanguagesGranted = 1;
+    }
     packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow(skillLanguageWindow);

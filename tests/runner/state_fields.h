@@ -286,6 +286,8 @@ struct FieldList<LanguageRecord> {
     static constexpr auto list() {
         return std::tuple{field("languagesKnown", &LanguageRecord::languagesKnown),
                           field("bonusLanguagesLeft", &LanguageRecord::bonusLanguagesLeft),
+                          field("intelligenceLanguagesGranted", &LanguageRecord::intelligenceLanguagesGranted),
+                          field("bonusLanguagesChosen", &LanguageRecord::bonusLanguagesChosen),
                           field("languagesToPick", &LanguageRecord::languagesToPick),
                           field("knownLanguageFlags", &LanguageRecord::knownLanguageFlags),
                           field("knownLanguageCount", &LanguageRecord::knownLanguageCount)};
