@@ -277,6 +277,7 @@ struct FeatRecord {
     int featsLeft = 0;
     int focusApplications = 0;
     int finesseApplications = 0;
+    int weaponFeatsCounted = 0;  // 1 once the Weapon Focus and Finesse feats are in the two counts above
     std::vector<std::string> featList;
     Table1<int, 115> featFlags;  // by feat number; 115 belongs to no feat
     WeaponRow weaponFocusFlags;

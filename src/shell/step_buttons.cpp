@@ -240,7 +240,9 @@ void beginStepFour(App& app) {
     if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
-    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? purchaseMenuWindow : startingMoneyWindow);
+    const bool goldRolled = app.ch.gear.startingGoldRolled != 0;
+    app.ui.openWindow(goldRolled ? purchaseMenuWindow : startingMoneyWindow);
+    if (goldRolled) enterPurchaseMenu(app);
     prepareStepFour(app);
     app.ui.setEnable(mainWindowControls.stepFourButton, false);
 }

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "qt/front_end.h"
 #include "app/app.h"
@@ -29,6 +35,26 @@ protected:
         startProgram(app);
     }
     ProgramWidgetsTest() : ProgramWidgetsTest([](const std::filesystem::path&) {}) {}
+
+    // A mouse click on an enabled push button.
+    void click(std::string_view button) {
+        auto* b = qobject_cast<QPushButton*>(front.widget(button));
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // A mouse click on row `row` (from 1) of a list box.
+    void choose(std::string_view list, int row) {
+        auto* l = qobject_cast<QListWidget*>(front.widget(list));
+        ASSERT_NE(l, nullptr) << list;
+        ASSERT_LT(row - 1, l->count()) << list;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row - 1)).center());
+    }
+    // The text a label shows.
+    std::string label(std::string_view name) {
+        auto* l = qobject_cast<QLabel*>(front.widget(name));
+        return l ? l->text().toStdString() : "<no label " + std::string(name) + ">";
+    }
 
     QTemporaryDir folder;
     tk::HeadlessPlatform platform;

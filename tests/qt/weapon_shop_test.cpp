@@ -39,22 +39,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::weaponShopWindow)));
     }
 
-    void click(std::string_view button) {
-        auto* b = qobject_cast<QPushButton*>(front.widget(button));
-        ASSERT_NE(b, nullptr) << button;
-        ASSERT_TRUE(b->isEnabled()) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void choose(std::string_view list, int row) {
-        auto* l = qobject_cast<QListWidget*>(front.widget(list));
-        ASSERT_NE(l, nullptr) << list;
-        ASSERT_LT(row - 1, l->count()) << list;
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row - 1)).center());
-    }
-    std::string label(std::string_view name) {
-        auto* l = qobject_cast<QLabel*>(front.widget(name));
-        return l ? l->text().toStdString() : "<no label " + std::string(name) + ">";
-    }
     QStringList rows(std::string_view list) {
         QStringList out;
         auto* l = qobject_cast<QListWidget*>(front.widget(list));

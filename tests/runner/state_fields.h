@@ -271,6 +271,7 @@ struct FieldList<FeatRecord> {
                           field("featsLeft", &FeatRecord::featsLeft),
                           field("focusApplications", &FeatRecord::focusApplications),
                           field("finesseApplications", &FeatRecord::finesseApplications),
+                          field("weaponFeatsCounted", &FeatRecord::weaponFeatsCounted),
                           field("featList", &FeatRecord::featList),
                           field("featFlags", &FeatRecord::featFlags),
                           field("weaponFocusFlags", &FeatRecord::weaponFocusFlags),
