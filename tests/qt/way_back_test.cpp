@@ -2,14 +2,18 @@
 // its step button back, and the step taken up again grants nothing a second time and loses
 // nothing the character holds.
 
-#include <QLabel>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "app/app.h"
 #include "character/rules_records.h"
@@ -56,13 +60,36 @@ protected:
         auto* l = qobject_cast<QListWidget*>(front.widget(list));
         return l ? l->count() : -1;
     }
-    // Closes a window by its close box, as the player does.
+    // Closes a window by its close box, as the player does. Under a window manager the close is
+    // asked of it, as a taskbar asks it (_NET_CLOSE_WINDOW), and comes back as the window
+    // manager's close request; on a platform without one, as the close event the box sends.
     void closeBox(std::string_view window) {
         qelm::qt::WindowWidget* w = front.window(window);
         ASSERT_NE(w, nullptr) << window;
         ASSERT_TRUE(w->isVisible()) << window;
-        w->close();
-        EXPECT_FALSE(w->isVisible()) << window;
+        if (!askWindowManagerToClose(*w)) w->close();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, qelm::qt_test::kWindowManagerWaitMs)) << window;
+    }
+    static bool askWindowManagerToClose(QWidget& w) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr || x11->connection() == nullptr) return false;
+        xcb_connection_t* c = x11->connection();
+        constexpr std::string_view kClose = "_NET_CLOSE_WINDOW";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(kClose.size()), kClose.data()), nullptr);
+        if (atom == nullptr) return false;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(w.winId());
+        message.type = atom->atom;
+        message.data.data32[1] = 2;  // from a pager or taskbar
+        std::free(atom);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        return true;
     }
     bool shown(std::string_view window) {
         qelm::qt::WindowWidget* w = front.window(window);
