@@ -306,6 +306,7 @@ struct MoneyAndGear {
     int goldPieces = 0, silverPieces = 0, copperPieces = 0;
     int startingGoldRolled = 0;
     int goldRollPressed = 0;
+    int purchasesFinished = 0;  // 1 once the Purchase Menu's "Finished" closed Step Four
 
     Table1<WeaponSlot, 8> weaponSlots;
     int weaponsOwned = 0;

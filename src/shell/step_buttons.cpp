@@ -154,8 +154,10 @@ const std::vector<StepWindows>& stepWindows() {
         {mainWindowControls.stepThreeButton,
          stateField<&CharacterState::languages, &LanguageRecord::bonusLanguagesChosen>,
          {bonusLanguageWindow}},
+        // A shop's "Finished" counts Step Four as done for Step Five; the purchases go on until the
+        // Purchase Menu's own "Finished".
         {mainWindowControls.stepFourButton,
-         stateField<&CharacterState::progress, &Progress::stepFourDone>,
+         stateField<&CharacterState::gear, &MoneyAndGear::purchasesFinished>,
          {startingMoneyWindow, purchaseMenuWindow, weaponShopWindow, armorShopWindow, equipmentShopWindow,
           spellChoiceWindow}},
     };

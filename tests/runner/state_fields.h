@@ -303,6 +303,7 @@ struct FieldList<MoneyAndGear> {
                           field("copperPieces", &MoneyAndGear::copperPieces),
                           field("startingGoldRolled", &MoneyAndGear::startingGoldRolled),
                           field("goldRollPressed", &MoneyAndGear::goldRollPressed),
+                          field("purchasesFinished", &MoneyAndGear::purchasesFinished),
                           field("weaponSlots", &MoneyAndGear::weaponSlots),
                           field("weaponsOwned", &MoneyAndGear::weaponsOwned),
                           field("purchasedWeaponRows", &MoneyAndGear::purchasedWeaponRows),
