@@ -279,6 +279,7 @@ struct FeatRecord {
     int featsLeft = 0;
     int focusApplications = 0;
     int finesseApplications = 0;
+    int weaponFeatsCounted = 0;  // 1 once the Weapon Focus and Finesse feats are in the two counts above
     std::vector<std::string> featList;
     Table1<int, 115> featFlags;  // by feat number; 115 belongs to no feat
     WeaponRow weaponFocusFlags;
@@ -294,6 +295,8 @@ struct LanguageRecord {
     // Element 1 is the number n of languages, as text; elements 2 to n + 1 their names.
     Table1<std::string, 31> languagesKnown = startLanguagesKnown();
     int bonusLanguagesLeft = 0;
+    int intelligenceLanguagesGranted = 0;  // 1 once "Pick Feat(s)" has granted the Intelligence bonus
+    int bonusLanguagesChosen = 0;          // 1 once "Finished" of Choose Bonus Languages stored them
     int languagesToPick = 0;
     Table1<int, 30> knownLanguageFlags;
     int knownLanguageCount = 0;
@@ -305,6 +308,7 @@ struct MoneyAndGear {
     int goldPieces = 0, silverPieces = 0, copperPieces = 0;
     int startingGoldRolled = 0;
     int goldRollPressed = 0;
+    int purchasesFinished = 0;  // 1 once the Purchase Menu's "Finished" closed Step Four
 
     Table1<WeaponSlot, 8> weaponSlots;
     int weaponsOwned = 0;

@@ -15,17 +15,18 @@
 #include "settings/dm_restrictions.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
+#include "steps/armor_shop.h"
+#include "steps/bonus_language.h"
 #include "steps/class_data.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
-#include "steps/skill_window.h"
-#include "steps/starting_money.h"
-#include "steps/tapestry_window.h"
-#include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
+#include "steps/skill_window.h"
 #include "steps/spell_choice.h"
+#include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 
 namespace qelm {
@@ -143,9 +144,20 @@ struct StepWindows {
 const std::vector<StepWindows>& stepWindows() {
     static const std::vector<StepWindows> steps{
         {mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>, {tapestryWindow}},
-        {mainWindowControls.stepTwoButton, stateField<&CharacterState::progress, &Progress::stepTwoDone>, {abilityClassWindow}},
-        {mainWindowControls.stepThreeButton, stateField<&CharacterState::progress, &Progress::stepThreeDone>, {skillWindow, featWindow}},
-        {mainWindowControls.stepFourButton, stateField<&CharacterState::progress, &Progress::stepFourDone>,
+        {mainWindowControls.stepTwoButton,
+         stateField<&CharacterState::progress, &Progress::stepTwoDone>,
+         {abilityClassWindow}},
+        {mainWindowControls.stepThreeButton,
+         stateField<&CharacterState::progress, &Progress::stepThreeDone>,
+         {skillWindow, featWindow}},
+        // The feats are finished once the bonus languages are shown; the languages, when "Finished" stores them.
+        {mainWindowControls.stepThreeButton,
+         stateField<&CharacterState::languages, &LanguageRecord::bonusLanguagesChosen>,
+         {bonusLanguageWindow}},
+        // A shop's "Finished" counts Step Four as done for Step Five; the purchases go on until the
+        // Purchase Menu's own "Finished".
+        {mainWindowControls.stepFourButton,
+         stateField<&CharacterState::gear, &MoneyAndGear::purchasesFinished>,
          {startingMoneyWindow, purchaseMenuWindow, weaponShopWindow, armorShopWindow, equipmentShopWindow,
           spellChoiceWindow}},
     };
@@ -218,16 +230,21 @@ void beginStepTwo(App& app) {
 void beginStepThree(App& app) {
     if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
     readDmRestrictions(app, 7);
-    app.ui.openWindow(skillWindow);
+    // With the feats finished, Step Three is taken up again where it was left: at the bonus
+    // languages, as their window was closed.
+    const bool featsFinished = app.ch.progress.stepThreeDone == 1;
+    app.ui.openWindow(featsFinished ? bonusLanguageWindow : skillWindow);
     app.ui.setEnable(mainWindowControls.stepThreeButton, false);
-    prepareSkillWindow(app);
+    if (!featsFinished) prepareSkillWindow(app);
 }
 
 void beginStepFour(App& app) {
     if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
-    app.ui.openWindow(app.ch.gear.startingGoldRolled != 0 ? purchaseMenuWindow : startingMoneyWindow);
+    const bool goldRolled = app.ch.gear.startingGoldRolled != 0;
+    app.ui.openWindow(goldRolled ? purchaseMenuWindow : startingMoneyWindow);
+    if (goldRolled) enterPurchaseMenu(app);
     prepareStepFour(app);
     app.ui.setEnable(mainWindowControls.stepFourButton, false);
 }

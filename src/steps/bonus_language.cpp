@@ -136,6 +136,7 @@ void finishBonusLanguages(App& app) {
     std::vector<std::string> names;
     for (int k = 1; k <= rows; ++k) names.push_back(app.ui.rowText(bonusLanguageControls.knownLanguageList, k));
     setKnownLanguages(app.ch, names);
+    app.ch.languages.bonusLanguagesChosen = 1;
     app.ui.refreshWindow(mainWindow);
     app.ui.closeWindow(bonusLanguageWindow);
 }

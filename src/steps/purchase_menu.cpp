@@ -34,6 +34,7 @@ constexpr std::array kControls = {
 
 void finishPurchases(App& app) {
     app.ch.progress.stepFourDone = 1;
+    app.ch.gear.purchasesFinished = 1;
     app.ui.closeWindow(purchaseMenuWindow);
     app.ui.refreshWindow(mainWindow);
 }

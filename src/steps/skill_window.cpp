@@ -236,15 +236,18 @@ void setup(App& app) {
 // The skill slots of Step Three free a slot with these blanks.
 constexpr std::string_view kFreedName = "    ";
 
+// A freed slot keeps no Skill Focus: the focus was the removed skill's (the feat stays taken).
 void freeSlot(SkillSlot& slot) {
     slot.name = kFreedName;
     slot.keyAbility = kFreedName;
     slot.isUsed = 0;
     slot.classSkill = 0;
     slot.points = 0;
+    slot.hasFocus = 0;
 }
 
-// Moves the skills in use up over the free slots among 1 to 16, keeping their order.
+// Moves the skills in use up over the free slots among 1 to 16, keeping their order; a skill's
+// Skill Focus moves with it.
 void packSkillSlots(CharacterState& ch) {
     for (int pass = 1; pass <= kSkillRows; ++pass) {
         for (int k = kSkillRows - 1; k >= 1; --k) {
@@ -256,6 +259,7 @@ void packSkillSlots(CharacterState& ch) {
             here.classSkill = below.classSkill;
             here.points = below.points;
             here.ranks = below.ranks;
+            here.hasFocus = below.hasFocus;
             here.isUsed = 1;
             freeSlot(below);
             below.ranks = 0;
@@ -357,7 +361,12 @@ void pickFeats(App& app) {
         }
     }
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
-    if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
+    // The Intelligence bonus languages are granted once, not again when Step Three is taken up
+    // again after the Feats window was closed.
+    if (ch.languages.intelligenceLanguagesGranted == 0) {
+        if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
+        ch.languages.intelligenceLanguagesGranted = 1;
+    }
     packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow(skillLanguageWindow);

@@ -60,18 +60,9 @@ void finishStartingMoney(App& app) {
         app.ui.messageBox("You must roll for gold pieces before continuing.", "Unable to continue");
         return;
     }
-    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
     app.ui.closeWindow(startingMoneyWindow);
     app.ui.openWindow(purchaseMenuWindow);
-    int focuses = 0;
-    for (const FeatSlot& slot : ch.feats.featSlots) {
-        if (slot.code == kWeaponFocusCode) ++focuses;
-        if (slot.code == kWeaponFinesseCode) ++ch.feats.finesseApplications;
-    }
-    // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
-    // feats taken in the Feats window are left to apply to a bought weapon.
-    if (focuses > 0 && warFocusOnDeityWeapon(ch)) --focuses;
-    ch.feats.focusApplications += focuses;
+    enterPurchaseMenu(app);
 }
 
 void setup(App& app) { app.ch.gear.goldRollPressed = 0; }
@@ -88,6 +79,22 @@ void prepareStepFour(App& app) {
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
     char c = app.ch.classes.classCode;
     if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
+}
+
+void enterPurchaseMenu(App& app) {
+    CharacterState& ch = app.ch;
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
+    if (ch.feats.weaponFeatsCounted == 1) return;
+    int focuses = 0;
+    for (const FeatSlot& slot : ch.feats.featSlots) {
+        if (slot.code == kWeaponFocusCode) ++focuses;
+        if (slot.code == kWeaponFinesseCode) ++ch.feats.finesseApplications;
+    }
+    // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
+    // feats taken in the Feats window are left to apply to a bought weapon.
+    if (focuses > 0 && warFocusOnDeityWeapon(ch)) --focuses;
+    ch.feats.focusApplications += focuses;
+    ch.feats.weaponFeatsCounted = 1;
 }
 
 WindowModule startingMoneyModule() { return {kControls, setup, kHandlers}; }

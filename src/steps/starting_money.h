@@ -28,4 +28,9 @@ struct App;
 // and "Select Spells" of the Purchase Menu usable only by a Sorcerer, Wizard or Bard.
 void prepareStepFour(App& app);
 
+// On every way into the Purchase Menu, from "Finished" here or from "Step Four" once the gold is
+// rolled: the level-one base attack bonus, and the character's Weapon Focus and Weapon Finesse
+// feats added to the applications the weapon shop spends, once for the character.
+void enterPurchaseMenu(App& app);
+
 }  // namespace qelm

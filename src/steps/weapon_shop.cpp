@@ -290,6 +290,9 @@ void buySelectedWeapon(App& app) {
     // A weapon the character already has a focus in (a War cleric's deity weapon) carries it
     // from the purchase; it costs no application of the feat.
     slot.hasFocus = hasAutomaticFocus(ch, slot) ? 1 : 0;
+    // The weapon carries its totals from the purchase: a shop closed by its close box, its
+    // "Finished" never pressed, leaves none of its weapons without them.
+    storeTotals(app, slot);
     ++ch.gear.weaponsOwned;
     appendPurchasedRow(app, k);
     pay(purse, coin, steps.selectedWeapon.price);

@@ -271,6 +271,7 @@ struct FieldList<FeatRecord> {
                           field("featsLeft", &FeatRecord::featsLeft),
                           field("focusApplications", &FeatRecord::focusApplications),
                           field("finesseApplications", &FeatRecord::finesseApplications),
+                          field("weaponFeatsCounted", &FeatRecord::weaponFeatsCounted),
                           field("featList", &FeatRecord::featList),
                           field("featFlags", &FeatRecord::featFlags),
                           field("weaponFocusFlags", &FeatRecord::weaponFocusFlags),
@@ -286,6 +287,8 @@ struct FieldList<LanguageRecord> {
     static constexpr auto list() {
         return std::tuple{field("languagesKnown", &LanguageRecord::languagesKnown),
                           field("bonusLanguagesLeft", &LanguageRecord::bonusLanguagesLeft),
+                          field("intelligenceLanguagesGranted", &LanguageRecord::intelligenceLanguagesGranted),
+                          field("bonusLanguagesChosen", &LanguageRecord::bonusLanguagesChosen),
                           field("languagesToPick", &LanguageRecord::languagesToPick),
                           field("knownLanguageFlags", &LanguageRecord::knownLanguageFlags),
                           field("knownLanguageCount", &LanguageRecord::knownLanguageCount)};
@@ -300,6 +303,7 @@ struct FieldList<MoneyAndGear> {
                           field("copperPieces", &MoneyAndGear::copperPieces),
                           field("startingGoldRolled", &MoneyAndGear::startingGoldRolled),
                           field("goldRollPressed", &MoneyAndGear::goldRollPressed),
+                          field("purchasesFinished", &MoneyAndGear::purchasesFinished),
                           field("weaponSlots", &MoneyAndGear::weaponSlots),
                           field("weaponsOwned", &MoneyAndGear::weaponsOwned),
                           field("purchasedWeaponRows", &MoneyAndGear::purchasedWeaponRows),

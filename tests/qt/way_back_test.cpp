@@ -1,0 +1,167 @@
+// Steps taken up again through the real widgets: a step window closed by its close box gives
+// its step button back, and the step taken up again grants nothing a second time and loses
+// nothing the character holds.
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "character/rules_records.h"
+#include "program_widgets.h"
+#include "qt/front_end.h"
+#include "qt/widgets.h"
+#include "rules/feat_identity.h"
+#include "shell/main_window.h"
+#include "steps/bonus_language.h"
+#include "steps/feat_window.h"
+#include "steps/purchase_menu.h"
+#include "steps/skill_window.h"
+#include "steps/starting_money.h"
+#include "steps/weapon_shop.h"
+
+namespace {
+
+class WayBackTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    // A human fighter with Intelligence +2 whose Step Two is finished, every feat he may hold
+    // already in his slots: Weapon Focus and Weapon Finesse among them.
+    WayBackTest() {
+        qelm::CharacterState& ch = app.ch;
+        ch.identity.raceCode = 'h';
+        ch.classes.classCode = 'f';
+        app.session.abilityModifiers.int_ = 2;
+        ch.progress.stepOneDone = 1;
+        ch.progress.stepTwoDone = 1;
+        ch.feats.featSlots[1] = {"Weapon Focus", qelm::featCode(qelm::Feat::WeaponFocus)};
+        ch.feats.featSlots[2] = {"Weapon Finesse", qelm::featCode(qelm::Feat::WeaponFinesse)};
+        ch.feats.featsTaken = 2;
+        app.session.featsAllowed = 2;
+        qelm::copyClassWeaponRow(ch);
+        app.ui.openWindow(qelm::mainWindow);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
+    }
+
+    QPushButton* button(std::string_view name) {
+        auto* b = qobject_cast<QPushButton*>(front.widget(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    int rows(std::string_view list) {
+        auto* l = qobject_cast<QListWidget*>(front.widget(list));
+        return l ? l->count() : -1;
+    }
+    // Closes a window by its close box, as the player does. Under a window manager the close is
+    // asked of it, as a taskbar asks it (_NET_CLOSE_WINDOW), and comes back as the window
+    // manager's close request; on a platform without one, as the close event the box sends.
+    void closeBox(std::string_view window) {
+        qelm::qt::WindowWidget* w = front.window(window);
+        ASSERT_NE(w, nullptr) << window;
+        ASSERT_TRUE(w->isVisible()) << window;
+        if (!askWindowManagerToClose(*w)) w->close();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, qelm::qt_test::kWindowManagerWaitMs)) << window;
+    }
+    static bool askWindowManagerToClose(QWidget& w) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr || x11->connection() == nullptr) return false;
+        xcb_connection_t* c = x11->connection();
+        constexpr std::string_view kClose = "_NET_CLOSE_WINDOW";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(kClose.size()), kClose.data()), nullptr);
+        if (atom == nullptr) return false;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(w.winId());
+        message.type = atom->atom;
+        message.data.data32[1] = 2;  // from a pager or taskbar
+        std::free(atom);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        return true;
+    }
+    bool shown(std::string_view window) {
+        qelm::qt::WindowWidget* w = front.window(window);
+        return w != nullptr && QTest::qWaitForWindowExposed(w);
+    }
+};
+
+// The Feats window closed by its close box and Step Three taken up again: the Intelligence
+// bonus languages are two, not four. Choose Bonus Languages closed by its close box gives
+// "Step Three" back, which opens it again as it was left, until "Finished" stores the languages.
+TEST_F(WayBackTest, StepThreeTakenUpAgainGrantsTheBonusLanguagesOnce) {
+    click(qelm::mainWindowControls.stepThreeButton);
+    ASSERT_TRUE(shown(qelm::skillWindow));
+    click(qelm::skillControls.pickFeatsButton);
+    ASSERT_TRUE(shown(qelm::featWindow));
+    closeBox(qelm::featWindow);
+    click(qelm::mainWindowControls.stepThreeButton);
+    ASSERT_TRUE(shown(qelm::skillWindow));
+    click(qelm::skillControls.pickFeatsButton);
+    ASSERT_TRUE(shown(qelm::featWindow));
+    click(qelm::featControls.chooseLanguagesButton);
+    ASSERT_TRUE(shown(qelm::bonusLanguageWindow));
+    EXPECT_EQ(label(qelm::bonusLanguageControls.languageBonusLeftText), "2");
+
+    choose(qelm::bonusLanguageControls.languageChoiceList, 6);  // "Dwarven"
+    click(qelm::bonusLanguageControls.takeLanguageButton);
+    EXPECT_EQ(label(qelm::bonusLanguageControls.languageBonusLeftText), "1");
+    closeBox(qelm::bonusLanguageWindow);
+    EXPECT_TRUE(button(qelm::mainWindowControls.stepThreeButton)->isEnabled());
+    click(qelm::mainWindowControls.stepThreeButton);
+    ASSERT_TRUE(shown(qelm::bonusLanguageWindow));
+    EXPECT_FALSE(front.window(qelm::skillWindow)->isVisible());
+    EXPECT_EQ(label(qelm::bonusLanguageControls.languageBonusLeftText), "1");
+    EXPECT_EQ(rows(qelm::bonusLanguageControls.knownLanguageList), 2);  // "Common", "Dwarven"
+    click(qelm::bonusLanguageControls.finishedButton);
+    EXPECT_EQ(app.ch.languages.languagesKnown[1], "2");
+    EXPECT_EQ(app.ch.languages.languagesKnown[3], "Dwarven");
+    EXPECT_FALSE(button(qelm::mainWindowControls.stepThreeButton)->isEnabled());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// Roll Starting Money closed by its close box after the roll: "Step Four" opens the Purchase
+// Menu, and the Weapon Focus and Weapon Finesse feats are there to apply, once.
+TEST_F(WayBackTest, TheWeaponFeatsReachThePurchaseMenuRoundRollStartingMoney) {
+    app.ch.progress.stepThreeDone = 1;
+    click(qelm::mainWindowControls.stepFourButton);
+    ASSERT_TRUE(shown(qelm::startingMoneyWindow));
+    click(qelm::startingMoneyControls.rollButton);
+    closeBox(qelm::startingMoneyWindow);
+    click(qelm::mainWindowControls.stepFourButton);
+    ASSERT_TRUE(shown(qelm::purchaseMenuWindow));
+    closeBox(qelm::purchaseMenuWindow);  // a second way in counts nothing again
+    click(qelm::mainWindowControls.stepFourButton);
+    ASSERT_TRUE(shown(qelm::purchaseMenuWindow));
+    click(qelm::purchaseMenuControls.buyWeaponsButton);
+    ASSERT_TRUE(shown(qelm::weaponShopWindow));
+    choose(qelm::weaponShopControls.weaponClassList, 3);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusesLeftText), "1");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFinessesLeftText), "1");
+    choose(qelm::weaponShopControls.weaponList, 11);  // a longsword
+    click(qelm::weaponShopControls.buyButton);
+    ASSERT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList), 1);
+    choose(qelm::weaponShopControls.purchasedWeaponList, 1);
+    click(qelm::weaponShopControls.makeFocusButton);
+    click(qelm::weaponShopControls.makeFinesseButton);
+    EXPECT_EQ(platform.messages.size(), 0u);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusText), "Yes");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFinesseText), "Yes");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFocusesLeftText), "0");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponFinessesLeftText), "0");
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 1);
+    EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFinesse, 1);
+}
+
+}  // namespace
