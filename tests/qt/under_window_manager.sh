@@ -8,7 +8,7 @@
 set -e
 tests="$1"
 filter="$2"
-for tool in xvfb-run openbox xprop; do
+for tool in xvfb-run openbox xprop xdotool; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: no $tool"; exit 77; }
 done
 unset DISPLAY WAYLAND_DISPLAY
