@@ -71,12 +71,12 @@ void WindowWidget::showPlaced() {
 
 void WindowWidget::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    // Where the frame was, from the window's place and the frame it was fitted to. The window
-    // system is not asked: the window is already on its way off the screen, and a window
-    // manager that has taken its frame away by then would report the window's own corner as
-    // the frame's, so that the window crept by its frame at each opening.
-    if (!event->spontaneous() && fitted_)
-        place_ = geometry().topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top());
+    // Where the frame was, from the window's last known place and the frame it was fitted to.
+    // The window system is not asked for the frame: the window is already on its way off the
+    // screen, and a window manager that has taken its frame away by then would report the
+    // window's own corner as the frame's, so that the window crept by its frame at each opening.
+    if (!event->spontaneous() && fitted_ && windowHandle())
+        place_ = windowHandle()->position() - QPoint(fittedFrame_.left(), fittedFrame_.top());
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
