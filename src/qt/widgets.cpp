@@ -72,8 +72,12 @@ void WindowWidget::showPlaced() {
 
 void WindowWidget::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    // The window's own frame: the widget's idea of it is only brought up to date by a move.
-    if (!event->spontaneous() && windowHandle()) place_ = windowHandle()->framePosition();
+    // Where the frame was, from the window's last known place and the frame it was fitted to.
+    // The window system is not asked for the frame: the window is already on its way off the
+    // screen, and a window manager that has taken its frame away by then would report the
+    // window's own corner as the frame's, so that the window crept by its frame at each opening.
+    if (!event->spontaneous() && fitted_ && windowHandle())
+        place_ = windowHandle()->position() - QPoint(fittedFrame_.left(), fittedFrame_.top());
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "app/app.h"
@@ -535,6 +536,36 @@ Result run(const std::string& script, const fs::path& workFolder, const fs::path
     }
     Runner runner(workFolder, scriptFolder, out);
     return runner.play(lines);
+}
+
+std::vector<tk::ShownMessage> messagesMet(const std::filesystem::path& folder, const std::filesystem::path& workFolder) {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".scn") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    std::vector<tk::ShownMessage> found;
+    std::set<std::tuple<std::string, std::string, int>> seen;
+    for (const std::filesystem::path& path : scripts) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream script;
+        script << in.rdbuf();
+        std::vector<ParseError> errors;
+        const auto lines = parseWithIncludes(script.str(), folder, errors);
+        if (!errors.empty()) continue;
+        const std::filesystem::path work = workFolder / path.stem();
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+        std::ostringstream quiet;
+        Session session(work, folder, quiet);
+        Result result;
+        for (const Line& line : lines) {
+            session.play(line, result);
+            for (const tk::ShownMessage& m : session.platform().messages)
+                if (seen.insert({m.title, m.text, static_cast<int>(m.buttons)}).second) found.push_back(m);
+            if (session.app() && session.app()->ui.exited()) break;
+        }
+    }
+    return found;
 }
 
 }  // namespace qelm::scenario

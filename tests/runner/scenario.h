@@ -11,6 +11,7 @@
 
 namespace tk {
 class HeadlessPlatform;
+struct ShownMessage;
 }
 namespace qelm {
 struct App;
@@ -83,5 +84,10 @@ private:
 // `expect file ... same-as` are found in `scriptFolder`. Reports go to `out`.
 Result run(const std::string& script, const std::filesystem::path& workFolder,
            const std::filesystem::path& scriptFolder, std::ostream& out);
+
+// Every message box the scenario files in `folder` meet, once each (by title, text and
+// buttons), in the order met; each script is played in a fresh folder of its own made under
+// `workFolder`.
+std::vector<tk::ShownMessage> messagesMet(const std::filesystem::path& folder, const std::filesystem::path& workFolder);
 
 }  // namespace qelm::scenario

@@ -187,32 +187,6 @@ bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform
     return true;
 }
 
-// Every message box the scenario files in the folder meet, once each, in the order met.
-std::vector<tk::ShownMessage> scenarioMessages(const QString& folder) {
-    std::vector<tk::ShownMessage> found;
-    std::set<std::tuple<std::string, std::string, int>> seen;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name)) {
-        std::ifstream in(dir.filePath(name).toStdString(), std::ios::binary);
-        std::stringstream script;
-        script << in.rdbuf();
-        std::vector<qelm::scenario::ParseError> errors;
-        const auto lines = qelm::scenario::parseWithIncludes(script.str(), dir.path().toStdString(), errors);
-        if (!errors.empty()) continue;
-        QTemporaryDir work;
-        std::ostringstream quiet;
-        qelm::scenario::Session session(work.path().toStdString(), dir.path().toStdString(), quiet);
-        qelm::scenario::Result result;
-        for (const qelm::scenario::Line& line : lines) {
-            session.play(line, result);
-            for (const tk::ShownMessage& m : session.platform().messages)
-                if (seen.insert({m.title, m.text, static_cast<int>(m.buttons)}).second) found.push_back(m);
-            if (session.app() && session.app()->ui.exited()) break;
-        }
-    }
-    return found;
-}
-
 // Shows each message box as the program does, saves its picture and checks its texts.
 bool showMessages(const std::vector<tk::ShownMessage>& messages, const QDir& out, CutTexts& cut) {
     bool ok = true;
@@ -301,7 +275,7 @@ int main(int argc, char** argv) {
         if (name != qelm::mainWindow) app.ui.closeWindow(name);
         settle();
     }
-    if (argc == 4) ok = showMessages(scenarioMessages(QString::fromLocal8Bit(argv[3])), out, cut) && ok;
+    if (argc == 4) ok = showMessages(qelm::scenario::messagesMet(argv[3], work.path().toStdString()), out, cut) && ok;
     std::printf("%d texts cut\n", cut.count());
     return ok && cut.count() == 0 ? 0 : 1;
 }

@@ -1,0 +1,315 @@
+// What the player sees, read from the X server: every window, message box and dialog the
+// program shows is painted on the screen when it opens, when it is shown again and after
+// another window covered it; a window opens again where it was. Each picture of the screen
+// is compared with what the widget itself draws, so a black or stale window fails. Runs on an
+// X display under a window manager (under_window_manager.sh, at several scale factors);
+// elsewhere it is skipped.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "program_widgets.h"
+#include "qt/front_end.h"
+#include "qt/qt_platform.h"
+#include "qt/widgets.h"
+#include "scenario.h"
+#include "settings/password_entry.h"
+#include "shell/about_window.h"
+#include "shell/catalogue.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "steps/purchase_menu.h"
+#include "steps/skill_window.h"
+#include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
+#include "toolkit/platform.h"
+#include "x_screen.h"
+
+namespace {
+
+namespace xs = qelm::qt_test;
+
+// At most this share of a window's pixels may differ between the screen and the widget's own
+// drawing: a text cursor blinks, and a scaled face is anti-aliased a little differently.
+constexpr double kMostDiffering = 0.02;
+
+// The program as a player runs it: real message boxes and the printer and font dialogs.
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        qelm::startProgram(app);
+    }
+
+    void SetUp() override {
+        if (!xs::onX()) GTEST_SKIP() << "needs an X display";
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+        app.ui.openWindow(qelm::mainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
+        expectPainted(front.window(qelm::mainWindow), "the main window at start");
+    }
+
+    // Whether the window's area on the screen comes to show what the window draws within
+    // `waitMs`, waiting for the window manager and the window's paint; `screen` and `share`:
+    // the last picture of the screen and the share of its pixels that differ.
+    static bool paintedOnScreen(QWidget* w, int waitMs, QImage& screen, double& share) {
+        share = 1;
+        return QTest::qWaitFor(
+            [&] {
+                const QRect client = xs::clientOnScreen(w);
+                if (client.isEmpty()) return false;
+                screen = xs::screenPixels(client);
+                share = xs::differingShare(screen, w->grab().toImage());
+                return share <= kMostDiffering;
+            },
+            waitMs);
+    }
+
+    // Expects the window's area on the screen to show what the window draws. A picture of the
+    // screen and of the drawing of a window that never shows it are kept in the temporary folder.
+    void expectPainted(QWidget* w, const std::string& what) {
+        QImage screen;
+        double share = 1;
+        if (!paintedOnScreen(w, xs::kWindowManagerWaitMs, screen, share)) {
+            const QString stem = QDir::temp().filePath(
+                QStringLiteral("screen-test-%1-at-%2").arg(++failures_).arg(w->devicePixelRatioF()));
+            screen.save(stem + QStringLiteral("-screen.png"));
+            w->grab().save(stem + QStringLiteral("-drawn.png"));
+            ADD_FAILURE() << what << ": " << qRound(share * 100) << "% of \"" << w->windowTitle().toStdString()
+                          << "\" on the screen differs from its drawing (" << stem.toStdString() << "-*.png)";
+        }
+    }
+
+    // Covers the window and its frame with another window, then takes that away.
+    void coverAndUncover(QWidget* w) {
+        QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        QPalette magenta = cover.palette();
+        magenta.setColor(QPalette::Window, Qt::magenta);
+        cover.setPalette(magenta);
+        cover.setAutoFillBackground(true);
+        const QRect frame = xs::frameOnScreen(w);
+        const double scale = w->devicePixelRatioF();
+        cover.setGeometry(QRect(QPoint(qFloor(frame.x() / scale), qFloor(frame.y() / scale)),
+                                QSize(qCeil(frame.width() / scale) + 1, qCeil(frame.height() / scale) + 1)));
+        cover.show();
+        const QRect client = xs::clientOnScreen(w);
+        const QRect middle(client.center(), QSize(1, 1));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xs::screenPixels(middle).pixel(0, 0) == QColor(Qt::magenta).rgb(); },
+                                    xs::kWindowManagerWaitMs))
+            << "the cover never showed over \"" << w->windowTitle().toStdString() << "\"";
+        cover.hide();
+    }
+
+    // Checks the next modal dialog on the screen as it opens and once uncovered, then answers
+    // it with `answer`: polled for from inside the dialog's own event loop once it runs. The
+    // flag tells when it has been answered (or never came).
+    std::shared_ptr<bool> checkNextDialog(const std::string& what, std::function<void(QWidget*)> answer) {
+        auto done = std::make_shared<bool>(false);
+        pollForDialog(what, std::move(answer), QDeadlineTimer(xs::kWindowManagerWaitMs), done);
+        return done;
+    }
+    void pollForDialog(const std::string& what, std::function<void(QWidget*)> answer, QDeadlineTimer deadline,
+                       std::shared_ptr<bool> done) {
+        QTimer::singleShot(20, &front, [this, what, answer, deadline, done] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) {
+                if (!deadline.hasExpired()) return pollForDialog(what, answer, deadline, done);
+                ADD_FAILURE() << what << " did not open";
+                *done = true;
+                return;
+            }
+            expectPainted(dialog, what + " as it opens");
+            coverAndUncover(dialog);
+            expectPainted(dialog, what + " uncovered");
+            answer(dialog);
+            *done = true;
+        });
+    }
+
+    // Opens the window through its real button or menu item where the main window has one.
+    qelm::qt::WindowWidget* openByPlayer(std::string_view name) {
+        QWidget* main = front.window(qelm::mainWindow);
+        if (name == qelm::tapestryWindow) {
+            EXPECT_TRUE(xs::xClick(front.widget(qelm::mainWindowControls.stepOneButton)));
+        } else if (name == qelm::aboutWindow || name == qelm::helpWindow) {
+            QMenu* menu = front.menu(qelm::mainWindowControls.helpMenu);
+            auto* bar = static_cast<qelm::qt::WindowWidget*>(main)->menuBar();
+            EXPECT_TRUE(xs::xClick(bar, bar->actionGeometry(menu->menuAction()).center()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() && xs::clientOnScreen(menu).isValid(); },
+                                        xs::kWindowManagerWaitMs));
+            QAction* item = front.action(name == qelm::aboutWindow ? qelm::mainWindowControls.aboutItem
+                                                                   : qelm::mainWindowControls.helpItem);
+            EXPECT_TRUE(xs::xClick(menu, menu->actionGeometry(item).center()));
+        } else {
+            app.ui.openWindow(name);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return front.window(name) && front.window(name)->isVisible(); },
+                                    xs::kWindowManagerWaitMs))
+            << name << " did not open";
+        return front.window(name);
+    }
+
+    QTemporaryDir folder;
+    qelm::qt::QtPlatform platform;
+    qelm::App app;
+    qelm::qt::FrontEnd front;
+    int failures_ = 0;
+};
+
+// The check itself: a window that never paints, and one whose last change never reached the
+// screen, are seen as not painted.
+TEST_F(ScreenTest, TheCheckSeesABlackOrStaleWindow) {
+    struct Case {
+        const char* what;
+        bool paintsFirst;  // painted once before its updates stop
+    };
+    for (const Case& c :
+         {Case{"a window that never paints", false}, Case{"a window whose change never reached the screen", true}}) {
+        QLabel w(QStringLiteral("The first text"));
+        w.setWindowTitle(QString::fromLatin1(c.what));
+        w.setAlignment(Qt::AlignCenter);
+        w.setAutoFillBackground(true);
+        QPalette yellow = w.palette();
+        yellow.setColor(QPalette::Window, Qt::yellow);
+        w.setPalette(yellow);
+        w.setGeometry(200, 200, 300, 200);
+        QImage screen;
+        double share = 1;
+        if (c.paintsFirst) {
+            w.show();
+            ASSERT_TRUE(paintedOnScreen(&w, xs::kWindowManagerWaitMs, screen, share)) << c.what << ": " << share;
+            w.setUpdatesEnabled(false);
+            w.setText(QStringLiteral("Another, much longer text"));
+            yellow.setColor(QPalette::Window, Qt::cyan);
+            w.setPalette(yellow);
+        } else {
+            w.setUpdatesEnabled(false);
+            w.show();
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << c.what;
+        EXPECT_FALSE(paintedOnScreen(&w, 1000, screen, share)) << c.what << ": " << share;
+    }
+}
+
+// Every window as it opens, once another window covered and uncovered it, and shown again;
+// the main window once all of them have been over it.
+TEST_F(ScreenTest, EveryWindowIsPaintedOnTheScreen) {
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
+        const std::string_view name = entry.window.name;
+        if (name == qelm::mainWindow) continue;
+        qelm::qt::WindowWidget* w = openByPlayer(name);
+        if (!w) continue;
+        const std::string title(entry.window.caption);
+        expectPainted(w, title + " as it opens");
+        coverAndUncover(w);
+        expectPainted(w, title + " uncovered");
+        app.ui.closeWindow(name);
+        QTest::qWait(50);
+        app.ui.openWindow(name);
+        expectPainted(w, title + " shown again");
+        app.ui.closeWindow(name);
+    }
+    expectPainted(front.window(qelm::mainWindow), "the main window once the others closed");
+    coverAndUncover(front.window(qelm::mainWindow));
+    expectPainted(front.window(qelm::mainWindow), "the main window uncovered");
+}
+
+// Every message box the scenario files meet, as the program shows it; the first through its
+// real button (EXIT), each answered through its real Cancel button.
+TEST_F(ScreenTest, EveryMessageBoxIsPaintedOnTheScreen) {
+    const auto cancel = [](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(xs::xClick(box->button(QMessageBox::Cancel)));
+    };
+    const auto answered = checkNextDialog("the message box of EXIT", cancel);
+    ASSERT_TRUE(xs::xClick(front.widget(qelm::mainWindowControls.exitButton)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return *answered && !QApplication::activeModalWidget(); }, 2 * xs::kWindowManagerWaitMs));
+    EXPECT_FALSE(app.ui.exited());
+
+    const auto messages = qelm::scenario::messagesMet(QELM_SCENARIO_FOLDER,
+                                                      std::filesystem::path(folder.path().toStdString()) / "scenarios");
+    EXPECT_GT(messages.size(), 10u);
+    for (const tk::ShownMessage& m : messages) {
+        checkNextDialog("the message box \"" + m.title + "\"", cancel);
+        EXPECT_EQ(platform.messageBox(m.text, m.title, m.buttons), tk::Answer::Cancel) << m.title;
+    }
+}
+
+// The printer and the font dialogs the two print commands open.
+TEST_F(ScreenTest, ThePrinterAndFontDialogsArePaintedOnTheScreen) {
+    const auto reject = [](QWidget* dialog) { dialog->close(); };
+    checkNextDialog("the printer dialog", reject);
+    EXPECT_TRUE(platform.choosePrinter().empty());
+    checkNextDialog("the font dialog", reject);
+    EXPECT_FALSE(platform.chooseFont().has_value());
+}
+
+// A window closed and opened again opens where its frame was on the screen, every time.
+TEST_F(ScreenTest, WindowsOpenAgainWhereTheyWereOnTheScreen) {
+    for (std::string_view name : {qelm::helpWindow, qelm::skillWindow, qelm::passwordEntryWindow, qelm::aboutWindow,
+                                  qelm::startingMoneyWindow, qelm::purchaseMenuWindow}) {
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        // Framed, and the frame still for a moment.
+        auto settledFrame = [&] {
+            QRect last;
+            const bool still = QTest::qWaitFor(
+                [&] {
+                    const QRect now = xs::frameOnScreen(w);
+                    const bool same = now == last && now != xs::clientOnScreen(w);
+                    last = now;
+                    if (!same) QTest::qWait(100);
+                    return same;
+                },
+                xs::kWindowManagerWaitMs);
+            EXPECT_TRUE(still) << name << " never settled";
+            return last;
+        };
+        const QRect first = settledFrame();
+        // The window manager unframes a window it no longer shows at once on a quiet machine;
+        // here it has done so before the window itself has been told it is hidden.
+        struct SlowToHear : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Hide) QThread::msleep(300);
+                return false;
+            }
+        } slowToHear;
+        w->installEventFilter(&slowToHear);
+        for (int again = 1; again <= 3; ++again) {
+            app.ui.closeWindow(name);
+            QTest::qWait(100);
+            app.ui.openWindow(name);
+            const QRect now = settledFrame();
+            EXPECT_EQ(now.topLeft(), first.topLeft())
+                << name << " opened again " << again << " time(s): at " << now.x() << "," << now.y() << ", first at "
+                << first.x() << "," << first.y();
+        }
+        app.ui.closeWindow(name);
+        w->removeEventFilter(&slowToHear);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// What the X server shows, read from the server itself rather than from the widgets: the
+// pixels of the screen (GetImage of the root window), where a window and its window manager's
+// frame are, and real input sent through the server (xdotool). For the tests that run on an X
+// display under a window manager (under_window_manager.sh); on another platform there is no
+// server to ask (onX() is false).
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace qelm::qt_test {
+
+inline xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb") && xConnection(); }
+
+inline xcb_window_t xRoot() { return xcb_setup_roots_iterator(xcb_get_setup(xConnection())).data->root; }
+
+// A reply of the server, freed with it.
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply>
+XReply<Reply> xReply(Reply* reply) {
+    return XReply<Reply>(reply, &std::free);
+}
+
+// The area of an X window on the screen, in the screen's pixels (the root's coordinates).
+inline QRect xRectOnScreen(xcb_window_t window) {
+    xcb_connection_t* c = xConnection();
+    const auto geometry = xReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto at =
+        xReply(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, xRoot(), 0, 0), nullptr));
+    if (!geometry || !at) return {};
+    return {at->dst_x, at->dst_y, geometry->width, geometry->height};
+}
+
+// Where a top-level widget's own window is on the screen: its client area, without the frame.
+inline QRect clientOnScreen(const QWidget* w) { return xRectOnScreen(static_cast<xcb_window_t>(w->winId())); }
+
+// The window manager's frame around a top-level widget's window, as the server has it: the
+// window's ancestor that is a child of the root (the window itself when it is not framed).
+inline QRect frameOnScreen(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    xcb_window_t window = static_cast<xcb_window_t>(w->winId());
+    for (;;) {
+        const auto tree = xReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE) break;
+        window = tree->parent;
+    }
+    return xRectOnScreen(window);
+}
+
+// The screen's pixels in `area` (screen pixels), as the server holds them.
+inline QImage screenPixels(const QRect& area) {
+    xcb_connection_t* c = xConnection();
+    const auto image =
+        xReply(xcb_get_image_reply(c,
+                                   xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xRoot(), static_cast<int16_t>(area.x()),
+                                                 static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                                                 static_cast<uint16_t>(area.height()), ~0u),
+                                   nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
+    // A 24-bit screen holds a pixel in 32 bits, blue first.
+    return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// The share of the pixels two pictures of the same area differ in, any colour channel by more
+// than `tolerance` (anti-aliasing drawn twice differs a little). Pictures of other sizes are
+// compared over the area both cover.
+inline double differingShare(const QImage& a, const QImage& b, int tolerance = 40) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(x.width(), y.width()), height = std::min(x.height(), y.height());
+    if (width <= 0 || height <= 0) return 1;
+    long differing = 0;
+    for (int row = 0; row < height; ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < width; ++col) {
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance ||
+                std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance ||
+                std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
+                ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(width) * height);
+}
+
+// A real click of the first mouse button, sent through the server (XTEST) at the middle of the
+// widget, or at `at` (widget coordinates) when given.
+inline bool xClick(const QWidget* target, std::optional<QPoint> at = std::nullopt) {
+    const QWidget* top = target->window();
+    const QRect client = clientOnScreen(top);
+    const double scale = top->devicePixelRatioF();
+    const QPoint inTop = target->mapTo(top, at.value_or(target->rect().center()));
+    const QPoint onScreen = client.topLeft() + QPoint(qRound(inTop.x() * scale), qRound(inTop.y() * scale));
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y()),
+                              QStringLiteral("click"), QStringLiteral("1")}) == 0;
+}
+
+}  // namespace qelm::qt_test
