@@ -34,6 +34,8 @@ struct FeatRequirement {
     bool turnsUndead = false;
     WeaponWith weapon = WeaponWith::Nothing;
     bool never = false;  // nobody meets it
+
+    friend constexpr bool operator==(const FeatRequirement&, const FeatRequirement&) = default;
 };
 
 // The shared rows, which the Feats window asks without a departure: the first level's

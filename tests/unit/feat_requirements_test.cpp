@@ -2,9 +2,14 @@
 // Three, Generate! and the level-up worksheet's Feats tab, each asked through its own window
 // about the same character.
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <set>
+
+#include "character/feat_requirements.h"
 #include "generator_test_support.h"
 #include "levelup_fixture.h"
 #include "rules/feat_identity.h"
@@ -215,11 +220,15 @@ protected:
     }
 
     Verdicts verdicts(const DepartureCase& c) {
+        arrange(c);
+        return {featsWindowVerdict(c.feat), generatorVerdict(c.feat), worksheetVerdict(c.feat)};
+    }
+
+    void arrange(const DepartureCase& c) {
         app.session = plainSession;
         ch() = plainCharacter;
         Candidate who{app.session, ch()};
         c.arrange(who);
-        return {featsWindowVerdict(c.feat), generatorVerdict(c.feat), worksheetVerdict(c.feat)};
     }
 
     bool featsWindowVerdict(Feat feat) {
@@ -255,6 +264,48 @@ protected:
 
 TEST_F(FeatRequirementWindows, EachWindowKeepsItsOwnVerdictWhereTheyDiffer) {
     for (const DepartureCase& c : kDepartureCases) EXPECT_EQ(verdicts(c), c.expected) << c.what;
+}
+
+// Each window's departures from the shared requirements, with the verdict that shows them.
+struct DepartureList {
+    const char* window;
+    std::span<const qelm::FeatRequirement> rows;
+    bool Verdicts::*verdict;
+};
+const DepartureList kDepartureLists[] = {
+    {"generator", qelm::kGeneratorRequirements, &Verdicts::generator},
+    {"worksheet", qelm::kWorksheetRequirements, &Verdicts::worksheet},
+};
+
+// A departure asks otherwise than the shared row, once a feat, and a case above shows its
+// window judging otherwise than the Feats window, which asks the shared rows.
+TEST(FeatRequirementDepartures, EachDepartureDiffersAndACaseShowsIt) {
+    EXPECT_TRUE(qelm::kFeatsWindowReading.departures.empty());
+    for (const DepartureList& list : kDepartureLists) {
+        std::set<Feat> departed;
+        for (const qelm::FeatRequirement& row : list.rows) {
+            const std::string feat = qelm::rulesTables().featNames[qelm::featNumber(row.feat)];
+            EXPECT_TRUE(departed.insert(row.feat).second) << list.window << ": " << feat << " listed twice";
+            const qelm::FeatRequirement* shared = qelm::findFeatRequirement(row.feat);
+            EXPECT_FALSE(shared && *shared == row) << list.window << ": " << feat << " asks what the shared row asks";
+            EXPECT_TRUE(std::any_of(std::begin(kDepartureCases), std::end(kDepartureCases),
+                                    [&](const DepartureCase& c) {
+                                        return c.feat == row.feat && c.expected.*list.verdict != c.expected.featsWindow;
+                                    }))
+                << list.window << ": no case shows the departure of " << feat;
+        }
+    }
+}
+
+// The evaluator, asked as each window reads the character, gives that window's verdict.
+TEST_F(FeatRequirementWindows, TheEvaluatorGivesEachWindowsVerdict) {
+    for (const DepartureCase& c : kDepartureCases) {
+        arrange(c);
+        const Verdicts judged{qelm::requirementsMet(qelm::kFeatsWindowReading, c.feat, app.session, ch()),
+                              qelm::requirementsMet(qelm::kGeneratorReading, c.feat, app.session, ch()),
+                              qelm::requirementsMet(qelm::kWorksheetReading, c.feat, app.session, ch())};
+        EXPECT_EQ(judged, c.expected) << c.what;
+    }
 }
 
 }  // namespace
