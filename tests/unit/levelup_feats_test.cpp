@@ -90,12 +90,16 @@ TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
         {F::ArmorProficiencyHeavy, "Non Stackable", "Yes", {"Armor Proficiency (Medium)"}},
         {F::AugmentSummoning, "Non Stackable", "No", {"Spell Focus"}},
         {F::CombatExpertise, "Non Stackable", "No", {"Intelligence 13+"}},
-        {F::WhirlwindAttack, "Non Stackable", "No",
+        {F::WhirlwindAttack,
+         "Non Stackable",
+         "No",
          {"Dexterity 13+", "Combat Expertise", "Dodge", "Mobility", "Spring Attack", "Attack Bonus +4 or higher"}},
         {F::Dodge, "Non Stackable", "Yes", {"Dexterity 13+"}},
         {F::ExtraTurning, "Stackable", "No", {"Ability to turn/rebuke undead"}},
         {F::ImprovedCritical, "Target Specific", "No", {"Base attack bonus +8 or higher", "Proficiency with weapon"}},
-        {F::StunningFist, "Non Stackable", "No",
+        {F::StunningFist,
+         "Non Stackable",
+         "No",
          {"Dexterity 13+", "Wisdom 13+", "Improved Unarmed Strike", "Base attack bonus +8 or higher"}},
         {F::Leadership, "Non Stackable", "No", {"Character Level 6+"}},
         {F::MountedCombat, "Non Stackable", "No", {"Possess 1 rank in Ride skill"}},
@@ -109,7 +113,10 @@ TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
         {F::GreaterSpellFocus, "Target Specific", "Yes", {}},
         {F::SpellMastery, "Target Specific", "No", {"1st Level Wizard or higher"}},
         {F::Toughness, "Stackable", "Yes", {}},
-        {F::GreaterWeaponSpecialization, "Target Specific", "No", {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"}},
+        {F::GreaterWeaponSpecialization,
+         "Target Specific",
+         "No",
+         {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"}},
         {F::ScribeScroll, "Non Stackable", "No", {"Caster Level 1+"}},
         {F::EmpowerSpell, "Non Stackable", "Yes", {}},
         {F::EnlargeSpell, "Stackable", "Yes", {}},
@@ -448,7 +455,8 @@ TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 39);  // Spot
     take();
     EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
-    takeFor(F::SkillFocus, qelm::worksheetControls.skillChoiceList, 39);  // again: a feat is spent, the skill stays marked
+    takeFor(F::SkillFocus, qelm::worksheetControls.skillChoiceList,
+            39);  // again: a feat is spent, the skill stays marked
     EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
     EXPECT_EQ(ch().feats.featFlags[number(F::SkillFocus)], 2);
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
@@ -512,7 +520,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     app.ui.openWindow(qelm::mainWindow);
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
-    ch().feats.featFlags[number(F::WeaponFocus)] = 1;  // the Weapon Focus of Step Three
+    ch().feats.featFlags[number(F::WeaponFocus)] = 1;                         // the Weapon Focus of Step Three
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));   // Step Five
     ASSERT_TRUE(messages().empty());
 
