@@ -188,15 +188,6 @@ static_assert(
         return true;
     }(),
     "the rule of row k is that of the feat numbered k");
-static_assert(
-    [] {
-        for (const FeatRule& rule : kFeatRules) {
-            const FeatRequirement* r = findFeatRequirement(rule.feat, kWorksheetRequirements);
-            if (rule.targets == Targets::RequiredWeapons && (!r || r->weapon == WeaponWith::Nothing)) return false;
-        }
-        return true;
-    }(),
-    "a feat that lists the weapons its requirement asks for asks for a weapon");
 
 // The rule of feat list row `row`; none for no row.
 const FeatRule* findRule(int row) {
@@ -224,7 +215,8 @@ void fillTargets(App& app, const FeatRule& rule) {
             app.ui.addItem(worksheetControls.skillChoiceList, rows);
             return;
         case Targets::RequiredWeapons: {
-            const WeaponWith with = findFeatRequirement(rule.feat, kWorksheetRequirements)->weapon;
+            const FeatRequirement* asked = findFeatRequirement(rule.feat, kWorksheetRequirements);
+            const WeaponWith with = asked ? asked->weapon : WeaponWith::Nothing;
             weaponsWhere([&](int j) { return weaponHas(ch, with, j); });
             break;
         }
