@@ -13,4 +13,11 @@ int languageCount(const CharacterState& ch) {
 
 void setLanguageCount(CharacterState& ch, int count) { ch.languages.languagesKnown[1] = std::to_string(count); }
 
+std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
+    return {{{&ch.classes.className, ch.classes.firstClassLevel},
+             {&ch.laterClasses.secondClassName, ch.laterClasses.secondClassLevel},
+             {&ch.laterClasses.thirdClassName, ch.laterClasses.thirdClassLevel},
+             {&ch.laterClasses.fourthClassName, ch.laterClasses.fourthClassLevel}}};
+}
+
 }  // namespace qelm

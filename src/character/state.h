@@ -6,6 +6,7 @@
 // Conventions: numbers are int (double where fractions occur), flags are int 0/1, codes are
 // the letter as a char ('z' none), texts std::string; lists are numbered from 1.
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -441,5 +442,13 @@ inline constexpr StateField<typename state_detail::MemberOf<decltype(Field)>::Ty
 // The number of languages held in element 1 of `languagesKnown`, and setting it.
 int languageCount(const CharacterState& ch);
 void setLanguageCount(CharacterState& ch, int count);
+
+// The character's four class places, first to fourth: the class name (empty where none is
+// held) and the level in it.
+struct ClassPlace {
+    const std::string* name;
+    int level;
+};
+std::array<ClassPlace, 4> classPlaces(const CharacterState& ch);
 
 }  // namespace qelm

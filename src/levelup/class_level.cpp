@@ -20,13 +20,6 @@ bool isOneOf(int value, std::initializer_list<int> values) {
 
 }  // namespace
 
-std::array<ClassPlace, 4> classPlaces(const CharacterState& ch) {
-    return {{{&ch.classes.className, ch.classes.firstClassLevel},
-             {&ch.laterClasses.secondClassName, ch.laterClasses.secondClassLevel},
-             {&ch.laterClasses.thirdClassName, ch.laterClasses.thirdClassLevel},
-             {&ch.laterClasses.fourthClassName, ch.laterClasses.fourthClassLevel}}};
-}
-
 void chooseKickerClass(App& app, std::string_view list) {
     app.session.positions.categoryRow = app.ui.chosenRow(list);
     app.ch.laterClasses.advancingClassName = app.ui.rowText(list, app.session.positions.categoryRow);

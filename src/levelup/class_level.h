@@ -12,14 +12,6 @@ namespace qelm {
 struct App;
 struct CharacterState;
 
-// The character's four class places, first to fourth: the class name (empty where none is
-// held) and the level in it.
-struct ClassPlace {
-    const std::string* name;
-    int level;
-};
-std::array<ClassPlace, 4> classPlaces(const CharacterState& ch);
-
 // A kicker's list changed: its chosen row into `categoryRow`, that row's text into
 // `advancingClassName`.
 void chooseKickerClass(App& app, std::string_view list);

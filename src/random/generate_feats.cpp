@@ -1,12 +1,11 @@
 // Phase 3 of Generate!: the class's maximum hit points and the free feats, drawn one at a
 // time from the 85 feats of the Feats window's list (a feat's position is its feat code)
-// under the generator's own prerequisites, which are not the Feats window's.
+// under the requirements as the generator reads them (kGeneratorReading).
 
-#include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "character/feat_effects.h"
+#include "character/feat_requirements.h"
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
@@ -15,86 +14,6 @@
 namespace qelm {
 
 namespace {
-
-// A prerequisite: every part that is set must hold.
-struct Prerequisite {
-    Feat feat;
-    int ability = 0;       // 1 Str, 2 Dex, 4 Int (ability order): the total must reach `minimum`
-    int minimum = 0;
-    std::optional<Feat> holds{};  // a feat that must stand in feat slots 1 to 9
-    bool ride = false;     // a skill slot 1 to 16 whose name begins with "Ride"
-    std::string_view classes{};  // the class codes allowed
-    int baseAttack = 0;     // the class's first-level base attack must reach it
-    bool never = false;
-    bool crossbow = false;  // proficient with one of the four crossbows
-};
-constexpr int kStr = 1, kDex = 2, kInt = 4;
-constexpr Prerequisite kPrerequisites[] = {
-    {.feat = Feat::Acrobatic, .ability = kDex, .minimum = 15},
-    {.feat = Feat::ArmorProficiencyMedium, .holds = Feat::ArmorProficiencyLight},
-    {.feat = Feat::ArmorProficiencyHeavy, .holds = Feat::ArmorProficiencyMedium},
-    {.feat = Feat::Dodge, .ability = kDex, .minimum = 13},
-    {.feat = Feat::Mobility, .ability = kDex, .minimum = 13, .holds = Feat::Dodge},
-    {.feat = Feat::CombatExpertise, .ability = kInt, .minimum = 13},
-    {.feat = Feat::ImprovedDisarm, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
-    {.feat = Feat::ImprovedTrip, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
-    {.feat = Feat::DeflectArrows, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
-    {.feat = Feat::MountedCombat, .ride = true},
-    {.feat = Feat::MountedArchery, .holds = Feat::MountedCombat, .ride = true},
-    {.feat = Feat::Trample, .holds = Feat::MountedCombat, .ride = true},
-    {.feat = Feat::RideByAttack, .holds = Feat::MountedCombat, .ride = true},
-    {.feat = Feat::FarShot, .holds = Feat::PointBlankShot},
-    {.feat = Feat::PreciseShot, .holds = Feat::PointBlankShot},
-    {.feat = Feat::RapidShot, .ability = kDex, .minimum = 13, .holds = Feat::PointBlankShot},
-    {.feat = Feat::PowerAttack, .ability = kStr, .minimum = 13},
-    {.feat = Feat::Cleave, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
-    {.feat = Feat::ImprovedBullRush, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
-    {.feat = Feat::ImprovedSunder, .ability = kStr, .minimum = 13, .holds = Feat::PowerAttack},
-    {.feat = Feat::WeaponFinesse, .baseAttack = 1},
-    {.feat = Feat::WeaponFocus, .baseAttack = 1},
-    {.feat = Feat::ScribeScroll, .classes = "sw"},
-    {.feat = Feat::ExtraTurning, .classes = "pc"},
-    {.feat = Feat::SpellMastery, .classes = "w"},
-    {.feat = Feat::ImprovedFeint, .ability = kInt, .minimum = 13, .holds = Feat::CombatExpertise},
-    {.feat = Feat::Diehard, .holds = Feat::Endurance},
-    {.feat = Feat::ImprovedTurning, .classes = "cp"},
-    {.feat = Feat::ImprovedGrapple, .ability = kDex, .minimum = 13, .holds = Feat::ImprovedUnarmedStrike},
-    {.feat = Feat::NaturalSpell, .never = true},
-    {.feat = Feat::ImprovedOverrun, .holds = Feat::PowerAttack},
-    {.feat = Feat::RapidReload, .crossbow = true},
-    {.feat = Feat::ImprovedShieldBash, .holds = Feat::ShieldProficiency},
-    {.feat = Feat::TowerShieldProficiency, .holds = Feat::ShieldProficiency},
-    {.feat = Feat::GreaterSpellPenetration, .holds = Feat::SpellPenetration},
-    {.feat = Feat::TwoWeaponDefense, .holds = Feat::TwoWeaponFighting},
-};
-
-bool holds(const CharacterState& ch, int code) {
-    for (int k = 1; k <= 9; ++k)
-        if (ch.feats.featSlots[k].code == code) return true;
-    return false;
-}
-
-bool hasRide(const CharacterState& ch) {
-    for (int k = 1; k <= 16; ++k)
-        if (ch.skills.skillSlots[k].name.starts_with("Ride")) return true;
-    return false;
-}
-
-bool accepted(const Session& session, const CharacterState& ch, int code) {
-    auto p = std::find_if(std::begin(kPrerequisites), std::end(kPrerequisites),
-                          [&](const Prerequisite& q) { return isFeatCode(code, q.feat); });
-    if (p == std::end(kPrerequisites)) return true;
-    if (p->never) return false;
-    if (p->ability != 0 && session.abilityTotals[p->ability] < p->minimum) return false;
-    if (p->holds && !holds(ch, featCode(*p->holds))) return false;
-    if (p->ride && !hasRide(ch)) return false;
-    if (!p->classes.empty() && p->classes.find(ch.classes.classCode) == std::string_view::npos) return false;
-    if (levelOneBaseAttack(ch.classes.classCode) < p->baseAttack) return false;
-    if (p->crossbow && std::none_of(std::begin(kCrossbows), std::end(kCrossbows),
-                                    [&](int w) { return ch.gear.classWeaponProficiency[w] == 1; }))
-        return false;
-    return true;
-}
 
 // The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
 // group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
@@ -121,12 +40,6 @@ void applyEffect(GeneratorRun& run, int code) {
     }
 }
 
-bool codeInSlots(const CharacterState& ch, int code) {
-    for (const FeatSlot& slot : ch.feats.featSlots)
-        if (slot.code == code) return true;
-    return false;
-}
-
 // Maximum hit points at first level: the largest roll of the class's hit die.
 void setMaximumHitPoints(const Session& session, CharacterState& ch) {
     if (const ClassRules* c = findClassRules(ch.classes.classCode))
@@ -146,7 +59,7 @@ void generateFeats(GeneratorRun& run) {
         run.session.positions.ownedItemRow = code;
         run.steps.selectedFeatName = std::string(featRow(code).name);
         run.steps.selectedFeatCode = code;
-        if (!accepted(run.session, ch, code)) {
+        if (!requirementsMet(kGeneratorReading, *listedFeat(code), run.session, ch)) {
             run.kept.featRequirementsMet = 0;
             run.pause(1);
             continue;
@@ -154,7 +67,7 @@ void generateFeats(GeneratorRun& run) {
         run.kept.featRequirementsMet = 1;
         if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
-        const bool duplicate = codeInSlots(ch, code);
+        const bool duplicate = featSlotsHold(ch, code);
         if (!duplicate) {
             --ch.feats.featsToChoose;
             ++ch.feats.featsTaken;

@@ -167,22 +167,6 @@ constexpr int classSkillPointBase(char classCode) {
     return c ? c->skillPoints : 2;
 }
 
-// The codes of the classes whose first level has base attack +1, in the per-class order: the
-// classes that meet "+1 or higher base attack bonus" at first level.
-inline constexpr std::size_t kLevelOneAttackClassCount = [] {
-    std::size_t n = 0;
-    for (const ClassRules& c : kClassTable) n += levelOneBaseAttack(c) >= 1 ? 1u : 0u;
-    return n;
-}();
-inline constexpr auto kLevelOneAttackCodes = [] {
-    std::array<char, kLevelOneAttackClassCount> codes{};
-    std::size_t n = 0;
-    for (const ClassRules& c : kClassTable)
-        if (levelOneBaseAttack(c) >= 1) codes[n++] = c.code;
-    return codes;
-}();
-inline constexpr std::string_view kLevelOneAttackClasses{kLevelOneAttackCodes.data(), kLevelOneAttackCodes.size()};
-
 // The Monk's bonus feat by the row chosen in its list (1 "Improved Grapple", 2 "Stunning Fist").
 inline constexpr std::array<AutoFeat, 2> kMonkBonusFeats = {{
     autoFeat("Improved Grapple", Feat::ImprovedGrapple),

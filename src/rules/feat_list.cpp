@@ -3,28 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "rules/class_table.h"
-
 namespace qelm {
 
 namespace {
 
-constexpr auto kStr = AbilityTest::Strength;
-constexpr auto kDex = AbilityTest::Dexterity;
-constexpr auto kInt = AbilityTest::Intelligence;
 constexpr std::string_view kDex13 = "Dex 13+";
 constexpr std::string_view kInt13 = "Int 13+";
 constexpr std::string_view kStr13 = "Strength 13+";
 constexpr std::string_view kRide = "Ride skill";
 constexpr std::string_view kBaseAttack = "+1 or higher base attack bonus";
-
-// Feat codes that other rows name.
-constexpr int kArmorLight = featCode(Feat::ArmorProficiencyLight), kArmorMedium = featCode(Feat::ArmorProficiencyMedium),
-              kDodge = featCode(Feat::Dodge), kEndurance = featCode(Feat::Endurance),
-              kCombatExpertise = featCode(Feat::CombatExpertise), kUnarmedStrike = featCode(Feat::ImprovedUnarmedStrike),
-              kMountedCombat = featCode(Feat::MountedCombat), kPointBlankShot = featCode(Feat::PointBlankShot),
-              kPowerAttack = featCode(Feat::PowerAttack), kShieldProficiency = featCode(Feat::ShieldProficiency),
-              kSpellPenetration = featCode(Feat::SpellPenetration), kTwoWeaponFighting = featCode(Feat::TwoWeaponFighting);
 
 }  // namespace
 
@@ -32,50 +19,50 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 1 */ {"Alertness"},
     /* 2 */ {"Acrobatic"},
     /* 3 */ {"Armor Proficiency (Light)"},
-    /* 4 */ {"Armor Proficiency (Medium)", "Armor Proficiency (Light)", "", {.heldFeat = kArmorLight}},
-    /* 5 */ {"Armor Proficiency (Heavy)", "Armor Proficiency (Medium)", "", {.heldFeat = kArmorMedium}},
+    /* 4 */ {"Armor Proficiency (Medium)", "Armor Proficiency (Light)", ""},
+    /* 5 */ {"Armor Proficiency (Heavy)", "Armor Proficiency (Medium)", ""},
     /* 6 */ {"Blind Fight"},
     /* 7 */ {"Combat Casting"},
     /* 8 */ {"Combat Reflexes"},
-    /* 9 */ {"Dodge", kDex13, "", {.ability = kDex}},
-    /* 10 */ {"Mobility", kDex13, "Dodge", {.ability = kDex, .heldFeat = kDodge}},
+    /* 9 */ {"Dodge", kDex13, ""},
+    /* 10 */ {"Mobility", kDex13, "Dodge"},
     /* 11 */ {"Endurance"},
-    /* 12 */ {"Exotic Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 49, 68},
-    /* 13 */ {"Combat Expertise", kInt13, "", {.ability = kInt}},
-    /* 14 */ {"Impoved Disarm", kInt13, "Expertise", {.ability = kInt, .heldFeat = kCombatExpertise}},
-    /* 15 */ {"Improved Trip", kInt13, "Expertise", {.ability = kInt, .heldFeat = kCombatExpertise}},
+    /* 12 */ {"Exotic Weapon Proficiency", "", "", TargetList::WeaponGroup, 49, 68},
+    /* 13 */ {"Combat Expertise", kInt13, ""},
+    /* 14 */ {"Impoved Disarm", kInt13, "Expertise"},
+    /* 15 */ {"Improved Trip", kInt13, "Expertise"},
     /* 16 */ {"Great Fortitude"},
     /* 17 */ {"Improved Initiative"},
     /* 18 */ {"Improved Unarmed Strike"},
-    /* 19 */ {"Deflect Arrows", kDex13, "Improved Unarmed Strike", {.ability = kDex, .heldFeat = kUnarmedStrike}},
+    /* 19 */ {"Deflect Arrows", kDex13, "Improved Unarmed Strike"},
     /* 20 */ {"Iron Will"},
     /* 21 */ {"Lightning Reflexes"},
-    /* 22 */ {"Martial Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 18, 48},
-    /* 23 */ {"Mounted Combat", kRide, "", {.rideSkill = true}},
-    /* 24 */ {"Mounted Archery", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
-    /* 25 */ {"Trample", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
-    /* 26 */ {"Ride-By Attack", kRide, "Mounted Combat", {.heldFeat = kMountedCombat, .rideSkill = true}},
+    /* 22 */ {"Martial Weapon Proficiency", "", "", TargetList::WeaponGroup, 18, 48},
+    /* 23 */ {"Mounted Combat", kRide, ""},
+    /* 24 */ {"Mounted Archery", kRide, "Mounted Combat"},
+    /* 25 */ {"Trample", kRide, "Mounted Combat"},
+    /* 26 */ {"Ride-By Attack", kRide, "Mounted Combat"},
     /* 27 */ {"Point Blank Shot"},
-    /* 28 */ {"Far Shot", "Point Blank Shot", "", {.heldFeat = kPointBlankShot}},
-    /* 29 */ {"Precise Shot", "Point Blank Shot", "", {.heldFeat = kPointBlankShot}},
-    /* 30 */ {"Rapid Shot", kDex13, "Point Blank Shot", {.ability = kDex, .heldFeat = kPointBlankShot}},
-    /* 31 */ {"Power Attack", kStr13, "", {.ability = kStr}},
-    /* 32 */ {"Cleave", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
-    /* 33 */ {"Improved Bull Rush", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
-    /* 34 */ {"Improved Sunder", kStr13, "Power Attack", {.ability = kStr, .heldFeat = kPowerAttack}},
+    /* 28 */ {"Far Shot", "Point Blank Shot", ""},
+    /* 29 */ {"Precise Shot", "Point Blank Shot", ""},
+    /* 30 */ {"Rapid Shot", kDex13, "Point Blank Shot"},
+    /* 31 */ {"Power Attack", kStr13, ""},
+    /* 32 */ {"Cleave", kStr13, "Power Attack"},
+    /* 33 */ {"Improved Bull Rush", kStr13, "Power Attack"},
+    /* 34 */ {"Improved Sunder", kStr13, "Power Attack"},
     /* 35 */ {"Quick Draw"},
     /* 36 */ {"Run"},
     /* 37 */ {"Shield Proficiency"},
-    /* 38 */ {"Simple Weapon Proficiency", "", "", {}, TargetList::WeaponGroup, 1, 17},
-    /* 39 */ {"Skill Focus", "", "", {}, TargetList::SkillSlots},
+    /* 38 */ {"Simple Weapon Proficiency", "", "", TargetList::WeaponGroup, 1, 17},
+    /* 39 */ {"Skill Focus", "", "", TargetList::SkillSlots},
     /* 40 */ {"Spell Focus"},
     /* 41 */ {"Spell Penetration"},
     /* 42 */ {"Toughness"},
     /* 43 */ {"Track"},
     /* 44 */ {"Two Weapon Fighting"},
-    /* 45 */ {"Weapon Finesse", kBaseAttack, "", {.classes = kLevelOneAttackClasses}, TargetList::WeaponsWhenMet},
-    /* 46 */ {"Weapon Focus", kBaseAttack, "", {.classes = kLevelOneAttackClasses}, TargetList::WeaponsWhenMet},
-    /* 47 */ {"Scribe Scroll", "Sorcerer or Wizard", "", {.classes = "sw"}},
+    /* 45 */ {"Weapon Finesse", kBaseAttack, "", TargetList::WeaponsWhenMet},
+    /* 46 */ {"Weapon Focus", kBaseAttack, "", TargetList::WeaponsWhenMet},
+    /* 47 */ {"Scribe Scroll", "Sorcerer or Wizard", ""},
     /* 48 */ {"Empower Spell"},
     /* 49 */ {"Enlarge Spell"},
     /* 50 */ {"Extend Spell"},
@@ -84,38 +71,37 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 53 */ {"Quicken Spell"},
     /* 54 */ {"Silent Spell"},
     /* 55 */ {"Still Spell"},
-    /* 56 */ {"Extra Turning", "Cleric or Paladin only", "", {.classes = "cp"}},
-    /* 57 */ {"Spell Mastery", "Wizard only", "", {.classes = "w"}},
+    /* 56 */ {"Extra Turning", "Cleric or Paladin only", ""},
+    /* 57 */ {"Spell Mastery", "Wizard only", ""},
     /* 58 */ {"Widen Spell"},
     /* 59 */ {"Agile"},
     /* 60 */ {"Animal Affinity"},
     /* 61 */ {"Athletic"},
-    // Shows only the feat it needs, but tests Intelligence as well.
-    /* 62 */ {"Improved Feint", "Combat Expertise", "", {.ability = kInt, .heldFeat = kCombatExpertise}},
+    // Shows only the feat it needs, though Intelligence is required as well.
+    /* 62 */ {"Improved Feint", "Combat Expertise", ""},
     /* 63 */ {"Deceitful"},
     /* 64 */ {"Deft Hands"},
     /* 65 */ {"Diligent"},
-    /* 66 */ {"Diehard", "Endurance", "", {.heldFeat = kEndurance}},
+    /* 66 */ {"Diehard", "Endurance", ""},
     /* 67 */ {"Eschew Materials"},
     /* 68 */ {"Improved Counterspell"},
-    /* 69 */ {"Improved Turning", "Cleric or Paladin", "", {.classes = "cp"}},
-    /* 70 */ {"Improved Grapple", kDex13, "Improved Unarmed Strike", {.ability = kDex, .heldFeat = kUnarmedStrike}},
+    /* 69 */ {"Improved Turning", "Cleric or Paladin", ""},
+    /* 70 */ {"Improved Grapple", kDex13, "Improved Unarmed Strike"},
     /* 71 */ {"Investigator"},
     /* 72 */ {"Magical Aptitude"},
-    // A first-level character is never a fifth-level druid.
-    /* 73 */ {"Natural Spell", "Druid level 5+", "Wis 13+", {.neverMet = true}},
+    /* 73 */ {"Natural Spell", "Druid level 5+", "Wis 13+"},
     /* 74 */ {"Negotiator"},
     /* 75 */ {"Nimble Fingers"},
     /* 76 */ {"Persuasive"},
-    /* 77 */ {"Improved Overrun", "Power Attack", "", {.heldFeat = kPowerAttack}},
-    /* 78 */ {"Rapid Reload", "Proficient with Crossbow", "", {.crossbowProficiency = true}},
+    /* 77 */ {"Improved Overrun", "Power Attack", ""},
+    /* 78 */ {"Rapid Reload", "Proficient with Crossbow", ""},
     /* 79 */ {"Self Sufficient"},
-    /* 80 */ {"Improved Shield Bash", "Shield Proficiency", "", {.heldFeat = kShieldProficiency}},
-    /* 81 */ {"Tower Shield Proficiency", "Shield Proficiency", "", {.heldFeat = kShieldProficiency}},
+    /* 80 */ {"Improved Shield Bash", "Shield Proficiency", ""},
+    /* 81 */ {"Tower Shield Proficiency", "Shield Proficiency", ""},
     /* 82 */ {"Greater Spell Focus"},
-    /* 83 */ {"Greater Spell Penetration", "Spell Penetration", "", {.heldFeat = kSpellPenetration}},
+    /* 83 */ {"Greater Spell Penetration", "Spell Penetration", ""},
     /* 84 */ {"Stealthy"},
-    /* 85 */ {"Two-Weapon Defense", "Two Weapon Fighting", "", {.heldFeat = kTwoWeaponFighting}},
+    /* 85 */ {"Two-Weapon Defense", "Two Weapon Fighting", ""},
 }};
 
 const FeatRow& featRow(int code) {

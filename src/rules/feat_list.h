@@ -1,7 +1,7 @@
 #pragma once
-// The feat prerequisite table of the Feats window: the 85 feats of its feat list in list
-// order (a feat's position is its feat code), the prerequisite lines each shows, the tests
-// behind them, and the target list each prepares.
+// The feat table of the Feats window: the 85 feats of its feat list in list order (a feat's
+// position is its feat code), the prerequisite lines each shows and the target list each
+// prepares. What each feat requires is in rules/feat_requirements.h.
 
 #include <array>
 #include <string_view>
@@ -10,18 +10,6 @@
 #include "rules/rules_tables.h"
 
 namespace qelm {
-
-enum class AbilityTest { None, Strength, Dexterity, Intelligence };  // a total of 13 or more
-
-// The tests of one feat; all must hold. A feat without tests is always met.
-struct FeatTests {
-    AbilityTest ability = AbilityTest::None;
-    int heldFeat = 0;                // a feat slot holds this feat code
-    std::string_view classes{};      // the class code is one of these letters
-    bool rideSkill = false;          // a skill slot 1 to 16 names "Ride"
-    bool crossbowProficiency = false;
-    bool neverMet = false;
-};
 
 enum class TargetList {
     None,
@@ -33,7 +21,6 @@ enum class TargetList {
 struct FeatRow {
     std::string_view name;  // the feat list's text
     std::string_view line1{}, line2{};
-    FeatTests tests{};
     TargetList target = TargetList::None;
     int firstWeapon = 0, lastWeapon = 0;  // the weapon group, by weapon number
 };
@@ -46,8 +33,5 @@ const FeatRow& featRow(int code);
 // The position in the rules tables' feat names of the feat that list entry `code` names (the
 // two tables spell four feats differently); 0 when there is none.
 int featNameNumber(const RulesTables& rules, int code);
-
-// The crossbows: "Light Crossbow", "Heavy Crossbow", "Crossbow, hand", "Crossbow, repeating".
-inline constexpr std::array<int, 4> kCrossbows = {13, 16, 64, 67};
 
 }  // namespace qelm

@@ -10,10 +10,11 @@
 
 #include "app/app.h"
 #include "character/feat_effects.h"
+#include "character/feat_requirements.h"
 #include "character/rules_records.h"
+#include "rules/feat_list.h"
 #include "rules/weapon_catalogue.h"
 #include "steps/bonus_language.h"
-#include "steps/feat_prerequisites.h"
 #include "steps/skill_points.h"
 #include "steps/steps_work.h"
 #include "toolkit/number.h"
@@ -207,7 +208,7 @@ void showChosenFeat(App& app) {
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
         steps.selectedFeatCode = app.session.positions.entryRow;
-        bool met = prerequisitesMet(feat, app.session, ch);
+        bool met = requirementsMet(kFeatsWindowReading, *listedFeat(app.session.positions.entryRow), app.session, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
             kept.featRequirementsMet = 1;

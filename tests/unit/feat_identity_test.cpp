@@ -10,6 +10,7 @@
 #include "feat_bonus_fields.h"
 #include "generator_test_support.h"
 #include "rules/feat_list.h"
+#include "rules/feat_requirements.h"
 #include "rules/feats.h"
 
 namespace qelm {
@@ -72,7 +73,8 @@ TEST(FeatBonuses, TheGeneratorGivesEachBonusWithItsDepartures) {
         g.ch.feats.featsToChoose = 1;
         g.ch.feats.featsTaken = 1;
         // What the generator asks first is held in slot 1.
-        g.ch.feats.featSlots[1].code = featRow(code).tests.heldFeat;
+        const FeatRequirement* asked = findFeatRequirement(row.feat, kGeneratorRequirements);
+        g.ch.feats.featSlots[1].code = asked && asked->held[0] ? featCode(*asked->held[0]) : 0;
         const CharacterState before = g.ch;
         ScriptedDice dice({code});
         auto run = g.run(dice);

@@ -48,79 +48,88 @@ struct Chooser : Generation {
         ch.feats.featsToChoose = 1;
         for (int k = 1; k <= 6; ++k) session.abilityTotals[k] = 10;
     }
-    void holds(int slot, int code) { ch.feats.featSlots[slot] = {"Held", code}; }
+    void holds(int slot, Feat feat) { ch.feats.featSlots[slot] = {"Held", featCode(feat)}; }
 };
 
 struct PrerequisiteCase {
     const char* what;
-    int code;
+    Feat feat;
     std::function<void(Chooser&)> setUp;
     bool accepted;
 };
 
 TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
     const PrerequisiteCase cases[] = {
-        {"Acrobatic with Dexterity 15", 2, [](Chooser& c) { c.session.abilityTotals.dex = 15; }, true},
-        {"Acrobatic with Dexterity 14", 2, [](Chooser& c) { c.session.abilityTotals.dex = 14; }, false},
-        {"Mobility with Dodge and Dexterity 13", 10,
+        {"Acrobatic with Dexterity 15", Feat::Acrobatic, [](Chooser& c) { c.session.abilityTotals.dex = 15; }, true},
+        {"Acrobatic with Dexterity 14", Feat::Acrobatic, [](Chooser& c) { c.session.abilityTotals.dex = 14; }, false},
+        {"Mobility with Dodge and Dexterity 13", Feat::Mobility,
          [](Chooser& c) {
              c.session.abilityTotals.dex = 13;
-             c.holds(3, 9);
+             c.holds(3, Feat::Dodge);
          },
          true},
-        {"Mobility with Dodge and Dexterity 12", 10,
+        {"Mobility with Dodge and Dexterity 12", Feat::Mobility,
          [](Chooser& c) {
              c.session.abilityTotals.dex = 12;
-             c.holds(3, 9);
+             c.holds(3, Feat::Dodge);
          },
          false},
-        {"Mobility without Dodge", 10, [](Chooser& c) { c.session.abilityTotals.dex = 18; }, false},
-        {"Power Attack with Strength 13", 31, [](Chooser& c) { c.session.abilityTotals.str = 13; }, true},
-        {"Improved Trip with Intelligence 12", 15,
+        {"Mobility without Dodge", Feat::Mobility, [](Chooser& c) { c.session.abilityTotals.dex = 18; }, false},
+        {"Power Attack with Strength 13", Feat::PowerAttack, [](Chooser& c) { c.session.abilityTotals.str = 13; }, true},
+        {"Improved Trip with Intelligence 12", Feat::ImprovedTrip,
          [](Chooser& c) {
              c.session.abilityTotals.int_ = 12;
-             c.holds(3, 13);
+             c.holds(3, Feat::CombatExpertise);
          },
          false},
-        {"Mounted Combat with Ride in the fifth skill slot", 23,
+        {"Mounted Combat with Ride in the fifth skill slot", Feat::MountedCombat,
          [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Ride"; }, true},
-        {"Mounted Combat with a shorter name", 23, [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Rid"; }, false},
-        {"Mounted Combat with Ride in slot 17", 23, [](Chooser& c) { c.ch.skills.skillSlots[17].name = "Ride"; }, false},
-        {"Trample with Mounted Combat and Ride", 25,
+        {"Mounted Combat with a shorter name", Feat::MountedCombat,
+         [](Chooser& c) { c.ch.skills.skillSlots[5].name = "Rid"; }, false},
+        {"Mounted Combat with Ride in slot 17", Feat::MountedCombat,
+         [](Chooser& c) { c.ch.skills.skillSlots[17].name = "Ride"; }, false},
+        {"Trample with Mounted Combat and Ride", Feat::Trample,
          [](Chooser& c) {
              c.ch.skills.skillSlots[1].name = "Ride";
-             c.holds(2, 23);
+             c.holds(2, Feat::MountedCombat);
          },
          true},
-        {"Trample with Ride alone", 25, [](Chooser& c) { c.ch.skills.skillSlots[1].name = "Ride"; }, false},
-        {"Weapon Finesse for a rogue", 45, [](Chooser& c) { c.setClass('g'); }, false},
-        {"Weapon Finesse for a ranger", 45, [](Chooser& c) { c.setClass('r'); }, true},
-        {"Scribe Scroll for a sorcerer", 47, [](Chooser& c) { c.setClass('s'); }, true},
-        {"Extra Turning for a paladin", 56, [](Chooser& c) { c.setClass('p'); }, true},
-        {"Spell Mastery for a sorcerer", 57, [](Chooser& c) { c.setClass('s'); }, false},
-        {"Natural Spell for a druid", 73, [](Chooser& c) { c.setClass('d'); }, false},
-        {"Rapid Reload with the hand crossbow", 78, [](Chooser& c) { c.ch.gear.classWeaponProficiency[64] = 1; }, true},
-        {"Rapid Reload without a crossbow", 78, [](Chooser& c) { c.ch.gear.classWeaponProficiency[15] = 1; }, false},
-        {"Greater Spell Focus without Spell Focus", 82, [](Chooser&) {}, true},
-        {"Greater Spell Penetration with Spell Penetration in slot 10", 83, [](Chooser& c) { c.holds(10, 41); }, false},
-        {"Greater Spell Penetration with Spell Penetration in slot 9", 83, [](Chooser& c) { c.holds(9, 41); }, true},
-        {"Two-Weapon Defense with Two Weapon Fighting", 85, [](Chooser& c) { c.holds(4, 44); }, true},
+        {"Trample with Ride alone", Feat::Trample, [](Chooser& c) { c.ch.skills.skillSlots[1].name = "Ride"; }, false},
+        {"Weapon Finesse for a rogue", Feat::WeaponFinesse, [](Chooser& c) { c.setClass('g'); }, false},
+        {"Weapon Finesse for a ranger", Feat::WeaponFinesse, [](Chooser& c) { c.setClass('r'); }, true},
+        {"Scribe Scroll for a sorcerer", Feat::ScribeScroll, [](Chooser& c) { c.setClass('s'); }, true},
+        {"Extra Turning for a paladin", Feat::ExtraTurning, [](Chooser& c) { c.setClass('p'); }, true},
+        {"Spell Mastery for a sorcerer", Feat::SpellMastery, [](Chooser& c) { c.setClass('s'); }, false},
+        {"Natural Spell for a druid", Feat::NaturalSpell, [](Chooser& c) { c.setClass('d'); }, false},
+        {"Rapid Reload with the hand crossbow", Feat::RapidReload,
+         [](Chooser& c) { c.ch.gear.classWeaponProficiency[64] = 1; }, true},
+        {"Rapid Reload without a crossbow", Feat::RapidReload,
+         [](Chooser& c) { c.ch.gear.classWeaponProficiency[15] = 1; }, false},
+        {"Greater Spell Focus without Spell Focus", Feat::GreaterSpellFocus, [](Chooser&) {}, true},
+        {"Greater Spell Penetration with Spell Penetration in slot 10", Feat::GreaterSpellPenetration,
+         [](Chooser& c) { c.holds(10, Feat::SpellPenetration); }, false},
+        {"Greater Spell Penetration with Spell Penetration in slot 9", Feat::GreaterSpellPenetration,
+         [](Chooser& c) { c.holds(9, Feat::SpellPenetration); }, true},
+        {"Two-Weapon Defense with Two Weapon Fighting", Feat::TwoWeaponDefense,
+         [](Chooser& c) { c.holds(4, Feat::TwoWeaponFighting); }, true},
     };
     for (const PrerequisiteCase& c : cases) {
         Chooser g('f');
         c.setUp(g);
+        const int code = featCode(c.feat);
+        const int alertness = featCode(Feat::Alertness);
         // The code under test, then Alertness (no prerequisite, no effect) if it is refused.
-        ScriptedDice dice(c.accepted ? std::vector<int>{c.code} : std::vector<int>{c.code, 1});
+        ScriptedDice dice(c.accepted ? std::vector<int>{code} : std::vector<int>{code, alertness});
         auto run = g.run(dice);
         generateFeats(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        const int taken = c.accepted ? c.code : 1;
+        const int taken = c.accepted ? code : alertness;
         EXPECT_EQ(g.ch.feats.featSlots[2].code, taken) << c.what;
         EXPECT_EQ(g.ch.feats.featSlots[2].name, featRow(taken).name) << c.what;
         EXPECT_EQ(g.ch.feats.featsTaken, 2) << c.what;
         EXPECT_EQ(g.ch.feats.featsToChoose, 0) << c.what;
         EXPECT_EQ(g.kept.featRequirementsMet, 0) << c.what;
-        EXPECT_EQ(g.ch.feats.featFlags[featNameNumber(g.rules, c.code)], c.accepted ? 1 : 0) << c.what;
+        EXPECT_EQ(g.ch.feats.featFlags[featNumber(c.feat)], c.accepted ? 1 : 0) << c.what;
         EXPECT_EQ(g.steps.selectedFeatCode, taken);
     }
 }
@@ -137,34 +146,34 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
     const EffectCase cases[] = {
         {"Armor Proficiency (Light)",
          'w',
-         {3},
+         {featCode(Feat::ArmorProficiencyLight)},
          [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k <= 4 ? 1 : 0) << k;
          }},
         {"Armor Proficiency (Heavy)",
          'w',
-         {5},
-         [](Chooser& c) { c.holds(2, 4); },
+         {featCode(Feat::ArmorProficiencyHeavy)},
+         [](Chooser& c) { c.holds(2, Feat::ArmorProficiencyMedium); },
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k)
                  EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
         {"Shield Proficiency marks the tower shield too",
          'w',
-         {37},
+         {featCode(Feat::ShieldProficiency)},
          [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 ? 1 : 0) << k;
          }},
         {"Tower Shield Proficiency",
          'w',
-         {81},
-         [](Chooser& c) { c.holds(2, 37); },
+         {featCode(Feat::TowerShieldProficiency)},
+         [](Chooser& c) { c.holds(2, Feat::ShieldProficiency); },
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.armorProficiencyFlags[18], 1); }},
         {"Exotic Weapon Proficiency: the spiked chain, in the class row too",
          'f',
-         {12, 12},
+         {featCode(Feat::ExoticWeaponProficiency), 12},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.session.positions.alignmentRow, 12);
@@ -174,7 +183,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          }},
         {"Martial Weapon Proficiency: the throwing axe",
          'w',
-         {22, 1},
+         {featCode(Feat::MartialWeaponProficiency), 1},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
@@ -182,29 +191,37 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          }},
         {"Simple Weapon Proficiency: the javelin",
          'w',
-         {38, 17},
+         {featCode(Feat::SimpleWeaponProficiency), 17},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.classWeaponProficiency[17], 1); }},
         {"Great Fortitude",
          'w',
-         {16},
+         {featCode(Feat::GreatFortitude)},
          [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.fortitudeSave, 3); }},
-        {"Iron Will", 'w', {20}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.willSave, 2); }},
-        {"Lightning Reflexes", 'w', {21}, [](Chooser&) {}, [](const Chooser& c) { EXPECT_EQ(c.ch.combat.reflexSave, 2); }},
+        {"Iron Will",
+         'w',
+         {featCode(Feat::IronWill)},
+         [](Chooser&) {},
+         [](const Chooser& c) { EXPECT_EQ(c.ch.combat.willSave, 2); }},
+        {"Lightning Reflexes",
+         'w',
+         {featCode(Feat::LightningReflexes)},
+         [](Chooser&) {},
+         [](const Chooser& c) { EXPECT_EQ(c.ch.combat.reflexSave, 2); }},
         {"Improved Initiative",
          'w',
-         {17},
+         {featCode(Feat::ImprovedInitiative)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
         {"Toughness adds to the maximum",
          'w',
-         {42},
+         {featCode(Feat::Toughness)},
          [](Chooser& c) { c.session.abilityModifiers.con = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.hitPoints, 8); }},
         {"Skill Focus may mark an empty slot",
          'w',
-         {39, 3},
+         {featCode(Feat::SkillFocus), 3},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.session.positions.itemRow, 3);
@@ -212,7 +229,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          }},
         {"Weapon Finesse marks weapon slot 1",
          'f',
-         {45},
+         {featCode(Feat::WeaponFinesse)},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFinesse, 1);
@@ -220,7 +237,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          }},
         {"Weapon Focus marks weapon slot 1",
          'b',
-         {46},
+         {featCode(Feat::WeaponFocus)},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.weaponSlots[1].hasFocus, 1);
@@ -228,22 +245,22 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          }},
         {"Quicken Spell",
          'f',
-         {53},
+         {featCode(Feat::QuickenSpell)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
         {"Spell Mastery with Intelligence +3",
          'w',
-         {57},
+         {featCode(Feat::SpellMastery)},
          [](Chooser& c) { c.session.abilityModifiers.int_ = 3; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 3); }},
         {"Spell Mastery with Intelligence 0",
          'w',
-         {57},
+         {featCode(Feat::SpellMastery)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
         {"Spell Mastery with Intelligence -2",
          'w',
-         {57},
+         {featCode(Feat::SpellMastery)},
          [](Chooser& c) { c.session.abilityModifiers.int_ = -2; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
     };
@@ -262,20 +279,21 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
 }
 
 TEST(GeneratorFeats, AFeatAlreadyHeldCostsNothingAndIsDrawnAgain) {
-    // A sorcerer holds Simple Weapon Proficiency (38) as its automatic feat.
+    // A sorcerer holds Simple Weapon Proficiency as its automatic feat.
     Generation g;
     g.setClass('s');
-    g.ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 38};
+    g.ch.feats.featSlots[1] = {"Simple Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)};
     g.ch.feats.featsTaken = 1;
     g.ch.feats.featsToChoose = 1;
-    ScriptedDice dice({38, 73, 7});
+    ScriptedDice dice(
+        {featCode(Feat::SimpleWeaponProficiency), featCode(Feat::NaturalSpell), featCode(Feat::CombatCasting)});
     auto run = g.run(dice);
     generateFeats(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(g.ch.feats.featsTaken, 2);
     EXPECT_EQ(g.ch.feats.featsToChoose, 0);
     EXPECT_EQ(g.ch.feats.featSlots[2].name, "Combat Casting");
-    EXPECT_EQ(g.ch.feats.featSlots[2].code, 7);
+    EXPECT_EQ(g.ch.feats.featSlots[2].code, featCode(Feat::CombatCasting));
     EXPECT_EQ(g.ch.feats.featSlots[3], FeatSlot{});
     // An opening pause, then two for each draw and a closing one, all plain with base 1.
     EXPECT_EQ(dice.pauses.size(), 1u + 2 * 3 + 1);
@@ -304,7 +322,7 @@ TEST(GeneratorFeats, AHumanFighterChoosesThreeFeatsAndAWizardOne) {
             std::set<int> codes;
             for (int k = 1; k <= g.ch.feats.featsTaken; ++k) {
                 EXPECT_TRUE(codes.insert(g.ch.feats.featSlots[k].code).second || g.ch.feats.featSlots[k].code == 99) << k;
-                EXPECT_NE(g.ch.feats.featSlots[k].code, 73) << "Natural Spell is never taken";
+                EXPECT_NE(g.ch.feats.featSlots[k].code, featCode(Feat::NaturalSpell)) << "Natural Spell is never taken";
             }
         }
     }

@@ -15,6 +15,9 @@ namespace {
 
 class Feats : public LevelUpTest {
 protected:
+    using F = qelm::Feat;
+    static int number(F feat) { return qelm::featNumber(feat); }
+
     void openFeats() {
         advance(1);
         app.ui.userClick(qelm::worksheetControls.featsTab);
@@ -33,7 +36,8 @@ protected:
         return s;
     }
     void take() { app.ui.userClick(qelm::worksheetControls.takeFeatButton); }
-    void takeFor(int feat, std::string_view targets, int row) {
+    Shown select(F feat) { return select(number(feat)); }
+    void takeFor(F feat, std::string_view targets, int row) {
         select(feat);
         app.ui.userChoose(targets, row);
         take();
@@ -55,8 +59,8 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
 }
 
 TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
-    const int rows[] = {89, 16, 82};  // target specific and met; six lines; stackable
-    for (int row : rows) {
+    // target specific and met; six lines; stackable
+    for (int row : {number(F::WeaponFocus), number(F::WhirlwindAttack), number(F::Toughness)}) {
         openFeats();
         const Shown before = select(row);
         ASSERT_FALSE(before.kind == "Non Stackable" && before.verdict == "No" && before.lines.empty()) << row;
@@ -77,86 +81,94 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
 TEST_F(Feats, RequirementsKindAndVerdictOfSelectedFeats) {
     openFeats();  // Str 16, Dex 13, Int 10, Wis 12; BAB 2, character level 2, Fighter 2
     const struct {
-        int row;
+        F feat;
         const char* kind;
         const char* verdict;
         std::vector<std::string> lines;
     } cases[] = {
-        {1, "Non Stackable", "Yes", {}},
-        {7, "Non Stackable", "Yes", {"Armor Proficiency (Medium)"}},
-        {9, "Non Stackable", "No", {"Spell Focus"}},
-        {12, "Non Stackable", "No", {"Intelligence 13+"}},
-        {16, "Non Stackable", "No",
+        {F::Acrobatic, "Non Stackable", "Yes", {}},
+        {F::ArmorProficiencyHeavy, "Non Stackable", "Yes", {"Armor Proficiency (Medium)"}},
+        {F::AugmentSummoning, "Non Stackable", "No", {"Spell Focus"}},
+        {F::CombatExpertise, "Non Stackable", "No", {"Intelligence 13+"}},
+        {F::WhirlwindAttack,
+         "Non Stackable",
+         "No",
          {"Dexterity 13+", "Combat Expertise", "Dodge", "Mobility", "Spring Attack", "Attack Bonus +4 or higher"}},
-        {21, "Non Stackable", "Yes", {"Dexterity 13+"}},
-        {28, "Stackable", "No", {"Ability to turn/rebuke undead"}},
-        {31, "Target Specific", "No", {"Base attack bonus +8 or higher", "Proficiency with weapon"}},
-        {38, "Non Stackable", "No",
+        {F::Dodge, "Non Stackable", "Yes", {"Dexterity 13+"}},
+        {F::ExtraTurning, "Stackable", "No", {"Ability to turn/rebuke undead"}},
+        {F::ImprovedCritical, "Target Specific", "No", {"Base attack bonus +8 or higher", "Proficiency with weapon"}},
+        {F::StunningFist,
+         "Non Stackable",
+         "No",
          {"Dexterity 13+", "Wisdom 13+", "Improved Unarmed Strike", "Base attack bonus +8 or higher"}},
-        {41, "Non Stackable", "No", {"Character Level 6+"}},
-        {45, "Non Stackable", "No", {"Possess 1 rank in Ride skill"}},
-        {48, "Non Stackable", "No", {"Mounted Combat", "Ride by Attack"}},
-        {62, "Non Stackable", "Yes", {"Power Attack"}},
-        {63, "Non Stackable", "No", {"Power Attack", "Cleave", "Base attack bonus +4 or higher"}},
-        {67, "Non Stackable", "Yes", {"Base attack bonus +1 or higher"}},
-        {68, "Non Stackable", "Yes", {"Proficiency with Crossbow"}},
-        {73, "Non Stackable", "Yes", {"Shield Proficiency"}},
-        {76, "Target Specific", "Yes", {}},
-        {77, "Target Specific", "Yes", {}},
-        {78, "Target Specific", "No", {"1st Level Wizard or higher"}},
-        {82, "Stackable", "Yes", {}},
-        {92, "Target Specific", "No", {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"}},
-        {100, "Non Stackable", "No", {"Caster Level 1+"}},
-        {101, "Non Stackable", "Yes", {}},
-        {102, "Stackable", "Yes", {}},
-        {105, "Stackable", "Yes", {}},
-        {108, "Stackable", "Yes", {}},
-        {109, "Non Stackable", "Yes", {}},
+        {F::Leadership, "Non Stackable", "No", {"Character Level 6+"}},
+        {F::MountedCombat, "Non Stackable", "No", {"Possess 1 rank in Ride skill"}},
+        {F::SpiritedCharge, "Non Stackable", "No", {"Mounted Combat", "Ride by Attack"}},
+        {F::Cleave, "Non Stackable", "Yes", {"Power Attack"}},
+        {F::GreatCleave, "Non Stackable", "No", {"Power Attack", "Cleave", "Base attack bonus +4 or higher"}},
+        {F::QuickDraw, "Non Stackable", "Yes", {"Base attack bonus +1 or higher"}},
+        {F::RapidReload, "Non Stackable", "Yes", {"Proficiency with Crossbow"}},
+        {F::TowerShieldProficiency, "Non Stackable", "Yes", {"Shield Proficiency"}},
+        {F::SpellFocus, "Target Specific", "Yes", {}},
+        {F::GreaterSpellFocus, "Target Specific", "Yes", {}},
+        {F::SpellMastery, "Target Specific", "No", {"1st Level Wizard or higher"}},
+        {F::Toughness, "Stackable", "Yes", {}},
+        {F::GreaterWeaponSpecialization,
+         "Target Specific",
+         "No",
+         {"Fighter level 12+", "Greater Weapon Focus", "Weapon Specialization"}},
+        {F::ScribeScroll, "Non Stackable", "No", {"Caster Level 1+"}},
+        {F::EmpowerSpell, "Non Stackable", "Yes", {}},
+        {F::EnlargeSpell, "Stackable", "Yes", {}},
+        {F::MaximizeSpell, "Stackable", "Yes", {}},
+        {F::StillSpell, "Stackable", "Yes", {}},
+        {F::WidenSpell, "Non Stackable", "Yes", {}},
     };
     for (const auto& c : cases) {
-        Shown s = select(c.row);
-        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRow, c.row);
-        EXPECT_EQ(s.kind, c.kind) << c.row;
-        EXPECT_EQ(s.verdict, c.verdict) << c.row;
-        EXPECT_EQ(s.lines, c.lines) << c.row;
-        EXPECT_TRUE(s.skills.empty()) << c.row;
+        Shown s = select(c.feat);
+        const int row = number(c.feat);
+        EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetFeatRow, row);
+        EXPECT_EQ(s.kind, c.kind) << row;
+        EXPECT_EQ(s.verdict, c.verdict) << row;
+        EXPECT_EQ(s.lines, c.lines) << row;
+        EXPECT_TRUE(s.skills.empty()) << row;
     }
 }
 
 TEST_F(Feats, PrerequisitesFollowTheCharacter) {
     openFeats();
-    const auto verdict = [&](int row) { return select(row).verdict; };
+    const auto verdict = [&](F feat) { return select(feat).verdict; };
     // Whirlwind Attack: Dexterity 13, attack bonus 4 and the four feats before it
-    for (int feat : {12, 21, 22, 23}) ch().feats.featFlags[feat] = 1;
+    for (F feat : {F::CombatExpertise, F::Dodge, F::Mobility, F::SpringAttack}) ch().feats.featFlags[number(feat)] = 1;
     ch().combat.baseAttackBonuses[1] = 3;
-    EXPECT_EQ(verdict(16), "No");
+    EXPECT_EQ(verdict(F::WhirlwindAttack), "No");
     ch().combat.baseAttackBonuses[1] = 4;
-    EXPECT_EQ(verdict(16), "Yes");
+    EXPECT_EQ(verdict(F::WhirlwindAttack), "Yes");
     // a feat held twice is held
-    ch().feats.featFlags[76] = 2;
-    EXPECT_EQ(verdict(9), "Yes");
-    ch().feats.featFlags[76] = 0;
-    EXPECT_EQ(verdict(9), "No");
+    ch().feats.featFlags[number(F::SpellFocus)] = 2;
+    EXPECT_EQ(verdict(F::AugmentSummoning), "Yes");
+    ch().feats.featFlags[number(F::SpellFocus)] = 0;
+    EXPECT_EQ(verdict(F::AugmentSummoning), "No");
     // Leadership from character level 6
     ch().classes.characterLevel = 5;
-    EXPECT_EQ(verdict(41), "No");
+    EXPECT_EQ(verdict(F::Leadership), "No");
     ch().classes.characterLevel = 6;
-    EXPECT_EQ(verdict(41), "Yes");
+    EXPECT_EQ(verdict(F::Leadership), "Yes");
     // Mounted Combat once the Ride box holds a rank
     app.ui.setText(qelm::worksheetControls.rideRankBox, "1");
-    EXPECT_EQ(verdict(45), "Yes");
+    EXPECT_EQ(verdict(F::MountedCombat), "Yes");
     // turning undead
     ch().classes.canTurnUndead = 1;
-    EXPECT_EQ(verdict(28), "Yes");
-    EXPECT_EQ(verdict(33), "Yes");
+    EXPECT_EQ(verdict(F::ExtraTurning), "Yes");
+    EXPECT_EQ(verdict(F::ImprovedTurning), "Yes");
     // Rapid Reload needs a crossbow
     ch().gear.classWeaponProficiency = qelm::WeaponRow{};
-    EXPECT_EQ(verdict(68), "No");
+    EXPECT_EQ(verdict(F::RapidReload), "No");
     ch().gear.classWeaponProficiency[64] = 1;
-    EXPECT_EQ(verdict(68), "Yes");
+    EXPECT_EQ(verdict(F::RapidReload), "Yes");
     // Spell Mastery for a character adding the Wizard at this level
     ch().laterClasses.advancingClassName = "Wizard";
-    EXPECT_EQ(verdict(78), "Yes");
+    EXPECT_EQ(verdict(F::SpellMastery), "Yes");
 }
 
 TEST_F(Feats, CasterLevelPrerequisitesUseTheCasterLevelOfTheTabsLastClick) {
@@ -165,50 +177,50 @@ TEST_F(Feats, CasterLevelPrerequisitesUseTheCasterLevelOfTheTabsLastClick) {
     advance(1);  // Paladin 5: caster level 2
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(ch().classes.casterLevel, 2);
-    EXPECT_EQ(select(93).verdict, "No");
+    EXPECT_EQ(select(F::BrewPotion).verdict, "No");
     ch().classes.firstClassLevel = 6;
-    EXPECT_EQ(select(93).verdict, "No");
+    EXPECT_EQ(select(F::BrewPotion).verdict, "No");
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(ch().classes.casterLevel, 3);
-    EXPECT_EQ(select(93).verdict, "Yes");
+    EXPECT_EQ(select(F::BrewPotion).verdict, "Yes");
 }
 
 TEST_F(Feats, WeaponAndSkillTargetLists) {
     openFeats();
     ch().gear.classWeaponProficiency = qelm::WeaponRow{};
     ch().gear.classWeaponProficiency[2] = ch().gear.classWeaponProficiency[13] = 1;
-    Shown focus = select(89);
+    Shown focus = select(F::WeaponFocus);
     EXPECT_EQ(focus.weapons, (std::vector<std::string>{"Dagger", "Light Crossbow"}));
     EXPECT_EQ(focus.verdict, "Yes");
     ch().gear.classWeaponProficiency = qelm::WeaponRow{};
-    EXPECT_EQ(select(88).verdict, "No");
+    EXPECT_EQ(select(F::WeaponFinesse).verdict, "No");
 
     ch().combat.baseAttackBonuses[1] = 0;
     ch().gear.classWeaponProficiency[2] = 1;
-    Shown noAttack = select(89);
+    Shown noAttack = select(F::WeaponFocus);
     EXPECT_EQ(noAttack.verdict, "No");
     EXPECT_EQ(noAttack.lines, (std::vector<std::string>{"Base attack bonus +1 or higher"}));
     EXPECT_TRUE(noAttack.weapons.empty());
-    Shown exotic = select(27);
+    Shown exotic = select(F::ExoticWeaponProficiency);
     EXPECT_EQ(exotic.verdict, "No");
     EXPECT_TRUE(exotic.weapons.empty());
     ch().combat.baseAttackBonuses[1] = 1;
-    exotic = select(27);
+    exotic = select(F::ExoticWeaponProficiency);
     EXPECT_EQ(exotic.verdict, "Yes");
     ASSERT_EQ(exotic.weapons.size(), 20u);
     EXPECT_EQ(exotic.weapons.front(), "Kama, halfling");
     EXPECT_EQ(exotic.weapons.back(), "Net");
 
-    Shown martial = select(44);
+    Shown martial = select(F::MartialWeaponProficiency);
     ASSERT_EQ(martial.weapons.size(), 31u);
     EXPECT_EQ(martial.weapons.front(), "Axe, throwing");
     EXPECT_EQ(martial.weapons.back(), "Longbow, Composite");
     EXPECT_TRUE(martial.lines.empty());
 
-    Shown skill = select(75);
+    Shown skill = select(F::SkillFocus);
     EXPECT_EQ(skill.skills.size(), 44u);
     EXPECT_TRUE(skill.weapons.empty());
-    EXPECT_EQ(select(3).skills.size(), 0u);  // rebuilt on every selection
+    EXPECT_EQ(select(F::Alertness).skills.size(), 0u);  // rebuilt on every selection
 }
 
 TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
@@ -218,33 +230,33 @@ TEST_F(Feats, FighterFeatsNeedTheFighterLevelAndFocusedWeapons) {
     ch().classes.classCount = 2;
     advance(2);  // Fighter 4
     app.ui.userClick(qelm::worksheetControls.featsTab);
-    EXPECT_EQ(select(90).verdict, "No");
+    EXPECT_EQ(select(F::WeaponSpecialization).verdict, "No");
     ch().feats.weaponFocusFlags[28] = ch().feats.weaponFocusFlags[2] = 1;
-    Shown s = select(90);
+    Shown s = select(F::WeaponSpecialization);
     EXPECT_EQ(s.verdict, "Yes");
     EXPECT_EQ(s.weapons, (std::vector<std::string>{"Dagger", "Longsword"}));
-    EXPECT_EQ(select(91).verdict, "No");
+    EXPECT_EQ(select(F::GreaterWeaponFocus).verdict, "No");
     ch().laterClasses.secondClassLevel = 3;
-    EXPECT_EQ(select(90).verdict, "No");
-    EXPECT_TRUE(select(90).weapons.empty());
+    EXPECT_EQ(select(F::WeaponSpecialization).verdict, "No");
+    EXPECT_TRUE(select(F::WeaponSpecialization).weapons.empty());
     ch().laterClasses.secondClassName = "Rogue";
     ch().laterClasses.secondClassLevel = 12;
-    EXPECT_EQ(select(90).verdict, "No");
+    EXPECT_EQ(select(F::WeaponSpecialization).verdict, "No");
     ch().classes.className = "Fighter";
     ch().classes.firstClassLevel = 12;
     ch().feats.greaterWeaponFocusFlags[28] = ch().feats.weaponSpecializationFlags[28] = 1;
     ch().feats.weaponSpecializationFlags[2] = 1;
-    Shown greater = select(92);
+    Shown greater = select(F::GreaterWeaponSpecialization);
     EXPECT_EQ(greater.verdict, "Yes");
     EXPECT_EQ(greater.weapons, (std::vector<std::string>{"Longsword"}));
 }
 
 TEST_F(Feats, TargetRowsAreKeptFromTheirLists) {
     openFeats();
-    select(75);
+    select(F::SkillFocus);
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 5);
     EXPECT_EQ(app.session.positions.knownEntryRow, 5);
-    select(44);
+    select(F::MartialWeaponProficiency);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 3);
     EXPECT_EQ(app.session.positions.ownedItemRow, 3);
     EXPECT_EQ(app.session.positions.knownEntryRow, 5);
@@ -305,14 +317,14 @@ TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
               "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: Take "
               "another feat.");
     ch().laterClasses.featsToAllocate = 0;
-    select(12);  // not met
+    select(F::CombatExpertise);  // not met
     take();
     EXPECT_EQ(lastTitle(), "Requirements not met.");
-    select(61);  // Power Attack, held
+    select(F::PowerAttack);  // Power Attack, held
     take();
     EXPECT_EQ(lastTitle(), "Duplicate Feat.");
     EXPECT_EQ(messages().back().text, "Apparently, you already have this feat.\nSelect another feat.");
-    select(1);
+    select(F::Acrobatic);
     const qelm::CharacterState before = ch();
     take();
     EXPECT_EQ(lastTitle(), "Unable to cheat.");
@@ -323,11 +335,14 @@ TEST_F(Feats, TakeFeatRefusesInOrderAndChangesNothing) {
 
 TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
     ch().laterClasses.featsToAllocate = 8;
-    for (int feat : {32, 5, 6, 7, 71, 73}) ch().feats.featFlags[feat] = 0;
+    for (F feat : {F::ImprovedInitiative, F::ArmorProficiencyLight, F::ArmorProficiencyMedium, F::ArmorProficiencyHeavy,
+                   F::ShieldProficiency, F::TowerShieldProficiency})
+        ch().feats.featFlags[number(feat)] = 0;
     openFeats();
     const qelm::CharacterState before = ch();
-    for (int row : {40, 42, 29, 32, 5, 6, 7, 71, 73}) {
-        select(row);
+    for (F feat : {F::IronWill, F::LightningReflexes, F::GreatFortitude, F::ImprovedInitiative, F::ArmorProficiencyLight,
+                   F::ArmorProficiencyMedium, F::ArmorProficiencyHeavy, F::ShieldProficiency, F::TowerShieldProficiency}) {
+        select(feat);
         take();
     }
     EXPECT_TRUE(messages().empty());
@@ -337,9 +352,9 @@ TEST_F(Feats, TakingFeatsAppliesTheirEffectsAndCountsThem) {
     EXPECT_EQ(ch().combat.initiative, before.combat.initiative + 4);
     for (int k = 1; k <= 18; ++k) EXPECT_EQ(ch().gear.armorProficiencyFlags[k], 1) << k;
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
-    EXPECT_EQ(ch().feats.featFlags[40], 1);
-    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[40], 1);
-    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[71], 1);
+    EXPECT_EQ(ch().feats.featFlags[number(F::IronWill)], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[number(F::IronWill)], 1);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[number(F::ShieldProficiency)], 1);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "0");
     auto selected = rows(qelm::worksheetControls.selectedFeatList);
     ASSERT_EQ(selected.size(), 9u);
@@ -367,26 +382,26 @@ TEST_F(Feats, TakeFeatGivesEachFeatTheSharedBonusWithTheWorksheetsDepartures) {
 TEST_F(Feats, WeaponFeatsNeedANewWeapon) {
     ch().laterClasses.featsToAllocate = 4;
     openFeats();
-    select(89);  // Weapon Focus over the Fighter's weapons
+    select(F::WeaponFocus);  // Weapon Focus over the Fighter's weapons
     take();
     EXPECT_EQ(lastTitle(), "Select a weapon");
     EXPECT_EQ(messages().back().text, "You must select a weapon for this feat.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 2);  // Dagger
     take();
     EXPECT_EQ(ch().feats.weaponFocusFlags[2], 1);
-    EXPECT_EQ(ch().feats.featFlags[89], 1);
-    takeFor(89, qelm::worksheetControls.weaponChoiceList, 2);
+    EXPECT_EQ(ch().feats.featFlags[number(F::WeaponFocus)], 1);
+    takeFor(F::WeaponFocus, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 28);  // Longsword
     take();
     EXPECT_EQ(ch().feats.weaponFocusFlags[28], 1);
-    EXPECT_EQ(ch().feats.featFlags[89], 2);
+    EXPECT_EQ(ch().feats.featFlags[number(F::WeaponFocus)], 2);
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 3);
 
-    takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
+    takeFor(F::WeaponFinesse, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(ch().feats.weaponFinesseFlags[2], 1);
-    takeFor(88, qelm::worksheetControls.weaponChoiceList, 2);
+    takeFor(F::WeaponFinesse, qelm::worksheetControls.weaponChoiceList, 2);
     EXPECT_EQ(lastTitle(), "Redundant weapon finesse.");
     EXPECT_EQ(messages().back().text, "This weapon is already a finesse.");
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 2);
@@ -402,21 +417,21 @@ TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
     advance(1);  // Fighter 12
     app.ui.userClick(qelm::worksheetControls.featsTab);
     const struct {
-        int row;
+        F feat;
         const char* text;
         const char* title;
     } cases[] = {
-        {90, "This weapon is already a specialization.", "Redundant weapon specialization."},
-        {91, "This weapon is already a greater focus.", "Redundant weapon focus."},
+        {F::WeaponSpecialization, "This weapon is already a specialization.", "Redundant weapon specialization."},
+        {F::GreaterWeaponFocus, "This weapon is already a greater focus.", "Redundant weapon focus."},
     };
     for (const auto& c : cases) {
-        takeFor(c.row, qelm::worksheetControls.weaponChoiceList, 1);
+        takeFor(c.feat, qelm::worksheetControls.weaponChoiceList, 1);
         EXPECT_EQ(lastTitle(), c.title);
         EXPECT_EQ(messages().back().text, c.text);
     }
-    takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
+    takeFor(F::GreaterWeaponSpecialization, qelm::worksheetControls.weaponChoiceList, 1);
     EXPECT_EQ(ch().feats.greaterWeaponSpecializationFlags[28], 1);
-    takeFor(92, qelm::worksheetControls.weaponChoiceList, 1);
+    takeFor(F::GreaterWeaponSpecialization, qelm::worksheetControls.weaponChoiceList, 1);
     EXPECT_EQ(lastTitle(), "Redundant greater weapon specialization.");
     EXPECT_EQ(messages().back().text, "This weapon is already a greater specialization.");
 }
@@ -424,25 +439,26 @@ TEST_F(Feats, FighterWeaponFeatsRefuseAWeaponThatHasThemAlready) {
 TEST_F(Feats, ProficiencyAndSkillFocusFeatsTakeTheirChosenRow) {
     ch().laterClasses.featsToAllocate = 3;
     openFeats();
-    select(27);
+    select(F::ExoticWeaponProficiency);
     take();
     EXPECT_EQ(lastTitle(), "No weapon selected.");
     EXPECT_EQ(messages().back().text, "Select a weapon from the list.");
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
     EXPECT_EQ(ch().gear.classWeaponProficiency[49], 1);
-    takeFor(44, qelm::worksheetControls.weaponChoiceList, 31);
+    takeFor(F::MartialWeaponProficiency, qelm::worksheetControls.weaponChoiceList, 31);
     EXPECT_EQ(ch().gear.classWeaponProficiency[48], 1);
-    select(75);
+    select(F::SkillFocus);
     take();
     EXPECT_EQ(lastTitle(), "No skill selected");
     EXPECT_EQ(messages().back().text, "Select a skill from the list.");
     app.ui.userChoose(qelm::worksheetControls.skillChoiceList, 39);  // Spot
     take();
     EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
-    takeFor(75, qelm::worksheetControls.skillChoiceList, 39);  // again: a feat is spent, the skill stays marked
+    takeFor(F::SkillFocus, qelm::worksheetControls.skillChoiceList,
+            39);  // again: a feat is spent, the skill stays marked
     EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);
-    EXPECT_EQ(ch().feats.featFlags[75], 2);
+    EXPECT_EQ(ch().feats.featFlags[number(F::SkillFocus)], 2);
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
 }
 
@@ -450,7 +466,7 @@ TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
     ch().laterClasses.featsToAllocate = 1;
     ch().skills.skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
     openFeats();
-    takeFor(75, qelm::worksheetControls.skillChoiceList, 1);  // Appraise
+    takeFor(F::SkillFocus, qelm::worksheetControls.skillChoiceList, 1);  // Appraise
     EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);  // Appraise
     EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);  // Climb
     app.ui.userClick(qelm::worksheetControls.skillsTab);
@@ -462,20 +478,20 @@ TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
 TEST_F(Feats, ToughnessAndSpellMastery) {
     ch().laterClasses.featsToAllocate = 4;
     openFeats();
-    select(82);
+    select(F::Toughness);
     take();
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 3);
-    select(82);
+    select(F::Toughness);
     take();
     EXPECT_EQ(ch().laterClasses.toughnessHitPoints, 6);  // each Toughness counts
-    EXPECT_EQ(ch().feats.featFlags[82], 2);
+    EXPECT_EQ(ch().feats.featFlags[number(F::Toughness)], 2);
     ch().laterClasses.advancingClassName = "Wizard";
     app.session.abilityModifiers.int_ = 3;
-    select(78);
+    select(F::SpellMastery);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 3);
     app.session.abilityModifiers.int_ = -1;
-    select(78);
+    select(F::SpellMastery);
     take();
     EXPECT_EQ(ch().spells.masteriesAvailable, 4);
 }
@@ -483,13 +499,13 @@ TEST_F(Feats, ToughnessAndSpellMastery) {
 TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
     ch().laterClasses.featsToAllocate = 2;
     openFeats();
-    select(1);
+    select(F::Acrobatic);
     take();
-    ch().feats.featFlags[3] = 1;
+    ch().feats.featFlags[number(F::Alertness)] = 1;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(rows(qelm::worksheetControls.selectedFeatList), (std::vector<std::string>{"Acrobatic"}));
-    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[3], 0);
+    EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[number(F::Alertness)], 0);
     EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 1);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "2");
 }
@@ -504,7 +520,7 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     app.ui.openWindow(qelm::mainWindow);
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
-    ch().feats.featFlags[89] = 1;  // the Weapon Focus of Step Three
+    ch().feats.featFlags[number(F::WeaponFocus)] = 1;                         // the Weapon Focus of Step Three
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));   // Step Five
     ASSERT_TRUE(messages().empty());
 
@@ -512,22 +528,22 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     ch().combat.baseAttackBonuses[1] = 3;
     ch().laterClasses.featsToAllocate = 1;
     openFeats();  // Fighter 4
-    const Shown specialization = select(90);
+    const Shown specialization = select(F::WeaponSpecialization);
     EXPECT_EQ(specialization.verdict, "Yes");
     EXPECT_EQ(specialization.weapons, std::vector<std::string>{"Sword, short"});
 
-    const Shown focus = select(89);
+    const Shown focus = select(F::WeaponFocus);
     const auto row = std::find(focus.weapons.begin(), focus.weapons.end(), "Sword, short");
     ASSERT_NE(row, focus.weapons.end());
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, static_cast<int>(row - focus.weapons.begin()) + 1);
     take();
     EXPECT_EQ(lastTitle(), "Redundant weapon focus.");
     EXPECT_EQ(messages().back().text, "This weapon is already a focus.");
-    EXPECT_EQ(ch().feats.featFlags[89], 1);
+    EXPECT_EQ(ch().feats.featFlags[number(F::WeaponFocus)], 1);
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 2);  // the one left over and the fighter's even level
 
     platform.messages.clear();
-    select(90);
+    select(F::WeaponSpecialization);
     app.ui.userChoose(qelm::worksheetControls.weaponChoiceList, 1);
     take();
     EXPECT_TRUE(messages().empty());

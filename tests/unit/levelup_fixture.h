@@ -14,6 +14,7 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/ability_modifier.h"
+#include "rules/feat_identity.h"
 #include "sheet/preview_window.h"
 #include "shell/startup.h"
 #include "skill_language/skill_language.h"
@@ -70,7 +71,11 @@ protected:
         setSlot(3, "Jump", 4);
         c.skills.characterClassSkills = *app.rules.classSkillFlags.byName("Fighter");
         c.skills.combinedClassSkills = c.skills.characterClassSkills;
-        for (int feat : {74, 44, 5, 6, 7, 71, 73, 61, 32}) c.feats.featFlags[feat] = 1;
+        using F = qelm::Feat;
+        for (F feat : {F::SimpleWeaponProficiency, F::MartialWeaponProficiency, F::ArmorProficiencyLight,
+                       F::ArmorProficiencyMedium, F::ArmorProficiencyHeavy, F::ShieldProficiency,
+                       F::TowerShieldProficiency, F::PowerAttack, F::ImprovedInitiative})
+            c.feats.featFlags[qelm::featNumber(feat)] = 1;
         c.feats.featList = {"Power Attack", "Improved Initiative"};
         c.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
         c.languages.languagesKnown[1] = "1";

@@ -2,28 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "character/feat_requirements.h"
 #include "character/rules_records.h"
 #include "rules/feat_list.h"
 #include "rules/rules_tables.h"
 #include "rules/weapon_catalogue.h"
-#include "steps/feat_prerequisites.h"
 
 namespace {
 
-using qelm::featRow;
+using qelm::Feat;
 using qelm::kFeatRows;
 using qelm::kListedFeatCount;
 
+const qelm::FeatRow& featRow(int code) { return qelm::featRow(code); }
+const qelm::FeatRow& featRow(Feat feat) { return qelm::featRow(qelm::featCode(feat)); }
+int featNameNumber(Feat feat) { return qelm::featNameNumber(qelm::rulesTables(), qelm::featCode(feat)); }
+
 TEST(FeatTable, EightyFiveFeatsEachWithItsPartnerAmongTheFeatNames) {
     ASSERT_EQ(kFeatRows.size(), 85u);
-    EXPECT_EQ(featRow(1).name, "Alertness");
-    EXPECT_EQ(featRow(14).name, "Impoved Disarm");
-    EXPECT_EQ(featRow(44).name, "Two Weapon Fighting");
-    EXPECT_EQ(featRow(81).name, "Tower Shield Proficiency");
-    EXPECT_EQ(featRow(85).name, "Two-Weapon Defense");
+    EXPECT_EQ(featRow(Feat::Alertness).name, "Alertness");
+    EXPECT_EQ(featRow(Feat::ImprovedDisarm).name, "Impoved Disarm");
+    EXPECT_EQ(featRow(Feat::TwoWeaponFighting).name, "Two Weapon Fighting");
+    EXPECT_EQ(featRow(Feat::TowerShieldProficiency).name, "Tower Shield Proficiency");
+    EXPECT_EQ(featRow(Feat::TwoWeaponDefense).name, "Two-Weapon Defense");
     EXPECT_THROW(featRow(0), std::out_of_range);
     EXPECT_THROW(featRow(86), std::out_of_range);
 
@@ -40,11 +45,11 @@ TEST(FeatTable, EightyFiveFeatsEachWithItsPartnerAmongTheFeatNames) {
     EXPECT_EQ(names.size(), 85u);
     EXPECT_EQ(numbers.size(), 85u);
     // The four feats spelt differently in the two tables, and one spelt alike.
-    EXPECT_EQ(rules.featNames[qelm::featNameNumber(rules, 14)], "Improved Disarm");
-    EXPECT_EQ(rules.featNames[qelm::featNameNumber(rules, 18)], "Improved Unarmed Stike");
-    EXPECT_EQ(rules.featNames[qelm::featNameNumber(rules, 26)], "Ride By Attack");
-    EXPECT_EQ(rules.featNames[qelm::featNameNumber(rules, 44)], "Two-Weapon Fighting");
-    EXPECT_EQ(qelm::featNameNumber(rules, 81), 73);
+    EXPECT_EQ(rules.featNames[featNameNumber(Feat::ImprovedDisarm)], "Improved Disarm");
+    EXPECT_EQ(rules.featNames[featNameNumber(Feat::ImprovedUnarmedStrike)], "Improved Unarmed Stike");
+    EXPECT_EQ(rules.featNames[featNameNumber(Feat::RideByAttack)], "Ride By Attack");
+    EXPECT_EQ(rules.featNames[featNameNumber(Feat::TwoWeaponFighting)], "Two-Weapon Fighting");
+    EXPECT_EQ(featNameNumber(Feat::TowerShieldProficiency), qelm::featNumber(Feat::TowerShieldProficiency));
 }
 
 TEST(FeatTable, ALineNamesEachFeatItNeedsAndOnlyTheLastTwoLinesMayStayEmpty) {
@@ -53,35 +58,39 @@ TEST(FeatTable, ALineNamesEachFeatItNeedsAndOnlyTheLastTwoLinesMayStayEmpty) {
         if (feat.line1.empty()) {
             EXPECT_TRUE(feat.line2.empty()) << feat.name;
         }
-        int held = feat.tests.heldFeat;
-        if (held == 0) continue;
-        ASSERT_GE(held, 1);
-        ASSERT_LT(held, code) << feat.name << " needs a feat listed before it";
-        std::string_view needed = featRow(held).name;
-        std::string_view shown = held == 13 && code != 62 ? "Expertise" : needed;
-        EXPECT_TRUE(feat.line1 == shown || feat.line2 == shown) << feat.name << " does not show " << shown;
+        const qelm::FeatRequirement* requirement = qelm::findFeatRequirement(*qelm::listedFeat(code));
+        if (!requirement) continue;
+        for (const std::optional<Feat>& held : requirement->held) {
+            if (!held) continue;
+            ASSERT_LT(qelm::featCode(*held), code) << feat.name << " needs a feat listed before it";
+            std::string_view needed = featRow(*held).name;
+            std::string_view shown =
+                *held == Feat::CombatExpertise && code != qelm::featCode(Feat::ImprovedFeint) ? "Expertise" : needed;
+            EXPECT_TRUE(feat.line1 == shown || feat.line2 == shown) << feat.name << " does not show " << shown;
+        }
     }
 }
 
 TEST(FeatTable, WeaponGroupsCoverTheSixtyEightWeaponsOnce) {
     std::multiset<int> weapons;
-    for (int code : {12, 22, 38}) {
+    for (Feat code : {Feat::ExoticWeaponProficiency, Feat::MartialWeaponProficiency, Feat::SimpleWeaponProficiency}) {
         const qelm::FeatRow& feat = featRow(code);
         ASSERT_EQ(feat.target, qelm::TargetList::WeaponGroup);
         for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.insert(w);
     }
     EXPECT_EQ(weapons.size(), 68u);
     for (int w = 1; w <= 68; ++w) EXPECT_EQ(weapons.count(w), 1u) << w;
-    const auto& simple = featRow(38);
+    const auto& simple = featRow(Feat::SimpleWeaponProficiency);
     EXPECT_EQ(simple.lastWeapon - simple.firstWeapon + 1, 17);
     EXPECT_EQ(qelm::weaponName(simple.lastWeapon, 1), "Javelin");
-    EXPECT_EQ(qelm::weaponName(featRow(22).firstWeapon, 1), "Axe, throwing");
-    EXPECT_EQ(featRow(22).lastWeapon - featRow(22).firstWeapon + 1, 31);
-    EXPECT_EQ(qelm::weaponName(featRow(12).firstWeapon, 1), "Kama, halfling");
-    EXPECT_EQ(qelm::weaponName(featRow(12).lastWeapon, 1), "Net");
-    EXPECT_EQ(featRow(39).target, qelm::TargetList::SkillSlots);
-    EXPECT_EQ(featRow(45).target, qelm::TargetList::WeaponsWhenMet);
-    EXPECT_EQ(featRow(46).target, qelm::TargetList::WeaponsWhenMet);
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::MartialWeaponProficiency).firstWeapon, 1), "Axe, throwing");
+    EXPECT_EQ(
+        featRow(Feat::MartialWeaponProficiency).lastWeapon - featRow(Feat::MartialWeaponProficiency).firstWeapon + 1, 31);
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).firstWeapon, 1), "Kama, halfling");
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).lastWeapon, 1), "Net");
+    EXPECT_EQ(featRow(Feat::SkillFocus).target, qelm::TargetList::SkillSlots);
+    EXPECT_EQ(featRow(Feat::WeaponFinesse).target, qelm::TargetList::WeaponsWhenMet);
+    EXPECT_EQ(featRow(Feat::WeaponFocus).target, qelm::TargetList::WeaponsWhenMet);
     int withTarget = 0;
     for (const auto& feat : kFeatRows) withTarget += feat.target != qelm::TargetList::None;
     EXPECT_EQ(withTarget, 6);
@@ -102,7 +111,7 @@ Candidate plainCharacter() {
 
 struct PrerequisiteCase {
     const char* what;
-    int code;
+    Feat feat;
     void (*arrange)(Candidate&);
     bool expected;
 };
@@ -111,93 +120,101 @@ void noChange(Candidate&) {}
 
 TEST(FeatPrerequisites, EachKindOfTestAtItsBoundary) {
     const PrerequisiteCase cases[] = {
-        {"no prerequisite", 1, noChange, true},
-        {"Greater Spell Focus has none", 82, noChange, true},
-        {"Dex 13", 9, [](auto& who) { who.session.abilityTotals.dex = 13; }, true},
-        {"Dex 12", 9, [](auto& who) { who.session.abilityTotals.dex = 12; }, false},
-        {"Strength 13", 31, [](auto& who) { who.session.abilityTotals.str = 13; }, true},
-        {"Strength 12", 31, [](auto& who) { who.session.abilityTotals.str = 12; }, false},
-        {"Int 13", 13, [](auto& who) { who.session.abilityTotals.int_ = 13; }, true},
-        {"Int 12", 13, [](auto& who) { who.session.abilityTotals.int_ = 12; }, false},
-        {"the base score does not count", 9, [](auto& who) { who.ch.abilities.baseScores.dex = 18; }, false},
-        {"Mobility with Dodge in slot 10", 10,
+        {"no prerequisite", Feat::Alertness, noChange, true},
+        {"Greater Spell Focus has none", Feat::GreaterSpellFocus, noChange, true},
+        {"Dex 13", Feat::Dodge, [](auto& who) { who.session.abilityTotals.dex = 13; }, true},
+        {"Dex 12", Feat::Dodge, [](auto& who) { who.session.abilityTotals.dex = 12; }, false},
+        {"Strength 13", Feat::PowerAttack, [](auto& who) { who.session.abilityTotals.str = 13; }, true},
+        {"Strength 12", Feat::PowerAttack, [](auto& who) { who.session.abilityTotals.str = 12; }, false},
+        {"Int 13", Feat::CombatExpertise, [](auto& who) { who.session.abilityTotals.int_ = 13; }, true},
+        {"Int 12", Feat::CombatExpertise, [](auto& who) { who.session.abilityTotals.int_ = 12; }, false},
+        {"the base score does not count", Feat::Dodge, [](auto& who) { who.ch.abilities.baseScores.dex = 18; }, false},
+        {"Mobility with Dodge in slot 10", Feat::Mobility,
          [](auto& who) {
              who.session.abilityTotals.dex = 14;
-             who.ch.feats.featSlots[10].code = 9;
+             who.ch.feats.featSlots[10].code = qelm::featCode(Feat::Dodge);
          },
          true},
-        {"Mobility without Dodge", 10, [](auto& who) { who.session.abilityTotals.dex = 14; }, false},
-        {"Mobility with Dodge but Dex 12", 10,
+        {"Mobility without Dodge", Feat::Mobility, [](auto& who) { who.session.abilityTotals.dex = 14; }, false},
+        {"Mobility with Dodge but Dex 12", Feat::Mobility,
          [](auto& who) {
              who.session.abilityTotals.dex = 12;
-             who.ch.feats.featSlots[1].code = 9;
+             who.ch.feats.featSlots[1].code = qelm::featCode(Feat::Dodge);
          },
          false},
-        {"Improved Feint, Combat Expertise, Int 12", 62,
+        {"Improved Feint, Combat Expertise, Int 12", Feat::ImprovedFeint,
          [](auto& who) {
              who.session.abilityTotals.int_ = 12;
-             who.ch.feats.featSlots[2].code = 13;
+             who.ch.feats.featSlots[2].code = qelm::featCode(Feat::CombatExpertise);
          },
          false},
-        {"Improved Feint, Combat Expertise, Int 13", 62,
+        {"Improved Feint, Combat Expertise, Int 13", Feat::ImprovedFeint,
          [](auto& who) {
              who.session.abilityTotals.int_ = 13;
-             who.ch.feats.featSlots[2].code = 13;
+             who.ch.feats.featSlots[2].code = qelm::featCode(Feat::CombatExpertise);
          },
          true},
-        {"Natural Spell for a wise druid", 73,
+        {"Natural Spell for a wise druid", Feat::NaturalSpell,
          [](auto& who) {
              who.ch.classes.classCode = 'd';
              who.session.abilityTotals.wis = 18;
          },
          false},
-        {"Mounted Combat with Ride in skill slot 16", 23, [](auto& who) { who.ch.skills.skillSlots[16].name = "Ride"; },
-         true},
-        {"Mounted Combat without Ride", 23, [](auto& who) { who.ch.skills.skillSlots[3].name = "Rid"; }, false},
-        {"Ride in slot 17 is not a Step Three slot", 23, [](auto& who) { who.ch.skills.skillSlots[17].name = "Ride"; },
-         false},
-        {"lower-case ride", 23, [](auto& who) { who.ch.skills.skillSlots[1].name = "ride"; }, false},
-        {"Mounted Archery with Ride only", 24, [](auto& who) { who.ch.skills.skillSlots[1].name = "Ride"; }, false},
-        {"Trample with Mounted Combat only", 25, [](auto& who) { who.ch.feats.featSlots[1].code = 23; }, false},
-        {"Ride-By Attack with both", 26,
+        {"Mounted Combat with Ride in skill slot 16", Feat::MountedCombat,
+         [](auto& who) { who.ch.skills.skillSlots[16].name = "Ride"; }, true},
+        {"Mounted Combat without Ride", Feat::MountedCombat,
+         [](auto& who) { who.ch.skills.skillSlots[3].name = "Rid"; }, false},
+        {"Ride in slot 17 is not a Step Three slot", Feat::MountedCombat,
+         [](auto& who) { who.ch.skills.skillSlots[17].name = "Ride"; }, false},
+        {"lower-case ride", Feat::MountedCombat, [](auto& who) { who.ch.skills.skillSlots[1].name = "ride"; }, false},
+        {"Mounted Archery with Ride only", Feat::MountedArchery,
+         [](auto& who) { who.ch.skills.skillSlots[1].name = "Ride"; }, false},
+        {"Trample with Mounted Combat only", Feat::Trample,
+         [](auto& who) { who.ch.feats.featSlots[1].code = qelm::featCode(Feat::MountedCombat); }, false},
+        {"Ride-By Attack with both", Feat::RideByAttack,
          [](auto& who) {
              who.ch.skills.skillSlots[1].name = "Ride";
-             who.ch.feats.featSlots[4].code = 23;
+             who.ch.feats.featSlots[4].code = qelm::featCode(Feat::MountedCombat);
          },
          true},
-        {"Rapid Reload with the hand crossbow only", 78, [](auto& who) { who.ch.gear.classWeaponProficiency[64] = 1; },
-         true},
-        {"Rapid Reload with the repeating crossbow", 78, [](auto& who) { who.ch.gear.classWeaponProficiency[67] = 1; },
-         true},
-        {"Rapid Reload without a crossbow", 78, [](auto& who) { who.ch.gear.classWeaponProficiency[14] = 1; }, false},
-        {"Weapon Focus, fighter", 46, [](auto& who) { who.ch.classes.classCode = 'f'; }, true},
-        {"Weapon Focus, ranger", 46, [](auto& who) { who.ch.classes.classCode = 'r'; }, true},
-        {"Weapon Focus, rogue", 46, [](auto& who) { who.ch.classes.classCode = 'g'; }, false},
-        {"Weapon Finesse, barbarian", 45, [](auto& who) { who.ch.classes.classCode = 'b'; }, true},
-        {"Weapon Finesse, strong monk", 45,
+        {"Rapid Reload with the hand crossbow only", Feat::RapidReload,
+         [](auto& who) { who.ch.gear.classWeaponProficiency[64] = 1; }, true},
+        {"Rapid Reload with the repeating crossbow", Feat::RapidReload,
+         [](auto& who) { who.ch.gear.classWeaponProficiency[67] = 1; }, true},
+        {"Rapid Reload without a crossbow", Feat::RapidReload,
+         [](auto& who) { who.ch.gear.classWeaponProficiency[14] = 1; }, false},
+        {"Weapon Focus, fighter", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'f'; }, true},
+        {"Weapon Focus, ranger", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'r'; }, true},
+        {"Weapon Focus, rogue", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'g'; }, false},
+        {"Weapon Finesse, barbarian", Feat::WeaponFinesse, [](auto& who) { who.ch.classes.classCode = 'b'; }, true},
+        {"Weapon Finesse, strong monk", Feat::WeaponFinesse,
          [](auto& who) {
              who.ch.classes.classCode = 'm';
              who.session.abilityTotals.dex = 18;
          },
          false},
-        {"Scribe Scroll, sorcerer", 47, [](auto& who) { who.ch.classes.classCode = 's'; }, true},
-        {"Scribe Scroll, cleric", 47, [](auto& who) { who.ch.classes.classCode = 'c'; }, false},
-        {"Extra Turning, paladin", 56, [](auto& who) { who.ch.classes.classCode = 'p'; }, true},
-        {"Improved Turning, druid", 69, [](auto& who) { who.ch.classes.classCode = 'd'; }, false},
-        {"Spell Mastery, wizard", 57, [](auto& who) { who.ch.classes.classCode = 'w'; }, true},
-        {"Spell Mastery, sorcerer", 57, [](auto& who) { who.ch.classes.classCode = 's'; }, false},
-        {"Tower Shield with Shield Proficiency", 81, [](auto& who) { who.ch.feats.featSlots[3].code = 37; }, true},
-        {"Improved Shield Bash without it", 80, noChange, false},
-        {"Greater Spell Penetration needs Spell Penetration", 83,
-         [](auto& who) { who.ch.feats.featSlots[1].code = 40; }, false},
-        {"Diehard with Endurance", 66, [](auto& who) { who.ch.feats.featSlots[1].code = 11; }, true},
-        {"Two-Weapon Defense with Two Weapon Fighting", 85, [](auto& who) { who.ch.feats.featSlots[1].code = 44; }, true},
-        {"Improved Overrun needs only Power Attack", 77, [](auto& who) { who.ch.feats.featSlots[1].code = 31; }, true},
+        {"Scribe Scroll, sorcerer", Feat::ScribeScroll, [](auto& who) { who.ch.classes.classCode = 's'; }, true},
+        {"Scribe Scroll, cleric", Feat::ScribeScroll, [](auto& who) { who.ch.classes.classCode = 'c'; }, false},
+        {"Extra Turning, paladin", Feat::ExtraTurning, [](auto& who) { who.ch.classes.classCode = 'p'; }, true},
+        {"Improved Turning, druid", Feat::ImprovedTurning, [](auto& who) { who.ch.classes.classCode = 'd'; }, false},
+        {"Spell Mastery, wizard", Feat::SpellMastery, [](auto& who) { who.ch.classes.classCode = 'w'; }, true},
+        {"Spell Mastery, sorcerer", Feat::SpellMastery, [](auto& who) { who.ch.classes.classCode = 's'; }, false},
+        {"Tower Shield with Shield Proficiency", Feat::TowerShieldProficiency,
+         [](auto& who) { who.ch.feats.featSlots[3].code = qelm::featCode(Feat::ShieldProficiency); }, true},
+        {"Improved Shield Bash without it", Feat::ImprovedShieldBash, noChange, false},
+        {"Greater Spell Penetration needs Spell Penetration", Feat::GreaterSpellPenetration,
+         [](auto& who) { who.ch.feats.featSlots[1].code = qelm::featCode(Feat::SpellFocus); }, false},
+        {"Diehard with Endurance", Feat::Diehard,
+         [](auto& who) { who.ch.feats.featSlots[1].code = qelm::featCode(Feat::Endurance); }, true},
+        {"Two-Weapon Defense with Two Weapon Fighting", Feat::TwoWeaponDefense,
+         [](auto& who) { who.ch.feats.featSlots[1].code = qelm::featCode(Feat::TwoWeaponFighting); }, true},
+        {"Improved Overrun needs only Power Attack", Feat::ImprovedOverrun,
+         [](auto& who) { who.ch.feats.featSlots[1].code = qelm::featCode(Feat::PowerAttack); }, true},
     };
     for (const PrerequisiteCase& c : cases) {
         Candidate who = plainCharacter();
         c.arrange(who);
-        EXPECT_EQ(qelm::prerequisitesMet(featRow(c.code), who.session, who.ch), c.expected) << c.what;
+        EXPECT_EQ(qelm::requirementsMet(qelm::kFeatsWindowReading, c.feat, who.session, who.ch), c.expected) << c.what;
     }
 }
 
@@ -206,9 +223,9 @@ TEST(FeatPrerequisites, NaturalSpellIsNeverMetWhateverTheCharacter) {
     who.ch.classes.classCode = 'd';
     who.session.abilityTotals = {18, 18, 18, 18, 18, 18};
     for (int k = 1; k <= 10; ++k) who.ch.feats.featSlots[k].code = k;
-    EXPECT_FALSE(qelm::prerequisitesMet(featRow(73), who.session, who.ch));
-    EXPECT_EQ(featRow(73).line1, "Druid level 5+");
-    EXPECT_EQ(featRow(73).line2, "Wis 13+");
+    EXPECT_FALSE(qelm::requirementsMet(qelm::kFeatsWindowReading, Feat::NaturalSpell, who.session, who.ch));
+    EXPECT_EQ(featRow(Feat::NaturalSpell).line1, "Druid level 5+");
+    EXPECT_EQ(featRow(Feat::NaturalSpell).line2, "Wis 13+");
 }
 
 TEST(ClassWeaponRow, CopiedFromAndBackToTheCharactersRowOfItsClass) {
