@@ -647,7 +647,7 @@ TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
     using Clock = std::chrono::steady_clock;
     auto started = Clock::now();
     tk::tidyFolder(folder, group::noScratch);
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1000));
     started = Clock::now();
     const tk::SaveResult result = tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
     EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500));

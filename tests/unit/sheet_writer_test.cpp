@@ -615,6 +615,24 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     EXPECT_EQ(fs::current_path(), before);
 }
 
+// A print copy's name, and the names a copy takes when its own is taken: the start's tidying
+// removes only names of this shape that the program made.
+TEST(PrintCopyNames, CopiesAreNamedByPageAndTakeTheNextFreeNumber) {
+    const std::pair<const char*, bool> names[] = {
+        {"Bob1copy1.txt", true}, {"Bob1copy3.txt", true},   {"Bob12copy10.txt", true}, {"Bob1page1.txt", false},
+        {"Bobcopy1.txt", false}, {"Bob1copy0.txt", false},  {"Bob1copy.txt", false},   {"copy1.txt", false},
+        {"1copy1.txt", true},    {"Bob1copy1.txt~", false}, {"Bob1copy01.txt", false}, {"Bob1copyx.txt", false},
+    };
+    for (const auto& [name, isCopy] : names) EXPECT_EQ(isPrintCopyName(name), isCopy) << name;
+    const fs::path copy = fs::path("characters") / "Bob1copy2.txt";
+    EXPECT_EQ(nextPrintCopy(copy, 1, 1), fs::path("characters") / "Bob1copy5.txt");
+    EXPECT_EQ(nextPrintCopy(copy, 1, 3), fs::path("characters") / "Bob1copy11.txt");
+    EXPECT_EQ(nextPrintCopy(fs::path("Wiz7copy1.txt"), 0, 2), fs::path("Wiz7copy7.txt"));
+    for (int attempt = 1; attempt < 40; ++attempt)
+        for (std::size_t page = 0; page < 3; ++page)
+            EXPECT_TRUE(isPrintCopyName(nextPrintCopy(copy, page, attempt).filename().string()));
+}
+
 // Names up to the longest whose page names are still legal file names are written whole.
 TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
     for (std::size_t length : {242u, 245u}) {
