@@ -53,7 +53,7 @@ bool passwordMatches(std::string_view stored, std::string_view typed) {
 
 bool storePassword(const App& app, std::string_view password) {
     auto hash = hashPassword(password);
-    return hash && tk::writeTextFile(app.file(kPasswordFile), *hash, tk::kPrivateFileMode);
+    return hash && tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
 }
 
 void lockPasswordChange(App& app) {

@@ -59,22 +59,41 @@ void deleteFiles(const std::vector<fs::path>& pages) {
     for (const fs::path& page : pages) fs::remove(page, ignored);
 }
 
-void reportUnwritten(App& app) {
-    app.ui.messageBox("The character sheet pages could not be written.", "Unable to Write Character Sheet");
+// Why the pages were not written, as the player is told it.
+std::string unwrittenText(const App& app, const tk::SaveResult& result) {
+    using Outcome = tk::SaveResult::Outcome;
+    if (result.outcome == Outcome::FolderBusy)
+        return "The character sheet pages could not be written: another copy of the program is writing pages in the "
+               "same "
+               "folder. Please try again in a moment.";
+    if (result.outcome == Outcome::InTheWay)
+        return fill(
+            "The character sheet pages could not be written: there is %s at \"%s\", where the program keeps a file "
+            "of its own while it replaces pages. Please remove it and try again.",
+            {std::string(result.blockerKind), result.blocker.lexically_relative(app.workFolder).string()});
+    return "The character sheet pages could not be written.";
+}
+
+void reportUnwritten(App& app, const tk::SaveResult& result = {}) {
+    app.ui.messageBox(unwrittenText(app, result), "Unable to Write Character Sheet");
 }
 
 // Writes the print's page copies, which live as long as `copies` (so that every way out of a
 // print removes them), and gives their files: decided here once, whatever folder appears
-// while a dialog is open. Nothing, after the report, when they could not be written.
+// while a dialog is open. A copy never takes the name of a file that is there (the player's,
+// or another program's copy): it takes the next free name. Nothing, after the report, when
+// they could not be written.
 std::optional<std::vector<fs::path>> writePrintCopies(App& app, const SheetLayout& layout, tk::ScratchFiles& copies) {
     const SheetPages pages = composeCharacterSheet(app, layout, SheetFiles::Printed);
-    if (!copies.write(pages)) {
+    if (!copies.write(
+            pages, [&pages](std::size_t page, int attempt) { return nextPrintCopy(pages[page].first, page, attempt); })) {
         reportUnwritten(app);
         return std::nullopt;
     }
-    std::vector<fs::path> files;
-    for (const auto& page : pages) files.push_back(page.first);
-    return files;
+    auto& names = app.work<SheetWork>().sheetPageNames;
+    for (std::size_t k = 0; k < copies.files().size(); ++k)
+        names[static_cast<int>(k) + 1] = copies.files()[k].filename().string();
+    return copies.files();
 }
 
 // After a cancelled dialog: the copies go, and the printer is let go.
@@ -85,7 +104,7 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 
 }  // namespace
 
-void printPageFiles(App& app, const std::vector<fs::path>& pages) {
+void printPages(App& app, const std::vector<fs::path>& pages) {
     PrintWork& print = app.work<PrintWork>();
     tk::Platform& printer = app.ui.platform();
     printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
@@ -108,12 +127,16 @@ void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     }
     printer.endPrintJob();
     printer.releasePrinter();
+}
+
+void printPageFiles(App& app, const std::vector<fs::path>& pages) {
+    printPages(app, pages);
     deleteFiles(pages);
 }
 
 void formatCharacterSheet(App& app) {
-    if (!writeCharacterSheet(app)) {
-        reportUnwritten(app);
+    if (const tk::SaveResult result = writeCharacterSheet(app); !result) {
+        reportUnwritten(app, result);
         return;
     }
     app.ui.messageBox("Character Sheet Formatted!", "Format Complete");
@@ -129,7 +152,8 @@ void printCharacterSheet(App& app) {
         app.ui.messageBox("Print Aborted.", "Print Aborted.");
         return;
     }
-    printPageFiles(app, *pages);
+    printPages(app, *pages);
+    copies.remove();
 }
 
 void printCharacterWithFonts(App& app) {
@@ -153,7 +177,8 @@ void printCharacterWithFonts(App& app) {
         return;
     }
     printer.setPrinterFont(font->face, kFontPoints, 0);
-    printPageFiles(app, *pages);
+    printPages(app, *pages);
+    copies.remove();
 }
 
 }  // namespace qelm

@@ -28,8 +28,10 @@ struct PrintWork {
 };
 
 // Prints each page file as one printed page, its lines at x 30 and y 60, 110, 160 ...; then
-// ends the job, releases the printer and deletes the page files. A page file that cannot be
-// read is reported, the job is ended there and the same clean-up follows.
+// ends the job and releases the printer. A page file that cannot be read is reported, and the
+// job is ended there.
+void printPages(App& app, const std::vector<std::filesystem::path>& pages);
+// Prints the page files as printPages does, then deletes them.
 void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
 
 void formatCharacterSheet(App& app);     // "Format Character Sheet"

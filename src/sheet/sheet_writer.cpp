@@ -360,12 +360,14 @@ std::string sheetFileStem(std::string_view characterName) {
 }
 
 bool isPrintCopyName(std::string_view fileName) {
-    for (std::string_view suffix : kPrintedSuffixes)
-        if (fileName.size() > suffix.size() && fileName.ends_with(suffix)) {
-            const char number = fileName[fileName.size() - suffix.size() - 1];
-            return number >= '0' && number <= '9';
-        }
-    return false;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!fileName.ends_with(".txt")) return false;
+    fileName.remove_suffix(4);
+    std::size_t digits = 0;
+    while (digits < fileName.size() && isDigit(fileName[fileName.size() - 1 - digits])) ++digits;
+    if (digits == 0 || fileName[fileName.size() - digits] == '0') return false;
+    fileName.remove_suffix(digits);
+    return fileName.ends_with("copy") && fileName.size() > 4 && isDigit(fileName[fileName.size() - 5]);
 }
 
 fs::path sheetFolder(const App& app) {
@@ -443,8 +445,22 @@ SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles
     return pageFiles;
 }
 
-bool writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
-    return tk::writeTextFiles(composeCharacterSheet(app, layout, files));
+tk::SaveResult writeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files) {
+    const SheetPages pages = composeCharacterSheet(app, layout, files);
+    // The sheet is the whole set of its stem's pages: a page the new sheet does not have goes
+    // with the old set (a Wizard's spells, once the same name and number is a Fighter's).
+    std::vector<fs::path> dropped;
+    const fs::path folder = pages.front().first.parent_path();
+    for (int k = static_cast<int>(pages.size()) + 1; files == SheetFiles::Kept && k <= 3; ++k)
+        dropped.push_back(folder / app.work<SheetWork>().sheetPageNames[k]);
+    return tk::writeTextFiles(pages, dropped);
+}
+
+fs::path nextPrintCopy(const fs::path& copy, std::size_t page, int attempt) {
+    const std::string name = copy.filename().native();
+    const std::size_t suffix = name.rfind("copy");
+    const std::size_t number = page + 1 + 3 * static_cast<std::size_t>(attempt);
+    return copy.parent_path() / (name.substr(0, suffix) + "copy" + std::to_string(number) + ".txt");
 }
 
 std::vector<fs::path> sheetPagePaths(const App& app) {

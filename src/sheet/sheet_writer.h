@@ -12,6 +12,7 @@
 
 #include "app/work_records.h"
 #include "common/table.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -55,8 +56,12 @@ bool isSpellCaster(char classCode);
 // page outside the sheet folder and makes no hidden file and no command option.
 std::string sheetFileStem(std::string_view characterName);
 
-// Whether a file name is one of printing's page copies (name, number, "copyN.txt").
+// Whether a file name is one of printing's page copies (name, number, "copyN.txt", N from 1).
 bool isPrintCopyName(std::string_view fileName);
+
+// The name a print copy of page `page` (from 0) takes when its `attempt`-th name is taken
+// (another program's copy, or a file of the player's): "copy4.txt", "copy7.txt" ... for page 1.
+std::filesystem::path nextPrintCopy(const std::filesystem::path& copy, std::size_t page, int attempt);
 
 // Where the pages go: "characters" below the working folder when that folder exists, else
 // the working folder.
@@ -79,9 +84,11 @@ using SheetPages = std::vector<std::pair<std::filesystem::path, std::string>>;
 // `sheetPageNames`, and gives the pages' files (in the sheet folder as it is now) and texts.
 SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles files);
 
-// Composes the sheet and writes its pages as one. False when they could not be written;
-// the pages of an earlier sheet of the same names then stay as they were, all of them.
-bool writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet, SheetFiles files = SheetFiles::Kept);
+// Composes the sheet and writes its pages as one: the kept sheet replaces the whole set of
+// its name and number, so a third page the new sheet does not have goes too. Unless saved,
+// the pages of an earlier sheet of the same names stay as they were, all of them.
+tk::SaveResult writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet,
+                                   SheetFiles files = SheetFiles::Kept);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
 std::vector<std::filesystem::path> sheetPagePaths(const App& app);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <system_error>
 
@@ -20,7 +22,8 @@ namespace {
 
 FileDevice* device = nullptr;
 
-// Each system call of a save asks the device first; a call the device fails is not made.
+// Each system call of a save asks the device first; a call the device fails is not made, and
+// one it reports as failed was made all the same.
 template <class Call>
 auto guarded(FileCall call, Call&& make) -> decltype(make()) {
     if (device != nullptr)
@@ -29,21 +32,37 @@ auto guarded(FileCall call, Call&& make) -> decltype(make()) {
             return -1;
         }
     auto result = make();
-    const int saved = errno;
-    if (device != nullptr) device->after(call);
+    int saved = errno;
+    if (device != nullptr) {
+        device->after(call);
+        if (result >= 0)
+            if (const int error = device->reported(call); error != 0) {
+                if (call == FileCall::Open) ::close(static_cast<int>(result));  // made, yet not given
+                result = -1;
+                saved = error;
+            }
+    }
     errno = saved;
     return result;
+}
+
+bool isThere(const fs::path& path) {
+    struct stat s {};
+    return ::lstat(path.c_str(), &s) == 0;
 }
 
 int openFile(const fs::path& path, int flags, mode_t mode = 0) {
     return guarded(FileCall::Open, [&] { return ::open(path.c_str(), flags, mode); });
 }
-int renameFile(const fs::path& from, const fs::path& to) {
-    return guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); });
+// Renames a file; a rename that reports an error though `from` is gone and `to` is there was
+// made. `to` must be a name that only the rename can have filled.
+bool moveFile(const fs::path& from, const fs::path& to) {
+    return guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) == 0 ||
+           (!isThere(from) && isThere(to));
 }
-// Removes a file; one that is not there counts as removed.
+// Removes a file; one that is not there (afterwards) counts as removed.
 bool removeFile(const fs::path& path) {
-    return guarded(FileCall::Unlink, [&] { return ::unlink(path.c_str()); }) == 0 || errno == ENOENT;
+    return guarded(FileCall::Unlink, [&] { return ::unlink(path.c_str()); }) == 0 || errno == ENOENT || !isThere(path);
 }
 int flushFile(int fd) {
     return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
@@ -61,23 +80,32 @@ int closeFile(int fd) {
     errno = saved;
     return result;
 }
+// Takes the file's lock without waiting: true when it was free.
+bool tryLock(int fd) {
+    return guarded(FileCall::Lock, [&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0;
+}
 
 // A file descriptor closed when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = other.release();
+        }
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) closeFile(fd_);
-    }
+    ~Descriptor() { close(); }
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
     int release() { return std::exchange(fd_, -1); }
     // Closes now and tells whether the close succeeded.
     bool close() {
-        int fd = fd_;
-        fd_ = -1;
+        const int fd = release();
         return fd >= 0 && closeFile(fd) == 0;
     }
 
@@ -100,6 +128,21 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// The whole text of an open file, up to kMaxReadBytes; nothing when a read fails.
+std::optional<std::string> readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    while (text.size() < kMaxReadBytes) {
+        const ssize_t n =
+            guarded(FileCall::Read, [&] { return ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size())); });
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
 fs::path folderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -113,117 +156,39 @@ void flushFolder(const fs::path& folder) {
     if (fd) flushFile(fd.get());
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // --- the program's own hidden files: ".qelm<pid>-<n>.<kind>" -------------------------------
+//
+// The number after the dash starts from the clock in each run, so that a run whose process
+// number an earlier run had (a container's, or after a reboot) makes names of its own.
 
 constexpr std::string_view kTemporaryKind = "tmp";
 constexpr std::string_view kNoteKind = "list";
+constexpr std::string_view kProofKind = "own";
 constexpr std::string_view kJournalName = ".qelm-replace.journal";
 
 fs::path hiddenName(const fs::path& folder, std::string_view kind) {
-    static unsigned long counter = 0;
+    static unsigned long counter =
+        static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000UL;
     return folder / (".qelm" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "." + std::string(kind));
 }
 
-// The process a hidden file of the program belongs to, when the name is one of them.
-std::optional<pid_t> hiddenOwner(std::string_view name, std::string_view kind) {
-    if (!name.starts_with(".qelm") || !name.ends_with("." + std::string(kind))) return std::nullopt;
+// Whether a name is one of the program's hidden files of a kind.
+bool isHiddenName(std::string_view name, std::string_view kind) {
+    if (!name.starts_with(".qelm") || !name.ends_with("." + std::string(kind))) return false;
     name.remove_prefix(5);
     name.remove_suffix(kind.size() + 1);
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return false;
     auto digits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-    if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return std::nullopt;
-    pid_t pid = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-    if (error != std::errc() || pid <= 0) return std::nullopt;
-    return pid;
+    return digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
 }
-
-bool processIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // A name of a file directly in a folder: no separator, not "." or "..".
 bool plainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
-}
-
-bool isThere(const fs::path& path) {
-    struct stat s {};
-    return ::lstat(path.c_str(), &s) == 0;
-}
-
-// A temporary beside the file it will replace: a short name of its own, made by an
-// exclusive create that never follows a link nor opens anything that is already there. It
-// takes the mode of the file it replaces, or `newFileMode` less the umask.
-struct Temporary {
-    fs::path path;
-    fs::path target;
-};
-
-std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, mode_t newFileMode) {
-    const fs::path folder = folderOf(target);
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path path = hiddenName(folder, kTemporaryKind);
-        Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode));
-        if (!fd) {
-            if (errno == EEXIST) continue;
-            return std::nullopt;
-        }
-        // A file system without modes refuses this; the file then has the folder's own.
-        if (replacing) ::fchmod(fd.get(), old.st_mode & 0777);
-        const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
-        if (!fd.close() || !written) {
-            removeFile(path);
-            return std::nullopt;
-        }
-        return Temporary{path, target};
-    }
-    return std::nullopt;
-}
-
-// A file can be replaced by a rename unless a folder stands in its place.
-bool replaceable(const fs::path& target) {
-    struct stat s {};
-    return ::lstat(target.c_str(), &s) != 0 ? errno == ENOENT : !S_ISDIR(s.st_mode);
-}
-
-// --- replacing several files as one ---------------------------------------------------------
-//
-// The journal ".qelm-replace.journal" of a folder is its replacement lock (held with flock
-// while a replacement runs; the system lets it go when the process dies) and says what a
-// replacement that did not finish had begun, as fields each ended by a zero byte:
-// "qelm-replace 1", then for each file its name, the name its old file is put aside under,
-// its temporary's name and "1" or "0" (whether there was an old file), then "end". No rename
-// begins before the whole journal is on disk, and removing the journal makes the new files
-// final; a journal found whole is undone, one cut short was written before any rename.
-
-struct Replacement {
-    std::string name;       // the file's name in the folder
-    std::string aside;      // where its old file waits until the new ones are final
-    std::string temporary;  // the new file until it is renamed into place
-    bool existed = false;   // whether there was an old file
-};
-
-constexpr std::string_view kJournalHead = "qelm-replace 1";
-constexpr std::string_view kJournalEnd = "end";
-
-std::string journalText(const std::vector<Replacement>& files) {
-    std::string text;
-    auto field = [&text](std::string_view s) {
-        text.append(s);
-        text.push_back('\0');
-    };
-    field(kJournalHead);
-    for (const Replacement& r : files) {
-        field(r.name);
-        field(r.aside);
-        field(r.temporary);
-        field(r.existed ? "1" : "0");
-    }
-    field(kJournalEnd);
-    return text;
 }
 
 // The text's fields, each ended by a zero byte; a last field without one is left out.
@@ -236,6 +201,106 @@ std::vector<std::string_view> zeroEndedFields(std::string_view text) {
     return fields;
 }
 
+std::string zeroEnded(std::initializer_list<std::string_view> fields) {
+    std::string text;
+    for (std::string_view field : fields) {
+        text.append(field);
+        text.push_back('\0');
+    }
+    return text;
+}
+
+// A hidden file of a program that is gone: one whose lock is free. It is opened, never
+// followed nor blocked on, and its descriptor (holding the lock) is given; nothing when the
+// file is not a regular file, cannot be opened or its owner holds it.
+std::optional<Descriptor> takeLeftover(const fs::path& path) {
+    struct stat s {};
+    if (::lstat(path.c_str(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    Descriptor fd(openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s) || !tryLock(fd.get())) return std::nullopt;
+    return fd;
+}
+
+// A temporary beside the file it will replace: a short name of its own, made by an exclusive
+// create that never follows a link nor opens anything that is already there. It is locked
+// for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
+// owner-only and then given its mode: that of the file it replaces, or kSharedFileMode less
+// the umask for a shared file that is new.
+struct Temporary {
+    fs::path path;
+    fs::path target;
+    Descriptor fd;
+};
+
+std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
+    const fs::path folder = folderOf(target);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
+    const bool shared = access == FileAccess::Shared;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path path = hiddenName(folder, kTemporaryKind);
+        Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                               shared && !replacing ? kSharedFileMode : kPrivateFileMode));
+        if (!fd) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        // A file system without modes refuses the change; the file then stays owner-only.
+        if (replacing && shared) guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), old.st_mode & 0777); });
+        const bool written = tryLock(fd.get()) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
+        if (!written) {
+            removeFile(path);
+            return std::nullopt;
+        }
+        return Temporary{std::move(path), target, std::move(fd)};
+    }
+    return std::nullopt;
+}
+
+// A file can be replaced by a rename unless a folder stands in its place.
+bool replaceable(const fs::path& target) {
+    struct stat s {};
+    return ::lstat(target.c_str(), &s) != 0 ? errno == ENOENT : !S_ISDIR(s.st_mode);
+}
+
+// What a thing that is not a regular file is, in a message.
+std::string_view kindOf(const struct stat& s) {
+    if (S_ISLNK(s.st_mode)) return "a link";
+    if (S_ISDIR(s.st_mode)) return "a folder";
+    if (S_ISFIFO(s.st_mode)) return "a pipe";
+    if (S_ISSOCK(s.st_mode)) return "a socket";
+    return "a device";
+}
+
+SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}}; }
+
+// --- replacing several files as one ---------------------------------------------------------
+//
+// The journal ".qelm-replace.journal" of a folder is its replacement lock (held with flock
+// while a replacement runs; the system lets it go when the process dies) and says what a
+// replacement that did not finish had begun, as fields each ended by a zero byte:
+// "qelm-replace 1", then for each file its name, the name its old file is put aside under,
+// its temporary's name (empty for a file the new set drops) and "1" or "0" (whether there was
+// an old file), then "end". No rename begins before the whole journal is on disk, and removing
+// the journal makes the new files final; a journal found whole is undone, one cut short was
+// written before any rename.
+
+struct Replacement {
+    std::string name;       // the file's name in the folder
+    std::string aside;      // where its old file waits until the new ones are final
+    std::string temporary;  // the new file until it is renamed into place; empty for a file dropped
+    bool existed = false;   // whether there was an old file
+};
+
+constexpr std::string_view kJournalHead = "qelm-replace 1";
+constexpr std::string_view kJournalEnd = "end";
+
+std::string journalText(const std::vector<Replacement>& files) {
+    std::string text = zeroEnded({kJournalHead});
+    for (const Replacement& r : files) text += zeroEnded({r.name, r.aside, r.temporary, r.existed ? "1" : "0"});
+    return text + zeroEnded({kJournalEnd});
+}
+
 // The replacements of a whole journal; nothing for one cut short or that is no journal.
 std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     const std::vector<std::string_view> fields = zeroEndedFields(text);
@@ -243,10 +308,12 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
         return std::nullopt;
     std::vector<Replacement> files;
     for (std::size_t k = 1; k + 1 < fields.size(); k += 4) {
-        if (!plainName(fields[k]) || !hiddenOwner(fields[k + 1], kTemporaryKind) ||
-            !hiddenOwner(fields[k + 2], kTemporaryKind) || (fields[k + 3] != "0" && fields[k + 3] != "1"))
+        const bool existed = fields[k + 3] == "1";
+        const bool dropped = fields[k + 2].empty();
+        if (!plainName(fields[k]) || !isHiddenName(fields[k + 1], kTemporaryKind) ||
+            (dropped ? !existed : !isHiddenName(fields[k + 2], kTemporaryKind)) || (!existed && fields[k + 3] != "0"))
             return std::nullopt;
-        files.push_back({std::string(fields[k]), std::string(fields[k + 1]), std::string(fields[k + 2]), fields[k + 3] == "1"});
+        files.push_back({std::string(fields[k]), std::string(fields[k + 1]), std::string(fields[k + 2]), existed});
     }
     return files;
 }
@@ -257,10 +324,11 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
 bool undo(const fs::path& folder, const std::vector<Replacement>& files) {
     bool whole = true;
     for (auto r = files.rbegin(); r != files.rend(); ++r) {
-        const fs::path file = folder / r->name, aside = folder / r->aside, temporary = folder / r->temporary;
-        if (isThere(aside)) whole = renameFile(aside, file) == 0 && whole;
-        else if (!r->existed && !isThere(temporary)) whole = removeFile(file) && whole;
-        whole = removeFile(temporary) && whole;
+        const fs::path file = folder / r->name, aside = folder / r->aside;
+        const bool dropped = r->temporary.empty();
+        if (isThere(aside)) whole = moveFile(aside, file) && whole;
+        else if (!r->existed && !isThere(folder / r->temporary)) whole = removeFile(file) && whole;
+        if (!dropped) whole = removeFile(folder / r->temporary) && whole;
     }
     return whole;
 }
@@ -269,28 +337,13 @@ bool undo(const fs::path& folder, const std::vector<Replacement>& files) {
 // is undone as it is taken.
 class Journal {
 public:
-    static std::optional<Journal> take(const fs::path& folder) {
-        const fs::path path = folder / kJournalName;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            Descriptor fd(openFile(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateFileMode));
-            if (!fd || !lock(fd.get())) return std::nullopt;
-            struct stat mine {}, there {};
-            if (::fstat(fd.get(), &mine) != 0 || !isRegular(mine)) return std::nullopt;
-            // Another program may have removed the journal between the open and the lock.
-            if (::lstat(path.c_str(), &there) != 0 || there.st_ino != mine.st_ino || there.st_dev != mine.st_dev) continue;
-            if (mine.st_size > 0) {
-                const auto files = parseJournal(readAll(fd.get()));
-                if (files && !undo(folder, *files)) return std::nullopt;
-                if (::ftruncate(fd.get(), 0) != 0) return std::nullopt;
-            }
-            return Journal(std::move(fd), path);
-        }
-        return std::nullopt;
-    }
+    struct Taken;
+    // Waits up to `waitMilliseconds` for another program's replacement to end.
+    static Taken take(const fs::path& folder, int waitMilliseconds);
 
     // Writes the journal and puts it on disk.
     bool record(const std::vector<Replacement>& files) {
-        if (!writeAll(fd_->get(), journalText(files)) || flushFile(fd_->get()) != 0) return false;
+        if (!writeAll(fd_.get(), journalText(files)) || flushFile(fd_.get()) != 0) return false;
         flushFolder(path_.parent_path());
         return true;
     }
@@ -298,40 +351,126 @@ public:
     bool remove() { return removeFile(path_); }
 
 private:
-    Journal(Descriptor&& fd, fs::path path) : fd_(std::make_unique<Descriptor>(fd.release())), path_(std::move(path)) {}
+    Journal(Descriptor&& fd, fs::path path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
-    // Waits a while for a replacement of another program; a lock held longer fails the save.
-    static bool lock(int fd) {
-        for (int waited = 0; waited < 10000; ++waited) {
-            if (guarded(FileCall::Lock, [&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) return true;
+    // Takes the lock, waiting for another program's replacement; false when the lock cannot
+    // be taken or is held longer than the wait.
+    static bool lock(int fd, int waitMilliseconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+        for (;;) {
+            if (tryLock(fd)) return true;
             if (errno != EWOULDBLOCK && errno != EINTR) return false;
-            ::usleep(1000);
+            if (std::chrono::steady_clock::now() >= until) return false;
+            ::usleep(2000);
         }
-        return false;
-    }
-    static std::string readAll(int fd) {
-        std::string text;
-        char buffer[4096];
-        ssize_t n = 0;
-        while (text.size() < kMaxReadBytes && (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) != 0) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        return text;
     }
 
-    std::unique_ptr<Descriptor> fd_;
+    Descriptor fd_;
     fs::path path_;
 };
 
-// Removes what a note of a process that is gone lists (only names `isScratchName` allows), then the note.
-void removeScratchFiles(const fs::path& note, const std::function<bool(std::string_view)>& isScratchName) {
-    const auto text = readTextFile(note);
-    if (text)
-        for (std::string_view name : zeroEndedFields(*text))
-            if (plainName(name) && isScratchName(name)) removeFile(note.parent_path() / name);
-    removeFile(note);
+struct Journal::Taken {
+    std::optional<Journal> journal;
+    SaveResult failure;  // when there is no journal
+};
+
+Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
+    const fs::path path = folder / kJournalName;
+    auto inTheWay = [&path](const struct stat& s) {
+        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kindOf(s)}};
+    };
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct stat there {};
+        if (::lstat(path.c_str(), &there) == 0 && !isRegular(there)) return inTheWay(there);
+        Descriptor fd(openFile(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateFileMode));
+        if (!fd) {
+            if ((errno == ELOOP || errno == EISDIR || errno == ENXIO) && ::lstat(path.c_str(), &there) == 0 &&
+                !isRegular(there))
+                return inTheWay(there);
+            return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+        }
+        struct stat mine {};
+        if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+        if (!isRegular(mine)) return inTheWay(mine);
+        if (!lock(fd.get(), waitMilliseconds))
+            return {std::nullopt,
+                    ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
+        // Another program may have removed the journal between the open and the lock.
+        if (::lstat(path.c_str(), &there) != 0 || !sameFile(there, mine)) continue;
+        if (mine.st_size > 0) {
+            const auto text = readAll(fd.get());
+            if (!text) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            const auto files = parseJournal(*text);
+            if (files && !undo(folder, *files)) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0)
+                return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+        }
+        return {Journal(std::move(fd), path), {}};
+    }
+    return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+}
+
+// --- scratch notes --------------------------------------------------------------------------
+//
+// A note ".qelm<pid>-<n>.list" holds, as fields each ended by a zero byte, "qelm-scratch 1" and
+// then pairs: a scratch file's name and the name of its proof, a hidden link ".qelm<pid>-<n>.own"
+// to the file the program made. Each pair is written before the proof and the file are made,
+// so a file that is a link of its proof is the program's, and one that is not was never made.
+
+constexpr std::string_view kNoteHead = "qelm-scratch 1";
+
+// Removes the scratch files a note lists that are the program's (and whose names
+// `isScratchName` allows), then their proofs, then the note; what cannot be removed stays,
+// with the note, for the next try. False when something stays.
+bool removeListed(const fs::path& folder, std::string_view noteText,
+                  const std::function<bool(std::string_view)>& isScratchName) {
+    const std::vector<std::string_view> fields = zeroEndedFields(noteText);
+    if (fields.empty() || fields.front() != kNoteHead) return true;  // not a note of the program: it lists nothing
+    bool whole = true;
+    std::vector<fs::path> proofs;
+    for (std::size_t k = 1; k + 1 < fields.size(); k += 2) {
+        const std::string_view name = fields[k], proof = fields[k + 1];
+        if (!plainName(name) || !isScratchName(name) || !isHiddenName(proof, kProofKind)) continue;
+        struct stat file {
+        }, made{};
+        if (::lstat((folder / proof).c_str(), &made) != 0) continue;
+        proofs.push_back(folder / proof);
+        if (::lstat((folder / name).c_str(), &file) == 0 && sameFile(file, made))
+            whole = removeFile(folder / name) && whole;
+    }
+    if (!whole) return false;
+    for (const fs::path& proof : proofs) whole = removeFile(proof) && whole;
+    return whole;
+}
+
+// The leftovers of programs that are gone, in a folder: the scratch files of each note no
+// program holds, and, when `temporaries` (the caller holds the folder's replacement lock, or
+// nothing can replace files there), every temporary no program holds.
+void removeLeftovers(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName,
+                     bool temporaries) {
+    std::vector<fs::path> notes, others;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().native();
+        if (isHiddenName(name, kNoteKind)) notes.push_back(entry->path());
+        else if (temporaries && isHiddenName(name, kTemporaryKind)) others.push_back(entry->path());
+    }
+    for (const fs::path& note : notes) {
+        auto fd = takeLeftover(note);
+        if (!fd) continue;
+        const auto text = readAll(fd->get());
+        if (text && removeListed(folder, *text, isScratchName)) removeFile(note);
+    }
+    for (const fs::path& temporary : others) {
+        struct stat s {};
+        if (::lstat(temporary.c_str(), &s) != 0) continue;
+        // Only a file put aside by a replacement, which the lock guards, is not a regular file.
+        if (!isRegular(s)) {
+            removeFile(temporary);
+        } else if (const auto held = takeLeftover(temporary)) {
+            removeFile(temporary);
+        }
+    }
 }
 
 }  // namespace
@@ -387,111 +526,177 @@ std::optional<std::vector<std::string>> readLines(const fs::path& file, std::siz
     return splitLines(*text, count);
 }
 
-bool writeTextFile(const fs::path& file, const std::string& text, mode_t newFileMode) {
-    return writeTextFiles({{file, text}}, newFileMode);
+bool writeTextFile(const fs::path& file, const std::string& text, FileAccess access) {
+    return static_cast<bool>(writeTextFiles({{file, text}}, {}, access));
 }
 
-bool writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files, mode_t newFileMode) {
-    if (files.empty()) return true;
+SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
+                          const std::vector<fs::path>& dropped, FileAccess access) {
+    const SaveResult failed = ended(SaveResult::Outcome::Failed);
+    if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
-        if (folderOf(file) != folder || !plainName(file.filename().native())) return false;
+        if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
+    for (const fs::path& file : dropped)
+        if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
 
     std::vector<Temporary> temporaries;
-    auto removeTemporaries = [&temporaries] {
+    auto removeTemporaries = [&temporaries](SaveResult result) {
         for (const Temporary& t : temporaries) removeFile(t.path);
-        return false;
+        return result;
     };
     for (const auto& [file, text] : files) {
-        auto temporary = replaceable(file) ? writeTemporary(file, text, newFileMode) : std::nullopt;
-        if (!temporary) return removeTemporaries();
-        temporaries.push_back(*temporary);
+        auto temporary = replaceable(file) ? writeTemporary(file, text, access) : std::nullopt;
+        if (!temporary) return removeTemporaries(failed);
+        temporaries.push_back(std::move(*temporary));
     }
-    if (temporaries.size() == 1) {  // one rename replaces one file as one
-        if (renameFile(temporaries[0].path, temporaries[0].target) != 0) return removeTemporaries();
+    std::vector<fs::path> droppedThere;
+    for (const fs::path& file : dropped)
+        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
+    if (temporaries.size() == 1 && droppedThere.empty()) {  // one rename replaces one file as one
+        if (!moveFile(temporaries[0].path, temporaries[0].target)) return removeTemporaries(failed);
         flushFolder(folder);
-        return true;
+        return ended(SaveResult::Outcome::Saved);
     }
 
-    auto journal = Journal::take(folder);
-    if (!journal) return removeTemporaries();
+    auto taken = Journal::take(folder, kLockWaitMilliseconds);
+    if (!taken.journal) return removeTemporaries(taken.failure);
+    Journal& journal = *taken.journal;
+    auto asideName = [&folder] {
+        fs::path aside = hiddenName(folder, kTemporaryKind);
+        while (isThere(aside)) aside = hiddenName(folder, kTemporaryKind);
+        return aside.filename().native();
+    };
     std::vector<Replacement> plan;
     for (const Temporary& t : temporaries)
-        plan.push_back({t.target.filename().native(), hiddenName(folder, kTemporaryKind).filename().native(),
-                        t.path.filename().native(), isThere(t.target)});
-    if (!journal->record(plan)) {
-        journal->remove();
-        return removeTemporaries();
+        plan.push_back({t.target.filename().native(), asideName(), t.path.filename().native(), isThere(t.target)});
+    for (const fs::path& file : droppedThere) plan.push_back({file.filename().native(), asideName(), "", true});
+    if (!journal.record(plan)) {
+        journal.remove();
+        return removeTemporaries(failed);
     }
     bool placed = true;
     for (const Replacement& r : plan) {
         const fs::path file = folder / r.name;
-        if ((r.existed && renameFile(file, folder / r.aside) != 0) || renameFile(folder / r.temporary, file) != 0) {
+        if ((r.existed && !moveFile(file, folder / r.aside)) ||
+            (!r.temporary.empty() && !moveFile(folder / r.temporary, file))) {
             placed = false;
             break;
         }
     }
     if (placed) {
         flushFolder(folder);
-        placed = journal->remove();
+        placed = journal.remove();
     }
     if (!placed) {
         // Left in place when the old files could not all be put back: the next replacement in
         // the folder, or the next start, finishes putting them back.
-        if (undo(folder, plan)) journal->remove();
-        return false;
+        if (undo(folder, plan)) journal.remove();
+        return failed;
     }
     for (const Replacement& r : plan) removeFile(folder / r.aside);  // one left is a stale temporary
     flushFolder(folder);
+    return ended(SaveResult::Outcome::Saved);
+}
+
+bool ScratchFiles::noteDown(const fs::path& name, const fs::path& proof) {
+    return writeAll(noteFd_, zeroEnded({name.filename().native(), proof.filename().native()})) && flushFile(noteFd_) == 0;
+}
+
+// Makes one file: its proof first, written whole, then linked under the first free name.
+bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::path& name, const std::string& text,
+                        const NextName& nextName) {
+    fs::path proof;
+    Descriptor fd;
+    for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
+        proof = hiddenName(folder, kProofKind);
+        if (!noteDown(name, proof)) return false;
+        fd = Descriptor(openFile(proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
+        if (!fd && errno != EEXIST) return false;
+    }
+    if (!fd) return false;
+    struct stat made {};
+    const bool written =
+        writeAll(fd.get(), text) && flushFile(fd.get()) == 0 && fd.close() && ::lstat(proof.c_str(), &made) == 0;
+    if (!written) {
+        removeFile(proof);
+        return false;
+    }
+    fs::path file = name;
+    for (int attempt = 1;; ++attempt) {
+        if (guarded(FileCall::Link, [&] { return ::link(proof.c_str(), file.c_str()); }) == 0) break;
+        struct stat there {};
+        if (::lstat(file.c_str(), &there) == 0 && sameFile(there, made)) break;  // made, though an error was reported
+        if (errno != EEXIST || !nextName || attempt >= 100) {
+            removeFile(proof);
+            return false;
+        }
+        file = nextName(index, attempt);
+        if (folderOf(file) != folder || !plainName(file.filename().native()) || !noteDown(file, proof)) {
+            removeFile(proof);
+            return false;
+        }
+    }
+    made_.emplace_back(file, proof);
+    files_.push_back(file);
     return true;
 }
 
-bool ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files) {
+bool ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files, const NextName& nextName) {
     remove();
     if (files.empty()) return true;
-    std::string names;
-    for (const auto& [file, text] : files) names += file.filename().native() + '\0';
-    note_ = hiddenName(folderOf(files.front().first), kNoteKind);
-    Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
-    if (!fd) {
+    const fs::path folder = folderOf(files.front().first);
+    for (const auto& [file, text] : files)
+        if (folderOf(file) != folder || !plainName(file.filename().native())) return false;
+    for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
+        note_ = hiddenName(folder, kNoteKind);
+        noteFd_ = openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+        if (noteFd_ < 0 && errno != EEXIST) break;
+    }
+    if (noteFd_ < 0) {
         note_.clear();
         return false;
     }
-    const bool noted = writeAll(fd.get(), names) && flushFile(fd.get()) == 0;
-    if (!fd.close() || !noted) {
-        remove();
-        return false;
-    }
-    for (const auto& file : files) files_.push_back(file.first);
-    if (writeTextFiles(files)) return true;
-    remove();
-    return false;
+    bool written = tryLock(noteFd_) && writeAll(noteFd_, zeroEnded({kNoteHead}));
+    for (std::size_t k = 0; written && k < files.size(); ++k)
+        written = make(folder, k, files[k].first, files[k].second, nextName);
+    if (!written) remove();
+    return written;
 }
 
-void ScratchFiles::remove() {
-    for (const fs::path& file : files_) removeFile(file);
-    files_.clear();
-    if (!note_.empty()) removeFile(note_);
+bool ScratchFiles::remove() {
+    bool whole = true;
+    for (const auto& [file, proof] : made_) {
+        struct stat there {
+        }, made{};
+        if (::lstat(proof.c_str(), &made) == 0 && ::lstat(file.c_str(), &there) == 0 && sameFile(there, made))
+            whole = removeFile(file) && whole;
+    }
+    if (whole)
+        for (const auto& [file, proof] : made_) whole = removeFile(proof) && whole;
+    // A note whose files are not all gone stays, for the next start to finish.
+    if (whole && !note_.empty()) whole = removeFile(note_);
+    if (noteFd_ >= 0) closeFile(noteFd_);
+    noteFd_ = -1;
     note_.clear();
+    made_.clear();
+    files_.clear();
+    return whole;
 }
 
 void tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
-    // Under the folder's replacement lock, so that no temporary a replacement still needs goes.
-    auto journal = Journal::take(folder);
-    if (!journal) return;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().native();
-        if (auto owner = hiddenOwner(name, kTemporaryKind); owner && processIsGone(*owner)) removeFile(entry->path());
-        if (auto owner = hiddenOwner(name, kNoteKind); owner && processIsGone(*owner)) removeScratchFiles(entry->path(), isScratchName);
-    }
-    journal->remove();
+    // Never waits: under the folder's replacement lock, so that no file a replacement still
+    // needs goes; without it (another program is replacing files there) only the notes.
+    auto taken = Journal::take(folder, 0);
+    removeLeftovers(folder, isScratchName, taken.journal || taken.failure.outcome == SaveResult::Outcome::InTheWay);
+    if (taken.journal) taken.journal->remove();
 }
 
 // --- the seam ------------------------------------------------------------------------------
 
 std::string_view fileCallName(FileCall call) {
-    constexpr std::array<std::string_view, kFileCalls.size()> kNames = {"open", "write", "fsync", "close", "rename", "unlink", "flock"};
+    constexpr std::array<std::string_view, kFileCalls.size()> kNames = {
+        "open", "write", "fsync", "close", "rename", "unlink", "flock", "fchmod", "ftruncate", "read", "link"};
     return kNames[static_cast<std::size_t>(call)];
 }
 
@@ -501,28 +706,47 @@ FailingDevice::FailingDevice() : stop([] { ::kill(::getpid(), SIGKILL); }) {}
 
 FailingDevice FailingDevice::failing(FileCall call, int nth, int error) {
     FailingDevice d;
-    d.failCall_ = call;
+    d.mode_ = Mode::Fail;
+    d.call_ = call;
     d.nth_ = nth;
     d.error_ = error;
     return d;
 }
 
+FailingDevice FailingDevice::failingFrom(FileCall call, int nth, int error) {
+    FailingDevice d = failing(call, nth, error);
+    d.mode_ = Mode::FailFrom;
+    return d;
+}
+
+FailingDevice FailingDevice::reporting(FileCall call, int nth, int error) {
+    FailingDevice d = failing(call, nth, error);
+    d.mode_ = Mode::Report;
+    return d;
+}
+
 FailingDevice FailingDevice::stopping(int nth, bool afterTheCall) {
     FailingDevice d;
+    d.mode_ = Mode::Stop;
     d.nth_ = nth;
     d.stopAfter_ = afterTheCall;
     return d;
 }
 
+// Whether the call just counted is one the device fails or reports.
+bool FailingDevice::strikes(FileCall call) const {
+    const int count = counts_[static_cast<std::size_t>(call)];
+    return call == call_ && (mode_ == Mode::FailFrom ? count >= nth_ : count == nth_);
+}
+
 int FailingDevice::before(FileCall call) {
     ++total_;
-    const int count = ++counts_[static_cast<std::size_t>(call)];
-    if (failCall_) {
-        if (*failCall_ != call || count != nth_) return 0;
+    ++counts_[static_cast<std::size_t>(call)];
+    if ((mode_ == Mode::Fail || mode_ == Mode::FailFrom) && strikes(call)) {
         struck_ = true;
         return error_;
     }
-    if (nth_ > 0 && !stopAfter_ && total_ == nth_) {
+    if (mode_ == Mode::Stop && !stopAfter_ && total_ == nth_) {
         struck_ = true;
         stop();
     }
@@ -530,10 +754,16 @@ int FailingDevice::before(FileCall call) {
 }
 
 void FailingDevice::after(FileCall) {
-    if (!failCall_ && nth_ > 0 && stopAfter_ && total_ == nth_) {
+    if (mode_ == Mode::Stop && stopAfter_ && total_ == nth_) {
         struck_ = true;
         stop();
     }
+}
+
+int FailingDevice::reported(FileCall call) {
+    if (mode_ != Mode::Report || !strikes(call)) return 0;
+    struck_ = true;
+    return error_;
 }
 
 }  // namespace tk

@@ -25,10 +25,29 @@ namespace tk {
 inline constexpr std::size_t kMaxReadBytes = 1 << 20;
 inline constexpr std::size_t kMaxLineLength = 1024;
 
-// The mode a saved file gets when there was no file of its name before (less the umask); a
-// file that is replaced keeps the mode it had.
+// Who may read a saved file. A shared file is made with kSharedFileMode less the umask when it
+// is new, and keeps the mode it had when it is replaced; an owner-only file (a secret) is always
+// kPrivateFileMode after a save, whatever mode the file it replaces had. Every file is written
+// owner-only first and widened to its mode only then, so a system that refuses the change leaves
+// the file narrower than asked, never wider.
+enum class FileAccess { Shared, OwnerOnly };
 inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;
+
+// How a save ended. Only `Saved` means the new files are in place; a save that failed left the
+// files as they were. `FolderBusy`: another copy of the program held the folder's replacement
+// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device stands
+// at the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
+struct SaveResult {
+    enum class Outcome { Saved, Failed, FolderBusy, InTheWay };
+    Outcome outcome = Outcome::Failed;
+    std::filesystem::path blocker;
+    std::string_view blockerKind;
+    explicit operator bool() const { return outcome == Outcome::Saved; }
+};
+
+// The longest a save waits for another copy of the program's replacement in the same folder.
+inline constexpr int kLockWaitMilliseconds = 1500;
 
 // The process's current folder, where the program was started.
 std::filesystem::path currentFolder();
@@ -53,53 +72,76 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 // interrupted write never leaves a half-written file. True once the new file is in place
 // (a folder that cannot be flushed afterwards does not undo that); false when it cannot be
 // written, and then the file that was there stays as it was.
-bool writeTextFile(const std::filesystem::path& file, const std::string& text, mode_t newFileMode = kSharedFileMode);
+bool writeTextFile(const std::filesystem::path& file, const std::string& text, FileAccess access = FileAccess::Shared);
 
 // Writes several files of one folder as one: every text goes to a temporary first; then, under
 // the folder's replacement lock and with a journal of the step beside them, each file that is
-// there is put aside under a temporary name and the new one renamed into its place; removing
-// the journal makes the new files final. On any failure the files that were there are put
-// back, so either all files are new or all are as they were; after a kill at any moment the
-// next replacement in the folder, or tidyFolder, puts the old files back. Two programs
-// replacing the same files one after the other leave one program's files, all of them.
-bool writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
-                    mode_t newFileMode = kSharedFileMode);
+// there is put aside under a temporary name and the new one renamed into its place; so is each
+// file of `dropped` that is there (a file of the set the new one no longer has), and removing
+// the journal makes the new set final, the files put aside then removed. On any failure the
+// files that were there are put back, so either the set is the new one or it is as it was;
+// after a kill at any moment the next replacement in the folder, or tidyFolder, puts the old
+// files back. Two programs replacing the same files one after the other leave one program's
+// files, all of them. A call that reports an error but was made (a rename found done) counts
+// as made: the result tells what is on disk.
+SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+                          const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 
-// Files that live only as long as this object: a note of their names is written beside them
-// first (".qelm<pid>-<n>.list"), so that tidyFolder removes them when the program was killed
-// before it could. The destructor removes the files and the note, whatever way out was taken.
+// Files that live only as long as this object, each created afresh: never over a file that
+// is there, never through a link. A note beside them (".qelm<pid>-<n>.list", locked while its
+// owner lives) names each file before it is made, with a hidden link of its own to the same
+// file as the proof that the program made it, so that tidyFolder removes what a killed program
+// left and never a file of the same name it did not make. The destructor removes the files;
+// the note goes only once every file it names is gone, else the next start tries again.
 class ScratchFiles {
 public:
+    // The name to try for file `index` when the `attempt`-th name is taken (attempt 1, 2 ...).
+    using NextName = std::function<std::filesystem::path(std::size_t index, int attempt)>;
+
     ScratchFiles() = default;
     ScratchFiles(const ScratchFiles&) = delete;
     ScratchFiles& operator=(const ScratchFiles&) = delete;
     ~ScratchFiles() { remove(); }
-    // Writes the files as writeTextFiles does; false when they could not be written, and then
-    // none of them is left.
-    bool write(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
-    // Removes the files and the note now.
-    void remove();
+    // Writes the files of one folder; a name that is taken gives way to `nextName`'s (none
+    // unless given). False when they could not be written, and then none of them is left.
+    bool write(const std::vector<std::pair<std::filesystem::path, std::string>>& files, const NextName& nextName = {});
+    // The files as written, under the names they took.
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+    // Removes the files, and the note once they are gone. False when one could not be removed.
+    bool remove();
 
 private:
+    bool make(const std::filesystem::path& folder, std::size_t index, const std::filesystem::path& name,
+              const std::string& text, const NextName& nextName);
+    bool noteDown(const std::filesystem::path& name, const std::filesystem::path& proof);
+
     std::vector<std::filesystem::path> files_;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made_;  // each file and its proof
     std::filesystem::path note_;
+    int noteFd_ = -1;
 };
 
 // Start-up's care of a folder the program saves into: an interrupted replacement of several
 // files is undone (their old files put back), and the program's own temporaries and scratch
-// files left by a process that is gone are removed. `isScratchName` says which names a
-// scratch note may make it remove (a note is a file like any other, and may be forged).
+// files left by a program that is gone are removed. Whether the program is gone is told by a
+// lock it held, which the system lets go when it ends, never by its process number (a number
+// is reused, and in a container every start may have the same). It never waits: a folder
+// another program is replacing files in keeps its temporaries until a later start.
+// `isScratchName` says which names a scratch note may make it remove (a note is a file like any
+// other, and may be forged).
 void tidyFolder(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isScratchName);
 
 // --- the seam for tests: every system call a save makes ---------------------------------------
 
-enum class FileCall { Open, Write, Fsync, Close, Rename, Unlink, Lock };
-inline constexpr std::array<FileCall, 7> kFileCalls = {FileCall::Open,   FileCall::Write,  FileCall::Fsync, FileCall::Close,
-                                                       FileCall::Rename, FileCall::Unlink, FileCall::Lock};
+enum class FileCall { Open, Write, Fsync, Close, Rename, Unlink, Lock, Chmod, Truncate, Read, Link };
+inline constexpr std::array<FileCall, 11> kFileCalls = {
+    FileCall::Open, FileCall::Write, FileCall::Fsync,    FileCall::Close, FileCall::Rename, FileCall::Unlink,
+    FileCall::Lock, FileCall::Chmod, FileCall::Truncate, FileCall::Read,  FileCall::Link};
 std::string_view fileCallName(FileCall call);
 
 // The device every save goes through. The plain device lets each call through; a test's
-// device can fail a call (the call is then not made) or stop the program around it.
+// device can fail a call (the call is then not made), report an error for a call that was
+// made, or stop the program around a call.
 class FileDevice {
 public:
     virtual ~FileDevice() = default;
@@ -107,32 +149,42 @@ public:
     virtual int before(FileCall) { return 0; }
     // After a call that was made.
     virtual void after(FileCall) {}
+    // After a call that was made and worked: 0, or an error number to report all the same.
+    virtual int reported(FileCall) { return 0; }
 };
 
 // Sets the device saves go through until it is set again; nullptr is the plain device.
 void setFileDevice(FileDevice* device);
 
 // A device that counts the calls and fails or stops at one of them, as a failing disk or a
-// kill would: `failing` fails the nth call of one kind with an error number; `stopping` runs
-// `stop` (a kill, unless set otherwise) before or after the nth call of any kind.
+// kill would: `failing` fails the nth call of one kind with an error number, `failingFrom`
+// that call and every later one of its kind, `reporting` makes the nth call of one kind and
+// then reports the error; `stopping` runs `stop` (a kill, unless set otherwise) before or
+// after the nth call of any kind.
 class FailingDevice : public FileDevice {
 public:
     static FailingDevice counting() { return FailingDevice(); }
     static FailingDevice failing(FileCall call, int nth, int error);
+    static FailingDevice failingFrom(FileCall call, int nth, int error);
+    static FailingDevice reporting(FileCall call, int nth, int error);
     static FailingDevice stopping(int nth, bool afterTheCall);
 
     int before(FileCall call) override;
     void after(FileCall call) override;
+    int reported(FileCall call) override;
     int calls() const { return total_; }
     int calls(FileCall call) const { return counts_[static_cast<std::size_t>(call)]; }
     bool struck() const { return struck_; }
     std::function<void()> stop;
 
 private:
+    enum class Mode { Count, Fail, FailFrom, Report, Stop };
     FailingDevice();
+    bool strikes(FileCall call) const;
     std::array<int, kFileCalls.size()> counts_{};
     int total_ = 0;
-    std::optional<FileCall> failCall_;
+    Mode mode_ = Mode::Count;
+    FileCall call_ = FileCall::Open;
     int nth_ = 0;
     int error_ = 0;
     bool stopAfter_ = false;

@@ -98,4 +98,34 @@ TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
     EXPECT_EQ(files, 2) << "the print pages are gone";
 }
 
+// Through the real menu: a Fighter formatted over a Wizard's sheet of the same name leaves no
+// page 3; a print leaves a file of the player's at a copy's name alone; and a folder where the
+// program keeps its replacement journal is named in the message.
+TEST_F(SheetMenuTest, TheSheetsFilesAreOneSavesAndThePlayersAreLeftAlone) {
+    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, "Wiz");
+    std::ofstream(characters() / "Wiz1page3.txt") << "a Wizard's spells";
+    std::ofstream(characters() / "Wiz1copy1.txt") << "the player's";
+    choose("Format Character Sheet");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Format Complete");
+    EXPECT_FALSE(fs::exists(characters() / "Wiz1page3.txt"));
+
+    choose("Print Character Sheet");
+    EXPECT_EQ(platform.jobsEnded, 1);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(readFile(characters() / "Wiz1copy1.txt"), "the player's");
+
+    fs::create_directory(characters() / ".qelm-replace.journal");
+    choose("Format Character Sheet");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(platform.messages[1].text,
+              "The character sheet pages could not be written: there is a folder at "
+              "\"characters/.qelm-replace.journal\", where "
+              "the program keeps a file of its own while it replaces pages. Please remove it and try again.");
+}
+
 }  // namespace

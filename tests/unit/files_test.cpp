@@ -2,11 +2,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
 #include "child_process.h"
 #include "toolkit/files.h"
@@ -251,7 +258,7 @@ TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeWhicheverCallFails) {
                     bool saved = false;
                     {
                         tk::UsingFileDevice using_(failing);
-                        saved = tk::writeTextFiles(sheet.newFiles());
+                        saved = static_cast<bool>(tk::writeTextFiles(sheet.newFiles()));
                     }
                     const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth) + " errno " +
                                              std::to_string(error) + (thirdExisted ? "" : " (no third file before)");
@@ -365,26 +372,164 @@ TEST_F(FilesTest, ASaveKeepsTheModeOfTheFileItReplaces) {
     ASSERT_TRUE(tk::writeTextFiles({{folder / "shared", "y"}, {folder / "private", "z"}}));
     EXPECT_EQ(mode(folder / "private"), 0600u);
     EXPECT_EQ(mode(folder / "shared"), 0644u);
-    ASSERT_TRUE(tk::writeTextFile(folder / "fresh", "y", tk::kPrivateFileMode));
+    ASSERT_TRUE(tk::writeTextFile(folder / "fresh", "y", tk::FileAccess::OwnerOnly));
     EXPECT_EQ(mode(folder / "fresh"), 0600u);
 }
 
-// Start-up removes the program's own temporaries and scratch files of a process that is gone,
-// and nothing else.
-TEST_F(FilesTest, TidyingRemovesWhatAProcessThatIsGoneLeft) {
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
-    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
-    std::vector<std::string> kept = {".qelm" + alive + "-7.tmp", ".qelm" + dead + "x-7.tmp", ".qelm-7.tmp", "notes.tmp",
-                                     "Bob1page1.txt", "keep.txt", ".qelm" + dead + "-7.txt"};
+// --- leftovers, judged by a lock their owner held ---------------------------------------------
+
+namespace leftover {
+
+const auto copyNames = [](std::string_view name) {
+    return name.ends_with(".txt") && name.find("copy") != std::string_view::npos;
+};
+
+// Runs `work` in a child killed after its `nth` call of the file layer (or by `work` itself),
+// leaving whatever that call left.
+void killedAt(int nth, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto stopping = tk::FailingDevice::stopping(nth, true);
+        tk::UsingFileDevice using_(stopping);
+        work();
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// Gives every hidden file of the folder, and every name inside one, the process number `to`
+// in place of `from`: as if the program that made them had had the number of a program alive
+// now (a container's, where each start is process 2, or a start after a reboot).
+void renumber(const fs::path& folder, pid_t from, pid_t to) {
+    const std::string was = ".qelm" + std::to_string(from) + "-", now = ".qelm" + std::to_string(to) + "-";
+    const std::vector<fs::directory_entry> entries{fs::directory_iterator(folder), fs::directory_iterator()};
+    for (const auto& e : entries) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with(".qelm")) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string newName = name.starts_with(was) ? now + name.substr(was.size()) : name;
+        if (text.find(was) == std::string::npos) {  // renamed, so that a link stays a link
+            fs::rename(e.path(), folder / newName);
+            continue;
+        }
+        for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + now.size()))
+            text.replace(at, was.size(), now);
+        fs::remove(e.path());
+        std::ofstream(folder / newName, std::ios::binary) << text;
+    }
+}
+
+}  // namespace leftover
+
+// Start-up removes the temporaries and print copies a killed program left, and nothing else;
+// whether their owner is gone is told by a lock it held, not by its process number, which
+// may be that of a program alive now, even the one tidying.
+TEST_F(FilesTest, TidyingRemovesWhatAKilledProgramLeftWhateverItsNumber) {
+    const std::vector<std::string> kept = {".qelm-7.tmp", "notes.tmp",    "Bob1page1.txt",
+                                           "keep.txt",    ".qelm7-7.txt", ".qelm7x-7.tmp"};
     for (const auto& name : kept) std::ofstream(folder / name) << "x";
-    std::ofstream(folder / ("Bob1copy1.txt")) << "a print's copy";
-    std::ofstream(folder / (".qelm" + dead + "-3.tmp")) << "stale";
-    std::ofstream(folder / (".qelm" + dead + "-4.list")) << std::string("Bob1copy1.txt\0keep.txt\0../x\0", 28);
-    tk::tidyFolder(folder, [](std::string_view name) { return name.ends_with("copy1.txt"); });
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(names(), kept);
+    // The process numbers in the names of the hidden files a killed program left.
+    auto deadNumbers = [this] {
+        std::set<pid_t> numbers;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            const std::size_t dash = name.find('-');
+            if (!name.starts_with(".qelm") || dash == std::string::npos || dash == 5) continue;
+            const std::string number = name.substr(5, dash - 5);
+            if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) && number != "7")
+                numbers.insert(std::stoi(number));
+        }
+        return numbers;
+    };
+    struct Case {
+        const char* what;
+        pid_t number;  // the number the leftovers are given; 0 keeps their own
+    };
+    for (const Case& c : {Case{"the killed program's own number", 0},
+                          Case{"the number of the program tidying", ::getpid()}, Case{"process 1's number", 1}}) {
+        leftover::killedAt(0, [this] {  // killed once the copies are written and noted
+            tk::ScratchFiles copies;
+            copies.write({{folder / "Bob1copy1.txt", "copy 1"}, {folder / "Bob1copy2.txt", "copy 2"}});
+            ::kill(::getpid(), SIGKILL);
+        });
+        leftover::killedAt(3, [this] { tk::writeTextFiles({{folder / "keep.txt", "new"}, {folder / "b", "b"}}); });
+        ASSERT_GE(names().size(), kept.size() + 3) << c.what;
+        if (c.number != 0)
+            for (pid_t dead : deadNumbers()) leftover::renumber(folder, dead, c.number);
+        tk::tidyFolder(folder, leftover::copyNames);
+        auto expected = kept;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names(), expected) << c.what;
+    }
+}
+
+// A print copy is made afresh: never over a file that is there, never through a link. A name
+// that is taken gives way to the next free one, and only the files made are removed, by the
+// program and by the next start after a kill.
+TEST_F(FilesTest, ScratchFilesNeverTakeOrRemoveAFileThatWasThere) {
+    std::ofstream(folder / "victim") << "precious";
+    std::ofstream(folder / "a1") << "the player's";
+    fs::create_symlink(folder / "victim", folder / "a2");
+    ASSERT_EQ(::mkfifo((folder / "a3").c_str(), 0600), 0);
+    const auto before = names();
+    auto next = [this](std::size_t index, int attempt) {
+        return folder / ("a" + std::to_string(index + 1 + 3 * static_cast<std::size_t>(attempt)));
+    };
+    {
+        tk::ScratchFiles scratch;
+        ASSERT_TRUE(scratch.write({{folder / "a1", "1"}, {folder / "a2", "2"}, {folder / "a3", "3"}}, next));
+        EXPECT_EQ(scratch.files(), (std::vector<fs::path>{folder / "a4", folder / "a5", folder / "a6"}));
+        EXPECT_EQ(read(folder / "a5"), "2");
+        EXPECT_EQ(read(folder / "a1"), "the player's");
+        EXPECT_EQ(read(folder / "victim"), "precious");
+        tk::ScratchFiles without;  // no next name: a name that is taken fails the write
+        EXPECT_FALSE(without.write({{folder / "a1", "1"}}));
+    }
+    EXPECT_EQ(names(), before);
+    leftover::killedAt(20, [&] {
+        tk::ScratchFiles scratch;
+        scratch.write({{folder / "a1", "1"}, {folder / "a2", "2"}, {folder / "a3", "3"}}, next);
+        ::kill(::getpid(), SIGKILL);
+    });
+    tk::tidyFolder(folder, [](std::string_view) { return true; });
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(read(folder / "a1"), "the player's");
+}
+
+// A copy that cannot be removed keeps its note, whatever removal failed: the next start
+// removes what is left, the note last. A note the next start cannot read stays for the one
+// after.
+TEST_F(FilesTest, ANoteGoesOnlyAfterEveryFileItNames) {
+    // The next start's first removal, and its open, lock and read of the note (its first open
+    // and lock are the folder journal's).
+    const std::pair<tk::FileCall, int> startFailures[] = {
+        {tk::FileCall::Unlink, 1}, {tk::FileCall::Open, 2}, {tk::FileCall::Lock, 2}, {tk::FileCall::Read, 1}};
+    auto noteThere = [this] {
+        const auto all = names();
+        return std::any_of(all.begin(), all.end(), [](const std::string& name) { return name.ends_with(".list"); });
+    };
+    for (int nth = 1; nth <= 4; ++nth) {
+        {
+            tk::ScratchFiles scratch;
+            ASSERT_TRUE(scratch.write({{folder / "Bob1copy1.txt", "1"}, {folder / "Bob1copy2.txt", "2"}}));
+            auto failing = tk::FailingDevice::failing(tk::FileCall::Unlink, nth, EIO);
+            tk::UsingFileDevice using_(failing);
+            EXPECT_FALSE(scratch.remove()) << nth;
+        }
+        EXPECT_TRUE(noteThere()) << nth;
+        for (const auto& [call, count] : startFailures) {
+            auto failing = tk::FailingDevice::failing(call, count, EIO);
+            tk::UsingFileDevice using_(failing);
+            tk::tidyFolder(folder, leftover::copyNames);
+            EXPECT_TRUE(failing.struck()) << nth << " " << tk::fileCallName(call);
+            EXPECT_TRUE(noteThere()) << nth << " " << tk::fileCallName(call);
+        }
+        tk::tidyFolder(folder, leftover::copyNames);
+        EXPECT_TRUE(names().empty()) << nth;
+    }
 }
 
 // A scratch file lives as long as its owner, whichever way it goes.
@@ -393,8 +538,154 @@ TEST_F(FilesTest, ScratchFilesGoWithTheirOwner) {
         tk::ScratchFiles scratch;
         ASSERT_TRUE(scratch.write({{folder / "a", "1"}, {folder / "b", "2"}}));
         EXPECT_EQ(read(folder / "b"), "2");
-        EXPECT_EQ(names().size(), 3u);  // the two and their note
+        EXPECT_EQ(names().size(), 5u);  // the two, a proof of each and their note
     }
     EXPECT_TRUE(names().empty());
 }
+
+// --- modes, calls that report errors, waits, and what stands in the journal's way -------------
+
+// Every file is written owner-only and widened only then: a system that refuses the change
+// leaves a replaced file narrower, never wider. A secret is owner-only whatever it replaces.
+TEST_F(FilesTest, ARefusedModeChangeLeavesTheFileNarrowerAndASecretIsPrivate) {
+    auto mode = [](const fs::path& file) {
+        struct stat s {};
+        ::stat(file.c_str(), &s);
+        return s.st_mode & 0777;
+    };
+    struct Case {
+        mode_t old;
+        tk::FileAccess access;
+        bool refused;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {0640, tk::FileAccess::Shared, false, 0640},    {0640, tk::FileAccess::Shared, true, 0600},
+        {0604, tk::FileAccess::Shared, true, 0600},     {0600, tk::FileAccess::Shared, true, 0600},
+        {0644, tk::FileAccess::OwnerOnly, false, 0600}, {0666, tk::FileAccess::OwnerOnly, false, 0600},
+        {0666, tk::FileAccess::OwnerOnly, true, 0600},
+    };
+    for (bool several : {false, true})
+        for (const Case& c : cases) {
+            std::ofstream(folder / "file") << "old";
+            fs::permissions(folder / "file", fs::perms(c.old));
+            auto refusing = tk::FailingDevice::failingFrom(tk::FileCall::Chmod, 1, EPERM);
+            auto counting = tk::FailingDevice::counting();
+            tk::FileDevice& device = c.refused ? static_cast<tk::FileDevice&>(refusing) : counting;
+            tk::UsingFileDevice using_(device);
+            const auto files =
+                several ? std::vector<std::pair<fs::path, std::string>>{{folder / "file", "new"}, {folder / "b", "b"}}
+                        : std::vector<std::pair<fs::path, std::string>>{{folder / "file", "new"}};
+            EXPECT_TRUE(tk::writeTextFiles(files, {}, c.access));
+            EXPECT_EQ(read(folder / "file"), "new");
+            EXPECT_EQ(mode(folder / "file"), c.after)
+                << std::oct << c.old << (c.refused ? " refused" : "") << (several ? " several" : "");
+        }
+    // A link to a wide file is replaced by a private file; the file it pointed to stays.
+    std::ofstream(folder / "wide") << "qmk";
+    fs::permissions(folder / "wide", fs::perms(0666));
+    fs::remove(folder / "file");
+    fs::create_symlink(folder / "wide", folder / "file");
+    EXPECT_TRUE(tk::writeTextFile(folder / "file", "hash", tk::FileAccess::OwnerOnly));
+    EXPECT_EQ(mode(folder / "file"), 0600u);
+    EXPECT_FALSE(fs::is_symlink(folder / "file"));
+    EXPECT_EQ(read(folder / "wide"), "qmk");
+}
+
+// A call that works but reports an error: a save is told by what is on disk. A rename found
+// done is a save; any other call reported failed is a failure, and the files are then as
+// they were.
+TEST_F(FilesTest, ASaveIsToldByWhatIsOnDiskWhenACallThatWorkedReportsAnError) {
+    for (bool several : {false, true}) {
+        group::Sheet sheet{folder / "sheet", true};
+        const auto files = several ? sheet.newFiles() : group::Files{sheet.newFiles().front()};
+        sheet.reset();
+        auto counting = tk::FailingDevice::counting();
+        {
+            tk::UsingFileDevice using_(counting);
+            ASSERT_TRUE(tk::writeTextFiles(files));
+        }
+        for (tk::FileCall call : tk::kFileCalls)
+            for (int nth = 1; nth <= counting.calls(call); ++nth) {
+                sheet.reset();
+                auto reporting = tk::FailingDevice::reporting(call, nth, EIO);
+                bool saved = false;
+                {
+                    tk::UsingFileDevice using_(reporting);
+                    saved = static_cast<bool>(tk::writeTextFiles(files));
+                }
+                const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth) +
+                                         (several ? " of three" : " of one");
+                if (!reporting.struck()) continue;
+                const bool isNew = several ? sheet.allNew() : sheet.read("one") == "new one";
+                EXPECT_EQ(saved, isNew) << what;
+                EXPECT_TRUE(isNew || sheet.allOld()) << what;
+                if (call == tk::FileCall::Rename) {
+                    EXPECT_TRUE(saved) << what;
+                }
+                tk::tidyFolder(sheet.folder, group::noScratch);
+                EXPECT_EQ(sheet.names(), sheet.expectedNames(true)) << what;
+            }
+    }
+}
+
+// While another program holds the folder's replacement lock, a start never waits on it and a
+// save gives up within a second or two, saying why; once the lock is let go the save works.
+TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
+    std::ofstream(folder / "one") << "old one";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open((folder / ".qelm-replace.journal").c_str(), O_RDWR | O_CREAT, 0600);
+        if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char x = 0;
+    ASSERT_EQ(::read(ready[0], &x, 1), 1);
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    tk::tidyFolder(folder, group::noScratch);
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1000));
+    started = Clock::now();
+    const tk::SaveResult result = tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500));
+    EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::FolderBusy);
+    EXPECT_EQ(read(folder / "one"), "old one");
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// A link, pipe or folder at the journal's name: a replacement says what is in the way, and
+// the start's tidying still removes what a killed program left.
+TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
+    const fs::path journal = folder / ".qelm-replace.journal";
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a link", [&] { fs::create_symlink(folder / "elsewhere", journal); }},
+        {"a pipe", [&] { ::mkfifo(journal.c_str(), 0600); }},
+        {"a folder", [&] { fs::create_directory(journal); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(journal);
+        c.make();
+        const tk::SaveResult result = tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
+        EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::InTheWay) << c.kind;
+        EXPECT_EQ(result.blocker, journal) << c.kind;
+        EXPECT_EQ(result.blockerKind, c.kind);
+        leftover::killedAt(3, [this] { tk::writeTextFile(folder / "one", "x"); });
+        ASSERT_EQ(names().size(), 2u) << c.kind;  // the journal's blocker and a temporary
+        tk::tidyFolder(folder, group::noScratch);
+        EXPECT_EQ(names(), std::vector<std::string>{".qelm-replace.journal"}) << c.kind;
+    }
+}
+
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(SettingsFolder, TheStoredPasswordIsASaltedArgon2idHash) {
 
 // The password file is made readable by its owner only, and a save keeps the mode the file
 // has: a hash kept private stays private, and a file the DM shared stays shared.
-TEST_F(SettingsFolder, ThePasswordFileIsMadePrivateAndKeepsItsMode) {
+TEST_F(SettingsFolder, ThePasswordFileIsAlwaysPrivateAndPreferencesKeepTheirMode) {
     App app(platform, folder);
     auto mode = [&](const char* name) {
         struct stat s {};
@@ -250,9 +250,20 @@ TEST_F(SettingsFolder, ThePasswordFileIsMadePrivateAndKeepsItsMode) {
     };
     ASSERT_TRUE(storePassword(app, "dragon7"));
     EXPECT_EQ(mode("pref.vgf"), 0600u);
-    fs::permissions(folder / "pref.vgf", fs::perms(0640));
-    ASSERT_TRUE(storePassword(app, "dragon8"));
-    EXPECT_EQ(mode("pref.vgf"), 0640u);
+    // A wider file, such as a "qmk" file made by hand, or a link to one, is private once the
+    // hash is saved into it.
+    for (unsigned wide : {0640u, 0644u, 0666u}) {
+        fs::permissions(folder / "pref.vgf", fs::perms(wide));
+        ASSERT_TRUE(storePassword(app, "dragon8"));
+        EXPECT_EQ(mode("pref.vgf"), 0600u) << std::oct << wide;
+    }
+    write("made by hand", "qmk");
+    fs::permissions(folder / "made by hand", fs::perms(0644));
+    fs::remove(folder / "pref.vgf");
+    fs::create_symlink(folder / "made by hand", folder / "pref.vgf");
+    ASSERT_TRUE(storePassword(app, "dragon9"));
+    EXPECT_EQ(mode("pref.vgf"), 0600u);
+    EXPECT_FALSE(fs::is_symlink(folder / "pref.vgf"));
     write("prefer.vgf", "1\n");
     fs::permissions(folder / "prefer.vgf", fs::perms(0604));
     ASSERT_TRUE(tk::writeTextFile(folder / "prefer.vgf", "2\n"));

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "toolkit/files.h"
 
@@ -277,37 +282,98 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     EXPECT_FALSE(platform.printerChosen);
 }
 
-// Whichever call of writing the copies fails, the print reports it and no copy is left; a
-// print that gets through leaves none either.
+// Whichever call of writing or removing the copies fails, the print reports it and no copy
+// is left, or one whose removal failed stays until the next start; a print that gets through,
+// and one cancelled at the printer dialog, leave none either.
 TEST_F(PrintTest, EveryWayOutOfAPrintLeavesNoCopy) {
     app.ch.identity.characterName = "Bob";
     app.ch.classes.classCode = 'w';  // three copies
-    for (std::string_view command : {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
-        auto counting = tk::FailingDevice::counting();
-        {
-            tk::UsingFileDevice using_(counting);
-            ASSERT_TRUE(app.ui.userClick(command));
-        }
-        ASSERT_TRUE(charactersEmpty());
-        for (tk::FileCall call : tk::kFileCalls) {
-            if (call == tk::FileCall::Unlink) continue;  // a copy that cannot be deleted stays, told or not
-            for (int nth = 1; nth <= counting.calls(call); ++nth) {
-                platform.messages.clear();
-                auto failing = tk::FailingDevice::failing(call, nth, EIO);
-                {
-                    tk::UsingFileDevice using_(failing);
-                    ASSERT_TRUE(app.ui.userClick(command));
+    for (bool cancelled : {false, true})
+        for (std::string_view command :
+             {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
+            platform.printerAnswers.assign(200, cancelled ? "" : "Printer");
+            auto counting = tk::FailingDevice::counting();
+            {
+                tk::UsingFileDevice using_(counting);
+                ASSERT_TRUE(app.ui.userClick(command));
+            }
+            ASSERT_TRUE(charactersEmpty());
+            for (tk::FileCall call : tk::kFileCalls) {
+                for (int nth = 1; nth <= counting.calls(call); ++nth) {
+                    platform.messages.clear();
+                    auto failing = tk::FailingDevice::failing(call, nth, EIO);
+                    {
+                        tk::UsingFileDevice using_(failing);
+                        ASSERT_TRUE(app.ui.userClick(command));
+                    }
+                    const std::string what =
+                        std::string(command) + " " + std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+                    ASSERT_TRUE(failing.struck()) << what;
+                    // A copy that could not be removed stays, with its note, until the next start.
+                    if (call == tk::FileCall::Unlink) tidySaveFolders(app);
+                    EXPECT_TRUE(charactersEmpty()) << what;
+                    EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(),
+                                             [](const tk::ShownMessage& m) { return m.text == "No File Found"; }))
+                        << what;
                 }
-                const std::string what = std::string(command) + " " + std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
-                ASSERT_TRUE(failing.struck()) << what;
-                if (call == tk::FileCall::Lock) tidySaveFolders(app);  // the lock's empty journal, for the next start
-                EXPECT_TRUE(charactersEmpty()) << what;
-                EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(),
-                                         [](const tk::ShownMessage& m) { return m.text == "No File Found"; }))
-                    << what;
             }
         }
+    platform.printerAnswers.clear();
+}
+
+// A file of the player's at a copy's name (a file, a link to one, a pipe) is never written,
+// read or removed: the print takes the next free name, prints the sheet and leaves the file.
+TEST_F(PrintTest, APrintNeverTouchesAFileAtACopysName) {
+    app.ch.identity.characterName = "Wiz";
+    app.ch.classes.classCode = 'w';
+    std::ofstream(folder / "mine.txt") << "kept elsewhere";
+    std::ofstream(characters() / "Wiz1copy1.txt") << "the player's";
+    fs::create_symlink(folder / "mine.txt", characters() / "Wiz1copy2.txt");
+    ASSERT_EQ(::mkfifo((characters() / "Wiz1copy3.txt").c_str(), 0600), 0);
+    std::ofstream(characters() / "Wiz1copy5.txt") << "the player's too";
+    for (std::string_view command :
+         {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
+        platform.messages.clear();
+        platform.printed.clear();
+        ASSERT_TRUE(app.ui.userClick(command));
+        const auto pages = printedPages();
+        ASSERT_EQ(pages.size(), 3u) << command;
+        EXPECT_EQ(pages[0].front().substr(0, 10), "NAME: Wiz ") << command;
+        EXPECT_EQ(app.work<SheetWork>().sheetPageNames[2], "Wiz1copy8.txt") << command;
+        EXPECT_EQ(page("Wiz1copy1.txt"), "the player's");
+        EXPECT_EQ(page("Wiz1copy5.txt"), "the player's too");
+        EXPECT_TRUE(fs::is_symlink(characters() / "Wiz1copy2.txt"));
+        EXPECT_EQ(readFile(folder / "mine.txt"), "kept elsewhere");
+        EXPECT_TRUE(fs::is_fifo(characters() / "Wiz1copy3.txt"));
+        std::set<std::string> left;
+        for (const auto& e : fs::directory_iterator(characters())) left.insert(e.path().filename().string());
+        EXPECT_EQ(left, (std::set<std::string>{"Wiz1copy1.txt", "Wiz1copy2.txt", "Wiz1copy3.txt", "Wiz1copy5.txt"}))
+            << command;
     }
+}
+
+// Two programs printing the same character at once never share a copy: every print finds its
+// pages and none reports a failure.
+TEST_F(PrintTest, TwoProgramsPrintingTheSameCharacterEachPrintTheirOwnCopies) {
+    app.ch.identity.characterName = "Wiz";
+    app.ch.classes.classCode = 'w';
+    auto prints = [this](int count) {
+        int whole = 0;
+        for (int k = 0; k < count; ++k) {
+            platform.messages.clear();
+            platform.printed.clear();
+            app.ui.userClick(characterPreviewControls.printSheetItem);
+            whole += platform.messages.empty() && printedPages().size() == 3 ? 1 : 0;
+        }
+        return whole;
+    };
+    const pid_t other = ::fork();
+    if (other == 0) ::_exit(prints(150) == 150 ? 0 : 1);
+    EXPECT_EQ(prints(150), 150);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(charactersEmpty());
 }
 
 // A name whose sheet can be formatted can be printed: the copies' names are no longer than

@@ -12,7 +12,16 @@
 #include "child_process.h"
 #include "shell/main_window.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+
+#include "shell/startup.h"
+#include "toolkit/files.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -606,6 +615,24 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
     EXPECT_EQ(fs::current_path(), before);
 }
 
+// A print copy's name, and the names a copy takes when its own is taken: the start's tidying
+// removes only names of this shape that the program made.
+TEST(PrintCopyNames, CopiesAreNamedByPageAndTakeTheNextFreeNumber) {
+    const std::pair<const char*, bool> names[] = {
+        {"Bob1copy1.txt", true}, {"Bob1copy3.txt", true},   {"Bob12copy10.txt", true}, {"Bob1page1.txt", false},
+        {"Bobcopy1.txt", false}, {"Bob1copy0.txt", false},  {"Bob1copy.txt", false},   {"copy1.txt", false},
+        {"1copy1.txt", true},    {"Bob1copy1.txt~", false}, {"Bob1copy01.txt", false}, {"Bob1copyx.txt", false},
+    };
+    for (const auto& [name, isCopy] : names) EXPECT_EQ(isPrintCopyName(name), isCopy) << name;
+    const fs::path copy = fs::path("characters") / "Bob1copy2.txt";
+    EXPECT_EQ(nextPrintCopy(copy, 1, 1), fs::path("characters") / "Bob1copy5.txt");
+    EXPECT_EQ(nextPrintCopy(copy, 1, 3), fs::path("characters") / "Bob1copy11.txt");
+    EXPECT_EQ(nextPrintCopy(fs::path("Wiz7copy1.txt"), 0, 2), fs::path("Wiz7copy7.txt"));
+    for (int attempt = 1; attempt < 40; ++attempt)
+        for (std::size_t page = 0; page < 3; ++page)
+            EXPECT_TRUE(isPrintCopyName(nextPrintCopy(copy, page, attempt).filename().string()));
+}
+
 // Names up to the longest whose page names are still legal file names are written whole.
 TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
     for (std::size_t length : {242u, 245u}) {
@@ -649,6 +676,122 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
     EXPECT_EQ(page("Bob1page1.txt"), "old page 1");
     EXPECT_EQ(page("Bob1page2.txt"), "old page 2");
     EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 2);
+}
+
+// A sheet is the whole set of its name and number: a Fighter formatted where a Wizard of the
+// same name and number was leaves no page 3 of the Wizard's; when the replacement fails, the
+// Wizard's set stays whole. No other file is touched.
+TEST_F(WriterTest, AShorterSheetTakesTheWholeSetOfItsName) {
+    const std::vector<std::string> others = {"Wiz1page3.txt.bak", "Wiz2page3.txt", "Wiz1copy3.txt", "Wiz11page3.txt"};
+    for (const auto& name : others) std::ofstream(characters() / name) << "the player's";
+    app.ch.identity.characterName = "Wiz";
+    app.session.characterNumber = 1;
+    auto asWizard = [this] {
+        app.ch.classes.classCode = 'w';
+        app.ch.classes.className = "Wizard";
+        ASSERT_TRUE(writeCharacterSheet(app));
+        ASSERT_TRUE(page("Wiz1page3.txt"));
+    };
+    auto asFighter = [this] {
+        app.ch.classes.classCode = 'f';
+        app.ch.classes.className = "Fighter";
+    };
+    asWizard();
+    const auto wizardPage1 = page("Wiz1page1.txt");
+    asFighter();
+    auto counting = tk::FailingDevice::counting();
+    {
+        tk::UsingFileDevice using_(counting);
+        format();
+    }
+    EXPECT_EQ(platform.messages.back().title, "Format Complete");
+    EXPECT_TRUE(page("Wiz1page1.txt")->find("CLASS: Fighter") != std::string::npos);
+    EXPECT_FALSE(page("Wiz1page3.txt"));
+    // Each call failing in turn: the Fighter's two pages, or the Wizard's three.
+    for (tk::FileCall call : tk::kFileCalls)
+        for (int nth = 1; nth <= counting.calls(call); ++nth) {
+            asWizard();
+            asFighter();
+            auto failing = tk::FailingDevice::failing(call, nth, EIO);
+            bool saved = false;
+            {
+                tk::UsingFileDevice using_(failing);
+                saved = static_cast<bool>(writeCharacterSheet(app));
+            }
+            const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+            if (saved) {
+                EXPECT_FALSE(page("Wiz1page3.txt")) << what;
+                EXPECT_TRUE(page("Wiz1page1.txt")->find("CLASS: Fighter") != std::string::npos) << what;
+            } else {
+                EXPECT_EQ(page("Wiz1page1.txt"), wizardPage1) << what;
+                EXPECT_TRUE(page("Wiz1page3.txt")) << what;
+            }
+        }
+    tidySaveFolders(app);
+    for (const auto& name : others) EXPECT_EQ(page(name), "the player's") << name;
+}
+
+// A replacement that cannot go on says why: another copy of the program replacing pages in
+// the same folder (given up within two seconds), or a link, pipe or folder where the program
+// keeps its journal.
+TEST_F(WriterTest, AFormatThatCannotReplaceThePagesSaysWhy) {
+    app.ch.identity.characterName = "Bob";
+    const fs::path journal = characters() / ".qelm-replace.journal";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string text;
+    };
+    const std::string head = "The character sheet pages could not be written: ";
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directory(journal); },
+         head + "there is a folder at \"characters/.qelm-replace.journal\", where the program keeps a file of its own "
+                "while it "
+                "replaces pages. Please remove it and try again."},
+        {"a link", [&] { fs::create_symlink("/tmp/elsewhere", journal); },
+         head + "there is a link at \"characters/.qelm-replace.journal\", where the program keeps a file of its own "
+                "while it "
+                "replaces pages. Please remove it and try again."},
+        {"a pipe", [&] { ::mkfifo(journal.c_str(), 0600); },
+         head + "there is a pipe at \"characters/.qelm-replace.journal\", where the program keeps a file of its own "
+                "while it "
+                "replaces pages. Please remove it and try again."},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(journal);
+        c.make();
+        platform.messages.clear();
+        format();
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");
+        EXPECT_EQ(platform.messages[0].text, c.text);
+    }
+    fs::remove_all(journal);
+    const pid_t holder = ::fork();  // another program, in the middle of replacing pages
+    if (holder == 0) {
+        const int fd = ::open(journal.c_str(), O_RDWR | O_CREAT, 0600);
+        ::flock(fd, LOCK_EX);
+        ::pause();
+    }
+    while (true) {  // until the holder has the lock
+        const int fd = ::open(journal.c_str(), O_RDWR | O_CREAT, 0600);
+        const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0) ::close(fd);
+        if (held) break;
+        ::usleep(1000);
+    }
+    platform.messages.clear();
+    const auto started = std::chrono::steady_clock::now();
+    format();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              head +
+                  "another copy of the program is writing pages in the same folder. Please try again in "
+                  "a moment.");
+    EXPECT_FALSE(page("Bob1page1.txt"));
 }
 
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {

@@ -125,8 +125,15 @@ TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) 
     ASSERT_FALSE(fs::exists(characters / "Bob1page2.txt"));
     const std::string dead = std::to_string(writer);
     std::ofstream(folder / (".qelm" + dead + "-1.tmp")) << "stale";
-    std::ofstream(characters / "Bob1copy1.txt") << "a print's copy";
-    std::ofstream(characters / (".qelm" + dead + "-9.list")) << std::string("Bob1copy1.txt", 14);
+    std::ofstream(characters / "Bob1copy4.txt") << "a file of the player's";
+    const pid_t printer = ::fork();  // killed with its print copies on disk
+    if (printer == 0) {
+        tk::ScratchFiles copies;
+        copies.write({{characters / "Bob1copy1.txt", "a print's copy"}});
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(printer, &status, 0);
+    ASSERT_TRUE(fs::exists(characters / "Bob1copy1.txt"));
 
     tk::HeadlessPlatform platform;
     qelm::App app(platform, folder);
@@ -135,8 +142,8 @@ TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) 
         EXPECT_EQ(read(characters / ("Bob1page" + std::string(k) + ".txt")), std::string("old page ") + k);
     std::set<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(folder)) left.insert(e.path().lexically_relative(folder).string());
-    EXPECT_EQ(left, (std::set<std::string>{"characters", "characters/Bob1page1.txt", "characters/Bob1page2.txt",
-                                           "characters/Bob1page3.txt"}));
+    EXPECT_EQ(left, (std::set<std::string>{"characters", "characters/Bob1copy4.txt", "characters/Bob1page1.txt",
+                                           "characters/Bob1page2.txt", "characters/Bob1page3.txt"}));
     fs::remove_all(folder);
 }
 

@@ -1,22 +1,33 @@
 // The saves under failing calls and kills: each command that writes files (Format Character
-// Sheet over an old sheet and into an empty folder, both prints, Save preferences, Keep
-// Password) is run in a child process of its own, on the headless program, with
-//   - each call of the file layer failing in turn with ENOSPC, EIO, EACCES and EDQUOT,
-//   - a kill before and after each call,
-//   - kills at random moments while sheets are formatted over and over,
-//   - two processes formatting the same sheet at once;
+// Sheet over an old sheet, into an empty folder, with fewer pages over more and more over
+// fewer; both prints, printed and cancelled; Save preferences; Keep Password over a private
+// and a wide file) is run in a child process of its own, on the headless program, beside files
+// of the player's at the print copies' names, with
+//   - each call of the file layer failing in turn with ENOSPC, EIO, EACCES and EDQUOT, failing
+//     from there on, and made but reported failed,
+//   - a kill before and after each call (after it, the next start has the killed program's
+//     process number),
+//   - the start that recovers from a kill itself failing or killed at each of its calls,
+//   - kills at random moments while sheets of three and two pages are formatted over and over,
+//   - two processes formatting the same sheet, and printing the same character, at once,
+//   - another process holding the sheet folder's lock, and a link, pipe or folder at the
+//     journal's name;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
-// at. It counts the runs and every finding: a sheet mixing pages of two characters, a file
-// left that the program made (temporary, journal, note, print copy), a save told as failed
-// whose file is new, a failure told as a save, a kept sheet a print changed, a print that
-// found no file, a file whose mode changed. Usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS]
+// at. It counts the runs and every finding: a sheet that is no one save's pages, a file left
+// that the program made (temporary, journal, note, proof, print copy), a file of the player's
+// touched, a save told as failed whose file is new, a failure told as a save, a kept sheet a
+// print changed, a print that found no file, a file whose mode widened or changed, a wait on
+// a lock, a blocker not named. Usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE]
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -62,16 +73,17 @@ unsigned modeOf(const fs::path& file) {
     return ::stat(file.c_str(), &s) == 0 ? s.st_mode & 0777 : 0;
 }
 
-// One of two characters, A or B, whose three sheet pages all differ.
+// One of three characters of the same name and number: A and B, Wizards whose three sheet
+// pages all differ, and F, a Fighter of two pages (so that a sheet's page count changes).
 void makeCharacter(App& app, char which) {
     auto& ch = app.ch;
     ch.identity.characterName = "Bob";
     ch.identity.raceName = "Elf";
-    ch.classes.className = "Wizard";
-    ch.classes.classCode = 'w';
+    ch.classes.className = which == 'F' ? "Fighter" : "Wizard";
+    ch.classes.classCode = which == 'F' ? 'f' : 'w';
     app.session.characterNumber = 1;
-    ch.identity.actualAge = which == 'A' ? 120 : 130;
-    ch.gear.goldPieces = which == 'A' ? 11 : 22;
+    ch.identity.actualAge = which == 'A' ? 120 : which == 'B' ? 130 : 140;
+    ch.gear.goldPieces = which == 'A' ? 11 : which == 'B' ? 22 : 33;
     ch.spells.spellsPerDay.level0 = which == 'A' ? 3 : 4;
 }
 
@@ -87,17 +99,41 @@ struct Started {
     }
 };
 
+// The start that follows a run, as far as the disk is concerned: start-up's care of its folders.
+void nextStart(const fs::path& folder) {
+    tk::HeadlessPlatform platform;
+    App app(platform, folder);
+    qelm::tidySaveFolders(app);
+}
+
 Sheet sheetOf(char which, const fs::path& scratch) {
     Started s(scratch);
     makeCharacter(s.app, which);
-    return {qelm::sheetPage1(s.app.session, s.app.ch, qelm::kPlainSheet),
-            qelm::sheetPage2(s.app.session, s.app.ch, qelm::kPlainSheet), qelm::sheetPage3(s.app.ch)};
+    Sheet sheet = {qelm::sheetPage1(s.app.session, s.app.ch, qelm::kPlainSheet),
+                   qelm::sheetPage2(s.app.session, s.app.ch, qelm::kPlainSheet), qelm::sheetPage3(s.app.ch)};
+    if (which == 'F') sheet[2].reset();
+    return sheet;
 }
 
 Sheet sheetOnDisk(const fs::path& folder) {
     Sheet sheet;
     for (const char* page : kPages) sheet.push_back(read(folder / "characters" / page));
     return sheet;
+}
+
+// The player's own files beside the sheet: a file and a link at print copies' names, and a
+// page of another name. No command may touch them.
+const std::map<std::string, std::string> kPlayersFiles = {{"characters/Bob1copy1.txt", "the player's copy"},
+                                                          {"characters/Bob1page3.txt.bak", "the player's spare page"},
+                                                          {"outside.txt", "the player's file a link points to"}};
+void putPlayersFiles(const fs::path& folder) {
+    for (const auto& [name, text] : kPlayersFiles) write(folder / name, text);
+    fs::create_symlink(folder / "outside.txt", folder / "characters" / "Bob1copy2.txt");
+}
+bool playersFilesIntact(const fs::path& folder) {
+    for (const auto& [name, text] : kPlayersFiles)
+        if (read(folder / name) != text) return false;
+    return fs::is_symlink(folder / "characters" / "Bob1copy2.txt");
 }
 
 // What a command told: it worked, it failed, and (for a print) the pages it printed.
@@ -108,75 +144,131 @@ struct Told {
 
 constexpr int kToldSaved = 1, kToldFailed = 2, kNoFileFound = 4, kPrinted = 8;
 
-struct Flow {
-    const char* name;
-    std::function<void(const fs::path&)> setUp;  // the files there before
-    std::function<void(App&)> act;               // the command
-    std::function<Told(const tk::HeadlessPlatform&)> told;
-};
+enum class Kind { Format, Print, Settings };
 
-struct Expected {
-    Sheet a, b, none;
+struct Flow {
+    std::string name;
+    Kind kind;
+    std::function<void(const fs::path&)> setUp;  // the files there before
+    std::function<void(Started&)> act;           // the command
+    std::function<Told(const tk::HeadlessPlatform&)> told;
+    Sheet before, after;                  // the sheet there before, and the one a format writes
+    std::string file, oldText;            // a settings file and its text before
+    unsigned oldMode = 0, savedMode = 0;  // its mode before, and after a save
 };
 
 bool hasMessage(const tk::HeadlessPlatform& p, std::string_view title) {
     return std::any_of(p.messages.begin(), p.messages.end(), [&](const tk::ShownMessage& m) { return m.title == title; });
 }
 
-std::vector<Flow> flows(const Expected& sheets) {
-    auto putSheet = [](const fs::path& folder, const Sheet& sheet) {
-        for (std::size_t k = 0; k < 3; ++k)
-            if (sheet[k]) write(folder / "characters" / kPages[k], *sheet[k]);
-    };
-    auto format = [](App& app) {
-        makeCharacter(app, 'B');
-        app.ui.openWindow(qelm::characterPreviewWindow);
-        app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+constexpr unsigned kPageMode = 0640;
+
+void putSheet(const fs::path& folder, const Sheet& sheet) {
+    for (std::size_t k = 0; k < 3; ++k)
+        if (sheet[k]) write(folder / "characters" / kPages[k], *sheet[k], fs::perms(kPageMode));
+}
+
+std::vector<Flow> flows(const std::map<char, Sheet>& sheets) {
+    const Sheet none(3);
+    auto format = [](char which) {
+        return [which](Started& s) {
+            makeCharacter(s.app, which);
+            s.app.ui.openWindow(qelm::characterPreviewWindow);
+            s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+        };
     };
     auto formatTold = [](const tk::HeadlessPlatform& p) {
         return Told{hasMessage(p, "Format Complete"), hasMessage(p, "Unable to Write Character Sheet"), false, 0};
     };
-    auto print = [](std::string_view item) {
-        return [item](App& app) {
-            makeCharacter(app, 'B');
-            app.ui.openWindow(qelm::characterPreviewWindow);
-            app.ui.userClick(item);
+    auto formatFlow = [&](std::string name, const Sheet& before, char which) {
+        return Flow{std::move(name),
+                    Kind::Format,
+                    [before](const fs::path& f) {
+                        putSheet(f, before);
+                        putPlayersFiles(f);
+                    },
+                    format(which),
+                    formatTold,
+                    before,
+                    sheets.at(which),
+                    {},
+                    {},
+                    0,
+                    0};
+    };
+    auto print = [](std::string_view item, bool cancelled) {
+        return [item, cancelled](Started& s) {
+            makeCharacter(s.app, 'B');
+            if (cancelled) s.platform.printerAnswers = {""};
+            s.app.ui.openWindow(qelm::characterPreviewWindow);
+            s.app.ui.userClick(item);
         };
     };
     auto printTold = [](const tk::HeadlessPlatform& p) {
-        return Told{!p.printed.empty(), hasMessage(p, "Unable to Write Character Sheet"), hasMessage(p, "uh, oh") || hasMessage(p, "uh oh"),
-                    static_cast<int>(p.printed.size())};
+        const bool aborted = hasMessage(p, "Print Aborted.") || hasMessage(p, "Print Aborted (Error Code: 101)");
+        return Told{!p.printed.empty() || aborted, hasMessage(p, "Unable to Write Character Sheet"),
+                    hasMessage(p, "uh, oh") || hasMessage(p, "uh oh"), static_cast<int>(p.printed.size())};
+    };
+    auto printFlow = [&](std::string name, std::string_view item, bool cancelled) {
+        return Flow{std::move(name),
+                    Kind::Print,
+                    [&sheets](const fs::path& f) {
+                        putSheet(f, sheets.at('A'));
+                        putPlayersFiles(f);
+                    },
+                    print(item, cancelled),
+                    printTold,
+                    sheets.at('A'),
+                    sheets.at('A'),
+                    {},
+                    {},
+                    0,
+                    0};
+    };
+    auto settingsTold = [](std::string_view title) {
+        return [title](const tk::HeadlessPlatform& p) {
+            const bool failed = hasMessage(p, title);
+            return Told{!failed, failed, false, 0};
+        };
+    };
+    auto keepPassword = [](Started& s) {
+        s.app.work<qelm::PasswordWork>().newPassword = "dragon";
+        qelm::keepNewPassword(s.app);
+    };
+    auto settingsFlow = [&](std::string name, std::string file, std::string oldText, unsigned oldMode,
+                            unsigned savedMode, std::function<void(Started&)> act, std::string_view failure) {
+        Flow flow{std::move(name), Kind::Settings, {},       std::move(act), settingsTold(failure), none, none, file,
+                  oldText,         oldMode,        savedMode};
+        flow.setUp = [file, oldText, oldMode](const fs::path& f) { write(f / file, oldText, fs::perms(oldMode)); };
+        return flow;
     };
     return {
-        {"format over an old sheet", [=](const fs::path& f) { putSheet(f, sheets.a); }, format, formatTold},
-        {"format into an empty folder", [](const fs::path&) {}, format, formatTold},
-        {"print", [=](const fs::path& f) { putSheet(f, sheets.a); },
-         print(qelm::characterPreviewControls.printSheetItem), printTold},
-        {"print with fonts", [=](const fs::path& f) { putSheet(f, sheets.a); },
-         print(qelm::characterPreviewControls.printWithFontsItem), printTold},
-        {"save preferences", [](const fs::path& f) { write(f / "prefer.vgf", "1\n2\n3\n", fs::perms(0640)); },
-         [](App& app) { qelm::savePreferences(app); },
-         [](const tk::HeadlessPlatform& p) {
-             const bool failed = hasMessage(p, "Unable to Save Preferences");
-             return Told{!failed, failed, false, 0};
-         }},
-        {"keep password", [](const fs::path& f) { write(f / "pref.vgf", "qmk", fs::perms(0600)); },
-         [](App& app) {
-             app.work<qelm::PasswordWork>().newPassword = "dragon";
-             qelm::keepNewPassword(app);
-         },
-         [](const tk::HeadlessPlatform& p) {
-             const bool failed = hasMessage(p, "Unable to Save Password");
-             return Told{!failed, failed, false, 0};
-         }},
+        formatFlow("format over an old sheet", sheets.at('A'), 'B'),
+        formatFlow("format into an empty folder", none, 'B'),
+        formatFlow("format fewer pages over more", sheets.at('A'), 'F'),
+        formatFlow("format more pages over fewer", sheets.at('F'), 'B'),
+        printFlow("print", qelm::characterPreviewControls.printSheetItem, false),
+        printFlow("print with fonts", qelm::characterPreviewControls.printWithFontsItem, false),
+        printFlow("print cancelled", qelm::characterPreviewControls.printSheetItem, true),
+        printFlow("print with fonts cancelled", qelm::characterPreviewControls.printWithFontsItem, true),
+        settingsFlow(
+            "save preferences", "prefer.vgf", "1\n2\n3\n", 0640, 0640, [](Started& s) { qelm::savePreferences(s.app); },
+            "Unable to Save Preferences"),
+        settingsFlow("keep password", "pref.vgf", "qmk", 0600, 0600, keepPassword, "Unable to Save Password"),
+        settingsFlow("keep password over a wide file", "pref.vgf", "qmk", 0644, 0600, keepPassword,
+                     "Unable to Save Password"),
     };
+}
+
+void freshFolder(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "characters");
 }
 
 // Runs the flow in a child: set up, start, then the command with the device made by `device`.
 // Returns the child's status.
 int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::FailingDevice()>& device) {
-    fs::remove_all(folder);
-    fs::create_directories(folder / "characters");
+    freshFolder(folder);
     flow.setUp(folder);
     std::fflush(nullptr);
     const pid_t child = ::fork();
@@ -184,7 +276,7 @@ int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::F
         Started s(folder);
         tk::FailingDevice d = device();
         tk::setFileDevice(&d);
-        flow.act(s.app);
+        flow.act(s);
         tk::setFileDevice(nullptr);
         const Told t = flow.told(s.platform);
         ::_exit((t.saved ? kToldSaved : 0) | (t.failed ? kToldFailed : 0) | (t.noFileFound ? kNoFileFound : 0) |
@@ -201,6 +293,11 @@ struct Findings {
     void add(const std::string& kind, const std::string& where) {
         if (++counts[kind] <= 3) examples.push_back(kind + ": " + where);
     }
+    void add(const Findings& other) {
+        for (const auto& [kind, count] : other.counts) counts[kind] += count;
+        for (const std::string& example : other.examples)
+            if (examples.size() < 60) examples.push_back(example);
+    }
     int total() const {
         int n = 0;
         for (const auto& [kind, count] : counts) n += count;
@@ -210,8 +307,10 @@ struct Findings {
 
 // Every file below the folder that is not one the user keeps.
 std::vector<std::string> leftovers(const fs::path& folder) {
-    const std::set<std::string> kept = {"characters", "characters/Bob1page1.txt", "characters/Bob1page2.txt",
-                                        "characters/Bob1page3.txt", "prefer.vgf", "pref.vgf"};
+    std::set<std::string> kept = {
+        "characters", "characters/Bob1page1.txt", "characters/Bob1page2.txt", "characters/Bob1page3.txt", "prefer.vgf",
+        "pref.vgf",   "characters/Bob1copy2.txt"};
+    for (const auto& [name, text] : kPlayersFiles) kept.insert(name);
     std::vector<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         const std::string name = e.path().lexically_relative(folder).string();
@@ -220,12 +319,53 @@ std::vector<std::string> leftovers(const fs::path& folder) {
     return out;
 }
 
-// The disk after a run of a flow, and after the next start.
-void check(const Flow& flow, const fs::path& folder, const Expected& sheets, int status, bool killed, const std::string& where,
-           Findings& findings) {
-    const std::string flowName = flow.name;
-    const bool isFormat = flowName.starts_with("format");
-    const bool isPrint = flowName.starts_with("print");
+// Gives every hidden file the program left the number `to` in place of its own, in its name
+// and in the journal's and the notes' texts: as if the program killed had had the number of
+// the program that starts next (a container's, where every start is process 2).
+void renumber(const fs::path& folder, pid_t to) {
+    const std::string now = ".qelm" + std::to_string(to) + "-";
+    auto numberOf = [](const std::string& name) -> std::optional<std::string> {
+        const std::size_t dash = name.find('-');
+        if (!name.starts_with(".qelm") || dash == std::string::npos || dash == 5) return std::nullopt;
+        const std::string number = name.substr(5, dash - 5);
+        if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return number;
+    };
+    for (const fs::path& dir : {folder, folder / "characters"}) {
+        std::error_code error;
+        std::set<std::string> numbers;
+        const std::vector<fs::directory_entry> entries{fs::directory_iterator(dir, error), fs::directory_iterator()};
+        for (const auto& e : entries)
+            if (auto number = numberOf(e.path().filename().string())) numbers.insert(*number);
+        for (const std::string& number : numbers) {
+            const std::string was = ".qelm" + number + "-";
+            if (was == now) continue;
+            for (const auto& e : entries) {
+                const std::string name = e.path().filename().string();
+                if (!name.starts_with(".qelm") || !e.is_regular_file(error)) continue;
+                auto text = read(e.path());
+                if (!text || text->find(was) == std::string::npos) continue;
+                for (std::size_t at = text->find(was); at != std::string::npos; at = text->find(was, at + now.size()))
+                    text->replace(at, was.size(), now);
+                std::ofstream(e.path(), std::ios::binary | std::ios::trunc) << *text;
+            }
+            for (const auto& e : entries) {
+                const std::string name = e.path().filename().string();
+                if (name.starts_with(was)) fs::rename(e.path(), dir / (now + name.substr(was.size())), error);
+            }
+        }
+    }
+}
+
+enum class Run { Told, Killed };
+
+// The disk after a run of a flow, and after the next start (made with the leftovers
+// renumbered when `reusedNumber`). `excused`: a failure that may leave its files until the
+// next start (a removal's, a lock's, an open reported failed that was made).
+void check(const Flow& flow, const fs::path& folder, int status, Run run, bool reusedNumber, bool excused,
+           bool chmodRefused, const std::string& where, Findings& findings) {
+    const bool killed = run == Run::Killed;
     Told told;
     if (!killed) {
         if (!WIFEXITED(status)) {
@@ -236,111 +376,235 @@ void check(const Flow& flow, const fs::path& folder, const Expected& sheets, int
         told = {(code & kToldSaved) != 0, (code & kToldFailed) != 0, (code & kNoFileFound) != 0, (code & kPrinted) != 0 ? 1 : 0};
         if (told.saved == told.failed) findings.add("neither success nor failure told, or both", where);
         if (told.noFileFound) findings.add("a print found no file", where);
-        if (!leftovers(folder).empty()) findings.add("a file left until the next start (" + leftovers(folder).front() + ")", where);
+        if (!excused && !leftovers(folder).empty())
+            findings.add("a file left until the next start (" + leftovers(folder).front() + ")", where);
     } else if (WIFEXITED(status)) {
         findings.add("the kill did not come", where);
     }
-    { Started next(folder); }  // the next start
+    if (reusedNumber) renumber(folder, ::getpid());
+    nextStart(folder);
     for (const std::string& left : leftovers(folder)) findings.add("a file left after the next start (" + left + ")", where);
+    if (flow.kind != Kind::Settings && !playersFilesIntact(folder))
+        findings.add("a file of the player's touched", where);
 
     const Sheet disk = sheetOnDisk(folder);
-    if (isFormat) {
-        const Sheet& old = flowName == "format over an old sheet" ? sheets.a : sheets.none;
-        if (disk != old && disk != sheets.b) findings.add("a mixed sheet", where);
-        if (!killed && told.saved && disk != sheets.b) findings.add("a failure told as a save", where);
-        if (!killed && told.failed && disk == sheets.b) findings.add("a save told as a failure", where);
-    } else if (isPrint) {
-        if (disk != sheets.a) findings.add("a print changed the kept sheet", where);
+    if (flow.kind == Kind::Format) {
+        if (disk != flow.before && disk != flow.after) findings.add("a mixed sheet", where);
+        if (!killed && told.saved && disk != flow.after) findings.add("a failure told as a save", where);
+        if (!killed && told.failed && disk == flow.after && disk != flow.before)
+            findings.add("a save told as a failure", where);
+    } else if (flow.kind == Kind::Print) {
+        if (disk != flow.before) findings.add("a print changed the kept sheet", where);
     } else {
-        const bool password = flowName == "keep password";
-        const fs::path file = folder / (password ? "pref.vgf" : "prefer.vgf");
+        const fs::path file = folder / flow.file;
         const auto text = read(file);
-        const std::string old = password ? "qmk" : "1\n2\n3\n";
-        const bool isNew = text && *text != old;
+        const bool isNew = text && *text != flow.oldText;
         if (!text) findings.add("the file is gone", where);
         if (!killed && told.saved && !isNew) findings.add("a failure told as a save", where);
         if (!killed && told.failed && isNew) findings.add("a save told as a failure", where);
-        if (modeOf(file) != (password ? 0600u : 0640u)) findings.add("the file's mode changed", where);
+        const unsigned mode = modeOf(file), wanted = isNew ? flow.savedMode : flow.oldMode;
+        if ((mode & ~wanted) != 0) findings.add("the file's mode widened", where);
+        else if (mode != wanted && !chmodRefused) findings.add("the file's mode changed", where);
     }
+    if (flow.kind != Kind::Settings)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (const unsigned mode = modeOf(folder / "characters" / kPages[k]);
+                flow.before[k] && mode != 0 && (mode & ~kPageMode) != 0)
+                findings.add("a page's mode widened", where);
+}
+
+// The calls a command makes when nothing fails, in all and by kind.
+struct Calls {
+    int total = 0;
+    std::map<tk::FileCall, int> perCall;
+};
+
+Calls countCalls(const std::function<void(tk::FailingDevice&)>& work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto counting = tk::FailingDevice::counting();
+        work(counting);
+        std::array<int, tk::kFileCalls.size() + 1> counts{};
+        counts[0] = counting.calls();
+        for (std::size_t k = 0; k < tk::kFileCalls.size(); ++k) counts[k + 1] = counting.calls(tk::kFileCalls[k]);
+        const bool sent = ::write(channel[1], counts.data(), sizeof counts) == static_cast<ssize_t>(sizeof counts);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);  // so that a child that died unheard ends the read
+    std::array<int, tk::kFileCalls.size() + 1> counts{};
+    const bool got = ::read(channel[0], counts.data(), sizeof counts) == static_cast<ssize_t>(sizeof counts);
+    ::waitpid(child, nullptr, 0);
+    ::close(channel[0]);
+    Calls calls;
+    if (!got) return calls;
+    calls.total = counts[0];
+    for (std::size_t k = 0; k < tk::kFileCalls.size(); ++k) calls.perCall[tk::kFileCalls[k]] = counts[k + 1];
+    return calls;
+}
+
+// The calls a flow's command makes when nothing fails.
+Calls commandCalls(const Flow& flow, const fs::path& folder) {
+    return countCalls([&](tk::FailingDevice& counting) {
+        freshFolder(folder);
+        flow.setUp(folder);
+        Started s(folder);
+        tk::setFileDevice(&counting);
+        flow.act(s);
+        tk::setFileDevice(nullptr);
+    });
+}
+
+// A start in a child of its own, through `device`, on whatever the folder holds.
+void startInChild(const fs::path& folder, const std::function<tk::FailingDevice()>& device) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        tk::FailingDevice d = device();
+        tk::setFileDevice(&d);
+        nextStart(folder);
+        tk::setFileDevice(nullptr);
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+}
+
+// Every way a device can strike one run of a command: each call of each kind failing once
+// with each error, failing from there on, and made but reported failed.
+struct Strike {
+    std::string what;
+    std::function<tk::FailingDevice()> device;
+    tk::FileCall call;
+    bool reported = false;
+    bool persistent = false;  // every later call of the kind fails too
+};
+
+std::vector<Strike> strikes(const Calls& calls, std::initializer_list<int> errors, const std::function<bool(int)>& taken) {
+    std::vector<Strike> out;
+    int k = 0;
+    for (tk::FileCall call : tk::kFileCalls)
+        for (int nth = 1; nth <= calls.perCall.at(call); ++nth) {
+            if (!taken(++k)) continue;
+            const std::string name = std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+            for (int error : errors)
+                out.push_back({name + " failing with errno " + std::to_string(error),
+                               [=] { return tk::FailingDevice::failing(call, nth, error); }, call});
+            out.push_back({name + " and every later one failing with EIO",
+                           [=] { return tk::FailingDevice::failingFrom(call, nth, EIO); }, call, false, true});
+            out.push_back({name + " made but reported failed with EIO",
+                           [=] { return tk::FailingDevice::reporting(call, nth, EIO); }, call, true});
+        }
+    return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS]\n");
+        std::fprintf(stderr, "usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE]\n");
         return 2;
     }
     const fs::path base = fs::absolute(argv[1]);
     const int randomKills = argc > 2 ? std::stoi(argv[2]) : 300;
     const int rounds = argc > 3 ? std::stoi(argv[3]) : 200;
+    // Every STRIDE-th call only (each call unless given), for a quick run.
+    const int stride = argc > 4 ? std::max(1, std::stoi(argv[4])) : 1;
+    auto taken = [stride](int nth) { return (nth - 1) % stride == 0; };
     fs::remove_all(base);
     fs::create_directories(base / "scratch" / "characters");
-    const Expected sheets{sheetOf('A', base / "scratch"), sheetOf('B', base / "scratch"), Sheet(3)};
+    std::map<char, Sheet> sheets;
+    for (char which : {'A', 'B', 'F'}) sheets[which] = sheetOf(which, base / "scratch");
     const fs::path folder = base / "run";
     Findings findings;
-    int faultRuns = 0, killRuns = 0;
+    int faultRuns = 0, killRuns = 0, startFaults = 0, startKills = 0;
     const auto started = std::chrono::steady_clock::now();
+    const std::vector<Flow> allFlows = flows(sheets);
 
-    for (const Flow& flow : flows(sheets)) {
-        // The calls one command makes when nothing fails.
-        fs::remove_all(folder);
-        fs::create_directories(folder / "characters");
-        flow.setUp(folder);
-        int calls = 0;
-        std::map<tk::FileCall, int> perCall;
-        {
-            Started s(folder);
-            auto counting = tk::FailingDevice::counting();
-            tk::setFileDevice(&counting);
-            flow.act(s.app);
-            tk::setFileDevice(nullptr);
-            calls = counting.calls();
-            for (tk::FileCall call : tk::kFileCalls) perCall[call] = counting.calls(call);
-        }
+    for (const Flow& flow : allFlows) {
+        const Calls calls = commandCalls(flow, folder);
         int flowFaults = 0, flowKills = 0;
-        for (tk::FileCall call : tk::kFileCalls)
-            for (int nth = 1; nth <= perCall[call]; ++nth)
-                for (int error : {ENOSPC, EIO, EACCES, EDQUOT}) {
-                    const std::string where = std::string(flow.name) + ", " + std::string(tk::fileCallName(call)) + " " +
-                                              std::to_string(nth) + " failing with errno " + std::to_string(error);
-                    const int status = runChild(flow, folder, [=] { return tk::FailingDevice::failing(call, nth, error); });
-                    const bool leftAtFailure = call == tk::FileCall::Unlink || call == tk::FileCall::Lock;
-                    Findings local;
-                    check(flow, folder, sheets, status, false, where, local);
-                    for (const auto& [kind, count] : local.counts) {
-                        // A failed removal, or a lock not taken, may leave its file until the next start.
-                        if (leftAtFailure && kind.starts_with("a file left until the next start")) continue;
-                        for (int k = 0; k < count; ++k) findings.add(kind, where);
-                    }
-                    ++flowFaults;
-                }
-        for (int nth = 1; nth <= calls; ++nth)
+        for (const Strike& strike : strikes(calls, {ENOSPC, EIO, EACCES, EDQUOT}, taken)) {
+            const std::string where = flow.name + ", " + strike.what;
+            const int status = runChild(flow, folder, strike.device);
+            // A failed removal or lock, an open made but reported failed, or a call that fails
+            // from there on (so that undoing fails too) may leave its file until the next start.
+            const bool excused = strike.call == tk::FileCall::Unlink || strike.call == tk::FileCall::Lock ||
+                                 strike.persistent || (strike.reported && strike.call == tk::FileCall::Open);
+            check(flow, folder, status, Run::Told, false, excused,
+                  strike.call == tk::FileCall::Chmod && !strike.reported, where, findings);
+            ++flowFaults;
+        }
+        // A kill before and after each call; after the call, the next start is made as a program
+        // with the killed one's process number.
+        for (int nth = 1; nth <= calls.total; ++nth)
             for (bool afterTheCall : {false, true}) {
-                const std::string where = std::string(flow.name) + ", killed " + (afterTheCall ? "after" : "before") +
-                                          " call " + std::to_string(nth);
+                if (!taken(nth)) continue;
+                const std::string where = flow.name + ", killed " + (afterTheCall ? "after" : "before") + " call " +
+                                          std::to_string(nth) + (afterTheCall ? ", its number reused" : "");
                 const int status = runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, afterTheCall); });
-                check(flow, folder, sheets, status, true, where, findings);
+                check(flow, folder, status, Run::Killed, afterTheCall, false, false, where, findings);
                 ++flowKills;
             }
-        std::printf("%-28s %3d calls: %4d failing-call runs, %4d kill runs\n", flow.name, calls, flowFaults, flowKills);
+        std::printf("%-28s %3d calls: %4d failing-call runs, %4d kill runs\n", flow.name.c_str(), calls.total,
+                    flowFaults, flowKills);
         std::fflush(stdout);
         faultRuns += flowFaults;
         killRuns += flowKills;
     }
 
-    // Kills at random moments while one program formats A and B in turn, over and over.
+    // The start that recovers from a kill, itself failing or killed at each of its calls: the
+    // start after it still finds a whole sheet, the player's files and nothing else.
+    for (const Flow& flow : allFlows) {
+        if (flow.name != "format over an old sheet" && flow.name != "format fewer pages over more" &&
+            flow.name != "print" && flow.name != "print cancelled")
+            continue;
+        const Calls calls = commandCalls(flow, folder);
+        int flowStartFaults = 0, killPoints = 0;
+        for (int nth = 1; nth <= calls.total; ++nth) {
+            if (!taken(nth)) continue;
+            ++killPoints;
+            auto kill = [&flow, &folder, nth] {
+                return runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, true); });
+            };
+            kill();
+            const Calls startCalls = countCalls([&](tk::FailingDevice& counting) {
+                tk::setFileDevice(&counting);
+                nextStart(folder);
+                tk::setFileDevice(nullptr);
+            });
+            std::vector<Strike> inStart = strikes(startCalls, {EIO}, [](int) { return true; });
+            for (int j = 1; j <= startCalls.total; ++j)
+                inStart.push_back({"killed after its call " + std::to_string(j),
+                                   [=] { return tk::FailingDevice::stopping(j, true); }, tk::FileCall::Open});
+            for (const Strike& strike : inStart) {
+                const int status = kill();
+                startInChild(folder, strike.device);
+                const std::string where =
+                    flow.name + ", killed after call " + std::to_string(nth) + ", the next start's " + strike.what;
+                check(flow, folder, status, Run::Killed, false, false, false, where, findings);
+                ++flowStartFaults;
+                (strike.what.starts_with("killed") ? startKills : startFaults) += 1;
+            }
+        }
+        std::printf("%-28s the recovering start failing or killed at each call: %d runs after %d kills\n",
+                    flow.name.c_str(), flowStartFaults, calls.total);
+        std::fflush(stdout);
+    }
+
+    // Kills at random moments while one program formats A, F and B in turn, over and over.
     std::mt19937 random(20261214);
     int randomWhole = 0, randomInterrupted = 0;
+    const char kTurns[] = {'A', 'F', 'B'};
     for (int k = 0; k < randomKills; ++k) {
-        fs::remove_all(folder);
-        fs::create_directories(folder / "characters");
+        freshFolder(folder);
         const pid_t child = ::fork();
         if (child == 0) {
             Started s(folder);
             s.app.ui.openWindow(qelm::characterPreviewWindow);
             for (int n = 0;; ++n) {
-                makeCharacter(s.app, n % 2 == 0 ? 'A' : 'B');
+                makeCharacter(s.app, kTurns[n % 3]);
                 s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
             }
         }
@@ -349,53 +613,133 @@ int main(int argc, char** argv) {
         ::waitpid(child, nullptr, 0);
         std::error_code none;
         if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none) ++randomInterrupted;
-        { Started next(folder); }
+        if (k % 2 == 1) renumber(folder, ::getpid());
+        nextStart(folder);
         const Sheet disk = sheetOnDisk(folder);
         const std::string where = "random kill " + std::to_string(k + 1);
-        if (disk != sheets.a && disk != sheets.b && disk != sheets.none) findings.add("a mixed sheet", where);
+        if (disk != sheets['A'] && disk != sheets['B'] && disk != sheets['F'] && disk != Sheet(3))
+            findings.add("a mixed sheet", where);
         else ++randomWhole;
         for (const std::string& left : leftovers(folder)) findings.add("a file left after the next start (" + left + ")", where);
     }
     std::printf("random kills: %d (%d in the middle of replacing the pages), each leaving a whole sheet or none after the next start: %d\n",
                 randomKills, randomInterrupted, randomWhole);
 
-    // Two programs formatting the same sheet at once, A and B, each `rounds` times.
-    fs::remove_all(folder);
-    fs::create_directories(folder / "characters");
-    std::vector<pid_t> formatters;
-    for (char which : {'A', 'B'}) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            Started s(folder);
-            s.app.ui.openWindow(qelm::characterPreviewWindow);
-            int told = 0;
-            for (int n = 0; n < rounds; ++n) {
-                makeCharacter(s.app, which);
-                s.platform.messages.clear();
-                s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
-                told += hasMessage(s.platform, "Format Complete") ? 1 : 0;
+    // Two programs at once, each `rounds` times: formatting the same sheet (a Wizard's three
+    // pages and a Fighter's two), then printing the same character beside the player's files.
+    for (bool printing : {false, true}) {
+        freshFolder(folder);
+        putPlayersFiles(folder);
+        std::vector<pid_t> programs;
+        for (char which : {'A', 'F'}) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                Started s(folder);
+                s.app.ui.openWindow(qelm::characterPreviewWindow);
+                int whole = 0;
+                for (int n = 0; n < rounds; ++n) {
+                    makeCharacter(s.app, which);
+                    s.platform.messages.clear();
+                    s.platform.printed.clear();
+                    s.app.ui.userClick(printing ? qelm::characterPreviewControls.printSheetItem
+                                                : qelm::characterPreviewControls.formatSheetItem);
+                    whole += (printing ? s.platform.messages.empty() && !s.platform.printed.empty()
+                                       : hasMessage(s.platform, "Format Complete"))
+                                 ? 1
+                                 : 0;
+                }
+                ::_exit(whole == rounds ? 0 : 1);
             }
-            ::_exit(told == rounds ? 0 : 1);
+            programs.push_back(child);
         }
-        formatters.push_back(child);
-    }
-    for (pid_t child : formatters) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (code == 1) findings.add("a format told as failed while another program formatted", "two programs");
-        if (code != 0 && code != 1) findings.add("the program ended abnormally", "two programs");
-    }
-    {
+        const std::string where = printing ? "two programs printing" : "two programs formatting";
+        for (pid_t child : programs) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (code == 1)
+                findings.add(printing ? "a print failed while another program printed"
+                                      : "a format told as failed while another program formatted",
+                             where);
+            if (code != 0 && code != 1) findings.add("the program ended abnormally", where);
+        }
         const Sheet disk = sheetOnDisk(folder);
-        if (disk != sheets.a && disk != sheets.b) findings.add("a mixed sheet", "two programs, at the end");
-        for (const std::string& left : leftovers(folder)) findings.add("a file left (" + left + ")", "two programs");
+        if (printing ? disk != Sheet(3) : disk != sheets['A'] && disk != sheets['F'])
+            findings.add("a mixed sheet", where + ", at the end");
+        if (!playersFilesIntact(folder)) findings.add("a file of the player's touched", where);
+        for (const std::string& left : leftovers(folder)) findings.add("a file left (" + left + ")", where);
     }
-    std::printf("two programs formatting the same sheet at once: %d rounds each\n", rounds);
+    std::printf("two programs formatting the same sheet at once, and printing the same character: %d rounds each\n",
+                rounds);
+
+    // Another program holding the sheet folder's lock: the start does not wait on it, and a
+    // format gives up within two seconds with a message.
+    {
+        freshFolder(folder);
+        putSheet(folder, sheets['A']);
+        int ready[2];
+        if (::pipe(ready) != 0) return 2;
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const int fd = ::open((folder / "characters" / ".qelm-replace.journal").c_str(), O_RDWR | O_CREAT, 0600);
+            if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+            ::pause();
+        }
+        char x = 0;
+        if (::read(ready[0], &x, 1) != 1) findings.add("the lock could not be held", "a held lock");
+        using Clock = std::chrono::steady_clock;
+        auto from = Clock::now();
+        Started s(folder);
+        if (Clock::now() - from > std::chrono::seconds(1))
+            findings.add("a start waited on another program's lock", "a held lock");
+        makeCharacter(s.app, 'B');
+        s.app.ui.openWindow(qelm::characterPreviewWindow);
+        from = Clock::now();
+        s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+        if (Clock::now() - from > std::chrono::milliseconds(2500))
+            findings.add("a format waited long on another program's lock", "a held lock");
+        if (!hasMessage(s.platform, "Unable to Write Character Sheet"))
+            findings.add("a format under another program's lock told no failure", "a held lock");
+        if (sheetOnDisk(folder) != sheets['A']) findings.add("a mixed sheet", "a held lock");
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+
+    // A link, a pipe or a folder at the journal's name: the start still removes what a killed
+    // program left, and a format names what is in the way.
+    for (const char* blocker : {"a link", "a pipe", "a folder"}) {
+        const Flow& prefs =
+            *std::find_if(allFlows.begin(), allFlows.end(), [](const Flow& f) { return f.name == "save preferences"; });
+        runChild(prefs, folder, [] { return tk::FailingDevice::stopping(3, true); });  // a temporary left
+        const fs::path journal = folder / ".qelm-replace.journal";
+        const std::string b = blocker;
+        if (b == "a link") fs::create_symlink(folder / "elsewhere", journal);
+        if (b == "a pipe") ::mkfifo(journal.c_str(), 0600);
+        if (b == "a folder") fs::create_directory(journal);
+        fs::remove(folder / "characters");  // the pages go into the working folder
+        const std::string where = std::string(blocker) + " at the journal's name";
+        Started s(folder);
+        for (const std::string& left : leftovers(folder))
+            if (left != ".qelm-replace.journal" && left != "outside.txt")
+                findings.add("a file left after the start (" + left + ")", where);
+        makeCharacter(s.app, 'B');
+        s.app.ui.openWindow(qelm::characterPreviewWindow);
+        s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+        const bool named =
+            std::any_of(s.platform.messages.begin(), s.platform.messages.end(), [&](const tk::ShownMessage& m) {
+                return m.text.find("there is " + b + " at \".qelm-replace.journal\"") != std::string::npos;
+            });
+        if (!named) findings.add("what stands in the journal's way is not named", where);
+    }
+    std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%d failing-call runs, %d kill runs, %d random kills, 2 x %d formats at once in %.0f s: %d findings\n",
-                faultRuns, killRuns, randomKills, rounds, seconds, findings.total());
+    std::printf(
+        "%d failing-call runs, %d kill runs, %d faults and %d kills in recovering starts, %d random kills, 2 x 2 x %d "
+        "commands at once in %.0f s: %d findings\n",
+        faultRuns, killRuns, startFaults, startKills, randomKills, rounds, seconds, findings.total());
     for (const auto& [kind, count] : findings.counts) std::printf("  %5d  %s\n", count, kind.c_str());
     for (const std::string& example : findings.examples) std::printf("  e.g. %s\n", example.c_str());
     fs::remove_all(base);
