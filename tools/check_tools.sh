@@ -52,13 +52,13 @@ unicode_table() {
   local table=src/toolkit/visible_table.inc committed
   committed=$(git show HEAD:"$table") || return 1
   python3 tools/unicode/visible_table.py || return 1
-  if [ "$(head -1 "$table")" = "$(head -1 <<<"$committed")" ] && ! git diff --quiet -- "$table"; then
+  if [ "$(grep -m1 Unicode "$table")" = "$(grep -m1 Unicode <<<"$committed")" ] && ! git diff --quiet -- "$table"; then
     echo "$table differs from the one made from the same Unicode data"
     git checkout -- "$table"
     return 1
   fi
   git checkout -- "$table"
-  echo "made $(wc -l <<<"$committed") lines from $(head -1 <<<"$committed" | sed 's/.* from //;s/:.*//')"
+  echo "made $(wc -l <<<"$committed") lines from $(grep -m1 Unicode <<<"$committed" | sed 's/.* from //;s/:.*//')"
 }
 
 selected=("$@")
