@@ -137,6 +137,8 @@ void setMaximumHitPoints(const Session& session, CharacterState& ch) {
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
+    FeatWindowWork& chosen = run.step<FeatWindowWork>();
+    int& requirementsMet = run.step<FeatWindowKeptWork>().featRequirementsMet;
     setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
@@ -144,14 +146,14 @@ void generateFeats(GeneratorRun& run) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
         run.session.positions.ownedItemRow = code;
-        run.steps.selectedFeatName = std::string(featRow(code).name);
-        run.steps.selectedFeatCode = code;
+        chosen.selectedFeatName = std::string(featRow(code).name);
+        chosen.selectedFeatCode = code;
         if (!accepted(run.session, ch, code)) {
-            run.kept.featRequirementsMet = 0;
+            requirementsMet = 0;
             run.pause(1);
             continue;
         }
-        run.kept.featRequirementsMet = 1;
+        requirementsMet = 1;
         if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = codeInSlots(ch, code);
@@ -161,18 +163,18 @@ void generateFeats(GeneratorRun& run) {
         }
         run.pause(1);
         if (duplicate) {
-            run.kept.featRequirementsMet = 0;
+            requirementsMet = 0;
             continue;
         }
         if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
-            ch.feats.featSlots[ch.feats.featsTaken].name = run.steps.selectedFeatName;
+            ch.feats.featSlots[ch.feats.featsTaken].name = chosen.selectedFeatName;
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
         run.session.positions.ownedItemRow = code;
         applyEffect(run, code);
         if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
             ch.spells.masteriesAvailable = 1;
-        run.kept.featRequirementsMet = 0;
+        requirementsMet = 0;
     }
 
     storeClassWeaponRow(ch);
