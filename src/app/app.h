@@ -26,7 +26,7 @@ struct App {
     // The folder the program was started in: every settings and sheet file lives below it.
     std::filesystem::path workFolder;
 
-    // The windows' working values, a record per module (`app.work<PasswordWork>()`).
+    // The windows' working values, a record per window or module (`app.work<PasswordWork>()`).
     WorkRecords workRecords;
 
     std::filesystem::path file(std::string_view name) const { return workFolder / name; }

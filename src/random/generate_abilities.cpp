@@ -116,8 +116,8 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     run.scratch.abilityCounter = 6;
     for (int k : kModifierOrder) {
         run.scratch.scratchTotal = run.session.abilityTotals[k];
-        run.kept.scratchModifier = abilityModifier(run.scratch.scratchTotal);
-        run.session.abilityModifiers[k] = run.kept.scratchModifier;
+        run.step<AbilityScoresKeptWork>().scratchModifier = abilityModifier(run.scratch.scratchTotal);
+        run.session.abilityModifiers[k] = run.step<AbilityScoresKeptWork>().scratchModifier;
         --run.scratch.abilityCounter;
     }
 }

@@ -32,7 +32,8 @@ std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> t
 void takeDomain(GeneratorRun& run, int which, int index) {
     CharacterState& ch = run.ch;
     const Domain& d = kDomains[static_cast<std::size_t>(index - 1)];
-    (which == 1 ? run.kept.domain1Index : run.kept.domain2Index) = index;
+    ClassOptionsKeptWork& options = run.step<ClassOptionsKeptWork>();
+    (which == 1 ? options.domain1Index : options.domain2Index) = index;
     (which == 1 ? ch.classes.domainCode1 : ch.classes.domainCode2) = d.code;
     (which == 1 ? ch.classes.domainName1 : ch.classes.domainName2) = std::string(d.name);
     ch.classes.domainPowers[which] = std::string(d.power);
@@ -42,14 +43,15 @@ void takeDomain(GeneratorRun& run, int which, int index) {
 
 void drawDomains(GeneratorRun& run) {
     CharacterState& ch = run.ch;
+    const ClassOptionsKeptWork& options = run.step<ClassOptionsKeptWork>();
     run.stir(kStirBase);
     takeDomain(run, 1, run.draw(kDomainCount));
     run.stir(1);
     int second = run.draw(kDomainCount);
-    while (second == run.kept.domain1Index) second = run.draw(kDomainCount);
+    while (second == options.domain1Index) second = run.draw(kDomainCount);
     takeDomain(run, 2, second);
 
-    auto either = [&](int index) { return run.kept.domain1Index == index || run.kept.domain2Index == index; };
+    auto either = [&](int index) { return options.domain1Index == index || options.domain2Index == index; };
     if (either(kEvilRow) && either(kGoodRow)) ch.identity.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);

@@ -50,6 +50,9 @@ void setMaximumHitPoints(const Session& session, CharacterState& ch) {
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
+    FeatWindowWork& chosen = run.step<FeatWindowWork>();
+    // The Feats window's verdict on the feat drawn, as the window keeps it.
+    int& metFlag = run.step<FeatWindowKeptWork>().featRequirementsMet;
     setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
@@ -57,14 +60,14 @@ void generateFeats(GeneratorRun& run) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
         run.session.positions.ownedItemRow = code;
-        run.steps.selectedFeatName = std::string(featRow(code).name);
-        run.steps.selectedFeatCode = code;
+        chosen.selectedFeatName = std::string(featRow(code).name);
+        chosen.selectedFeatCode = code;
         if (!requirementsMet(kGeneratorReading, *listedFeat(code), run.session, ch)) {
-            run.kept.featRequirementsMet = 0;
+            metFlag = 0;
             run.pause(1);
             continue;
         }
-        run.kept.featRequirementsMet = 1;
+        metFlag = 1;
         if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = featSlotsHold(ch, code);
@@ -74,18 +77,18 @@ void generateFeats(GeneratorRun& run) {
         }
         run.pause(1);
         if (duplicate) {
-            run.kept.featRequirementsMet = 0;
+            metFlag = 0;
             continue;
         }
         if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
-            ch.feats.featSlots[ch.feats.featsTaken].name = run.steps.selectedFeatName;
+            ch.feats.featSlots[ch.feats.featsTaken].name = chosen.selectedFeatName;
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
         run.session.positions.ownedItemRow = code;
         applyEffect(run, code);
         if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
             ch.spells.masteriesAvailable = 1;
-        run.kept.featRequirementsMet = 0;
+        metFlag = 0;
     }
 
     storeClassWeaponRow(ch);

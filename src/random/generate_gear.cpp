@@ -82,23 +82,24 @@ void generateGear(GeneratorRun& run) {
     int stopRoll = 0;
     int record = 1;
     std::string lastName = "     ";
+    EquipmentShopWork& shop = run.step<EquipmentShopWork>();
     while (stopRoll < kStopRoll && ch.gear.goldPieces > 0 && record <= kMostRecords) {
         run.pause(66667);
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
         const int position = run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
-        run.steps.selectedItem = generatorItem(category, position);
+        shop.selectedItem = generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);
         run.pause(2001);
-        run.steps.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
+        shop.itemQuantityOwned = r >= 7 ? run.draw(4) : 1;
         run.pause(2001);
 
-        ItemData& item = run.steps.selectedItem;
+        ItemData& item = shop.selectedItem;
         item.quantity = 1;
         if (item.price <= 3 || item.currency != 'g') {
-            item.quantity = run.steps.itemQuantityOwned;
-            item.price *= run.steps.itemQuantityOwned;
+            item.quantity = shop.itemQuantityOwned;
+            item.price *= shop.itemQuantityOwned;
         }
         if (item.name != lastName && payForGear(ch, item.price, item.currency)) {
             PurchasedItem& bought = ch.gear.purchasedItems[record];

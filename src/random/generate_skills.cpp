@@ -73,7 +73,7 @@ void drawSkills(GeneratorRun& run) {
                 std::string(crossList[static_cast<std::size_t>(run.draw(static_cast<int>(crossList.size())) - 1)]);
             classDraw = false;
         }
-        run.steps.selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
+        run.step<SkillWindowWork>().selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
         run.stir(8001);
         const bool duplicate = inSkillSlots(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
@@ -85,7 +85,7 @@ void drawSkills(GeneratorRun& run) {
         slot.name = run.scratch.generatorSkillName;
         slot.ranks = cost.ranks;
         slot.points = cost.points;
-        slot.keyAbility = run.steps.selectedSkillKeyAbility;
+        slot.keyAbility = run.step<SkillWindowWork>().selectedSkillKeyAbility;
         slot.classSkill = classDraw ? 1 : 2;
         slot.isUsed = 1;
     }

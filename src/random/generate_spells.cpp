@@ -29,8 +29,9 @@ void tryOne(GeneratorRun& run, const SpellSource& source) {
     CharacterState& ch = run.ch;
     run.session.positions.categoryRow = run.draw(source.count);
     const std::string& name = source.names[run.session.positions.categoryRow - 1];
-    run.steps.selectedSpellName = name;
-    run.steps.selectedSpellLevel = source.level;
+    SpellChoiceWork& chosen = run.step<SpellChoiceWork>();
+    chosen.selectedSpellName = name;
+    chosen.selectedSpellLevel = source.level;
     for (const KnownSpell& s : ch.spells.knownSpells)
         if (s.name == name) return;
     for (KnownSpell& s : ch.spells.knownSpells) {

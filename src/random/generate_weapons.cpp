@@ -30,7 +30,7 @@ void generateWeapons(GeneratorRun& run) {
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
-        WeaponData& chosen = run.steps.selectedWeapon;
+        WeaponData& chosen = run.step<WeaponShopWork>().selectedWeapon;
         chosen.name = weaponName(k, run.session.characterNumber);
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);

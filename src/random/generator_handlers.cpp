@@ -41,11 +41,10 @@ void chooseGeneratorClass(App& app) {
 }
 
 void generateCharacter(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
     GeneratorChoices& choices = app.work<GeneratorChoices>();
     GeneratorScratch& scratch = app.work<GeneratorScratch>();
     CharacterState& ch = app.ch;
-    steps.itemQuantityOwned = 0;
+    app.work<EquipmentShopWork>().itemQuantityOwned = 0;
     ch.combat.initiative = 0;
     ch.spells.spellsTaken = 0;
     ch.identity.sizeModifier = 0;
@@ -64,7 +63,7 @@ void generateCharacter(App& app) {
     }
     settleChosenClass(choices, ch);
 
-    GeneratorRun run{app.session, choices, scratch, steps, app.work<StepsKeptWork>(), ch, app.rules, dice};
+    GeneratorRun run{app.session, choices, scratch, app.workRecords, ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {
         phase.run(run);
         if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);

@@ -78,8 +78,7 @@ struct GeneratorRun {
     Session& session;
     GeneratorChoices& choices;
     GeneratorScratch& scratch;
-    StepsWork& steps;
-    StepsKeptWork& kept;
+    const WorkRecords& stepRecords;  // the step windows' records (`steps_work.h`)
     CharacterState& ch;
     const RulesTables& rules;
     GeneratorDice& dice;
@@ -88,6 +87,12 @@ struct GeneratorRun {
     Table1<int, 7> rolledScores{};
     // Skill points to spend in the skill draw.
     int skillPoints = 0;
+
+    // The step window record of type R, made with its start values on first use.
+    template <class R>
+    R& step() const {
+        return stepRecords.get<R>();
+    }
 
     int draw(int n) { return dice.draw(n); }
     // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.

@@ -91,7 +91,7 @@ void clearBaseScores(App& app) {
 void deriveAbility(App& app, int k) {
     int total = app.ch.identity.racialAdjustments[k] + app.ch.abilities.baseScores[k];
     app.session.abilityTotals[k] = total;
-    app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier = abilityModifier(total);
+    app.session.abilityModifiers[k] = app.work<AbilityScoresKeptWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
     app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
 }
@@ -100,7 +100,7 @@ void deriveAbility(App& app, int k) {
 // score the character already holds (a rolled one) stands, and may be lowered.
 void takeScore(App& app, int k) {
     double number = app.ui.number(abilityRow(k).edit);
-    app.work<StepsKeptWork>().typedScores[k] = number;
+    app.work<AbilityScoresKeptWork>().typedScores[k] = number;
     int whole = tk::toWhole(number);
     if (number > app.session.dmRestrictions.maxAbilityScore && whole > app.ch.abilities.baseScores[k]) {
         app.ui.messageBox("Your DM will not allow you to take an ability score this high.",
@@ -120,7 +120,7 @@ void scoreEditChanged(App& app) {
 // false when the step was undone: a step up with the pool spent, or a step that the score
 // edit refused. The account always reads the pool less the points the scores cost.
 bool poolStep(App& app, int k) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    AbilityScoresKeptWork& kept = app.work<AbilityScoresKeptWork>();
     const AbilityRow& row = abilityRow(k);
     CharacterState& ch = app.ch;
     kept.pointPoolLimit = tk::toWhole(app.session.dmRestrictions.pointPool);
@@ -189,7 +189,7 @@ void rollAbilityScores(App& app) {
         app.session.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        app.session.abilityModifiers[k] = app.work<StepsKeptWork>().scratchModifier =
+        app.session.abilityModifiers[k] = app.work<AbilityScoresKeptWork>().scratchModifier =
             abilityModifier(app.session.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)
@@ -225,7 +225,7 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 void resetPointAccount(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    AbilityScoresKeptWork& kept = app.work<AbilityScoresKeptWork>();
     kept.pointsSpent = 0;
     for (int k = 1; k <= 6; ++k) kept.previousSpinnerValue[k] = 0;
     app.ch.abilities.pointsRemaining = tk::toWhole(app.session.dmRestrictions.pointPool);

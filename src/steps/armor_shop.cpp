@@ -102,7 +102,7 @@ void showArmorClass(App& app) {
 }
 
 void listArmorOfCategory(App& app) {
-    app.work<StepsWork>().selectedArmor.name = "    ";
+    app.work<ArmorShopWork>().selectedArmor.name = "    ";
     app.ui.setEnable(armorShopControls.buyButton, false);
     app.session.positions.categoryRow = app.ui.chosenRow(armorShopControls.armorCategoryList);
     auto entries = armorCategoryEntries(app.session.positions.categoryRow);
@@ -114,14 +114,14 @@ void listArmorOfCategory(App& app) {
 }
 
 void showChosenArmor(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    ArmorShopWork& work = app.work<ArmorShopWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(armorShopControls.buyButton, true);
     app.session.positions.itemRow = app.ui.chosenRow(armorShopControls.armorList);
     // The pieces listed are those of the category chosen in "Select Armor Category".
-    chooseArmor(steps.selectedArmor, ch, app.ui.chosenRow(armorShopControls.armorCategoryList),
+    chooseArmor(work.selectedArmor, ch, app.ui.chosenRow(armorShopControls.armorCategoryList),
                 app.session.positions.itemRow);
-    const ArmorPiece& p = steps.selectedArmor;
+    const ArmorPiece& p = work.selectedArmor;
     app.ui.setText(armorShopControls.armorNameText, p.name);
     app.ui.setText(armorShopControls.armorBonusText, numberText(p.armorBonus));
     app.ui.setText(armorShopControls.armorMaxDexText, numberText(p.maxDex));
@@ -150,7 +150,7 @@ constexpr std::array kSpikeRules = {
 
 void buySelectedArmor(App& app) {
     CharacterState& ch = app.ch;
-    const ArmorPiece& piece = app.work<StepsWork>().selectedArmor;
+    const ArmorPiece& piece = app.work<ArmorShopWork>().selectedArmor;
     if (ch.gear.goldPieces < piece.price) {
         app.ui.messageBox("You do not have enough money to purchase this item.", "Unable to complete transaction");
         return;

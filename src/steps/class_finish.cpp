@@ -20,7 +20,7 @@ namespace {
 bool alignmentFits(const App& app, const ClassInfo& c) {
     const CharacterState& ch = app.ch;
     if (c.alignmentList.empty()) return ch.identity.alignment == kPaladinAlignment;
-    if (app.work<StepsWork>().alignmentChosen != 1) return false;
+    if (app.work<ClassStepWork>().alignmentChosen != 1) return false;
     int rows = app.ui.getCount(c.alignmentList);
     for (int k = 1; k <= rows; ++k)
         if (app.ui.rowText(c.alignmentList, k) == ch.identity.alignment) return true;
@@ -28,13 +28,13 @@ bool alignmentFits(const App& app, const ClassInfo& c) {
 }
 
 bool complete(const App& app) {
-    const StepsWork& steps = app.work<StepsWork>();
+    const ClassStepWork& work = app.work<ClassStepWork>();
     const CharacterState& ch = app.ch;
-    if (app.session.scoresGenerated != 1 || steps.classChosen != 1) return false;
+    if (app.session.scoresGenerated != 1 || work.classChosen != 1) return false;
     const ClassInfo* c = findClass(ch.classes.classCode);
     // Without a class only the record of a used alignment list counts; a complete
     // character without a class is refused by the class test.
-    if (c == nullptr) return steps.alignmentChosen == 1;
+    if (c == nullptr) return work.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
     if (c->code == 'c' && !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2))) return false;
     return true;
@@ -43,7 +43,7 @@ bool complete(const App& app) {
 // The wizard's schools: the opposition lists leave one school out, so their rows are
 // compared with the specialisation by text.
 std::optional<Refusal> checkSchools(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     CharacterState& ch = app.ch;
     if (kept.opposition1Index == 0 || kept.opposition2Index == 0) return refusals::kTwoOppositions;
     if (kept.specializationIndex == 0) return refusals::kNoSpecialization;

@@ -15,7 +15,7 @@ namespace qelm {
 static constexpr const ClassTabsControls& cc = classTabsControls;
 
 void chooseDomain(App& app, int slot) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     CharacterState& ch = app.ch;
     std::string_view list = slot == 1 ? cc.domain1List : cc.domain2List;
     int& index = slot == 1 ? kept.domain1Index : kept.domain2Index;
@@ -51,7 +51,7 @@ void chooseBardBonusWeapon(App& app) {
 void chooseMonkBonusFeat(App& app) { app.session.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }
 
 void markRangerOptionsChosen(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     kept.classOption2Chosen = 1;
     kept.classOption1Chosen = 1;
 }
@@ -71,7 +71,7 @@ void showSpecialisation(App& app, bool on) {
 }  // namespace
 
 void specializeWizard(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
     for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
@@ -84,13 +84,13 @@ void specializeWizard(App& app) {
 void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
 void chooseSpecialization(App& app) {
-    app.work<StepsKeptWork>().specializationIndex = app.ui.chosenRow(cc.specializationList);
+    app.work<ClassOptionsKeptWork>().specializationIndex = app.ui.chosenRow(cc.specializationList);
 }
 void chooseFirstOpposition(App& app) {
-    app.work<StepsKeptWork>().opposition1Index = app.ui.chosenRow(cc.opposition1List);
+    app.work<ClassOptionsKeptWork>().opposition1Index = app.ui.chosenRow(cc.opposition1List);
 }
 void chooseSecondOpposition(App& app) {
-    app.work<StepsKeptWork>().opposition2Index = app.ui.chosenRow(cc.opposition2List);
+    app.work<ClassOptionsKeptWork>().opposition2Index = app.ui.chosenRow(cc.opposition2List);
 }
 
 }  // namespace qelm

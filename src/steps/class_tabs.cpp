@@ -180,7 +180,7 @@ void chooseClass(App& app, ClassIndex k) {
     ch.classes.classCode = c.code;
     ch.classes.className = std::string(c.rules().name);
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
-    app.work<StepsWork>().classChosen = 1;
+    app.work<ClassStepWork>().classChosen = 1;
     if (app.session.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
                                                   c.recommendation, abilityTotalsOf(app.session), ch.identity.raceCode)));
@@ -195,7 +195,7 @@ void chooseClass(App& app, ClassIndex k) {
 
 void chooseAlignment(App& app, ClassIndex k) {
     std::string_view list = classAt(k).alignmentList;
-    app.work<StepsWork>().alignmentChosen = 1;
+    app.work<ClassStepWork>().alignmentChosen = 1;
     app.session.positions.alignmentRow = app.ui.chosenRow(list);
     app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }

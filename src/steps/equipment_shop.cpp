@@ -89,23 +89,23 @@ void showChosenItem(App& app) {
     app.ui.setEnable(equipmentShopControls.sellButton, false);
     int row = app.ui.chosenRow(equipmentShopControls.itemList);
     app.session.positions.itemRow = row;
-    if (auto item = catalogueItem(shownCategory(app), row)) app.work<StepsWork>().selectedItem = *item;
+    if (auto item = catalogueItem(shownCategory(app), row)) app.work<EquipmentShopWork>().selectedItem = *item;
 }
 
 void showPurchasedItem(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    EquipmentShopWork& work = app.work<EquipmentShopWork>();
     app.ui.setEnable(equipmentShopControls.sellButton, true);
     app.ui.setEnable(equipmentShopControls.equipmentSellQuantityEdit, true);
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     app.session.positions.ownedItemRow = row;
     if (row < 1 || row > kItemSlots) return;
-    steps.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
-    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(steps.itemQuantityOwned));
+    work.itemQuantityOwned = app.ch.gear.purchasedItems[row].quantity;
+    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(work.itemQuantityOwned));
 }
 
 void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
-    ItemData& item = app.work<StepsWork>().selectedItem;
+    ItemData& item = app.work<EquipmentShopWork>().selectedItem;
     // Nothing is bought before an entry of the catalogue has been chosen.
     if (item.name.empty()) return;
     int quantity = quantityIn(app, equipmentShopControls.equipmentBuyQuantityEdit);
@@ -142,7 +142,7 @@ void sellSelectedItem(App& app) {
     CharacterState& ch = app.ch;
     int row = app.ui.chosenRow(equipmentShopControls.purchasedItemList);
     int number = quantityIn(app, equipmentShopControls.equipmentSellQuantityEdit);
-    app.work<StepsKeptWork>().sellQuantity = number;
+    app.work<EquipmentShopKeptWork>().sellQuantity = number;
     if (row < 1 || row > kItemSlots || ch.gear.purchasedItems[row].isUsed != 1) return;
     PurchasedItem& slot = ch.gear.purchasedItems[row];
     if (number > slot.quantity) {

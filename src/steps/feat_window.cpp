@@ -191,15 +191,15 @@ void applyFeatEffects(App& app, int code) {
 }  // namespace
 
 void showChosenFeat(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
-    StepsWork& steps = app.work<StepsWork>();
+    FeatWindowKeptWork& kept = app.work<FeatWindowKeptWork>();
+    FeatWindowWork& work = app.work<FeatWindowWork>();
     CharacterState& ch = app.ch;
     app.ui.setEnable(featControls.takeFeatButton, true);
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setEnable(featControls.skillFocusList, false);
     app.ui.setText(featControls.featMeetsRequirementsText, "");
     app.session.positions.entryRow = app.ui.chosenRow(featControls.featList);
-    steps.selectedFeatName = app.ui.rowText(featControls.featList, app.session.positions.entryRow);
+    work.selectedFeatName = app.ui.rowText(featControls.featList, app.session.positions.entryRow);
     kept.featRequirementsMet = 0;
     if (app.session.positions.entryRow >= 1 && app.session.positions.entryRow <= kListedFeatCount) {
         const FeatRow& feat = featRow(app.session.positions.entryRow);
@@ -207,7 +207,7 @@ void showChosenFeat(App& app) {
         app.ui.setText(featControls.featPrerequisite2Text, feat.line2);
         app.ui.setText(featControls.featPrerequisite3Text, "");
         app.ui.setText(featControls.featPrerequisite4Text, "");
-        steps.selectedFeatCode = app.session.positions.entryRow;
+        work.selectedFeatCode = app.session.positions.entryRow;
         bool met = requirementsMet(kFeatsWindowReading, *listedFeat(app.session.positions.entryRow), app.session, ch);
         if (met) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You meet the prerequisites for this feat");
@@ -218,8 +218,8 @@ void showChosenFeat(App& app) {
         }
         prepareTargetList(app, feat, met);
     }
-    app.ui.setText(featControls.featNameText, steps.selectedFeatName);
-    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(steps.selectedFeatCode));
+    app.ui.setText(featControls.featNameText, work.selectedFeatName);
+    app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(work.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
@@ -235,10 +235,10 @@ void chooseSkillFocus(App& app) {
 void chooseFeatWeapon(App& app) { app.ui.setEnable(featControls.takeFeatButton, true); }
 
 void takeChosenFeat(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    FeatWindowWork& work = app.work<FeatWindowWork>();
     CharacterState& ch = app.ch;
     // Until a feat is chosen for this character there is nothing to take or ask about.
-    const int code = steps.selectedFeatCode;
+    const int code = work.selectedFeatCode;
     if (code < 1 || code > kListedFeatCount) return;
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     if (ch.feats.featsLeft < 1) {
@@ -253,7 +253,7 @@ void takeChosenFeat(App& app) {
         if (answer == tk::Answer::No || answer == tk::Answer::Cancel) return;
         break;
     }
-    if (app.work<StepsKeptWork>().featRequirementsMet == 0) {
+    if (app.work<FeatWindowKeptWork>().featRequirementsMet == 0) {
         app.ui.messageBox("You do not meet the prerequisites for this feat.\nPlease select another feat.",
                           "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
@@ -267,7 +267,7 @@ void takeChosenFeat(App& app) {
         return;
     }
     FeatSlot& slot = ch.feats.featSlots[ch.feats.featsTaken + 1];
-    slot.name = steps.selectedFeatName;
+    slot.name = work.selectedFeatName;
     slot.code = code;
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
     applyFeatEffects(app, slot.code);

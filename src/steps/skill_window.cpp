@@ -129,7 +129,7 @@ constexpr auto kControls = buildLayout();
 // --- the chosen skill --------------------------------------------------------------------------
 
 void showClassFlag(App& app) {
-    int flag = app.work<StepsKeptWork>().selectedSkillClassFlag;
+    int flag = app.work<SkillWindowKeptWork>().selectedSkillClassFlag;
     if (flag == 1) app.ui.setText(skillControls.skillChosenClassText, "CLASS SKILL");
     else if (flag == 2) app.ui.setText(skillControls.skillChosenClassText, "CROSS CLASS SKILL");
 }
@@ -137,15 +137,15 @@ void showClassFlag(App& app) {
 // The skill at position p of the skill list (1..44) becomes the chosen skill, with the class-skill
 // decision for the character's class and domains as they are now; false for any other position.
 bool chooseSkill(App& app, int p) {
-    StepsWork& steps = app.work<StepsWork>();
+    SkillWindowWork& work = app.work<SkillWindowWork>();
     if (p < 1 || p > kSkillCount) return false;
     CharacterState& ch = app.ch;
     const SkillEntry& skill = kSkillTable[static_cast<std::size_t>(p - 1)];
-    steps.selectedSkillName = skill.name;
+    work.selectedSkillName = skill.name;
     app.ui.setText(skillControls.skillChosenNameText, skill.name);
-    steps.selectedSkillKeyAbility = skill.keyAbility;
+    work.selectedSkillKeyAbility = skill.keyAbility;
     app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
-    app.work<StepsKeptWork>().selectedSkillClassFlag =
+    app.work<SkillWindowKeptWork>().selectedSkillClassFlag =
         skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
     showClassFlag(app);
     return true;
@@ -308,7 +308,7 @@ void showChosenSkill(App& app) {
 }
 
 void addChosenSkill(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    SkillWindowWork& work = app.work<SkillWindowWork>();
     CharacterState& ch = app.ch;
     if (app.session.skillPointsLeft < 1) {
         app.ui.messageBox("You have no skill points remaining.", "Unable To Add Skill", tk::Buttons::OkCancel);
@@ -324,11 +324,11 @@ void addChosenSkill(App& app) {
     // The skill chosen in the list, decided for the character as it is now.
     if (!chooseSkill(app, app.ui.chosenRow(skillControls.skillList))) return;
     SkillSlot& slot = ch.skills.skillSlots[k];
-    slot.name = steps.selectedSkillName;
+    slot.name = work.selectedSkillName;
     app.ui.setText(row(k).nameText, slot.name);
-    slot.keyAbility = steps.selectedSkillKeyAbility;
+    slot.keyAbility = work.selectedSkillKeyAbility;
     slot.isUsed = 1;
-    slot.classSkill = app.work<StepsKeptWork>().selectedSkillClassFlag;
+    slot.classSkill = app.work<SkillWindowKeptWork>().selectedSkillClassFlag;
     slot.points = 1;
     // The row's own change handler stores the point, recounts and shows the ranks.
     app.ui.setText(row(k).pointsEdit, "1");

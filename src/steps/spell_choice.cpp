@@ -200,7 +200,7 @@ void listSpellsOfLevel(App& app) {
 }
 
 void showChosenSpell(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    SpellChoiceWork& work = app.work<SpellChoiceWork>();
     CharacterState& ch = app.ch;
     disableSpellButtons(app);
     app.session.positions.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
@@ -209,20 +209,20 @@ void showChosenSpell(App& app) {
     auto spells = levelSpells(app.rules, ch.classes.classCode, shownLevelRow(app));
     if (spells && app.session.positions.itemRow >= 1 &&
         app.session.positions.itemRow <= static_cast<int>(spells->names.size())) {
-        steps.selectedSpellName = spells->names[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
-        steps.selectedSpellSchool = spells->schools[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
-        steps.selectedSpellLevel = spells->level;
+        work.selectedSpellName = spells->names[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
+        work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
+        work.selectedSpellLevel = spells->level;
     }
-    steps.selectedSpellAllowed = "Yes";
+    work.selectedSpellAllowed = "Yes";
     if (ch.classes.isSpecialistWizard == 1) {
-        std::string school = steps.selectedSpellSchool.substr(0, 3);
+        std::string school = work.selectedSpellSchool.substr(0, 3);
         for (const std::string* opposition : {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
-            if (opposition->substr(0, 3) == school) steps.selectedSpellAllowed = "No";
+            if (opposition->substr(0, 3) == school) work.selectedSpellAllowed = "No";
     }
-    app.ui.setText(spellChoiceControls.spellAllowedText, steps.selectedSpellAllowed);
-    app.ui.setText(spellChoiceControls.spellNameText, steps.selectedSpellName);
-    app.ui.setText(spellChoiceControls.spellSchoolText, steps.selectedSpellSchool);
-    app.ui.setText(spellChoiceControls.spellLevelText, numberText(steps.selectedSpellLevel));
+    app.ui.setText(spellChoiceControls.spellAllowedText, work.selectedSpellAllowed);
+    app.ui.setText(spellChoiceControls.spellNameText, work.selectedSpellName);
+    app.ui.setText(spellChoiceControls.spellSchoolText, work.selectedSpellSchool);
+    app.ui.setText(spellChoiceControls.spellLevelText, numberText(work.selectedSpellLevel));
 }
 
 void showKnownSpell(App& app) {
@@ -235,15 +235,15 @@ void showKnownSpell(App& app) {
 }
 
 void takeChosenSpell(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    SpellChoiceWork& work = app.work<SpellChoiceWork>();
     CharacterState& ch = app.ch;
-    if (steps.selectedSpellName.empty()) return;
-    if (steps.selectedSpellAllowed.starts_with('N')) {
+    if (work.selectedSpellName.empty()) return;
+    if (work.selectedSpellAllowed.starts_with('N')) {
         app.ui.messageBox("You cannot get this spell as it is an opposition schoool.", "Unable to get spell");
         return;
     }
     for (const KnownSpell& s : ch.spells.knownSpells) {
-        if (s.name == steps.selectedSpellName) {
+        if (s.name == work.selectedSpellName) {
             app.ui.messageBox("You cannot take the same spell twice.", "Unable to take spell.");
             return;
         }
@@ -254,9 +254,9 @@ void takeChosenSpell(App& app) {
         app.ui.messageBox("You cannot know more than eight spells.", "Unable to take spell.");
         return;
     }
-    int* left = steps.selectedSpellLevel == 0   ? &ch.spells.spellsLeftLevel0
-                : steps.selectedSpellLevel == 1 ? &ch.spells.spellsLeftLevel1
-                                                : nullptr;
+    int* left = work.selectedSpellLevel == 0   ? &ch.spells.spellsLeftLevel0
+                : work.selectedSpellLevel == 1 ? &ch.spells.spellsLeftLevel1
+                                               : nullptr;
     if (left && --*left < 0) {
         ++*left;
         app.ui.messageBox("You cannot select any more spells of this level.", "Unable to take spell.");
@@ -264,9 +264,9 @@ void takeChosenSpell(App& app) {
     }
     ++ch.spells.spellsTaken;
     KnownSpell& slot = ch.spells.knownSpells[k];
-    slot.name = steps.selectedSpellName;
-    slot.level = steps.selectedSpellLevel;
-    slot.school = steps.selectedSpellSchool;
+    slot.name = work.selectedSpellName;
+    slot.level = work.selectedSpellLevel;
+    slot.school = work.selectedSpellSchool;
     slot.isUsed = 1;
     listKnownSpells(app);
     showAllowances(app);

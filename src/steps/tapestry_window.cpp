@@ -120,7 +120,7 @@ constexpr int kModifierCap = 10;
 void showActualAge(App& app) {
     const RaceRow* race = raceOf(app.ch.identity.raceCode);
     if (race == nullptr) return;
-    std::int64_t tenths = actualAgeTenths(*race, app.work<StepsWork>().apparentAge);
+    std::int64_t tenths = actualAgeTenths(*race, app.work<TapestryWork>().apparentAge);
     app.ch.identity.actualAge = wholeYears(tenths);
     app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
 }
@@ -131,9 +131,9 @@ void storeCharacterName(App& app) {
 }
 
 void storeApparentAge(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
-    steps.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    if (steps.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
+    TapestryWork& work = app.work<TapestryWork>();
+    work.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
+    if (work.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
         return;
     }
@@ -142,7 +142,7 @@ void storeApparentAge(App& app) {
 }
 
 void chooseRace(App& app) {
-    StepsKeptWork& kept = app.work<StepsKeptWork>();
+    TapestryKeptWork& kept = app.work<TapestryKeptWork>();
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
     app.session.positions.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
     kept.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));

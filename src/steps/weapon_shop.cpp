@@ -155,7 +155,7 @@ const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 int choosePurchasedRow(App& app) {
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     app.session.positions.ownedItemRow = row;
-    app.work<StepsKeptWork>().selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
+    app.work<WeaponShopKeptWork>().selectedWeaponName = app.ui.rowText(weaponShopControls.purchasedWeaponList, row);
     return slotOfRow(app.ch, row);
 }
 
@@ -202,10 +202,10 @@ void showWeaponFeatsLeft(App& app) {
 // catalogue, and returns its place; no weapon is chosen (and the place is empty) when that row
 // names no catalogue entry. The shared fields may hold another window's picks by now.
 WeaponPlace chooseShownWeapon(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    WeaponShopWork& work = app.work<WeaponShopWork>();
     CharacterState& ch = app.ch;
-    resetSelectedWeapon(steps.selectedWeapon);
-    steps.selectedWeapon.isProficient = 0;
+    resetSelectedWeapon(work.selectedWeapon);
+    work.selectedWeapon.isProficient = 0;
     app.session.positions.itemRow = app.ui.chosenRow(weaponShopControls.weaponList);
     WeaponPlace place =
         app.session.positions.itemRow == 0
@@ -213,7 +213,7 @@ WeaponPlace chooseShownWeapon(App& app) {
             : findListedWeapon(app.ui.rowText(weaponShopControls.weaponList, app.session.positions.itemRow));
     const WeaponEntry* e = findWeapon(place.weaponClass, place.position);
     if (e == nullptr) return {};
-    WeaponData& w = steps.selectedWeapon;
+    WeaponData& w = work.selectedWeapon;
     w.name = e->name;
     w.damage = e->damage;
     w.critical = e->critical;
@@ -226,15 +226,15 @@ WeaponPlace chooseShownWeapon(App& app) {
 }
 
 void showChosenWeapon(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    WeaponShopWork& work = app.work<WeaponShopWork>();
     app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    app.ui.setText(weaponShopControls.weaponNameText, steps.selectedWeapon.name);
-    app.ui.setText(weaponShopControls.weaponDamageText, steps.selectedWeapon.damage);
-    app.ui.setText(weaponShopControls.weaponRangeText, numberText(steps.selectedWeapon.rangeIncrement));
-    app.ui.setText(weaponShopControls.weaponCriticalText, steps.selectedWeapon.critical);
-    app.ui.setText(weaponShopControls.weaponTypeText, steps.selectedWeapon.damageType);
+    app.ui.setText(weaponShopControls.weaponNameText, work.selectedWeapon.name);
+    app.ui.setText(weaponShopControls.weaponDamageText, work.selectedWeapon.damage);
+    app.ui.setText(weaponShopControls.weaponRangeText, numberText(work.selectedWeapon.rangeIncrement));
+    app.ui.setText(weaponShopControls.weaponCriticalText, work.selectedWeapon.critical);
+    app.ui.setText(weaponShopControls.weaponTypeText, work.selectedWeapon.damageType);
 }
 
 // Works out the slot's totals and shows them.
@@ -263,28 +263,28 @@ void showPurchasedWeapon(App& app) {
 }
 
 void buySelectedWeapon(App& app) {
-    StepsWork& steps = app.work<StepsWork>();
+    WeaponShopWork& work = app.work<WeaponShopWork>();
     CharacterState& ch = app.ch;
     // The weapon bought is the one the lists show chosen now, whatever another window has
     // left in the shared fields since.
     WeaponPlace place = chooseShownWeapon(app);
     if (place.weaponClass == 0) return;
-    steps.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
+    work.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
     int k = 1;
     while (k <= kWeaponSlots && ch.gear.weaponSlots[k].isUsed == 1) ++k;
     if (k > kWeaponSlots) {
         app.ui.messageBox("You cannot carry any more weapons.", "Uable to purchase weapon");
         return;
     }
-    char coin = coinOf(steps.selectedWeapon.currency);
+    char coin = coinOf(work.selectedWeapon.currency);
     Purse purse = purseOf(ch);
-    if (!canAfford(purse, coin, steps.selectedWeapon.price)) {
+    if (!canAfford(purse, coin, work.selectedWeapon.price)) {
         app.ui.messageBox("You do not have enough money to purchase this weapon.", "Uable to purchase weapon");
         return;
     }
     app.ui.setEnable(weaponShopControls.buyButton, false);
     WeaponSlot& slot = ch.gear.weaponSlots[k];
-    static_cast<WeaponData&>(slot) = steps.selectedWeapon;
+    static_cast<WeaponData&>(slot) = work.selectedWeapon;
     slot.isUsed = 1;
     slot.weaponNumber = weaponIndexOf(place.weaponClass, place.position);
     // A weapon the character already has a focus in (a War cleric's deity weapon) carries it
@@ -295,7 +295,7 @@ void buySelectedWeapon(App& app) {
     storeTotals(app, slot);
     ++ch.gear.weaponsOwned;
     appendPurchasedRow(app, k);
-    pay(purse, coin, steps.selectedWeapon.price);
+    pay(purse, coin, work.selectedWeapon.price);
     storePurse(ch, purse);
     showWeaponMoney(app);
 }
@@ -303,7 +303,7 @@ void buySelectedWeapon(App& app) {
 void sellSelectedWeapon(App& app) {
     CharacterState& ch = app.ch;
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    resetSelectedWeapon(app.work<StepsWork>().selectedWeapon);
+    resetSelectedWeapon(app.work<WeaponShopWork>().selectedWeapon);
     int row = app.ui.chosenRow(weaponShopControls.purchasedWeaponList);
     int k = choosePurchasedRow(app);
     if (row == 0) return;

@@ -555,58 +555,141 @@ struct FieldList<LanguageSelectorWork> {
 };
 
 template <>
-struct FieldList<StepsWork> {
+struct FieldList<TapestryWork> {
+    static constexpr auto list() { return std::tuple{field("apparentAge", &TapestryWork::apparentAge)}; }
+};
+
+template <>
+struct FieldList<TapestryKeptWork> {
+    static constexpr auto list() { return std::tuple{field("enteredAge", &TapestryKeptWork::enteredAge)}; }
+};
+
+template <>
+struct FieldList<AbilityScoresKeptWork> {
     static constexpr auto list() {
-        return std::tuple{field("apparentAge", &StepsWork::apparentAge),
-                          field("classChosen", &StepsWork::classChosen),
-                          field("alignmentChosen", &StepsWork::alignmentChosen),
-                          field("selectedSkillName", &StepsWork::selectedSkillName),
-                          field("selectedSkillKeyAbility", &StepsWork::selectedSkillKeyAbility),
-                          field("selectedFeatCode", &StepsWork::selectedFeatCode),
-                          field("selectedFeatName", &StepsWork::selectedFeatName),
-                          field("selectedSpellName", &StepsWork::selectedSpellName),
-                          field("selectedSpellLevel", &StepsWork::selectedSpellLevel),
-                          field("selectedSpellSchool", &StepsWork::selectedSpellSchool),
-                          field("selectedSpellAllowed", &StepsWork::selectedSpellAllowed),
-                          field("selectedWeapon", &StepsWork::selectedWeapon),
-                          field("slotNameCompare", &StepsWork::slotNameCompare),
-                          field("selectedArmor", &StepsWork::selectedArmor),
-                          field("selectedItem", &StepsWork::selectedItem),
-                          field("itemQuantityOwned", &StepsWork::itemQuantityOwned)};
+        return std::tuple{field("spinnerValue", &AbilityScoresKeptWork::spinnerValue),
+                          field("previousSpinnerValue", &AbilityScoresKeptWork::previousSpinnerValue),
+                          field("typedScores", &AbilityScoresKeptWork::typedScores),
+                          field("pointPoolLimit", &AbilityScoresKeptWork::pointPoolLimit),
+                          field("pointsSpent", &AbilityScoresKeptWork::pointsSpent),
+                          field("scratchModifier", &AbilityScoresKeptWork::scratchModifier)};
     }
 };
 
 template <>
-struct FieldList<StepsKeptWork> {
+struct FieldList<ClassStepWork> {
     static constexpr auto list() {
-        return std::tuple{field("enteredAge", &StepsKeptWork::enteredAge),
-                          field("spinnerValue", &StepsKeptWork::spinnerValue),
-                          field("previousSpinnerValue", &StepsKeptWork::previousSpinnerValue),
-                          field("typedScores", &StepsKeptWork::typedScores),
-                          field("pointPoolLimit", &StepsKeptWork::pointPoolLimit),
-                          field("pointsSpent", &StepsKeptWork::pointsSpent),
-                          field("scratchModifier", &StepsKeptWork::scratchModifier),
-                          field("classOption1Chosen", &StepsKeptWork::classOption1Chosen),
-                          field("classOption2Chosen", &StepsKeptWork::classOption2Chosen),
-                          field("classOption3Chosen", &StepsKeptWork::classOption3Chosen),
-                          field("domain1Index", &StepsKeptWork::domain1Index),
-                          field("domain2Index", &StepsKeptWork::domain2Index),
-                          field("opposition1Index", &StepsKeptWork::opposition1Index),
-                          field("opposition2Index", &StepsKeptWork::opposition2Index),
-                          field("specializationIndex", &StepsKeptWork::specializationIndex),
-                          field("selectedSkillClassFlag", &StepsKeptWork::selectedSkillClassFlag),
-                          field("featRequirementsMet", &StepsKeptWork::featRequirementsMet),
-                          field("selectedWeaponName", &StepsKeptWork::selectedWeaponName),
-                          field("selectedArmorName", &StepsKeptWork::selectedArmorName),
-                          field("sellQuantity", &StepsKeptWork::sellQuantity),
-                          field("silverInCopper", &StepsKeptWork::silverInCopper),
-                          field("goldInItemCurrency", &StepsKeptWork::goldInItemCurrency)};
+        return std::tuple{field("classChosen", &ClassStepWork::classChosen),
+                          field("alignmentChosen", &ClassStepWork::alignmentChosen)};
+    }
+};
+
+template <>
+struct FieldList<ClassOptionsKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("classOption1Chosen", &ClassOptionsKeptWork::classOption1Chosen),
+                          field("classOption2Chosen", &ClassOptionsKeptWork::classOption2Chosen),
+                          field("classOption3Chosen", &ClassOptionsKeptWork::classOption3Chosen),
+                          field("domain1Index", &ClassOptionsKeptWork::domain1Index),
+                          field("domain2Index", &ClassOptionsKeptWork::domain2Index),
+                          field("opposition1Index", &ClassOptionsKeptWork::opposition1Index),
+                          field("opposition2Index", &ClassOptionsKeptWork::opposition2Index),
+                          field("specializationIndex", &ClassOptionsKeptWork::specializationIndex)};
+    }
+};
+
+template <>
+struct FieldList<SkillWindowWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedSkillName", &SkillWindowWork::selectedSkillName),
+                          field("selectedSkillKeyAbility", &SkillWindowWork::selectedSkillKeyAbility)};
+    }
+};
+
+template <>
+struct FieldList<SkillWindowKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedSkillClassFlag", &SkillWindowKeptWork::selectedSkillClassFlag)};
+    }
+};
+
+template <>
+struct FieldList<FeatWindowWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedFeatCode", &FeatWindowWork::selectedFeatCode),
+                          field("selectedFeatName", &FeatWindowWork::selectedFeatName)};
+    }
+};
+
+template <>
+struct FieldList<FeatWindowKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("featRequirementsMet", &FeatWindowKeptWork::featRequirementsMet)};
+    }
+};
+
+template <>
+struct FieldList<SpellChoiceWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedSpellName", &SpellChoiceWork::selectedSpellName),
+                          field("selectedSpellLevel", &SpellChoiceWork::selectedSpellLevel),
+                          field("selectedSpellSchool", &SpellChoiceWork::selectedSpellSchool),
+                          field("selectedSpellAllowed", &SpellChoiceWork::selectedSpellAllowed)};
+    }
+};
+
+template <>
+struct FieldList<WeaponShopWork> {
+    static constexpr auto list() { return std::tuple{field("selectedWeapon", &WeaponShopWork::selectedWeapon)}; }
+};
+
+template <>
+struct FieldList<WeaponShopKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedWeaponName", &WeaponShopKeptWork::selectedWeaponName)};
+    }
+};
+
+template <>
+struct FieldList<ArmorShopWork> {
+    static constexpr auto list() { return std::tuple{field("selectedArmor", &ArmorShopWork::selectedArmor)}; }
+};
+
+template <>
+struct FieldList<ArmorShopKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedArmorName", &ArmorShopKeptWork::selectedArmorName)};
+    }
+};
+
+template <>
+struct FieldList<BoughtSlotWork> {
+    static constexpr auto list() { return std::tuple{field("slotNameCompare", &BoughtSlotWork::slotNameCompare)}; }
+};
+
+template <>
+struct FieldList<EquipmentShopWork> {
+    static constexpr auto list() {
+        return std::tuple{field("selectedItem", &EquipmentShopWork::selectedItem),
+                          field("itemQuantityOwned", &EquipmentShopWork::itemQuantityOwned)};
+    }
+};
+
+template <>
+struct FieldList<EquipmentShopKeptWork> {
+    static constexpr auto list() {
+        return std::tuple{field("sellQuantity", &EquipmentShopKeptWork::sellQuantity),
+                          field("silverInCopper", &EquipmentShopKeptWork::silverInCopper),
+                          field("goldInItemCurrency", &EquipmentShopKeptWork::goldInItemCurrency)};
     }
 };
 
 // The window modules' records of working values (`App::work`).
-using ModuleWorkRecords = std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork,
-                                     WorksheetWork, LanguageSelectorWork, StepsWork, StepsKeptWork>;
+using ModuleWorkRecords =
+    std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork, LanguageSelectorWork,
+               TapestryWork, TapestryKeptWork, AbilityScoresKeptWork, ClassStepWork, ClassOptionsKeptWork, SkillWindowWork,
+               SkillWindowKeptWork, FeatWindowWork, FeatWindowKeptWork, SpellChoiceWork, WeaponShopWork, WeaponShopKeptWork,
+               ArmorShopWork, ArmorShopKeptWork, BoughtSlotWork, EquipmentShopWork, EquipmentShopKeptWork>;
 
 template <>
 struct FieldList<RulesRows> {

@@ -78,7 +78,7 @@ TEST_F(AbilityScoresTest, ScoreWrittenAboveTheMaximumIsRefusedAndTheEditKeepsIt)
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthFinalText), "12");
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityStrengthModifierText), "1");
     EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "16");
-    EXPECT_DOUBLE_EQ(app.work<StepsKeptWork>().typedScores[1], 16);
+    EXPECT_DOUBLE_EQ(app.work<AbilityScoresKeptWork>().typedScores[1], 16);
     // The maximum itself is allowed.
     app.ui.setText(abilityScoresControls.strengthEdit, "15");
     EXPECT_EQ(app.ch.abilities.baseScores.str, 15);
@@ -96,7 +96,7 @@ TEST_F(AbilityScoresTest, SpinnerStepAboveALoweredMaximumIsRefusedAndTheAccountH
     EXPECT_EQ(messagesTitled("Please reduce ability score"), 1);
     EXPECT_EQ(app.ui.text(abilityScoresControls.strengthEdit), "14");
     EXPECT_EQ(app.ch.abilities.baseScores.str, 14);
-    EXPECT_EQ(app.work<StepsKeptWork>().pointsSpent, 14);
+    EXPECT_EQ(app.work<AbilityScoresKeptWork>().pointsSpent, 14);
     EXPECT_EQ(app.ui.text(abilityScoresControls.abilityPointsLeftText), "51");
 
     // A score held above the new maximum may still come down, refunding its point.

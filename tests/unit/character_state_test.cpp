@@ -158,7 +158,7 @@ TEST(CharacterStateStart, ValuesByPath) {
     EXPECT_EQ(languageCount(app.ch), 0);
     EXPECT_TRUE(app.ch.feats.featList.empty());
     EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
-    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName.size(), 41u);
+    EXPECT_EQ(app.work<WeaponShopKeptWork>().selectedWeaponName.size(), 41u);
     for (const char* bad : {"abilityTotals.intelligence", "skillSlots[45].name", "skillSlots[0].name",
                             "skillSlots.name", "nosuchfield", "characterLevel.x", "featList[1]"})
         EXPECT_FALSE(readValue(app, bad)) << bad;

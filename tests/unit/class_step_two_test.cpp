@@ -127,7 +127,7 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     tab('w');
     EXPECT_EQ(app.ch.classes.classCode, 'w');
     EXPECT_EQ(app.ch.classes.className, "Wizard");
-    EXPECT_EQ(app.work<qelm::StepsWork>().classChosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassStepWork>().classChosen, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
 }
@@ -151,7 +151,7 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 0);
+    EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 0);
     tab('f');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
@@ -176,29 +176,29 @@ TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
     EXPECT_EQ(app.session.positions.alignmentRow, 4);
-    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 1);
     tab('p');
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
-    EXPECT_EQ(app.work<qelm::StepsWork>().alignmentChosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
     tab('c');
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain1Index, 21);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().domain1Index, 21);
     EXPECT_EQ(app.ch.classes.domainCode1, 'w');
     EXPECT_EQ(app.ch.classes.domainName1, "War");
     EXPECT_EQ(app.ch.classes.domainPowers[1], "Free martial weapon proficiency and weapon focus.");
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 0);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption2Chosen, 0);
     chooseText(qelm::classTabsControls.domain2List, "Water");
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().domain2Index, 22);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().domain2Index, 22);
     EXPECT_EQ(app.ch.classes.domainCode2, 'v');
     EXPECT_EQ(app.ch.classes.domainName2, "Water");
     EXPECT_EQ(app.ch.classes.domainPowers[2],
               "Turn/Destroy fire creatures as good cleric.  Command/Rebuke water creatures as evil cleric.");
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption2Chosen, 1);
     chooseText(qelm::classTabsControls.domain2List, "Trickery");
     EXPECT_EQ(app.ch.classes.domainCode2, 't');
 }
@@ -235,8 +235,8 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
     EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
     tab('r');
     click(qelm::classTabsControls.favoredEnemyEdit);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption1Chosen, 1);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().classOption2Chosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption1Chosen, 1);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption2Chosen, 1);
     EXPECT_EQ(app.ch.identity.favoredEnemy, " ");
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.favoredEnemyEdit, "Orcs"));
     EXPECT_EQ(app.ch.identity.favoredEnemy, "Orcs");
@@ -279,23 +279,23 @@ TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     chooseText(qelm::classTabsControls.opposition1List, "Enchantment");
     chooseText(qelm::classTabsControls.opposition2List, "Necromancy");
     chooseText(qelm::classTabsControls.specializationList, "Enchantment");
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 6);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().opposition2Index, 6);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().specializationIndex, 4);
     click(qelm::classTabsControls.unspecializeButton);
     EXPECT_EQ(app.ch.classes.isSpecialistWizard, 0);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.specializationList));
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 3);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 4);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().opposition1Index, 3);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().specializationIndex, 4);
     // A second Specialize refills the lists with no school chosen, and the character then has
     // none chosen either: "Finished Step 2" takes no school the lists do not show.
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.specializationList), 8);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.opposition1List), 0);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition1Index, 0);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().opposition2Index, 0);
-    EXPECT_EQ(app.work<qelm::StepsKeptWork>().specializationIndex, 0);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().opposition1Index, 0);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().opposition2Index, 0);
+    EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().specializationIndex, 0);
 }
 
 // --- the tests of "Finished Step 2" ---------------------------------------------------------

@@ -246,7 +246,7 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
             EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
         // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
         EXPECT_EQ(g.scratch.scratchTotal, c.totals.cha);
-        EXPECT_EQ(g.kept.scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.step<AbilityScoresKeptWork>().scratchModifier, abilityModifier(c.totals.cha));
         EXPECT_EQ(g.scratch.abilityCounter, 0);
     }
 }

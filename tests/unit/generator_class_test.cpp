@@ -142,8 +142,8 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_TRUE(dice.usedUp()) << c.what;
-        EXPECT_EQ(g.kept.domain1Index, c.domain1) << c.what;
-        EXPECT_EQ(g.kept.domain2Index, c.domain2) << c.what;
+        EXPECT_EQ(g.step<ClassOptionsKeptWork>().domain1Index, c.domain1) << c.what;
+        EXPECT_EQ(g.step<ClassOptionsKeptWork>().domain2Index, c.domain2) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode1, c.code1) << c.what;
         EXPECT_EQ(g.ch.classes.domainCode2, c.code2) << c.what;
         EXPECT_EQ(g.ch.classes.domainName1, c.name1) << c.what;

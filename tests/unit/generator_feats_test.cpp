@@ -128,9 +128,9 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
         EXPECT_EQ(g.ch.feats.featSlots[2].name, featRow(taken).name) << c.what;
         EXPECT_EQ(g.ch.feats.featsTaken, 2) << c.what;
         EXPECT_EQ(g.ch.feats.featsToChoose, 0) << c.what;
-        EXPECT_EQ(g.kept.featRequirementsMet, 0) << c.what;
+        EXPECT_EQ(g.step<FeatWindowKeptWork>().featRequirementsMet, 0) << c.what;
         EXPECT_EQ(g.ch.feats.featFlags[featNumber(c.feat)], c.accepted ? 1 : 0) << c.what;
-        EXPECT_EQ(g.steps.selectedFeatCode, taken);
+        EXPECT_EQ(g.step<FeatWindowWork>().selectedFeatCode, taken);
     }
 }
 

@@ -185,8 +185,8 @@ TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
     EXPECT_EQ(g.ch.gear.weaponsOwned, 1);
     EXPECT_EQ(g.scratch.randomWeaponCount, 0);
     EXPECT_EQ(g.choices.generatedWeaponKind, 1);
-    EXPECT_EQ(g.steps.selectedWeapon.currency, 3);
-    EXPECT_EQ(g.steps.selectedWeapon.isProficient, 1);
+    EXPECT_EQ(g.step<WeaponShopWork>().selectedWeapon.currency, 3);
+    EXPECT_EQ(g.step<WeaponShopWork>().selectedWeapon.isProficient, 1);
 }
 
 // The generated shuriken is the weapon shop's: 1 point small, 1d2 medium.
@@ -280,7 +280,7 @@ TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
     EXPECT_EQ(g.ch.gear.weaponSlots[2].name, "Quarterstaff");
     EXPECT_EQ(g.ch.gear.weaponSlots[2].damage, "(1d4)(1d6)");
     EXPECT_EQ(g.ch.gear.weaponsOwned, 2);
-    EXPECT_EQ(g.steps.selectedWeapon.name, "Quarterstaff");
+    EXPECT_EQ(g.step<WeaponShopWork>().selectedWeapon.name, "Quarterstaff");
 }
 
 TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAndOne) {
@@ -300,7 +300,7 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     generateWeapons(r);
     EXPECT_TRUE(many.usedUp());
     EXPECT_EQ(wizard.ch.gear.weaponsOwned, 0);
-    EXPECT_EQ(wizard.steps.selectedWeapon.isProficient, 0);
+    EXPECT_EQ(wizard.step<WeaponShopWork>().selectedWeapon.isProficient, 0);
 }
 
 TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
@@ -582,8 +582,8 @@ TEST(GeneratorGear, ArrowsBoughtThreeTimesRecordThePriceOfOneBundle) {
     EXPECT_EQ(arrows.quantity, 3);
     EXPECT_EQ(arrows.isUsed, 1);
     EXPECT_EQ(g.ch.gear.purchasedItems[2], PurchasedItem{});
-    EXPECT_EQ(g.steps.itemQuantityOwned, 3);
-    EXPECT_EQ(g.steps.selectedItem.price, 3);
+    EXPECT_EQ(g.step<EquipmentShopWork>().itemQuantityOwned, 3);
+    EXPECT_EQ(g.step<EquipmentShopWork>().selectedItem.price, 3);
     std::vector<int> bases;
     for (const auto& p : dice.pauses) bases.push_back(p.base);
     EXPECT_EQ(bases, (std::vector<int>{66667, 13667, 2001, 2001, 2001, 20001}));
@@ -627,7 +627,7 @@ TEST(GeneratorGear, PassesThatBuyNothing) {
     generateGear(run);
     EXPECT_EQ(g.ch.gear.purchasedItems[1].quantity, 1);
     EXPECT_EQ(g.ch.gear.purchasedItems[1].price, 10);
-    EXPECT_EQ(g.steps.itemQuantityOwned, 4);
+    EXPECT_EQ(g.step<EquipmentShopWork>().itemQuantityOwned, 4);
 }
 
 TEST(GeneratorGear, AtMostFourteenItemsAreBought) {

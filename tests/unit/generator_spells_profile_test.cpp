@@ -107,8 +107,8 @@ TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
     EXPECT_EQ(g.ch.spells.knownSpells[2].name, list[6]);
     EXPECT_EQ(g.ch.spells.knownSpells[3].name, list[7]);
     EXPECT_EQ(g.session.positions.categoryRow, 7);
-    EXPECT_EQ(g.steps.selectedSpellName, list[7]);
-    EXPECT_EQ(g.steps.selectedSpellLevel, 1);
+    EXPECT_EQ(g.step<SpellChoiceWork>().selectedSpellName, list[7]);
+    EXPECT_EQ(g.step<SpellChoiceWork>().selectedSpellLevel, 1);
 }
 
 TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField) {

@@ -70,7 +70,7 @@ struct Generation {
 
     // A run drawing from `dice`.
     GeneratorRun run(GeneratorDice& dice) {
-        return GeneratorRun{session, choices, scratch, steps, kept, ch, rules, dice};
+        return GeneratorRun{session, choices, scratch, stepRecords, ch, rules, dice};
     }
 
     // Sets the class as the "Use Specified Class" list does.
@@ -80,11 +80,16 @@ struct Generation {
         ch.classes.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
     }
 
+    // The step window record of type R that the runs fill.
+    template <class R>
+    R& step() {
+        return stepRecords.get<R>();
+    }
+
     Session session;
     GeneratorChoices choices;
     GeneratorScratch scratch;
-    StepsWork steps;
-    StepsKeptWork kept;
+    WorkRecords stepRecords;  // the step windows' records a run fills
     CharacterState ch;
     const RulesTables& rules = rulesTables();
 };

@@ -100,7 +100,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.ch.classes.classCode = 'c';
     app.ch.classes.domainCode1 = 'w';
     app.ch.progress.stepOneDone = app.ch.progress.stepTwoDone = 1;
-    app.work<StepsWork>().classChosen = app.work<StepsWork>().alignmentChosen = 1;
+    app.work<ClassStepWork>().classChosen = app.work<ClassStepWork>().alignmentChosen = 1;
     app.ch.combat.hitPoints = 11;
     app.ch.gear.goldPieces = 120;
     app.ch.gear.weaponsOwned = 1;
@@ -116,7 +116,7 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     app.session.dmRestrictions.maxRerolls = 25;
     app.session.positions.categoryRow = 3;
     app.session.positions.itemRow = 5;
-    app.work<StepsKeptWork>().domain1Index = 21;
+    app.work<ClassOptionsKeptWork>().domain1Index = 21;
     app.work<GeneratorChoices>().randomPauseIndex = 2;
     app.work<GeneratorChoices>().generatorClassIndex = 12;
     app.work<PrintWork>().printLineY = 560;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <filesystem>
@@ -71,6 +73,51 @@ TEST(StateRecords, TheStateVisitsEveryFieldOfEverySubRecordOnce) {
     EXPECT_EQ(visited.size(), namesBySubRecord().size());
 }
 
+// The step windows' values the next character inherits, and those New Character drops: each
+// field lives as long as its record says, and the split is the one the windows rely on.
+TEST(StateRecords, StepWindowFieldsLiveForTheRunOrForOneCharacter) {
+    const std::set<std::string> keptForTheRun = {
+        "enteredAge",          "spinnerValue",       "previousSpinnerValue", "typedScores",
+        "pointPoolLimit",      "pointsSpent",        "scratchModifier",      "classOption1Chosen",
+        "classOption2Chosen",  "classOption3Chosen", "domain1Index",         "domain2Index",
+        "opposition1Index",    "opposition2Index",   "specializationIndex",  "selectedSkillClassFlag",
+        "featRequirementsMet", "selectedWeaponName", "selectedArmorName",    "sellQuantity",
+        "silverInCopper",      "goldInItemCurrency"};
+    const std::set<std::string> droppedWithTheCharacter = {"apparentAge",
+                                                           "classChosen",
+                                                           "alignmentChosen",
+                                                           "selectedSkillName",
+                                                           "selectedSkillKeyAbility",
+                                                           "selectedFeatCode",
+                                                           "selectedFeatName",
+                                                           "selectedSpellName",
+                                                           "selectedSpellLevel",
+                                                           "selectedSpellSchool",
+                                                           "selectedSpellAllowed",
+                                                           "selectedWeapon",
+                                                           "slotNameCompare",
+                                                           "selectedArmor",
+                                                           "selectedItem",
+                                                           "itemQuantityOwned"};
+    std::map<std::string, Lifetime> seen;
+    std::apply(
+        [&](const auto&... record) {
+            (forEachField(record,
+                          [&](const char* name, const auto&) {
+                              seen.emplace(name, std::remove_cvref_t<decltype(record)>::lifetime);
+                          }),
+             ...);
+        },
+        ModuleWorkRecords{});
+    for (const auto& [names, lifetime] :
+         {std::pair{keptForTheRun, Lifetime::session}, std::pair{droppedWithTheCharacter, Lifetime::character}})
+        for (const std::string& name : names) {
+            auto it = seen.find(name);
+            if (it == seen.end()) ADD_FAILURE() << name << " is in no module record";
+            else EXPECT_EQ(it->second, lifetime) << name;
+        }
+}
+
 // Paths stay flat: a field of the session, the character or a rules table is read by its own
 // name, and the value read is the one in that record. The number last typed in a Skill
 // Selection row, which the session keeps, reads as a field of the row's skill slot.
@@ -83,7 +130,7 @@ TEST(StateRecords, FlatPathsReachTheSessionTheCharacterAndTheTables) {
     app.session.positions.selectedRow = 9;
     app.session.lastEntry[16] = 0;
     app.ch.laterClasses.levelGain.attackBonuses[2] = 1;
-    app.work<StepsWork>().selectedWeapon.damageType = "P";
+    app.work<WeaponShopWork>().selectedWeapon.damageType = "P";
     const std::pair<const char*, const char*> cases[] = {
         {"characterName", "Quillon"},        {"skillSlots[3].ranks", "4"},
         {"dmRestrictions.pointPool", "28"},  {"selectedRow", "9"},

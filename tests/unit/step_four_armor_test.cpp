@@ -33,28 +33,28 @@ TEST(StepFourArmorTable, CategoriesAndTheirPieces) {
 
 TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
     CharacterState ch;
-    StepsWork steps;
+    ArmorShopWork shop;
     for (int k = 1; k <= 4; ++k) ch.gear.armorProficiencyFlags[k] = 1;
-    chooseArmor(steps.selectedArmor, ch, 2, 3);
-    EXPECT_EQ(steps.selectedArmor.name, "Chainmail");
-    EXPECT_EQ(steps.selectedArmor.armorBonus, 5);
-    EXPECT_EQ(steps.selectedArmor.maxDex, 2);
-    EXPECT_EQ(steps.selectedArmor.checkPenalty, 5);
-    EXPECT_EQ(steps.selectedArmor.spellFailure, 30);
-    EXPECT_EQ(steps.selectedArmor.weight, 40);
-    EXPECT_EQ(steps.selectedArmor.price, 150);
-    EXPECT_EQ(steps.selectedArmor.isProficient, 0);
-    chooseArmor(steps.selectedArmor, ch, 1, 4);
-    EXPECT_EQ(steps.selectedArmor.isProficient, 1);
-    chooseArmor(steps.selectedArmor, ch, 5, 1);
-    EXPECT_EQ(steps.selectedArmor.name, "Armor, spikes");
-    EXPECT_EQ(steps.selectedArmor.kind, 'e');
-    EXPECT_EQ(proficiencyText(steps.selectedArmor.isProficient), "NA");
+    chooseArmor(shop.selectedArmor, ch, 2, 3);
+    EXPECT_EQ(shop.selectedArmor.name, "Chainmail");
+    EXPECT_EQ(shop.selectedArmor.armorBonus, 5);
+    EXPECT_EQ(shop.selectedArmor.maxDex, 2);
+    EXPECT_EQ(shop.selectedArmor.checkPenalty, 5);
+    EXPECT_EQ(shop.selectedArmor.spellFailure, 30);
+    EXPECT_EQ(shop.selectedArmor.weight, 40);
+    EXPECT_EQ(shop.selectedArmor.price, 150);
+    EXPECT_EQ(shop.selectedArmor.isProficient, 0);
+    chooseArmor(shop.selectedArmor, ch, 1, 4);
+    EXPECT_EQ(shop.selectedArmor.isProficient, 1);
+    chooseArmor(shop.selectedArmor, ch, 5, 1);
+    EXPECT_EQ(shop.selectedArmor.name, "Armor, spikes");
+    EXPECT_EQ(shop.selectedArmor.kind, 'e');
+    EXPECT_EQ(proficiencyText(shop.selectedArmor.isProficient), "NA");
     // A place beyond the category keeps the numbers of the piece before.
-    chooseArmor(steps.selectedArmor, ch, 1, 5);
-    EXPECT_EQ(steps.selectedArmor.name, "    ");
-    EXPECT_EQ(steps.selectedArmor.price, 50);
-    EXPECT_EQ(steps.selectedArmor.isProficient, 99);
+    chooseArmor(shop.selectedArmor, ch, 1, 5);
+    EXPECT_EQ(shop.selectedArmor.name, "    ");
+    EXPECT_EQ(shop.selectedArmor.price, 50);
+    EXPECT_EQ(shop.selectedArmor.isProficient, 99);
     EXPECT_EQ(proficiencyText(1), "Yes");
     EXPECT_EQ(proficiencyText(0), "No");
 }

@@ -119,15 +119,15 @@ TEST_F(EquipmentShop, CategoryFillsTheItemListAndAnItemIsChosenInTheCategoryShow
     EXPECT_EQ(adventuring.front(), "Bedroll (1 SP)");
     EXPECT_EQ(adventuring.back(), "Whetstone (2 CP)");
     choose(equipmentShopControls.itemList, 2);
-    EXPECT_EQ(app.work<StepsWork>().selectedItem.name, "Bell");
+    EXPECT_EQ(app.work<EquipmentShopWork>().selectedItem.name, "Bell");
     choose(equipmentShopControls.itemCategoryList, 8);
     EXPECT_EQ(rows(equipmentShopControls.itemList).size(), 6u);
-    EXPECT_EQ(app.work<StepsWork>().selectedItem.name, "Bell");  // kept until a new entry is chosen
+    EXPECT_EQ(app.work<EquipmentShopWork>().selectedItem.name, "Bell");  // kept until a new entry is chosen
     // Another shop's category list shares the category row; the Item List is read in its own.
     click(purchaseMenuControls.buyArmorButton);
     choose(armorShopControls.armorCategoryList, 2);
     choose(equipmentShopControls.itemList, 1);
-    EXPECT_EQ(app.work<StepsWork>().selectedItem.name, "Arrows (20)");
+    EXPECT_EQ(app.work<EquipmentShopWork>().selectedItem.name, "Arrows (20)");
 }
 
 struct BuyCase {
@@ -169,7 +169,8 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
         EXPECT_EQ(text(equipmentShopControls.equipmentSilverText), std::to_string(c.after.silver));
         EXPECT_EQ(text(equipmentShopControls.equipmentCopperText), std::to_string(c.after.copper));
         EXPECT_EQ(app.ch.gear.purchasedItems[1].quantity, std::stoi(c.quantity));
-        EXPECT_EQ(app.ch.gear.purchasedItems[1].price, app.work<StepsWork>().selectedItem.price);  // the price of one
+        EXPECT_EQ(app.ch.gear.purchasedItems[1].price,
+                  app.work<EquipmentShopWork>().selectedItem.price);  // the price of one
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(EquipmentShop, RefusalsComeInOrderSlotsQuantityMoney) {
     type(equipmentShopControls.equipmentBuyQuantityEdit, "0");
     click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You must have at least 1 in the quantity field."});
-    EXPECT_EQ(app.work<StepsWork>().selectedItem.quantity, 0);
+    EXPECT_EQ(app.work<EquipmentShopWork>().selectedItem.quantity, 0);
     for (int k = 1; k <= 50; ++k) app.ch.gear.purchasedItems[k].isUsed = 1;
     click(equipmentShopControls.buyButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase|You have too many items."});

@@ -79,9 +79,9 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 2);
     EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 39u);
     choose(spellChoiceControls.spellList, kSleep);
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Sleep");
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellSchool, "Enchantment");
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 1);
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellName, "Sleep");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellSchool, "Enchantment");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellLevel, 1);
     EXPECT_EQ(text(spellChoiceControls.spellNameText), "Sleep");
     EXPECT_EQ(text(spellChoiceControls.spellSchoolText), "Enchantment");
     EXPECT_EQ(text(spellChoiceControls.spellLevelText), "1");
@@ -91,14 +91,14 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     choose(spellChoiceControls.spellLevelList, 1);
     ASSERT_EQ(rows(spellChoiceControls.spellList).size(), 15u);
     choose(spellChoiceControls.spellList, 7);
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Lullaby");
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellSchool, "Cantrip");
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 0);
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellName, "Lullaby");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellSchool, "Cantrip");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellLevel, 0);
 
     selectSpells('w');
     choose(spellChoiceControls.spellLevelList, 1);
     choose(spellChoiceControls.spellList, kShieldSpell);
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellLevel, 1);  // a wizard's first row is level 1
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellLevel, 1);  // a wizard's first row is level 1
 }
 
 TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
@@ -177,7 +177,7 @@ TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
     choose(spellChoiceControls.spellList, kShieldSpell);
-    EXPECT_EQ(app.work<StepsWork>().selectedSpellName, "Sleep");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellName, "Sleep");
     click(spellChoiceControls.takeSpellButton);
     EXPECT_EQ(app.ch.spells.knownSpells[1].name, "Sleep");
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);

@@ -194,10 +194,10 @@ TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
         app.ch.classes.classCode = code;
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
-        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Dart");
-        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.price, 5);
-        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.currency, kSilverCurrency);
-        EXPECT_EQ(app.work<StepsWork>().selectedWeapon.isProficient, proficient) << code;
+        EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.name, "Dart");
+        EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.price, 5);
+        EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.currency, kSilverCurrency);
+        EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.isProficient, proficient) << code;
     }
     EXPECT_EQ(text(weaponShopControls.weaponNameText), "Dart");
     EXPECT_EQ(text(weaponShopControls.weaponDamageText), "1d3/1d4");
@@ -219,7 +219,7 @@ TEST_F(WeaponShop, WeaponIsLookedUpInTheClassItsListShowsWhateverAnotherShopPick
     choose(armorShopControls.armorCategoryList, 5);
     ASSERT_EQ(app.session.positions.categoryRow, 5);
     choose(weaponShopControls.weaponList, 1);
-    EXPECT_EQ(app.work<StepsWork>().selectedWeapon.name, "Crossbow, light");
+    EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.name, "Crossbow, light");
     setMoney(100, 0, 0);
     click(weaponShopControls.buyButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].name, "Crossbow, light");
@@ -303,10 +303,10 @@ TEST_F(WeaponShop, BuyStoresTheWeaponOfTheChosenRowWhateverTheSharedFieldsHold) 
     choose(weaponShopControls.weaponClassList, 2);
     choose(weaponShopControls.weaponList, 2);  // Dart (5 SP)
     // The random generator and the other shops write these fields too.
-    app.work<StepsWork>().selectedWeapon.name = "Longsword";
-    app.work<StepsWork>().selectedWeapon.price = 0;
-    app.work<StepsWork>().selectedWeapon.currency = kGoldCurrency;
-    app.work<StepsWork>().selectedWeapon.isProficient = 0;
+    app.work<WeaponShopWork>().selectedWeapon.name = "Longsword";
+    app.work<WeaponShopWork>().selectedWeapon.price = 0;
+    app.work<WeaponShopWork>().selectedWeapon.currency = kGoldCurrency;
+    app.work<WeaponShopWork>().selectedWeapon.isProficient = 0;
     app.session.positions.itemRow = 11;
     app.session.positions.categoryRow = 3;
     click(weaponShopControls.buyButton);
@@ -351,12 +351,12 @@ TEST_F(WeaponShop, SellingFreesTheSlotOfTheRowAndTheNextPurchaseRefillsIt) {
     EXPECT_EQ(app.ch.gear.weaponSlots[2].name, "Javelin");
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Longsword", "Javelin"}));
     choosePurchased(2);
-    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Longsword");
+    EXPECT_EQ(app.work<WeaponShopKeptWork>().selectedWeaponName, "Longsword");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), std::to_string(app.ch.gear.weaponSlots[3].attackBonus));
     // The third row is the javelin of slot 2: a ranged weapon, B 1 + D 0.
     app.ui.setText(weaponShopControls.weaponAttackBonusText, "?");
     choosePurchased(3);
-    EXPECT_EQ(app.work<StepsKeptWork>().selectedWeaponName, "Javelin");
+    EXPECT_EQ(app.work<WeaponShopKeptWork>().selectedWeaponName, "Javelin");
     EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "1");
     click(weaponShopControls.makeFocusButton);
     EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 1);

@@ -39,7 +39,7 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
     EXPECT_EQ(verdict(), kMet);
-    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 1);
+    EXPECT_EQ(app.work<FeatWindowKeptWork>().featRequirementsMet, 1);
 
     app.session.abilityTotals.dex = 12;
     choose(10);  // Mobility
@@ -48,17 +48,17 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
     EXPECT_EQ(verdict(), kNotMet);
-    EXPECT_EQ(app.work<StepsKeptWork>().featRequirementsMet, 0);
+    EXPECT_EQ(app.work<FeatWindowKeptWork>().featRequirementsMet, 0);
     EXPECT_EQ(app.session.positions.entryRow, 10);
-    EXPECT_EQ(app.work<StepsWork>().selectedFeatCode, 10);
-    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Mobility");
+    EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatCode, 10);
+    EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatName, "Mobility");
 
     app.session.abilityTotals.dex = 14;
     app.ch.feats.featSlots[10].code = 9;
     choose(10);
     EXPECT_EQ(verdict(), kMet);
     choose(14);
-    EXPECT_EQ(app.work<StepsWork>().selectedFeatName, "Impoved Disarm");
+    EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatName, "Impoved Disarm");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     EXPECT_TRUE(takeMessages().empty());
@@ -393,9 +393,9 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     openFeats('f', 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
-    app.work<StepsWork>().selectedFeatCode = 0;
-    app.work<StepsKeptWork>().featRequirementsMet = 1;
-    app.work<StepsWork>().selectedFeatName = "Dodge";
+    app.work<FeatWindowWork>().selectedFeatCode = 0;
+    app.work<FeatWindowKeptWork>().featRequirementsMet = 1;
+    app.work<FeatWindowWork>().selectedFeatName = "Dodge";
     answerNext(tk::Answer::Yes);
     take();
     EXPECT_TRUE(takeMessages().empty());

@@ -101,11 +101,11 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
         EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), c.kind) << c.classCode << " " << c.name;
-        EXPECT_EQ(app.work<StepsWork>().selectedSkillName, c.name);
-        EXPECT_EQ(app.work<StepsKeptWork>().selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
+        EXPECT_EQ(app.work<SkillWindowWork>().selectedSkillName, c.name);
+        EXPECT_EQ(app.work<SkillWindowKeptWork>().selectedSkillClassFlag, std::string(c.kind) == "CLASS SKILL" ? 1 : 2);
         EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     }
-    EXPECT_EQ(app.work<StepsWork>().selectedSkillKeyAbility, "Dex");
+    EXPECT_EQ(app.work<SkillWindowWork>().selectedSkillKeyAbility, "Dex");
     EXPECT_TRUE(takeMessages().empty());
 }
 
