@@ -625,9 +625,12 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
     fs::path file = name;
     for (int attempt = 1;; ++attempt) {
         if (guarded(FileCall::Link, [&] { return ::link(proof.c_str(), file.c_str()); }) == 0) break;
+        // The link's own error decides: the look that follows may fail too (another program's
+        // copy at that name removed in between), and must not stand in for it.
+        const int linkError = errno;
         struct stat there {};
         if (::lstat(file.c_str(), &there) == 0 && sameFile(there, made)) break;  // made, though an error was reported
-        if (errno != EEXIST || !nextName || attempt >= 100) {
+        if (linkError != EEXIST || !nextName || attempt >= 100) {
             removeFile(proof);
             return false;
         }

@@ -376,6 +376,24 @@ TEST_F(PrintTest, TwoProgramsPrintingTheSameCharacterEachPrintTheirOwnCopies) {
     EXPECT_TRUE(charactersEmpty());
 }
 
+// A copy's name taken when the print tried it and free again when it looked (another program's
+// copy, printed and removed in between) sends the print on to the next free name: the look's
+// own failure is not taken for the link's.
+TEST_F(PrintTest, ACopyNameFreedWhileThePrintLooksSendsItToTheNextName) {
+    app.ch.identity.characterName = "Wiz";
+    app.ch.classes.classCode = 'w';
+    auto taken = tk::FailingDevice::failing(tk::FileCall::Link, 1, EEXIST);
+    {
+        tk::UsingFileDevice using_(taken);
+        ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
+    }
+    EXPECT_TRUE(taken.struck());
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+    ASSERT_EQ(printedPages().size(), 3u);
+    EXPECT_EQ(app.work<SheetWork>().sheetPageNames[1], "Wiz1copy4.txt");
+    EXPECT_TRUE(charactersEmpty());
+}
+
 // A name whose sheet can be formatted can be printed: the copies' names are no longer than
 // the pages'.
 TEST_F(PrintTest, TheLongestNameThatFormatsAlsoPrints) {
