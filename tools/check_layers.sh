@@ -4,7 +4,8 @@
 # The window modules (settings, steps, sheet, random, levelup, skill_language) form one layer
 # and may use each other, but never both ways round, however far round. Includes in quotes and
 # in angle brackets are both checked; an angle-bracket include whose first folder is no layer
-# is a system header. Prints every fault and exits 1 when there is one.
+# is a system header. A file of the program that includes from tests/ (the test doubles in
+# tests/support, say) is refused: that folder is in no layer. Prints every fault and exits 1 when there is one.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"

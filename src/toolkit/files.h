@@ -140,8 +140,8 @@ inline constexpr std::array<FileCall, 11> kFileCalls = {
 std::string_view fileCallName(FileCall call);
 
 // The device every save goes through. The plain device lets each call through; a test's
-// device can fail a call (the call is then not made), report an error for a call that was
-// made, or stop the program around a call.
+// device (tests/support/failing_device.h) can fail a call (the call is then not made), report
+// an error for a call that was made, or stop the program around a call.
 class FileDevice {
 public:
     virtual ~FileDevice() = default;
@@ -155,41 +155,6 @@ public:
 
 // Sets the device saves go through until it is set again; nullptr is the plain device.
 void setFileDevice(FileDevice* device);
-
-// A device that counts the calls and fails or stops at one of them, as a failing disk or a
-// kill would: `failing` fails the nth call of one kind with an error number, `failingFrom`
-// that call and every later one of its kind, `reporting` makes the nth call of one kind and
-// then reports the error; `stopping` runs `stop` (a kill, unless set otherwise) before or
-// after the nth call of any kind.
-class FailingDevice : public FileDevice {
-public:
-    static FailingDevice counting() { return FailingDevice(); }
-    static FailingDevice failing(FileCall call, int nth, int error);
-    static FailingDevice failingFrom(FileCall call, int nth, int error);
-    static FailingDevice reporting(FileCall call, int nth, int error);
-    static FailingDevice stopping(int nth, bool afterTheCall);
-
-    int before(FileCall call) override;
-    void after(FileCall call) override;
-    int reported(FileCall call) override;
-    int calls() const { return total_; }
-    int calls(FileCall call) const { return counts_[static_cast<std::size_t>(call)]; }
-    bool struck() const { return struck_; }
-    std::function<void()> stop;
-
-private:
-    enum class Mode { Count, Fail, FailFrom, Report, Stop };
-    FailingDevice();
-    bool strikes(FileCall call) const;
-    std::array<int, kFileCalls.size()> counts_{};
-    int total_ = 0;
-    Mode mode_ = Mode::Count;
-    FileCall call_ = FileCall::Open;
-    int nth_ = 0;
-    int error_ = 0;
-    bool stopAfter_ = false;
-    bool struck_ = false;
-};
 
 // Sets a device for as long as it lives.
 class UsingFileDevice {

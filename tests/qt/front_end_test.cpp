@@ -35,6 +35,7 @@
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 #include "shell/main_window.h"
+#include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
 
 namespace {

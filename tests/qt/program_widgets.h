@@ -13,9 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "qt/front_end.h"
 #include "app/app.h"
+#include "qt/front_end.h"
 #include "shell/startup.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
 
 namespace qelm::qt_test {

@@ -43,6 +43,7 @@
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "x_screen.h"
 

@@ -14,6 +14,7 @@
 #include "app/layout.h"
 #include "shell/startup.h"
 #include "state_reader.h"
+#include "support/headless_platform.h"
 #include "toolkit/number.h"
 #include "toolkit/platform.h"
 

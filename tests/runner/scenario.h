@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_platform.h"
+
 namespace tk {
 class HeadlessPlatform;
 struct ShownMessage;

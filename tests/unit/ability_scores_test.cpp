@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "steps/ability_scores.h"
 #include "steps/steps_work.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
 
 namespace qelm {

@@ -19,6 +19,7 @@
 #include "state_fields.h"
 #include "state_reader.h"
 #include "steps/steps_work.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
 
 namespace qelm {

@@ -25,6 +25,7 @@
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
 #include "steps/steps_work.h"
+#include "support/headless_platform.h"
 
 namespace {
 

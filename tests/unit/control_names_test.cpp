@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "random/generator_window.h"
@@ -39,7 +40,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
-#include "app/layout.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

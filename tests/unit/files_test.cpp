@@ -16,6 +16,7 @@
 #include <set>
 
 #include "child_process.h"
+#include "support/failing_device.h"
 #include "toolkit/files.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "character/new_character.h"
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
@@ -18,7 +19,7 @@
 #include "shell/generated_preview.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "app/layout.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

@@ -18,6 +18,7 @@
 #include "sheet/preview_window.h"
 #include "shell/startup.h"
 #include "skill_language/skill_language.h"
+#include "support/headless_platform.h"
 
 namespace levelup_test {
 

@@ -19,6 +19,7 @@
 #include "state_reader.h"
 #include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

@@ -24,6 +24,7 @@
 #include "steps/skill_window.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

@@ -18,6 +18,7 @@
 #include "rules/weapons.h"
 #include "state_fields.h"
 #include "state_reader.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

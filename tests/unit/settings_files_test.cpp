@@ -13,14 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/app.h"
 #include "character/state.h"
+#include "child_process.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_lock.h"
-#include "toolkit/files.h"
-#include "app/app.h"
 #include "shell/startup.h"
-#include "child_process.h"
+#include "support/headless_platform.h"
+#include "toolkit/files.h"
 #include "toolkit/toolkit.h"
 
 namespace qelm {

@@ -16,6 +16,7 @@
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/startup.h"
+#include "support/headless_platform.h"
 
 namespace qelm {
 namespace {

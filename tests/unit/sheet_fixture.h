@@ -19,6 +19,7 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "shell/startup.h"
+#include "support/headless_platform.h"
 
 namespace qelm::sheet_test {
 

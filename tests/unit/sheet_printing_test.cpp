@@ -17,6 +17,8 @@
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
 #include "shell/main_window.h"
+#include "support/failing_device.h"
+#include "support/headless_platform.h"
 
 namespace qelm::sheet_test {
 namespace {

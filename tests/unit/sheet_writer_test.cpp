@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "shell/startup.h"
+#include "support/failing_device.h"
 #include "toolkit/files.h"
 
 namespace qelm::sheet_test {

@@ -11,13 +11,14 @@
 #include <string>
 
 #include "app/app.h"
-#include "shell/main_window.h"
-#include "shell/startup.h"
 #include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "settings/password_entry.h"
 #include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "support/headless_platform.h"
 #include "toolkit/files.h"
 
 namespace {

@@ -12,8 +12,9 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/money_purse.h"
-#include "toolkit/platform.h"
 #include "steps/purchase_menu.h"
+#include "support/headless_platform.h"
+#include "toolkit/platform.h"
 
 namespace qelm {
 

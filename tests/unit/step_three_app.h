@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "rules/rules_tables.h"
 #include "app/app.h"
+#include "app/layout.h"
+#include "rules/rules_tables.h"
 #include "shell/startup.h"
 #include "steps/skill_window.h"
-#include "app/layout.h"
+#include "support/headless_platform.h"
 
 namespace qelm::testing {
 

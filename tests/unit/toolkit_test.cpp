@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
 
 namespace {

@@ -18,13 +18,14 @@
 
 #include <unistd.h>
 
+#include "app/app.h"
+#include "app/layout.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "shell/main_window.h"
-#include "app/app.h"
 #include "shell/startup.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
-#include "app/layout.h"
 
 namespace {
 

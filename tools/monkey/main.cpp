@@ -46,12 +46,13 @@
 
 #include <QApplication>
 
+#include "app/app.h"
+#include "levelup/levelup.h"
 #include "qt_driver.h"
 #include "scenario.h"
-#include "app/app.h"
+#include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
-#include "levelup/levelup.h"
 
 namespace fs = std::filesystem;
 

@@ -50,6 +50,8 @@
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
 #include "shell/startup.h"
+#include "support/failing_device.h"
+#include "support/headless_platform.h"
 #include "toolkit/files.h"
 
 namespace {

@@ -73,6 +73,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/layout.h"
+#include "levelup/worksheet_controls.h"
 #include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
@@ -83,12 +85,11 @@
 #include "shell/startup.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_scores.h"
-#include "app/layout.h"
-#include "levelup/worksheet_controls.h"
 #include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/skill_window.h"
 #include "steps/weapon_shop.h"
+#include "support/headless_platform.h"
 
 namespace {
 using qelm::abilityClassWindow;

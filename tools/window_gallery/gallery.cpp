@@ -31,14 +31,15 @@
 #include <tuple>
 #include <vector>
 
+#include "app/app.h"
+#include "app/layout.h"
 #include "qt/front_end.h"
 #include "qt/message_box.h"
 #include "qt/widgets.h"
-#include "app/app.h"
-#include "shell/startup.h"
-#include "shell/catalogue.h"
 #include "scenario.h"
-#include "app/layout.h"
+#include "shell/catalogue.h"
+#include "shell/startup.h"
+#include "support/headless_platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/platform.h"
+#include "support/headless_platform.h"
 
 namespace tk {
 
