@@ -63,9 +63,8 @@ void deleteFiles(const std::vector<fs::path>& pages) {
 std::string unwrittenText(const App& app, const tk::SaveResult& result) {
     using Outcome = tk::SaveResult::Outcome;
     if (result.outcome == Outcome::FolderBusy)
-        return "The character sheet pages could not be written: another copy of the program is writing pages in the "
-               "same "
-               "folder. Please try again in a moment.";
+        return "The character sheet pages could not be written: another copy of the program is writing pages in "
+               "the same folder. Please try again in a moment.";
     if (result.outcome == Outcome::InTheWay)
         return fill(
             "The character sheet pages could not be written: there is %s at \"%s\", where the program keeps a file "
