@@ -19,11 +19,12 @@
 #include "qt/widgets.h"
 #include "app/app.h"
 
+#include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
+#include "rules/feat_identity.h"
 #include "shell/help_window.h"
-#include "app/layout.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(LevelUpWidgetsTest, TheFeatsTabFilledAgainShowsNoSelection) {
     advanceByKeyboard(1);
     click(qelm::advanceClassKickerControls.continueButton);
     clickTab(2);  // Feats
-    clickRow(qelm::worksheetControls.featList, 89);  // Weapon Focus
+    clickRow(qelm::worksheetControls.featList, qelm::featNumber(qelm::Feat::WeaponFocus));
     ASSERT_EQ(label(qelm::worksheetControls.stackableText), "Target Specific");
     ASSERT_EQ(label(qelm::worksheetControls.meetsRequirementsText), "Yes");
     ASSERT_EQ(label(qelm::worksheetControls.requirement1Text), "Base attack bonus +1 or higher");

@@ -14,6 +14,8 @@
 #include "character/new_character.h"
 #include "character/session.h"
 #include "character/state.h"
+#include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "rules/rules_tables.h"
 #include "rules/weapon_catalogue.h"
 #include "state_fields.h"
@@ -271,9 +273,9 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     session.lastEntry[1] = 4;
     session.lastEntry[2] = 0;
     session.skillPointsLeft = 4;
-    ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
+    ch.feats.featSlots[1] = {"Simple Weapon Proficiency", kUnlistedFeatCode};
     ch.feats.featsTaken = 1;
-    ch.feats.featFlags[74] = 1;
+    ch.feats.featFlags[featNumber(Feat::SimpleWeaponProficiency)] = 1;
     ch.skills.characterClassSkills = rules.classSkillFlags.cleric;
     ch.skills.combinedClassSkills = rules.classSkillFlags.cleric;
     setLanguageCount(ch, 2);

@@ -15,6 +15,8 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "rules/ability_modifier.h"
+#include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "rules/weapon_catalogue.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -30,6 +32,7 @@
 namespace {
 
 using qelm::App;
+using qelm::Feat;
 namespace rf = qelm::refusals;
 
 const std::vector<std::string> kAllAlignments = {"Chaotic Good", "Lawful Good",   "Lawful Neutral",
@@ -488,55 +491,100 @@ struct LevelOne {
     int turnsUndead;
     std::vector<std::string> slots;  // "name/code"
     int featsToChoose;
-    std::set<int> featFlags;
+    std::vector<Feat> featFlags;  // the feats whose flag is set
     const char* armour;  // flags 1..18
     int classSkills;
     char raceCode = 'o';
 };
 
+// A feat slot as the check spells it, "name/code": held under the feat code of `codeOf`, or
+// under the code of a feat outside the Feats window's list.
+std::string featSlotText(std::string_view name, Feat codeOf) {
+    return std::string(name) + "/" + std::to_string(qelm::featCode(codeOf));
+}
+std::string unlistedFeatSlotText(std::string_view name) {
+    return std::string(name) + "/" + std::to_string(qelm::kUnlistedFeatCode);
+}
+const std::string kSimpleSlot = featSlotText("Simple Weapon Proficiency", Feat::SimpleWeaponProficiency);
+const std::string kMartialSlot = featSlotText("Martial Weapon Proficiency", Feat::MartialWeaponProficiency);
+const std::string kLightSlot = featSlotText("Light Armor Proficiency", Feat::ArmorProficiencyLight);
+const std::string kMediumSlot = featSlotText("Medium Armor Proficiency", Feat::ArmorProficiencyMedium);
+const std::string kHeavySlot = featSlotText("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
+const std::string kShieldSlot = featSlotText("Shield Proficiency", Feat::ShieldProficiency);
+const std::string kTowerShieldSlot = featSlotText("Tower Shield Proficiency", Feat::TowerShieldProficiency);
+
 // Every class of a half orc, and a human Fighter with the human's one more free feat, each
 // with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
 const LevelOne kLevelOne[] = {
     {'b', 14, 1, 0,
-     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Shield Proficiency/37"},
-     1, {5, 6, 44, 71, 74}, "111111110000111110", 9},
+     {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kShieldSlot},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
+      Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
+     "111111110000111110", 9},
     {'a', 8, 0, 0,
-     {"Simple Weapon Proficiency/38", "Single Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Shield Proficiency/37"},
-     1, {5, 6, 44, 71, 74}, "111111110000111110", 33},
+     {kSimpleSlot, featSlotText("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLightSlot,
+      kMediumSlot, kShieldSlot},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
+      Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
+     "111111110000111110", 33},
     {'c', 10, 0, 1,
-     {"Simple Weapon Proficiency/38", "Light Armor Proficiency/3", "Medium Armor Proficiency/4",
-      "Heavy Armor Proficiency/5", "Shield Proficiency/37"},
-     1, {5, 6, 7, 71, 74}, "111111111111111110", 10},
+     {kSimpleSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy, Feat::ShieldProficiency,
+      Feat::SimpleWeaponProficiency},
+     "111111111111111110", 10},
     {'d', 10, 0, 0,
-     {"Druid Class Cluster Weapon Proficiency/38", "Druid Class Cluster Armor Proficiency/3", "Shield Proficiency/37"},
-     1, {71, 110, 111}, "110010000000010100", 13},
+     {featSlotText("Druid Class Cluster Weapon Proficiency", Feat::SimpleWeaponProficiency),
+      featSlotText("Druid Class Cluster Armor Proficiency", Feat::ArmorProficiencyLight), kShieldSlot},
+     1,
+     {Feat::ShieldProficiency, Feat::DruidClassClusterWeaponProficiency, Feat::DruidClassClusterArmorProficiency},
+     "110010000000010100", 13},
     {'f', 12, 1, 0,
-     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37",
-      "Tower Shield Proficiency/81"},
-     2, {5, 6, 7, 44, 71, 73, 74}, "111111111111111111", 7},
-    {'m', 10, 0, 0, {"Monk Class Cluster Weapon Proficiency/99", "Improved Grapple/70"}, 1, {35, 112},
+     {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot, kTowerShieldSlot},
+     2,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
+      Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::TowerShieldProficiency,
+      Feat::SimpleWeaponProficiency},
+     "111111111111111111", 7},
+    {'m', 10, 0, 0,
+     {unlistedFeatSlotText("Monk Class Cluster Weapon Proficiency"),
+      featSlotText("Improved Grapple", Feat::ImprovedGrapple)},
+     1,
+     {Feat::ImprovedGrapple, Feat::MonkClassClusterWeaponProficiency},
      "000000000000000000", 18},
     {'p', 12, 1, 1,
-     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37"},
-     1, {5, 6, 7, 44, 71, 74}, "111111111111111110", 10},
+     {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
+      Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
+     "111111111111111110", 10},
     {'r', 10, 1, 0,
-     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Shield Proficiency/37", "Track/43"},
-     1, {5, 6, 44, 71, 74, 83}, "111111110000111110", 19},
-    {'g', 8, 0, 0, {"Rogue Class Cluster Weapon Proficiency/99", "Light Armor Proficiency/3"}, 1, {5, 113},
+     {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kShieldSlot, featSlotText("Track", Feat::Track)},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
+      Feat::ShieldProficiency, Feat::SimpleWeaponProficiency, Feat::Track},
+     "111111110000111110", 19},
+    {'g', 8, 0, 0,
+     {unlistedFeatSlotText("Rogue Class Cluster Weapon Proficiency"), kLightSlot},
+     1,
+     {Feat::ArmorProficiencyLight, Feat::RogueClassClusterWeaponProficiency},
      "111100000000000000", 29},
-    {'s', 6, 0, 0, {"Simple Weapon Proficiency/38"}, 1, {74}, "000000000000000000", 6},
-    {'w', 6, 0, 0, {"Wizard Class Cluster Weapon Proficiency/99", "Scribe Scroll/47"}, 1, {100, 114},
+    {'s', 6, 0, 0, {kSimpleSlot}, 1, {Feat::SimpleWeaponProficiency}, "000000000000000000", 6},
+    {'w', 6, 0, 0,
+     {unlistedFeatSlotText("Wizard Class Cluster Weapon Proficiency"),
+      featSlotText("Scribe Scroll", Feat::ScribeScroll)},
+     1,
+     {Feat::ScribeScroll, Feat::WizardClassClusterWeaponProficiency},
      "000000000000000000", 15},
     {'f', 12, 1, 0,
-     {"Simple Weapon Proficiency/38", "Martial Weapon Proficiency/22", "Light Armor Proficiency/3",
-      "Medium Armor Proficiency/4", "Heavy Armor Proficiency/5", "Shield Proficiency/37",
-      "Tower Shield Proficiency/81"},
-     3, {5, 6, 7, 44, 71, 73, 74}, "111111111111111111", 7, 'h'},
+     {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot, kTowerShieldSlot},
+     3,
+     {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
+      Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::TowerShieldProficiency,
+      Feat::SimpleWeaponProficiency},
+     "111111111111111111", 7, 'h'},
 };
 
 class LevelOneBench : public FinishBench {
@@ -560,10 +608,11 @@ public:
         EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
         EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
         EXPECT_EQ(app.session.featsAllowed, e.featsToChoose + ch.feats.featsTaken) << who;
-        std::set<int> flags;
+        std::set<int> flags, expectedFlags;
         for (int k = 1; k <= 115; ++k)
             if (ch.feats.featFlags[k] != 0) flags.insert(k);
-        EXPECT_EQ(flags, e.featFlags) << who;
+        for (Feat feat : e.featFlags) expectedFlags.insert(qelm::featNumber(feat));
+        EXPECT_EQ(flags, expectedFlags) << who;
         std::string armour;
         for (int k = 1; k <= 18; ++k) armour += ch.gear.armorProficiencyFlags[k] ? '1' : '0';
         EXPECT_EQ(armour, e.armour) << who;
@@ -600,9 +649,9 @@ TEST_F(LevelOneTests, StunningFistMonk) {
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featSlots[2].name, "Stunning Fist");
-    EXPECT_EQ(app.ch.feats.featSlots[2].code, 99);
-    EXPECT_EQ(app.ch.feats.featFlags[38], 1);
-    EXPECT_EQ(app.ch.feats.featFlags[35], 0);
+    EXPECT_EQ(app.ch.feats.featSlots[2].code, qelm::kUnlistedFeatCode);
+    EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::StunningFist)], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::ImprovedGrapple)], 0);
 }
 
 TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
@@ -613,15 +662,15 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featSlots[6].name, "Martial Weapon Proficiency");
-    EXPECT_EQ(app.ch.feats.featSlots[6].code, 22);
+    EXPECT_EQ(app.ch.feats.featSlots[6].code, qelm::featCode(Feat::MartialWeaponProficiency));
     EXPECT_EQ(app.ch.feats.featSlots[7].name, "Weapon Focus");
-    EXPECT_EQ(app.ch.feats.featSlots[7].code, 46);
+    EXPECT_EQ(app.ch.feats.featSlots[7].code, qelm::featCode(Feat::WeaponFocus));
     EXPECT_EQ(app.ch.feats.featSlots[8].code, 0);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(app.ch.feats.featsToChoose, 2);
     EXPECT_EQ(app.session.featsAllowed, 9);
-    EXPECT_EQ(app.ch.feats.featFlags[44], 1);
-    EXPECT_EQ(app.ch.feats.featFlags[89], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::MartialWeaponProficiency)], 1);
+    EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::WeaponFocus)], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[28], 1);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
@@ -661,7 +710,8 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
         t.chooseText(qelm::classTabsControls.domain2List, c.domain);
         if (c.deityWeapon) t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
-        if (c.focusFromFeatsWindow) t.app.ch.feats.featSlots[t.app.ch.feats.featsTaken + 1] = {"Weapon Focus", 46};
+        if (c.focusFromFeatsWindow)
+            t.app.ch.feats.featSlots[t.app.ch.feats.featsTaken + 1] = {"Weapon Focus", qelm::featCode(Feat::WeaponFocus)};
         t.app.ui.openWindow(qelm::startingMoneyWindow);
         t.click(qelm::startingMoneyControls.rollButton);
         t.click(qelm::startingMoneyControls.finishedButton);
@@ -689,7 +739,7 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
         EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass.cleric[37], 0) << c.what;
-        EXPECT_EQ(t.app.ch.feats.featFlags[89], 0) << c.what;
+        EXPECT_EQ(t.app.ch.feats.featFlags[qelm::featNumber(Feat::WeaponFocus)], 0) << c.what;
     }
 }
 
@@ -734,7 +784,7 @@ TEST(ClassWeaponChoices, ChangeOnlyThisCharactersRowsUntilNewCharacter) {
 }
 
 TEST_F(LevelOneTests, SlotsAboveTheAutomaticFeatsAreUntouched) {
-    app.ch.feats.featSlots[9] = {"Alertness", 1};
+    app.ch.feats.featSlots[9] = {"Alertness", qelm::featCode(Feat::Alertness)};
     scores({12, 12, 12, 12, 12, 12});
     readyClass('g');
     ASSERT_EQ(finish(), std::nullopt);

@@ -12,6 +12,7 @@
 #include "character/feat_requirements.h"
 #include "generator_test_support.h"
 #include "levelup_fixture.h"
+#include "rules/class_table.h"
 #include "rules/feat_identity.h"
 #include "rules/feat_list.h"
 #include "steps/feat_window.h"
@@ -209,7 +210,7 @@ protected:
         qelm::CharacterState& c = ch();
         c.feats.featFlags = {};
         c.feats.featSlots = {};
-        c.feats.featSlots[1] = {"Automatic", 99};
+        c.feats.featSlots[1] = {"Automatic", qelm::kUnlistedFeatCode};
         c.gear.classWeaponProficiency = {};
         c.combat.baseAttackBonuses[1] = 1;
         c.classes.casterLevel = 0;
@@ -247,7 +248,7 @@ protected:
         g.ch = ch();
         g.ch.feats.featsTaken = 1;
         g.ch.feats.featsToChoose = 1;
-        qelm::testing::ScriptedDice dice({qelm::featCode(feat), 1});
+        qelm::testing::ScriptedDice dice({qelm::featCode(feat), qelm::featCode(Feat::Alertness)});
         auto run = g.run(dice);
         qelm::generateFeats(run);
         return g.ch.feats.featSlots[2].code == qelm::featCode(feat);

@@ -344,14 +344,16 @@ struct ClassFeatCase {
 };
 
 TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
-    const std::vector<SlotFeatCase> barbarian = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
-                                                 {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
-                                                 {"Shield Proficiency", 37}};
-    const std::vector<SlotFeatCase> paladin = {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22},
-                                               {"Light Armor Proficiency", 3},  {"Medium Armor Proficiency", 4},
-                                               {"Heavy Armor Proficiency", 5},  {"Shield Proficiency", 37}};
+    const SlotFeatCase simple{"Simple Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)};
+    const SlotFeatCase martial{"Martial Weapon Proficiency", featCode(Feat::MartialWeaponProficiency)};
+    const SlotFeatCase light{"Light Armor Proficiency", featCode(Feat::ArmorProficiencyLight)};
+    const SlotFeatCase medium{"Medium Armor Proficiency", featCode(Feat::ArmorProficiencyMedium)};
+    const SlotFeatCase heavy{"Heavy Armor Proficiency", featCode(Feat::ArmorProficiencyHeavy)};
+    const SlotFeatCase shield{"Shield Proficiency", featCode(Feat::ShieldProficiency)};
+    const std::vector<SlotFeatCase> barbarian = {simple, martial, light, medium, shield};
+    const std::vector<SlotFeatCase> paladin = {simple, martial, light, medium, heavy, shield};
     std::vector<SlotFeatCase> fighter = paladin;
-    fighter.push_back({"Tower Shield Proficiency", 81});
+    fighter.push_back({"Tower Shield Proficiency", featCode(Feat::TowerShieldProficiency)});
     const std::vector<const char*> barbarianHeld = {"Simple Weapon Proficiency", "Martial Weapon Proficiency",
                                                     "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                                     "Shield Proficiency"};
@@ -360,11 +362,9 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
                                                   "Armor Proficiency (Heavy)", "Shield Proficiency"};
     std::vector<const char*> fighterHeld = paladinHeld;
     fighterHeld.push_back("Tower Shield Proficiency");
-    const std::vector<SlotFeatCase> cleric = {{"Simple Weapon Proficiency", 38}, {"Light Armor Proficiency", 3},
-                                              {"Medium Armor Proficiency", 4},  {"Heavy Armor Proficiency", 5},
-                                              {"Shield Proficiency", 37}};
+    const std::vector<SlotFeatCase> cleric = {simple, light, medium, heavy, shield};
     std::vector<SlotFeatCase> warCleric = cleric;
-    warCleric.insert(warCleric.end(), {{"Martial Weapon Proficiency", 22}, {"Weapon Focus", 46}});
+    warCleric.insert(warCleric.end(), {martial, {"Weapon Focus", featCode(Feat::WeaponFocus)}});
     const std::vector<const char*> clericHeld = {"Simple Weapon Proficiency", "Armor Proficiency (Light)",
                                                  "Armor Proficiency (Medium)", "Armor Proficiency (Heavy)",
                                                  "Shield Proficiency"};
@@ -374,34 +374,39 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
     const ClassFeatCase cases[] = {
         {"barbarian", 'b', 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
         {"bard", 'a', 'z', 0,
-         {{"Simple Weapon Proficiency", 38}, {"Single Martial Weapon Proficiency", 22}, {"Light Armor Proficiency", 3},
-          {"Medium Armor Proficiency", 4}, {"Shield Proficiency", 22}},
+         {simple, {"Single Martial Weapon Proficiency", featCode(Feat::MartialWeaponProficiency)}, light, medium,
+          {"Shield Proficiency", featCode(Feat::MartialWeaponProficiency)}},
          5, 1, "111111110000111110", barbarianHeld, 0},
         {"cleric", 'c', 'b', 0, cleric, 5, 1, "111111111111111110", clericHeld, 0},
         {"war cleric", 'c', 'w', 0, warCleric, 7, 2, "111111111111111110", warClericHeld, 0},
         {"druid", 'd', 'z', 0,
-         {{"Druid Class Cluster Weapon Proficiency", 38}, {"Druid Class Cluster Armor Proficiency", 3},
-          {"Shield Proficiency", 4}, {" ", 22}},
+         {{"Druid Class Cluster Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)},
+          {"Druid Class Cluster Armor Proficiency", featCode(Feat::ArmorProficiencyLight)},
+          {"Shield Proficiency", featCode(Feat::ArmorProficiencyMedium)},
+          {" ", featCode(Feat::MartialWeaponProficiency)}},
          3, 1, "110010000000010100",
          {"Druid Class Cluster Weapon Proficiency", "Druid Class Cluster Armor Proficiency", "Shield Proficiency"}, 0},
         {"fighter", 'f', 'z', 0, fighter, 7, 2, "111111111111111111", fighterHeld, 1},
-        {"monk", 'm', 'z', 2, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Stunning Fist", 99}}, 2, 1,
+        {"monk", 'm', 'z', 2,
+         {{"Monk Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Stunning Fist", kUnlistedFeatCode}}, 2, 1,
          "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"}, 0},
-        {"grappling monk", 'm', 'z', 1, {{"Monk Class Cluster Weapon Proficiency", 99}, {"Improved Grapple", 70}}, 2, 1,
-         "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"}, 0},
+        {"grappling monk", 'm', 'z', 1,
+         {{"Monk Class Cluster Weapon Proficiency", kUnlistedFeatCode},
+          {"Improved Grapple", featCode(Feat::ImprovedGrapple)}},
+         2, 1, "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"}, 0},
         {"paladin", 'p', 'z', 0, paladin, 6, 1, "111111111111111110", paladinHeld, 1},
         {"ranger", 'r', 'z', 0,
-         {{"Simple Weapon Proficiency", 38}, {"Martial Weapon Proficiency", 22}, {"Light Armor Proficiency", 3},
-          {"Medium Armor Proficiency", 4}, {"Shield Proficiency", 37}, {"Track", 43}},
+         {simple, martial, light, medium, shield, {"Track", featCode(Feat::Track)}},
          6, 1, "111111110000111110",
          {"Simple Weapon Proficiency", "Martial Weapon Proficiency", "Armor Proficiency (Light)",
           "Armor Proficiency (Medium)", "Track", "Shield Proficiency"},
          1},
-        {"rogue", 'g', 'z', 0, {{"Rogue Class Cluster Weapon Proficiency", 99}, {"Light Armor Proficiency", 3}}, 2, 1,
+        {"rogue", 'g', 'z', 0, {{"Rogue Class Cluster Weapon Proficiency", kUnlistedFeatCode}, light}, 2, 1,
          "111100000000000000", {"Rogue Class Cluster Weapon Proficiency", "Armor Proficiency (Light)"}, 0},
-        {"sorcerer", 's', 'z', 0, {{"Simple Weapon Proficiency", 38}}, 1, 1, "000000000000000000",
+        {"sorcerer", 's', 'z', 0, {simple}, 1, 1, "000000000000000000",
          {"Simple Weapon Proficiency"}, 0},
-        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", 99}, {"Scribe Scroll", 0}}, 2, 1,
+        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Scribe Scroll", 0}},
+         2, 1,
          "000000000000000000", {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"}, 0},
     };
     for (const ClassFeatCase& c : cases) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "rules/class_table.h"
 #include "rules/feat_list.h"
 
 namespace qelm {
@@ -39,11 +40,11 @@ TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
     }
 }
 
-// A character with one automatic feat (code 99) and one free feat to choose.
+// A character with one automatic feat (outside the Feats window's list) and one free feat to choose.
 struct Chooser : Generation {
     explicit Chooser(char classCode) {
         setClass(classCode);
-        ch.feats.featSlots[1] = {"Automatic", 99};
+        ch.feats.featSlots[1] = {"Automatic", kUnlistedFeatCode};
         ch.feats.featsTaken = 1;
         ch.feats.featsToChoose = 1;
         for (int k = 1; k <= 6; ++k) session.abilityTotals[k] = 10;
@@ -321,7 +322,9 @@ TEST(GeneratorFeats, AHumanFighterChoosesThreeFeatsAndAWizardOne) {
             EXPECT_EQ(g.ch.feats.featsTaken, automatic + chosen) << code << seed;
             std::set<int> codes;
             for (int k = 1; k <= g.ch.feats.featsTaken; ++k) {
-                EXPECT_TRUE(codes.insert(g.ch.feats.featSlots[k].code).second || g.ch.feats.featSlots[k].code == 99) << k;
+                EXPECT_TRUE(codes.insert(g.ch.feats.featSlots[k].code).second ||
+                            g.ch.feats.featSlots[k].code == kUnlistedFeatCode)
+                    << k;
                 EXPECT_NE(g.ch.feats.featSlots[k].code, featCode(Feat::NaturalSpell)) << "Natural Spell is never taken";
             }
         }

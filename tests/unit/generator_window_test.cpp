@@ -15,6 +15,8 @@
 #include "generator_test_support.h"
 #include "random/generator_handlers.h"
 #include "random/generator_window.h"
+#include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "sheet/preview_window.h"
 #include "shell/generated_preview.h"
 #include "shell/main_window.h"
@@ -373,9 +375,9 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     app.ch.gear.weaponSlots[6].name = "Sling";  // not shown, but its focus is marked
     app.ch.gear.weaponSlots[6].weaponNumber = 15;
     app.ch.gear.weaponSlots[6].hasFocus = 1;
-    app.ch.feats.featSlots[1] = {"Wizard Class Cluster Weapon Proficiency", 99};
+    app.ch.feats.featSlots[1] = {"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode};
     app.ch.feats.featSlots[2] = {"Scribe Scroll", 0};
-    app.ch.feats.featSlots[3] = {"Toughness", 42};
+    app.ch.feats.featSlots[3] = {"Toughness", featCode(Feat::Toughness)};
     app.ch.feats.featsTaken = 3;
     app.ch.spells.knownSpells[1].name = "Sleep";
     app.ch.spells.knownSpells[2].name = "Shield";

@@ -24,8 +24,8 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     EXPECT_EQ(ch().laterClasses.levelGain.will, 2);
     EXPECT_EQ(ch().laterClasses.levelGain.attackBonuses, (Gains{0, 0, 0, 0}));
     EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{1, 0, 0, 0}));
-    EXPECT_EQ(ch().feats.featFlags[114], 1);
-    EXPECT_EQ(ch().feats.featFlags[100], 1);
+    EXPECT_EQ(ch().feats.featFlags[number(F::WizardClassClusterWeaponProficiency)], 1);
+    EXPECT_EQ(ch().feats.featFlags[number(F::ScribeScroll)], 1);
     EXPECT_EQ(ch().classes.canTurnUndead, 0);
     // the Wizard's class skills join the Fighter's; nothing is taken away
     const auto& wizard = *app.rules.classSkillFlags.byName("Wizard");
@@ -56,14 +56,16 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
 TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
     ch().gear.classWeaponProficiency = qelm::WeaponRow{};
     ch().gear.classWeaponProficiency[66] = 1;  // a whip from elsewhere
-    ch().feats.featFlags[44] = 2;              // Martial Weapon Proficiency taken twice before
+    ch().feats.featFlags[number(F::MartialWeaponProficiency)] = 2;  // taken twice before
     addClass("Ranger");
     const auto& ranger = *app.ch.rulesRows.weaponProficiencyByClass.byName("Ranger");
     for (int j = 1; j <= 68; ++j)
         EXPECT_EQ(ch().gear.classWeaponProficiency[j], (ranger[j] == 1 || j == 66) ? 1 : 0) << j;
-    for (int feat : {74, 5, 6, 83, 71}) EXPECT_EQ(ch().feats.featFlags[feat], 1) << feat;
-    EXPECT_EQ(ch().feats.featFlags[44], 2);
-    EXPECT_EQ(ch().feats.featFlags[7], 1);  // the Fighter's heavy armour stays
+    for (F feat : {F::SimpleWeaponProficiency, F::ArmorProficiencyLight, F::ArmorProficiencyMedium, F::Track,
+                   F::ShieldProficiency})
+        EXPECT_EQ(ch().feats.featFlags[number(feat)], 1) << number(feat);
+    EXPECT_EQ(ch().feats.featFlags[number(F::MartialWeaponProficiency)], 2);
+    EXPECT_EQ(ch().feats.featFlags[number(F::ArmorProficiencyHeavy)], 1);  // the Fighter's stays
 }
 
 TEST_F(ClassLevel, FeatsOfTheLevelAndTheFightersBonusFeat) {

@@ -15,9 +15,6 @@ namespace {
 
 class Feats : public LevelUpTest {
 protected:
-    using F = qelm::Feat;
-    static int number(F feat) { return qelm::featNumber(feat); }
-
     void openFeats() {
         advance(1);
         app.ui.userClick(qelm::worksheetControls.featsTab);
@@ -506,7 +503,7 @@ TEST_F(Feats, ASecondClickKeepsTheListsAndShowsTheFeatsLeft) {
     app.ui.userClick(qelm::worksheetControls.featsTab);
     EXPECT_EQ(rows(qelm::worksheetControls.selectedFeatList), (std::vector<std::string>{"Acrobatic"}));
     EXPECT_EQ(ch().laterClasses.worksheetFeatFlags[number(F::Alertness)], 0);
-    EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), 1);
+    EXPECT_EQ(app.ui.chosenRow(qelm::worksheetControls.featList), number(F::Acrobatic));
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "2");
 }
 

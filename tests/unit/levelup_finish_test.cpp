@@ -145,14 +145,15 @@ TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
     ch().laterClasses.featsToAllocate = 2;
     workOutSecondLevel();
     app.ui.userClick(qelm::worksheetControls.featsTab);
-    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userChoose(qelm::worksheetControls.featList, number(F::Toughness));
     app.ui.userClick(qelm::worksheetControls.takeFeatButton);
-    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userChoose(qelm::worksheetControls.featList, number(F::Toughness));
     app.ui.userClick(qelm::worksheetControls.takeFeatButton);
-    ch().feats.featFlags[89] = ch().laterClasses.worksheetFeatFlags[89] = 2;
+    ch().feats.featFlags[number(F::WeaponFocus)] = ch().laterClasses.worksheetFeatFlags[number(F::WeaponFocus)] = 2;
     ch().feats.weaponFocusFlags[28] = ch().feats.weaponFocusFlags[2] = 1;
-    ch().feats.featFlags[88] = ch().laterClasses.worksheetFeatFlags[88] = 1;  // with no weapon marked
-    ch().feats.featFlags[1] = ch().laterClasses.worksheetFeatFlags[1] = 3;
+    // Weapon Finesse with no weapon marked
+    ch().feats.featFlags[number(F::WeaponFinesse)] = ch().laterClasses.worksheetFeatFlags[number(F::WeaponFinesse)] = 1;
+    ch().feats.featFlags[number(F::Acrobatic)] = ch().laterClasses.worksheetFeatFlags[number(F::Acrobatic)] = 3;
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     const int rolled = ch().laterClasses.worksheetHitPoints;
@@ -286,7 +287,7 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     typeRanks(16, "9");
     app.ui.userClick(qelm::worksheetControls.featsTab);
-    app.ui.userChoose(qelm::worksheetControls.featList, 82);
+    app.ui.userChoose(qelm::worksheetControls.featList, number(F::Toughness));
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.ui.userClick(qelm::worksheetControls.rollHitPointsButton);
     ASSERT_EQ(ch().laterClasses.worksheetRankOverMax[16], 1);

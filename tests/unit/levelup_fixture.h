@@ -22,6 +22,10 @@
 
 namespace levelup_test {
 
+using F = qelm::Feat;
+// A feat's `featFlags` entry, which is also its row in the worksheet's feat list.
+constexpr int number(F feat) { return qelm::featNumber(feat); }
+
 class LevelUpTest : public ::testing::Test {
 protected:
     LevelUpTest() : app(platform, std::filesystem::temp_directory_path()) {
@@ -72,11 +76,10 @@ protected:
         setSlot(3, "Jump", 4);
         c.skills.characterClassSkills = *app.rules.classSkillFlags.byName("Fighter");
         c.skills.combinedClassSkills = c.skills.characterClassSkills;
-        using F = qelm::Feat;
         for (F feat : {F::SimpleWeaponProficiency, F::MartialWeaponProficiency, F::ArmorProficiencyLight,
                        F::ArmorProficiencyMedium, F::ArmorProficiencyHeavy, F::ShieldProficiency,
                        F::TowerShieldProficiency, F::PowerAttack, F::ImprovedInitiative})
-            c.feats.featFlags[qelm::featNumber(feat)] = 1;
+            c.feats.featFlags[number(feat)] = 1;
         c.feats.featList = {"Power Attack", "Improved Initiative"};
         c.gear.classWeaponProficiency = *app.ch.rulesRows.weaponProficiencyByClass.byName("Fighter");
         c.languages.languagesKnown[1] = "1";

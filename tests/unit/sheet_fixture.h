@@ -16,6 +16,8 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "rules/class_table.h"
+#include "rules/feat_identity.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "shell/startup.h"
@@ -113,9 +115,9 @@ protected:
         addSkill(3, "Jump", "Str", 1, 2, 2, 1);
         addSkill(4, "Listen", "Wis", 2, 4, 2);
 
-        ch.feats.featSlots[1] = {"Armor Proficiency (heavy)", 5};
-        ch.feats.featSlots[2] = {"Power Attack", 31};
-        ch.feats.featSlots[3] = {"Weapon Focus", 46};
+        ch.feats.featSlots[1] = {"Armor Proficiency (heavy)", featCode(Feat::ArmorProficiencyHeavy)};
+        ch.feats.featSlots[2] = {"Power Attack", featCode(Feat::PowerAttack)};
+        ch.feats.featSlots[3] = {"Weapon Focus", featCode(Feat::WeaponFocus)};
         ch.feats.featsTaken = 3;
         ch.progress.stepFourDone = 1;
     }
@@ -131,7 +133,7 @@ protected:
         ch.spells.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
         ch.spells.knownSpells[2] = {.name = "Light", .level = 0, .school = "Evocation"};
         ch.spells.spellsTaken = 2;
-        ch.feats.featSlots[1] = {"Scribe Scroll", 99};
+        ch.feats.featSlots[1] = {"Scribe Scroll", kUnlistedFeatCode};
         ch.feats.featsTaken = 1;
         ch.progress.stepFourDone = 1;
     }

@@ -12,6 +12,7 @@
 
 #include "toolkit/files.h"
 
+#include "rules/feat_identity.h"
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
@@ -95,8 +96,8 @@ TEST_F(PrintTest, SpellCastersPrintThreePages) {
 }
 
 TEST_F(PrintTest, PrintRebuildsTheFeatListUnlessLevelledUp) {
-    app.ch.feats.featSlots[1] = {"Alertness", 1};
-    app.ch.feats.featSlots[4] = {"Toughness", 80};
+    app.ch.feats.featSlots[1] = {"Alertness", featCode(Feat::Alertness)};
+    app.ch.feats.featSlots[4] = {"Toughness", featCode(Feat::Toughness)};
     app.ch.feats.featList = {"Stale"};
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
     EXPECT_EQ(app.ch.feats.featList, (std::vector<std::string>{"Alertness", "Toughness"}));
@@ -261,9 +262,9 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
 TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
     app.ch.identity.raceName = "Dwarf";
     app.ch.classes.className = "Fighter";
-    app.ch.feats.featSlots[1] = {"Alertness", 1};
-    app.ch.feats.featSlots[2] = {"Toughness", 80};
-    app.ch.feats.featSlots[3] = {"Dodge", 9};
+    app.ch.feats.featSlots[1] = {"Alertness", featCode(Feat::Alertness)};
+    app.ch.feats.featSlots[2] = {"Toughness", featCode(Feat::Toughness)};
+    app.ch.feats.featSlots[3] = {"Dodge", featCode(Feat::Dodge)};
     app.ch.feats.featsTaken = 3;
     platform.fontAnswers = {tk::FontChoice{"Garamond", 20, tk::attr::Bold}};
     ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printWithFontsItem));

@@ -6,6 +6,7 @@
 #include "character/final_statistics.h"
 #include "character/new_character.h"
 #include "levelup/levelup.h"
+#include "rules/feat_identity.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_window.h"
 #include "sheet_fixture.h"
@@ -259,8 +260,8 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     EXPECT_EQ(ch.feats.weaponFinesseFlags[24], 1);
 
     // The level-up's feat lines name the weapon, and the sheet written after it shows them.
-    ch.feats.featFlags[88] = 1;  // Weapon Finesse
-    ch.feats.featFlags[89] = 1;  // Weapon Focus
+    ch.feats.featFlags[featNumber(Feat::WeaponFinesse)] = 1;
+    ch.feats.featFlags[featNumber(Feat::WeaponFocus)] = 1;
     finishLevelingUp(app);
     EXPECT_EQ(std::count(ch.feats.featList.begin(), ch.feats.featList.end(), "Weapon Focus (Sword, short)"), 1);
     EXPECT_EQ(std::count(ch.feats.featList.begin(), ch.feats.featList.end(), "Weapon Finesse (Sword, short)"), 1);
@@ -347,8 +348,8 @@ TEST_F(StepFiveTest, SkillRowsModifiersTotalsAndFocus) {
 
 TEST_F(StepFiveTest, FeatsAndSpellNamesListedOnceHoweverOftenPressed) {
     finishWizard();
-    app.ch.feats.featSlots[2] = {"Toughness", 80};
-    app.ch.feats.featSlots[3] = {"Alertness", 1};  // beyond featsTaken: not shown in the preview
+    app.ch.feats.featSlots[2] = {"Toughness", featCode(Feat::Toughness)};
+    app.ch.feats.featSlots[3] = {"Alertness", featCode(Feat::Alertness)};  // beyond featsTaken: not shown in the preview
     app.ch.feats.featsTaken = 2;
     stepFive();
     stepFive();

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 
+#include "rules/feat_identity.h"
 #include "shell/startup.h"
 #include "support/failing_device.h"
 #include "toolkit/files.h"
@@ -517,8 +518,8 @@ TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
 TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
     finishFighter();
     app.ch.feats.featList = {"Armor Proficiency (heavy)", "Power Attack", "Weapon Focus"};
-    app.ch.feats.featSlots[4] = {"Alertness", 1};
-    app.ch.feats.featSlots[5] = {"Toughness", 80};
+    app.ch.feats.featSlots[4] = {"Alertness", featCode(Feat::Alertness)};
+    app.ch.feats.featSlots[5] = {"Toughness", featCode(Feat::Toughness)};
     app.ch.feats.featsTaken = 5;
     const auto plain = lines(sheetPage1(app.session, app.ch, kPlainSheet));
     const auto wide = lines(sheetPage1(app.session, app.ch, kFontSheet));

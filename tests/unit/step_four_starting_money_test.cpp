@@ -100,10 +100,10 @@ TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu)
     EXPECT_TRUE(app.ui.isOpen(startingMoneyWindow));
     EXPECT_FALSE(app.ui.isOpen(purchaseMenuWindow));
 
-    app.ch.feats.featSlots[1].code = 46;
-    app.ch.feats.featSlots[4].code = 46;
-    app.ch.feats.featSlots[10].code = 45;
-    app.ch.feats.featSlots[2].code = 99;
+    app.ch.feats.featSlots[1].code = featCode(Feat::WeaponFocus);
+    app.ch.feats.featSlots[4].code = featCode(Feat::WeaponFocus);
+    app.ch.feats.featSlots[10].code = featCode(Feat::WeaponFinesse);
+    app.ch.feats.featSlots[2].code = kUnlistedFeatCode;
     app.ch.feats.focusApplications = 1;
     click(startingMoneyControls.rollButton);
     click(startingMoneyControls.finishedButton);

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "rules/class_table.h"
 #include "rules/rules_tables.h"
 #include "shell/startup.h"
 #include "steps/skill_window.h"
@@ -33,7 +34,7 @@ protected:
         app.session.abilityModifiers.int_ = intModifier;
         app.session.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
         ch.progress.stepTwoDone = 1;
-        ch.feats.featSlots[1] = {"Simple Weapon Proficiency", 99};
+        ch.feats.featSlots[1] = {"Simple Weapon Proficiency", kUnlistedFeatCode};
         ch.feats.featsTaken = 1;
         app.session.featsAllowed = 2;
         app.ui.openWindow(skillWindow);

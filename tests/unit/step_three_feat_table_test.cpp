@@ -39,7 +39,7 @@ TEST(FeatTable, EightyFiveFeatsEachWithItsPartnerAmongTheFeatNames) {
         names.insert(featRow(code).name);
         int number = qelm::featNameNumber(rules, code);
         EXPECT_GE(number, 1) << featRow(code).name;
-        EXPECT_LE(number, 109) << featRow(code).name;
+        EXPECT_LE(number, qelm::featNumber(Feat::WidenSpell)) << featRow(code).name;  // none of the class clusters
         numbers.insert(number);
     }
     EXPECT_EQ(names.size(), 85u);

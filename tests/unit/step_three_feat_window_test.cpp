@@ -24,7 +24,7 @@ protected:
         app.ui.userClick(skillControls.pickFeatsButton);
         ASSERT_TRUE(app.ui.isOpen(featWindow));
     }
-    void choose(int code) { ASSERT_TRUE(app.ui.userChoose(featControls.featList, code)); }
+    void choose(Feat feat) { ASSERT_TRUE(app.ui.userChoose(featControls.featList, featCode(feat))); }
     void take() { app.ui.userClick(featControls.takeFeatButton); }
     std::string verdict() const { return app.ui.text(featControls.featMeetsRequirementsText); }
 };
@@ -34,30 +34,30 @@ constexpr const char* kNotMet = "You DO NOT meet the prerequisites for this feat
 
 TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
     openFeats('f', 3);
-    choose(1);
+    choose(Feat::Alertness);
     EXPECT_EQ(app.ui.text(featControls.featNameText), "Alertness");
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
-    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "1");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), std::to_string(featCode(Feat::Alertness)));
     EXPECT_EQ(verdict(), kMet);
     EXPECT_EQ(app.work<FeatWindowKeptWork>().featRequirementsMet, 1);
 
     app.session.abilityTotals.dex = 12;
-    choose(10);  // Mobility
+    choose(Feat::Mobility);
     EXPECT_EQ(app.ui.text(featControls.featNameText), "Mobility");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite1Text), "Dex 13+");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Dodge");
-    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), "10");
+    EXPECT_EQ(app.ui.text(featControls.featPrerequisite5Text), std::to_string(featCode(Feat::Mobility)));
     EXPECT_EQ(verdict(), kNotMet);
     EXPECT_EQ(app.work<FeatWindowKeptWork>().featRequirementsMet, 0);
-    EXPECT_EQ(app.session.positions.entryRow, 10);
-    EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatCode, 10);
+    EXPECT_EQ(app.session.positions.entryRow, featCode(Feat::Mobility));
+    EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatCode, featCode(Feat::Mobility));
     EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatName, "Mobility");
 
     app.session.abilityTotals.dex = 14;
-    app.ch.feats.featSlots[10].code = 9;
-    choose(10);
+    app.ch.feats.featSlots[10].code = featCode(Feat::Dodge);
+    choose(Feat::Mobility);
     EXPECT_EQ(verdict(), kMet);
-    choose(14);
+    choose(Feat::ImprovedDisarm);
     EXPECT_EQ(app.work<FeatWindowWork>().selectedFeatName, "Impoved Disarm");
     EXPECT_EQ(app.ui.text(featControls.featPrerequisite2Text), "Expertise");
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
@@ -66,14 +66,14 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
 
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon) {
     openFeats('g', 3);
-    choose(38);  // Simple Weapon Proficiency
+    choose(Feat::SimpleWeaponProficiency);
     auto simple = rows(featControls.weaponProficiencyList);
     ASSERT_EQ(simple.size(), 17u);
     EXPECT_EQ(simple.front(), "Gauntlet");
     EXPECT_EQ(simple.back(), "Javelin");
     EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_FALSE(app.ui.isEnabled(featControls.takeFeatButton));
-    choose(12);  // Exotic replaces the list
+    choose(Feat::ExoticWeaponProficiency);  // replaces the list
     auto exotic = rows(featControls.weaponProficiencyList);
     ASSERT_EQ(exotic.size(), 20u);
     EXPECT_EQ(exotic.front(), "Kama, halfling");
@@ -81,19 +81,19 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon)
     app.ui.userChoose(featControls.weaponProficiencyList, 3);
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
 
-    choose(22);  // Martial, then Weapon Focus: a rogue does not meet it, the list stays shut
+    choose(Feat::MartialWeaponProficiency);  // then Weapon Focus: a rogue does not meet it, the list stays shut
     EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);
     EXPECT_EQ(rows(featControls.weaponProficiencyList).front(), "Axe, throwing");
-    choose(46);
+    choose(Feat::WeaponFocus);
     EXPECT_EQ(verdict(), kNotMet);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
     app.ch.classes.classCode = 'f';
-    choose(46);
+    choose(Feat::WeaponFocus);
     EXPECT_EQ(verdict(), kMet);
     EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);
-    choose(1);
+    choose(Feat::Alertness);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_EQ(rows(featControls.weaponProficiencyList).size(), 31u);  // entries stay
 }
@@ -102,7 +102,7 @@ TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
     beginStepThree('g', 'h', 0);
     for (int position : {1, 9, 34}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
-    choose(39);
+    choose(Feat::SkillFocus);
     auto skills = rows(featControls.skillFocusList);
     ASSERT_EQ(skills.size(), 16u);
     EXPECT_EQ(skills[0], "Appraise");
@@ -110,7 +110,7 @@ TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
     EXPECT_EQ(skills[3], "     ");
     EXPECT_TRUE(app.ui.isEnabled(featControls.skillFocusList));
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
-    choose(23);  // Mounted Combat: Ride is in a skill slot
+    choose(Feat::MountedCombat);  // Ride is in a skill slot
     EXPECT_EQ(verdict(), kMet);
     EXPECT_FALSE(app.ui.isEnabled(featControls.skillFocusList));
 }
@@ -118,7 +118,7 @@ TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
 TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
     openFeats('f', 3);
     EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "");
-    choose(1);
+    choose(Feat::Alertness);
     EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "Simple Weapon Proficiency");
     EXPECT_EQ(app.ui.text(featControls.featSlot2Text), " ");
     EXPECT_EQ(app.ui.text(featControls.featRemainingText), "2");
@@ -128,22 +128,22 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     openFeats('w', 10);
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
-    choose(42);  // Toughness
+    choose(Feat::Toughness);
     take();
-    choose(17);  // Improved Initiative
+    choose(Feat::ImprovedInitiative);
     take();
-    choose(16);
+    choose(Feat::GreatFortitude);
     take();
-    choose(20);
+    choose(Feat::IronWill);
     take();
-    choose(21);
+    choose(Feat::LightningReflexes);
     take();
-    choose(53);
+    choose(Feat::QuickenSpell);
     take();
     EXPECT_EQ(ch.feats.featsTaken, 7);
     EXPECT_EQ(ch.feats.featsLeft, 3);
     EXPECT_EQ(ch.feats.featSlots[2].name, "Toughness");
-    EXPECT_EQ(ch.feats.featSlots[2].code, 42);
+    EXPECT_EQ(ch.feats.featSlots[2].code, featCode(Feat::Toughness));
     EXPECT_EQ(ch.feats.featSlots[7].name, "Quicken Spell");
     EXPECT_EQ(ch.combat.hitPoints, 7);
     EXPECT_EQ(ch.combat.initiative, 4);
@@ -151,19 +151,19 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
     EXPECT_EQ(ch.combat.willSave, 2);
     EXPECT_EQ(ch.combat.reflexSave, 2);
     EXPECT_EQ(ch.spells.quickensAvailable, 1);
-    EXPECT_EQ(ch.feats.featFlags[82], 1);  // Toughness among the feat names
-    EXPECT_EQ(ch.feats.featFlags[32], 1);  // Improved Initiative
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::Toughness)], 1);
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::ImprovedInitiative)], 1);
     EXPECT_EQ(app.ui.text(featControls.featSlot7Text), "Quicken Spell");
     EXPECT_EQ(app.ui.text(featControls.featRemainingText), "3");
     EXPECT_TRUE(takeMessages().empty());
 
     // Again with Yes to the duplicate question: another slot and the effect once more.
     answerNext(tk::Answer::Yes);
-    choose(17);
+    choose(Feat::ImprovedInitiative);
     take();
     EXPECT_EQ(takeMessages(), Messages{"Duplicate Feat|You already have this feat!\n\nDo you still wish to add it?"});
     EXPECT_EQ(ch.combat.initiative, 8);
-    EXPECT_EQ(ch.feats.featSlots[8].code, 17);
+    EXPECT_EQ(ch.feats.featSlots[8].code, featCode(Feat::ImprovedInitiative));
     for (tk::Answer no : {tk::Answer::No, tk::Answer::Cancel}) {
         answerNext(no);
         take();
@@ -183,7 +183,7 @@ TEST_F(FeatWindowTest, TakeFeatGivesEachFeatTheSharedBonus) {
         // until then.
         ch.feats.featsTaken = 1;
         const CharacterState before = ch;
-        choose(featCode(row.feat));
+        choose(row.feat);
         take();
         ASSERT_EQ(ch.feats.featSlots[2].code, featCode(row.feat)) << featNumber(row.feat) << " was not taken";
         EXPECT_EQ(testing::bonusFields(ch), testing::withBonus(before, row.feat)) << ch.feats.featSlots[2].name;
@@ -194,11 +194,12 @@ TEST_F(FeatWindowTest, TakeFeatGivesEachFeatTheSharedBonus) {
 TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
     openFeats('w', 10);
     CharacterState& ch = app.ch;
-    for (int code : {3, 4, 5, 37}) {  // each needs the one before
-        choose(code);
+    for (Feat feat : {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
+                      Feat::ShieldProficiency}) {  // each needs the one before
+        choose(feat);
         take();
     }
-    choose(81);
+    choose(Feat::TowerShieldProficiency);
     take();
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 1) << a;
 
@@ -209,7 +210,7 @@ TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
         ch.spells.masteriesAvailable = 0;
         ch.feats.featsTaken = 2;
         app.session.abilityModifiers.int_ = m.modifier;  // Yes to the duplicate question after the first
-        choose(57);
+        choose(Feat::SpellMastery);
         take();
         EXPECT_EQ(ch.spells.masteriesAvailable, m.added) << m.modifier;
     }
@@ -220,11 +221,11 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
     for (int position : {1, 2, 4, 9, 12}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     app.session.featsAllowed = 4;
-    choose(39);
+    choose(Feat::SkillFocus);
     app.ui.userChoose(featControls.skillFocusList, 5);
     EXPECT_EQ(app.session.positions.itemRow, 5);
     take();
-    choose(42);
+    choose(Feat::Toughness);
     take();
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(app.ch.skills.skillSlots[k].hasFocus, k == 5 ? 1 : 0) << k;
 }
@@ -241,13 +242,13 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
         EXPECT_EQ(ch.feats.featsTaken, taken) << why;
         EXPECT_EQ(ch.feats.featsLeft, 4) << why;
         EXPECT_EQ(ch.feats.featSlots[taken + 1].code, 0) << why;
-        EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 39)], 0) << why;
+        EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::SkillFocus)], 0) << why;
         for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skills.skillSlots[k].hasFocus, 0) << why << " " << k;
     };
     // A row left in the shared field by another window (a deity weapon, a generator draw) names
     // no skill here.
     app.session.positions.itemRow = 2;
-    choose(39);
+    choose(Feat::SkillFocus);
     take();
     nothingRecorded("no row chosen");
     // A free slot's row.
@@ -260,7 +261,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
     take();
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(ch.feats.featsTaken, taken + 1);
-    EXPECT_EQ(ch.feats.featSlots[taken + 1].code, 39);
+    EXPECT_EQ(ch.feats.featSlots[taken + 1].code, featCode(Feat::SkillFocus));
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
 }
 
@@ -268,25 +269,25 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     openFeats('w', 10);
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
-    choose(42);       // Toughness
-    app.session.positions.entryRow = 3;  // another window's list: the row of Armor Proficiency (Light)
+    choose(Feat::Toughness);
+    app.session.positions.entryRow = featCode(Feat::ArmorProficiencyLight);  // left by another window
     take();
-    EXPECT_EQ(ch.feats.featSlots[2].code, 42);
+    EXPECT_EQ(ch.feats.featSlots[2].code, featCode(Feat::Toughness));
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
 
-    choose(3);  // Armor Proficiency (Light)
-    app.session.positions.entryRow = 42;
+    choose(Feat::ArmorProficiencyLight);
+    app.session.positions.entryRow = featCode(Feat::Toughness);
     take();
     EXPECT_EQ(ch.combat.hitPoints, 7);
     for (int a = 1; a <= 18; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], a <= 4 ? 1 : 0) << a;
 
-    choose(22);  // Martial Weapon Proficiency, "Longbow" chosen
+    choose(Feat::MartialWeaponProficiency);  // "Longbow" chosen
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
-    app.session.positions.entryRow = 37;
+    app.session.positions.entryRow = featCode(Feat::ShieldProficiency);
     app.session.positions.ownedItemRow = 1;
     take();
-    EXPECT_EQ(ch.feats.featSlots[4].code, 22);
+    EXPECT_EQ(ch.feats.featSlots[4].code, featCode(Feat::MartialWeaponProficiency));
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
@@ -298,7 +299,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
     const auto wizardRow = app.ch.rulesRows.weaponProficiencyByClass.wizard;
-    choose(22);
+    choose(Feat::MartialWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
     app.ui.chooseRow(featControls.weaponProficiencyList, 0);
@@ -308,14 +309,14 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You must select a weapon for this feat."});
     EXPECT_EQ(ch.feats.featsTaken, 1);
     EXPECT_EQ(ch.feats.featSlots[2].code, 0);
-    EXPECT_EQ(ch.feats.featFlags[featNameNumber(app.rules, 22)], 0);
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::MartialWeaponProficiency)], 0);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard, wizardRow);
     EXPECT_EQ(ch.gear.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     take();
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(ch.feats.featSlots[2].code, 22);
+    EXPECT_EQ(ch.feats.featSlots[2].code, featCode(Feat::MartialWeaponProficiency));
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
 }
 
@@ -323,7 +324,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     openFeats('w', 5);
     CharacterState& ch = app.ch;
     ASSERT_EQ(ch.gear.classWeaponProficiency[47], 0);
-    choose(22);
+    choose(Feat::MartialWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);  // "Longbow", weapon 47
     take();
     EXPECT_EQ(app.session.positions.ownedItemRow, 30);
@@ -331,17 +332,17 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.fighter[47], 0);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
-    choose(12);
+    choose(Feat::ExoticWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68
     take();
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[68], 1);
-    choose(38);
+    choose(Feat::SimpleWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();
     EXPECT_EQ(ch.gear.classWeaponProficiency[17], 1);
-    EXPECT_EQ(ch.feats.featFlags[44], 1);  // Martial Weapon Proficiency among the feat names
-    EXPECT_EQ(ch.feats.featFlags[27], 1);
-    EXPECT_EQ(ch.feats.featFlags[74], 1);
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::MartialWeaponProficiency)], 1);
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::ExoticWeaponProficiency)], 1);
+    EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::SimpleWeaponProficiency)], 1);
 }
 
 TEST_F(FeatWindowTest, TakeFeatRefusals) {
@@ -349,22 +350,22 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     CharacterState& ch = app.ch;
     // Not met: refused after the duplicate test.
     app.session.abilityTotals.dex = 12;
-    choose(9);
+    choose(Feat::Dodge);
     take();
     EXPECT_EQ(takeMessages(),
               Messages{"Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."});
     // Natural Spell is never met.
-    choose(73);
+    choose(Feat::NaturalSpell);
     take();
     EXPECT_EQ(takeMessages().size(), 1u);
     EXPECT_EQ(ch.feats.featsTaken, 1);
 
     // No feats left: the first refusal, before the duplicate question.
-    choose(1);
+    choose(Feat::Alertness);
     take();
     ASSERT_EQ(ch.feats.featsTaken, 2);
     takeMessages();
-    choose(1);
+    choose(Feat::Alertness);
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You cannot take any more feats.\nClick Finished to continue "
                                        "with character creation."});
@@ -372,14 +373,14 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     // Ten slots in use.
     app.session.featsAllowed = 20;
     ch.feats.featsTaken = 10;
-    choose(2);
+    choose(Feat::Acrobatic);
     take();
     EXPECT_EQ(takeMessages(), Messages{"Unable to add feat|You have too many feats!"});
 
     // A held feat that is not met: the question first, then the refusal; No ends silently.
     ch.feats.featsTaken = 2;
-    ch.feats.featSlots[2].code = 9;
-    choose(9);
+    ch.feats.featSlots[2].code = featCode(Feat::Dodge);
+    choose(Feat::Dodge);
     answerNext(tk::Answer::No);
     take();
     EXPECT_EQ(takeMessages().size(), 1u);
@@ -406,7 +407,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     platform.messageAnswers.clear();
 
     // The next character's Feats window shows no feat chosen by the one before.
-    choose(9);
+    choose(Feat::Dodge);
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     openFeats('f', 3);
     EXPECT_EQ(app.ui.chosenRow(featControls.featList), 0);
@@ -421,7 +422,7 @@ TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
     EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
     EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_EQ(app.ch.progress.stepThreeDone, 0);
-    choose(8);
+    choose(Feat::CombatReflexes);
     take();
     app.ch.languages.bonusLanguagesLeft = 2;
     app.ui.userClick(featControls.chooseLanguagesButton);
