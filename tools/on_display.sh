@@ -10,6 +10,8 @@ if [ "$1" = --under-openbox ]; then
     # can take more than a second to start it.
     shift
     openbox >/dev/null 2>&1 & wm=$!
+    # A test may pause the window manager (SIGSTOP) to play a busy one.
+    export QELM_WINDOW_MANAGER_PID=$wm
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
           ! kill -0 $wm 2>/dev/null || [ $tries -ge 300 ]; do

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -267,6 +269,31 @@ TEST_F(ScreenTest, ThePrinterAndFontDialogsArePaintedOnTheScreen) {
     EXPECT_FALSE(platform.chooseFont().has_value());
 }
 
+// Where a window's frame is on the screen once the window is framed and its frame has stood
+// still for half a second. A frame counts once it surrounds the window: one the window manager
+// is still building (made at the screen's corner, one pixel wide, before it takes the window in
+// and moves) or has taken down (the server no longer knows it) is none. A busy machine can hold
+// the window manager between those steps for longer than one reading.
+QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
+    constexpr int kReadingMs = 100;
+    constexpr int kStillReadings = 5;
+    QRect last;
+    int still = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect now = xs::frameOnScreen(w);
+            const QRect client = xs::clientOnScreen(w);
+            const bool framed = now != client && now.contains(client);
+            still = framed && now == last ? still + 1 : 0;
+            last = now;
+            if (still < kStillReadings) QTest::qWait(kReadingMs);
+            return still >= kStillReadings;
+        },
+        xs::kWindowManagerWaitMs);
+    EXPECT_TRUE(settled) << name << " never settled";
+    return last;
+}
+
 // A window closed and opened again opens where its frame was on the screen, every time.
 TEST_F(ScreenTest, WindowsOpenAgainWhereTheyWereOnTheScreen) {
     for (std::string_view name : {qelm::helpWindow, qelm::skillWindow, qelm::passwordEntryWindow, qelm::aboutWindow,
@@ -274,21 +301,7 @@ TEST_F(ScreenTest, WindowsOpenAgainWhereTheyWereOnTheScreen) {
         app.ui.openWindow(name);
         qelm::qt::WindowWidget* w = front.window(name);
         ASSERT_NE(w, nullptr) << name;
-        // Framed, and the frame still for a moment.
-        auto settledFrame = [&] {
-            QRect last;
-            const bool still = QTest::qWaitFor(
-                [&] {
-                    const QRect now = xs::frameOnScreen(w);
-                    const bool same = now == last && now != xs::clientOnScreen(w);
-                    last = now;
-                    if (!same) QTest::qWait(100);
-                    return same;
-                },
-                xs::kWindowManagerWaitMs);
-            EXPECT_TRUE(still) << name << " never settled";
-            return last;
-        };
+        auto settledFrame = [&] { return settledFrameOnScreen(w, name); };
         const QRect first = settledFrame();
         // The window manager unframes a window it no longer shows at once on a quiet machine;
         // here it has done so before the window itself has been told it is hidden.
@@ -310,6 +323,35 @@ TEST_F(ScreenTest, WindowsOpenAgainWhereTheyWereOnTheScreen) {
         }
         app.ui.closeWindow(name);
         w->removeEventFilter(&slowToHear);
+    }
+}
+
+// A window manager that is slow to let a closed window go (a busy machine, a remote desktop):
+// the window is opened again before the window manager has heard that it was closed. Paused,
+// the window manager hears of the close and of the new opening together when it goes on.
+TEST_F(ScreenTest, AWindowOpenedAgainBeforeTheWindowManagerLetItGoOpensWhereItWas) {
+    const char* wmPid = std::getenv("QELM_WINDOW_MANAGER_PID");
+    if (!wmPid) GTEST_SKIP() << "no window manager of the test's own to pause";
+    const pid_t wm = static_cast<pid_t>(std::atoi(wmPid));
+    for (std::string_view name : {qelm::aboutWindow, qelm::passwordEntryWindow, qelm::helpWindow}) {
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        auto settledFrame = [&] { return settledFrameOnScreen(w, name); };
+        const QRect first = settledFrame();
+        for (int again = 1; again <= 2; ++again) {
+            ASSERT_EQ(::kill(wm, SIGSTOP), 0);
+            app.ui.closeWindow(name);
+            QTest::qWait(200);
+            app.ui.openWindow(name);
+            QTest::qWait(200);
+            ASSERT_EQ(::kill(wm, SIGCONT), 0);
+            const QRect now = settledFrame();
+            EXPECT_EQ(now.topLeft(), first.topLeft())
+                << name << " opened again " << again << " time(s): at " << now.x() << "," << now.y() << ", first at "
+                << first.x() << "," << first.y();
+        }
+        app.ui.closeWindow(name);
     }
 }
 
