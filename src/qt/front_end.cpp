@@ -201,8 +201,8 @@ QWidget* FrontEnd::widget(tk::Ref ref) const {
 WindowWidget* FrontEnd::window(tk::Ref ref) const {
     return ui_.control(ref).kind == tk::Kind::Window ? static_cast<WindowWidget*>(widget(ref)) : nullptr;
 }
-QAction* FrontEnd::action(tk::Ref ref) const {
-    const Mirror* m = find(ref);
+QAction* FrontEnd::action(tk::Ref menuItem) const {
+    const Mirror* m = find(menuItem);
     return m ? m->action : nullptr;
 }
 QMenu* FrontEnd::menu(tk::Ref ref) const {
@@ -309,6 +309,7 @@ void FrontEnd::placeRadioStop(tk::Id parent) {
     QWidget* stop = nullptr;
     for (QWidget* w : radios)
         if (usable(w) && (!stop || (ui_.control(idOf(w)).checked && !ui_.control(idOf(stop)).checked))) stop = w;
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): radiosUnder() lists made widgets only
     for (QWidget* w : radios) w->setFocusPolicy(w == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -812,6 +813,9 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
 void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
     using K = tk::Kind;
     const QString text = shownText(c);
+    // A made menu has its QMenu, a made menu item its QAction and any other made control its
+    // widget: the analyzer, not knowing that, takes each to be possibly null.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     switch (c.kind) {
         case K::Window: m.widget->setWindowTitle(text); break;
         case K::Menu: m.menu->setTitle(text); break;
@@ -858,6 +862,7 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         }
         default: break;  // a list's, spinner's or bar's caption is never shown
     }
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 }
 
 // A text a little too wide or too long for its control is shown whole in a smaller size of
@@ -983,6 +988,7 @@ void FrontEnd::applyTab(const tk::Control& c, Mirror& m) {
     auto* tabs = static_cast<TabControlWidget*>(m.widget);
     for (std::size_t k = 0; k < m.tabs.size(); ++k) {
         const bool selected = m.tabs[k] == c.selectedTab;
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a made tab control has its widget
         if (selected) tabs->bar()->setCurrentIndex(static_cast<int>(k));
         if (QWidget* page = mirrors_[static_cast<std::size_t>(m.tabs[k])].widget) page->setVisible(selected);
     }

@@ -45,7 +45,7 @@ public:
     QWidget* widget(tk::Ref ref) const;
     WindowWidget* window(tk::Ref ref) const;
     QAction* action(tk::Ref menuItem) const;
-    QMenu* menu(tk::Ref menu) const;
+    QMenu* menu(tk::Ref ref) const;
     bool realised(tk::Ref ref) const { return window(ref) != nullptr; }
 
     // Told, besides the report on the standard error, of every error that escaped a handler
@@ -68,7 +68,7 @@ private:
     };
 
     const Mirror* find(tk::Ref ref) const;
-    void realise(tk::Id window);
+    void realise(tk::Id id);  // a window
     void buildAhead(tk::Id shown, int triesLeft, bool settled = false);  // settled: on the screen and active at the last poll
     static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
     static constexpr int kAheadRetryMs = 10;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qelm {
 
@@ -12,7 +13,7 @@ struct FormatValue {
     FormatValue(int number) : text(std::to_string(number)) {}         // NOLINT(google-explicit-constructor)
     FormatValue(char code) : text(1, code) {}                           // NOLINT(google-explicit-constructor)
     FormatValue(std::string_view value) : text(value) {}                // NOLINT(google-explicit-constructor)
-    FormatValue(const std::string& value) : text(value) {}              // NOLINT(google-explicit-constructor)
+    FormatValue(std::string value) : text(std::move(value)) {}          // NOLINT(google-explicit-constructor)
     FormatValue(const char* value) : text(value) {}                     // NOLINT(google-explicit-constructor)
     std::string text;
 };

@@ -176,6 +176,7 @@ void finishEquipmentShop(App& app) {
 
 void setup(App& app) {
     std::vector<std::string> categories;
+    categories.reserve(kEquipmentCategories.size());
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
     app.ui.clearList(equipmentShopControls.itemCategoryList);
     app.ui.addItem(equipmentShopControls.itemCategoryList, categories);

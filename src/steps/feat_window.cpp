@@ -113,6 +113,7 @@ void showFeatsLeft(App& app) {
 
 void setup(App& app) {
     std::vector<std::string> names;
+    names.reserve(kFeatRows.size());
     for (const FeatRow& feat : kFeatRows) names.emplace_back(feat.name);
     app.ui.addItem(featControls.featList, names);
     showFeatSlots(app);

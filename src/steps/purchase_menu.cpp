@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/app.h"
-#include "steps/purchase_menu.h"
 #include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/spell_choice.h"

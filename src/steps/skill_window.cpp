@@ -107,7 +107,7 @@ constexpr std::array kFixedControls = {
 // Every control of the window is created in order of its y position, and at equal y from left
 // to right: the rows interleave with the controls above.
 constexpr auto buildLayout() {
-    std::array<ControlLayout, kFixedControls.size() + 3 * kSkillRows> all{};
+    std::array<ControlLayout, kFixedControls.size() + 3 * std::size_t{kSkillRows}> all{};
     std::size_t n = 0;
     for (const ControlLayout& c : kFixedControls) all[n++] = c;
     for (int k = 1; k <= kSkillRows; ++k) {

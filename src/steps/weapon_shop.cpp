@@ -390,6 +390,7 @@ void finishWeaponShop(App& app) {
 
 void setup(App& app) {
     std::vector<std::string> classes;
+    classes.reserve(kWeaponClasses.size());
     for (const WeaponClass& c : kWeaponClasses) classes.emplace_back(c.name);
     app.ui.clearList(weaponShopControls.weaponClassList);
     app.ui.addItem(weaponShopControls.weaponClassList, classes);

@@ -322,6 +322,7 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
 // True when every step worked; it can be run again until then.
 bool undo(const fs::path& folder, const std::vector<Replacement>& files) {
     bool whole = true;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse std::views::reverse of GCC 12's library
     for (auto r = files.rbegin(); r != files.rend(); ++r) {
         const fs::path file = folder / r->name, aside = folder / r->aside;
         const bool dropped = r->temporary.empty();
@@ -464,6 +465,7 @@ void removeLeftovers(const fs::path& folder, const std::function<bool(std::strin
         struct stat s {};
         if (::lstat(temporary.c_str(), &s) != 0) continue;
         // Only a file put aside by a replacement, which the lock guards, is not a regular file.
+        // NOLINTNEXTLINE(bugprone-branch-clone): a regular one goes while its lock is held
         if (!isRegular(s)) {
             removeFile(temporary);
         } else if (const auto held = takeLeftover(temporary)) {
@@ -531,7 +533,7 @@ bool writeTextFile(const fs::path& file, const std::string& text, FileAccess acc
 
 SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
                           const std::vector<fs::path>& dropped, FileAccess access) {
-    const SaveResult failed = ended(SaveResult::Outcome::Failed);
+    SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
@@ -567,6 +569,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         return aside.filename().native();
     };
     std::vector<Replacement> plan;
+    plan.reserve(temporaries.size() + droppedThere.size());
     for (const Temporary& t : temporaries)
         plan.push_back({t.target.filename().native(), asideName(), t.path.filename().native(), isThere(t.target)});
     for (const fs::path& file : droppedThere) plan.push_back({file.filename().native(), asideName(), "", true});
@@ -598,6 +601,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     return ended(SaveResult::Outcome::Saved);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it writes to the object's own note
 bool ScratchFiles::noteDown(const fs::path& name, const fs::path& proof) {
     return writeAll(noteFd_, zeroEnded({name.filename().native(), proof.filename().native()})) && flushFile(noteFd_) == 0;
 }

@@ -154,7 +154,7 @@ public:
 };
 
 // Sets the device saves go through until it is set again; nullptr is the plain device.
-void setFileDevice(FileDevice* device);
+void setFileDevice(FileDevice* next);
 
 // Sets a device for as long as it lives.
 class UsingFileDevice {

@@ -82,7 +82,7 @@ Id Toolkit::createEx(Kind kind, std::string_view caption, Id parent, int x, int 
     c.exStyle = exStyle;
     if (kind == Kind::Window) c.classStyle = classStyle_;
     if (!c.name.empty()) {
-        if (names_.count(c.name)) throw std::invalid_argument("duplicate name " + c.name);
+        if (names_.contains(c.name)) throw std::invalid_argument("duplicate name " + c.name);
         names_.emplace(c.name, c.id);
     }
     controls_.push_back(std::move(c));
@@ -376,7 +376,7 @@ int Toolkit::runMainWindow(Ref window) {
 
 void Toolkit::defineHandler(std::string name, Handler handler) { handlerTable_[std::move(name)] = std::move(handler); }
 
-bool Toolkit::hasHandler(std::string_view name) const { return handlerTable_.count(std::string(name)) != 0; }
+bool Toolkit::hasHandler(std::string_view name) const { return handlerTable_.contains(std::string(name)); }
 
 void Toolkit::registerHandler(Ref ref, Event event, std::string_view handlerName) {
     Control& c = ctl(ref);
