@@ -41,10 +41,8 @@ void buildControl(App& app, tk::Id window, const ControlLayout& c) {
     if (!c.bitmap.empty()) {
         std::error_code error;
         auto picture = pictureFolder() / c.bitmap;
-        if (std::filesystem::is_regular_file(picture, error))
-            ui.setBitmap(id, picture.string());
-        else
-            ui.messageBox("The picture \"" + picture.string() + "\" could not be loaded.", "Picture Missing");
+        if (std::filesystem::is_regular_file(picture, error)) ui.setBitmap(id, picture.string());
+        else ui.messageBox("The picture \"" + picture.string() + "\" could not be loaded.", "Picture Missing");
     }
     if (c.flags & initially::Checked) ui.setCheck(id, true);
     if (c.flags & initially::Disabled) ui.setEnable(id, false);

@@ -40,9 +40,9 @@ inline constexpr unsigned Checked = 2;   // a ticked check box
 
 struct ControlLayout {
     tk::Kind kind = tk::Kind::LText;
-    std::string_view name{};   // program-wide name; empty for captions and frames no code touches
+    std::string_view name{};  // program-wide name; empty for captions and frames no code touches
     std::string_view caption{};
-    std::string_view parent{}; // empty: the window; else the menu, group box or tab item by name
+    std::string_view parent{};  // empty: the window; else the menu, group box or tab item by name
     int x = 0, y = 0, w = 0, h = 0;
     std::uint32_t style = 0;
     FontLayout font{};
@@ -56,12 +56,14 @@ struct ControlLayout {
 
 // A caption label and a value label of the usual height, the two most common controls.
 constexpr ControlLayout captionLabel(tk::Kind kind, std::string_view text, int x, int y, int w,
-                                   std::string_view parent = {}) {
-    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::Caption};
+                                     std::string_view parent = {}) {
+    return {
+        .kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::Caption};
 }
 constexpr ControlLayout valueLabel(tk::Kind kind, std::string_view name, int x, int y, int w,
-                                 std::string_view parent = {}) {
-    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::ValueBox};
+                                   std::string_view parent = {}) {
+    return {
+        .kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = 20, .background = palette::ValueBox};
 }
 
 struct WindowLayout {

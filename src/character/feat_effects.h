@@ -18,6 +18,7 @@ struct FeatBonus {
     int firstArmour = 0, lastArmour = 0;  // `armorProficiencyFlags` entries set to 1
 };
 
+// clang-format off
 inline constexpr FeatBonus kFeatBonuses[] = {
     {.feat = Feat::ImprovedInitiative, .counter = stateField<&CharacterState::combat, &CombatValues::initiative>, .amount = 4},
     {.feat = Feat::GreatFortitude, .counter = stateField<&CharacterState::combat, &CombatValues::fortitudeSave>, .amount = 2},
@@ -31,6 +32,7 @@ inline constexpr FeatBonus kFeatBonuses[] = {
     {.feat = Feat::ShieldProficiency, .firstArmour = 13, .lastArmour = 17},
     {.feat = Feat::TowerShieldProficiency, .firstArmour = 18, .lastArmour = 18},
 };
+// clang-format on
 
 // Generate!'s "Shield Proficiency" marks the tower shield as well.
 inline constexpr FeatBonus kGeneratorFeatBonuses[] = {
@@ -41,7 +43,9 @@ inline constexpr FeatBonus kGeneratorFeatBonuses[] = {
 // points, and its "Quicken Spell" adds no quickens: they are spent only where first-level
 // spells are chosen.
 inline constexpr FeatBonus kWorksheetFeatBonuses[] = {
-    {.feat = Feat::Toughness, .counter = stateField<&CharacterState::laterClasses, &LaterClasses::toughnessHitPoints>, .amount = 3},
+    {.feat = Feat::Toughness,
+     .counter = stateField<&CharacterState::laterClasses, &LaterClasses::toughnessHitPoints>,
+     .amount = 3},
     {.feat = Feat::QuickenSpell},
 };
 

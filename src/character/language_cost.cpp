@@ -8,8 +8,9 @@ namespace qelm {
 
 int languageSkillCost(const CharacterState& ch) {
     int cost = kNoClassLanguageCost;
-    for (const std::string* name : {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
-                                    &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
+    for (const std::string* name :
+         {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
+          &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
         if (const ClassRules* c = findClassRules(*name)) cost = std::min(cost, c->languageCost);
     return cost;
 }

@@ -97,10 +97,10 @@ struct WeaponData {
     std::string name = "   ";
     std::string damage = "   ";  // small/medium, "$" marks subdual damage
     std::string critical;
-    std::string damageType;     // B, P, S, C, D or O
-    int rangeIncrement = 0;     // feet; 0 melee
-    int price = 0;              // in `currency`
-    int currency = 0;           // 2 gold, 3 silver
+    std::string damageType;  // B, P, S, C, D or O
+    int rangeIncrement = 0;  // feet; 0 melee
+    int price = 0;           // in `currency`
+    int currency = 0;        // 2 gold, 3 silver
     int isProficient = 0;
     int proficiencyGroup = 0;
     int meleeOrRanged = 0;  // 1 melee, 2 ranged
@@ -134,11 +134,11 @@ struct ArmorPiece {
     std::string name;
     int armorBonus = 0;
     int maxDex = 0;
-    int checkPenalty = 0;  // positive
-    int spellFailure = 0;  // percent
-    int weight = 0;        // pounds
-    int price = 0;         // gold pieces
-    char kind = 'z';       // a armour, s shield, e extra, z none
+    int checkPenalty = 0;   // positive
+    int spellFailure = 0;   // percent
+    int weight = 0;         // pounds
+    int price = 0;          // gold pieces
+    char kind = 'z';        // a armour, s shield, e extra, z none
     int isProficient = 99;  // 1 yes, 0 no, 99 not applicable
     friend bool operator==(const ArmorPiece&, const ArmorPiece&) = default;
 };
@@ -435,9 +435,11 @@ struct MemberOf<T R::*> {
 
 template <auto Record, auto Field>
 inline constexpr StateField<typename state_detail::MemberOf<decltype(Field)>::Type> stateField{
-    [](CharacterState& ch) -> auto& { return ch.*Record.*Field; },
-    [](const CharacterState& ch) -> const auto& { return ch.*Record.*Field; }};
-
+    [](CharacterState & ch) -> auto& {return ch.*Record.*Field;
+}  // namespace qelm
+, [](const CharacterState& ch) -> const auto& { return ch.*Record.*Field; }
+}
+;
 
 // The number of languages held in element 1 of `languagesKnown`, and setting it.
 int languageCount(const CharacterState& ch);

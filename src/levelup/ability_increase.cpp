@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "app/app.h"
 #include "levelup/levelup.h"
 #include "rules/ability_modifier.h"
-#include "app/app.h"
 
 namespace qelm {
 
@@ -22,13 +22,14 @@ constexpr std::array<std::string_view, 6> kIncreaseRadios = {
     ctl.increaseIntelligenceRadio, ctl.increaseWisdomRadio,    ctl.increaseCharismaRadio};
 
 constexpr ControlLayout radio(std::string_view name, std::string_view caption, int y) {
-    return {.kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20,
-            .background = kRadioColour};
+    return {
+        .kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20, .background = kRadioColour};
 }
 constexpr ControlLayout value(std::string_view name, int y) {
     return {.kind = Kind::CText, .name = name, .caption = name, .x = 88, .y = y, .w = 148, .h = 20};
 }
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
                 .font = {"Cataneo BT", 12}, .background = kLabelColour},
@@ -47,6 +48,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = abilityIncreaseControls.continueButton, .caption = "Continue", .x = 108, .y = 300,
                 .w = 108, .h = 28},
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{abilityIncreaseControls.continueButton, tk::Event::Click, increaseChosenAbility},
@@ -58,7 +60,8 @@ void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
     ch.laterClasses.abilityIncreaseChoice = Abilities{};
     for (int k = 1; k <= 6; ++k)
-        ch.laterClasses.abilityIncreaseChoice[k] = app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+        ch.laterClasses.abilityIncreaseChoice[k] =
+            app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
         app.session.abilityTotals[k] += 1;

@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "app/app.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
-#include "app/app.h"
 #include "rules/class_table.h"
 
 namespace qelm {
@@ -14,6 +14,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
                 .h = 20},
@@ -21,6 +22,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = advanceClassKickerControls.continueButton, .caption = "Continue", .x = 104, .y = 156,
                 .w = 88, .h = 28},
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{advanceClassKickerControls.classList, tk::Event::Change, chooseClassToAdvance},
@@ -45,7 +47,8 @@ void advanceChosenClass(App& app) {
     ch.classes.classCode = advanced ? advanced->code : 'z';
 
     // Row k of the list is the character's k-th class.
-    int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel, &ch.laterClasses.fourthClassLevel};
+    int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel,
+                     &ch.laterClasses.fourthClassLevel};
     if (app.session.positions.categoryRow >= 1 && app.session.positions.categoryRow <= 4) {
         int& level = *levels[app.session.positions.categoryRow - 1];
         level += 1;

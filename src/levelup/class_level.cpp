@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/class_table.h"
 #include "levelup/worksheet_controls.h"
+#include "rules/class_table.h"
 
 namespace qelm {
 
@@ -31,8 +31,8 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
 
     if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
     if (ch.classes.classCode == 'f') {
-        bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 && ch.laterClasses.advancingClassLevel >= 2 &&
-                                ch.laterClasses.advancingClassLevel <= 20;
+        bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 &&
+                                ch.laterClasses.advancingClassLevel >= 2 && ch.laterClasses.advancingClassLevel <= 20;
         if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
     }
 

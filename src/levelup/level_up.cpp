@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "levelup/levelup.h"
 #include "app/app.h"
+#include "levelup/levelup.h"
 
 namespace qelm {
 
@@ -14,6 +14,7 @@ using tk::Kind;
 constexpr tk::Colour kLabelColour = palette::Caption;
 constexpr tk::Colour kRadioColour = palette::ValueBox;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
                 .background = kLabelColour},
@@ -26,6 +27,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
                 .h = 28},
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{levelUpControls.levelUpButton, tk::Event::Click, startLevelUp},
@@ -58,9 +60,11 @@ void fillAdvanceClassKicker(App& app) {
     const CharacterState& ch = app.ch;
     app.ui.clearList(advanceClassKickerControls.classList);
     app.ui.addItem(advanceClassKickerControls.classList, ch.classes.className);
-    if (ch.classes.classCount > 1) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
+    if (ch.classes.classCount > 1)
+        app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.secondClassName);
     if (ch.classes.classCount > 2) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.thirdClassName);
-    if (ch.classes.classCount > 3) app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
+    if (ch.classes.classCount > 3)
+        app.ui.addItem(advanceClassKickerControls.classList, ch.laterClasses.fourthClassName);
     app.session.positions.categoryRow = 0;
 }
 
@@ -71,8 +75,8 @@ void fillMulticlassKicker(App& app) {
     // The classes the character holds are no longer offered to it, in the list or afterwards.
     worksheet.classListScratch.clear();
     for (const std::string& name : ch.rulesRows.classNames) {
-        if (name == ch.classes.className || name == ch.laterClasses.secondClassName || name == ch.laterClasses.thirdClassName ||
-            name == ch.laterClasses.fourthClassName)
+        if (name == ch.classes.className || name == ch.laterClasses.secondClassName ||
+            name == ch.laterClasses.thirdClassName || name == ch.laterClasses.fourthClassName)
             continue;
         worksheet.classListScratch.push_back(name);
     }

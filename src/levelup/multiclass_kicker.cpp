@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "app/app.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
-#include "app/app.h"
 #include "rules/class_table.h"
 
 namespace qelm {
@@ -13,12 +13,14 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select new class...", .x = 80, .y = 28, .w = 148, .h = 20},
     ControlLayout{.kind = Kind::DropDownList, .name = multiclassKickerControls.classList, .x = 80, .y = 56, .w = 148, .h = 720},
     ControlLayout{.kind = Kind::PushButton, .name = multiclassKickerControls.continueButton, .caption = "Continue", .x = 108, .y = 196,
                 .w = 88, .h = 28},
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{multiclassKickerControls.classList, tk::Event::Change, chooseClassToAdd},
@@ -43,9 +45,15 @@ void addChosenClass(App& app) {
     if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
 
     switch (ch.classes.classCount) {
-        case 1: ch.laterClasses.secondClassName = ch.laterClasses.advancingClassName, ch.laterClasses.secondClassLevel = 1; break;
-        case 2: ch.laterClasses.thirdClassName = ch.laterClasses.advancingClassName, ch.laterClasses.thirdClassLevel = 1; break;
-        case 3: ch.laterClasses.fourthClassName = ch.laterClasses.advancingClassName, ch.laterClasses.fourthClassLevel = 1; break;
+        case 1:
+            ch.laterClasses.secondClassName = ch.laterClasses.advancingClassName, ch.laterClasses.secondClassLevel = 1;
+            break;
+        case 2:
+            ch.laterClasses.thirdClassName = ch.laterClasses.advancingClassName, ch.laterClasses.thirdClassLevel = 1;
+            break;
+        case 3:
+            ch.laterClasses.fourthClassName = ch.laterClasses.advancingClassName, ch.laterClasses.fourthClassLevel = 1;
+            break;
         default: break;
     }
     ch.laterClasses.advancingClassLevel = 1;

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/app.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
-#include "app/app.h"
 
 namespace qelm {
 
@@ -46,8 +46,15 @@ constexpr std::array kFrame = {
 
 // A label of the Basics page.
 constexpr ControlLayout basic(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w,
-                            tk::Colour background = kNoColour) {
-    return {.kind = kind, .name = name, .caption = caption, .parent = kBasics, .x = x, .y = y, .w = w, .h = 20,
+                              tk::Colour background = kNoColour) {
+    return {.kind = kind,
+            .name = name,
+            .caption = caption,
+            .parent = kBasics,
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = 20,
             .background = background};
 }
 
@@ -119,10 +126,17 @@ constexpr std::array kBasicsPage = {
     basic(Kind::CText, worksheetControls.hitPointsPrevText, "", 92, 356, 44, kValueGrey),
     basic(Kind::CText, worksheetControls.hitPointsRollText, "", 140, 356, 32, kValueGrey),
     basic(Kind::CText, worksheetControls.hitPointsCurrentText, "", 176, 356, 44, kValueGrey),
-    ControlLayout{.kind = Kind::PushButton, .name = worksheetControls.rollHitPointsButton, .caption = "Roll Hitpoints", .parent = kBasics,
-                .x = 36, .y = 380, .w = 184, .h = 32},
+    ControlLayout{.kind = Kind::PushButton,
+                  .name = worksheetControls.rollHitPointsButton,
+                  .caption = "Roll Hitpoints",
+                  .parent = kBasics,
+                  .x = 36,
+                  .y = 380,
+                  .w = 184,
+                  .h = 32},
 };
 
+// clang-format off
 constexpr std::array kSkillsHeader = {
     ControlLayout{.kind = Kind::LText, .caption = "Ranks Spendable:", .parent = kSkills, .x = 12, .y = 36, .w = 108,
                 .h = 24, .font = kHouse(10), .background = kFrameGrey},
@@ -143,6 +157,7 @@ constexpr std::array kSkillsHeader = {
     ControlLayout{.kind = Kind::LText, .caption = "\"C\" Class Skill     \"cc\" Cross Class skill", .parent = kSkills,
                 .x = 16, .y = 516, .w = 208, .h = 20},
 };
+// clang-format on
 
 // One row of the Skills page per skill, in skill order: the name, the width of its label
 // (its rank box and class mark stand right after it) and the mark's caption at creation.
@@ -204,9 +219,17 @@ constexpr int kColumnX[] = {16, 228, 500};
 constexpr int kRowsPerColumn = 15;
 
 constexpr ControlLayout feat(Kind kind, std::string_view name, std::string_view caption, int x, int y, int w, int h,
-                           int points, tk::Colour background = kNoColour) {
-    return {.kind = kind, .name = name, .caption = caption, .parent = kFeats, .x = x, .y = y, .w = w, .h = h,
-            .font = kHouse(points), .background = background};
+                             int points, tk::Colour background = kNoColour) {
+    return {.kind = kind,
+            .name = name,
+            .caption = caption,
+            .parent = kFeats,
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = h,
+            .font = kHouse(points),
+            .background = background};
 }
 
 constexpr std::array kFeatsPage = {
@@ -257,10 +280,12 @@ constexpr std::array kSpellsPage = {
     spell(Kind::CText, worksheetControls.spellLevelText, "1553", 692, 372, 40, 20),
 };
 
+// clang-format off
 constexpr std::array kFinishPage = {
     ControlLayout{.kind = Kind::PushButton, .name = worksheetControls.finishButton, .caption = "Finish Leveling Up", .parent = kFinish,
                 .x = 640, .y = 476, .w = 140, .h = 28},
 };
+// clang-format on
 
 constexpr std::size_t kControlCount = 257;
 
@@ -279,12 +304,31 @@ constexpr std::array<ControlLayout, kControlCount> buildControls() {
         int x = kColumnX[(k - 1) / kRowsPerColumn];
         int y = 92 + 28 * ((k - 1) % kRowsPerColumn);
         int boxX = x + row.labelWidth;
-        all[n++] = {.kind = Kind::LText, .caption = row.skill, .parent = kSkills, .x = x, .y = y,
-                    .w = row.labelWidth, .h = 20, .background = kValueGrey};
-        all[n++] = {.kind = Kind::EditText, .name = kRankBoxNames[static_cast<std::size_t>(k - 1)], .parent = kSkills,
-                    .x = boxX, .y = y, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2};
-        all[n++] = {.kind = Kind::CText, .name = kClassMarkNames[static_cast<std::size_t>(k - 1)],
-                    .caption = row.markCaption, .parent = kSkills, .x = boxX + 28, .y = y, .w = 28, .h = 20};
+        all[n++] = {.kind = Kind::LText,
+                    .caption = row.skill,
+                    .parent = kSkills,
+                    .x = x,
+                    .y = y,
+                    .w = row.labelWidth,
+                    .h = 20,
+                    .background = kValueGrey};
+        all[n++] = {.kind = Kind::EditText,
+                    .name = kRankBoxNames[static_cast<std::size_t>(k - 1)],
+                    .parent = kSkills,
+                    .x = boxX,
+                    .y = y,
+                    .w = 28,
+                    .h = 20,
+                    .style = tk::style::ES_NUMBER,
+                    .textLimit = 2};
+        all[n++] = {.kind = Kind::CText,
+                    .name = kClassMarkNames[static_cast<std::size_t>(k - 1)],
+                    .caption = row.markCaption,
+                    .parent = kSkills,
+                    .x = boxX + 28,
+                    .y = y,
+                    .w = 28,
+                    .h = 20};
     }
     append(kFeatsPage);
     append(kSpellsPage);
@@ -298,6 +342,7 @@ constexpr std::array kControls = buildControls();
 // In the order of registration: the rank boxes row by row of the Skills tab (skills K, K + 15
 // and K + 30 side by side), the other controls among them. "Speak Language" is
 // served by the Skill Language Selector, whose handler comes after these.
+// clang-format off
 constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
     {worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
@@ -328,6 +373,7 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {worksheetControls.finishButton, tk::Event::Click, finishLevelingUp},
     rankBox<15>(), rankBox<30>(),
 });
+// clang-format on
 static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace

@@ -167,6 +167,7 @@ struct WorksheetControls {
 inline constexpr WorksheetControls worksheetControls{};
 
 // The rank box of skill k (1 "Appraise" to 44 "Use Rope") is element k - 1.
+// clang-format off
 inline constexpr std::array<std::string_view, 44> kRankBoxNames = {
     worksheetControls.appraiseRankBox, worksheetControls.balanceRankBox, worksheetControls.bluffRankBox, worksheetControls.climbRankBox, worksheetControls.concentrationRankBox, worksheetControls.craftRankBox,
     worksheetControls.decipherScriptRankBox, worksheetControls.diplomacyRankBox, worksheetControls.disableDeviceRankBox, worksheetControls.disguiseRankBox, worksheetControls.escapeArtistRankBox, worksheetControls.forgeryRankBox,
@@ -177,6 +178,7 @@ inline constexpr std::array<std::string_view, 44> kRankBoxNames = {
     worksheetControls.sleightOfHandRankBox, worksheetControls.spellcraftRankBox, worksheetControls.spotRankBox, worksheetControls.survivalRankBox, worksheetControls.swimRankBox, worksheetControls.tumbleRankBox,
     worksheetControls.useMagicDeviceRankBox, worksheetControls.useRopeRankBox,
 };
+// clang-format on
 
 // The "C" or "cc" mark of skill k is element k - 1.
 inline constexpr std::array<std::string_view, 44> kClassMarkNames = {

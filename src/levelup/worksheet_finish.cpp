@@ -30,8 +30,9 @@ int hitDie(std::string_view advancingClass) {
 // Feats whose line carries their count: "Toughness (2)". A feat held per weapon
 // (kPerWeaponFeats) has one line per weapon: "Weapon Focus (Longsword)".
 constexpr std::initializer_list<Feat> kCountedFeats = {
-    Feat::ExoticWeaponProficiency, Feat::ExtraTurning, Feat::ImprovedCritical, Feat::MartialWeaponProficiency,
-    Feat::SkillFocus, Feat::SpellFocus, Feat::GreaterSpellFocus, Feat::SpellMastery, Feat::Toughness};
+    Feat::ExoticWeaponProficiency,  Feat::ExtraTurning, Feat::ImprovedCritical,
+    Feat::MartialWeaponProficiency, Feat::SkillFocus,   Feat::SpellFocus,
+    Feat::GreaterSpellFocus,        Feat::SpellMastery, Feat::Toughness};
 
 int modifierOf(const Abilities& modifiers, std::string_view keyAbility) {
     static constexpr std::string_view kAbilities[] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
@@ -81,8 +82,10 @@ bool refuseFinish(App& app, std::string_view text) {
 
 bool ranksAllocated(App& app) {
     const CharacterState& ch = app.ch;
-    if (ch.laterClasses.ranksSpent < ch.laterClasses.ranksSpendable) return refuseFinish(app, "You have not allocated all your skill points.");
-    if (ch.laterClasses.ranksSpent > ch.laterClasses.ranksSpendable) return refuseFinish(app, "You have allocated too many skill ranks.");
+    if (ch.laterClasses.ranksSpent < ch.laterClasses.ranksSpendable)
+        return refuseFinish(app, "You have not allocated all your skill points.");
+    if (ch.laterClasses.ranksSpent > ch.laterClasses.ranksSpendable)
+        return refuseFinish(app, "You have allocated too many skill ranks.");
     for (int k = 1; k <= kSkillCount; ++k)
         if (ch.laterClasses.worksheetRankOverMax[k] == 1)
             return refuseFinish(app, "You have a skill with too many ranks assigned to it.");

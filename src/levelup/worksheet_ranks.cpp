@@ -22,7 +22,8 @@ void recountSkillRanks(App& app) {
     CharacterState& ch = app.ch;
     int sum = 0;
     for (int k = 1; k <= kSkillCount; ++k) {
-        ch.skills.skillSlots[k].worksheetRanks = tk::toWhole(app.ui.number(kRankBoxNames[static_cast<std::size_t>(k - 1)]));
+        ch.skills.skillSlots[k].worksheetRanks =
+            tk::toWhole(app.ui.number(kRankBoxNames[static_cast<std::size_t>(k - 1)]));
         sum += ch.skills.skillSlots[k].worksheetRanks;
     }
     ch.laterClasses.ranksSpent = sum + ch.skills.languageSkillPoints;
@@ -32,7 +33,8 @@ void rankBoxChanged(App& app, int k) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);
-    ch.laterClasses.worksheetRankOverMax[k] = ch.skills.skillSlots[k].worksheetRanks > ch.laterClasses.worksheetMaxRanks ? 1 : 0;
+    ch.laterClasses.worksheetRankOverMax[k] =
+        ch.skills.skillSlots[k].worksheetRanks > ch.laterClasses.worksheetMaxRanks ? 1 : 0;
 
     ui.setBackColours(worksheetControls.maxRanksText, kNormal);
     ui.setBackColours(worksheetControls.ranksSpentText, kNormal);

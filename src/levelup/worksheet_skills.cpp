@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
-#include "app/app.h"
 
 namespace qelm {
 
@@ -31,9 +31,12 @@ void showBasicsTab(App& app) {
     ui.setText(kWorksheetClassLevelTexts[1], "");
     ui.setText(worksheetControls.class3LevelText, "");
     ui.setText(worksheetControls.class4LevelText, "");
-    if (ch.laterClasses.secondClassLevel > 0) ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.laterClasses.secondClassLevel));
-    if (ch.laterClasses.thirdClassLevel > 0) ui.setText(worksheetControls.class3LevelText, std::to_string(ch.laterClasses.thirdClassLevel));
-    if (ch.laterClasses.fourthClassLevel > 0) ui.setText(worksheetControls.class4LevelText, std::to_string(ch.laterClasses.fourthClassLevel));
+    if (ch.laterClasses.secondClassLevel > 0)
+        ui.setText(kWorksheetClassLevelTexts[1], std::to_string(ch.laterClasses.secondClassLevel));
+    if (ch.laterClasses.thirdClassLevel > 0)
+        ui.setText(worksheetControls.class3LevelText, std::to_string(ch.laterClasses.thirdClassLevel));
+    if (ch.laterClasses.fourthClassLevel > 0)
+        ui.setText(worksheetControls.class4LevelText, std::to_string(ch.laterClasses.fourthClassLevel));
 }
 
 int classSkillLookup(const App& app, std::string_view name, std::string_view /*className*/) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
-#include "app/app.h"
 #include "levelup/worksheet_controls.h"
 
 namespace qelm {
@@ -64,7 +64,8 @@ void showSpellsTab(App& app) {
         case SpellTable::Bard: ui.addItem(worksheetControls.knownSpellList, ch.spells.bardSpellsKnown); break;
         case SpellTable::None: break;
     }
-    ui.addItem(worksheetControls.spellLevelList, std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    ui.addItem(worksheetControls.spellLevelList,
+               std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
     worksheet.isSpellsTabFilled = 1;
 }
 

@@ -79,8 +79,9 @@ void takeWorksheetFeat(App& app) {
     tk::Toolkit& ui = app.ui;
     int feat = worksheet.worksheetFeatRow;
     if (worksheet.worksheetFeatRequirementsMet == 0 || feat < 1 || feat > kFeatCount) {
-        refuse(app, "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: "
-                    "Take another feat.",
+        refuse(app,
+               "STEP 1: Take a look at the feat requirements.\n\nSTEP 2: Think long and hard about it.\n\nSTEP 3: "
+               "Take another feat.",
                "Requirements not met.");
         return;
     }

@@ -37,7 +37,8 @@ constexpr const char* kIdProperty = "tkId";
 // Multi-line edits show a "\r\n" that code wrote as one line break.
 QString shownText(const tk::Control& c) {
     QString t = qstr(c.text);
-    if (c.kind == tk::Kind::MleText || c.kind == tk::Kind::RichEdit) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (c.kind == tk::Kind::MleText || c.kind == tk::Kind::RichEdit)
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
 
@@ -81,10 +82,9 @@ bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return 
 QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 constexpr tk::Aspect kAllAspects[] = {
-    tk::Aspect::Font,      tk::Aspect::Colours,   tk::Aspect::Text,  tk::Aspect::Rows,
-    tk::Aspect::Chosen,    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,
-    tk::Aspect::TextLimit, tk::Aspect::Range,    tk::Aspect::Progress, tk::Aspect::Tab,
-    tk::Aspect::Bitmap,    tk::Aspect::Visible,
+    tk::Aspect::Font,     tk::Aspect::Colours, tk::Aspect::Text,   tk::Aspect::Rows,      tk::Aspect::Chosen,
+    tk::Aspect::Enabled,  tk::Aspect::Checked, tk::Aspect::Hint,   tk::Aspect::TextLimit, tk::Aspect::Range,
+    tk::Aspect::Progress, tk::Aspect::Tab,     tk::Aspect::Bitmap, tk::Aspect::Visible,
 };
 
 // A control's widget, owned by the widget it sits in (its window's client area, a group box,
@@ -262,8 +262,9 @@ void FrontEnd::realise(tk::Id id) {
     const tk::Control& c = ui_.control(id);
     const bool placed = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition;
     WindowWidget* w = windows_
-                          .emplace_back(std::make_unique<WindowWidget>(QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE),
-                                                                       placed ? std::optional(QPoint(c.x, c.y)) : std::nullopt))
+                          .emplace_back(std::make_unique<WindowWidget>(
+                              QSize(c.width, c.height), !(c.classStyle & tk::style::CS_NOCLOSE),
+                              placed ? std::optional(QPoint(c.x, c.y)) : std::nullopt))
                           .get();
     w->setProperty(kIdProperty, id);
     w->onClose = [this, id] { user(id, [&] { ui_.userClose(id); }); };
@@ -413,7 +414,9 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
     QWidget* host = parent.content;
     QWidget* w = nullptr;
     switch (c.kind) {
-        case K::LText: case K::CText: case K::RText: {
+        case K::LText:
+        case K::CText:
+        case K::RText: {
             auto* label = ownedBy<Label>(host);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -428,7 +431,8 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
             w = edit;
             break;
         }
-        case K::MleText: case K::RichEdit: {
+        case K::MleText:
+        case K::RichEdit: {
             auto* edit = ownedBy<QPlainTextEdit>(host);
             edit->setReadOnly(c.has(tk::style::ES_READONLY));
             edit->setTabChangesFocus(true);  // Tab moves on through the window, as from every control
@@ -468,7 +472,9 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
             w = line;
             break;
         }
-        case K::Window: case K::Menu: case K::MenuItem: break;
+        case K::Window:
+        case K::Menu:
+        case K::MenuItem: break;
     }
     w->setGeometry(c.x, c.y, c.width, c.height);
     return w;
@@ -510,7 +516,9 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
     using K = tk::Kind;
     const tk::Id id = c.id;
     switch (c.kind) {
-        case K::PushButton: case K::Radio: case K::CheckBox:
+        case K::PushButton:
+        case K::Radio:
+        case K::CheckBox:
             QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
                              [this, id] { user(id, [&] { ui_.userClick(id); }); });
             break;
@@ -518,7 +526,8 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
             QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
                              [this, id](const QString& t) { user(id, [&] { ui_.userSetText(id, t.toStdString()); }); });
             break;
-        case K::MleText: case K::RichEdit: {
+        case K::MleText:
+        case K::RichEdit: {
             auto* edit = static_cast<QPlainTextEdit*>(w);
             QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
                 user(id, [&] { ui_.userSetText(id, edit->toPlainText().toStdString()); });
@@ -570,7 +579,8 @@ tk::Id FrontEnd::spinnerOf(tk::Id edit) const {
     for (std::size_t spin = 1; spin < mirrors_.size(); ++spin) {
         if (!mirrors_[spin].widget) continue;
         const tk::Control& s = ui_.control(static_cast<tk::Id>(spin));
-        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS)) return static_cast<tk::Id>(spin);
+        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS))
+            return static_cast<tk::Id>(spin);
     }
     return 0;
 }
@@ -579,11 +589,12 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
     // Most events a widget gets (paints, moves, hovers, layout) speak for no control: they are
     // let through before the widget's control is looked up.
     switch (event->type()) {
-        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::MouseMove:
-        case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick:
-            break;
-        default:
-            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: break;
+        default: return false;
     }
     const tk::Id id = idOf(watched);
     if (id == 0 || applying_ > 0 || exiting_ || !ui_.exists(id)) return false;
@@ -599,7 +610,8 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
-                editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+                editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(),
+                                  edit->cursorPosition()};
             }
             // Enter in a one-line edit confirms it (the model presses the window's button for it).
             if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -611,7 +623,8 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             // Qt's own Space-click never follows.
             if (c.kind == tk::Kind::PushButton && isPressKey(key->key())) {
                 if (!key->isAutoRepeat()) {
-                    if (hasHandler(c, tk::Event::KeyPress)) user(id, [&] { ui_.userKey(id, key->key() == Qt::Key_Space ? ' ' : '\n'); });
+                    if (hasHandler(c, tk::Event::KeyPress))
+                        user(id, [&] { ui_.userKey(id, key->key() == Qt::Key_Space ? ' ' : '\n'); });
                     else user(id, [&] { ui_.userClick(id); });
                 }
                 return true;
@@ -672,8 +685,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                 auto* list = qobject_cast<QListWidget*>(part);
                 const bool onRows = list == nullptr;  // the press fell on the rows, not the frame
                 if (onRows) list = static_cast<QListWidget*>(part->parentWidget());
-                const int row =
-                    onRows ? list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row() : -1;
+                const int row = onRows ? list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row() : -1;
                 if (!list->hasFocus()) list->setFocus(Qt::MouseFocusReason);
                 if (row >= 0) user(id, [&] { ui_.userChoose(id, row + 1); });
                 else user(id, [&] { ui_.userClick(id); });
@@ -681,8 +693,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -705,20 +716,15 @@ void FrontEnd::resync(tk::Id id) {
     if (static_cast<std::size_t>(id) >= mirrors_.size() || !mirrors_[static_cast<std::size_t>(id)].widget) return;
     const tk::Control& c = ui_.control(id);
     switch (c.kind) {
-        case tk::Kind::EditText: case tk::Kind::MleText: case tk::Kind::RichEdit:
-            apply(id, tk::Aspect::Text);
-            break;
-        case tk::Kind::Radio: case tk::Kind::CheckBox:
-            apply(id, tk::Aspect::Checked);
-            break;
-        case tk::Kind::List: case tk::Kind::DropDownList:
-            apply(id, tk::Aspect::Chosen);
-            break;
-        case tk::Kind::TabControl:
-            apply(id, tk::Aspect::Tab);
-            break;
-        default:
-            break;
+        case tk::Kind::EditText:
+        case tk::Kind::MleText:
+        case tk::Kind::RichEdit: apply(id, tk::Aspect::Text); break;
+        case tk::Kind::Radio:
+        case tk::Kind::CheckBox: apply(id, tk::Aspect::Checked); break;
+        case tk::Kind::List:
+        case tk::Kind::DropDownList: apply(id, tk::Aspect::Chosen); break;
+        case tk::Kind::TabControl: apply(id, tk::Aspect::Tab); break;
+        default: break;
     }
 }
 
@@ -779,14 +785,16 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             break;
         case A::Colours:
             if (!c.background) break;
-            if (c.kind == K::Window) paintBackground(static_cast<WindowWidget*>(m.widget)->client(), K::Window, *c.background);
+            if (c.kind == K::Window)
+                paintBackground(static_cast<WindowWidget*>(m.widget)->client(), K::Window, *c.background);
             else if (m.widget) paintBackground(m.widget, c.kind, *c.background);
             break;
         case A::Hint:
             if (m.widget && c.kind != K::Window) m.widget->setToolTip(qstr(c.hint));
             break;
         case A::TextLimit:
-            if (auto* edit = qobject_cast<QLineEdit*>(m.widget)) edit->setMaxLength(c.textLimit > 0 ? c.textLimit : 32767);
+            if (auto* edit = qobject_cast<QLineEdit*>(m.widget))
+                edit->setMaxLength(c.textLimit > 0 ? c.textLimit : 32767);
             break;
         case A::Range:
             if (auto* bar = qobject_cast<QProgressBar*>(m.widget)) bar->setRange(c.rangeLow, c.rangeHigh);
@@ -820,10 +828,12 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::Window: m.widget->setWindowTitle(text); break;
         case K::Menu: m.menu->setTitle(text); break;
         case K::MenuItem: m.action->setText(text); break;
-        case K::LText: case K::CText: case K::RText: static_cast<QLabel*>(m.widget)->setText(text); break;
-        case K::PushButton: case K::Radio: case K::CheckBox:
-            static_cast<QAbstractButton*>(m.widget)->setText(plainCaption(text));
-            break;
+        case K::LText:
+        case K::CText:
+        case K::RText: static_cast<QLabel*>(m.widget)->setText(text); break;
+        case K::PushButton:
+        case K::Radio:
+        case K::CheckBox: static_cast<QAbstractButton*>(m.widget)->setText(plainCaption(text)); break;
         case K::Group: static_cast<QGroupBox*>(m.widget)->setTitle(plainCaption(text)); break;
         case K::TabItem: {
             const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
@@ -848,7 +858,8 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             edit->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, caret - grown)));
             break;
         }
-        case K::MleText: case K::RichEdit: {
+        case K::MleText:
+        case K::RichEdit: {
             auto* edit = static_cast<QPlainTextEdit*>(m.widget);
             const QString now = edit->toPlainText();
             if (now == text) break;
@@ -899,8 +910,9 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     std::string key;
     if (!tk::isList(c.kind)) {
         const tk::Font& face = c.font.value_or(tk::defaultControlFont());
-        key = std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(w->width()) + ' ' + std::to_string(w->height()) + ' ' +
-              std::to_string(face.points) + ' ' + std::to_string(face.attributes) + ' ' + face.face + '\n' + c.text;
+        key = std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(w->width()) + ' ' +
+              std::to_string(w->height()) + ' ' + std::to_string(face.points) + ' ' + std::to_string(face.attributes) +
+              ' ' + face.face + '\n' + c.text;
         if (auto found = fits_.find(key); found != fits_.end()) {
             if (w->font() != found->second) w->setFont(found->second);
             return;
@@ -917,7 +929,8 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     // passed over unmeasured: loading a font costs far more than measuring in a loaded one.
     // The last is always measured, before the text is elided.
     auto tried = [&](const QFont& font, bool last) { return (last || mightShowWholeCaptionIn(w, font)) && fitsIn(font); };
-    const int smallest = std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
+    const int smallest =
+        std::max(kSmallestFittedPixels, static_cast<int>(std::lround(own.pixelSize() * kSmallestFittedShare)));
     QFont smaller = own;
     for (int pixels = own.pixelSize() - 1; pixels >= smallest; --pixels) {
         smaller.setPixelSize(pixels);

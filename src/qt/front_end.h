@@ -69,15 +69,16 @@ private:
 
     const Mirror* find(tk::Ref ref) const;
     void realise(tk::Id id);  // a window
-    void buildAhead(tk::Id shown, int triesLeft, bool settled = false);  // settled: on the screen and active at the last poll
-    static constexpr int kAheadTries = 100;    // polls for the shown window on the screen, then it is made anyway
+    void buildAhead(tk::Id shown, int triesLeft,
+                    bool settled = false);   // settled: on the screen and active at the last poll
+    static constexpr int kAheadTries = 100;  // polls for the shown window on the screen, then it is made anyway
     static constexpr int kAheadRetryMs = 10;
     void build(tk::Id id);
     QWidget* makeWidget(const tk::Control& c, Mirror& parent, Mirror& self);
     void connectUser(const tk::Control& c, QWidget* w);
     void watch(QWidget* w, tk::Id id);
     tk::Id spinnerOf(tk::Id edit) const;
-    tk::Id idOf(const QObject* o) const;  // the control a watched widget (or part of one) speaks for
+    tk::Id idOf(const QObject* o) const;             // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
     void placeUpDown(const tk::Control& c);
     // The controls under a window, group box or tab item that Tab moves through, in reading order.
@@ -109,14 +110,14 @@ private:
     void user(tk::Id id, F&& action);
 
     tk::Toolkit& ui_;
-    std::vector<Mirror> mirrors_;              // borrowed pointers: the windows own their widgets
+    std::vector<Mirror> mirrors_;                         // borrowed pointers: the windows own their widgets
     std::vector<std::unique_ptr<WindowWidget>> windows_;  // every window made, owned here
-    QHash<const QObject*, tk::Id> ids_;        // the watched widgets and parts, by the control they speak for
+    QHash<const QObject*, tk::Id> ids_;            // the watched widgets and parts, by the control they speak for
     std::unordered_map<std::string, QFont> fits_;  // the font each caption fitted in, by its text, face and control
     int applying_ = 0;
-    int acting_ = 0;  // actions of the player running (a message box's loop can run inside one)
-    bool realising_ = false;  // a window's widgets are being made: their texts are fitted at the end
-    bool fitsHeld_ = false;   // texts an action changed wait for their fitting
+    int acting_ = 0;            // actions of the player running (a message box's loop can run inside one)
+    bool realising_ = false;    // a window's widgets are being made: their texts are fitted at the end
+    bool fitsHeld_ = false;     // texts an action changed wait for their fitting
     bool fittingHeld_ = false;  // they are being fitted
     // A one-line edit as it was before the key being typed into it: a key the program refuses
     // leaves the text, and the selection it was typed over, as they were.

@@ -21,10 +21,9 @@ int titleBarWidth(const QString& title) {
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::string& title, tk::Buttons buttons,
                                             QWidget* parent) {
     const bool yesNo = buttons == tk::Buttons::YesNoCancel;
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, qstr(title), qstr(text),
-                                             yesNo ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                                   : QMessageBox::Ok | QMessageBox::Cancel,
-                                             parent);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, qstr(title), qstr(text),
+        yesNo ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok | QMessageBox::Cancel, parent);
     box->setEscapeButton(QMessageBox::Cancel);
     box->setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     // The box sizes itself to its text; a row as wide as the title keeps it from cutting that.

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/qt_platform.h"
-#include "app/app.h"
 #include "shell/startup.h"
 
 namespace qelm::qt {

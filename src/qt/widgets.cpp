@@ -31,8 +31,8 @@ namespace qelm::qt {
 WindowWidget::WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home)
     : client_(new QWidget), outer_(outerSize), place_(home) {
     if (!closeBox) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint);
     }
     setCentralWidget(client_);
     resize(outer_);
@@ -139,8 +139,8 @@ void GroupBox::paintEvent(QPaintEvent*) {
     if (title().isEmpty()) return;
     const QFontMetrics m = fontMetrics();
     const QString shown = shownCaption(title());
-    const QRect caption(kCaptionIndent, 0, std::min(m.horizontalAdvance(shown) + 4, std::max(0, width() - 2 * kCaptionIndent)),
-                        m.height());
+    const QRect caption(kCaptionIndent, 0,
+                        std::min(m.horizontalAdvance(shown) + 4, std::max(0, width() - 2 * kCaptionIndent)), m.height());
     p.fillRect(caption, palette().color(backgroundRole()));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
@@ -288,7 +288,9 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
         return icon().pixmap(size, scale, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return icon().availableSizes(mode, state); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
     QString iconName() override { return icon().name(); }
     bool isNull() override { return made_ && icon_.isNull(); }
     QIconEngine* clone() const override { return new DeferredIcon(*this); }
@@ -402,14 +404,17 @@ public:
 
 private:
     // The control being drawn has the focus (an item or part drawn for it does not count).
-    static bool focused(const QStyleOption* o, const QWidget* w) { return o && w && (o->state & State_HasFocus) && w->hasFocus(); }
+    static bool focused(const QStyleOption* o, const QWidget* w) {
+        return o && w && (o->state & State_HasFocus) && w->hasFocus();
+    }
 
     // A focused control's option says the focus came by the keyboard while it is drawn. The
     // option belongs to the caller's drawing code, which gets it back as it was.
     struct Marked {
         QStyleOption* option;
         QStyle::State saved;
-        explicit Marked(const QStyleOption* o) : option(const_cast<QStyleOption*>(o)), saved(o ? o->state : QStyle::State()) {
+        explicit Marked(const QStyleOption* o)
+            : option(const_cast<QStyleOption*>(o)), saved(o ? o->state : QStyle::State()) {
             if (option && (saved & State_HasFocus)) option->state |= State_KeyboardFocusChange;
         }
         ~Marked() {
@@ -492,9 +497,11 @@ bool wholeCaption(const QWidget* w, const Scaled& s) {
             o.initFrom(button);
             const bool radio = button->inherits("QRadioButton");
             const QStyle* style = button->style();
-            room = button->width() -
-                   style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, button) -
-                   style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o, button);
+            room =
+                button->width() -
+                style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, button) -
+                style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o,
+                                   button);
         }
         return !s.wider(m.horizontalAdvance(text), room) && !s.taller(m.height(), button->height());
     }
@@ -583,7 +590,8 @@ QStringList rowsCutWhenShown(QComboBox* combo) {
 QStringList cutRows(const QWidget* w) {
     // A list box shows every row whole, a row wider than the list by scrolling sideways.
     auto* list = qobject_cast<const QListWidget*>(w);
-    if (list && dynamic_cast<const ListBox*>(list) && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return {};
+    if (list && dynamic_cast<const ListBox*>(list) && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return {};
     return rowsWiderThanList(w);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // What is bought: a suit of armour or a shield.
 struct ArmorKind {
-    int first, last;  // the proficiency flags that make the character want one
+    int first, last;   // the proficiency flags that make the character want one
     int before, dice;  // a draw is before + 1d(dice)
     int leastGold;     // more gold than this is needed to want one
 };
@@ -77,8 +77,7 @@ void generateArmor(GeneratorRun& run) {
     ch.combat.armorAndShieldBonus = ch.gear.armorSlots[1].armorBonus + ch.gear.armorSlots[2].armorBonus;
     ch.identity.sizeModifier = (ch.identity.raceCode == 'n' || ch.identity.raceCode == 'g') ? 1 : 0;
     if (ch.classes.classCode == 'm') ch.combat.armorClass = 10 + dex + std::max(0, run.session.abilityModifiers.wis);
-    else
-        ch.combat.armorClass = 10 + ch.combat.acDexBonus + ch.combat.armorAndShieldBonus + ch.identity.sizeModifier;
+    else ch.combat.armorClass = 10 + ch.combat.acDexBonus + ch.combat.armorAndShieldBonus + ch.identity.sizeModifier;
 }
 
 }  // namespace qelm

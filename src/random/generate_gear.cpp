@@ -72,8 +72,7 @@ bool payForGear(CharacterState& ch, int cost, char currency) {
             if (cost > copper) return false;
             copper -= cost;
             return true;
-        default:
-            return false;  // a free entry is never bought
+        default: return false;  // a free entry is never bought
     }
 }
 
@@ -87,7 +86,8 @@ void generateGear(GeneratorRun& run) {
         run.pause(66667);
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
-        const int position = run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
+        const int position =
+            run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
         shop.selectedItem = generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);

@@ -12,14 +12,25 @@ namespace qelm {
 
 namespace {
 
-constexpr std::string_view kFavoredEnemies[] = {"Orcs",    "Goblins",      "Dragons", "Undead", "Jellies",
-                                                "Lycanthropes", "Kobolds", "Worms",  "Golems", "Giant Skunks"};
-constexpr std::string_view kHairColors[] = {"Blond",  "Bald", "Brown", "Black",     "Silver",
-                                            "White",  "Red",  "Raven Black", "Deep Gray", "Light Brown"};
-constexpr std::string_view kEyeColors[] = {
-    "Blue",    "Piercing Black", "Brown",      "Green",       "Silver",     "Emerald Green", "One Blue, One Green",
-    "Blue but Bloodshot", "Gray", "Icy Blue",  "Green",       "Hazel",      "Light Brown",   "Light Grey",
-    "Dark Brown"};
+constexpr std::string_view kFavoredEnemies[] = {"Orcs",         "Goblins", "Dragons", "Undead", "Jellies",
+                                                "Lycanthropes", "Kobolds", "Worms",   "Golems", "Giant Skunks"};
+constexpr std::string_view kHairColors[] = {"Blond", "Bald", "Brown",       "Black",     "Silver",
+                                            "White", "Red",  "Raven Black", "Deep Gray", "Light Brown"};
+constexpr std::string_view kEyeColors[] = {"Blue",
+                                           "Piercing Black",
+                                           "Brown",
+                                           "Green",
+                                           "Silver",
+                                           "Emerald Green",
+                                           "One Blue, One Green",
+                                           "Blue but Bloodshot",
+                                           "Gray",
+                                           "Icy Blue",
+                                           "Green",
+                                           "Hazel",
+                                           "Light Brown",
+                                           "Light Grey",
+                                           "Dark Brown"};
 constexpr char kGenders[] = {'M', 'F', 'M'};
 
 struct Range {
@@ -30,9 +41,9 @@ struct Body {
     Range age, height, weight;
 };
 constexpr Body kBodies[] = {
-    {'h', {11, 50}, {49, 84}, {81, 200}},   {'e', {101, 600}, {41, 60}, {71, 150}},
-    {'a', {19, 138}, {49, 72}, {81, 180}},  {'d', {51, 300}, {41, 56}, {81, 200}},
-    {'n', {21, 120}, {31, 42}, {26, 40}},   {'g', {41, 320}, {31, 42}, {36, 50}},
+    {'h', {11, 50}, {49, 84}, {81, 200}},  {'e', {101, 600}, {41, 60}, {71, 150}},
+    {'a', {19, 138}, {49, 72}, {81, 180}}, {'d', {51, 300}, {41, 56}, {81, 200}},
+    {'n', {21, 120}, {31, 42}, {26, 40}},  {'g', {41, 320}, {31, 42}, {36, 50}},
     {'o', {11, 40}, {49, 84}, {91, 230}},
 };
 
@@ -50,10 +61,12 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
-    if (ch.classes.classCode == 'r') ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
+    if (ch.classes.classCode == 'r')
+        ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (run.scratch.randomProfileWanted != 1) return;
 
-    auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [&](const Body& b) { return b.race == ch.identity.raceCode; });
+    auto body = std::find_if(std::begin(kBodies), std::end(kBodies),
+                             [&](const Body& b) { return b.race == ch.identity.raceCode; });
     if (body != std::end(kBodies)) {
         ch.identity.actualAge = within(run, body->age);
         ch.identity.heightInches = within(run, body->height);

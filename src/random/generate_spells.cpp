@@ -104,10 +104,12 @@ void generateSpells(GeneratorRun& run) {
             break;
     }
 
-    apply(run, ch.spells.masteriesAvailable, [](const KnownSpell& s) { return s.feat1 == kNoFeat; },
-          [](KnownSpell& s) { s.feat1 = kMastered; });
-    apply(run, ch.spells.quickensAvailable, [](const KnownSpell& s) { return s.feat1 != kQuickSpell; },
-          [](KnownSpell& s) { (s.feat1 == kNoFeat ? s.feat1 : s.feat2) = kQuickSpell; });
+    apply(
+        run, ch.spells.masteriesAvailable, [](const KnownSpell& s) { return s.feat1 == kNoFeat; },
+        [](KnownSpell& s) { s.feat1 = kMastered; });
+    apply(
+        run, ch.spells.quickensAvailable, [](const KnownSpell& s) { return s.feat1 != kQuickSpell; },
+        [](KnownSpell& s) { (s.feat1 == kNoFeat ? s.feat1 : s.feat2) = kQuickSpell; });
 }
 
 }  // namespace qelm

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "random/generator_run.h"
 #include "app/app.h"
-#include "random/generator_window.h"
 #include "app/layout.h"
+#include "random/generator_run.h"
+#include "random/generator_window.h"
 
 namespace qelm {
 

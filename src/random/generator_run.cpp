@@ -19,10 +19,8 @@ int pauseOverrun(int pauseLimit, double u) {
     int low = 0, high = pauseLimit - 1;
     while (low < high) {
         const int middle = low + (high - low + 1) / 2;
-        if (logS(middle) > logU)
-            low = middle;
-        else
-            high = middle - 1;
+        if (logS(middle) > logU) low = middle;
+        else high = middle - 1;
     }
     return low;
 }
@@ -38,11 +36,13 @@ int pauseLimitOfRow(int row) {
 }
 
 std::span<const GeneratorPhase> generatorPhases() {
+    // clang-format off
     static constexpr GeneratorPhase kPhases[] = {
         {generateAbilitiesClassAndRace, 10}, {generateClassBasics, 0}, {generateSkillsAndClassFeats, 20},
         {generateFeats, 30},  {generateLanguagesAndGold, 40}, {generateWeapons, 50},
         {generateArmor, 60},  {generateGear, 80},  {generateSpells, 90},  {generateProfile, 0},
     };
+    // clang-format on
     return kPhases;
 }
 

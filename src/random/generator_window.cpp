@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "random/generator_handlers.h"
 #include "app/app.h"
+#include "random/generator_handlers.h"
 
 namespace qelm {
 
@@ -18,6 +18,7 @@ using tk::Kind;
 constexpr tk::Colour kLabel = palette::Caption;
 constexpr tk::Colour kCheck = palette::ValueBox;
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
@@ -33,6 +34,7 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::CheckBox, .name = generatorControls.randomRerollLowCheck, .caption = "Reroll if total of ability scores is under 72", .x = 252, .y = 224, .w = 212, .h = 20, .background = kCheck},
     {.kind = Kind::PushButton, .name = generatorControls.exitButton, .caption = "Exit", .x = 536, .y = 252, .w = 112, .h = 28},
 };
+// clang-format on
 
 struct ListRows {
     std::string_view list;
@@ -40,11 +42,13 @@ struct ListRows {
 };
 
 const std::vector<ListRows>& generatorLists() {
+    // clang-format off
     static const std::vector<ListRows> lists{
         {generatorControls.logicList, {"Use Logic", "Complete Randomization"}},
         {generatorControls.classList, {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
         {generatorControls.pauseList, {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
     };
+    // clang-format on
     return lists;
 }
 

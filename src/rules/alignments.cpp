@@ -7,7 +7,7 @@ namespace {
 // The class tabs' lists.
 constexpr std::string_view kTabAny[] = {kChaoticGood, kLawfulGood,     kLawfulNeutral, kNeutralGood, kTrueNeutral,
                                         kNeutralEvil, kChaoticNeutral, kLawfulEvil,    kChaoticEvil};
-constexpr std::string_view kTabBarbarian[] = {kChaoticGood,    kNeutralGood,  kTrueNeutral,
+constexpr std::string_view kTabBarbarian[] = {kChaoticGood,    kNeutralGood, kTrueNeutral,
                                               kChaoticNeutral, kNeutralEvil, kChaoticEvil};
 constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral, kNeutralEvil, kChaoticEvil};
 constexpr std::string_view kTabDruid[] = {kLawfulNeutral, kNeutralGood, kTrueNeutral, kNeutralEvil, kChaoticNeutral};
@@ -30,24 +30,35 @@ AlignmentList classTabAlignments(char classCode) {
         case 'a': return kTabBard;
         case 'd': return kTabDruid;
         case 'm': return kTabMonk;
-        case 'c': case 'f': case 'r': case 'g': case 's': case 'w': return kTabAny;
+        case 'c':
+        case 'f':
+        case 'r':
+        case 'g':
+        case 's':
+        case 'w': return kTabAny;
         default: return {};
     }
 }
 
 AlignmentList generatorAlignments(char classCode) {
     switch (classCode) {
-        case 'b': case 'a': return kDrawNonLawful;
+        case 'b':
+        case 'a': return kDrawNonLawful;
         case 'd': return kDrawNeutral;
         case 'm': return kDrawLawful;
         case 'p': return kDrawPaladin;
-        case 'c': case 'f': case 'r': case 'g': case 's': case 'w': return kDrawAny;
+        case 'c':
+        case 'f':
+        case 'r':
+        case 'g':
+        case 's':
+        case 'w': return kDrawAny;
         default: return {};
     }
 }
 
 const std::array<std::string_view, 6> kEvilDomainAlignments = {kLawfulNeutral, kChaoticNeutral, kTrueNeutral,
-                                                                kLawfulEvil,    kNeutralEvil,    kChaoticEvil};
+                                                               kLawfulEvil,    kNeutralEvil,    kChaoticEvil};
 const std::array<std::string_view, 6> kGoodDomainAlignments = {kLawfulNeutral, kChaoticNeutral, kTrueNeutral,
                                                                kLawfulGood,    kNeutralGood,    kChaoticGood};
 

@@ -7,7 +7,8 @@ namespace qelm {
 namespace {
 
 int generatorValue(std::span<const GeneratorClassValue> values, char classCode, int tableValue) {
-    auto v = std::find_if(values.begin(), values.end(), [&](const GeneratorClassValue& g) { return g.classCode == classCode; });
+    auto v = std::find_if(values.begin(), values.end(),
+                          [&](const GeneratorClassValue& g) { return g.classCode == classCode; });
     return v == values.end() ? tableValue : v->value;
 }
 

@@ -7,10 +7,10 @@
 namespace qelm {
 
 struct EquipmentRecord {
-    std::string name;    // the record name, without the price part of the catalogue text
-    int price = 0;       // of one purchase, in `currency`
-    char currency = 'z'; // g gold, s silver, c copper, z free
-    double weight = 0;   // pounds of one purchase
+    std::string name;     // the record name, without the price part of the catalogue text
+    int price = 0;        // of one purchase, in `currency`
+    char currency = 'z';  // g gold, s silver, c copper, z free
+    double weight = 0;    // pounds of one purchase
     char isAmmunition = 'n';
     char ammunitionKind = 'z';  // a arrows, b bolts, c bullets, d dart, j javelin, s shuriken
     int bundleSize = 1;         // units one purchase gives

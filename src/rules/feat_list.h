@@ -13,9 +13,9 @@ namespace qelm {
 
 enum class TargetList {
     None,
-    WeaponGroup,      // fills "Select Weapon Proficiency" with the feat's weapon group
-    SkillSlots,       // fills "Select skill for focus" with the names of skill slots 1 to 16
-    WeaponsWhenMet,   // enables "Select Weapon Proficiency" as it is, when the feat is met
+    WeaponGroup,     // fills "Select Weapon Proficiency" with the feat's weapon group
+    SkillSlots,      // fills "Select skill for focus" with the names of skill slots 1 to 16
+    WeaponsWhenMet,  // enables "Select Weapon Proficiency" as it is, when the feat is met
 };
 
 struct FeatRow {

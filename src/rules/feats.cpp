@@ -4,6 +4,7 @@
 
 namespace qelm {
 
+// clang-format off
 const std::array<std::string_view, kFeatCount> kFeatNames = {
     // 1-10
     "Acrobatic", "Agile", "Alertness", "Animal Affinity", "Armor Proficiency (Light)",
@@ -49,6 +50,7 @@ const std::array<std::string_view, kFeatCount> kFeatNames = {
     "Druid Class Cluster Armor Proficiency", "Monk Class Cluster Weapon Proficiency",
     "Rogue Class Cluster Weapon Proficiency", "Wizard Class Cluster Weapon Proficiency",
 };
+// clang-format on
 
 // Feat names in feat-number order: the last names the last feat.
 static_assert(featNumber(Feat::WizardClassClusterWeaponProficiency) == kFeatCount);

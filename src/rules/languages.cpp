@@ -22,9 +22,9 @@ const LanguageList& byRace(const std::vector<RaceLanguages>& table, char raceCod
 
 // The human row of the skill languages, less one language.
 LanguageList humanSkillLanguagesWithout(std::string_view left) {
-    LanguageList all = {"Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic", "Dwarven",
-                        "Elven",   "Giant",    "Gnome",  "Goblin",    "Gnoll",    "Halfling",
-                        "Ignan",   "Infernal", "Orc",    "Sylvan",    "Terran",   "Undercommon"};
+    LanguageList all = {"Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven",
+                        "Elven",   "Giant",    "Gnome", "Goblin",    "Gnoll",    "Halfling",
+                        "Ignan",   "Infernal", "Orc",   "Sylvan",    "Terran",   "Undercommon"};
     std::erase(all, left);
     return all;
 }
@@ -38,20 +38,23 @@ const LanguageList& skillLanguageChoices(char raceCode) {
         {'e', humanSkillLanguagesWithout("Elven")},
         {'a', humanSkillLanguagesWithout("Elven")},
         {'o', humanSkillLanguagesWithout("Orc")},
-        {'g', {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-               "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
-        {'n', {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-               "Gnome", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
-        {'x', {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-               "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon", "Common", "Gnome"}},
+        {'g',
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
+        {'n',
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
+          "Gnome", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
+        {'x',
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon", "Common", "Gnome"}},
     };
     return byRace(table, raceCode);
 }
 
 const LanguageList& raceLanguageChoices(char raceCode) {
-    static const LanguageList wide = {"Abyssal", "Aquan",    "Auran",    "Celestial", "Draconic", "Dwarven",
-                                      "Giant",   "Gnome",    "Goblin",   "Gnoll",     "Halfling", "Ignan",
-                                      "Infernal", "Orc",     "Sylvan",   "Terran",    "Undercommon"};
+    static const LanguageList wide = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                      "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                      "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
     static const std::vector<RaceLanguages> table = {
         {'h', wide},
         {'a', wide},
@@ -66,11 +69,13 @@ const LanguageList& raceLanguageChoices(char raceCode) {
 }
 
 const LanguageList& raceAutomaticLanguages(char raceCode) {
+    // clang-format off
     static const std::vector<RaceLanguages> table = {
         {'h', {"Common"}},           {'d', {"Common", "Dwarven"}}, {'e', {"Common", "Elven"}},
         {'g', {"Common", "Gnome"}},  {'a', {"Common", "Elven"}},   {'o', {"Common", "Orc"}},
         {'n', {"Common", "Halfling"}},
     };
+    // clang-format on
     return byRace(table, raceCode);
 }
 
@@ -78,11 +83,11 @@ namespace {
 
 // Generate!'s own lists.
 constexpr std::string_view kHumanCandidates[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin",
-    "Giant", "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
-constexpr std::string_view kHalfElfCandidates[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant",
-    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"};
+    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Gnome",  "Goblin",
+    "Giant",   "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
+constexpr std::string_view kHalfElfCandidates[] = {"Abyssal",  "Aquan",  "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                                   "Gnome",    "Goblin", "Giant",  "Gnoll",     "Halfling",   "Ignan",
+                                                   "Infernal", "Orc",    "Sylvan", "Terran",    "Undercommon"};
 constexpr std::string_view kDwarfCandidates[] = {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon"};
 constexpr std::string_view kElfCandidates[] = {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"};
 constexpr std::string_view kGnomeCandidates[] = {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"};
@@ -94,7 +99,7 @@ struct RaceCandidates {
     std::span<const std::string_view> candidates;
 };
 constexpr RaceCandidates kRaceCandidates[] = {
-    {'h', kHumanCandidates}, {'e', kElfCandidates},      {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
+    {'h', kHumanCandidates},    {'e', kElfCandidates},   {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
     {'n', kHalflingCandidates}, {'d', kDwarfCandidates}, {'o', kHalfOrcCandidates},
 };
 
@@ -106,8 +111,8 @@ constexpr std::string_view kDruidExtras[] = {"Sylvan"};
 
 // The "Speak Language" draws: every candidate of a human, then "Common".
 const std::array<std::string_view, 19> kGeneratorSpeakLanguages = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant",
-    "Gnoll", "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Common"};
+    "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Gnome",       "Goblin", "Giant",
+    "Gnoll",   "Halfling", "Ignan", "Infernal",  "Orc",      "Sylvan",  "Terran", "Undercommon", "Common"};
 
 std::span<const std::string_view> generatorRaceLanguages(char raceCode) {
     for (const RaceCandidates& r : kRaceCandidates)

@@ -21,6 +21,7 @@ struct RaceRow {
 };
 
 // Row k of the drop-down is kRaces[k - 1]; "Other" is the custom race.
+// clang-format off
 inline constexpr std::array<RaceRow, 8> kRaces{{
     {"Human", 'h', {0, 0, 0, 0, 0, 0}, 10,
      {"Bonus Feat", "4 Additional Skill Points at Level 1", "1 Additional Skill Point per Level", "", ""}},
@@ -42,6 +43,7 @@ inline constexpr std::array<RaceRow, 8> kRaces{{
     {"Half Orc", 'o', {2, 0, 0, -2, 0, -2}, 8, {"Darkvision", "Orc Blood (see HC)", "", "", ""}},
     {"Other", 'x', {0, 0, 0, 0, 0, 0}, 10, {"", "", "", "", ""}},
 }};
+// clang-format on
 
 inline constexpr int kOldestApparentAge = 100;
 

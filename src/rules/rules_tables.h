@@ -27,8 +27,7 @@ inline constexpr int kUnusualCharacteristicCount = 203;
 inline constexpr std::string_view kClassCodeOrder = "bacdfmprgsw";
 // The class names in the same order, as the class tabs and the level-up worksheet spell them.
 inline constexpr std::string_view kClassNamesInRowOrder[kClassCount] = {
-    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
-    "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"};
+    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"};
 
 // Position 1..11 of a class code in the per-class order; 0 for z or any other letter.
 int classRowNumber(char classCode);
@@ -42,7 +41,8 @@ struct PerClass {
 
     // Row k (1..11) in the per-class order.
     Row& byOrder(int k) {
-        Row* rows[] = {&barbarian, &bard, &cleric, &druid, &fighter, &monk, &paladin, &ranger, &rogue, &sorcerer, &wizard};
+        Row* rows[] = {&barbarian, &bard,   &cleric, &druid,    &fighter, &monk,
+                       &paladin,   &ranger, &rogue,  &sorcerer, &wizard};
         return *rows[checkedRow(k)];
     }
     const Row& byOrder(int k) const { return const_cast<PerClass*>(this)->byOrder(k); }

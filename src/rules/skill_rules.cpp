@@ -28,13 +28,13 @@ struct SkillRuleExtra {
     bool holdsWithoutClass;
 };
 constexpr SkillRuleExtra kSkillRuleExtras[] = {
-    {3, "t", false},    // Bluff: Trickery
-    {6, "", true},      // Craft
-    {10, "t", false},   // Disguise: Trickery
-    {16, "t", false},   // Hide: Trickery
-    {25, "bko", false}, // Knowledge (nature): Animal, Knowledge, Plant
-    {33, "", true},     // Profession
-    {41, "", true},     // Swim
+    {3, "t", false},     // Bluff: Trickery
+    {6, "", true},       // Craft
+    {10, "t", false},    // Disguise: Trickery
+    {16, "t", false},    // Hide: Trickery
+    {25, "bko", false},  // Knowledge (nature): Animal, Knowledge, Plant
+    {33, "", true},      // Profession
+    {41, "", true},      // Swim
 };
 
 constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }

@@ -50,8 +50,7 @@ const std::array<SkillEntry, kSkillCount> kSkillTable = {{
 }};
 
 const std::array<std::string_view, kClassCount> kClassNames = {
-    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
-    "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard",
+    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard",
 };
 
 }  // namespace qelm

@@ -2,6 +2,7 @@
 
 namespace qelm {
 
+// clang-format off
 const std::vector<BardSpellLevel> kBardSpells = {
     // level 0
     {0, {
@@ -61,7 +62,9 @@ const std::vector<BardSpellLevel> kBardSpells = {
          "Shout, Greater", "Summon Monster VI", "Sympathetic Vibration", "Veil",
     }},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<ArcaneSpellGroup> kArcaneSpells = {
     // level 0, 1-19
     {0, "Abjuration", {"Resistance"}},
@@ -259,10 +262,10 @@ const std::vector<ArcaneSpellGroup> kArcaneSpells = {
     {9, "Transmutation", {"Etherealness", "Shapechange", "Time Stop"}},
     {9, "Universal", {"Wish"}},
 };
+// clang-format on
 
 const std::array<std::string_view, kSchoolCount> kSpellSchools = {
-    "Abjuration", "Conjuration", "Divination", "Enchantment",
-    "Evocation",  "Illusion",    "Necromancy", "Transmutation",
+    "Abjuration", "Conjuration", "Divination", "Enchantment", "Evocation", "Illusion", "Necromancy", "Transmutation",
 };
 
 }  // namespace qelm

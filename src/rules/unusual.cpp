@@ -2,6 +2,7 @@
 
 namespace qelm {
 
+// clang-format off
 const std::array<std::string_view, kUnusualCharacteristicCount> kUnusualCharacteristics = {
     // 1-20
     "tiny ears", "flea infested", "horrid body odor", "cackles when laughs", "mangy hair",
@@ -81,5 +82,6 @@ const std::array<std::string_view, kUnusualCharacteristicCount> kUnusualCharacte
     // 201-203
     "nice hair", "has down syndrome", "pretentious",
 };
+// clang-format on
 
 }  // namespace qelm

@@ -102,8 +102,8 @@ constexpr std::string_view kFirstCharacterName = "Sai";
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass) {
     if (weaponClass < 1 || weaponClass > static_cast<int>(kWeaponClasses.size())) return {};
     const WeaponClass& c = kWeaponClasses[static_cast<std::size_t>(weaponClass - 1)];
-    return std::span(kWeaponTable).subspan(static_cast<std::size_t>(c.first - 1),
-                                           static_cast<std::size_t>(c.last - c.first + 1));
+    return std::span(kWeaponTable)
+        .subspan(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.last - c.first + 1));
 }
 
 int weaponIndexOf(int weaponClass, int position) {

@@ -19,10 +19,10 @@ struct WeaponEntry {
     std::string_view name;      // the name the chosen weapon and its weapon slot keep
     std::string_view damage;    // small/medium; "$" marks subdual damage
     std::string_view critical;
-    int range;                  // range increment in feet, 0 for none
-    std::string_view type;      // B, P, S, C, D or O
-    int price;                  // 0 for a free weapon
-    int currency;               // kGoldCurrency or kSilverCurrency
+    int range;              // range increment in feet, 0 for none
+    std::string_view type;  // B, P, S, C, D or O
+    int price;              // 0 for a free weapon
+    int currency;           // kGoldCurrency or kSilverCurrency
 };
 
 // The weapons of weapon class 1 to 6 (the rows of the "Weapon Class" list), in list order;

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "app/app.h"
+#include "app/layout.h"
 #include "settings/dm_restrictions.h"
 #include "toolkit/files.h"
-#include "app/app.h"
 #include "toolkit/number.h"
-#include "app/layout.h"
 
 namespace qelm {
 
@@ -143,7 +143,8 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 const std::vector<std::string>& abilityMethodRows() {
-    static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods", "Allow Point Allocation Method"};
+    static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods",
+                                               "Allow Point Allocation Method"};
     return rows;
 }
 
@@ -176,8 +177,9 @@ void storeOptionalRaceModifier(App& app) {
 void savePreferences(App& app) {
     takeWindowValues(app, kRestrictionLines);
     if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions))) {
-        app.ui.messageBox("The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
-                          "Unable to Save Preferences");
+        app.ui.messageBox(
+            "The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
+            "Unable to Save Preferences");
     }
 }
 

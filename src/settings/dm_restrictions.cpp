@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/files.h"
 #include "app/app.h"
+#include "toolkit/files.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -53,8 +53,7 @@ double restrictionLineValue(std::string_view line) {
 std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view text, int count) {
     std::array<double, kRestrictionLines> values = kRestrictionDefaults;
     const auto lines = tk::splitLines(text, static_cast<std::size_t>(std::clamp(count, 0, kRestrictionLines)));
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        values[k] = holdRestrictionValue(restrictionLineValue(lines[k]));
+    for (std::size_t k = 0; k < lines.size(); ++k) values[k] = holdRestrictionValue(restrictionLineValue(lines[k]));
     return values;
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "settings/password_lock.h"
 #include "app/app.h"
 #include "app/layout.h"
+#include "settings/password_lock.h"
 
 namespace qelm {
 
@@ -21,6 +21,7 @@ constexpr tk::Colour kCaption = palette::ValueBox;
 // Letters are typed in lower case and, as in every password edit, never shown.
 constexpr std::uint32_t kPasswordEdit = tk::style::ES_LOWERCASE | tk::style::ES_PASSWORD;
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Underline}, .background = kWarning},
@@ -35,6 +36,7 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::EditText, .name = passwordChangeControls.newPasswordBox, .x = 20, .y = 196, .w = 196, .h = 24, .style = kPasswordEdit, .textLimit = 7},
     {.kind = Kind::PushButton, .name = passwordChangeControls.keepPasswordButton, .caption = "Keep Password", .x = 228, .y = 196, .w = 88, .h = 32, .style = tk::style::BS_DEFPUSHBUTTON},
 };
+// clang-format on
 
 constexpr HandlerBinding kHandlers[] = {
     {passwordChangeControls.oldPasswordBox, tk::Event::Change, oldPasswordTyped},
@@ -80,8 +82,9 @@ void keepNewPassword(App& app) {
         return;
     }
     if (!storePassword(app, passwords.newPassword)) {
-        app.ui.messageBox("The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
-                          "Unable to Save Password");
+        app.ui.messageBox(
+            "The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
+            "Unable to Save Password");
         return;
     }
     app.ui.setText(passwordChangeControls.newPasswordBox, "");

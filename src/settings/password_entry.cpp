@@ -2,10 +2,10 @@
 
 #include "settings/password_entry.h"
 
-#include "settings/dm_preferences.h"
-#include "settings/password_lock.h"
 #include "app/app.h"
 #include "app/layout.h"
+#include "settings/dm_preferences.h"
+#include "settings/password_lock.h"
 
 namespace qelm {
 
@@ -13,6 +13,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
@@ -20,6 +21,7 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::PushButton, .name = passwordEntryControls.okButton, .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28, .style = tk::style::BS_DEFPUSHBUTTON},
     {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
 };
+// clang-format on
 
 constexpr HandlerBinding kHandlers[] = {
     {passwordEntryControls.passwordBox, tk::Event::Change, passwordTyped},

@@ -2,9 +2,9 @@
 
 #include <sodium.h>
 
+#include "app/app.h"
 #include "settings/password_change.h"
 #include "toolkit/files.h"
-#include "app/app.h"
 
 namespace qelm {
 
@@ -14,7 +14,9 @@ std::string storedPasswordFromText(const std::optional<std::string>& text) {
     return lines.front();
 }
 
-std::string readStoredPassword(const App& app) { return storedPasswordFromText(tk::readTextFile(app.file(kPasswordFile))); }
+std::string readStoredPassword(const App& app) {
+    return storedPasswordFromText(tk::readTextFile(app.file(kPasswordFile)));
+}
 
 bool isNoPassword(std::string_view stored) { return stored == kNoPasswordMarker; }
 

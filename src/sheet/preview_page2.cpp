@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "sheet/text_format.h"
 #include "app/app.h"
-#include "toolkit/number.h"
 #include "sheet/preview_window.h"
+#include "sheet/text_format.h"
+#include "toolkit/number.h"
 
 namespace qelm {
 
@@ -28,6 +28,7 @@ constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = 
     {previewPage2Controls.armor3NameText, previewPage2Controls.armor3BonusText},
 }};
 
+// clang-format off
 constexpr auto kControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Armor", .x = 12, .y = 12, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
@@ -82,6 +83,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
      .y = 404, .w = 140, .h = 28, .flags = initially::Disabled},
     {.kind = Kind::PushButton, .name = previewPage2Controls.closeButton, .caption = "Close", .x = 628, .y = 504, .w = 104, .h = 28},
 });
+// clang-format on
 
 constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {previewPage2Controls.heightBox, tk::Event::Change, recordHeight},
@@ -112,17 +114,20 @@ void fillLists(App& app) {
     app.ui.clearList(previewPage2Controls.equipmentList);
     // Only the slots in use: a slot freed by a sale keeps its old name.
     for (int k = 1; k <= 50; ++k)
-        if (ch.gear.purchasedItems[k].isUsed == 1) app.ui.addItem(previewPage2Controls.equipmentList, ch.gear.purchasedItems[k].name);
+        if (ch.gear.purchasedItems[k].isUsed == 1)
+            app.ui.addItem(previewPage2Controls.equipmentList, ch.gear.purchasedItems[k].name);
 
     app.ui.clearList(previewPage2Controls.languageList);
     const int languages = std::clamp(languageCount(ch), 0, static_cast<int>(ch.languages.languagesKnown.size()) - 1);
-    for (int k = 2; k <= languages + 1; ++k) app.ui.addItem(previewPage2Controls.languageList, ch.languages.languagesKnown[k]);
+    for (int k = 2; k <= languages + 1; ++k)
+        app.ui.addItem(previewPage2Controls.languageList, ch.languages.languagesKnown[k]);
 
     app.ui.clearList(previewPage2Controls.spellList);
     for (int k = 1; k <= 8; ++k) {
         const KnownSpell& s = ch.spells.knownSpells[k];
         if (s.name.size() > 1)
-            app.ui.addItem(previewPage2Controls.spellList, fill(k == 1 ? "%s [%d] (%s)" : "%s  [%d]  (%s)", {s.name, s.level, s.school}));
+            app.ui.addItem(previewPage2Controls.spellList,
+                           fill(k == 1 ? "%s [%d] (%s)" : "%s  [%d]  (%s)", {s.name, s.level, s.school}));
     }
 }
 
@@ -141,7 +146,8 @@ void openPageTwo(App& app) {
     ui.setText(previewPage2Controls.unusualCharacteristicBox, ch.identity.unusualCharacteristic);
     // The character's own description: none until the player types one.
     const std::string description = ch.identity.descriptionLength > 0 ? ch.identity.characterDescription : "";
-    if (ui.text(previewPage2Controls.descriptionBox) != description) ui.setText(previewPage2Controls.descriptionBox, description);
+    if (ui.text(previewPage2Controls.descriptionBox) != description)
+        ui.setText(previewPage2Controls.descriptionBox, description);
 
     const bool female = ch.identity.gender == 'F';
     if (!female) ch.identity.gender = 'M';
@@ -168,7 +174,9 @@ void generateRandomCharacteristic(App& app) {
     app.ui.setEnable(previewPage2Controls.randomCharacteristicButton, false);
 }
 
-void recordUnusualCharacteristic(App& app) { app.ch.identity.unusualCharacteristic = app.ui.text(previewPage2Controls.unusualCharacteristicBox); }
+void recordUnusualCharacteristic(App& app) {
+    app.ch.identity.unusualCharacteristic = app.ui.text(previewPage2Controls.unusualCharacteristicBox);
+}
 
 void recordDescription(App& app) {
     CharacterState& ch = app.ch;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "app/layout.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
-#include "app/app.h"
-#include "app/layout.h"
 
 namespace qelm {
 
@@ -19,8 +19,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kSkillCellSuffixes = {"NameText", "AbilityText", "RanksText", "MiscText",
                                                                 "TotalText"};
-constexpr std::array<std::string_view, 4> kWeaponCellSuffixes = {"NameText", "AttackText", "DamageText",
-                                                                 "CriticalText"};
+constexpr std::array<std::string_view, 4> kWeaponCellSuffixes = {"NameText", "AttackText", "DamageText", "CriticalText"};
 
 template <std::size_t Rows, std::size_t Cells>
 using NameGrid = std::array<std::array<std::string, Cells>, Rows>;
@@ -66,6 +65,7 @@ constexpr std::string_view kMenu = characterPreviewControls.characterMenu;
 constexpr std::string_view kSkillsGroup = "previewSkillsGroup";
 
 // The menu, the identity band, the ability scores, key scores and saving throws.
+// clang-format off
 constexpr auto kUpperControls = std::to_array<ControlLayout>({
     {.kind = Kind::Menu, .name = kMenu, .caption = "Character"},
     {.kind = Kind::MenuItem, .name = characterPreviewControls.levelUpItem, .caption = "Level Up Character", .parent = kMenu},
@@ -145,6 +145,7 @@ constexpr auto kUpperControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Misc", .parent = kSkillsGroup, .x = 248, .y = 16, .w = 32, .h = 20},
     {.kind = Kind::LText, .caption = "Total", .parent = kSkillsGroup, .x = 284, .y = 16, .w = 36, .h = 20},
 });
+// clang-format on
 
 // A row's cells: x and width; every cell is 20 high.
 struct Column {
@@ -156,13 +157,13 @@ constexpr std::array<Column, 4> kWeaponColumns = {
     {{12, 148, Kind::LText}, {168, 48, Kind::CText}, {224, 112, Kind::CText}, {344, 60, Kind::CText}}};
 
 constexpr auto kWeaponHeadings = std::to_array<ControlLayout>({
-    {.kind = Kind::LText, .caption = "Weapon", .x = 12, .y = 268, .w = 148, .h = 20, .font = kBoldUnderlined,
-     .background = kHeading},
+    {.kind = Kind::LText, .caption = "Weapon", .x = 12, .y = 268, .w = 148, .h = 20, .font = kBoldUnderlined, .background = kHeading},
     {.kind = Kind::LText, .caption = "Atk Mod.", .x = 168, .y = 268, .w = 48, .h = 20, .background = kHeading},
     {.kind = Kind::CText, .caption = "Damage", .x = 224, .y = 268, .w = 112, .h = 20, .background = kHeading},
     {.kind = Kind::CText, .caption = "Critical", .x = 344, .y = 268, .w = 60, .h = 20, .background = kHeading},
 });
 
+// clang-format off
 constexpr auto kLowerControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Feats", .x = 12, .y = 400, .w = 148, .h = 20, .font = kBoldUnderlined,
      .background = kHeading},
@@ -170,6 +171,7 @@ constexpr auto kLowerControls = std::to_array<ControlLayout>({
     {.kind = Kind::PushButton, .name = characterPreviewControls.pageTwoButton, .caption = "Page 2     >>>", .x = 700, .y = 504, .w = 100,
      .h = 28},
 });
+// clang-format on
 
 // Every control in creation order; the skill and weapon rows are laid out from their columns.
 const std::vector<ControlLayout>& controls() {

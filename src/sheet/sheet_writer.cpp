@@ -4,8 +4,8 @@
 #include <span>
 #include <system_error>
 
-#include "sheet/text_format.h"
 #include "app/app.h"
+#include "sheet/text_format.h"
 #include "toolkit/characters.h"
 #include "toolkit/files.h"
 
@@ -346,8 +346,9 @@ std::string sheetFileStem(std::string_view characterName) {
     for (std::size_t pos = 0; pos < characterName.size();) {
         const auto decoded = tk::decodeUtf8(characterName, pos);
         const std::size_t length = decoded ? decoded->length : 1;
-        const bool kept = decoded && tk::isVisibleCharacter(decoded->code) &&
-                          (decoded->code >= 0x80 || kRefused.find(static_cast<char>(decoded->code)) == std::string_view::npos);
+        const bool kept =
+            decoded && tk::isVisibleCharacter(decoded->code) &&
+            (decoded->code >= 0x80 || kRefused.find(static_cast<char>(decoded->code)) == std::string_view::npos);
         stem += kept ? characterName.substr(pos, length) : std::string_view("_");
         pos += length;
     }

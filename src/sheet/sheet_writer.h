@@ -30,16 +30,16 @@ struct SheetWork {
 // What the plain sheet ("Format Character Sheet", "Print Character Sheet") and the sheet
 // printed in a chosen font ("Print Character Using Fonts") differ in.
 struct SheetLayout {
-    bool blankNameFallback = true;                  // a blank or empty name becomes race_class
-    std::array<std::string_view, 6> abilityLines;   // first piece of each ability line (the score)
+    bool blankNameFallback = true;                     // a blank or empty name becomes race_class
+    std::array<std::string_view, 6> abilityLines;      // first piece of each ability line (the score)
     std::array<std::string_view, 3> armorClassPieces;  // total, armour and shield, Dex
-    std::array<std::string_view, 3> meleePieces;    // total, Strength modifier, base attack
-    std::array<std::string_view, 3> rangedPieces;   // total, Dexterity modifier, base attack
+    std::array<std::string_view, 3> meleePieces;       // total, Strength modifier, base attack
+    std::array<std::string_view, 3> rangedPieces;      // total, Dexterity modifier, base attack
     std::string_view initiativeLine;
-    std::array<std::string_view, 3> saveLines;      // Fortitude, Reflex, Will
+    std::array<std::string_view, 3> saveLines;  // Fortitude, Reflex, Will
     std::string_view weaponHeading;
-    bool featsFromSlots = false;                    // feats two to a line from the slots, else `featList`
-    std::string_view armorHeading;                  // first heading line of page 2's armour table
+    bool featsFromSlots = false;    // feats two to a line from the slots, else `featList`
+    std::string_view armorHeading;  // first heading line of page 2's armour table
 };
 extern const SheetLayout kPlainSheet;
 extern const SheetLayout kFontSheet;

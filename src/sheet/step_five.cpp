@@ -95,7 +95,8 @@ void fillCharacterPreview(App& app) {
 
     ui.clearList(characterPreviewControls.featList);
     ui.addItem(characterPreviewControls.featList, ch.feats.featSlots[1].name);
-    for (int k = 2; k <= 10 && k <= ch.feats.featsTaken; ++k) ui.addItem(characterPreviewControls.featList, ch.feats.featSlots[k].name);
+    for (int k = 2; k <= 10 && k <= ch.feats.featsTaken; ++k)
+        ui.addItem(characterPreviewControls.featList, ch.feats.featSlots[k].name);
 
     fillSkillRows(app);
 

@@ -10,11 +10,11 @@
 namespace qelm {
 
 struct FormatValue {
-    FormatValue(int number) : text(std::to_string(number)) {}         // NOLINT(google-explicit-constructor)
-    FormatValue(char code) : text(1, code) {}                           // NOLINT(google-explicit-constructor)
-    FormatValue(std::string_view value) : text(value) {}                // NOLINT(google-explicit-constructor)
-    FormatValue(std::string value) : text(std::move(value)) {}          // NOLINT(google-explicit-constructor)
-    FormatValue(const char* value) : text(value) {}                     // NOLINT(google-explicit-constructor)
+    FormatValue(int number) : text(std::to_string(number)) {}   // NOLINT(google-explicit-constructor)
+    FormatValue(char code) : text(1, code) {}                   // NOLINT(google-explicit-constructor)
+    FormatValue(std::string_view value) : text(value) {}        // NOLINT(google-explicit-constructor)
+    FormatValue(std::string value) : text(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    FormatValue(const char* value) : text(value) {}             // NOLINT(google-explicit-constructor)
     std::string text;
 };
 

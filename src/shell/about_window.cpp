@@ -13,6 +13,7 @@ using tk::Kind;
 
 constexpr tk::Colour kLabel = palette::Caption;
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,
      .font = {"Cataneo BT", 13}, .background = kLabel},
@@ -26,6 +27,7 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::PushButton, .name = aboutWindowControls.okButton, .caption = "OK", .x = 132, .y = 228, .w = 88, .h = 28},
     {.kind = Kind::LText, .x = 4, .y = 264, .w = 352, .h = 20, .background = tk::rgb(123, 181, 193)},
 };
+// clang-format on
 
 constexpr HandlerBinding kHandlers[] = {
     {aboutWindowControls.okButton, tk::Event::Click, closeAbout},

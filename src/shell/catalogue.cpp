@@ -1,6 +1,8 @@
 #include "shell/catalogue.h"
 
+#include "app/layout.h"
 #include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "random/generator_window.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
@@ -25,8 +27,6 @@
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 #include "toolkit/kinds.h"
-#include "app/layout.h"
-#include "levelup/worksheet_controls.h"
 
 namespace qelm {
 
@@ -37,11 +37,11 @@ constexpr tk::Colour kWorksheetGrey = tk::rgb(157, 152, 142);
 
 std::span<const WindowFollower> windowFollowers() {
     static constexpr WindowFollower kFollowers[] = {
-        {mainWindow, tapestryWindow},               // Step One
-        {tapestryWindow, abilityClassWindow},       // Step Two
-        {abilityClassWindow, skillWindow},          // Step Three
+        {mainWindow, tapestryWindow},          // Step One
+        {tapestryWindow, abilityClassWindow},  // Step Two
+        {abilityClassWindow, skillWindow},     // Step Three
         {skillWindow, featWindow},
-        {featWindow, startingMoneyWindow},          // Step Four
+        {featWindow, startingMoneyWindow},  // Step Four
         {startingMoneyWindow, purchaseMenuWindow},
         {purchaseMenuWindow, weaponShopWindow},
         {weaponShopWindow, armorShopWindow},
@@ -74,8 +74,7 @@ std::span<const CatalogueEntry> windowCatalogue() {
         {{spellChoiceWindow, "Choose Spells", 808, 541}, {spellChoiceModule}},
         {{bonusLanguageWindow, "Choose Bonus Languages", 597, 467}, {bonusLanguageModule}},
         {{characterPreviewWindow, "Character Preview", 816, 600}, {characterPreviewModule}},
-        {{randomGeneratorWindow, "Random Character Generator", 689, 329},
-         {randomGeneratorModule, generatedPreviewModule}},
+        {{randomGeneratorWindow, "Random Character Generator", 689, 329}, {randomGeneratorModule, generatedPreviewModule}},
         {{aboutWindow, "About QELM", 368, 319}, {aboutModule}},
         {{levelUpWindow, "Level Up", 234, 234}, {levelUpModule}},
         {{multiclassKickerWindow, "Multiclass Kicker", 323, 281}, {multiclassKickerModule}},
@@ -93,6 +92,7 @@ std::span<const CatalogueEntry> windowCatalogue() {
 }
 
 std::span<const std::string_view> characterWindows() {
+    // clang-format off
     static constexpr std::string_view kWindows[] = {
         tapestryWindow,      abilityClassWindow,     skillWindow,          skillLanguageWindow,
         featWindow,          bonusLanguageWindow,    startingMoneyWindow,  purchaseMenuWindow,
@@ -100,6 +100,7 @@ std::span<const std::string_view> characterWindows() {
         characterPreviewWindow, previewPage2Window,  randomGeneratorWindow, levelUpWindow,
         multiclassKickerWindow, advanceClassKickerWindow, advancementWorksheetWindow, abilityIncreaseWindow,
     };
+    // clang-format on
     return kWindows;
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
     {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
@@ -21,12 +22,14 @@ constexpr ControlLayout kControls[] = {
      .style = tk::style::ES_READONLY | tk::style::ES_NOHIDESEL},
     {.kind = Kind::PushButton, .name = helpWindowControls.doneButton, .caption = "Done", .x = 504, .y = 456, .w = 88, .h = 28},
 };
+// clang-format on
 
 // The topics that have a text of their own; choosing any other topic keeps the text shown.
 struct TopicText {
     int row;
     std::string_view text;
 };
+// clang-format off
 constexpr TopicText kTopicTexts[] = {
     {1,
      "                     Program Concepts \n\nWelcome to my V&W 3rd edition character creation software!  "
@@ -37,6 +40,7 @@ constexpr TopicText kTopicTexts[] = {
     {2, "     Menus"},
     {13, " Module 4 Picking Weapons/Spells/Equipment\n\nDue to a serious forsight issue weapon ammunition is purchased in the equipment section."},
 };
+// clang-format on
 
 void setUp(App& app) { app.ui.addItem(helpWindowControls.topicList, helpTopicRows()); }
 

@@ -25,6 +25,7 @@ constexpr tk::Colour kValueBox = palette::ValueBox;
 constexpr tk::Colour kStepLabel = tk::rgb(21, 234, 234);
 constexpr tk::Colour kWarning = tk::rgb(24, 153, 231);
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::Menu, .name = mainWindowControls.fileMenu, .caption = "&File"},
     ControlLayout{.kind = Kind::MenuItem, .name = mainWindowControls.newCharacterItem, .caption = "New Character", .parent = mainWindowControls.fileMenu},
@@ -75,6 +76,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .name = mainWindowControls.trademarkText, .caption = "", .x = 4, .y = 412, .w = 612, .h = 20,
                 .bitmap = "qelm_grad_2.bmp"},
 };
+// clang-format on
 
 void confirmExit(App& app) {
     auto answer = app.ui.messageBox("Exiting will cause loss of current character.\n\nContinue?", "Exit Program?",
@@ -119,8 +121,9 @@ void startNewCharacter(App& app) {
     recordStartDirectory(app.session, app.workFolder);
     resetForNewCharacter(app.session, app.ch);
     app.workRecords.dropCharacterRecords();
-    for (std::string_view button : {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton,
-                                    mainWindowControls.createRandomButton})
+    for (std::string_view button :
+         {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
+          mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);
 }
 

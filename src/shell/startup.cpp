@@ -1,12 +1,12 @@
 // Start-up: the folders saved into, the character state, the windows, the handlers, the loop.
 
-#include "app/app.h"
 #include "shell/startup.h"
+#include "app/app.h"
 #include "app/construction.h"
-#include "shell/catalogue.h"
-#include "shell/step_buttons.h"
 #include "app/layout.h"
 #include "sheet/sheet_writer.h"
+#include "shell/catalogue.h"
+#include "shell/step_buttons.h"
 #include "toolkit/files.h"
 
 namespace qelm {

@@ -49,7 +49,8 @@ const std::vector<ListFill>& classTabLists() {
         std::vector<ListFill> fills;
         for (const ClassInfo& c : kClasses) {
             AlignmentList alignments = classTabAlignments(c.code);
-            if (!c.alignmentList.empty()) fills.push_back({c.alignmentList, Rows(alignments.begin(), alignments.end())});
+            if (!c.alignmentList.empty())
+                fills.push_back({c.alignmentList, Rows(alignments.begin(), alignments.end())});
         }
         Rows domains;
         for (const Domain& d : kDomains) domains.emplace_back(d.name);
@@ -78,22 +79,38 @@ void replaceRows(App& app, std::string_view list, const Rows& rows) {
 
 // --- Step Two's ability controls ------------------------------------------------------------
 
-constexpr std::array<std::string_view, 6> kScoreEdits{abilityScoresControls.strengthEdit, abilityScoresControls.dexterityEdit, abilityScoresControls.constitutionEdit,
-                                                      abilityScoresControls.intelligenceEdit, abilityScoresControls.wisdomEdit, abilityScoresControls.charismaEdit};
-constexpr std::array<std::string_view, 6> kSpinners{abilityScoresControls.strengthSpinner, abilityScoresControls.dexteritySpinner, abilityScoresControls.constitutionSpinner,
-                                                    abilityScoresControls.intelligenceSpinner, abilityScoresControls.wisdomSpinner, abilityScoresControls.charismaSpinner};
+constexpr std::array<std::string_view, 6> kScoreEdits{
+    abilityScoresControls.strengthEdit,     abilityScoresControls.dexterityEdit, abilityScoresControls.constitutionEdit,
+    abilityScoresControls.intelligenceEdit, abilityScoresControls.wisdomEdit,    abilityScoresControls.charismaEdit};
+constexpr std::array<std::string_view, 6> kSpinners{
+    abilityScoresControls.strengthSpinner,     abilityScoresControls.dexteritySpinner,
+    abilityScoresControls.constitutionSpinner, abilityScoresControls.intelligenceSpinner,
+    abilityScoresControls.wisdomSpinner,       abilityScoresControls.charismaSpinner};
 constexpr std::array<std::string_view, 12> kScoreTexts{
-    abilityScoresControls.abilityStrengthFinalText,    abilityScoresControls.abilityDexterityFinalText,    abilityScoresControls.abilityConstitutionFinalText,
-    abilityScoresControls.abilityIntelligenceFinalText, abilityScoresControls.abilityWisdomFinalText,      abilityScoresControls.abilityCharismaFinalText,
-    abilityScoresControls.abilityStrengthModifierText, abilityScoresControls.abilityDexterityModifierText, abilityScoresControls.abilityConstitutionModifierText,
-    abilityScoresControls.abilityIntelligenceModifierText, abilityScoresControls.abilityWisdomModifierText, abilityScoresControls.abilityCharismaModifierText};
+    abilityScoresControls.abilityStrengthFinalText,        abilityScoresControls.abilityDexterityFinalText,
+    abilityScoresControls.abilityConstitutionFinalText,    abilityScoresControls.abilityIntelligenceFinalText,
+    abilityScoresControls.abilityWisdomFinalText,          abilityScoresControls.abilityCharismaFinalText,
+    abilityScoresControls.abilityStrengthModifierText,     abilityScoresControls.abilityDexterityModifierText,
+    abilityScoresControls.abilityConstitutionModifierText, abilityScoresControls.abilityIntelligenceModifierText,
+    abilityScoresControls.abilityWisdomModifierText,       abilityScoresControls.abilityCharismaModifierText};
 
 // The method radios and "Roll Ability Scores", and which of them each value of the DM's
 // ability methods leaves usable.
-constexpr std::array<std::string_view, 7> kMethodRadios{abilityScoresControls.threeDiceRadio,  abilityScoresControls.fourDiceDropLowestRadio, abilityScoresControls.twoDicePlusSixRadio, abilityScoresControls.fiveDiceDropHighestLowestRadio,
-                                                        abilityScoresControls.fiveDiceDropTwoLowestRadio, abilityScoresControls.sixDiceThreeRandomRadio, abilityScoresControls.pointAllocationRadio};
-constexpr std::array<std::string_view, 8> kMethodControls{abilityScoresControls.threeDiceRadio,  abilityScoresControls.fourDiceDropLowestRadio, abilityScoresControls.twoDicePlusSixRadio,  abilityScoresControls.fiveDiceDropHighestLowestRadio,
-                                                          abilityScoresControls.fiveDiceDropTwoLowestRadio, abilityScoresControls.sixDiceThreeRandomRadio, abilityScoresControls.pointAllocationRadio, abilityScoresControls.rollButton};
+constexpr std::array<std::string_view, 7> kMethodRadios{abilityScoresControls.threeDiceRadio,
+                                                        abilityScoresControls.fourDiceDropLowestRadio,
+                                                        abilityScoresControls.twoDicePlusSixRadio,
+                                                        abilityScoresControls.fiveDiceDropHighestLowestRadio,
+                                                        abilityScoresControls.fiveDiceDropTwoLowestRadio,
+                                                        abilityScoresControls.sixDiceThreeRandomRadio,
+                                                        abilityScoresControls.pointAllocationRadio};
+constexpr std::array<std::string_view, 8> kMethodControls{abilityScoresControls.threeDiceRadio,
+                                                          abilityScoresControls.fourDiceDropLowestRadio,
+                                                          abilityScoresControls.twoDicePlusSixRadio,
+                                                          abilityScoresControls.fiveDiceDropHighestLowestRadio,
+                                                          abilityScoresControls.fiveDiceDropTwoLowestRadio,
+                                                          abilityScoresControls.sixDiceThreeRandomRadio,
+                                                          abilityScoresControls.pointAllocationRadio,
+                                                          abilityScoresControls.rollButton};
 struct MethodRow {
     std::array<bool, 8> enabled;  // in the order of kMethodControls
     bool choosePointAllocation;
@@ -115,7 +132,8 @@ void applyMethods(App& app, const MethodRow& row) {
     for (std::size_t k = 0; k < kMethodControls.size(); ++k) app.ui.setEnable(kMethodControls[k], row.enabled[k]);
     // Choosing point allocation checks its radio and clears the others of the group.
     if (row.choosePointAllocation) {
-        for (std::string_view radio : kMethodRadios) app.ui.setCheck(radio, radio == abilityScoresControls.pointAllocationRadio);
+        for (std::string_view radio : kMethodRadios)
+            app.ui.setCheck(radio, radio == abilityScoresControls.pointAllocationRadio);
     }
     if (row.enableScoreEdits) {
         for (std::string_view edit : kScoreEdits) app.ui.setEnable(edit, true);
@@ -131,8 +149,9 @@ bool refused(App& app, int previousStepDone, std::string_view text, std::string_
     return true;
 }
 
-constexpr std::array<std::string_view, 5> kStepButtons{mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
-                                                       mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton};
+constexpr std::array<std::string_view, 5> kStepButtons{
+    mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
+    mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton};
 
 // The windows each step works in, and the flag its finish sets.
 struct StepWindows {
@@ -189,8 +208,9 @@ void beginStepOne(App& app) {
     app.ui.openWindow(tapestryWindow);
     replaceRows(app, tapestryControls.raceList, raceRows(app.session.dmRestrictions.allowOptionalRaces));
     if (app.session.charactersBegun > 0) {
-        for (std::string_view text : {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText, tapestryControls.tapestryCurrentAgeText,
-                                      tapestryControls.tapestryCurrentRaceText})
+        for (std::string_view text :
+             {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText,
+              tapestryControls.tapestryCurrentAgeText, tapestryControls.tapestryCurrentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
@@ -205,7 +225,8 @@ void stepOneKeyPressed(App& app) {
 }
 
 void beginStepTwo(App& app) {
-    if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2")) return;
+    if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2"))
+        return;
     readDmRestrictions(app, 8);
     // Point allocation chosen at an earlier opening for this character stays the method.
     const bool pointAllocationChosen = app.ui.isChecked(abilityScoresControls.pointAllocationRadio);
@@ -228,7 +249,9 @@ void beginStepTwo(App& app) {
 }
 
 void beginStepThree(App& app) {
-    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.", "Unable to proceed to Step 3")) return;
+    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
+                "Unable to proceed to Step 3"))
+        return;
     readDmRestrictions(app, 7);
     // With the feats finished, Step Three is taken up again where it was left: at the bonus
     // languages, as their window was closed.
@@ -239,7 +262,8 @@ void beginStepThree(App& app) {
 }
 
 void beginStepFour(App& app) {
-    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!", "Steps must be completed in order."))
+    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
+                "Steps must be completed in order."))
         return;
     readDmRestrictions(app, 6);
     const bool goldRolled = app.ch.gear.startingGoldRolled != 0;

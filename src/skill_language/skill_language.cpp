@@ -30,6 +30,7 @@ using tk::Kind;
 constexpr int kFromSkillSelection = 1;
 constexpr int kFromWorksheet = 2;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
@@ -37,6 +38,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.cancelButton, .caption = "Cancel", .x = 96, .y = 304, .w = 88,
                 .h = 28},
 };
+// clang-format on
 
 // "Speak Language" of the Skill Selection window and of the worksheet lie on those windows
 // but belong here.
@@ -74,7 +76,8 @@ void openSkillLanguageSelector(App& app) {
     app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : skillLanguageChoices(ch.identity.raceCode)) app.ui.addItem(skillLanguageControls.languageList, language);
+    for (std::string_view language : skillLanguageChoices(ch.identity.raceCode))
+        app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 void openWorksheetLanguageSelector(App& app) {

@@ -28,9 +28,9 @@ WindowModule skillLanguageModule();
 
 struct App;
 
-void openSkillLanguageSelector(App& app);  // "Speak Language" of the Skill Selection window
+void openSkillLanguageSelector(App& app);      // "Speak Language" of the Skill Selection window
 void openWorksheetLanguageSelector(App& app);  // "Speak Language" of the worksheet's Skills tab
-void takeSkillLanguage(App& app);  // "Take Language"
-void cancelSkillLanguage(App& app);  // "Cancel"
+void takeSkillLanguage(App& app);              // "Take Language"
+void cancelSkillLanguage(App& app);            // "Cancel"
 
 }  // namespace qelm

@@ -18,21 +18,21 @@ using Draw = std::function<int(int)>;
 using Discard = std::function<void(int count, int sides)>;
 
 struct DiceMethod {
-    std::string_view radio;  // the radio button that chooses the method
-    int dice;                // dice rolled per ability
-    int keepFirst, keepLast; // the positions, among the dice sorted ascending, that are summed
-    int bonus;               // added to the sum
-    int picks;               // above 0: that many random picks among the dice as rolled, instead
+    std::string_view radio;   // the radio button that chooses the method
+    int dice;                 // dice rolled per ability
+    int keepFirst, keepLast;  // the positions, among the dice sorted ascending, that are summed
+    int bonus;                // added to the sum
+    int picks;                // above 0: that many random picks among the dice as rolled, instead
 };
 
 // In the order the roller tests the radios.
 inline constexpr std::array<DiceMethod, 6> kDiceMethods{{
-    {abilityScoresControls.threeDiceRadio, 3, 1, 3, 0, 0},   // 3d6
-    {abilityScoresControls.fourDiceDropLowestRadio, 4, 2, 4, 0, 0},   // 4d6, drop the lowest
-    {abilityScoresControls.twoDicePlusSixRadio, 2, 1, 2, 6, 0},   // 2d6 + 6
+    {abilityScoresControls.threeDiceRadio, 3, 1, 3, 0, 0},                  // 3d6
+    {abilityScoresControls.fourDiceDropLowestRadio, 4, 2, 4, 0, 0},         // 4d6, drop the lowest
+    {abilityScoresControls.twoDicePlusSixRadio, 2, 1, 2, 6, 0},             // 2d6 + 6
     {abilityScoresControls.fiveDiceDropHighestLowestRadio, 5, 2, 4, 0, 0},  // 5d6, drop the highest and the lowest
-    {abilityScoresControls.fiveDiceDropTwoLowestRadio, 5, 3, 5, 0, 0},  // 5d6, drop the two lowest
-    {abilityScoresControls.sixDiceThreeRandomRadio, 6, 0, 0, 0, 3},   // 6d6, three random picks
+    {abilityScoresControls.fiveDiceDropTwoLowestRadio, 5, 3, 5, 0, 0},      // 5d6, drop the two lowest
+    {abilityScoresControls.sixDiceThreeRandomRadio, 6, 0, 0, 0, 3},         // 6d6, three random picks
 }};
 
 inline constexpr int kDieSides = 6;

@@ -24,6 +24,7 @@ constexpr tk::Colour kFinalColour = tk::rgb(92, 163, 160);
 constexpr tk::Colour kModifierColour = tk::rgb(67, 188, 164);
 constexpr std::string_view kWindow = abilityClassWindow;
 
+// clang-format off
 constexpr ControlLayout kFixedControls[] = {
     {.kind = Kind::CText, .caption = "Roll", .x = 352, .y = 36, .w = 36, .h = 20, .background = kCaptionColour},
     {.kind = Kind::CText, .name = abilityScoresControls.abilityFinalHeading, .caption = "Final", .x = 396, .y = 36, .w = 36, .h = 20, .background = kCaptionColour,
@@ -45,6 +46,7 @@ constexpr ControlLayout kFixedControls[] = {
     {.kind = Kind::Radio, .name = abilityScoresControls.sixDiceThreeRandomRadio, .caption = "Useless Method (6d6 drop 3 random)", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 116, .w = 220, .h = 20, .background = kCaptionColour},
     {.kind = Kind::Radio, .name = abilityScoresControls.pointAllocationRadio, .caption = "Use Point Allocation Method", .parent = abilityScoresControls.abilityMethodGroup, .x = 16, .y = 136, .w = 220, .h = 20, .background = kCaptionColour},
 };
+// clang-format on
 
 constexpr int kControlsPerRow = 5;
 constexpr std::size_t kControlCount = std::size(kFixedControls) + kControlsPerRow * kAbilityRows.size();
@@ -55,18 +57,39 @@ constexpr std::array<ControlLayout, kControlCount> makeControls() {
     std::size_t n = 0;
     for (const ControlLayout& c : kFixedControls) all[n++] = c;
     for (const AbilityRow& row : kAbilityRows) {
-        all[n++] = {.kind = Kind::LText, .caption = row.label, .x = 200, .y = row.y, .w = 148, .h = 20,
-                    .background = kCaptionColour};
-        all[n++] = {.kind = Kind::EditText, .name = row.edit, .caption = "0", .x = 352, .y = row.y, .w = 36, .h = 20,
-                    .style = tk::style::ES_NUMBER | tk::style::ES_READONLY, .background = kValueColour,
+        all[n++] = {
+            .kind = Kind::LText, .caption = row.label, .x = 200, .y = row.y, .w = 148, .h = 20, .background = kCaptionColour};
+        all[n++] = {.kind = Kind::EditText,
+                    .name = row.edit,
+                    .caption = "0",
+                    .x = 352,
+                    .y = row.y,
+                    .w = 36,
+                    .h = 20,
+                    .style = tk::style::ES_NUMBER | tk::style::ES_READONLY,
+                    .background = kValueColour,
                     .textLimit = 2};
-        all[n++] = {.kind = Kind::UpDown, .name = row.spinner, .caption = row.spinner, .x = 376, .y = row.y,
+        all[n++] = {.kind = Kind::UpDown,
+                    .name = row.spinner,
+                    .caption = row.spinner,
+                    .x = 376,
+                    .y = row.y,
                     .style = tk::style::UDS_SETBUDDYINT | tk::style::UDS_ALIGNRIGHT | tk::style::UDS_ARROWKEYS,
                     .buddy = row.edit};
-        all[n++] = {.kind = Kind::CText, .name = row.finalText, .x = 404, .y = row.y, .w = row.finalWidth, .h = 20,
+        all[n++] = {.kind = Kind::CText,
+                    .name = row.finalText,
+                    .x = 404,
+                    .y = row.y,
+                    .w = row.finalWidth,
+                    .h = 20,
                     .background = kFinalColour};
-        all[n++] = {.kind = Kind::CText, .name = row.modifierText, .x = 460, .y = row.y, .w = row.modifierWidth,
-                    .h = 20, .background = kModifierColour};
+        all[n++] = {.kind = Kind::CText,
+                    .name = row.modifierText,
+                    .x = 460,
+                    .y = row.y,
+                    .w = row.modifierWidth,
+                    .h = 20,
+                    .background = kModifierColour};
     }
     return all;
 }
@@ -178,8 +201,9 @@ void rollAbilityScores(App& app) {
     }
     ch.combat.hitPoints = 0;
     --ch.abilities.rollsRemaining;
-    std::array<int, 6> scores = rollAbilities(*method, [&app](int n) { return app.random.draw(n); },
-                                              [&app](int count, int sides) { app.random.discard(count, sides); });
+    std::array<int, 6> scores = rollAbilities(
+        *method, [&app](int n) { return app.random.draw(n); },
+        [&app](int count, int sides) { app.random.discard(count, sides); });
     for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {

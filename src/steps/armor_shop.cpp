@@ -20,7 +20,7 @@ namespace {
 using tk::Kind;
 constexpr tk::Colour kWindow = palette::Window;
 
-
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::Group, .name = armorShopControls.armorMoneyGroup, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
                 .background = kWindow},
@@ -72,6 +72,7 @@ constexpr std::array kControls = {
     captionLabel(Kind::LText, "Proficient?", 4, 352, 64),
     valueLabel(Kind::CText, armorShopControls.armorProficientText, 72, 352, 24),
 };
+// clang-format on
 
 constexpr int kArmorSlots = 6;
 
@@ -84,7 +85,8 @@ ArmorSlot freedSlot() {
 // Lists the names of the used slots, 1 to armorOwned, in slot order.
 void listOwnedArmor(App& app) {
     app.ui.clearList(armorShopControls.purchasedArmorList);
-    for (int k = 1; k <= app.ch.gear.armorOwned && k <= kArmorSlots; ++k) app.ui.addItem(armorShopControls.purchasedArmorList, app.ch.gear.armorSlots[k].name);
+    for (int k = 1; k <= app.ch.gear.armorOwned && k <= kArmorSlots; ++k)
+        app.ui.addItem(armorShopControls.purchasedArmorList, app.ch.gear.armorSlots[k].name);
 }
 
 bool ownsKind(const CharacterState& ch, char kind) {
@@ -156,8 +158,9 @@ void buySelectedArmor(App& app) {
         return;
     }
     if (piece.isProficient == 0) {
-        tk::Answer answer = app.ui.messageBox("Your character is not proficient with this armor.\n\n     Purchase anyways?",
-                                              "Armor Proficiency not found!", tk::Buttons::YesNoCancel);
+        tk::Answer answer =
+            app.ui.messageBox("Your character is not proficient with this armor.\n\n     Purchase anyways?",
+                              "Armor Proficiency not found!", tk::Buttons::YesNoCancel);
         if (answer != tk::Answer::Yes) return;
     }
     for (const SpikeRule& rule : kSpikeRules) {
@@ -238,7 +241,8 @@ void finishArmorShop(App& app) {
 
 void setup(App& app) {
     app.ui.clearList(armorShopControls.armorCategoryList);
-    app.ui.addItem(armorShopControls.armorCategoryList, std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
+    app.ui.addItem(armorShopControls.armorCategoryList,
+                   std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
     app.ui.setEnable(armorShopControls.sellButton, false);
 }
 
@@ -280,7 +284,8 @@ void openArmorShop(App& app) {
     app.ui.openWindow(armorShopWindow);
     showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
     if (app.session.charactersBegun > 0) {
-        for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText, armorShopControls.armorPrimaryShieldText})
+        for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
+                                      armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
         listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);

@@ -7,11 +7,11 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "rules/languages.h"
+#include "steps/feat_window.h"
 #include "steps/known_languages.h"
 #include "toolkit/number.h"
-#include "app/layout.h"
-#include "steps/feat_window.h"
 
 namespace qelm {
 
@@ -21,6 +21,7 @@ using tk::Kind;
 
 constexpr tk::Colour kCaption = palette::Caption;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
                 .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
@@ -39,6 +40,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = bonusLanguageControls.finishedButton, .caption = "Finished", .x = 472, .y = 396, .w = 108,
                 .h = 28},
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, showLanguageChoice},
@@ -52,7 +54,9 @@ void addRows(App& app, std::string_view list, const LanguageList& languages) {
     for (std::string_view language : languages) app.ui.addItem(list, language);
 }
 
-void showChoicesLeft(App& app) { app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(app.ch.languages.bonusLanguagesLeft)); }
+void showChoicesLeft(App& app) {
+    app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(app.ch.languages.bonusLanguagesLeft));
+}
 
 // The known list's rows after the skill languages that cannot be removed: the race's own
 // languages and, for a druid, "Druidic".
@@ -69,7 +73,8 @@ void openBonusLanguageWindow(App& app) {
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
     addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.identity.raceCode));
-    for (const std::string& language : knownLanguages(ch)) app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
+    for (const std::string& language : knownLanguages(ch))
+        app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));
     if (ch.classes.classCode == 'd') app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
     if (ch.identity.raceCode == 'x') ch.languages.bonusLanguagesLeft += 1;
@@ -86,7 +91,8 @@ void showKnownLanguage(App& app) {
 void takeBonusLanguage(App& app) {
     CharacterState& ch = app.ch;
     if (ch.languages.bonusLanguagesLeft < 1) {
-        app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language", tk::Buttons::OkCancel);
+        app.ui.messageBox("You have no bonus language choices remaining.", "Unable to add language",
+                          tk::Buttons::OkCancel);
         return;
     }
     // The language chosen now in the choice list: the shared row may hold another window's

@@ -33,10 +33,10 @@ struct App;
 // race's own, "Druidic" for a druid). A custom race gets one more bonus choice.
 void openBonusLanguageWindow(App& app);
 
-void showLanguageChoice(App& app);        // the choice list
-void showKnownLanguage(App& app);        // the known list
-void takeBonusLanguage(App& app);   // "Take Language  >>>"
-void removeBonusLanguage(App& app);  // "<<< Remove Language"
-void finishBonusLanguages(App& app);   // "Finished"
+void showLanguageChoice(App& app);    // the choice list
+void showKnownLanguage(App& app);     // the known list
+void takeBonusLanguage(App& app);     // "Take Language  >>>"
+void removeBonusLanguage(App& app);   // "<<< Remove Language"
+void finishBonusLanguages(App& app);  // "Finished"
 
 }  // namespace qelm

@@ -68,7 +68,8 @@ void putFeat(CharacterState& ch, int slot, const AutoFeat& feat) {
 
 std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.classes.classCode == 'c' && isDomainCode(ch.classes.domainCode1) && ch.classes.domainCode1 == ch.classes.domainCode2)
+    if (ch.classes.classCode == 'c' && isDomainCode(ch.classes.domainCode1) &&
+        ch.classes.domainCode1 == ch.classes.domainCode2)
         return refusals::kDuplicateDomains;
     AbilityTotals totals = abilityTotalsOf(app.session);
     if (std::any_of(totals.begin(), totals.end(), [](int t) { return t < 1; })) return refusals::kScoreBelowOne;

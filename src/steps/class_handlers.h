@@ -56,7 +56,7 @@ struct Refusal {
 };
 namespace refusals {
 inline constexpr Refusal kDuplicateDomains{"You have duplicate domains! Please select different domains.",
-                                          "Duplicate Domains"};
+                                           "Duplicate Domains"};
 inline constexpr Refusal kScoreBelowOne{
     "You cannot have an ability score lower than one.\nPlease change ability scores to respect this rule.",
     "Unable to complete step"};
@@ -65,8 +65,8 @@ inline constexpr Refusal kTwoOppositions{"You must select two opposition schools
 inline constexpr Refusal kNoSpecialization{"You must select a specialization school or unspecialize",
                                            "Unable to complete step"};
 inline constexpr Refusal kSameOppositions{"You must have different opposition schools", "Unable to complete step"};
-inline constexpr Refusal kOppositionIsSpecialization{
-    "Your opposition school cannot be the same as your specialization", "Unable to complete step"};
+inline constexpr Refusal kOppositionIsSpecialization{"Your opposition school cannot be the same as your specialization",
+                                                     "Unable to complete step"};
 inline constexpr Refusal kNoMonkFeat{"You must select a Monk Bonus Feat", "Unable to complete step."};
 inline constexpr Refusal kNoClass{"You have not selected a class.", "Select a Class"};
 }  // namespace refusals

@@ -32,7 +32,8 @@ void chooseDomain(App& app, int slot) {
     }
     optionChosen = 1;
     // The deity weapon goes with War, in either list.
-    app.ui.setEnable(cc.classClericDeityWeaponList, ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
+    app.ui.setEnable(cc.classClericDeityWeaponList,
+                     ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
 }
 
 void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow); }
@@ -74,9 +75,12 @@ void specializeWizard(App& app) {
     ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
-    for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List}) app.ui.clearList(list);
-    for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List}) app.ui.addItem(list, schools);
-    for (std::string_view list : {cc.opposition1List, cc.opposition2List}) app.ui.deleteRow(list, kOppositionOmittedSchool);
+    for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List})
+        app.ui.clearList(list);
+    for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List})
+        app.ui.addItem(list, schools);
+    for (std::string_view list : {cc.opposition1List, cc.opposition2List})
+        app.ui.deleteRow(list, kOppositionOmittedSchool);
     // The lists filled afresh have no school chosen, nor has the character then.
     kept.specializationIndex = kept.opposition1Index = kept.opposition2Index = 0;
 }

@@ -23,6 +23,7 @@ constexpr tk::Colour kCaptionColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 
 // The controls found on one page only, each with its page as parent.
+// clang-format off
 constexpr std::array kPageExtras = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = classTabsControls.bardTab, .x = 460,
      .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
@@ -61,6 +62,7 @@ constexpr std::array kPageExtras = std::to_array<ControlLayout>({
     {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = classTabsControls.wizardTab,
      .x = 200, .y = 156, .w = 184, .h = 624},
 });
+// clang-format on
 
 constexpr int kRowsPerPage = 5;
 constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPage + kPageExtras.size() + 1;
@@ -72,34 +74,71 @@ constexpr std::array<ControlLayout, kControlCount> kControls = [] {
     std::size_t n = 0;
     c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
     for (const ClassInfo& k : kClasses)
-        c[n++] = {.kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
+        c[n++] = {
+            .kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
-        c[n++] = {.kind = Kind::CText, .caption = k.rules().name, .parent = k.tabItem, .x = 280, .y = 32, .w = 148, .h = 20,
+        c[n++] = {.kind = Kind::CText,
+                  .caption = k.rules().name,
+                  .parent = k.tabItem,
+                  .x = 280,
+                  .y = 32,
+                  .w = 148,
+                  .h = 20,
                   .background = kClassNameColour};
-        c[n++] = {.kind = Kind::CText, .name = k.recommendationLabel, .parent = k.tabItem, .x = 116, .y = 52,
-                  .w = 500, .h = 20, .background = kRecommendationColour};
-        c[n++] = {.kind = Kind::CText, .caption = k.alignmentCaption, .parent = k.tabItem, .x = 24, .y = 84,
-                  .w = 148, .h = 20, .background = kCaptionColour};
+        c[n++] = {.kind = Kind::CText,
+                  .name = k.recommendationLabel,
+                  .parent = k.tabItem,
+                  .x = 116,
+                  .y = 52,
+                  .w = 500,
+                  .h = 20,
+                  .background = kRecommendationColour};
+        c[n++] = {.kind = Kind::CText,
+                  .caption = k.alignmentCaption,
+                  .parent = k.tabItem,
+                  .x = 24,
+                  .y = 84,
+                  .w = 148,
+                  .h = 20,
+                  .background = kCaptionColour};
         if (k.alignmentList.empty())
-            c[n++] = {.kind = Kind::LText, .caption = kPaladinAlignment, .parent = k.tabItem, .x = 24, .y = 108,
-                      .w = 148, .h = 20, .background = kCaptionColour};
+            c[n++] = {.kind = Kind::LText,
+                      .caption = kPaladinAlignment,
+                      .parent = k.tabItem,
+                      .x = 24,
+                      .y = 108,
+                      .w = 148,
+                      .h = 20,
+                      .background = kCaptionColour};
         else
-            c[n++] = {.kind = k.alignmentKind, .name = k.alignmentList, .caption = "Select Alignment",
-                      .parent = k.tabItem, .x = 24, .y = 108, .w = 148, .h = k.alignmentHeight};
-        c[n++] = {.kind = Kind::PushButton, .caption = "Details", .parent = k.tabItem, .x = 52, .y = 212, .w = 88,
-                  .h = 28};
+            c[n++] = {.kind = k.alignmentKind,
+                      .name = k.alignmentList,
+                      .caption = "Select Alignment",
+                      .parent = k.tabItem,
+                      .x = 24,
+                      .y = 108,
+                      .w = 148,
+                      .h = k.alignmentHeight};
+        c[n++] = {
+            .kind = Kind::PushButton, .caption = "Details", .parent = k.tabItem, .x = 52, .y = 212, .w = 88, .h = 28};
         for (const ControlLayout& extra : kPageExtras)
             if (extra.parent == k.tabItem) c[n++] = extra;
     }
-    c[n++] = {.kind = Kind::PushButton, .name = cc.finishedButton, .caption = "Finished Step 2", .x = 304, .y = 492,
-              .w = 164, .h = 28};
+    c[n++] = {.kind = Kind::PushButton,
+              .name = cc.finishedButton,
+              .caption = "Finished Step 2",
+              .x = 304,
+              .y = 492,
+              .w = 164,
+              .h = 28};
     if (n != kControlCount) throw "every control of the class half is placed once";
     return c;
 }();
 
 void setupClassTabs(App& app) {
     app.ui.setText(cc.classSpecialistWizardText, "No");
-    for (std::string_view list : {cc.classClericDeityWeaponList, cc.specializationList, cc.opposition1List, cc.opposition2List})
+    for (std::string_view list :
+         {cc.classClericDeityWeaponList, cc.specializationList, cc.opposition1List, cc.opposition2List})
         app.ui.setEnable(list, false);
 }
 
@@ -188,7 +227,7 @@ void chooseClass(App& app, ClassIndex k) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
-                                                                std::string(kMonkBonusFeats[1].name)});
+                                                                      std::string(kMonkBonusFeats[1].name)});
         app.session.monkBonusFeat = 0;
     }
 }

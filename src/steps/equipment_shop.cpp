@@ -25,15 +25,24 @@ constexpr tk::Colour kHeading = 11378002;  // red 82, green 157, blue 173
 constexpr tk::Colour kValue = 13154615;    // red 55, green 185, blue 200
 
 constexpr ControlLayout label(Kind kind, std::string_view name, std::string_view text, int x, int y, int w, int h,
-                            tk::Colour colour, std::string_view parent = {}) {
-    return {.kind = kind, .name = name, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h,
-            .background = colour};
+                              tk::Colour colour, std::string_view parent = {}) {
+    return {
+        .kind = kind, .name = name, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = colour};
 }
 constexpr ControlLayout quantityEdit(std::string_view name, int x, int y, std::string_view hint) {
-    return {.kind = Kind::EditText, .name = name, .caption = "1", .x = x, .y = y, .w = 32, .h = 20,
-            .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = hint};
+    return {.kind = Kind::EditText,
+            .name = name,
+            .caption = "1",
+            .x = x,
+            .y = y,
+            .w = 32,
+            .h = 20,
+            .style = tk::style::ES_NUMBER,
+            .textLimit = 2,
+            .hint = hint};
 }
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
@@ -64,11 +73,13 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = equipmentShopControls.finishedButton, .caption = "Finished", .x = 492, .y = 380, .w = 88,
                 .h = 28},
 };
+// clang-format on
 
 constexpr int kItemSlots = 50;
 
 void showEquipmentMoney(App& app) {
-    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText, equipmentShopControls.equipmentCopperText);
+    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText,
+              equipmentShopControls.equipmentCopperText);
 }
 
 int quantityIn(App& app, std::string_view edit) { return tk::toWhole(app.ui.number(edit)); }
@@ -180,7 +191,8 @@ void setup(App& app) {
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
     app.ui.clearList(equipmentShopControls.itemCategoryList);
     app.ui.addItem(equipmentShopControls.itemCategoryList, categories);
-    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit, std::string_view(equipmentShopControls.equipmentDescriptionBox)})
+    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit,
+                                     std::string_view(equipmentShopControls.equipmentDescriptionBox)})
         app.ui.setEnable(control, false);
 }
 

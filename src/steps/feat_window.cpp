@@ -31,22 +31,31 @@ constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
 constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
 
 constexpr std::array<std::string_view, 10> kSlotTexts = {
-    featControls.featSlot1Text, featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot5Text,
-    featControls.featSlot6Text, featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot10Text,
+    featControls.featSlot1Text, featControls.featSlot2Text,  featControls.featSlot3Text, featControls.featSlot4Text,
+    featControls.featSlot5Text, featControls.featSlot6Text,  featControls.featSlot7Text, featControls.featSlot8Text,
+    featControls.featSlot9Text, featControls.featSlot10Text,
 };
 
 constexpr ControlLayout slotText(int k, int x, int y) {
-    return {.kind = Kind::LText, .name = kSlotTexts[static_cast<std::size_t>(k - 1)], .caption = "", .x = x, .y = y,
-            .w = 252, .h = 20, .background = kSlot};
+    return {.kind = Kind::LText,
+            .name = kSlotTexts[static_cast<std::size_t>(k - 1)],
+            .caption = "",
+            .x = x,
+            .y = y,
+            .w = 252,
+            .h = 20,
+            .background = kSlot};
 }
 constexpr ControlLayout prerequisiteText(std::string_view name, int y) {
-    return {.kind = Kind::LText, .name = name, .caption = "", .x = 280, .y = y, .w = 208, .h = 20,
-            .background = kPrerequisite};
+    return {
+        .kind = Kind::LText, .name = name, .caption = "", .x = 280, .y = y, .w = 208, .h = 20, .background = kPrerequisite};
 }
 constexpr ControlLayout infoLine(std::string_view name, int y) {
-    return {.kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = kCaption};
+    return {
+        .kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = kCaption};
 }
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
                 .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
@@ -92,6 +101,7 @@ constexpr std::array kControls = {
     slotText(5, 12, 468),
     slotText(10, 272, 468),
 };
+// clang-format on
 
 constexpr std::array kHandlers = {
     HandlerBinding{featControls.featList, tk::Event::Change, showChosenFeat},
@@ -103,7 +113,8 @@ constexpr std::array kHandlers = {
 };
 
 void showFeatSlots(App& app) {
-    for (int k = 1; k <= 10; ++k) app.ui.setText(kSlotTexts[static_cast<std::size_t>(k - 1)], app.ch.feats.featSlots[k].name);
+    for (int k = 1; k <= 10; ++k)
+        app.ui.setText(kSlotTexts[static_cast<std::size_t>(k - 1)], app.ch.feats.featSlots[k].name);
 }
 
 void showFeatsLeft(App& app) {

@@ -49,11 +49,11 @@ WindowModule featModule();
 
 struct App;
 
-void showChosenFeat(App& app);       // the feat list: shows the chosen feat and its prerequisites
-void showFeatSlotsAndFeatsLeft(App& app);        // the feat list: shows the feat slots and the feats left
-void chooseSkillFocus(App& app);       // "Select skill for focus"
-void chooseFeatWeapon(App& app);       // "Select Weapon Proficiency"
-void takeChosenFeat(App& app);  // "Take Feat"
-void chooseLanguages(App& app);  // "Choose Languages"
+void showChosenFeat(App& app);             // the feat list: shows the chosen feat and its prerequisites
+void showFeatSlotsAndFeatsLeft(App& app);  // the feat list: shows the feat slots and the feats left
+void chooseSkillFocus(App& app);           // "Select skill for focus"
+void chooseFeatWeapon(App& app);           // "Select Weapon Proficiency"
+void takeChosenFeat(App& app);             // "Take Feat"
+void chooseLanguages(App& app);            // "Choose Languages"
 
 }  // namespace qelm

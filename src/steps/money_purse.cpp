@@ -25,9 +25,7 @@ bool canAfford(const Purse& purse, char currency, int cost) {
 
 void pay(Purse& purse, char currency, int cost) {
     switch (currency) {
-        case 'g':
-            purse.gold -= cost;
-            break;
+        case 'g': purse.gold -= cost; break;
         case 's':
             while (purse.silver < cost) {
                 purse.gold -= 1;
@@ -47,8 +45,7 @@ void pay(Purse& purse, char currency, int cost) {
             }
             purse.copper -= cost;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -63,9 +60,7 @@ void gather(int& smaller, int& larger) {
 
 void refundGathering(Purse& purse, char currency, int amount) {
     switch (currency) {
-        case 'g':
-            purse.gold += amount;
-            break;
+        case 'g': purse.gold += amount; break;
         case 's':
             purse.silver += amount;
             gather(purse.silver, purse.gold);
@@ -75,8 +70,7 @@ void refundGathering(Purse& purse, char currency, int amount) {
             gather(purse.copper, purse.silver);
             gather(purse.silver, purse.gold);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

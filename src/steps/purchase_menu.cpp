@@ -5,11 +5,11 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/layout.h"
 #include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/spell_choice.h"
 #include "steps/weapon_shop.h"
-#include "app/layout.h"
 
 namespace qelm {
 
@@ -21,6 +21,7 @@ constexpr ControlLayout button(std::string_view name, std::string_view text, int
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28};
 }
 
+// clang-format off
 constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
                 .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
@@ -30,6 +31,7 @@ constexpr std::array kControls = {
     button(purchaseMenuControls.selectSpellsButton, "Select Spells", 132, 192, 100),
     button(purchaseMenuControls.finishedButton, "Finished", 136, 252, 92),
 };
+// clang-format on
 
 void finishPurchases(App& app) {
     app.ch.progress.stepFourDone = 1;

@@ -22,8 +22,8 @@ void recountSkillPoints(Session& session, CharacterState& ch) {
     ch.skills.slotPointSums.slots5to8 = sum(5);
     ch.skills.slotPointSums.slots1to4 = sum(1);
     const SlotPointSums& s = ch.skills.slotPointSums;
-    ch.skills.skillPointsSpent = clampToInt(static_cast<long long>(s.slots1to4) + s.slots5to8 + s.slots9to12 + s.slots13to16 +
-                                     ch.skills.languageSkillPoints);
+    ch.skills.skillPointsSpent = clampToInt(static_cast<long long>(s.slots1to4) + s.slots5to8 + s.slots9to12 +
+                                            s.slots13to16 + ch.skills.languageSkillPoints);
     session.skillPointsLeft = clampToInt(static_cast<long long>(ch.skills.skillPointsTotal) - ch.skills.skillPointsSpent);
 }
 

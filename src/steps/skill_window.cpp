@@ -41,6 +41,7 @@ struct RowControls {
 };
 
 constexpr std::string_view kTooMany = "NOT ENOUGH SKILL POINTS!!!";
+// clang-format off
 constexpr std::array<RowControls, kSkillRows> kRows = {{
     {skillControls.skillSlot1NameText, skillControls.skillSlot1PointsEdit, skillControls.skillSlot1FinalText, "Not Enough Skill Ranks!", true},
     {skillControls.skillSlot2NameText, skillControls.skillSlot2PointsEdit, skillControls.skillSlot2FinalText, kTooMany, false},
@@ -59,11 +60,13 @@ constexpr std::array<RowControls, kSkillRows> kRows = {{
     {skillControls.skillSlot15NameText, skillControls.skillSlot15PointsEdit, skillControls.skillSlot15FinalText, kTooMany, false},
     {skillControls.skillSlot16NameText, skillControls.skillSlot16PointsEdit, skillControls.skillSlot16FinalText, "Not enough skill points!!!", false},
 }};
+// clang-format on
 
 const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
 
 // --- layout --------------------------------------------------------------------------------
 
+// clang-format off
 constexpr std::array kFixedControls = {
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillListLabel, .caption = "Skill List", .x = 112, .y = 8, .w = 148,
                 .h = 20, .font = {"Cataneo BT", 11}, .background = kCaption},
@@ -103,6 +106,7 @@ constexpr std::array kFixedControls = {
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenAbilityText, .caption = "", .x = 196, .y = 528, .w = 148,
                 .h = 28, .font = {"Cataneo BT", 12}, .background = kChosenBox},
 };
+// clang-format on
 
 // Every control of the window is created in order of its y position, and at equal y from left
 // to right: the rows interleave with the controls above.
@@ -113,15 +117,20 @@ constexpr auto buildLayout() {
     for (int k = 1; k <= kSkillRows; ++k) {
         const RowControls& r = kRows[static_cast<std::size_t>(k - 1)];
         int y = 36 + 24 * (k - 1);
-        all[n++] = {.kind = Kind::LText, .name = r.nameText, .caption = "", .x = 504, .y = y, .w = 148, .h = 20,
-                    .background = kRowName};
-        all[n++] = {.kind = Kind::EditText, .name = r.pointsEdit, .caption = "", .x = 684, .y = y, .w = 36, .h = 20,
+        all[n++] = {
+            .kind = Kind::LText, .name = r.nameText, .caption = "", .x = 504, .y = y, .w = 148, .h = 20, .background = kRowName};
+        all[n++] = {.kind = Kind::EditText,
+                    .name = r.pointsEdit,
+                    .caption = "",
+                    .x = 684,
+                    .y = y,
+                    .w = 36,
+                    .h = 20,
                     .hint = "Enter how many ranks you wish to spend on this skill."};
         all[n++] = {.kind = Kind::LText, .name = r.finalText, .caption = "", .x = 760, .y = y, .w = 32, .h = 20};
     }
-    std::sort(all.begin(), all.end(), [](const ControlLayout& a, const ControlLayout& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(all.begin(), all.end(),
+              [](const ControlLayout& a, const ControlLayout& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return all;
 }
 constexpr auto kControls = buildLayout();
@@ -213,6 +222,7 @@ constexpr HandlerBinding pointsEdit() {
 }
 
 // In the order of registration: the buttons among the rows they stand beside.
+// clang-format off
 constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {skillControls.skillList, tk::Event::Change, showChosenSkill},
     pointsEdit<1>(),
@@ -224,11 +234,13 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
     pointsEdit<12>(), pointsEdit<13>(), pointsEdit<14>(), pointsEdit<15>(), pointsEdit<16>(),
     {skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
 });
+// clang-format on
 static_assert(kHandlers.size() == kSkillRows + 5);
 
 void setup(App& app) {
     app.ui.clearList(skillControls.skillList);
-    app.ui.addItem(skillControls.skillList, std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
+    app.ui.addItem(skillControls.skillList,
+                   std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
 }
@@ -282,7 +294,8 @@ void prepareSkillWindow(App& app) {
         firstLevelSkillPoints(ch.classes.classCode, app.session.abilityModifiers.int_, ch.identity.raceCode);
     // The edits may still show an earlier character's numbers: each shows its own slot's points
     // (a slot in use shows its ranks again through the edit's change).
-    for (int k = 1; k <= kSkillRows; ++k) app.ui.setText(row(k).pointsEdit, std::to_string(ch.skills.skillSlots[k].points));
+    for (int k = 1; k <= kSkillRows; ++k)
+        app.ui.setText(row(k).pointsEdit, std::to_string(ch.skills.skillSlots[k].points));
     // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
@@ -372,10 +385,13 @@ void pickFeats(App& app) {
     app.ui.closeWindow(skillLanguageWindow);
     app.ui.openWindow(featWindow);
     app.ui.closeWindow(skillWindow);
-    for (std::string_view text : {featControls.featPrerequisite1Text, featControls.featNameText, featControls.featPrerequisite2Text, featControls.featPrerequisite3Text,
-                                  featControls.featPrerequisite4Text, featControls.featPrerequisite5Text, featControls.featRemainingText, featControls.featSlot1Text,
-                                  featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot6Text, featControls.featSlot7Text,
-                                  featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot5Text, featControls.featSlot10Text})
+    for (std::string_view text :
+         {featControls.featPrerequisite1Text, featControls.featNameText, featControls.featPrerequisite2Text,
+          featControls.featPrerequisite3Text, featControls.featPrerequisite4Text, featControls.featPrerequisite5Text,
+          featControls.featRemainingText, featControls.featSlot1Text, featControls.featSlot2Text,
+          featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot6Text,
+          featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text,
+          featControls.featSlot5Text, featControls.featSlot10Text})
         app.ui.setText(text, "");
     // No feat is chosen for this character yet, whatever an earlier one left chosen.
     app.ui.chooseRow(featControls.featList, 0);

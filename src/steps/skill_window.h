@@ -94,10 +94,10 @@ void prepareSkillWindow(App& app);
 // Shows `skillPointsLeft` under "Remaining Skill Points", as a whole number.
 void showSkillPointsLeft(App& app);
 
-void showChosenSkill(App& app);       // the skill list
-void addChosenSkill(App& app);  // ">>>  Add Skill To List  >>>"
+void showChosenSkill(App& app);    // the skill list
+void addChosenSkill(App& app);     // ">>>  Add Skill To List  >>>"
 void removeChosenSkill(App& app);  // "<<<  Remove Skill  <<<"
-void readTopRowPoints(App& app);    // the top row's points edit
-void pickFeats(App& app);  // "Pick Feat(s)"
+void readTopRowPoints(App& app);   // the top row's points edit
+void pickFeats(App& app);          // "Pick Feat(s)"
 
 }  // namespace qelm

@@ -21,18 +21,21 @@ constexpr tk::Colour kHeading = palette::Caption;
 constexpr tk::Colour kWindow = palette::Window;
 
 constexpr ControlLayout button(std::string_view name, std::string_view text, int x, int y, int w,
-                             std::string_view hint = {}) {
+                               std::string_view hint = {}) {
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28, .hint = hint};
 }
 // The caption and value of spell level `level` inside the Spells group: levels 0 to 4 in the
 // left column, 5 to 9 in the right one.
 constexpr ControlLayout levelCaption(int level, std::string_view text) {
-    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128, spellChoiceControls.spellsGroup);
+    return captionLabel(Kind::LText, text, level < 5 ? 28 : 200, 20 + 24 * (level % 5), 128,
+                        spellChoiceControls.spellsGroup);
 }
 constexpr ControlLayout levelValue(int level, std::string_view name = {}) {
-    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32, spellChoiceControls.spellsGroup);
+    return valueLabel(Kind::CText, name, level < 5 ? 160 : 332, 20 + 24 * (level % 5), 32,
+                      spellChoiceControls.spellsGroup);
 }
 
+// clang-format off
 constexpr std::array kControls = {
     captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
     valueLabel(Kind::LText, spellChoiceControls.spellMasteriesLeftText, 636, 16, 28),
@@ -82,6 +85,7 @@ constexpr std::array kControls = {
                 .w = 292, .h = 112, .style = tk::style::ES_NOHIDESEL},
     button(spellChoiceControls.finishedButton, "Finished", 672, 476, 116),
 };
+// clang-format on
 
 constexpr int kSpellSlots = 8;
 const std::string kNoFeat(12, ' ');
@@ -115,8 +119,7 @@ std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode,
                 return LevelSpells{lists.arcaneCantripNames, lists.arcaneCantripSchools, r.level};
             case SpellList::ArcaneLevel1:
                 return LevelSpells{lists.arcaneLevel1Names, lists.arcaneLevel1Schools, r.level};
-            case SpellList::BardCantrips:
-                return LevelSpells{lists.bardCantripNames, lists.bardCantripSchools, r.level};
+            case SpellList::BardCantrips: return LevelSpells{lists.bardCantripNames, lists.bardCantripSchools, r.level};
         }
     }
     return std::nullopt;
@@ -174,7 +177,9 @@ void showFeatCounters(App& app) {
 }
 
 void disableSpellButtons(App& app) {
-    for (std::string_view b : {spellChoiceControls.removeSpellButton, spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton}) app.ui.setEnable(b, false);
+    for (std::string_view b : {spellChoiceControls.removeSpellButton, spellChoiceControls.makeMasteryButton,
+                               spellChoiceControls.makeQuickenButton})
+        app.ui.setEnable(b, false);
 }
 
 // Gives back the application of the feat a feat text names ("Spell Mastery", "Spell Quicken").
@@ -191,7 +196,8 @@ void listSpellsOfLevel(App& app) {
     app.ui.clearList(spellChoiceControls.spellList);
     app.session.positions.categoryRow = shownLevelRow(app);
     if (auto spells = levelSpells(app.rules, ch.classes.classCode, app.session.positions.categoryRow))
-        app.ui.addItem(spellChoiceControls.spellList, std::vector<std::string>(spells->names.begin(), spells->names.end()));
+        app.ui.addItem(spellChoiceControls.spellList,
+                       std::vector<std::string>(spells->names.begin(), spells->names.end()));
     app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.classes.oppositionSchool1);
     app.ui.setText(spellChoiceControls.spellOpposition2Text, ch.classes.oppositionSchool2);
     app.ui.setText(spellChoiceControls.spellOpposition3Text, ch.classes.oppositionSchool3);
@@ -216,7 +222,8 @@ void showChosenSpell(App& app) {
     work.selectedSpellAllowed = "Yes";
     if (ch.classes.isSpecialistWizard == 1) {
         std::string school = work.selectedSpellSchool.substr(0, 3);
-        for (const std::string* opposition : {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
+        for (const std::string* opposition :
+             {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
             if (opposition->substr(0, 3) == school) work.selectedSpellAllowed = "No";
     }
     app.ui.setText(spellChoiceControls.spellAllowedText, work.selectedSpellAllowed);
@@ -226,7 +233,9 @@ void showChosenSpell(App& app) {
 }
 
 void showKnownSpell(App& app) {
-    for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton}) app.ui.setEnable(b, true);
+    for (std::string_view b : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton,
+                               spellChoiceControls.removeSpellButton})
+        app.ui.setEnable(b, true);
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.session.positions.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
@@ -330,7 +339,8 @@ void removeChosenSpell(App& app) {
     ++(spell.level != 0 ? ch.spells.spellsLeftLevel1 : ch.spells.spellsLeftLevel0);
     // The later spells move up one place; the last place they held becomes free.
     int j = k;
-    for (; j < kSpellSlots && ch.spells.knownSpells[j + 1].isUsed == 1; ++j) ch.spells.knownSpells[j] = ch.spells.knownSpells[j + 1];
+    for (; j < kSpellSlots && ch.spells.knownSpells[j + 1].isUsed == 1; ++j)
+        ch.spells.knownSpells[j] = ch.spells.knownSpells[j + 1];
     ch.spells.knownSpells[j] = freedSpell();
     listKnownSpells(app);
     --ch.spells.spellsTaken;
@@ -377,8 +387,8 @@ void openSpellChoice(App& app) {
     listKnownSpells(app);
     if (app.session.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
-        for (std::string_view shown :
-             {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText, spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
+        for (std::string_view shown : {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText,
+                                       spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;

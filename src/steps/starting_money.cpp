@@ -26,6 +26,7 @@ constexpr ControlLayout instruction(std::string_view text, int x, int y, int w) 
     return {.kind = Kind::CText, .caption = text, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
 }
 
+// clang-format off
 constexpr std::array kControls = {
     instruction("Roll for your starting gold pieces ", 12, 32, 368),
     instruction("Do not click finish until you are satisfied with your starting currency.  ", 0, 56, 392),
@@ -39,6 +40,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = startingMoneyControls.finishedButton, .caption = "Finished", .x = 284, .y = 220, .w = 88,
                 .h = 28},
 };
+// clang-format on
 
 constexpr int kWeaponFinesseCode = featCode(Feat::WeaponFinesse);
 constexpr int kWeaponFocusCode = featCode(Feat::WeaponFocus);

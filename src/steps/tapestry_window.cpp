@@ -26,6 +26,7 @@ constexpr FontLayout kHouse{"Cataneo BT", 10};
 constexpr std::string_view kModifierHint = "Enter the racial modifiers for the optional race here.  The maximum is 10.";
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
+// clang-format off
 constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = kLabelColour},
     {.kind = Kind::EditText, .name = tapestryControls.nameEdit, .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
@@ -96,20 +97,26 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::PushButton, .name = tapestryControls.finishedButton, .caption = "Finished Step One", .x = 476, .y = 452, .w = 124,
      .h = 40, .font = kHouse, .hint = "Once you have filled out all of the required fields click here."},
 };
+// clang-format on
 
 // The labels that show the chosen race's six adjustments and five trait lines.
 constexpr std::array<std::string_view, 6> kAdjustmentTexts = {
-    tapestryControls.tapestryRacialStrengthText, tapestryControls.tapestryRacialDexterityText, tapestryControls.tapestryRacialConstitutionText,
-    tapestryControls.tapestryRacialIntelligenceText, tapestryControls.tapestryRacialWisdomText, tapestryControls.tapestryRacialCharismaText};
-constexpr std::array<std::string_view, 5> kTraitTexts = {tapestryControls.tapestryRacialAbility1Text, tapestryControls.tapestryRacialAbility2Text,
-                                                         tapestryControls.tapestryRacialAbility3Text, tapestryControls.tapestryRacialAbility4Text,
-                                                         tapestryControls.tapestryRacialAbility5Text};
+    tapestryControls.tapestryRacialStrengthText,     tapestryControls.tapestryRacialDexterityText,
+    tapestryControls.tapestryRacialConstitutionText, tapestryControls.tapestryRacialIntelligenceText,
+    tapestryControls.tapestryRacialWisdomText,       tapestryControls.tapestryRacialCharismaText};
+constexpr std::array<std::string_view, 5> kTraitTexts = {
+    tapestryControls.tapestryRacialAbility1Text, tapestryControls.tapestryRacialAbility2Text,
+    tapestryControls.tapestryRacialAbility3Text, tapestryControls.tapestryRacialAbility4Text,
+    tapestryControls.tapestryRacialAbility5Text};
 
 // The custom race's six modifier edits, Strength to Charisma, and its four ability edits.
 constexpr std::array<std::string_view, 6> kModifierEdits = {
-    tapestryControls.tapestryCustomStrengthEdit, tapestryControls.tapestryCustomDexterityEdit, tapestryControls.tapestryCustomConstitutionEdit,
-    tapestryControls.tapestryCustomIntelligenceEdit, tapestryControls.tapestryCustomWisdomEdit, tapestryControls.tapestryCustomCharismaEdit};
-constexpr std::array<std::string_view, 4> kAbilityEdits = {tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit, tapestryControls.customAbility4Edit};
+    tapestryControls.tapestryCustomStrengthEdit,     tapestryControls.tapestryCustomDexterityEdit,
+    tapestryControls.tapestryCustomConstitutionEdit, tapestryControls.tapestryCustomIntelligenceEdit,
+    tapestryControls.tapestryCustomWisdomEdit,       tapestryControls.tapestryCustomCharismaEdit};
+constexpr std::array<std::string_view, 4> kAbilityEdits = {
+    tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit,
+    tapestryControls.customAbility4Edit};
 
 constexpr char kNoRace = 'z';
 constexpr char kCustomRace = 'x';
@@ -159,7 +166,8 @@ void chooseRace(App& app) {
     for (int k = 1; k <= 6; ++k)
         app.ch.identity.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
     for (int line = 1; line <= 5; ++line)
-        app.ch.identity.racialTraits[line] = std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
+        app.ch.identity.racialTraits[line] =
+            std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
     if (kept.enteredAge > 0) showActualAge(app);

@@ -27,18 +27,17 @@ constexpr tk::Colour kWindow = palette::Window;
 
 // A caption label, a value label (created with an empty caption) and a legend label.
 constexpr ControlLayout caption(Kind kind, std::string_view text, int x, int y, int w, int h,
-                              std::string_view parent = {}) {
+                                std::string_view parent = {}) {
     return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kHeading};
 }
-constexpr ControlLayout value(Kind kind, std::string_view name, int x, int y, int w, int h,
-                            std::string_view parent = {}) {
+constexpr ControlLayout value(Kind kind, std::string_view name, int x, int y, int w, int h, std::string_view parent = {}) {
     return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kValue};
 }
 constexpr ControlLayout legend(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
 }
 
-
+// clang-format off
 constexpr std::array kControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
     ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
@@ -102,11 +101,14 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::PushButton, .name = weaponShopControls.finishedButton, .caption = "Finished", .x = 652, .y = 472, .w = 104,
                 .h = 28},
 };
+// clang-format on
 
 constexpr int kWeaponSlots = 8;
 
-void showWeaponMoney(App& app) { showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText, weaponShopControls.weaponCopperText); }
-
+void showWeaponMoney(App& app) {
+    showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText,
+              weaponShopControls.weaponCopperText);
+}
 
 // The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
 // Each row has a slot of its own, so two weapons of one name stay apart.
@@ -190,7 +192,8 @@ void listWeaponsOfClass(App& app) {
 
 // Whether the character's Weapon Focus already names the slot's weapon.
 bool hasAutomaticFocus(const CharacterState& ch, const WeaponSlot& slot) {
-    return slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount && ch.feats.weaponFocusFlags[slot.weaponNumber] == 1;
+    return slot.weaponNumber >= 1 && slot.weaponNumber <= kWeaponCount &&
+           ch.feats.weaponFocusFlags[slot.weaponNumber] == 1;
 }
 
 void showWeaponFeatsLeft(App& app) {
@@ -344,16 +347,22 @@ struct WeaponFeat {
     std::string_view appliedText, appliedTitle;
 };
 
-constexpr WeaponFeat kFocus{stateField<&CharacterState::feats, &FeatRecord::focusApplications>, &WeaponSlot::hasFocus, weaponShopControls.weaponFocusesLeftText,
+constexpr WeaponFeat kFocus{stateField<&CharacterState::feats, &FeatRecord::focusApplications>,
+                            &WeaponSlot::hasFocus,
+                            weaponShopControls.weaponFocusesLeftText,
                             weaponShopControls.weaponFocusText,
                             "You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
-                            "Unable to apply focus", "This weapon is already selected as a focus.",
+                            "Unable to apply focus",
+                            "This weapon is already selected as a focus.",
                             "Unable to add focus"};
-constexpr WeaponFeat kFinesse{stateField<&CharacterState::feats, &FeatRecord::finesseApplications>, &WeaponSlot::hasFinesse, weaponShopControls.weaponFinessesLeftText,
+constexpr WeaponFeat kFinesse{stateField<&CharacterState::feats, &FeatRecord::finesseApplications>,
+                              &WeaponSlot::hasFinesse,
+                              weaponShopControls.weaponFinessesLeftText,
                               weaponShopControls.weaponFinesseText,
                               "You have not selected the weapon finesse feat \nor have already allocated the feat on a "
                               "weapon.",
-                              "Unable to apply finesse", "This weapon is already selected as a finesse.",
+                              "Unable to apply finesse",
+                              "This weapon is already selected as a finesse.",
                               "Unable to add finesse"};
 
 void applyWeaponFeat(App& app, const WeaponFeat& feat) {
@@ -433,9 +442,11 @@ void openWeaponShop(App& app) {
             if (ch.gear.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
-        for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText, weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,
-                                      weaponShopControls.weaponTypeText, weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText,
-                                      weaponShopControls.weaponProficientText, weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
+        for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText,
+                                      weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,
+                                      weaponShopControls.weaponTypeText, weaponShopControls.weaponDamageBonusText,
+                                      weaponShopControls.weaponAttackBonusText, weaponShopControls.weaponProficientText,
+                                      weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
             app.ui.setText(text, "");
     }
 }

@@ -180,7 +180,9 @@ bool isHiddenName(std::string_view name, std::string_view kind) {
     name.remove_suffix(kind.size() + 1);
     const std::size_t dash = name.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return false;
-    auto digits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     return digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
 }
 
@@ -303,7 +305,8 @@ std::string journalText(const std::vector<Replacement>& files) {
 // The replacements of a whole journal; nothing for one cut short or that is no journal.
 std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     const std::vector<std::string_view> fields = zeroEndedFields(text);
-    if (fields.size() < 2 || fields.front() != kJournalHead || fields.back() != kJournalEnd || (fields.size() - 2) % 4 != 0)
+    if (fields.size() < 2 || fields.front() != kJournalHead || fields.back() != kJournalEnd ||
+        (fields.size() - 2) % 4 != 0)
         return std::nullopt;
     std::vector<Replacement> files;
     for (std::size_t k = 1; k + 1 < fields.size(); k += 4) {

@@ -42,10 +42,10 @@ void dropLeadingZeros(std::string& digits) {
 }  // namespace
 
 std::string_view kindName(Kind kind) {
-    static constexpr std::string_view names[] = {
-        "Window", "Menu",       "MenuItem", "LText",        "CText",    "RText",      "EditText",
-        "MleText", "RichEdit",  "PushButton", "List",       "DropDownList", "Radio", "CheckBox",
-        "Group",  "TabControl", "TabItem",  "UpDown",       "ProgressBar", "SepButton"};
+    static constexpr std::string_view names[] = {"Window",     "Menu",         "MenuItem", "LText",       "CText",
+                                                 "RText",      "EditText",     "MleText",  "RichEdit",    "PushButton",
+                                                 "List",       "DropDownList", "Radio",    "CheckBox",    "Group",
+                                                 "TabControl", "TabItem",      "UpDown",   "ProgressBar", "SepButton"};
     return names[static_cast<int>(kind)];
 }
 
@@ -492,11 +492,8 @@ bool Toolkit::userClick(Ref ref) {
             case Kind::MleText:
             case Kind::RichEdit:
             case Kind::List:
-            case Kind::DropDownList:
-                raise(c.id, Event::Click);
-                return true;
-            default:
-                return false;
+            case Kind::DropDownList: raise(c.id, Event::Click); return true;
+            default: return false;
         }
     });
 }
@@ -541,7 +538,8 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
         auto typeKey = [&](char key) {
-            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole)) selectionWhole = false;
+            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole))
+                selectionWhole = false;
         };
         // A character of one byte goes as its key (Backspace among them); a longer one goes
         // byte by byte when the typing rule keeps it.
@@ -615,7 +613,8 @@ bool Toolkit::userKey(Ref ref, char key) {
         const Control& now = controls_[static_cast<std::size_t>(id)];
         if (key == '\n' && now.kind == Kind::EditText) {
             // Enter confirms a one-line edit: it presses the default button that follows it.
-            if (const Id button = defaultButtonAfter(now); button != 0 && accepts(controls_[static_cast<std::size_t>(button)]))
+            if (const Id button = defaultButtonAfter(now);
+                button != 0 && accepts(controls_[static_cast<std::size_t>(button)]))
                 raise(button, Event::Click);
             return true;
         }

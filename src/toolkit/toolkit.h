@@ -23,10 +23,10 @@ namespace tk {
 struct Ref {
     Id id = 0;
     std::string_view name;
-    Ref(Id i) : id(i) {}                                        // NOLINT(google-explicit-constructor)
-    Ref(const char* n) : name(n) {}                             // NOLINT(google-explicit-constructor)
-    Ref(const std::string& n) : name(n) {}                      // NOLINT(google-explicit-constructor)
-    Ref(std::string_view n) : name(n) {}                        // NOLINT(google-explicit-constructor)
+    Ref(Id i) : id(i) {}                    // NOLINT(google-explicit-constructor)
+    Ref(const char* n) : name(n) {}         // NOLINT(google-explicit-constructor)
+    Ref(const std::string& n) : name(n) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::string_view n) : name(n) {}    // NOLINT(google-explicit-constructor)
 };
 
 struct Control {
@@ -40,22 +40,22 @@ struct Control {
     std::uint32_t style = 0, exStyle = 0, classStyle = 0;
 
     bool enabled = true;
-    bool visible = true;     // controls: shown on their window (a hidden control takes no action)
-    bool open = false;       // windows: shown
-    bool checked = false;    // radios and check boxes
+    bool visible = true;            // controls: shown on their window (a hidden control takes no action)
+    bool open = false;              // windows: shown
+    bool checked = false;           // radios and check boxes
     std::vector<std::string> rows;  // lists
-    int chosen = 0;          // lists: chosen row from 1, 0 for none
+    int chosen = 0;                 // lists: chosen row from 1, 0 for none
     std::optional<Font> font;
     std::optional<Colour> background;
     std::string hint;
-    int textLimit = 0;       // 0: no limit
-    Id buddy = 0;            // up-downs: the edit they step
-    Id follower = 0;         // windows: the window most likely opened after this one, if known
+    int textLimit = 0;                  // 0: no limit
+    Id buddy = 0;                       // up-downs: the edit they step
+    Id follower = 0;                    // windows: the window most likely opened after this one, if known
     int rangeLow = 0, rangeHigh = 100;  // up-downs and the progress bar
-    int position = 0;        // progress bar
-    std::string bitmap;      // labels: picture file
+    int position = 0;                   // progress bar
+    std::string bitmap;                 // labels: picture file
     bool bitmapLoaded = false;
-    Id selectedTab = 0;      // tab controls: the selected tab item
+    Id selectedTab = 0;  // tab controls: the selected tab item
     std::vector<Id> children;
     // Registered handlers by event: 1 + the registration's index in `Toolkit::registrations()`,
     // 0 for none.
@@ -65,7 +65,23 @@ struct Control {
 };
 
 // What of a control changed, for a front end that mirrors the model.
-enum class Aspect { Text, Rows, Chosen, Enabled, Checked, Open, Font, Colours, Hint, TextLimit, Range, Progress, Tab, Bitmap, Visible };
+enum class Aspect {
+    Text,
+    Rows,
+    Chosen,
+    Enabled,
+    Checked,
+    Open,
+    Font,
+    Colours,
+    Hint,
+    TextLimit,
+    Range,
+    Progress,
+    Tab,
+    Bitmap,
+    Visible
+};
 
 class Listener {
 public:
@@ -199,7 +215,7 @@ public:
     bool userClick(Ref ref);
     bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
-    bool userChoose(Ref list, int row);  // row 0: the choice is taken away (no click)
+    bool userChoose(Ref list, int row);             // row 0: the choice is taken away (no click)
     // A character key while the control has focus. Enter in a one-line edit presses the
     // first default push button created after it in its window (a window's confirm button).
     bool userKey(Ref ref, char key);

@@ -1,39 +1,41 @@
 #!/usr/bin/env bash
-# tools/check_format.sh on a scratch repository with the project's .clang-format: a file whose
-# old lines are badly formatted passes while nobody touches them, also once it is moved, a
-# badly formatted new line fails, and --fix formats that line alone.
+# tools/check_format.sh on a scratch repository with the project's .clang-format: a tree of
+# formatted files passes, a hand-laid table between `clang-format off` and `on` passes, one
+# badly formatted line in any tracked C++ file fails and is shown, and --fix formats it.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-command -v clang-format-diff >/dev/null || { echo "clang-format-diff is not installed"; exit 77; }
+command -v clang-format >/dev/null || { echo "clang-format is not installed"; exit 77; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/tools"
+mkdir -p "$work/tools" "$work/src"
 cp "$source_dir/tools/check_format.sh" "$work/tools/"
 cp "$source_dir/.clang-format" "$work/"
 cd "$work"
 git init -q -b main .
 git config user.email check@example.invalid
 git config user.name check
-old='int  old( int a ){return a;}\nint  older( int a ){return a;}\nint  oldest( int a ){return a;}\n'
-printf "$old" >old.cpp
-git add . && git commit -qm old
-
 fail() { echo "FAILED: $*"; exit 1; }
-git checkout -qb topic
-printf "${old}int good(int a) { return a; }\n" >old.cpp
-git commit -qam "a formatted line"
-bash tools/check_format.sh || fail "an untouched badly formatted line was refused"
-git mv old.cpp moved.cpp && git commit -qm moved
-bash tools/check_format.sh || fail "the old lines of a moved file were refused"
-git mv moved.cpp old.cpp && git commit -qm "moved back"
 
-printf "${old}int good(int a) { return a; }\nint  bad( int a ){return a;}\n" >old.cpp
-if bash tools/check_format.sh >out.txt; then fail "a badly formatted new line passed"; fi
-grep -q 'bad' out.txt || fail "the report does not show the new line"
-bash tools/check_format.sh --warn >/dev/null || fail "--warn exited with an error"
+printf 'int good(int a) { return a; }\n' >src/good.cpp
+printf '#pragma once\n\nint declared(int a);\n' >src/good.h
+printf '// clang-format off\nconstexpr int kTable[] = {\n    1,   2,\n    30, 40,\n};\n// clang-format on\n' >src/table.inc
+git add . && git commit -qm formatted
+bash tools/check_format.sh >out.txt || fail "a formatted tree was refused: $(cat out.txt)"
+
+printf 'int  stray( int a ){return a;}\n' >untracked.cpp
+bash tools/check_format.sh >out.txt || fail "an untracked file was checked"
+rm untracked.cpp
+
+for file in src/good.cpp src/good.h src/table.inc; do
+  git checkout -q -- .
+  printf 'int  bad( int a ){return a;}\n' >>"$file"
+  if bash tools/check_format.sh >out.txt; then fail "a badly formatted line in $file passed"; fi
+  grep -q "^+int bad(int a) { return a; }" out.txt || fail "the report does not show the change in $file"
+  grep -q "^  $file\$" out.txt || fail "the report does not name $file"
+done
 
 bash tools/check_format.sh --fix >/dev/null
-[ "$(sed -n 5p old.cpp)" = "int bad(int a) { return a; }" ] || fail "--fix left the new line: $(sed -n 5p old.cpp)"
-[ "$(sed -n 1p old.cpp)" = "int  old( int a ){return a;}" ] || fail "--fix touched an old line"
-bash tools/check_format.sh || fail "the fixed line was refused"
+[ "$(tail -n 1 src/table.inc)" = "int bad(int a) { return a; }" ] || fail "--fix left the line: $(tail -n 1 src/table.inc)"
+grep -q '^    1,   2,$' src/table.inc || fail "--fix re-laid the table between clang-format off and on"
+bash tools/check_format.sh >/dev/null || fail "the fixed tree was refused"
 echo "check_format: all cases passed"

@@ -1,7 +1,7 @@
 // Fuzz target: the reader of the DM password file "pref.vgf" and the choice of what is run.
-// Whatever the file holds, the stored line is one line, never empty, cut to the line cap; a line is run as a hash only when it has the program's own algorithm and cost, which
-// the hashing library's own reading of the line must confirm; any other line matches no
-// password and costs nothing.
+// Whatever the file holds, the stored line is one line, never empty, cut to the line cap; a line is run as a hash only
+// when it has the program's own algorithm and cost, which the hashing library's own reading of the line must confirm;
+// any other line matches no password and costs nothing.
 
 #include <sodium.h>
 

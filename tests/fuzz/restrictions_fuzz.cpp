@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             qelm::setRestrictionValue(r, line, v);
         }
         // What the steps compute from them (under the sanitisers any overflow stops here).
-        volatile int sums[] = {r.maxRanksPerSkill + 20 - 1, r.pointPool - 200, (r.extraGold + 6 * 4 * 10) * 100,
-                               r.maxAbilityScore + 45, (r.maxAbilityScore + 45) / 2 * 20, r.maxRerolls - 1};
+        volatile int sums[] = {r.maxRanksPerSkill + 20 - 1,       r.pointPool - 200,
+                               (r.extraGold + 6 * 4 * 10) * 100,  r.maxAbilityScore + 45,
+                               (r.maxAbilityScore + 45) / 2 * 20, r.maxRerolls - 1};
         (void)sums;
         const std::string written = qelm::formatRestrictions(r);
         if (qelm::restrictionValuesFromText(written, 8) != [&] {

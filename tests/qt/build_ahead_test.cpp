@@ -16,9 +16,9 @@
 
 #include <string>
 
-#include "qt/widgets.h"
-#include "program_widgets.h"
 #include "app/layout.h"
+#include "program_widgets.h"
+#include "qt/widgets.h"
 #include "steps/ability_scores.h"
 
 namespace {
@@ -35,11 +35,15 @@ QString look(QWidget* w, QWidget* window) {
     QStringList parts{QString::fromLatin1(w->metaObject()->className()),
                       QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()),
                       w->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"),
-                      w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"), w->font().toString(),
-                      w->palette().color(w->backgroundRole()).name(), w->palette().color(QPalette::Base).name(),
-                      w->palette().color(QPalette::Button).name(), w->toolTip()};
+                      w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                      w->font().toString(),
+                      w->palette().color(w->backgroundRole()).name(),
+                      w->palette().color(QPalette::Base).name(),
+                      w->palette().color(QPalette::Button).name(),
+                      w->toolTip()};
     if (auto* label = qobject_cast<QLabel*>(w)) parts << label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) parts << button->text() << QString::number(button->isChecked());
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        parts << button->text() << QString::number(button->isChecked());
     if (auto* edit = qobject_cast<QLineEdit*>(w)) parts << edit->text();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) parts << edit->toPlainText();
     if (auto* group = qobject_cast<QGroupBox*>(w)) parts << group->title();
@@ -86,7 +90,8 @@ TEST(BuildAhead, AWindowMadeAheadShowsWhatAWindowMadeAtItsOpeningShows) {
         ui.userClick("Radio98");
         ui.userClick("PushButton81");  // Roll Ability Scores
     }
-    QWidget* windows[2] = {ahead.front.window(qelm::abilityClassWindow), atOpening.front.window(qelm::abilityClassWindow)};
+    QWidget* windows[2] = {ahead.front.window(qelm::abilityClassWindow),
+                           atOpening.front.window(qelm::abilityClassWindow)};
     ASSERT_TRUE(windows[0] && windows[1]);
     for (QWidget* w : windows) ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const tk::Id win = ahead.app.ui.id(qelm::abilityClassWindow);

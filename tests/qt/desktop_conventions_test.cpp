@@ -21,10 +21,10 @@
 #include <fstream>
 #include <string_view>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/message_box.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 
 #include "app/layout.h"
 #include "levelup/levelup.h"
@@ -146,8 +146,9 @@ bool settled(qelm::qt::WindowWidget* w, QSize outer) {
 // A window opens wholly inside the screen's available area (at its own position or centred),
 // and opens again where it was when it closed, also after the player moved it.
 TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere) {
-    constexpr std::string_view kWindows[] = {qelm::tapestryWindow, qelm::abilityClassWindow, qelm::skillWindow, qelm::featWindow,
-                                             qelm::startingMoneyWindow, qelm::passwordEntryWindow, qelm::characterPreviewWindow};
+    constexpr std::string_view kWindows[] = {
+        qelm::tapestryWindow,      qelm::abilityClassWindow,  qelm::skillWindow,           qelm::featWindow,
+        qelm::startingMoneyWindow, qelm::passwordEntryWindow, qelm::characterPreviewWindow};
     for (std::string_view name : kWindows) {
         qelm::qt::WindowWidget* w = open(name);
         ASSERT_NE(w, nullptr) << name;
@@ -172,7 +173,9 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
             if (!by.isNull() && fits) {  // the player moves it
                 const QPoint to = frame(w).topLeft() + by;
                 w->windowHandle()->setFramePosition(to);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, qelm::qt_test::kWindowManagerWaitMs)) << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << "," << frame(w).y();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, qelm::qt_test::kWindowManagerWaitMs))
+                    << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << ","
+                    << frame(w).y();
             }
             const QPoint was = frame(w).topLeft();
             app.ui.closeWindow(name);
@@ -180,8 +183,8 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
             open(name);
             EXPECT_TRUE(settled(w, outer)) << name;
             EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, qelm::qt_test::kWindowManagerWaitMs))
-                << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x()
-                << ", " << frame(w).y();
+                << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x() << ", "
+                << frame(w).y();
         }
         app.ui.closeWindow(name);
     }
@@ -201,7 +204,8 @@ TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
         QApplication::processEvents();
         EXPECT_EQ(w->size(), size) << name;
         w->resize(size + QSize(40, 30));  // larger stays possible
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, qelm::qt_test::kWindowManagerWaitMs)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, qelm::qt_test::kWindowManagerWaitMs))
+            << name;
     }
 }
 
@@ -237,21 +241,26 @@ TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
     const auto& a = qelm::abilityScoresControls;
     open(qelm::abilityClassWindow);
     const std::vector<std::string> stepTwo = tabWalk(app.ui, front.widget(a.rollButton));
-    const std::vector<std::string> stepTwoStart = {
-        std::string(a.rollButton),          std::string(a.strengthEdit),  std::string(a.dexterityEdit),
-        std::string(a.constitutionEdit),    std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
-        std::string(a.charismaEdit),        std::string(a.threeDiceRadio)};
+    const std::vector<std::string> stepTwoStart = {std::string(a.rollButton),       std::string(a.strengthEdit),
+                                                   std::string(a.dexterityEdit),    std::string(a.constitutionEdit),
+                                                   std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
+                                                   std::string(a.charismaEdit),     std::string(a.threeDiceRadio)};
     ASSERT_GE(stepTwo.size(), stepTwoStart.size());
-    EXPECT_EQ(std::vector<std::string>(stepTwo.begin(), stepTwo.begin() + static_cast<std::ptrdiff_t>(stepTwoStart.size())), stepTwoStart);
+    EXPECT_EQ(
+        std::vector<std::string>(stepTwo.begin(), stepTwo.begin() + static_cast<std::ptrdiff_t>(stepTwoStart.size())),
+        stepTwoStart);
 
     open(qelm::skillWindow);
     app.ui.setEnable(skillControls.addSkillButton, true);
     app.ui.setEnable(skillControls.removeSkillButton, true);
     const std::vector<std::string> stepThree = tabWalk(app.ui, front.widget(skillControls.skillList));
-    const std::vector<std::string> stepThreeStart = {std::string(skillControls.skillList), std::string(skillControls.addSkillButton),
+    const std::vector<std::string> stepThreeStart = {std::string(skillControls.skillList),
+                                                     std::string(skillControls.addSkillButton),
                                                      std::string(skillControls.removeSkillButton)};
     ASSERT_GE(stepThree.size(), stepThreeStart.size());
-    EXPECT_EQ(std::vector<std::string>(stepThree.begin(), stepThree.begin() + static_cast<std::ptrdiff_t>(stepThreeStart.size())), stepThreeStart);
+    EXPECT_EQ(std::vector<std::string>(stepThree.begin(),
+                                       stepThree.begin() + static_cast<std::ptrdiff_t>(stepThreeStart.size())),
+              stepThreeStart);
     // The rank boxes one after the other, from the first row down.
     QList<QLineEdit*> ranks = front.window(qelm::skillWindow)->findChildren<QLineEdit*>();
     std::sort(ranks.begin(), ranks.end(), [](QLineEdit* x, QLineEdit* y) { return x->y() < y->y(); });
@@ -457,14 +466,14 @@ TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
         std::string_view window, control;
     };
     const Case cases[] = {
-        {qelm::mainWindow, "PushButton18"},          // push button
-        {qelm::abilityClassWindow, "Radio99"},       // radio button in a group box
+        {qelm::mainWindow, "PushButton18"},                   // push button
+        {qelm::abilityClassWindow, "Radio99"},                // radio button in a group box
         {qelm::randomGeneratorWindow, "randomProfileCheck"},  // check box
-        {qelm::tapestryWindow, "EditText44"},        // edit
-        {qelm::tapestryWindow, "List49"},            // drop-down list
-        {qelm::helpWindow, "List512"},               // list
-        {qelm::helpWindow, "helpTopicText"},         // multi-line edit
-        {qelm::abilityClassWindow, "TabControl105"}, // the row of tabs
+        {qelm::tapestryWindow, "EditText44"},                 // edit
+        {qelm::tapestryWindow, "List49"},                     // drop-down list
+        {qelm::helpWindow, "List512"},                        // list
+        {qelm::helpWindow, "helpTopicText"},                  // multi-line edit
+        {qelm::abilityClassWindow, "TabControl105"},          // the row of tabs
     };
     for (const Case& c : cases) {
         qelm::qt::WindowWidget* w = open(c.window);
@@ -490,9 +499,9 @@ TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
             both.fill(Qt::white);
             QPainter(&both).drawImage(0, 0, before);
             QPainter(&both).drawImage(0, before.height() + 4, after);
-            both.scaled(both.size() * 3).save(pictures + u'/' +
-                                              QString::fromUtf8(c.control.data(), static_cast<qsizetype>(c.control.size())) +
-                                              QStringLiteral(".png"));
+            both.scaled(both.size() * 3)
+                .save(pictures + u'/' + QString::fromUtf8(c.control.data(), static_cast<qsizetype>(c.control.size())) +
+                      QStringLiteral(".png"));
         }
 
         // From outside each side inward, at a quarter, half and three quarters of its length.
@@ -502,10 +511,8 @@ TEST_F(DesktopConventionsTest, EveryFocusedControlShowsAMarkSeenAtAGlance) {
         };
         for (int k = 1; k <= 3; ++k) {
             const int x = inside.x() + ring.width() * k / 4, y = inside.y() + ring.height() * k / 4;
-            const Side sides[] = {{{x, 0}, {0, 1}},
-                                  {{x, after.height() - 1}, {0, -1}},
-                                  {{0, y}, {1, 0}},
-                                  {{after.width() - 1, y}, {-1, 0}}};
+            const Side sides[] = {
+                {{x, 0}, {0, 1}}, {{x, after.height() - 1}, {0, -1}}, {{0, y}, {1, 0}}, {{after.width() - 1, y}, {-1, 0}}};
             for (const Side& side : sides) {
                 int run = 0, best = 0;
                 QPoint p = side.from, first = side.from;
@@ -551,7 +558,8 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
         // The title in the title bar's bold face, and room for an icon and three buttons, each
         // as wide as a title bar is high (a line and its margins).
-        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * (m.height() + 8)) << message.title;
+        EXPECT_GE(box->width(), m.horizontalAdvance(QString::fromUtf8(message.title)) + 4 * (m.height() + 8))
+            << message.title;
         EXPECT_EQ(box->text(), QString::fromUtf8(message.text));
         box->hide();
     }
@@ -566,7 +574,8 @@ TEST_F(DesktopConventionsTest, ListRowsWiderThanTheirListAreShownWholeBySideScro
     auto* items = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemList));
     ASSERT_TRUE(categories && items);
     for (int k = 0; k < categories->count(); ++k) {
-        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(categories->item(k)).center());
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
+                          categories->visualItemRect(categories->item(k)).center());
         QApplication::processEvents();
         ASSERT_GT(items->count(), 0) << "category " << k + 1;
         items->doItemsLayout();

@@ -160,9 +160,9 @@ TEST_F(FrontEndTest, ControlsSitAtTheirPixelGeometry) {
         QRect expected;
     };
     const Case cases[] = {
-        {"group", "", {10, 20, 200, 120}},     {"inGroup", "group", {8, 16, 100, 20}},
-        {"tabs", "", {220, 10, 250, 150}},     {"pageButton", "tabs", {10, 40, 90, 24}},
-        {"list", "", {10, 200, 120, 80}},      {"separator", "", {356, 0, 8, 300}},
+        {"group", "", {10, 20, 200, 120}}, {"inGroup", "group", {8, 16, 100, 20}},
+        {"tabs", "", {220, 10, 250, 150}}, {"pageButton", "tabs", {10, 40, 90, 24}},
+        {"list", "", {10, 200, 120, 80}},  {"separator", "", {356, 0, 8, 300}},
     };
     for (const Case& c : cases) {
         QWidget* control = front->widget(c.control);
@@ -198,7 +198,8 @@ TEST_F(FrontEndTest, FontsColoursHintsAndTextLimits) {
     auto* plain = widget<QLabel>("plain");
     QFont defaultFace = plain->font();
     defaultFace.setFamily(QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(QFontInfo(plain->font()).family(), QFontInfo(defaultFace).family()) << "the toolkit's default control font";
+    EXPECT_EQ(QFontInfo(plain->font()).family(), QFontInfo(defaultFace).family())
+        << "the toolkit's default control font";
     EXPECT_EQ(plain->font().pixelSize(), 11);
     EXPECT_FALSE(plain->autoFillBackground());
     EXPECT_TRUE(plain->toolTip().isEmpty());
@@ -300,10 +301,10 @@ TEST_F(FrontEndTest, BackgroundColoursPaintWhatEachKindShows) {
         QPalette::ColorRole painted;  // the role that carries the colour; Window: behind the control
     };
     const Case cases[] = {
-        {Kind::LText, "label", QPalette::Window},        {Kind::Radio, "radio", QPalette::Window},
-        {Kind::CheckBox, "check", QPalette::Window},     {Kind::Group, "group", QPalette::Window},
-        {Kind::EditText, "edit", QPalette::Base},        {Kind::MleText, "mle", QPalette::Base},
-        {Kind::List, "list", QPalette::Base},            {Kind::DropDownList, "drop", QPalette::Button},
+        {Kind::LText, "label", QPalette::Window},       {Kind::Radio, "radio", QPalette::Window},
+        {Kind::CheckBox, "check", QPalette::Window},    {Kind::Group, "group", QPalette::Window},
+        {Kind::EditText, "edit", QPalette::Base},       {Kind::MleText, "mle", QPalette::Base},
+        {Kind::List, "list", QPalette::Base},           {Kind::DropDownList, "drop", QPalette::Button},
         {Kind::PushButton, "button", QPalette::Button},
     };
     int y = 0;
@@ -399,8 +400,8 @@ TEST_F(FrontEndTest, AnAmpersandInACaptionIsShownAsItself) {
     show();
     for (const char* name : {"radio", "button", "group"})
         EXPECT_EQ(qelm::qt::shownCaption(qobject_cast<QAbstractButton*>(front->widget(name))
-                                              ? qobject_cast<QAbstractButton*>(front->widget(name))->text()
-                                              : qobject_cast<QGroupBox*>(front->widget(name))->title())
+                                             ? qobject_cast<QAbstractButton*>(front->widget(name))->text()
+                                             : qobject_cast<QGroupBox*>(front->widget(name))->title())
                       .toStdString(),
                   ui.text(name))
             << name;
@@ -410,8 +411,7 @@ TEST_F(FrontEndTest, AnAmpersandInACaptionIsShownAsItself) {
     QWidget* window = front->window(win);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    for (Qt::Key key : {Qt::Key_L, Qt::Key_P, Qt::Key_A})
-        QTest::keyClick(window, key, Qt::AltModifier);
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_P, Qt::Key_A}) QTest::keyClick(window, key, Qt::AltModifier);
     EXPECT_TRUE(take().empty());
     EXPECT_FALSE(ui.isChecked("radio"));
 }
@@ -424,8 +424,10 @@ TEST_F(FrontEndTest, TypedTextFollowsTheEditBoxRules) {
         const char* kept;
     };
     const Case cases[] = {
-        {0, 0, "Abc 1", "Abc 1"},           {st::ES_NUMBER, 0, "1a2", "12"},
-        {st::ES_LOWERCASE, 0, "AbC", "abc"}, {0, 2, "123", "12"},
+        {0, 0, "Abc 1", "Abc 1"},
+        {st::ES_NUMBER, 0, "1a2", "12"},
+        {st::ES_LOWERCASE, 0, "AbC", "abc"},
+        {0, 2, "123", "12"},
         {st::ES_PASSWORD, 7, "secret12", "secret1"},
         {st::ES_NUMBER | st::ES_READONLY, 0, "12", ""},
     };
@@ -489,7 +491,8 @@ TEST_F(FrontEndTest, TextSetByTheProgramReachesTheEditWithoutAnEcho) {
     add(Kind::EditText, "", "", {10, 40, 100, 22}, 0, "copy");
     // The source's change handler copies its text, in capitals, into the other box.
     onEvent = [this](const std::string& handler) {
-        if (handler == "source_onChange") ui.setText("copy", QString::fromStdString(ui.text("source")).toUpper().toStdString());
+        if (handler == "source_onChange")
+            ui.setText("copy", QString::fromStdString(ui.text("source")).toUpper().toStdString());
     };
     show();
     auto* source = widget<QLineEdit>("source");
@@ -738,7 +741,8 @@ TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
     ASSERT_EQ(file->actions().size(), 2);
     EXPECT_EQ(file->actions()[1]->text(), "Delete Character Files");
     EXPECT_FALSE(file->actions()[1]->isEnabled());
-    EXPECT_EQ(front->menu(qelm::mainWindowControls.modifyMenu)->actions().value(0), front->menu(qelm::mainWindowControls.dmMenu)->menuAction());
+    EXPECT_EQ(front->menu(qelm::mainWindowControls.modifyMenu)->actions().value(0),
+              front->menu(qelm::mainWindowControls.dmMenu)->menuAction());
 
     // Open the menu with its access key and choose an entry with the mouse.
     QTest::keyClick(front->window(win), Qt::Key_F, Qt::AltModifier);
@@ -759,7 +763,8 @@ TEST_F(FrontEndTest, MenusWithAccessKeysAndSubmenus) {
 }
 
 TEST_F(FrontEndTest, CloseBoxesHideOrDoNothing) {
-    const tk::Id step = ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
+    const tk::Id step =
+        ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
     ui.setClassStyle(st::CS_NOCLOSE);
     const tk::Id fixed = ui.createEx(Kind::Window, "Worksheet", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200,
                                      st::WS_THICKFRAME | st::WS_SYSMENU, st::WS_EX_DLGMODALFRAME, "fixed");
@@ -785,7 +790,8 @@ TEST_F(FrontEndTest, TheEventLoopEndsWithTheProgramsExitCode) {
         if (handler == "quit_onClick") ui.exitProgram(7);
     };
     front = std::make_unique<FrontEnd>(ui);
-    QTimer::singleShot(0, [this] { QTest::mouseClick(static_cast<QPushButton*>(front->widget("quit")), Qt::LeftButton); });
+    QTimer::singleShot(0,
+                       [this] { QTest::mouseClick(static_cast<QPushButton*>(front->widget("quit")), Qt::LeftButton); });
     EXPECT_EQ(ui.runMainWindow(win), 7);
     EXPECT_EQ(take(), Log{"quit_onClick"});
     QTest::mouseClick(static_cast<QPushButton*>(front->widget("quit")), Qt::LeftButton);
@@ -793,7 +799,8 @@ TEST_F(FrontEndTest, TheEventLoopEndsWithTheProgramsExitCode) {
 }
 
 TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
-    const tk::Id step = ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
+    const tk::Id step =
+        ui.createEx(Kind::Window, "Step", 0, tk::kDefaultPosition, tk::kDefaultPosition, 300, 200, 0, 0, "step");
     front = std::make_unique<FrontEnd>(ui);
     QTimer::singleShot(0, [&] {
         ui.openWindow(step);

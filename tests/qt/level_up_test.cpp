@@ -15,9 +15,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 
 #include "app/layout.h"
 #include "levelup/levelup.h"
@@ -54,8 +54,7 @@ protected:
     void clickRow(std::string_view list, int row) {
         auto* widget = static_cast<QListWidget*>(front.widget(list));
         widget->scrollToItem(widget->item(row - 1));
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(widget->item(row - 1)).center());
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(row - 1)).center());
     }
     void clickTab(int index) {
         QTabBar* bar = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::worksheetControls.tabs))->bar();
@@ -67,7 +66,8 @@ protected:
         app.ui.openWindow(qelm::levelUpWindow);
         click(qelm::levelUpControls.advanceRadio);
         click(qelm::levelUpControls.levelUpButton);
-        if (app.ui.isOpen(qelm::abilityIncreaseWindow)) click(qelm::abilityIncreaseControls.continueButton);  // raising nothing
+        if (app.ui.isOpen(qelm::abilityIncreaseWindow))
+            click(qelm::abilityIncreaseControls.continueButton);  // raising nothing
         ASSERT_TRUE(app.ui.isOpen(qelm::advanceClassKickerWindow));
         auto* classes = static_cast<QComboBox*>(front.widget(qelm::advanceClassKickerControls.classList));
         for (int k = 0; k < row; ++k) QTest::keyClick(classes, Qt::Key_Down);
@@ -104,8 +104,9 @@ TEST_F(LevelUpWidgetsTest, TheFeatsTabFilledAgainShowsNoSelection) {
     clickTab(2);
     EXPECT_EQ(label(qelm::worksheetControls.stackableText), "Non Stackable");
     EXPECT_EQ(label(qelm::worksheetControls.meetsRequirementsText), "No");
-    for (std::string_view line : {qelm::worksheetControls.requirement1Text, qelm::worksheetControls.requirement2Text, qelm::worksheetControls.requirement3Text,
-                              qelm::worksheetControls.requirement4Text, qelm::worksheetControls.requirement5Text, qelm::worksheetControls.requirement6Text})
+    for (std::string_view line : {qelm::worksheetControls.requirement1Text, qelm::worksheetControls.requirement2Text,
+                                  qelm::worksheetControls.requirement3Text, qelm::worksheetControls.requirement4Text,
+                                  qelm::worksheetControls.requirement5Text, qelm::worksheetControls.requirement6Text})
         EXPECT_EQ(label(line), "") << line;
     EXPECT_TRUE(static_cast<QListWidget*>(front.widget(qelm::worksheetControls.featList))->selectedItems().isEmpty());
 }

@@ -2,35 +2,35 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 
+#include "app/layout.h"
 #include "program_widgets.h"
 #include "shell/main_window.h"
+#include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
-#include "app/layout.h"
-#include "steps/ability_scores.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
         QWidget* w = front.widget(id);
         ASSERT_NE(w, nullptr) << c.text;
         EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.width, c.height)) << c.text;
-        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                      : qobject_cast<QAbstractButton*>(w)->text();
+        const QString text =
+            qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QAbstractButton*>(w)->text();
         EXPECT_EQ(text.toStdString(), c.text);
         const tk::Font font = c.font.value_or(tk::defaultControlFont());
         QFont named = w->font();  // the face by its name, as Qt resolves it
@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
         ++shown;
     }
     EXPECT_EQ(shown, 17);
-    EXPECT_EQ(front.widget(qelm::mainWindowControls.stepOneButton)->toolTip(), "To create a character start by clicking here.");
+    EXPECT_EQ(front.widget(qelm::mainWindowControls.stepOneButton)->toolTip(),
+              "To create a character start by clicking here.");
     EXPECT_TRUE(front.widget(qelm::mainWindowControls.stepTwoButton)->toolTip().isEmpty());
     EXPECT_FALSE(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().isNull());
 }
@@ -96,10 +97,12 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
 TEST_F(MainWindowTest, MenusWithTheirAccessKeys) {
     QMenuBar* bar = front.window(qelm::mainWindow)->menuBar();
     EXPECT_EQ(texts(bar->actions()), (QStringList{"&File", "&Modify", "&Help"}));
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.fileMenu)->actions()), (QStringList{"New Character", "Delete Character Files", "Exit"}));
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.fileMenu)->actions()),
+              (QStringList{"New Character", "Delete Character Files", "Exit"}));
     EXPECT_FALSE(front.menu(qelm::mainWindowControls.fileMenu)->actions()[1]->isEnabled());
     EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.modifyMenu)->actions()), QStringList{"DM"});
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.dmMenu)->actions()), (QStringList{"Set Preferences / Restricitions", "Change Password"}));
+    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.dmMenu)->actions()),
+              (QStringList{"Set Preferences / Restricitions", "Change Password"}));
     EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.helpMenu)->actions()), (QStringList{"Help", "About"}));
 }
 
@@ -140,7 +143,8 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     tapestry->close();  // the close box
     EXPECT_FALSE(tapestry->isVisible());
     EXPECT_TRUE(stepOne->isEnabled());
-    EXPECT_FALSE(front.widget(qelm::mainWindowControls.createRandomButton)->isEnabled()) << "Create Random stays as it was";
+    EXPECT_FALSE(front.widget(qelm::mainWindowControls.createRandomButton)->isEnabled())
+        << "Create Random stays as it was";
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
@@ -175,7 +179,8 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     EXPECT_EQ(app.ch.progress.stepOneDone, 1);
     // A weapon looked at in the shop.
     app.ui.openWindow(qelm::startingMoneyWindow);
-    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
+    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton,
+                                    qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen(qelm::weaponShopWindow));
     app.ui.userChoose(qelm::weaponShopControls.weaponClassList, 1);
@@ -185,15 +190,19 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(front.window(qelm::tapestryWindow)->isVisible());
-    for (std::string_view text : {qelm::tapestryControls.tapestryRacialStrengthText, qelm::tapestryControls.tapestryRacialConstitutionText,
-                                  qelm::tapestryControls.tapestryRacialCharismaText, qelm::tapestryControls.tapestryRacialAbility1Text, qelm::tapestryControls.tapestryRacialAbility5Text})
+    for (std::string_view text :
+         {qelm::tapestryControls.tapestryRacialStrengthText, qelm::tapestryControls.tapestryRacialConstitutionText,
+          qelm::tapestryControls.tapestryRacialCharismaText, qelm::tapestryControls.tapestryRacialAbility1Text,
+          qelm::tapestryControls.tapestryRacialAbility5Text})
         EXPECT_EQ(label(text), "") << text;
     app.ui.closeWindow(qelm::tapestryWindow);
     app.ui.openWindow(qelm::startingMoneyWindow);
-    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton, qelm::purchaseMenuControls.buyWeaponsButton})
+    for (std::string_view button : {qelm::startingMoneyControls.rollButton, qelm::startingMoneyControls.finishedButton,
+                                    qelm::purchaseMenuControls.buyWeaponsButton})
         QTest::mouseClick(static_cast<QPushButton*>(front.widget(button)), Qt::LeftButton);
     EXPECT_TRUE(front.window(qelm::weaponShopWindow)->isVisible());
-    for (std::string_view text : {qelm::weaponShopControls.weaponNameText, qelm::weaponShopControls.weaponDamageText, qelm::weaponShopControls.weaponCriticalText, qelm::weaponShopControls.weaponTypeText,
+    for (std::string_view text : {qelm::weaponShopControls.weaponNameText, qelm::weaponShopControls.weaponDamageText,
+                                  qelm::weaponShopControls.weaponCriticalText, qelm::weaponShopControls.weaponTypeText,
                                   qelm::weaponShopControls.weaponProficientText})
         EXPECT_EQ(label(text), "") << text;
 }
@@ -210,7 +219,8 @@ TEST_F(MainWindowTest, ThePictureReadsAsQtRecognisesIt) {
     const QImage recognised = QPixmap(path).toImage();
     ASSERT_FALSE(recognised.isNull()) << path.toStdString();
     EXPECT_EQ(qelm::qt::readPicture(path).toImage(), recognised);
-    EXPECT_EQ(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().toImage(), recognised);
+    EXPECT_EQ(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().toImage(),
+              recognised);
 
     const QString misnamed = folder.filePath(QStringLiteral("picture.bmp"));
     QImage drawn(12, 8, QImage::Format_RGB32);
@@ -231,8 +241,7 @@ TEST_F(MainWindowTest, TheMenuBarsOverflowButtonShowsTheStylesIcon) {
     const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     ASSERT_FALSE(own.isNull());
     EXPECT_FALSE(overflow->icon().isNull());
-    for (int size : {16, 32})
-        EXPECT_EQ(overflow->icon().pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
+    for (int size : {16, 32}) EXPECT_EQ(overflow->icon().pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
     EXPECT_EQ(overflow->icon().availableSizes(), own.availableSizes());
 }
 

@@ -20,8 +20,8 @@
 #include "shell/main_window.h"
 #include "steps/skill_window.h"
 
-#include "program_widgets.h"
 #include "app/layout.h"
+#include "program_widgets.h"
 #include "shell/help_window.h"
 
 namespace {

@@ -21,7 +21,7 @@ struct Row {
 };
 
 struct Printout {
-    QString text;            // the whole text, in reading order
+    QString text;  // the whole text, in reading order
     std::vector<Row> rows;
     double sheetWidth = 0, sheetHeight = 0;
     int sheets = 0;
@@ -47,16 +47,20 @@ inline Printout readPdf(const QString& file) {
     boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), file, QStringLiteral("-")});
     EXPECT_TRUE(boxes.waitForFinished(30000));
     const QString xml = QString::fromUtf8(boxes.readAllStandardOutput());
-    static const QRegularExpression tag(
-        QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">|<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">|<word [^>]*>([^<]*)</word>)re"));
+    static const QRegularExpression tag(QString::fromLatin1(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">|<word [^>]*>([^<]*)</word>)re"));
     for (const auto& m : tag.globalMatch(xml)) {
         if (m.capturedLength(1) > 0) {
             ++out.sheets;
             out.sheetWidth = m.captured(1).toDouble();
             out.sheetHeight = m.captured(2).toDouble();
         } else if (m.capturedLength(3) > 0) {
-            out.rows.push_back({out.sheets, m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
-                                m.captured(6).toDouble(), {}});
+            out.rows.push_back({out.sheets,
+                                m.captured(3).toDouble(),
+                                m.captured(4).toDouble(),
+                                m.captured(5).toDouble(),
+                                m.captured(6).toDouble(),
+                                {}});
         } else if (!out.rows.empty()) {
             Row& row = out.rows.back();
             row.text += (row.text.isEmpty() ? QString() : QStringLiteral(" ")) + unescaped(m.captured(7));

@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/qt_platform.h"
-#include "app/app.h"
 #include "random/generator_window.h"
 #include "sheet/preview_window.h"
 #include "shell/main_window.h"
@@ -149,14 +149,16 @@ TEST_F(PrintoutTest, FightersSheetKeepsEveryFeatOnThePaper) {
 TEST_F(PrintoutTest, RowsStandTheFacesLineSpacingApart) {
     QFont face(QString::fromLatin1(kChosenFace));
     face.setPointSize(12);
-    const double spacing = QFontMetricsF(face).lineSpacing() * 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const double spacing =
+        QFontMetricsF(face).lineSpacing() * 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
     ASSERT_GT(spacing, 12.5) << "a face whose lines would touch at a 12-point pitch";
     struct Case {
         const char* item;
         QString face;
         double least;
     };
-    const Case cases[] = {{"MenuItem_1715", QString::fromLatin1(kChosenFace), spacing - 0.2}, {"MenuItem_1706", {}, 11.9}};
+    const Case cases[] = {{"MenuItem_1715", QString::fromLatin1(kChosenFace), spacing - 0.2},
+                          {"MenuItem_1706", {}, 11.9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const Printout printout = print(c.item, c.face);

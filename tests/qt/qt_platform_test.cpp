@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDialog>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -43,12 +43,14 @@ TEST(QtPlatformTest, MessageBoxesOfferTheirButtonsAndAnswer) {
         Act act;
         tk::Answer expected;
     };
+    // clang-format off
     const Case cases[] = {
         {tk::Buttons::OkCancel, Act::Ok, tk::Answer::Ok},        {tk::Buttons::OkCancel, Act::Cancel, tk::Answer::Cancel},
         {tk::Buttons::OkCancel, Act::Escape, tk::Answer::Cancel}, {tk::Buttons::YesNoCancel, Act::Yes, tk::Answer::Yes},
         {tk::Buttons::YesNoCancel, Act::No, tk::Answer::No},      {tk::Buttons::YesNoCancel, Act::Cancel, tk::Answer::Cancel},
         {tk::Buttons::YesNoCancel, Act::Escape, tk::Answer::Cancel},
     };
+    // clang-format on
     QtPlatform platform;
     for (const Case& c : cases) {
         QString title, text;
@@ -162,7 +164,8 @@ TEST(QtPlatformTest, LinesWiderThanThePaperGoOnBelowAndOnTheNextSheet) {
     ASSERT_GE(printout.sheets, 3) << "the first page goes on on more sheets";
     const QString text = printout.text.simplified();
     for (int n = 0; n < kLines; ++n)
-        EXPECT_TRUE(text.contains(QString::fromStdString(longLine(n)).simplified())) << "line " << n << " whole, in order";
+        EXPECT_TRUE(text.contains(QString::fromStdString(longLine(n)).simplified()))
+            << "line " << n << " whole, in order";
     double firstLeft = 1e9, carriedLeft = 1e9, secondPageTop = 1e9;
     for (const auto& row : printout.rows) {
         EXPECT_LE(row.xMax, printout.sheetWidth) << row.text.toStdString();
@@ -217,7 +220,8 @@ TEST(QtPlatformTest, PlainPrintoutIsInAFixedPitchFace) {
         for (const QString& face : faces.split(u' ', Qt::SkipEmptyParts)) {
             const QString name = face.section(u'-', 0, 0);
             for (const QString& family : QFontDatabase::families()) {
-                if (family.section(QStringLiteral(" ["), 0, 0).remove(u' ').compare(name, Qt::CaseInsensitive) != 0) continue;
+                if (family.section(QStringLiteral(" ["), 0, 0).remove(u' ').compare(name, Qt::CaseInsensitive) != 0)
+                    continue;
                 const QFontMetrics m{QFont(family)};
                 return m.horizontalAdvance(QStringLiteral("iiii")) == m.horizontalAdvance(QStringLiteral("MMMM"));
             }

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
-#include "qt/front_end.h"
 #include "app/app.h"
+#include "qt/front_end.h"
 
+#include "app/layout.h"
 #include "program_widgets.h"
 #include "sheet/preview_window.h"
-#include "app/layout.h"
 
 namespace {
 

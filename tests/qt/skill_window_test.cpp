@@ -10,13 +10,13 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 #include "steps/skill_window.h"
 
-#include "program_widgets.h"
 #include "app/layout.h"
+#include "program_widgets.h"
 
 namespace {
 

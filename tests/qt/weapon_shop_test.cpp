@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 
 #include "app/layout.h"
 #include "program_widgets.h"

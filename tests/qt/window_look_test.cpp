@@ -24,10 +24,10 @@
 #include <memory>
 #include <string_view>
 
+#include "app/app.h"
 #include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 
 #include "app/layout.h"
 #include "levelup/worksheet_controls.h"
@@ -161,7 +161,8 @@ TEST_F(WindowLookTest, EveryFaceIsDrawnAsItsNameResolves) {
 TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
     const QStringList narrow = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")};
-    const bool any = std::any_of(narrow.begin(), narrow.end(), [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    const bool any =
+        std::any_of(narrow.begin(), narrow.end(), [](const QString& f) { return QFontDatabase::hasFamily(f); });
     if (!any) GTEST_SKIP() << "none of the narrow sans serif faces is installed";
     const QFontInfo used(qelm::qt::screenFont(tk::defaultControlFont()));
     const QString family = used.family().section(QStringLiteral(" ["), 0, 0);  // without the foundry
@@ -265,7 +266,8 @@ TEST_F(WindowLookTest, ListsShowTheRowsTheirHeightHolds) {
 // line on the box's background; the controls inside sit where the layout puts them.
 TEST_F(WindowLookTest, GroupFrameRunsThroughItsCaption) {
     open(qelm::tapestryWindow);
-    auto* group = dynamic_cast<qelm::qt::GroupBox*>(captioned(qelm::tapestryWindow, "Optional Race Creation Tool (ORC-T)"));
+    auto* group =
+        dynamic_cast<qelm::qt::GroupBox*>(captioned(qelm::tapestryWindow, "Optional Race Creation Tool (ORC-T)"));
     ASSERT_NE(group, nullptr);
     const int top = group->fontMetrics().height() / 2;
     EXPECT_EQ(group->frameRect(), QRect(0, top, group->width(), group->height() - top));
@@ -295,7 +297,8 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
         EXPECT_NE(w, nullptr) << name;
         if (!w) return;
         EXPECT_TRUE(qelm::qt::showsWholeCaption(w)) << name << ": " << c.text;
-        EXPECT_TRUE(qelm::qt::rowsWiderThanList(w).isEmpty()) << name << ": " << qelm::qt::rowsWiderThanList(w).join(u'|').toStdString();
+        EXPECT_TRUE(qelm::qt::rowsWiderThanList(w).isEmpty())
+            << name << ": " << qelm::qt::rowsWiderThanList(w).join(u'|').toStdString();
         EXPECT_FALSE(w->property(qelm::qt::kElidedProperty).toBool()) << name;
         const QFont own = qelm::qt::screenFont(c.font.value_or(tk::defaultControlFont()));
         EXPECT_EQ(w->font().family(), own.family()) << name;
@@ -389,9 +392,10 @@ TEST_F(WindowLookTest, EveryCaptionTakesTheFontTryingEverySizeFinds) {
 // A window has its outer size at every opening, not only the first, and its client area
 // stays as large: a window shown again neither grows nor leaves an empty band.
 TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
-    constexpr std::string_view kWindows[] = {qelm::helpWindow, qelm::tapestryWindow, qelm::abilityClassWindow, qelm::skillWindow,
-                                             qelm::featWindow, qelm::startingMoneyWindow, qelm::purchaseMenuWindow, qelm::bonusLanguageWindow,
-                                             qelm::characterPreviewWindow};
+    constexpr std::string_view kWindows[] = {
+        qelm::helpWindow,         qelm::tapestryWindow,      qelm::abilityClassWindow,
+        qelm::skillWindow,        qelm::featWindow,          qelm::startingMoneyWindow,
+        qelm::purchaseMenuWindow, qelm::bonusLanguageWindow, qelm::characterPreviewWindow};
     for (std::string_view name : kWindows) {
         qelm::qt::WindowWidget* w = open(name);
         ASSERT_NE(w, nullptr) << name;
@@ -400,7 +404,9 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
         // Under a window manager the frame comes a moment after the window shows. The window's
         // own frame is measured: the widget learns of a frame only when the window moves.
         auto frame = [&] { return w->windowHandle()->frameGeometry(); };
-        auto settled = [&] { return QTest::qWaitFor([&] { return frame().size() == outer; }, qelm::qt_test::kWindowManagerWaitMs); };
+        auto settled = [&] {
+            return QTest::qWaitFor([&] { return frame().size() == outer; }, qelm::qt_test::kWindowManagerWaitMs);
+        };
         EXPECT_TRUE(settled()) << name << " at its first opening: " << frame().width() << " x " << frame().height();
         const QSize client = w->client()->size();
         for (int again = 0; again < 2; ++again) {
@@ -424,7 +430,8 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
     // The frame as the window system has it: the widget's own idea of its frame is brought up to
     // date only by a move.
     auto outerSize = [](const QWidget* w) { return w->windowHandle()->frameGeometry().size(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(main) == QSize(mc.width, mc.height); }, qelm::qt_test::kWindowManagerWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(main) == QSize(mc.width, mc.height); },
+                                qelm::qt_test::kWindowManagerWaitMs))
         << "framed at " << outerSize(main).width() << "x" << outerSize(main).height();
     // Counts the window's resizes after its first paint.
     struct Watch : QObject {
@@ -448,7 +455,8 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
         w->client()->installEventFilter(&watch);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
         const tk::Control& c = app.ui.control(name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(w) == QSize(c.width, c.height); }, qelm::qt_test::kWindowManagerWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(w) == QSize(c.width, c.height); },
+                                    qelm::qt_test::kWindowManagerWaitMs))
             << name << " framed at " << outerSize(w).width() << "x" << outerSize(w).height();
         QTest::qWait(100);
         EXPECT_TRUE(watch.painted) << name;
@@ -535,7 +543,7 @@ TEST(ShowsWholeCaption, WordsLinesAndButtons) {
     // Words end at blanks, tabs and line breaks, however many: a label one word wide shows
     // each of them on a line of its own, one a little narrower cuts the widest.
     for (const QString& gap : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n"),
-                              QStringLiteral(" \n  ")}) {
+                               QStringLiteral(" \n  ")}) {
         QLabel label(QStringLiteral("Gold") + gap + QStringLiteral("Remaining:") + gap + QStringLiteral("Pieces"));
         label.setWordWrap(true);
         label.setFont(font);

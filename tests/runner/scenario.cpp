@@ -65,9 +65,7 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
                         case '"': word += '"'; break;
                         case '\\': word += '\\'; break;
                         case 'e': word += '\x1b'; break;
-                        default:
-                            errors.push_back({number, std::string("unknown escape \\") + e, {}});
-                            bad = true;
+                        default: errors.push_back({number, std::string("unknown escape \\") + e, {}}); bad = true;
                     }
                 }
                 if (!closed && !bad) {
@@ -115,8 +113,8 @@ std::optional<std::string> readFile(const fs::path& path) {
 // Appends `lines` to `out`, each include replaced by the lines of its file. `including` holds
 // the files being included around these lines, so that a file that includes itself, however
 // far down, is an error and not an endless loop.
-void expandIncludes(std::vector<Line>& out, std::vector<Line> lines, const fs::path& folder, const fs::path& scriptFolder,
-                    std::vector<fs::path>& including, std::vector<ParseError>& errors) {
+void expandIncludes(std::vector<Line>& out, std::vector<Line> lines, const fs::path& folder,
+                    const fs::path& scriptFolder, std::vector<fs::path>& including, std::vector<ParseError>& errors) {
     for (Line& line : lines) {
         if (line.words[0] != "include") {
             out.push_back(std::move(line));
@@ -406,11 +404,13 @@ private:
             for (const auto& m : shown) found = found || (m.title == text(2) && m.text == text(3));
             std::string seen;
             for (const auto& m : shown) seen += " [" + quote(m.title) + " " + quote(m.text) + "]";
-            check(found, "no message " + quote(text(2)) + " " + quote(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
+            check(found,
+                  "no message " + quote(text(2)) + " " + quote(text(3)) + "; shown:" + (seen.empty() ? " none" : seen));
         } else if (what == "no" && line.words.size() >= 3 && arg(2) == "message") {
             arity(3);
             const auto& shown = platform_.messages;
-            check(shown.empty(), "a message was shown: " + (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
+            check(shown.empty(), "a message was shown: " +
+                                     (shown.empty() ? "" : quote(shown.front().title) + " " + quote(shown.front().text)));
         } else if (what == "value") {
             arity(4);
             auto v = readValue(app(), arg(2));
@@ -447,7 +447,8 @@ private:
             arity(3);
             int code = number(2);
             check(app().ui.exited() && app().ui.exitCode() == code,
-                  app().ui.exited() ? "exit code " + std::to_string(app().ui.exitCode()) : "the program is still running");
+                  app().ui.exited() ? "exit code " + std::to_string(app().ui.exitCode())
+                                    : "the program is still running");
         } else {
             expectControl(line);
         }
@@ -482,7 +483,8 @@ private:
             arity(4);
             int position = 0;
             if (c.kind == tk::Kind::ProgressBar) position = c.position;
-            else if (c.kind == tk::Kind::UpDown) position = c.buddy != 0 ? tk::toWhole(ui().number(c.buddy)) : c.position;
+            else if (c.kind == tk::Kind::UpDown)
+                position = c.buddy != 0 ? tk::toWhole(ui().number(c.buddy)) : c.position;
             else error(arg(1) + " is neither a progress bar nor an up-down");
             check(position == number(3), arg(1) + " is at " + std::to_string(position) + ", expected " + arg(3));
         } else if (prop == "tab") {

@@ -14,7 +14,7 @@
 namespace tk {
 class HeadlessPlatform;
 struct ShownMessage;
-}
+}  // namespace tk
 namespace qelm {
 struct App;
 }
@@ -23,7 +23,7 @@ namespace qelm::scenario {
 
 struct Line {
     int number = 0;
-    std::string file;                // the included file the line comes from, named from the script's folder; "" for the script
+    std::string file;  // the included file the line comes from, named from the script's folder; "" for the script
     std::vector<std::string> words;  // the command and its arguments, quotes taken off
     std::vector<bool> quoted;        // whether each word was a quoted text
 };

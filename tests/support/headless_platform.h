@@ -29,14 +29,14 @@ public:
         std::string text;
     };
 
-    std::deque<Answer> messageAnswers;              // next answers of message boxes
-    std::deque<std::string> printerAnswers;         // "" cancels
+    std::deque<Answer> messageAnswers;       // next answers of message boxes
+    std::deque<std::string> printerAnswers;  // "" cancels
     std::deque<std::optional<FontChoice>> fontAnswers;
 
-    std::vector<ShownMessage> messages;             // every message box, until a test clears them
+    std::vector<ShownMessage> messages;  // every message box, until a test clears them
 
-    std::vector<std::string> printJobs;             // names of the jobs started
-    std::vector<PrintedText> printed;               // every text drawn, in order
+    std::vector<std::string> printJobs;  // names of the jobs started
+    std::vector<PrintedText> printed;    // every text drawn, in order
     int pagesStarted = 0, pagesEnded = 0, jobsEnded = 0;
     FontChoice printerFont;
     bool printerChosen = false;

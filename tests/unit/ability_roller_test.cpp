@@ -19,7 +19,8 @@ namespace {
 // fixed number of rounds and every stir round's draw with 1; records what was asked.
 class ScriptedDraw {
 public:
-    explicit ScriptedDraw(std::vector<int> dice, int stirRounds = 3) : dice_(dice.begin(), dice.end()), rounds_(stirRounds) {}
+    explicit ScriptedDraw(std::vector<int> dice, int stirRounds = 3)
+        : dice_(dice.begin(), dice.end()), rounds_(stirRounds) {}
 
     int operator()(int n) {
         asked.push_back(n);
@@ -55,10 +56,12 @@ struct DrawCounts {
 };
 
 TEST(AbilityRoller, EachMethodDrawsItsDiceAndStirsBetweenAllButTheLast) {
+    // clang-format off
     const DrawCounts cases[] = {
         {abilityScoresControls.threeDiceRadio, 18, 17}, {abilityScoresControls.fourDiceDropLowestRadio, 24, 23},  {abilityScoresControls.twoDicePlusSixRadio, 12, 11},
         {abilityScoresControls.fiveDiceDropHighestLowestRadio, 30, 29}, {abilityScoresControls.fiveDiceDropTwoLowestRadio, 30, 29}, {abilityScoresControls.sixDiceThreeRandomRadio, 36 + 18, 35},
     };
+    // clang-format on
     for (const DrawCounts& c : cases) {
         SCOPED_TRACE(c.radio);
         ScriptedDraw draw({4}, 3);
@@ -96,12 +99,12 @@ struct DiceCase {
 TEST(AbilityRoller, DropRulesKeepFixedPositionsOfTheSortedDice) {
     const DiceCase cases[] = {
         {abilityScoresControls.threeDiceRadio, {6, 1, 4}, 11},
-        {abilityScoresControls.fourDiceDropLowestRadio, {2, 5, 2, 6}, 13},        // whichever 2 is dropped
+        {abilityScoresControls.fourDiceDropLowestRadio, {2, 5, 2, 6}, 13},  // whichever 2 is dropped
         {abilityScoresControls.fourDiceDropLowestRadio, {1, 1, 1, 1}, 3},
         {abilityScoresControls.twoDicePlusSixRadio, {1, 1}, 8},
         {abilityScoresControls.twoDicePlusSixRadio, {6, 6}, 18},
-        {abilityScoresControls.fiveDiceDropHighestLowestRadio, {6, 1, 3, 5, 4}, 12},    // the 1 and the 6 dropped
-        {abilityScoresControls.fiveDiceDropTwoLowestRadio, {6, 1, 3, 5, 2}, 14},    // the 1 and the 2 dropped
+        {abilityScoresControls.fiveDiceDropHighestLowestRadio, {6, 1, 3, 5, 4}, 12},  // the 1 and the 6 dropped
+        {abilityScoresControls.fiveDiceDropTwoLowestRadio, {6, 1, 3, 5, 2}, 14},      // the 1 and the 2 dropped
         {abilityScoresControls.fiveDiceDropTwoLowestRadio, {6, 6, 6, 6, 6}, 18},
     };
     auto noPicks = [](int) -> int { throw std::logic_error("no pick expected"); };
@@ -136,7 +139,8 @@ TEST(AbilityRoller, ScriptedDiceGoToTheAbilitiesInOrder) {
     std::vector<int> dice;
     for (int k = 0; k < 18; ++k) dice.push_back(k % 6 + 1);
     ScriptedDraw draw(dice, 1);
-    EXPECT_EQ(rollAbilities(method(abilityScoresControls.threeDiceRadio), std::ref(draw)), (std::array<int, 6>{6, 15, 6, 15, 6, 15}));
+    EXPECT_EQ(rollAbilities(method(abilityScoresControls.threeDiceRadio), std::ref(draw)),
+              (std::array<int, 6>{6, 15, 6, 15, 6, 15}));
 }
 
 TEST(AbilityRoller, RealGeneratorStaysWithinEachMethodsRange) {

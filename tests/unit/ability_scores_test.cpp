@@ -16,7 +16,10 @@
 namespace qelm {
 namespace {
 
-constexpr std::string_view kSpinners[] = {abilityScoresControls.strengthSpinner, abilityScoresControls.dexteritySpinner, abilityScoresControls.constitutionSpinner, abilityScoresControls.intelligenceSpinner, abilityScoresControls.wisdomSpinner, abilityScoresControls.charismaSpinner};
+constexpr std::string_view kSpinners[] = {
+    abilityScoresControls.strengthSpinner,     abilityScoresControls.dexteritySpinner,
+    abilityScoresControls.constitutionSpinner, abilityScoresControls.intelligenceSpinner,
+    abilityScoresControls.wisdomSpinner,       abilityScoresControls.charismaSpinner};
 
 class AbilityScoresTest : public ::testing::Test {
 protected:

@@ -16,8 +16,8 @@ using Set = std::set<std::string_view>;
 
 Set setOf(AlignmentList list) { return {list.begin(), list.end()}; }
 
-const Set kNine = {kLawfulGood, kNeutralGood, kChaoticGood, kLawfulNeutral, kTrueNeutral,
-                   kChaoticNeutral, kLawfulEvil, kNeutralEvil, kChaoticEvil};
+const Set kNine = {kLawfulGood,     kNeutralGood, kChaoticGood, kLawfulNeutral, kTrueNeutral,
+                   kChaoticNeutral, kLawfulEvil,  kNeutralEvil, kChaoticEvil};
 
 TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
     ASSERT_EQ(kNine.size(), 9u);

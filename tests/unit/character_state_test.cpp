@@ -325,7 +325,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.classes.characterLevel, 1);
     EXPECT_EQ(ch.classes.firstClassLevel, 1);
     EXPECT_EQ(ch.identity.alignment, "            ");
-    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
+    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone,
+              0);
     EXPECT_EQ(ch.skills.skillSlots[1].name, "     ");
     EXPECT_EQ(ch.skills.skillSlots[1].isUsed, 0);
     EXPECT_EQ(ch.feats.featSlots[1], FeatSlot{});

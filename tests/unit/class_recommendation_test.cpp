@@ -110,7 +110,8 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
         const qelm::ClassInfo& c = qelm::kClasses[static_cast<std::size_t>(k)];
         EXPECT_EQ(c.code, order[static_cast<std::size_t>(k)]);
         EXPECT_EQ(qelm::classRowNumber(c.code), k + 1);
-        EXPECT_EQ(std::string(c.tabCaption), std::string(c.rules().name) + std::string(static_cast<std::size_t>(blanks[k]), ' '));
+        EXPECT_EQ(std::string(c.tabCaption),
+                  std::string(c.rules().name) + std::string(static_cast<std::size_t>(blanks[k]), ' '));
         EXPECT_EQ(c.tabItem, "TabItem" + std::to_string(106 + k));
     }
     EXPECT_EQ(qelm::findClass('z'), nullptr);

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,9 +35,9 @@ using qelm::App;
 using qelm::Feat;
 namespace rf = qelm::refusals;
 
-const std::vector<std::string> kAllAlignments = {"Chaotic Good", "Lawful Good",   "Lawful Neutral",
-                                                 "Neutral Good", "True Neutral",  "Neutral Evil",
-                                                 "Chaotic Neutral", "Lawful Evil", "Chaotic Evil"};
+const std::vector<std::string> kAllAlignments = {"Chaotic Good",    "Lawful Good",  "Lawful Neutral",
+                                                 "Neutral Good",    "True Neutral", "Neutral Evil",
+                                                 "Chaotic Neutral", "Lawful Evil",  "Chaotic Evil"};
 
 // The lists that "Step Two" fills before the window opens, as it fills them.
 void fillClassLists(App& app) {
@@ -45,17 +45,24 @@ void fillClassLists(App& app) {
         app.ui.clearList(list);
         app.ui.addItem(list, rows);
     };
-    fill(qelm::classTabsControls.barbarianAlignmentList, {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
-    fill(qelm::classTabsControls.bardAlignmentList, {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
-    for (std::string_view list : {qelm::classTabsControls.clericAlignmentList, qelm::classTabsControls.fighterAlignmentList, qelm::classTabsControls.rangerAlignmentList, qelm::classTabsControls.rogueAlignmentList, qelm::classTabsControls.sorcererAlignmentList, qelm::classTabsControls.wizardAlignmentList}) fill(list, kAllAlignments);
-    fill(qelm::classTabsControls.druidAlignmentList, {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
+    fill(qelm::classTabsControls.barbarianAlignmentList,
+         {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
+    fill(qelm::classTabsControls.bardAlignmentList,
+         {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
+    for (std::string_view list :
+         {qelm::classTabsControls.clericAlignmentList, qelm::classTabsControls.fighterAlignmentList,
+          qelm::classTabsControls.rangerAlignmentList, qelm::classTabsControls.rogueAlignmentList,
+          qelm::classTabsControls.sorcererAlignmentList, qelm::classTabsControls.wizardAlignmentList})
+        fill(list, kAllAlignments);
+    fill(qelm::classTabsControls.druidAlignmentList,
+         {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
     fill(qelm::classTabsControls.monkAlignmentList, {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
     std::vector<std::string> domains;
     for (const qelm::Domain& d : qelm::kDomains) domains.emplace_back(d.name);
     fill(qelm::classTabsControls.domain1List, domains);
     fill(qelm::classTabsControls.domain2List, domains);
-    fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier", "Shortbow", "Shortbow, composite",
-                     "Shortsword", "Whip"});
+    fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier",
+                                                       "Shortbow", "Shortbow, composite", "Shortsword", "Whip"});
     std::vector<std::string> martial;
     for (int k = 18; k <= 48; ++k) martial.emplace_back(qelm::weaponName(k, app.session.characterNumber));
     fill(qelm::classTabsControls.classClericDeityWeaponList, martial);
@@ -214,15 +221,18 @@ TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
         const char* domain;
         bool open;
     };
+    // clang-format off
     const Step steps[] = {
         {qelm::classTabsControls.domain1List, "War", true},   {qelm::classTabsControls.domain2List, "Sun", true},  // War still in Domain 1
         {qelm::classTabsControls.domain1List, "Luck", false}, {qelm::classTabsControls.domain2List, "War", true},
         {qelm::classTabsControls.domain1List, "War", true},   {qelm::classTabsControls.domain2List, "Plant", true},
         {qelm::classTabsControls.domain1List, "Air", false},
     };
+    // clang-format on
     for (const Step& s : steps) {
         chooseText(s.list, s.domain);
-        EXPECT_EQ(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList), s.open) << s.list << " " << s.domain;
+        EXPECT_EQ(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList), s.open)
+            << s.list << " " << s.domain;
     }
 }
 
@@ -267,7 +277,9 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
 TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
     tab('w');
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
-    for (std::string_view list : {qelm::classTabsControls.specializationList, qelm::classTabsControls.opposition1List, qelm::classTabsControls.opposition2List}) EXPECT_FALSE(app.ui.isEnabled(list)) << list;
+    for (std::string_view list : {qelm::classTabsControls.specializationList, qelm::classTabsControls.opposition1List,
+                                  qelm::classTabsControls.opposition2List})
+        EXPECT_FALSE(app.ui.isEnabled(list)) << list;
     click(qelm::classTabsControls.specializeButton);
     EXPECT_EQ(app.ch.classes.isSpecialistWizard, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "Yes");
@@ -332,6 +344,7 @@ public:
 struct FinishTests : ::testing::Test, FinishBench {};
 
 TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
+    // clang-format off
     const FinishCase cases[] = {
         {"a cleric with the same domain twice", [](FinishBench& t) {
              auto& f = t;
@@ -454,6 +467,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
              f.readyClass('f');
          }, std::nullopt},
     };
+    // clang-format on
     for (const FinishCase& c : cases) {
         FinishBench fresh;
         fresh.run(c);
@@ -492,7 +506,7 @@ struct LevelOne {
     std::vector<std::string> slots;  // "name/code"
     int featsToChoose;
     std::vector<Feat> featFlags;  // the feats whose flag is set
-    const char* armour;  // flags 1..18
+    const char* armour;           // flags 1..18
     int classSkills;
     char raceCode = 'o';
 };
@@ -515,6 +529,7 @@ const std::string kTowerShieldSlot = featSlotText("Tower Shield Proficiency", Fe
 
 // Every class of a half orc, and a human Fighter with the human's one more free feat, each
 // with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
+// clang-format off
 const LevelOne kLevelOne[] = {
     {'b', 14, 1, 0,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kShieldSlot},
@@ -586,6 +601,7 @@ const LevelOne kLevelOne[] = {
       Feat::SimpleWeaponProficiency},
      "111111111111111111", 7, 'h'},
 };
+// clang-format on
 
 class LevelOneBench : public FinishBench {
 public:
@@ -603,7 +619,8 @@ public:
         EXPECT_EQ(ch.classes.canTurnUndead, e.turnsUndead) << who;
         std::vector<std::string> slots;
         for (int k = 1; k <= 10; ++k)
-            if (ch.feats.featSlots[k].code != 0) slots.push_back(ch.feats.featSlots[k].name + "/" + std::to_string(ch.feats.featSlots[k].code));
+            if (ch.feats.featSlots[k].code != 0)
+                slots.push_back(ch.feats.featSlots[k].name + "/" + std::to_string(ch.feats.featSlots[k].code));
         EXPECT_EQ(slots, e.slots) << who;
         EXPECT_EQ(ch.feats.featsTaken, static_cast<int>(e.slots.size())) << who;
         EXPECT_EQ(ch.feats.featsToChoose, e.featsToChoose) << who;
@@ -616,7 +633,8 @@ public:
         std::string armour;
         for (int k = 1; k <= 18; ++k) armour += ch.gear.armorProficiencyFlags[k] ? '1' : '0';
         EXPECT_EQ(armour, e.armour) << who;
-        EXPECT_EQ(std::count(ch.skills.characterClassSkills.begin(), ch.skills.characterClassSkills.end(), 1), e.classSkills) << who;
+        EXPECT_EQ(std::count(ch.skills.characterClassSkills.begin(), ch.skills.characterClassSkills.end(), 1), e.classSkills)
+            << who;
         EXPECT_EQ(ch.skills.combinedClassSkills, ch.skills.characterClassSkills) << who;
         EXPECT_EQ(std::count(ch.feats.weaponFocusFlags.begin(), ch.feats.weaponFocusFlags.end(), 1), 0) << who;
         EXPECT_EQ(ch.combat.armorClass, 0);
@@ -727,7 +745,8 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
     };
     const Case cases[] = {
         {"a fighter who looked at War on the cleric page", [](LevelOneBench& t) { t.readyClass('f'); }},
-        {"a cleric who left War for Sun", [](LevelOneBench& t) { t.chooseText(qelm::classTabsControls.domain1List, "Sun"); }},
+        {"a cleric who left War for Sun",
+         [](LevelOneBench& t) { t.chooseText(qelm::classTabsControls.domain1List, "Sun"); }},
     };
     for (const Case& c : cases) {
         LevelOneBench t;

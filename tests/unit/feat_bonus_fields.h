@@ -15,16 +15,17 @@ struct BonusFields {
     friend bool operator==(const BonusFields&, const BonusFields&) = default;
     friend std::ostream& operator<<(std::ostream& out, const BonusFields& b) {
         out << "initiative " << b.initiative << ", saves " << b.fortitude << "/" << b.reflex << "/" << b.will
-            << ", hit points " << b.hitPoints << " + " << b.toughnessHitPoints << ", quickens " << b.quickens << ", armour ";
+            << ", hit points " << b.hitPoints << " + " << b.toughnessHitPoints << ", quickens " << b.quickens
+            << ", armour ";
         for (int k = 1; k <= 18; ++k) out << b.armour[k];
         return out;
     }
 };
 
 inline BonusFields bonusFields(const CharacterState& ch) {
-    return {ch.combat.initiative,          ch.combat.fortitudeSave,       ch.combat.reflexSave,
-            ch.combat.willSave,            ch.combat.hitPoints,           ch.laterClasses.toughnessHitPoints,
-            ch.spells.quickensAvailable,   ch.gear.armorProficiencyFlags};
+    return {ch.combat.initiative,        ch.combat.fortitudeSave,      ch.combat.reflexSave,
+            ch.combat.willSave,          ch.combat.hitPoints,          ch.laterClasses.toughnessHitPoints,
+            ch.spells.quickensAvailable, ch.gear.armorProficiencyFlags};
 }
 
 // The fields after the feat's bonus with these departures.

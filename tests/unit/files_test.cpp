@@ -27,9 +27,8 @@ using qelm::child_process::finishesWithin;
 class FilesTest : public ::testing::Test {
 protected:
     FilesTest()
-        : folder(fs::temp_directory_path() /
-                 ("qelm-files-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        : folder(fs::temp_directory_path() / ("qelm-files-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -80,12 +79,14 @@ TEST_F(FilesTest, WritesWholeFilesAndReportsFailure) {
 TEST_F(FilesTest, ASaveNeverWritesThroughALinkBesideTheFile) {
     const fs::path victim = folder / "victim";
     std::ofstream(victim) << "precious";
-    for (const char* name : {"prefer.vgf.tmp", "prefer.vgf~", ".prefer.vgf.tmp"}) fs::create_symlink(victim, folder / name);
+    for (const char* name : {"prefer.vgf.tmp", "prefer.vgf~", ".prefer.vgf.tmp"})
+        fs::create_symlink(victim, folder / name);
     ASSERT_TRUE(tk::writeTextFile(folder / "prefer.vgf", "1\n2\n"));
     EXPECT_EQ(read(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(folder / "prefer.vgf"));
     EXPECT_EQ(read(folder / "prefer.vgf"), "1\n2\n");
-    EXPECT_EQ(names(), (std::vector<std::string>{".prefer.vgf.tmp", "prefer.vgf", "prefer.vgf.tmp", "prefer.vgf~", "victim"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{".prefer.vgf.tmp", "prefer.vgf", "prefer.vgf.tmp", "prefer.vgf~", "victim"}));
 }
 
 // The temporary's name does not grow with the file's: a name of the longest length a file
@@ -180,8 +181,6 @@ TEST_F(FilesTest, AFailedGroupLeavesTheEarlierFilesWhole) {
     EXPECT_EQ(read(folder / "two"), "new two");
 }
 
-
-
 // --- several files replaced as one, under failing calls and kills ------------------------------
 
 namespace group {
@@ -197,14 +196,17 @@ struct Sheet {
         std::ofstream(folder / "two") << "old two";
         if (thirdExisted) std::ofstream(folder / "three") << "old three";
     }
-    Files newFiles() const { return {{folder / "one", "new one"}, {folder / "two", "new two"}, {folder / "three", "new three"}}; }
+    Files newFiles() const {
+        return {{folder / "one", "new one"}, {folder / "two", "new two"}, {folder / "three", "new three"}};
+    }
     std::string read(const char* name) const {
         std::ifstream in(folder / name, std::ios::binary);
         if (!in) return "(none)";
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     bool allOld() const {
-        return read("one") == "old one" && read("two") == "old two" && read("three") == (thirdExisted ? "old three" : "(none)");
+        return read("one") == "old one" && read("two") == "old two" &&
+               read("three") == (thirdExisted ? "old three" : "(none)");
     }
     bool allNew() const { return read("one") == "new one" && read("two") == "new two" && read("three") == "new three"; }
     std::vector<std::string> names() const {
@@ -239,8 +241,9 @@ int callsOfOneReplacement(const Sheet& sheet) {
 
 }  // namespace group
 
-// Each call of a replacement failing in turn, as a full or a broken disk fails it: the files are all old or all new, all new exactly when the save says it worked, and no
-// temporary is left (only a temporary whose removal itself failed, once the new files are final).
+// Each call of a replacement failing in turn, as a full or a broken disk fails it: the files are all old or all new,
+// all new exactly when the save says it worked, and no temporary is left (only a temporary whose removal itself failed,
+// once the new files are final).
 TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeWhicheverCallFails) {
     for (bool thirdExisted : {true, false}) {
         group::Sheet sheet{folder / "sheet", thirdExisted};
@@ -261,10 +264,12 @@ TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeWhicheverCallFails) {
                         tk::UsingFileDevice using_(failing);
                         saved = static_cast<bool>(tk::writeTextFiles(sheet.newFiles()));
                     }
-                    const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth) + " errno " +
-                                             std::to_string(error) + (thirdExisted ? "" : " (no third file before)");
+                    const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth) +
+                                             " errno " + std::to_string(error) +
+                                             (thirdExisted ? "" : " (no third file before)");
                     ASSERT_TRUE(failing.struck()) << what;
-                    EXPECT_TRUE(saved ? sheet.allNew() : sheet.allOld()) << what << (saved ? " told saved" : " told failed");
+                    EXPECT_TRUE(saved ? sheet.allNew() : sheet.allOld())
+                        << what << (saved ? " told saved" : " told failed");
                     // The folder's lock, when it cannot be taken, stays as an empty journal for the
                     // next start to remove.
                     if (call == tk::FileCall::Lock) tk::tidyFolder(sheet.folder, group::noScratch);
@@ -296,7 +301,8 @@ TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeAfterAKillAtAnyCall) {
                 }
                 int status = 0;
                 ::waitpid(child, &status, 0);
-                const std::string what = "killed " + std::string(afterTheCall ? "after" : "before") + " call " + std::to_string(nth);
+                const std::string what =
+                    "killed " + std::string(afterTheCall ? "after" : "before") + " call " + std::to_string(nth);
                 ASSERT_TRUE(WIFSIGNALED(status)) << what;
                 tk::tidyFolder(sheet.folder, group::noScratch);
                 const bool isNew = sheet.allNew();
@@ -315,7 +321,8 @@ TEST_F(FilesTest, TwoProgramsReplacingTheSameFilesLeaveOneWholeSet) {
     const fs::path one = folder / "one", two = folder / "two", three = folder / "three";
     auto replacer = [&](const std::string& mark) {
         for (int k = 0; k < 150; ++k)
-            if (!tk::writeTextFiles({{one, mark + " one"}, {two, mark + " two " + std::string(3000, 'x')}, {three, mark + " three"}}))
+            if (!tk::writeTextFiles(
+                    {{one, mark + " one"}, {two, mark + " two " + std::string(3000, 'x')}, {three, mark + " three"}}))
                 return false;
         return true;
     };

@@ -95,7 +95,8 @@ double distributionGap(const std::vector<int>& sorted, const std::vector<double>
     double gap = 0;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const auto j = static_cast<std::size_t>(sorted[k]);
-        if (k == 0 || sorted[k - 1] != sorted[k]) gap = std::max(gap, std::abs(static_cast<double>(k) / n - (1 - s[j])));
+        if (k == 0 || sorted[k - 1] != sorted[k])
+            gap = std::max(gap, std::abs(static_cast<double>(k) / n - (1 - s[j])));
         if (k + 1 == sorted.size() || sorted[k + 1] != sorted[k]) {
             const double atOrBelow = 1 - (j + 1 < s.size() ? s[j + 1] : 0.0);
             gap = std::max(gap, std::abs(static_cast<double>(k + 1) / n - atOrBelow));
@@ -152,8 +153,9 @@ TEST(GeneratorPause, LengthsFollowTheDistributionOfTheRoundByRoundLoop) {
 }
 
 TEST(GeneratorPause, RowsOfThePauseListGiveTheirLengthsAndAnyOtherRowTheStartRow) {
-    const std::pair<int, int> rows[] = {{1, 5000},    {2, 10000},   {3, 25000},  {4, 50000},  {5, 100000}, {6, 200000},
-                                        {7, 350000},  {8, 500000},  {9, 750000}, {10, 1000000}, {0, 350000}, {11, 350000}};
+    const std::pair<int, int> rows[] = {{1, 5000},   {2, 10000},    {3, 25000},  {4, 50000},
+                                        {5, 100000}, {6, 200000},   {7, 350000}, {8, 500000},
+                                        {9, 750000}, {10, 1000000}, {0, 350000}, {11, 350000}};
     for (auto [row, limit] : rows) EXPECT_EQ(pauseLimitOfRow(row), limit) << row;
 }
 
@@ -240,7 +242,8 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
         EXPECT_EQ(g.ch.classes.className, "Monk");
         EXPECT_EQ(g.ch.identity.raceCode, c.code);
         EXPECT_EQ(g.ch.identity.raceName, c.name);
-        EXPECT_EQ(g.ch.abilities.baseScores, (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
+        EXPECT_EQ(g.ch.abilities.baseScores,
+                  (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
         EXPECT_EQ(g.session.abilityTotals, c.totals) << c.name;
         for (int k = 1; k <= 6; ++k)
             EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
@@ -284,8 +287,8 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
 
 TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
     const std::map<char, std::string> racesOf = {
-        {'b', "ho"},      {'a', "aeh"},  {'c', "adeghno"}, {'d', "aegh"}, {'f', "adeghno"}, {'m', "aeho"},
-        {'p', "ah"},      {'r', "aeho"}, {'g', "adeghno"}, {'s', "adeghno"}, {'w', "aegh"},
+        {'b', "ho"}, {'a', "aeh"},  {'c', "adeghno"}, {'d', "aegh"},    {'f', "adeghno"}, {'m', "aeho"},
+        {'p', "ah"}, {'r', "aeho"}, {'g', "adeghno"}, {'s', "adeghno"}, {'w', "aegh"},
     };
     for (auto [code, expected] : racesOf) {
         std::set<char> drawn;

@@ -39,10 +39,10 @@ struct Basics {
 
 TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass) {
     const Basics cases[] = {
-        {'b', 'o', -3, 2, 0, 0, 1, 4, 12},  {'a', 'e', 1, 0, 2, 2, 0, 28, 6},  {'c', 'd', 0, 2, 0, 2, 0, 8, 8},
-        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},   {'f', 'h', 0, 2, 0, 0, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
-        {'p', 'h', -1, 2, 0, 0, 1, 8, 10},  {'r', 'e', 1, 2, 0, 0, 1, 28, 10}, {'g', 'h', 4, 0, 2, 0, 0, 52, 6},
-        {'s', 'n', -2, 0, 0, 2, 0, 4, 4},   {'w', 'e', -3, 0, 0, 2, 0, 4, 4},
+        {'b', 'o', -3, 2, 0, 0, 1, 4, 12}, {'a', 'e', 1, 0, 2, 2, 0, 28, 6},  {'c', 'd', 0, 2, 0, 2, 0, 8, 8},
+        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},  {'f', 'h', 0, 2, 0, 0, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
+        {'p', 'h', -1, 2, 0, 0, 1, 8, 10}, {'r', 'e', 1, 2, 0, 0, 1, 28, 10}, {'g', 'h', 4, 0, 2, 0, 0, 52, 6},
+        {'s', 'n', -2, 0, 0, 2, 0, 4, 4},  {'w', 'e', -3, 0, 0, 2, 0, 4, 4},
     };
     for (const Basics& c : cases) {
         for (int con : {-5, 0, 3}) {
@@ -77,8 +77,8 @@ TEST(GeneratorClassBasics, EachClassDrawsFromItsOwnAlignments) {
                                               "True Neutral"};
     const std::vector<std::string> lawful = {"Lawful Evil", "Lawful Good", "Lawful Neutral"};
     const std::pair<char, std::vector<std::string>> cases[] = {
-        {'b', nonLawful}, {'a', nonLawful}, {'d', neutral}, {'f', any}, {'m', lawful},
-        {'p', {"Lawful Good"}}, {'r', any}, {'g', any}, {'s', any}, {'w', any},
+        {'b', nonLawful},       {'a', nonLawful}, {'d', neutral}, {'f', any}, {'m', lawful},
+        {'p', {"Lawful Good"}}, {'r', any},       {'g', any},     {'s', any}, {'w', any},
     };
     for (const auto& [code, expected] : cases) {
         std::set<std::string> drawn;
@@ -127,6 +127,7 @@ struct DomainCase {
 };
 
 TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignment) {
+    // clang-format off
     const DomainCase cases[] = {
         {"Evil then Good, the second drawn again after a repeat", {5, 1, 7, 4, 7, 9, 5}, 7, 9, 'g', 'i', "Evil", "Good",
          "True Neutral", 0},
@@ -134,6 +135,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
         {"War gives a martial weapon", {5, 2, 21, 3, 10}, 21, 3, 'w', 'c', "War", "Chaos", "Chaotic Good", 27},
         {"neither keeps the drawn alignment", {5, 8, 1, 2}, 1, 2, 'a', 'b', "Air", "Animal", "Lawful Good", 0},
     };
+    // clang-format on
     for (const DomainCase& c : cases) {
         Generation g;
         g.setClass('c');
@@ -282,7 +284,8 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(run.skillPoints, 1);
     EXPECT_EQ(g.session.positions.categoryRow, 7);
-    const char* names[] = {"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft", "Appraise"};
+    const char* names[] = {"Bluff",      "Concentration", "Craft",   "Knowledge (arcana)",
+                           "Profession", "Spellcraft",    "Appraise"};
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k].name, names[k - 1]);
     EXPECT_EQ(g.ch.skills.skillSlots[7].classSkill, 2);
     EXPECT_EQ(g.ch.skills.skillSlots[7].points, 2);
@@ -357,8 +360,8 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
     const std::vector<const char*> barbarianHeld = {"Simple Weapon Proficiency", "Martial Weapon Proficiency",
                                                     "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                                     "Shield Proficiency"};
-    const std::vector<const char*> paladinHeld = {"Simple Weapon Proficiency",  "Martial Weapon Proficiency",
-                                                  "Armor Proficiency (Light)",  "Armor Proficiency (Medium)",
+    const std::vector<const char*> paladinHeld = {"Simple Weapon Proficiency", "Martial Weapon Proficiency",
+                                                  "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
                                                   "Armor Proficiency (Heavy)", "Shield Proficiency"};
     std::vector<const char*> fighterHeld = paladinHeld;
     fighterHeld.push_back("Tower Shield Proficiency");
@@ -371,6 +374,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
     std::vector<const char*> warClericHeld = clericHeld;
     warClericHeld.insert(warClericHeld.end(), {"Martial Weapon Proficiency", "Weapon Focus"});
 
+    // clang-format off
     const ClassFeatCase cases[] = {
         {"barbarian", 'b', 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
         {"bard", 'a', 'z', 0,
@@ -409,6 +413,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
          2, 1,
          "000000000000000000", {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"}, 0},
     };
+    // clang-format on
     for (const ClassFeatCase& c : cases) {
         for (char race : {'e', 'h'}) {
             Generation g;
@@ -573,7 +578,8 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
             }
             const FeatSlot& got = g.ch.feats.featSlots[slot];
             const bool differs = got.name != expected.name || got.code != expected.code;
-            EXPECT_EQ(differs, listedSlot(c.code, slot) != nullptr) << who << " slot " << slot << ": " << got.name << "/" << got.code;
+            EXPECT_EQ(differs, listedSlot(c.code, slot) != nullptr)
+                << who << " slot " << slot << ": " << got.name << "/" << got.code;
             if (differs) ++listedSeen;
         }
         EXPECT_EQ(g.ch.feats.featsTaken, table.count) << who;
@@ -584,7 +590,8 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
         for (const AutoFeat& f : table.inSlotOrder()) tableFlags.insert(f.flag);
         EXPECT_EQ(flags, tableFlags) << who;
         for (int k = 1; k <= 18; ++k)
-            EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(c.armourProficiencies, k)) << who << " armour " << k;
+            EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(c.armourProficiencies, k))
+                << who << " armour " << k;
     }
     EXPECT_EQ(listedSeen, static_cast<int>(std::size(kGeneratorFeatSlots)));
 }

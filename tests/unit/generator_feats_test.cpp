@@ -25,8 +25,8 @@ TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
         int con;
         int hitPoints;
     } cases[] = {
-        {'s', -4, 1}, {'w', -5, 1}, {'w', 1, 5},  {'b', -1, 11}, {'f', 2, 12}, {'p', 0, 10},
-        {'m', -1, 7}, {'r', 1, 9},  {'c', 0, 8},  {'d', -2, 6},  {'g', -5, 1}, {'a', 3, 9},
+        {'s', -4, 1}, {'w', -5, 1}, {'w', 1, 5}, {'b', -1, 11}, {'f', 2, 12}, {'p', 0, 10},
+        {'m', -1, 7}, {'r', 1, 9},  {'c', 0, 8}, {'d', -2, 6},  {'g', -5, 1}, {'a', 3, 9},
     };
     for (const auto& c : cases) {
         Generation g;

@@ -47,6 +47,7 @@ TEST(GeneratorLanguages, AHumanWithoutBonusSpeaksOnlyCommonAndANegativeModifierT
 }
 
 TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
+    // clang-format off
     const struct {
         char race;
         char classCode;
@@ -66,6 +67,7 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
         {'o', 'b', {"Common", "Orc"}, {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"}},
         {'n', 's', {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::set<std::string> drawn;
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
@@ -223,8 +225,8 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     for (int k = 1; k <= kWeaponCount; ++k) {
         const WeaponEntry& shop = weaponEntry(k);
         const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
-        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency,
-                                    inRangedClass};
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range,   shop.type,
+                                    shop.price,  shop.currency, inRangedClass};
         EXPECT_EQ(shopFigures(k), shops) << k;
         GeneratorWeapon expected = shops;
         for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
@@ -337,7 +339,8 @@ TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
     for (bool longswordFirst : {true, false}) {
         Armed g('f', 200);
         g.ch.feats.weaponFocusFlags[kLongsword] = 1;
-        ScriptedDice dice(longswordFirst ? std::vector<int>{2, kLongsword, kClub} : std::vector<int>{2, kClub, kLongsword});
+        ScriptedDice dice(longswordFirst ? std::vector<int>{2, kLongsword, kClub}
+                                         : std::vector<int>{2, kClub, kLongsword});
         auto run = g.run(dice);
         generateWeapons(run);
         const WeaponSlot& longsword = g.ch.gear.weaponSlots[longswordFirst ? 1 : 2];
@@ -385,7 +388,8 @@ struct Armoured : Generation {
         setClass(classCode);
         ch.identity.raceCode = race;
         ch.gear.goldPieces = gold;
-        for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
+        for (int k = 1; k <= 18; ++k)
+            ch.gear.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
     }
 };
 constexpr std::string_view kAllArmor = "111111111111111110";
@@ -428,6 +432,7 @@ struct ArmorCase {
 };
 
 TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
+    // clang-format off
     const ArmorCase cases[] = {
         {"10 gp want no armour", 'f', 10, kAllArmor, 1, {5, 5, 2}, "Shield, small, wooden", "", 1, 12, 7},
         {"3 gp want nothing", 'f', 3, kAllArmor, 1, {5, 5}, "", "", 1, 11, 3},
@@ -445,6 +450,7 @@ TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
         {"a negative Dexterity is not raised", 'f', 100, kAllArmor, -2, {5, 1, 1}, "Padded", "", -2, 9, 95},
         {"a wizard without proficiencies buys nothing", 'w', 100, kNone, 1, {5, 5}, "", "", 1, 11, 100},
     };
+    // clang-format on
     for (const ArmorCase& c : cases) {
         Armoured g(c.classCode, 'h', c.gold, c.proficient);
         g.session.abilityModifiers.dex = c.dex;
@@ -599,14 +605,13 @@ TEST(GeneratorGear, PassesThatBuyNothing) {
     } cases[] = {
         {"no gold: no pass", 0, {}, {}, 0},
         {"the free holly and mistletoe", 10, {2, 7, 10, 4, 500}, {}, 10},
-        {"the same item twice in a row, then another",
-         5,
-         {1, 49, 1, 1, 1, 49, 1, 1, 1, 1, 1, 500},
-         {"Torch", "Bedroll"},
-         4},
+        {"the same item twice in a row, then another", 5, {1, 49, 1, 1, 1, 49, 1, 1, 1, 1, 1, 500}, {"Torch", "Bedroll"}, 4},
         {"a gold-priced entry above 3 gp is bought singly", 20, {1, 48, 9, 4, 500}, {"Tent"}, 10},
-        {"the generator's name of the common instrument", 10, {2, 12, 1, 500},
-         {"Musical Instrument, common ______________________"}, 5},
+        {"the generator's name of the common instrument",
+         10,
+         {2, 12, 1, 500},
+         {"Musical Instrument, common ______________________"},
+         5},
         {"the pass that spends the last gold piece ends the phase", 1, {1, 49, 1, 1}, {"Torch"}, 0},
     };
     for (const auto& c : cases) {

@@ -82,7 +82,8 @@ TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
                 if (c.classCode == 'a') {
                     EXPECT_EQ(s.school, "Cantrips");
                     bool listed = false;
-                    for (const std::string& n : g.rules.spellChoiceLists.bardCantripNames) listed = listed || n == s.name;
+                    for (const std::string& n : g.rules.spellChoiceLists.bardCantripNames)
+                        listed = listed || n == s.name;
                     EXPECT_TRUE(listed) << s.name;
                 } else {
                     EXPECT_EQ(s.school, schoolOf(g, s.name, s.level)) << s.name;
@@ -202,11 +203,23 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
 }
 
 TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
-    const char* eyes[] = {"Blue",  "Piercing Black", "Brown",    "Green",       "Silver",
-                          "Emerald Green", "One Blue, One Green", "Blue but Bloodshot", "Gray", "Icy Blue",
-                          "Green", "Hazel",          "Light Brown", "Light Grey", "Dark Brown"};
-    const char* hair[] = {"Blond", "Bald", "Brown", "Black", "Silver", "White", "Red", "Raven Black", "Deep Gray",
-                          "Light Brown"};
+    const char* eyes[] = {"Blue",
+                          "Piercing Black",
+                          "Brown",
+                          "Green",
+                          "Silver",
+                          "Emerald Green",
+                          "One Blue, One Green",
+                          "Blue but Bloodshot",
+                          "Gray",
+                          "Icy Blue",
+                          "Green",
+                          "Hazel",
+                          "Light Brown",
+                          "Light Grey",
+                          "Dark Brown"};
+    const char* hair[] = {"Blond", "Bald", "Brown",       "Black",     "Silver",
+                          "White", "Red",  "Raven Black", "Deep Gray", "Light Brown"};
     const char genders[] = {'M', 'F', 'M'};
     for (int k = 1; k <= 15; ++k) {
         Generation g;

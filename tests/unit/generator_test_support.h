@@ -31,7 +31,8 @@ public:
         : GeneratorDice(unused_, pauseLimit), script_(std::move(script)) {}
 
     int draw(int n) override {
-        if (next_ >= script_.size()) throw std::runtime_error("the script of draws ran out asking 1d" + std::to_string(n));
+        if (next_ >= script_.size())
+            throw std::runtime_error("the script of draws ran out asking 1d" + std::to_string(n));
         const int value = script_[next_++];
         if (value < 1 || value > n)
             throw std::runtime_error("scripted " + std::to_string(value) + " cannot come from 1d" + std::to_string(n));

@@ -125,7 +125,8 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_GE(ch.spells.spellsTaken, 3);
     EXPECT_GE(languageCount(ch), 1);
     EXPECT_GE(ch.gear.goldPieces, 0);
-    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone, 0);
+    EXPECT_EQ(ch.progress.stepOneDone + ch.progress.stepTwoDone + ch.progress.stepThreeDone + ch.progress.stepFourDone,
+              0);
     EXPECT_EQ(ch.classes.characterLevel, 1);
     // A second press is impossible: the button is disabled.
     EXPECT_FALSE(app.ui.userClick(generatorControls.generateButton));
@@ -224,7 +225,8 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_LE(ch.gear.weaponsOwned, 3);
                 EXPECT_LE(ch.gear.armorOwned, 2);
                 EXPECT_GE(ch.combat.armorClass, 5);
-                const bool caster = ch.classes.classCode == 'a' || ch.classes.classCode == 's' || ch.classes.classCode == 'w';
+                const bool caster =
+                    ch.classes.classCode == 'a' || ch.classes.classCode == 's' || ch.classes.classCode == 'w';
                 EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {
                     EXPECT_EQ(ch.spells.masteriesAvailable, 0);
@@ -244,7 +246,8 @@ protected:
 
     std::vector<std::string> feats() {
         std::vector<std::string> rows;
-        for (int k = 1; k <= app.ui.getCount(characterPreviewControls.featList); ++k) rows.push_back(app.ui.rowText(characterPreviewControls.featList, k));
+        for (int k = 1; k <= app.ui.getCount(characterPreviewControls.featList); ++k)
+            rows.push_back(app.ui.rowText(characterPreviewControls.featList, k));
         return rows;
     }
 };
@@ -331,9 +334,10 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
 
 TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
     generated(app.session, app.ch, 'g', 'e');
-    app.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
-    app.ch.skills.skillSlots[5] = {.isUsed = 1, .name = "Spot", .keyAbility = "Wis", .classSkill = 2, .points = 2, .ranks = 1,
-                            .hasFocus = 1};
+    app.ch.skills.skillSlots[1] = {
+        .isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
+    app.ch.skills.skillSlots[5] = {
+        .isUsed = 1, .name = "Spot", .keyAbility = "Wis", .classSkill = 2, .points = 2, .ranks = 1, .hasFocus = 1};
     app.ch.skills.skillSlots[2].abilityModifier = 6;  // an empty slot keeps its modifier
     // A row left from an earlier character.
     app.ui.setText("previewSkillRow9MiscText", "+2");
@@ -395,7 +399,8 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[15], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[2], 0);
 
-    EXPECT_EQ(feats(), (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
+    EXPECT_EQ(feats(),
+              (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
     EXPECT_EQ(app.ch.feats.featList,
               (std::vector<std::string>{"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll", "Toughness"}));
     EXPECT_EQ(app.ch.spells.arcaneSpellsKnown, (std::vector<std::string>{"Sleep", "Shield"}));

@@ -55,7 +55,7 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
 
 TEST_F(ClassLevel, AddedClassesGrantTheirProficienciesWithoutTakingAny) {
     ch().gear.classWeaponProficiency = qelm::WeaponRow{};
-    ch().gear.classWeaponProficiency[66] = 1;  // a whip from elsewhere
+    ch().gear.classWeaponProficiency[66] = 1;                       // a whip from elsewhere
     ch().feats.featFlags[number(F::MartialWeaponProficiency)] = 2;  // taken twice before
     addClass("Ranger");
     const auto& ranger = *app.ch.rulesRows.weaponProficiencyByClass.byName("Ranger");
@@ -75,12 +75,9 @@ TEST_F(ClassLevel, FeatsOfTheLevelAndTheFightersBonusFeat) {
         int fighterLevel;    // before the level; 0 adds the Fighter
         int feats;
     } cases[] = {
-        {"adding Fighter to reach level 3", 2, 0, 2},
-        {"adding Fighter to reach level 2", 1, 0, 1},
-        {"Fighter 3 to 4 at level 5", 4, 3, 1},
-        {"Fighter 2 to 3 at level 3", 2, 2, 1},
-        {"Fighter 4 to 5 at level 7", 6, 4, 0},
-        {"Fighter 21 to 22, past the table", 21, 21, 0},
+        {"adding Fighter to reach level 3", 2, 0, 2}, {"adding Fighter to reach level 2", 1, 0, 1},
+        {"Fighter 3 to 4 at level 5", 4, 3, 1},       {"Fighter 2 to 3 at level 3", 2, 2, 1},
+        {"Fighter 4 to 5 at level 7", 6, 4, 0},       {"Fighter 21 to 22, past the table", 21, 21, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,9 +115,7 @@ TEST_F(ClassLevel, SkillPointsOfTheLevel) {
     } cases[] = {
         {"Cleric", 'd', 4, 1},  // 2 - 3 is raised to 1
         {"Cleric", 'h', 4, 2},  // and a human gets one more
-        {"Rogue", 'e', 14, 10},
-        {"Bard", 'g', 10, 6},
-        {"Ranger", 'h', 12, 8},
+        {"Rogue", 'e', 14, 10}, {"Bard", 'g', 10, 6}, {"Ranger", 'h', 12, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
@@ -227,7 +222,8 @@ TEST_F(ClassLevel, BeyondLevelTwentyAClassAddsNoSaveOrAttack) {
     advance(1);
     EXPECT_EQ(ch().classes.firstClassLevel, 21);
     EXPECT_EQ(ch().classes.characterLevel, 21);
-    EXPECT_EQ(ch().laterClasses.levelGain.fortitude + ch().laterClasses.levelGain.reflex + ch().laterClasses.levelGain.will, 0);
+    EXPECT_EQ(
+        ch().laterClasses.levelGain.fortitude + ch().laterClasses.levelGain.reflex + ch().laterClasses.levelGain.will, 0);
     EXPECT_EQ(ch().combat.baseAttackBonuses, (Gains{20, 15, 10, 5}));
     EXPECT_EQ(app.session.skillPointsLeft, 3);
     EXPECT_EQ(ch().laterClasses.worksheetMaxRanks, 24);

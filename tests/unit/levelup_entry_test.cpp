@@ -69,8 +69,8 @@ TEST_F(Entry, OnlyLevelsBeforeAFourthLevelBringTheAbilityIncrease) {
     const struct {
         int level;
         bool increase;
-    } cases[] = {{1, false}, {3, true}, {4, false}, {7, true}, {8, false}, {11, true},
-                 {15, true}, {19, true}, {20, false}};
+    } cases[] = {{1, false}, {3, true},  {4, false}, {7, true},  {8, false},
+                 {11, true}, {15, true}, {19, true}, {20, false}};
     for (const auto& c : cases) {
         ch().classes.characterLevel = c.level;
         levelUp(qelm::levelUpControls.advanceRadio);
@@ -133,8 +133,9 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     ch().laterClasses.secondClassName = "Wizard";
     ch().classes.classCount = 2;
     levelUp(qelm::levelUpControls.addClassRadio);
-    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger",
-                                                          "Rogue", "Paladin", "Sorcerer"}));
+    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),
+              (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger", "Rogue", "Paladin",
+                                        "Sorcerer"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
     EXPECT_EQ(app.session.positions.categoryRow, 0);
     // The character's list of classes still offered loses the held ones; the constant table
@@ -177,7 +178,8 @@ TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {
     ch().laterClasses.fourthClassName = "Monk";
     ch().classes.classCount = 3;
     levelUp(qelm::levelUpControls.advanceRadio);
-    EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList), (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
+    EXPECT_EQ(rows(qelm::advanceClassKickerControls.classList),
+              (std::vector<std::string>{"Fighter", "Rogue", "Cleric"}));
     app.ui.userChoose(qelm::advanceClassKickerControls.classList, 2);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Rogue");
     EXPECT_EQ(app.session.positions.categoryRow, 2);
@@ -249,8 +251,10 @@ TEST_F(OtherWindows, AKickerWithNothingChosenRefusesWhateverOtherWindowsChose) {
         std::string_view window;
         const char* title;
     } kickers[] = {
-        {qelm::levelUpControls.advanceRadio, qelm::advanceClassKickerControls.classList, qelm::advanceClassKickerControls.continueButton, qelm::advanceClassKickerWindow, "Select a class."},
-        {qelm::levelUpControls.addClassRadio, qelm::multiclassKickerControls.classList, qelm::multiclassKickerControls.continueButton, qelm::multiclassKickerWindow, "Select a class"},
+        {qelm::levelUpControls.advanceRadio, qelm::advanceClassKickerControls.classList,
+         qelm::advanceClassKickerControls.continueButton, qelm::advanceClassKickerWindow, "Select a class."},
+        {qelm::levelUpControls.addClassRadio, qelm::multiclassKickerControls.classList,
+         qelm::multiclassKickerControls.continueButton, qelm::multiclassKickerWindow, "Select a class"},
     };
     for (const auto& k : kickers) {
         levelUp(k.radio);

@@ -26,7 +26,10 @@ protected:
     };
     Shown select(int n) {
         app.ui.userChoose(qelm::worksheetControls.featList, n);
-        Shown s{text(qelm::worksheetControls.stackableText), text(qelm::worksheetControls.meetsRequirementsText), {}, rows(qelm::worksheetControls.weaponChoiceList),
+        Shown s{text(qelm::worksheetControls.stackableText),
+                text(qelm::worksheetControls.meetsRequirementsText),
+                {},
+                rows(qelm::worksheetControls.weaponChoiceList),
                 rows(qelm::worksheetControls.skillChoiceList)};
         for (std::string_view line : qelm::kRequirementTexts) s.lines.push_back(app.ui.text(line));
         while (!s.lines.empty() && s.lines.back().empty()) s.lines.pop_back();
@@ -48,7 +51,8 @@ TEST_F(Feats, FirstVisitListsTheFeatsAndCopiesTheCounts) {
     ASSERT_EQ(feats.size(), 109u);
     EXPECT_EQ(feats.front(), "Acrobatic");
     EXPECT_EQ(feats.back(), "Widen Spell");
-    EXPECT_EQ(rows(qelm::worksheetControls.currentFeatList), (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
+    EXPECT_EQ(rows(qelm::worksheetControls.currentFeatList),
+              (std::vector<std::string>{"Power Attack", "Improved Initiative"}));
     EXPECT_TRUE(rows(qelm::worksheetControls.selectedFeatList).empty());
     EXPECT_EQ(ch().laterClasses.worksheetFeatFlags, ch().feats.featFlags);
     EXPECT_EQ(text(qelm::worksheetControls.featsLeftText), "3");  // two left over and the fighter's even level
@@ -62,8 +66,11 @@ TEST_F(Feats, RefilledAtALaterLevelUpTheTabShowsNoSelection) {
         const Shown before = select(row);
         ASSERT_FALSE(before.kind == "Non Stackable" && before.verdict == "No" && before.lines.empty()) << row;
         openFeats();  // the next level-up fills the tab again
-        const Shown after{text(qelm::worksheetControls.stackableText), text(qelm::worksheetControls.meetsRequirementsText), {},
-                          this->rows(qelm::worksheetControls.weaponChoiceList), this->rows(qelm::worksheetControls.skillChoiceList)};
+        const Shown after{text(qelm::worksheetControls.stackableText),
+                          text(qelm::worksheetControls.meetsRequirementsText),
+                          {},
+                          this->rows(qelm::worksheetControls.weaponChoiceList),
+                          this->rows(qelm::worksheetControls.skillChoiceList)};
         EXPECT_EQ(after.kind, "Non Stackable") << row;
         EXPECT_EQ(after.verdict, "No") << row;
         for (std::string_view line : qelm::kRequirementTexts) EXPECT_EQ(app.ui.text(line), "") << row;
@@ -464,8 +471,8 @@ TEST_F(Feats, SkillFocusBeforeTheSkillsTabMarksItsOwnSkill) {
     ch().skills.skillSlots[1].hasFocus = 1;  // Step Three's Climb, in slot 1
     openFeats();
     takeFor(F::SkillFocus, qelm::worksheetControls.skillChoiceList, 1);  // Appraise
-    EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);  // Appraise
-    EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);  // Climb
+    EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);                    // Appraise
+    EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);                    // Climb
     app.ui.userClick(qelm::worksheetControls.skillsTab);
     EXPECT_EQ(ch().skills.skillSlots[1].hasFocus, 1);
     EXPECT_EQ(ch().skills.skillSlots[4].hasFocus, 1);
@@ -517,8 +524,8 @@ TEST_F(Feats, AWeaponSoldUnderAnotherNameKeepsItsFocusOnTheWorksheet) {
     app.ui.openWindow(qelm::mainWindow);
     qelm::shop_test::buyShortswordWithMarks(app, false);
     if (HasFatalFailure()) return;
-    ch().feats.featFlags[number(F::WeaponFocus)] = 1;                         // the Weapon Focus of Step Three
-    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));   // Step Five
+    ch().feats.featFlags[number(F::WeaponFocus)] = 1;                        // the Weapon Focus of Step Three
+    ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.stepFiveButton));  // Step Five
     ASSERT_TRUE(messages().empty());
 
     ch().classes.firstClassLevel = ch().classes.characterLevel = 3;

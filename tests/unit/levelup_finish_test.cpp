@@ -1,9 +1,9 @@
+#include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
 #include "sheet/preview_window.h"
 #include "shell/main_window.h"
-#include "app/layout.h"
 
 namespace levelup_test {
 namespace {
@@ -28,9 +28,8 @@ TEST_F(Finish, RollHitpointsDrawsTheHitDieOfTheAdvancingClass) {
     const struct {
         const char* className;
         int die;
-    } cases[] = {{"Barbarian", 12}, {"Fighter", 10}, {"Paladin", 10}, {"Bard", 6},   {"Rogue", 6},
-                 {"Sorcerer", 4},   {"Wizard", 4},   {"Cleric", 8},   {"Druid", 8},  {"Monk", 8},
-                 {"Ranger", 8},     {"", 8}};
+    } cases[] = {{"Barbarian", 12}, {"Fighter", 10}, {"Paladin", 10}, {"Bard", 6}, {"Rogue", 6},  {"Sorcerer", 4},
+                 {"Wizard", 4},     {"Cleric", 8},   {"Druid", 8},    {"Monk", 8}, {"Ranger", 8}, {"", 8}};
     app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     app.session.abilityModifiers.con = 0;
@@ -52,9 +51,7 @@ TEST_F(Finish, TheGainAddsTheConstitutionModifierAndIsAtLeastOne) {
     app.ui.openWindow(qelm::advancementWorksheetWindow);
     app.ui.userClick(qelm::worksheetControls.basicsTab);
     ch().laterClasses.advancingClassName = "Wizard";
-    const struct {
-        int con, roll, gain;
-    } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
+    const struct { int con, roll, gain; } cases[] = {{-2, 3, 1}, {-2, 4, 2}, {1, 4, 5}, {0, 1, 1}};
     for (const auto& c : cases) {
         app.session.abilityModifiers.con = c.con;
         int roll = 0;
@@ -121,7 +118,7 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     EXPECT_EQ(spot.classSkill, 0);
     EXPECT_EQ(spot.points, 3);
     EXPECT_EQ(spot.ranks, 1);
-    EXPECT_EQ(spot.total, 1 + 1 + 2);  // Wisdom 12 and Skill Focus
+    EXPECT_EQ(spot.total, 1 + 1 + 2);                // Wisdom 12 and Skill Focus
     EXPECT_EQ(ch().skills.skillSlots[16].ranks, 0);  // one point in a cross-class skill
     EXPECT_EQ(ch().skills.skillSlots[16].isUsed, 1);
     // Step Three's slots 1 to 3 now stand for Appraise, Balance and Bluff, which have no points
@@ -134,11 +131,11 @@ TEST_F(Finish, AppliesTheLevelToTheCharacter) {
     EXPECT_EQ(text(qelm::characterPreviewControls.classText), "Fighter (2)");
     EXPECT_EQ(text(qelm::characterPreviewControls.levelText), "2");
     EXPECT_EQ(rows(qelm::characterPreviewControls.featList), ch().feats.featList);
-    EXPECT_EQ(ch().feats.featList, (std::vector<std::string>{
-                                 "Armor Proficiency (Light)", "Armor Proficiency (Medium)",
-                                 "Armor Proficiency (Heavy)", "Improved Initiative", "Martial Weapon Proficiency (1)",
-                                 "Power Attack", "Shield Proficiency", "Tower Shield Proficiency",
-                                 "Simple Weapon Proficiency"}));
+    EXPECT_EQ(
+        ch().feats.featList,
+        (std::vector<std::string>{"Armor Proficiency (Light)", "Armor Proficiency (Medium)", "Armor Proficiency (Heavy)",
+                                  "Improved Initiative", "Martial Weapon Proficiency (1)", "Power Attack",
+                                  "Shield Proficiency", "Tower Shield Proficiency", "Simple Weapon Proficiency"}));
 }
 
 TEST_F(Finish, FeatLinesCountStackedFeatsAndNameEachWeapon) {
@@ -222,7 +219,7 @@ TEST_F(Finish, ASkillWithoutPointsLeavesUseAndCountsNoMoreAtTheNextLevelUp) {
     advance(1);
     EXPECT_EQ(ch().laterClasses.ranksSpent, 5 + 5 + 3);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
-    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");   // Spot
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.jumpRankBox), "5");  // Jump
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), "13");
 }
@@ -251,10 +248,10 @@ TEST_F(Finish, EverySlotNamesItsOwnSkillAndASlotOutOfUseHoldsNothingButItsFocus)
     advance(1);
     EXPECT_EQ(ch().laterClasses.ranksSpent, 13);
     app.ui.userClick(qelm::worksheetControls.skillsTab);
-    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");  // Spot
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.spotRankBox), "");      // Spot
     EXPECT_EQ(app.ui.text(qelm::worksheetControls.appraiseRankBox), "");  // Appraise, where Step Three kept Climb
-    EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "5");  // Climb
-    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);   // Spot keeps its focus for a later rank
+    EXPECT_EQ(app.ui.text(qelm::worksheetControls.climbRankBox), "5");    // Climb
+    EXPECT_EQ(ch().skills.skillSlots[39].hasFocus, 1);                    // Spot keeps its focus for a later rank
 }
 
 TEST_F(Finish, AFocusOnAnEmptySlotNeverRaisesASkill) {

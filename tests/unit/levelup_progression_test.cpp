@@ -15,6 +15,7 @@ struct LevelRow {
 };
 
 // The increases of one class level under each progression.
+// clang-format off
 constexpr LevelRow kIncreases[] = {
     {1, 2, 0, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},  {2, 1, 0, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
     {3, 0, 1, {1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}},  {4, 1, 0, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
@@ -30,6 +31,7 @@ constexpr LevelRow kIncreases[] = {
     {0, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},  {-3, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {21, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {40, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
 };
+// clang-format on
 
 AttackGains gains(const std::array<int, 4>& a) { return {a[0], a[1], a[2], a[3]}; }
 
@@ -78,11 +80,11 @@ TEST(ClassProgressionRules, FindEachClassByItsExactName) {
         A attack;
     };
     const Case cases[] = {
-        {"Barbarian", S::Good, S::Poor, S::Poor, A::Full},    {"Bard", S::Poor, S::Good, S::Good, A::ThreeQuarter},
+        {"Barbarian", S::Good, S::Poor, S::Poor, A::Full},      {"Bard", S::Poor, S::Good, S::Good, A::ThreeQuarter},
         {"Cleric", S::Good, S::Poor, S::Good, A::ThreeQuarter}, {"Druid", S::Good, S::Poor, S::Good, A::ThreeQuarter},
-        {"Fighter", S::Good, S::Poor, S::Poor, A::Full},      {"Monk", S::Good, S::Good, S::Good, A::ThreeQuarter},
-        {"Ranger", S::Good, S::Poor, S::Poor, A::Full},       {"Rogue", S::Poor, S::Good, S::Poor, A::ThreeQuarter},
-        {"Paladin", S::Good, S::Poor, S::Poor, A::Full},      {"Sorcerer", S::Poor, S::Poor, S::Good, A::Half},
+        {"Fighter", S::Good, S::Poor, S::Poor, A::Full},        {"Monk", S::Good, S::Good, S::Good, A::ThreeQuarter},
+        {"Ranger", S::Good, S::Poor, S::Poor, A::Full},         {"Rogue", S::Poor, S::Good, S::Poor, A::ThreeQuarter},
+        {"Paladin", S::Good, S::Poor, S::Poor, A::Full},        {"Sorcerer", S::Poor, S::Poor, S::Good, A::Half},
         {"Wizard", S::Poor, S::Poor, S::Good, A::Half},
     };
     for (const Case& c : cases) {

@@ -72,8 +72,8 @@ TEST_F(Skills, LaterVisitsKeepTheBoxesAndMarksAndRewriteTheTotals) {
 }
 
 TEST_F(Skills, SkillFocusMovesToTheSlotOfItsSkill) {
-    ch().skills.skillSlots[2].hasFocus = 1;   // Spot
-    ch().skills.skillSlots[3].hasFocus = 1;   // Jump
+    ch().skills.skillSlots[2].hasFocus = 1;                          // Spot
+    ch().skills.skillSlots[3].hasFocus = 1;                          // Jump
     ch().skills.skillSlots[3].name = "Jump" + std::string(36, ' ');  // as the sheet writer leaves it
     setSlot(16, "Swim", 1);
     ch().skills.skillSlots[16].hasFocus = 1;
@@ -105,9 +105,9 @@ TEST_F(Skills, EveryFocusMovesByItsSlotsNameInUseOrNotAndBlankSlotsDropTheirs) {
         const char* name;
         int used;
     } flagged[] = {
-        {1, "Appraise", 0},                 // out of use under its own name: stays
-        {5, "     ", 0},                    // an empty slot that Skill Focus was given to
-        {6, "Hide", 0},                     // out of use, named by an earlier level-up
+        {1, "Appraise", 0},                    // out of use under its own name: stays
+        {5, "     ", 0},                       // an empty slot that Skill Focus was given to
+        {6, "Hide", 0},                        // out of use, named by an earlier level-up
         {7, "Tumble                    ", 1},  // padded by the sheet writer
         {8, "", 1},
         {9, "Use Rope", 0},
@@ -156,7 +156,7 @@ TEST_F(Skills, SkillLookupRules) {
 }
 
 TEST_F(Skills, RankBoxesFlagSkillsAboveTheMaximumAndColourTheTotals) {
-    openSkills();  // spendable 13, spent 10, maximum 5
+    openSkills();       // spendable 13, spent 10, maximum 5
     typeRanks(4, "5");  // Climb 4 -> 5, exactly the maximum
     EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[4], 0);
     EXPECT_EQ(colour(qelm::worksheetControls.maxRanksText), kNormal);
@@ -244,9 +244,9 @@ TEST_F(Skills, SpeakLanguageNeedsSpareRanksAndOffersTheLanguagesNotSpoken) {
 
 TEST_F(Skills, SpeakLanguageWithEveryLanguageSpokenOffersAnEmptyList) {
     openSkills();
-    const char* all[] = {"Abyssal", "Aquan",   "Auran",    "Celestial", "Draconic", "Dwarven",
-                         "Elven",   "Giant",   "Gnome",    "Goblin",    "Gnoll",    "Halfling",
-                         "Ignan",   "Infernal", "Orc",     "Sylvan",    "Terran",   "Undercommon"};
+    const char* all[] = {"Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven",
+                         "Elven",   "Giant",    "Gnome", "Goblin",    "Gnoll",    "Halfling",
+                         "Ignan",   "Infernal", "Orc",   "Sylvan",    "Terran",   "Undercommon"};
     ch().languages.languagesKnown[1] = "18";
     for (int k = 0; k < 18; ++k) ch().languages.languagesKnown[k + 2] = all[k];
     app.ui.addItem(qelm::skillLanguageControls.languageList, "stale");

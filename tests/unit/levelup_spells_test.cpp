@@ -21,7 +21,8 @@ TEST_F(Spells, AFighterSeesNoSpellsButEveryLevel) {
     ch().spells.arcaneSpellsKnown = {"Light"};
     openSpellsAs("Fighter");
     EXPECT_TRUE(rows(qelm::worksheetControls.knownSpellList).empty());
-    EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(rows(qelm::worksheetControls.spellLevelList),
+              (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     for (int level = 0; level <= 9; ++level) EXPECT_TRUE(spellsOfLevel(level).empty()) << level;
     EXPECT_EQ(app.work<qelm::WorksheetWork>().worksheetSpellLevel, 9);
 }
@@ -86,7 +87,7 @@ TEST_F(Spells, CasterLevelIsTheGreatestShareOfOneClass) {
         int secondLevel;
         int casterLevel;
     } cases[] = {
-        {"Wizard", 3, "Cleric", 5, 5}, {"Paladin", 3, "", 0, 1},     {"Paladin", 1, "", 0, 0},
+        {"Wizard", 3, "Cleric", 5, 5},  {"Paladin", 3, "", 0, 1},      {"Paladin", 1, "", 0, 0},
         {"Ranger", 4, "Paladin", 6, 3}, {"Fighter", 6, "Rogue", 2, 0}, {"Bard", 2, "Ranger", 6, 3},
         {"Druid", 4, "Sorcerer", 4, 4}, {"wizard", 9, "", 0, 0},
     };

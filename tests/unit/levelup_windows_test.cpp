@@ -27,10 +27,10 @@ std::vector<const tk::Control*> controlsOf(const qelm::App& app, std::string_vie
 
 TEST_F(Windows, EachWindowHoldsItsControls) {
     const std::map<std::string_view, std::size_t> counts = {{qelm::levelUpWindow, 5},
-                                                       {qelm::multiclassKickerWindow, 3},
-                                                       {qelm::advanceClassKickerWindow, 3},
-                                                       {qelm::advancementWorksheetWindow, 257},
-                                                       {qelm::abilityIncreaseWindow, 14}};
+                                                            {qelm::multiclassKickerWindow, 3},
+                                                            {qelm::advanceClassKickerWindow, 3},
+                                                            {qelm::advancementWorksheetWindow, 257},
+                                                            {qelm::abilityIncreaseWindow, 14}};
     for (const auto& [window, count] : counts) EXPECT_EQ(controlsOf(app, window).size(), count) << window;
     // nothing is checked, disabled or hidden at start
     for (const auto& [window, count] : counts)
@@ -56,10 +56,9 @@ TEST_F(Windows, TheWorksheetsColoursAndFonts) {
                                                   {tk::rgb(186, 183, 175), 21},
                                                   {tk::rgb(202, 199, 193), 84},
                                                   {tk::rgb(174, 170, 162), 3}}));
-    EXPECT_EQ(fonts, (std::map<std::pair<std::string, int>, int>{{{"Cataneo BT", 10}, 23},
-                                                                 {{"Cataneo BT", 11}, 4},
-                                                                 {{"Cataneo BT", 14}, 1},
-                                                                 {{"Cataneo BT", 150}, 1}}));
+    EXPECT_EQ(fonts,
+              (std::map<std::pair<std::string, int>, int>{
+                  {{"Cataneo BT", 10}, 23}, {{"Cataneo BT", 11}, 4}, {{"Cataneo BT", 14}, 1}, {{"Cataneo BT", 150}, 1}}));
 }
 
 TEST_F(Windows, TheWorksheetsTabsAndPages) {
@@ -68,12 +67,14 @@ TEST_F(Windows, TheWorksheetsTabsAndPages) {
     EXPECT_EQ(tabs.height, 548);
     std::vector<std::string> captions;
     for (tk::Id item : tabs.children) captions.push_back(app.ui.control(item).text);
-    EXPECT_EQ(captions, (std::vector<std::string>{"  Basics              ", "  Skills              ",
-                                                  "  Feats               ", "  Spells              ", std::string(qelm::worksheetControls.spareTab1),
-                                                  std::string(qelm::worksheetControls.spareTab2), "  Finish                         ", ""}));
-    const std::map<std::string_view, std::size_t> pages = {{qelm::worksheetControls.basicsTab, 68}, {qelm::worksheetControls.skillsTab, 141},
-                                                      {qelm::worksheetControls.featsTab, 22}, {qelm::worksheetControls.spellsTab, 16},
-                                                      {qelm::worksheetControls.finishTab, 1}, {qelm::worksheetControls.spareTab1, 0}};
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "  Basics              ", "  Skills              ", "  Feats               ",
+                            "  Spells              ", std::string(qelm::worksheetControls.spareTab1),
+                            std::string(qelm::worksheetControls.spareTab2), "  Finish                         ", ""}));
+    const std::map<std::string_view, std::size_t> pages = {
+        {qelm::worksheetControls.basicsTab, 68}, {qelm::worksheetControls.skillsTab, 141},
+        {qelm::worksheetControls.featsTab, 22},  {qelm::worksheetControls.spellsTab, 16},
+        {qelm::worksheetControls.finishTab, 1},  {qelm::worksheetControls.spareTab1, 0}};
     for (const auto& [item, count] : pages) EXPECT_EQ(app.ui.control(item).children.size(), count) << item;
     const auto& finish = app.ui.control(qelm::worksheetControls.finishButton);
     EXPECT_EQ(std::tie(finish.x, finish.y, finish.width, finish.height), std::make_tuple(640, 476, 140, 28));
@@ -85,10 +86,10 @@ TEST_F(Windows, TheSkillRowsStandInThreeColumns) {
         int labelX, labelWidth, boxX, markX, y;
         const char* markCaption;
     } cases[] = {
-        {1, 16, 148, 164, 192, 92, "21"},      {15, 16, 148, 164, 192, 484, "35"},
-        {16, 228, 148, 376, 404, 92, "36"},    {17, 228, 148, 376, 404, 120, "1437"},
-        {20, 228, 208, 436, 464, 204, "40"},   {26, 228, 212, 440, 468, 372, "46"},
-        {30, 228, 148, 376, 404, 484, "50"},   {31, 500, 148, 648, 676, 92, "1451"},
+        {1, 16, 148, 164, 192, 92, "21"},    {15, 16, 148, 164, 192, 484, "35"},
+        {16, 228, 148, 376, 404, 92, "36"},  {17, 228, 148, 376, 404, 120, "1437"},
+        {20, 228, 208, 436, 464, 204, "40"}, {26, 228, 212, 440, 468, 372, "46"},
+        {30, 228, 148, 376, 404, 484, "50"}, {31, 500, 148, 648, 676, 92, "1451"},
         {44, 500, 148, 648, 676, 456, "64"},
     };
     for (const auto& c : cases) {
@@ -120,7 +121,8 @@ TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
     EXPECT_EQ(title->text, "Increase An Attribute");
     ASSERT_TRUE(title->font);
     EXPECT_EQ(*title->font, (tk::Font{"Cataneo BT", 12, 0}));
-    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.intelligenceText).text, qelm::abilityIncreaseControls.intelligenceText);
+    EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.intelligenceText).text,
+              qelm::abilityIncreaseControls.intelligenceText);
     EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.intelligenceText).kind, tk::Kind::CText);
     EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.increaseIntelligenceRadio).y, 168);
     EXPECT_EQ(app.ui.control(qelm::abilityIncreaseControls.increaseIntelligenceRadio).background, tk::rgb(55, 185, 200));
@@ -136,21 +138,22 @@ TEST_F(Windows, TheSmallWindowsLayOutTheirControls) {
 TEST_F(Windows, EveryHandlerOfTheLevelUpIsRegisteredOnItsControl) {
     std::set<std::string> registered;
     for (const auto& r : app.ui.registrations()) registered.insert(r.handler);
-    std::vector<std::string> expected = {
-        "PushButton1087_onClick", "PushButton1081_onClick", "PushButton1181_onClick", "List1089_onChange",
-        "List1093_onChange",      "PushButton1090_onClick", "PushButton1094_onClick", "TabItem1098_onClick",
-        "TabItem1099_onClick",    "TabItem1100_onClick",    "TabItem1101_onClick",    "List1520_onChange",
-        "List1521_onChange",      "List1524_onClick",       "List1467_onChange",      "List1486_onClick",
-        "List1487_onClick",       "PushButton1479_onClick", "PushButton1112_onClick", "PushButton1286_onClick",
-        "PushButton1383_onClick"};
+    std::vector<std::string> expected = {"PushButton1087_onClick", "PushButton1081_onClick", "PushButton1181_onClick",
+                                         "List1089_onChange",      "List1093_onChange",      "PushButton1090_onClick",
+                                         "PushButton1094_onClick", "TabItem1098_onClick",    "TabItem1099_onClick",
+                                         "TabItem1100_onClick",    "TabItem1101_onClick",    "List1520_onChange",
+                                         "List1521_onChange",      "List1524_onClick",       "List1467_onChange",
+                                         "List1486_onClick",       "List1487_onClick",       "PushButton1479_onClick",
+                                         "PushButton1112_onClick", "PushButton1286_onClick", "PushButton1383_onClick"};
     for (std::string_view box : qelm::kRankBoxNames) expected.push_back(std::string(box) + "_onChange");
     for (const auto& name : expected) EXPECT_TRUE(registered.count(name)) << name;
     // a box's handler serves its own skill
     app.ui.setText(qelm::worksheetControls.useRopeRankBox, "99");
     EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[44], 1);
     EXPECT_EQ(ch().laterClasses.worksheetRankOverMax[43], 0);
-    for (std::string_view none : {qelm::worksheetControls.takeSpellButton, qelm::worksheetControls.killSpellButton, qelm::worksheetControls.finishTab,
-                             qelm::worksheetControls.spareTab1, qelm::worksheetControls.spareTab2})
+    for (std::string_view none :
+         {qelm::worksheetControls.takeSpellButton, qelm::worksheetControls.killSpellButton,
+          qelm::worksheetControls.finishTab, qelm::worksheetControls.spareTab1, qelm::worksheetControls.spareTab2})
         for (int event = 0; event < tk::kEventCount; ++event)
             EXPECT_EQ(app.ui.handlerOf(none, static_cast<tk::Event>(event)), "") << none;
 }

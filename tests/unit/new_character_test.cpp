@@ -26,8 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string_view kStepButtons[] = {mainWindowControls.stepOneButton, mainWindowControls.stepTwoButton, mainWindowControls.stepThreeButton,
-                                    mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton};
+const std::string_view kStepButtons[] = {mainWindowControls.stepOneButton,   mainWindowControls.stepTwoButton,
+                                         mainWindowControls.stepThreeButton, mainWindowControls.stepFourButton,
+                                         mainWindowControls.stepFiveButton,  mainWindowControls.createRandomButton};
 
 class NewCharacterTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@ struct NumberCase {
 };
 
 TEST(NumberReader, ReadsEveryNotation) {
+    // clang-format off
     const NumberCase cases[] = {
         {"", 0},          {"0", 0},          {"12", 12},          {"-7", -7},         {"7-", -7},
         {"+3", 3},        {"3+", 3},         {" 1 2 ", 12},       {"1_000", 1000},    {"\t42\t", 42},
@@ -23,6 +24,7 @@ TEST(NumberReader, ReadsEveryNotation) {
         {"#fg", 0},       {"@8", 0},         {"!2", 0},           {"--1", 0},         {"$$1", 0},
         {"1,000", 0},     {"1e5", 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(tk::toNumber(c.text), c.value) << "text: " << c.text;
 }
 

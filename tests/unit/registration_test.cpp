@@ -29,7 +29,9 @@
 namespace qelm {
 namespace {
 
-std::string handlerName(const HandlerBinding& b) { return std::string(b.control) + std::string(tk::eventSuffix(b.event)); }
+std::string handlerName(const HandlerBinding& b) {
+    return std::string(b.control) + std::string(tk::eventSuffix(b.event));
+}
 
 // --- a catalogue of two small windows ------------------------------------------------------
 
@@ -99,8 +101,8 @@ TEST_F(SmallCatalogue, EachHandlerFiresForItsControlAndEvent) {
 
 TEST_F(SmallCatalogue, HandlersAreRegisteredWithTheWindowOfTheirControl) {
     registerHandlers(app, catalogue);
-    EXPECT_EQ(registered(), (std::vector<std::string>{"firstButton_onClick", "firstEdit_onChange", "secondButton_onClick",
-                                                      "secondEdit_onChange"}));
+    EXPECT_EQ(registered(), (std::vector<std::string>{"firstButton_onClick", "firstEdit_onChange",
+                                                      "secondButton_onClick", "secondEdit_onChange"}));
 }
 
 TEST_F(SmallCatalogue, StartStatesRunBeforeTheirWindowsHandlersAndAfterEarlierWindows) {
@@ -153,8 +155,11 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
     std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
-    EXPECT_EQ(twice, (std::set<std::string_view>{mainWindowControls.stepOneButton, mainWindowControls.exitButton, tapestryControls.finishedButton, abilityScoresControls.dexteritySpinner, classTabsControls.domain1List,
-                                            classTabsControls.favoredEnemyEdit, skillControls.skillSlot1PointsEdit, featControls.featList, weaponShopControls.weaponClassList}));
+    EXPECT_EQ(twice, (std::set<std::string_view>{mainWindowControls.stepOneButton, mainWindowControls.exitButton,
+                                                 tapestryControls.finishedButton,
+                                                 abilityScoresControls.dexteritySpinner, classTabsControls.domain1List,
+                                                 classTabsControls.favoredEnemyEdit, skillControls.skillSlot1PointsEdit,
+                                                 featControls.featList, weaponShopControls.weaponClassList}));
 }
 
 TEST_F(Registration, HandlersAreRegisteredWindowByWindowInCatalogueOrder) {

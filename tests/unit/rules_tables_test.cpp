@@ -154,16 +154,29 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
     };
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
 
-    const char* pastTheEnd[] = {
-        "skillNames[45]", "skillKeyAbilities[45]", "classNames[12]", "featNames[115]", "weaponNames[69]",
-        "equipmentCatalogue.adventuring[51]", "equipmentCatalogue.classSkillTools[19]",
-        "equipmentCatalogue.clothing[13]", "equipmentCatalogue.foodDrinkLodging[8]",
-        "equipmentCatalogue.mountsRelatedGear[22]", "equipmentCatalogue.specialSubstances[10]",
-        "equipmentCatalogue.containers[19]", "equipmentCatalogue.weaponAmmunition[7]", "bardSpellList.name[165]",
-        "arcaneSpellList.name[372]", "spellSchools[9]", "spellChoiceLists.arcaneCantripNames[20]",
-        "spellChoiceLists.arcaneLevel1Names[40]", "spellChoiceLists.bardCantripNames[16]",
-        "unusualCharacteristics[204]", "classSkillFlags.bard[45]", "weaponProficiencyByClass.monk[69]",
-        "skillNames[0]"};
+    const char* pastTheEnd[] = {"skillNames[45]",
+                                "skillKeyAbilities[45]",
+                                "classNames[12]",
+                                "featNames[115]",
+                                "weaponNames[69]",
+                                "equipmentCatalogue.adventuring[51]",
+                                "equipmentCatalogue.classSkillTools[19]",
+                                "equipmentCatalogue.clothing[13]",
+                                "equipmentCatalogue.foodDrinkLodging[8]",
+                                "equipmentCatalogue.mountsRelatedGear[22]",
+                                "equipmentCatalogue.specialSubstances[10]",
+                                "equipmentCatalogue.containers[19]",
+                                "equipmentCatalogue.weaponAmmunition[7]",
+                                "bardSpellList.name[165]",
+                                "arcaneSpellList.name[372]",
+                                "spellSchools[9]",
+                                "spellChoiceLists.arcaneCantripNames[20]",
+                                "spellChoiceLists.arcaneLevel1Names[40]",
+                                "spellChoiceLists.bardCantripNames[16]",
+                                "unusualCharacteristics[204]",
+                                "classSkillFlags.bard[45]",
+                                "weaponProficiencyByClass.monk[69]",
+                                "skillNames[0]"};
     for (const char* path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
 }
 
@@ -175,8 +188,8 @@ TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
         const char* name;
         int classSkills;
     };
-    const Count counts[] = {{'b', "Barbarian", 9}, {'a', "Bard", 33},   {'c', "Cleric", 10},  {'d', "Druid", 13},
-                            {'f', "Fighter", 7},   {'m', "Monk", 18},   {'p', "Paladin", 10}, {'r', "Ranger", 19},
+    const Count counts[] = {{'b', "Barbarian", 9}, {'a', "Bard", 33},    {'c', "Cleric", 10},  {'d', "Druid", 13},
+                            {'f', "Fighter", 7},   {'m', "Monk", 18},    {'p', "Paladin", 10}, {'r', "Ranger", 19},
                             {'g', "Rogue", 29},    {'s', "Sorcerer", 6}, {'w', "Wizard", 15}};
     for (int k = 1; k <= kClassCount; ++k) {
         const Count& c = counts[k - 1];
@@ -208,16 +221,15 @@ TEST_F(RulesTablesTest, SkillsOfFewClasses) {
     std::vector<std::string> fighter;
     for (int s = 1; s <= kSkillCount; ++s)
         if (rules.classSkillFlags.fighter[s]) fighter.push_back(rules.skillNames[s]);
-    EXPECT_EQ(fighter, (std::vector<std::string>{"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride",
-                                                 "Swim"}));
+    EXPECT_EQ(fighter,
+              (std::vector<std::string>{"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}));
 }
 
 TEST_F(RulesTablesTest, KeyAbilities) {
     std::vector<std::string> withCon;
     for (int s = 1; s <= kSkillCount; ++s) {
         const std::string& key = rules.skillKeyAbilities[s];
-        EXPECT_TRUE(key == "Str" || key == "Dex" || key == "Con" || key == "Int" || key == "Wis" || key == "Cha")
-            << s;
+        EXPECT_TRUE(key == "Str" || key == "Dex" || key == "Con" || key == "Int" || key == "Wis" || key == "Cha") << s;
         if (key == "Con") withCon.push_back(rules.skillNames[s]);
     }
     EXPECT_EQ(withCon, std::vector<std::string>{"Concentration"});
@@ -363,17 +375,18 @@ TEST_F(RulesTablesTest, SpellLevelsFormTheListedRanges) {
     struct Range {
         int level, first, last;
     };
-    const Range bard[] = {{0, 1, 16}, {1, 17, 42}, {2, 43, 77}, {3, 78, 107}, {4, 108, 128}, {5, 129, 144}, {6, 145, 164}};
+    const Range bard[] = {{0, 1, 16},    {1, 17, 42},   {2, 43, 77},  {3, 78, 107},
+                          {4, 108, 128}, {5, 129, 144}, {6, 145, 164}};
     for (const Range& r : bard)
         for (int k = r.first; k <= r.last; ++k) EXPECT_EQ(rules.bardSpellList.level[k], r.level) << k;
-    const Range arcane[] = {{0, 1, 19},    {1, 20, 58},    {2, 59, 108},   {3, 109, 150},  {4, 151, 191},
+    const Range arcane[] = {{0, 1, 19},    {1, 20, 58},   {2, 59, 108},  {3, 109, 150}, {4, 151, 191},
                             {5, 192, 234}, {6, 235, 277}, {7, 278, 312}, {8, 313, 347}, {9, 348, 371}};
     for (const Range& r : arcane)
         for (int k = r.first; k <= r.last; ++k) EXPECT_EQ(rules.arcaneSpellList.level[k], r.level) << k;
 }
 
 TEST_F(RulesTablesTest, ArcaneSchoolsRunInOrderWithinALevel) {
-    const std::vector<std::string> order = {"Abjuration", "Conjuration", "Divination", "Enchantment", "Evocation",
+    const std::vector<std::string> order = {"Abjuration", "Conjuration", "Divination",    "Enchantment", "Evocation",
                                             "Illusion",   "Necromancy",  "Transmutation", "Universal"};
     for (int k = 2; k <= kArcaneSpellCount; ++k) {
         auto at = [&](int i) { return std::find(order.begin(), order.end(), rules.arcaneSpellList.school[i]); };
@@ -429,8 +442,8 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
     std::map<std::string, std::vector<int>> repeated;
     for (const auto& [text, positions] : at)
         if (positions.size() > 1) repeated[text] = positions;
-    EXPECT_EQ(repeated, (std::map<std::string, std::vector<int>>{{"hates humans", {60, 137}},
-                                                                 {"neat freak", {75, 168}}}));
+    EXPECT_EQ(repeated,
+              (std::map<std::string, std::vector<int>>{{"hates humans", {60, 137}}, {"neat freak", {75, 168}}}));
     for (const std::string& text : rules.unusualCharacteristics) EXPECT_FALSE(text.empty());
 }
 
@@ -453,10 +466,9 @@ TEST(ClassRows, CodesAndNamesInTableOrder) {
 // --- ability modifier
 
 TEST(AbilityModifier, Edges) {
-    const std::pair<int, int> cases[] = {{1, -5},  {2, -4}, {3, -4},  {8, -1},  {9, -1},   {10, 0},
-                                         {11, 0},  {12, 1}, {18, 4},  {35, 12}, {44, 17},  {45, 17},
-                                         {46, 0},  {100, 0}, {0, 0},  {-1, 0},  {-10, 0}, {INT_MIN, 0},
-                                         {INT_MAX, 0}};
+    const std::pair<int, int> cases[] = {{1, -5}, {2, -4}, {3, -4},  {8, -1},      {9, -1},     {10, 0}, {11, 0},
+                                         {12, 1}, {18, 4}, {35, 12}, {44, 17},     {45, 17},    {46, 0}, {100, 0},
+                                         {0, 0},  {-1, 0}, {-10, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
     for (auto [total, modifier] : cases) EXPECT_EQ(abilityModifier(total), modifier) << total;
 }
 

@@ -142,9 +142,10 @@ TEST_F(RunnerTest, ScriptsThatCheckNothingOrLeaveQueuedValuesUnusedFail) {
 TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
     std::string toStepTwo = std::string(kReadyToRoll);
     // The Barbarian tab is selected when Step Two opens; clicking it still chooses the class.
-    auto r = play(toStepTwo + "expect value className \"\"\nexpect TabControl105 tab 1\ntab TabControl105 1\n"
-                              "expect value className \"Barbarian\"\ntab TabControl105 5\nexpect value className \"Fighter\"\n"
-                              "expect TabControl105 tab 5\nexpect TabControl105 tab 1\n");
+    auto r = play(toStepTwo +
+                  "expect value className \"\"\nexpect TabControl105 tab 1\ntab TabControl105 1\n"
+                  "expect value className \"Barbarian\"\ntab TabControl105 5\nexpect value className \"Fighter\"\n"
+                  "expect TabControl105 tab 5\nexpect TabControl105 tab 1\n");
     EXPECT_TRUE(r.completed) << out.str();
     EXPECT_EQ(r.failed, 1) << out.str();
     EXPECT_EQ(r.passed, 5);
@@ -177,11 +178,12 @@ TEST_F(RunnerTest, SpinRepeatsAsManyTimesAsItsCountSays) {
     // The same spins written with counts and as single lines check the same; past the pool
     // each further step is refused on its own, as single spins are.
     for (bool counted : {true, false}) {
-        auto r = play(std::string(kPointAllocation) + spins("UpDown961", "up", 3, counted) +
-                      "expect UpDown961 position 3\nexpect abilityPointsLeftText text \"2\"\n" +
-                      spins("UpDown961", "down", 1, counted) + "expect UpDown961 position 2\n" +
-                      spins("UpDown962", "up", 1, counted) + spins("UpDown963", "up", 5, counted) +
-                      "expect UpDown962 position 1\nexpect UpDown963 position 2\nexpect abilityPointsLeftText text \"0\"\n");
+        auto r =
+            play(std::string(kPointAllocation) + spins("UpDown961", "up", 3, counted) +
+                 "expect UpDown961 position 3\nexpect abilityPointsLeftText text \"2\"\n" +
+                 spins("UpDown961", "down", 1, counted) + "expect UpDown961 position 2\n" +
+                 spins("UpDown962", "up", 1, counted) + spins("UpDown963", "up", 5, counted) +
+                 "expect UpDown962 position 1\nexpect UpDown963 position 2\nexpect abilityPointsLeftText text \"0\"\n");
         EXPECT_EQ(r.failed, 0) << out.str();
         EXPECT_EQ(r.passed, 6) << counted;
     }
@@ -211,36 +213,67 @@ TEST_F(RunnerTest, IncludedFilesPlayInPlaceAndReportsNameTheirFileAndLine) {
         {"plain include",
          {{"shared/start.scn", "start\nexpect mainWindow open\n"}},
          "include \"shared/start.scn\"\nexpect value characterLevel \"2\"\n",
-         true, 1, 1, "line 2: failed: value characterLevel"},
+         true,
+         1,
+         1,
+         "line 2: failed: value characterLevel"},
         {"nested include, found from the including file's folder",
          {{"shared/outer.scn", "# the outer file\ninclude \"inner/start.scn\"\nclick PushButton18\n"},
           {"shared/inner/start.scn", "start\n"}},
          "include \"shared/outer.scn\"\nexpect List49 rows 1\nexpect value characterLevel \"1\"\n",
-         true, 1, 1, "line 2: failed: List49 has"},
-        {"missing file", {}, "start\ninclude \"shared/none.scn\"\nexpect mainWindow open\n",
-         false, 0, 1, "line 2: error: cannot read included file shared/none.scn"},
+         true,
+         1,
+         1,
+         "line 2: failed: List49 has"},
+        {"missing file",
+         {},
+         "start\ninclude \"shared/none.scn\"\nexpect mainWindow open\n",
+         false,
+         0,
+         1,
+         "line 2: error: cannot read included file shared/none.scn"},
         {"include cycle",
          {{"shared/a.scn", "start\ninclude \"b.scn\"\n"}, {"shared/b.scn", "\ninclude \"a.scn\"\n"}},
          "include \"shared/a.scn\"\nexpect mainWindow open\n",
-         false, 0, 1, "shared/b.scn line 2: error: include cycle: shared/a.scn is already being included"},
+         false,
+         0,
+         1,
+         "shared/b.scn line 2: error: include cycle: shared/a.scn is already being included"},
         {"a file that includes itself",
          {{"self.scn", "include \"self.scn\"\n"}},
          "include \"self.scn\"\nstart\nexpect mainWindow open\n",
-         false, 0, 1, "self.scn line 1: error: include cycle: self.scn is already being included"},
-        {"include without a quoted name", {}, "include shared/a.scn\nstart\nexpect mainWindow open\n",
-         false, 0, 1, "line 1: error: include takes one quoted file name"},
+         false,
+         0,
+         1,
+         "self.scn line 1: error: include cycle: self.scn is already being included"},
+        {"include without a quoted name",
+         {},
+         "include shared/a.scn\nstart\nexpect mainWindow open\n",
+         false,
+         0,
+         1,
+         "line 1: error: include takes one quoted file name"},
         {"syntax error inside an included file",
          {{"shared/bad.scn", "start\n\nexpect mainWindow text \"open\n"}},
          "include \"shared/bad.scn\"\nexpect mainWindow open\n",
-         false, 0, 1, "shared/bad.scn line 3: error: unclosed text"},
+         false,
+         0,
+         1,
+         "shared/bad.scn line 3: error: unclosed text"},
         {"error while playing an included file",
          {{"shared/click.scn", "start\n# a comment\nclick NoSuchButton\n"}},
          "include \"shared/click.scn\"\nexpect mainWindow open\n",
-         false, 0, 1, "shared/click.scn line 3: error: unknown name NoSuchButton"},
+         false,
+         0,
+         1,
+         "shared/click.scn line 3: error: unknown name NoSuchButton"},
         {"failed check inside an included file",
          {{"shared/check.scn", "start\nexpect mainWindow hidden\n"}},
          "include \"shared/check.scn\"\nexpect mainWindow open\n",
-         true, 1, 1, "shared/check.scn line 2: failed: mainWindow is open"},
+         true,
+         1,
+         1,
+         "shared/check.scn line 2: failed: mainWindow is open"},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder);
@@ -253,7 +286,8 @@ TEST_F(RunnerTest, IncludedFilesPlayInPlaceAndReportsNameTheirFileAndLine) {
         EXPECT_EQ(r.completed, c.completed) << c.what << "\n" << out.str();
         EXPECT_EQ(r.passed, c.passed) << c.what << "\n" << out.str();
         EXPECT_EQ(r.failed, c.failed) << c.what << "\n" << out.str();
-        EXPECT_NE(("\n" + out.str()).find(std::string("\n") + c.report), std::string::npos) << c.what << "\n" << out.str();
+        EXPECT_NE(("\n" + out.str()).find(std::string("\n") + c.report), std::string::npos) << c.what << "\n"
+                                                                                            << out.str();
     }
 }
 

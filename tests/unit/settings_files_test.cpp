@@ -61,9 +61,9 @@ TEST(RestrictionLine, TakesTheNumberAtTheStartOfTheLine) {
         double value;
     };
     const Case cases[] = {
-        {"12", 12},     {"-3", -3},   {"+7", 7},      {"  42", 42},  {"\t5", 5},       {"18 ranks", 18},
-        {"2.5", 2.5},   {"-0.25", -0.25}, {".5", 0.5}, {"65\r", 65},  {"", 0},          {"abc", 0},
-        {"-", 0},       {"x12", 0},   {"007", 7},     {"3.", 3},
+        {"12", 12},   {"-3", -3},       {"+7", 7},   {"  42", 42}, {"\t5", 5}, {"18 ranks", 18},
+        {"2.5", 2.5}, {"-0.25", -0.25}, {".5", 0.5}, {"65\r", 65}, {"", 0},    {"abc", 0},
+        {"-", 0},     {"x12", 0},       {"007", 7},  {"3.", 3},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(restrictionLineValue(c.line), c.value) << '"' << c.line << '"';
 }
@@ -201,10 +201,12 @@ TEST_F(SettingsFolder, StoredPasswordLine) {
         const char* content;  // nullptr: no file
         const char* stored;
     };
+    // clang-format off
     const Case cases[] = {
         {nullptr, "qmk"}, {"", "qmk"},       {"\n", "qmk"},           {"qmk", "qmk"},
         {"qmk\n", "qmk"}, {"qmk\r\n", "qmk"}, {"$hash\nmore\n", "$hash"}, {"qmkx", "qmkx"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fs::remove(folder / "pref.vgf");
         if (c.content) write("pref.vgf", c.content);
@@ -276,7 +278,8 @@ TEST_F(SettingsFolder, ThePasswordFileIsAlwaysPrivateAndPreferencesKeepTheirMode
 TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
     ASSERT_GE(sodium_init(), 0);
     char other[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str_alg(other, "abc", 3, 3, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13), 0);
+    ASSERT_EQ(
+        crypto_pwhash_str_alg(other, "abc", 3, 3, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13), 0);
     EXPECT_FALSE(passwordMatches(other, "abc"));  // the right password, at time cost 3
     EXPECT_FALSE(hasProgramCost(other));
 

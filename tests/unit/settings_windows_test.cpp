@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SettingsWindows, EachWindowHoldsItsControls) {
     const std::pair<std::string_view, int> windows[] = {
-        {helpWindow, 5},          {passwordChangeWindow, 9}, {passwordEntryWindow, 4},
+        {helpWindow, 5},           {passwordChangeWindow, 9},   {passwordEntryWindow, 4},
         {dmPreferencesWindow, 18}, {randomGeneratorWindow, 12}, {aboutWindow, 10},
     };
     for (auto [window, count] : windows) EXPECT_EQ(controlsIn(window), count) << window;
@@ -58,12 +58,14 @@ TEST_F(SettingsWindows, EditsTakeTheirStylesAndTextLimits) {
         std::uint32_t style;
         int limit;
     };
+    // clang-format off
     const Edit edits[] = {
         {dmPreferencesControls.extraGoldBox, ES_NUMBER, 4},     {dmPreferencesControls.rerollsBox, ES_NUMBER, 3},     {dmPreferencesControls.ranksPerSkillBox, ES_NUMBER, 1},
         {dmPreferencesControls.optionalRaceModifierBox, ES_NUMBER, 3},     {dmPreferencesControls.pointPoolBox, ES_NUMBER, 2},     {dmPreferencesControls.maxScoreBox, ES_NUMBER, 2},
         {passwordChangeControls.oldPasswordBox, ES_LOWERCASE | ES_PASSWORD, 7},  {passwordChangeControls.newPasswordBox, ES_LOWERCASE | ES_PASSWORD, 7}, {passwordEntryControls.passwordBox, ES_PASSWORD, 7},
         {helpWindowControls.topicText, ES_READONLY | ES_NOHIDESEL, 0},
     };
+    // clang-format on
     for (const Edit& e : edits) {
         const tk::Control& c = app.ui.control(e.name);
         EXPECT_EQ(c.style, e.style) << e.name;
@@ -83,10 +85,12 @@ TEST_F(SettingsWindows, FontsColoursAndHints) {
     EXPECT_EQ(app.ui.control(app.ui.control(passwordEntryWindow).children[0]).font,
               (tk::Font{"Times New Roman", 10, tk::attr::Bold}));
     EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).background, tk::rgb(106, 149, 145));
-    EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).hint, "Allows characters to create optional races.");
+    EXPECT_EQ(app.ui.control(dmPreferencesControls.optionalRacesCheck).hint,
+              "Allows characters to create optional races.");
     EXPECT_EQ(app.ui.control(dmPreferencesControls.ranksPerSkillBox).hint,
               "This is the maximum skill ranks that characters can allocate at level 1.");
-    EXPECT_EQ(app.ui.control(generatorControls.pauseList).hint, "Adjust randomization pause.  Will improve randomness if raised.");
+    EXPECT_EQ(app.ui.control(generatorControls.pauseList).hint,
+              "Adjust randomization pause.  Will improve randomness if raised.");
     EXPECT_EQ(app.ui.control(generatorControls.randomProfileCheck).background, tk::rgb(55, 185, 200));
     EXPECT_FALSE(app.ui.control(helpWindowControls.topicList).font);
 }

@@ -44,9 +44,8 @@ inline std::vector<std::string> lines(const std::string& text) {
 class SheetTest : public ::testing::Test {
 protected:
     SheetTest()
-        : folder(fs::temp_directory_path() /
-                 ("qelm-sheet-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : folder(fs::temp_directory_path() / ("qelm-sheet-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           app(platform, folder) {
         fs::remove_all(folder);
         fs::create_directories(folder / "characters");
@@ -130,7 +129,8 @@ protected:
         app.session.abilityModifiers = {-1, 2, 1, 3, 0, 1};
         ch.combat.hitPoints = 5;
         ch.classes.specializationSchool = "Evocation";
-        ch.spells.knownSpells[1] = {.name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
+        ch.spells.knownSpells[1] = {
+            .name = "Magic Missile", .level = 1, .school = "Evocation", .feat1 = "Spell Mastery"};
         ch.spells.knownSpells[2] = {.name = "Light", .level = 0, .school = "Evocation"};
         ch.spells.spellsTaken = 2;
         ch.feats.featSlots[1] = {"Scribe Scroll", kUnlistedFeatCode};
@@ -147,8 +147,13 @@ protected:
     }
 
     void addSkill(int slot, const char* name, const char* key, int classSkill, int points, int ranks, int focus = 0) {
-        app.ch.skills.skillSlots[slot] = {.isUsed = 1, .name = name, .keyAbility = key, .classSkill = classSkill,
-                                   .points = points, .ranks = ranks, .hasFocus = focus};
+        app.ch.skills.skillSlots[slot] = {.isUsed = 1,
+                                          .name = name,
+                                          .keyAbility = key,
+                                          .classSkill = classSkill,
+                                          .points = points,
+                                          .ranks = ranks,
+                                          .hasFocus = focus};
     }
 
     void buyWeapon(int slot, const WeaponData& weapon, int attackBonus, int damageBonus, int focus) {

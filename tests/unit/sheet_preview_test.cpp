@@ -42,9 +42,13 @@ TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
     EXPECT_EQ(controls.back()->name, characterPreviewControls.pageTwoButton);
     EXPECT_EQ(controls.back()->text, "Page 2     >>>");
 
-    const std::vector<std::pair<std::string, bool>> menu = {
-        {"Level Up Character", false}, {"", false}, {"Format Character Sheet", true}, {"Print Character Sheet", true},
-        {"Print Character Using Fonts", true}, {"", false}, {"Close Window", true}};
+    const std::vector<std::pair<std::string, bool>> menu = {{"Level Up Character", false},
+                                                            {"", false},
+                                                            {"Format Character Sheet", true},
+                                                            {"Print Character Sheet", true},
+                                                            {"Print Character Using Fonts", true},
+                                                            {"", false},
+                                                            {"Close Window", true}};
     for (std::size_t k = 0; k < menu.size(); ++k) {
         EXPECT_EQ(controls[k + 1]->text, menu[k].first) << k;
         EXPECT_EQ(controls[k + 1]->enabled, menu[k].second) << k;
@@ -130,9 +134,11 @@ TEST_F(PreviewTest, Page2WindowHoldsItsControls) {
     ASSERT_EQ(controls.size(), 37u);
     EXPECT_EQ(controls.front()->text, "Armor");
     EXPECT_EQ(controls.back()->name, previewPage2Controls.closeButton);
-    EXPECT_EQ(app.ui.control(previewPage2Controls.unusualCharacteristicBox).hint, "Enter an unusual trait for your character.");
+    EXPECT_EQ(app.ui.control(previewPage2Controls.unusualCharacteristicBox).hint,
+              "Enter an unusual trait for your character.");
     EXPECT_EQ(app.ui.control(previewPage2Controls.unusualCharacteristicBox).textLimit, 100);
-    EXPECT_EQ(app.ui.control(previewPage2Controls.descriptionBox).hint, "This is for a small description of your character.");
+    EXPECT_EQ(app.ui.control(previewPage2Controls.descriptionBox).hint,
+              "This is for a small description of your character.");
     EXPECT_EQ(app.ui.control(previewPage2Controls.descriptionBox).textLimit, 500);
     for (std::string_view box : {previewPage2Controls.heightBox, previewPage2Controls.weightBox}) {
         EXPECT_EQ(app.ui.control(box).textLimit, 3) << box;
@@ -247,12 +253,12 @@ TEST_F(PreviewTest, OneRandomCharacteristicPerOpening) {
 TEST_F(PreviewTest, HandlersAreBoundToTheirControls) {
     std::map<std::string, std::string> bound;
     for (const auto& r : app.ui.registrations()) bound[r.handler] = app.ui.control(r.control).name;
-    const char* handlers[] = {"PushButton38_onClick",   "MenuItem_1713_onClick",  "MenuItem_1705_onClick",
-                              "MenuItem_1706_onClick",  "MenuItem_1715_onClick",  "MenuItem_1704_onClick",
-                              "EditText1211_onChange",  "PushButton1212_onClick", "EditText1242_onChange",
-                              "EditText1243_onChange",  "EditText1244_onChange",  "EditText1245_onChange",
-                              "Radio1248_onClick",      "Radio1249_onClick",      "PushButton1266_onClick",
-                              "MleText1254_onChange",   "MleText1260_onChange",   "PushButton1255_onClick"};
+    const char* handlers[] = {"PushButton38_onClick",  "MenuItem_1713_onClick",  "MenuItem_1705_onClick",
+                              "MenuItem_1706_onClick", "MenuItem_1715_onClick",  "MenuItem_1704_onClick",
+                              "EditText1211_onChange", "PushButton1212_onClick", "EditText1242_onChange",
+                              "EditText1243_onChange", "EditText1244_onChange",  "EditText1245_onChange",
+                              "Radio1248_onClick",     "Radio1249_onClick",      "PushButton1266_onClick",
+                              "MleText1254_onChange",  "MleText1260_onChange",   "PushButton1255_onClick"};
     for (std::string handler : handlers) {
         ASSERT_TRUE(bound.count(handler)) << handler;
         EXPECT_EQ(bound[handler] + handler.substr(handler.rfind('_')), handler);

@@ -167,7 +167,8 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
         const auto pages = printedPages();
         ASSERT_EQ(pages.size(), p.printed ? 3u : 0u) << p.command;
         if (p.printed) {
-            const SheetLayout& layout = std::string_view(p.command) == characterPreviewControls.printSheetItem ? kPlainSheet : kFontSheet;
+            const SheetLayout& layout =
+                std::string_view(p.command) == characterPreviewControls.printSheetItem ? kPlainSheet : kFontSheet;
             EXPECT_EQ(pages[1], asPrinted(sheetPage2(app.session, app.ch, layout))) << p.command;
             EXPECT_NE(std::find(pages[1].begin(), pages[1].end(), "Gold Pieces:     77 "), pages[1].end());
         }
@@ -238,7 +239,8 @@ TEST_F(PrintTest, FontPrintAbortsOnEachCancelledChoice) {
     const Case cases[] = {
         {"", tk::FontChoice{"Courier New", 10, 0}, "Print Aborted (Error Code: 101)", "Print Aborted."},
         {"Printer", std::nullopt, "Print Aborted (Error Code: 102)", "Font not Selected.\n\nAborting Print"},
-        {"Printer", tk::FontChoice{"", 10, 0}, "Print Aborted (Error Code: 103)", "Font not Selected.\n\nAborting Print"},
+        {"Printer", tk::FontChoice{"", 10, 0}, "Print Aborted (Error Code: 103)",
+         "Font not Selected.\n\nAborting Print"},
     };
     int written = 0;
     for (const Case& c : cases) {
@@ -417,16 +419,17 @@ TEST_F(PrintTest, TheLongestNameThatFormatsAlsoPrints) {
 // open changes nothing, and no copy is left in either folder.
 TEST_F(PrintTest, AFolderAppearingDuringTheDialogChangesNothing) {
     app.ch.identity.characterName = "Bob";
-    for (std::string_view command : {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
+    for (std::string_view command :
+         {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
         fs::remove_all(characters());
         platform.messages.clear();
         platform.printed.clear();
         platform.whileDialogOpen = [this] { fs::create_directories(characters()); };
         ASSERT_TRUE(app.ui.userClick(command));
         platform.whileDialogOpen = nullptr;
-        EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(),
-                                 [](const tk::ShownMessage& m) { return m.text == "No File Found"; }))
-            << command;
+        EXPECT_TRUE(std::none_of(platform.messages.begin(), platform.messages.end(), [](const tk::ShownMessage& m) {
+            return m.text == "No File Found";
+        })) << command;
         EXPECT_EQ(printedPages().size(), 2u) << command;
         EXPECT_TRUE(charactersEmpty()) << command;
         for (const auto& entry : fs::directory_iterator(folder))

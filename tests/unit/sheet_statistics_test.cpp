@@ -71,9 +71,9 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
         int fortitude, reflex, will;
     };
     // Modifiers: Con +1, Dex -1, Wis +2; a save feat gave +2 to Will before Step Five.
-    const Case cases[] = {{'b', 3, -1, 4}, {'a', 1, 1, 6}, {'c', 3, -1, 6}, {'d', 3, -1, 6}, {'f', 3, -1, 4},
-                          {'m', 3, 1, 6},  {'p', 3, -1, 4}, {'r', 3, -1, 4}, {'g', 1, 1, 4},  {'s', 1, -1, 6},
-                          {'w', 1, -1, 6}, {'z', 1, -1, 4}};
+    const Case cases[] = {{'b', 3, -1, 4}, {'a', 1, 1, 6},  {'c', 3, -1, 6}, {'d', 3, -1, 6},
+                          {'f', 3, -1, 4}, {'m', 3, 1, 6},  {'p', 3, -1, 4}, {'r', 3, -1, 4},
+                          {'g', 1, 1, 4},  {'s', 1, -1, 6}, {'w', 1, -1, 6}, {'z', 1, -1, 4}};
     for (const Case& c : cases) {
         Session session;
         CharacterState ch;
@@ -229,7 +229,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     shop_test::buyMarkedShortsword(app, true);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 1));
-    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Club (Free)"
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));  // "Club (Free)"
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));
     EXPECT_EQ(ch.gear.weaponSlots[2].weaponNumber, 7);
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.purchasedWeaponList, 2));

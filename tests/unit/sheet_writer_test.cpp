@@ -5,11 +5,11 @@
 #include <map>
 #include <tuple>
 
+#include "child_process.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "sheet/sheet_writer.h"
 #include "sheet_fixture.h"
-#include "child_process.h"
 #include "shell/main_window.h"
 
 #include <fcntl.h>
@@ -199,6 +199,7 @@ TEST_F(WriterTest, PageThreeByClass) {
         bool written;
         std::string ending;
     };
+    // clang-format off
     const Case cases[] = {
         {'c', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
         {'d', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
@@ -207,6 +208,7 @@ TEST_F(WriterTest, PageThreeByClass) {
         {'w', true, "All 0 level spells. \n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
         {'f', false, ""}, {'b', false, ""}, {'m', false, ""}, {'p', false, ""}, {'r', false, ""}, {'g', false, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         app.ch.classes.classCode = c.classCode;
         app.ch.identity.characterName = std::string("Class-") + c.classCode;
@@ -232,10 +234,12 @@ TEST_F(WriterTest, BlankNameBecomesRaceAndClass) {
 
     // The empty name and one or two blanks are as blank as three; a name with anything else
     // in its first three characters is the player's, leading blanks and all.
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"", "Dwarf_Fighter"},   {" ", "Dwarf_Fighter"}, {"  ", "Dwarf_Fighter"}, {"   Bo", "Dwarf_Fighter"},
         {"  Bo", "  Bo"},        {"Al", "Al"},           {"A", "A"},             {" A", " A"},
     };
+    // clang-format on
     for (const auto& [name, kept] : cases) {
         fs::remove_all(characters());
         fs::create_directory(characters());
@@ -289,7 +293,8 @@ TEST_F(WriterTest, NamesArePaddedOnThePageOnlyAndRewritingChangesNothing) {
 }
 
 TEST_F(WriterTest, NoWeaponBoughtStillGivesOneRowOfStartValues) {
-    EXPECT_EQ(page1()[25], "WEAPON" + blanks(11) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)");
+    EXPECT_EQ(page1()[25],
+              "WEAPON" + blanks(11) + "(Attack Bns) (Dmg) (Dmg Bns) (Crit) (Type) (Range) (Focus) (Finesse)");
     app.ch.gear.weaponSlots[1].name = blanks(20);
     EXPECT_EQ(page1()[26], blanks(20) + "   (0)   (   )   (0)   ()   ()   (0)   (No)   (No)");
     EXPECT_EQ(page1()[27], "");
@@ -317,14 +322,14 @@ TEST_F(WriterTest, AgeAndSkillColumnsBySlot) {
     for (const std::string& line : page1())
         if (line.starts_with("S ")) rows.push_back(line.substr(40 + 12));
     const std::vector<std::string> expected = {
-        "0    4    Dex(0)      Yes      No",    // slot 1
-        "0     4    Dex(0)      Yes      No",   // slot 2
-        "0     4    Dex(0)        Yes      No", // slot 7
-        "0    4    Dex(0)      Yes      No",    // slot 17
-        "0     4    Dex(0)      No      No",    // slot 20, cross-class
-        "0     4    Dex(0)        Yes      No", // slot 23
-        "0     4    Dex(0)        Yes      No", // slot 35
-        "0     4    Dex(0)      Yes      Yes",  // slot 44, with Skill Focus
+        "0    4    Dex(0)      Yes      No",     // slot 1
+        "0     4    Dex(0)      Yes      No",    // slot 2
+        "0     4    Dex(0)        Yes      No",  // slot 7
+        "0    4    Dex(0)      Yes      No",     // slot 17
+        "0     4    Dex(0)      No      No",     // slot 20, cross-class
+        "0     4    Dex(0)        Yes      No",  // slot 23
+        "0     4    Dex(0)        Yes      No",  // slot 35
+        "0     4    Dex(0)      Yes      Yes",   // slot 44, with Skill Focus
     };
     EXPECT_EQ(rows, expected);
 }
@@ -366,7 +371,8 @@ TEST_F(WriterTest, ItemsFourToALineWithoutCommaBeforeAGap) {
 TEST_F(WriterTest, ArmourRowsNoneOrSix) {
     auto armourLines = [&] {
         auto all = page2();
-        return std::vector<std::string>(all.begin() + 3, all.begin() + 3 + (app.ch.gear.armorOwned ? app.ch.gear.armorOwned + 3 : 4));
+        return std::vector<std::string>(all.begin() + 3,
+                                        all.begin() + 3 + (app.ch.gear.armorOwned ? app.ch.gear.armorOwned + 3 : 4));
     };
     EXPECT_EQ(armourLines(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(page2()[7], " ADVENTURING EQUIPMENT");
@@ -384,8 +390,8 @@ TEST_F(WriterTest, LanguagesFromLastToFirstFourToALine) {
     auto languageLines = [&] {
         auto all = page2();
         auto at = std::find(all.begin(), all.end(), "LANGUAGES KNOWN");
-        return std::vector<std::string>(at + 1, std::find(at, all.end(), std::string(20, '*') + " CHARACTER NOTES " +
-                                                                               std::string(20, '*')));
+        return std::vector<std::string>(
+            at + 1, std::find(at, all.end(), std::string(20, '*') + " CHARACTER NOTES " + std::string(20, '*')));
     };
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"", ""}));
     const char* names[] = {"Common", "Elven", "Orc", "Gnome", "Dwarven"};
@@ -394,7 +400,7 @@ TEST_F(WriterTest, LanguagesFromLastToFirstFourToALine) {
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Orc]  [Elven]  [Common]  ", ""}));
     setLanguageCount(app.ch, 5);
     EXPECT_EQ(languageLines(), (std::vector<std::string>{"[Dwarven]  [Gnome]  [Orc]  [Elven]  ", "[Common]  ", ""}));
-    setLanguageCount(app.ch, 99);  // a count beyond the list prints the list, no more
+    setLanguageCount(app.ch, 99);           // a count beyond the list prints the list, no more
     EXPECT_EQ(languageLines().size(), 9u);  // 30 entries: seven lines of four, one of two, the empty line
 }
 
@@ -416,7 +422,9 @@ TEST_F(WriterTest, RacialAndClassNotes) {
     app.ch.classes.domainPowers[2] = "";
     const Case cases[] = {
         {'h', 'f', 10, 3, ""},
-        {'g', 'b', 9, 10, "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\nFast Movement: +10 Base Speed\nIlliterate\n"},
+        {'g', 'b', 9, 10,
+         "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\nFast Movement: +10 Base "
+         "Speed\nIlliterate\n"},
         {'g', 'r', 10, 11, "Favored Enemy: Goblins\nTrack\nWild Empathy\n"},
         {'e', 'c', 10, 6, "Spontaneous Casting\nTurn Undead as 1st Level Cleric\nTurn undead +1\n\n"},
         {'a', 'w', 10, 6, "Summon Familiar\n"},
@@ -587,7 +595,8 @@ TEST_F(WriterTest, NamesCannotLeaveTheCharactersFolder) {
         // Read as UTF-8: letters, marks, digits, punctuation and symbols of any script stay;
         // controls of the text's direction and width, other spaces, C1 controls, the
         // byte-order mark and bytes that are no UTF-8 do not; nor does a leading "-".
-        {"Zo\u00eb \u5f13 \u00a7\u20ac e\u0301", "Zo\u00eb \u5f13 \u00a7\u20ac e\u03011page1.txt", "Zo\u00eb \u5f13 \u00a7\u20ac e\u0301"},
+        {"Zo\u00eb \u5f13 \u00a7\u20ac e\u0301", "Zo\u00eb \u5f13 \u00a7\u20ac e\u03011page1.txt",
+         "Zo\u00eb \u5f13 \u00a7\u20ac e\u0301"},
         {"Bob\u202etxt.exe", "Bob_txt.exe1page1.txt", "Bob\u202etxt.exe"},
         {"a\u200bb\u200fc\u2066d\u2028e", "a_b_c_d_e1page1.txt", "a\u200bb\u200fc\u2066d\u2028e"},
         {"c1\u0085x\u009by", "c1_x_y1page1.txt", "c1\u0085x\u009by"},

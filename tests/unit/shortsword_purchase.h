@@ -16,8 +16,8 @@ inline void buyMarkedShortsword(App& app, bool finesse) {
     app.ui.openWindow(purchaseMenuWindow);
     ASSERT_TRUE(app.ui.userClick(purchaseMenuControls.buyWeaponsButton));  // "Buy Weapons"
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponClassList, 3));
-    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));     // "Sword, short (10 GP)"
-    ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));  // Buy
+    ASSERT_TRUE(app.ui.userChoose(weaponShopControls.weaponList, 7));  // "Sword, short (10 GP)"
+    ASSERT_TRUE(app.ui.userClick(weaponShopControls.buyButton));       // Buy
     ASSERT_TRUE(app.ui.userChoose(weaponShopControls.purchasedWeaponList, 1));
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.makeFocusButton));  // Make Focus
     if (finesse) {

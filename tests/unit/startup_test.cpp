@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -142,7 +142,8 @@ TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) 
     for (const char* k : {"1", "2", "3"})
         EXPECT_EQ(read(characters / ("Bob1page" + std::string(k) + ".txt")), std::string("old page ") + k);
     std::set<std::string> left;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) left.insert(e.path().lexically_relative(folder).string());
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        left.insert(e.path().lexically_relative(folder).string());
     EXPECT_EQ(left, (std::set<std::string>{"characters", "characters/Bob1copy4.txt", "characters/Bob1page1.txt",
                                            "characters/Bob1page2.txt", "characters/Bob1page3.txt"}));
     fs::remove_all(folder);

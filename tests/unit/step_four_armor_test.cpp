@@ -112,7 +112,8 @@ TEST_F(ArmorShop, ExactGoldBuysFullPlate) {
     EXPECT_EQ(text(armorShopControls.armorGoldText), "0");
     EXPECT_EQ(rows(armorShopControls.purchasedArmorList), Rows{"Full Plate"});
     buy(1, 1);
-    EXPECT_EQ(takeMessages(), Rows{"Unable to complete transaction|You do not have enough money to purchase this item."});
+    EXPECT_EQ(takeMessages(),
+              Rows{"Unable to complete transaction|You do not have enough money to purchase this item."});
     EXPECT_EQ(app.ch.gear.armorOwned, 1);
 }
 
@@ -121,8 +122,8 @@ TEST_F(ArmorShop, WithoutProficiencyThePlayerIsAskedAndOnlyYesBuys) {
     for (tk::Answer answer : {tk::Answer::No, tk::Answer::Cancel, tk::Answer::Yes}) {
         platform.messageAnswers.push_back(answer);
         buy(1, 1);
-        EXPECT_EQ(takeMessages(),
-                  Rows{"Armor Proficiency not found!|Your character is not proficient with this armor.\n\n     Purchase anyways?"});
+        EXPECT_EQ(takeMessages(), Rows{"Armor Proficiency not found!|Your character is not proficient with this "
+                                       "armor.\n\n     Purchase anyways?"});
         EXPECT_EQ(app.ch.gear.armorOwned, answer == tk::Answer::Yes ? 1 : 0);
     }
     EXPECT_EQ(app.ch.gear.armorSlots[1].isProficient, 0);

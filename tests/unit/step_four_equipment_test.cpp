@@ -104,9 +104,11 @@ protected:
 };
 
 TEST_F(EquipmentShop, StartsWithItsCategoriesAndSellDisabled) {
-    EXPECT_EQ(rows(equipmentShopControls.itemCategoryList), (Rows{"Adventuring", "Class/Skill Tools", "Clothing", "Food/Drink/Lodging",
-                                     "Mounts/Related Gear", "Special Substances", "Containers", "Weapon Ammunition"}));
-    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit, equipmentShopControls.equipmentDescriptionBox})
+    EXPECT_EQ(rows(equipmentShopControls.itemCategoryList),
+              (Rows{"Adventuring", "Class/Skill Tools", "Clothing", "Food/Drink/Lodging", "Mounts/Related Gear",
+                    "Special Substances", "Containers", "Weapon Ammunition"}));
+    for (std::string_view control : {equipmentShopControls.sellButton, equipmentShopControls.equipmentSellQuantityEdit,
+                                     equipmentShopControls.equipmentDescriptionBox})
         EXPECT_FALSE(app.ui.isEnabled(control)) << control;
     EXPECT_EQ(text(equipmentShopControls.equipmentBuyQuantityEdit), "1");
     EXPECT_EQ(app.ui.control(equipmentShopControls.equipmentBuyQuantityEdit).textLimit, 2);
@@ -159,7 +161,8 @@ TEST_F(EquipmentShop, PurchasesMakeChangeFromLargerCoins) {
         EXPECT_EQ(used(), c.bought ? 1 : 0);
         EXPECT_EQ(rows(equipmentShopControls.purchasedItemList).size(), c.bought ? 1u : 0u);
         if (!c.bought) {
-            EXPECT_EQ(takeMessages(), Rows{"Unable to complete purchase.|You do not have enough money to purchase this item!"});
+            EXPECT_EQ(takeMessages(),
+                      Rows{"Unable to complete purchase.|You do not have enough money to purchase this item!"});
             EXPECT_EQ(text(equipmentShopControls.equipmentBuyQuantityEdit), c.quantity);
             continue;
         }
@@ -223,12 +226,9 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
         bool refused;
     };
     const SellCase cases[] = {
-        {1, "1", {12, 9, 9}, {"A", "B", "C"}, false},
-        {1, "3", {16, 9, 9}, {"B", "C"}, false},
-        {2, "2", {12, 3, 9}, {"A", "C"}, false},
-        {3, "5", {11, 1, 9}, {"A", "B"}, false},
-        {3, "6", {10, 9, 9}, {"A", "B", "C"}, true},
-        {2, "0", {10, 9, 9}, {"A", "B", "C"}, false},
+        {1, "1", {12, 9, 9}, {"A", "B", "C"}, false}, {1, "3", {16, 9, 9}, {"B", "C"}, false},
+        {2, "2", {12, 3, 9}, {"A", "C"}, false},      {3, "5", {11, 1, 9}, {"A", "B"}, false},
+        {3, "6", {10, 9, 9}, {"A", "B", "C"}, true},  {2, "0", {10, 9, 9}, {"A", "B", "C"}, false},
     };
     for (const SellCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " x " + c.quantity);
@@ -244,7 +244,8 @@ TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
         EXPECT_EQ(inSlots, c.left);
         EXPECT_EQ(used(), static_cast<int>(c.left.size()));
         EXPECT_EQ(text(equipmentShopControls.equipmentGoldText), c.refused ? "" : std::to_string(c.after.gold));
-        EXPECT_EQ(takeMessages(), c.refused ? Rows{"Unable to sell item|You cannot sell more than you possess."} : Rows{});
+        EXPECT_EQ(takeMessages(),
+                  c.refused ? Rows{"Unable to sell item|You cannot sell more than you possess."} : Rows{});
     }
 }
 

@@ -24,7 +24,9 @@ class StepFour : public ::testing::Test {
 protected:
     StepFour() : app(platform, std::filesystem::temp_directory_path()) { startProgram(app); }
 
-    void click(std::string_view control) { ASSERT_TRUE(app.ui.userClick(control)) << control << " did not take the click"; }
+    void click(std::string_view control) {
+        ASSERT_TRUE(app.ui.userClick(control)) << control << " did not take the click";
+    }
     void choose(std::string_view list, int row) { ASSERT_TRUE(app.ui.userChoose(list, row)) << list << " row " << row; }
     void type(std::string_view edit, const char* text) { ASSERT_TRUE(app.ui.userType(edit, text)) << edit; }
     void setMoney(int gold, int silver, int copper) {

@@ -27,7 +27,8 @@ protected:
     }
     // Picks the spell at `row` of the list shown for level row `levelRow`, and takes it.
     void take(int levelRow, int row) {
-        if (app.ui.chosenRow(spellChoiceControls.spellLevelList) != levelRow) choose(spellChoiceControls.spellLevelList, levelRow);
+        if (app.ui.chosenRow(spellChoiceControls.spellLevelList) != levelRow)
+            choose(spellChoiceControls.spellLevelList, levelRow);
         choose(spellChoiceControls.spellList, row);
         click(spellChoiceControls.takeSpellButton);
     }
@@ -40,7 +41,8 @@ protected:
 };
 
 TEST_F(SpellChoice, StartsWithItsFeatAndRemoveButtonsDisabled) {
-    for (std::string_view button : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton, spellChoiceControls.removeSpellButton})
+    for (std::string_view button : {spellChoiceControls.makeMasteryButton, spellChoiceControls.makeQuickenButton,
+                                    spellChoiceControls.removeSpellButton})
         EXPECT_FALSE(app.ui.isEnabled(button)) << button;
 }
 
@@ -52,8 +54,8 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
         int level0, level1;
     };
     const Case cases[] = {
-        {'w', 3, 0, {"1"}, -7, 6},   {'w', 3, 1, {"1"}, -7, 7},  {'w', -1, 0, {"1"}, -7, 3},
-        {'w', -1, 1, {"1"}, -7, 4},  {'s', 2, 0, {"0", "1"}, 4, 2}, {'a', 4, 0, {"0"}, 4, 0},
+        {'w', 3, 0, {"1"}, -7, 6},       {'w', 3, 1, {"1"}, -7, 7},     {'w', -1, 0, {"1"}, -7, 3},
+        {'w', -1, 1, {"1"}, -7, 4},      {'s', 2, 0, {"0", "1"}, 4, 2}, {'a', 4, 0, {"0"}, 4, 0},
         {'f', 2, 0, {"0", "1"}, -7, -7},
     };
     for (const Case& c : cases) {
@@ -108,7 +110,8 @@ TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
     for (int row : {kCharmPerson, kColorSpray}) {
         take(1, row);
         EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "No");
-        EXPECT_EQ(takeMessages(), Rows{"Unable to get spell|You cannot get this spell as it is an opposition schoool."});
+        EXPECT_EQ(takeMessages(),
+                  Rows{"Unable to get spell|You cannot get this spell as it is an opposition schoool."});
     }
     take(1, kMagicMissle);
     EXPECT_EQ(known(), Rows{"Magic Missle"});
@@ -130,7 +133,8 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 0);
     EXPECT_EQ(app.ch.spells.spellsTaken, 6);
-    EXPECT_EQ(rows(spellChoiceControls.chosenSpellList), (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
+    EXPECT_EQ(rows(spellChoiceControls.chosenSpellList),
+              (Rows{"Resistance", "Acid Splash", "Detect Poison", "Detect Magic", "Sleep", "Shield"}));
     EXPECT_EQ(text(spellChoiceControls.spellLevel1LeftText), "0");
     EXPECT_EQ(app.ch.spells.knownSpells[5].school, "Enchantment");
     EXPECT_EQ(app.ch.spells.knownSpells[5].level, 1);
@@ -200,8 +204,8 @@ TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
     EXPECT_EQ(text(spellChoiceControls.spellSecondFeatText), "Spell Mastery");
     EXPECT_EQ(text(spellChoiceControls.spellMasteriesLeftText), "0");
     click(spellChoiceControls.makeMasteryButton);
-    EXPECT_EQ(takeMessages(),
-              Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
+    EXPECT_EQ(takeMessages(), Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already "
+                                   "allocated\nthe feat elsewhere."});
     EXPECT_EQ(app.ch.spells.masteriesAvailable, 0);
     click(spellChoiceControls.makeQuickenButton);
     EXPECT_EQ(takeMessages().size(), 1u);
@@ -248,6 +252,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
         std::string_view button;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"a second mastery", "Spell Mastery", blank, spellChoiceControls.makeMasteryButton, "This spell is already a mastery."},
         {"a second quicken", "Spell Quicken", blank, spellChoiceControls.makeQuickenButton, "This spell is already a quick spell."},
@@ -257,6 +262,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
          "This spell is already a quick spell."},
         {"a third feat", "Spell Quicken", "Spell Quicken", spellChoiceControls.makeMasteryButton, "This spell already carries two feats."},
     };
+    // clang-format on
     selectSpells('w');
     take(1, kSleep);
     for (const Case& c : cases) {
@@ -281,8 +287,8 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
     app.ch.spells.knownSpells[1].feat1 = blank;
     app.ch.spells.knownSpells[1].feat2 = blank;
     click(spellChoiceControls.makeMasteryButton);
-    EXPECT_EQ(takeMessages(),
-              Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already allocated\nthe feat elsewhere."});
+    EXPECT_EQ(takeMessages(), Rows{"Unable to apply feat|You have not taken the Spell Mastery Feat or have already "
+                                   "allocated\nthe feat elsewhere."});
     EXPECT_EQ(app.ch.spells.knownSpells[1].feat1, blank);
 }
 

@@ -6,12 +6,12 @@
 #include "rules/class_table.h"
 #include "rules/starting_gold.h"
 #include "step_four_fixture.h"
+#include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/purchase_menu.h"
 #include "steps/spell_choice.h"
 #include "steps/starting_money.h"
 #include "steps/weapon_shop.h"
-#include "steps/armor_shop.h"
 
 namespace qelm {
 namespace {
@@ -25,7 +25,7 @@ TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
         int multiplier;
     };
     const Case cases[] = {
-        {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1}, {'f', 6, 10},
+        {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1},  {'f', 6, 10},
         {'p', 6, 10}, {'r', 6, 10}, {'s', 3, 10}, {'w', 3, 10}, {'d', 2, 10},
     };
     for (const Case& c : cases) {
@@ -144,16 +144,20 @@ TEST_F(StepFour, WindowsHoldTheirControls) {
     EXPECT_EQ(counts[std::string(armorShopWindow)], 39);
     EXPECT_EQ(counts[std::string(equipmentShopWindow)], 22);
     EXPECT_EQ(counts[std::string(spellChoiceWindow)], 49);
-    EXPECT_EQ(rows(weaponShopControls.weaponClassList), (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
-                                     "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
-    for (std::string_view button : {weaponShopControls.buyButton, weaponShopControls.sellButton, weaponShopControls.makeFocusButton, weaponShopControls.makeFinesseButton, purchaseMenuControls.selectSpellsButton})
+    EXPECT_EQ(rows(weaponShopControls.weaponClassList),
+              (Rows{"Simple Weapons (Melee)", "Simple Weapons (Ranged)", "Martial Weapons (Melee)",
+                    "Martial Weapons (Ranged)", "Exotic Weapons (Melee)", "Exotic Weapons (Exotic)"}));
+    for (std::string_view button :
+         {weaponShopControls.buyButton, weaponShopControls.sellButton, weaponShopControls.makeFocusButton,
+          weaponShopControls.makeFinesseButton, purchaseMenuControls.selectSpellsButton})
         EXPECT_TRUE(app.ui.isEnabled(button)) << button;
     EXPECT_EQ(app.ch.gear.goldRollPressed, 0);
     EXPECT_EQ(app.ui.control(startingMoneyControls.moneyGoldText).font->face, "Cataneo BT");
     EXPECT_EQ(app.ui.control(spellChoiceControls.spellNameText).background, tk::rgb(45, 136, 170));
     EXPECT_EQ(app.ui.control(weaponShopControls.weaponGoldText).parent, app.ui.id(weaponShopControls.weaponMoneyGroup));
     EXPECT_EQ(app.ui.control(spellChoiceControls.spellLevel1LeftText).parent, app.ui.id(spellChoiceControls.spellsGroup));
-    EXPECT_EQ(app.ui.control(equipmentShopControls.equipmentSellQuantityEdit).style & tk::style::ES_NUMBER, tk::style::ES_NUMBER);
+    EXPECT_EQ(app.ui.control(equipmentShopControls.equipmentSellQuantityEdit).style & tk::style::ES_NUMBER,
+              tk::style::ES_NUMBER);
     EXPECT_EQ(app.ui.control(startingMoneyControls.rollButton).hint, "Click here to roll for gold pieces (gp).");
 }
 

@@ -38,7 +38,9 @@ TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
                 EXPECT_EQ(name, "Sai");
             }
             // The price in the list text agrees with the price and coin.
-            std::string price = e->price == 0 ? "(Free)" : "(" + std::to_string(e->price) + (e->currency == kSilverCurrency ? " SP)" : " GP)");
+            std::string price =
+                e->price == 0 ? "(Free)"
+                              : "(" + std::to_string(e->price) + (e->currency == kSilverCurrency ? " SP)" : " GP)");
             if (index != 58) {
                 EXPECT_TRUE(e->listText.ends_with(price)) << e->listText;
             }
@@ -90,10 +92,9 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
         WeaponTotals expected;  // with B 1, S 2, D 3
     };
     const Case cases[] = {
-        {1, 1, 0, 0, {3, 2}}, {1, 1, 1, 0, {4, 3}}, {1, 1, 0, 1, {4, 2}}, {1, 1, 1, 1, {5, 3}},
-        {2, 1, 0, 0, {4, 0}}, {2, 1, 1, 0, {5, 1}}, {2, 1, 0, 1, {4, 0}}, {2, 1, 1, 1, {5, 1}},
-        {1, 0, 1, 1, {-1, 2}}, {2, 0, 1, 1, {0, 0}},
-        {0, 1, 0, 0, {4, 0}},  // any value but 1 counts as ranged
+        {1, 1, 0, 0, {3, 2}},  {1, 1, 1, 0, {4, 3}}, {1, 1, 0, 1, {4, 2}}, {1, 1, 1, 1, {5, 3}},
+        {2, 1, 0, 0, {4, 0}},  {2, 1, 1, 0, {5, 1}}, {2, 1, 0, 1, {4, 0}}, {2, 1, 1, 1, {5, 1}},
+        {1, 0, 1, 1, {-1, 2}}, {2, 0, 1, 1, {0, 0}}, {0, 1, 0, 0, {4, 0}},  // any value but 1 counts as ranged
     };
     for (const Case& c : cases) {
         WeaponSlot slot;
@@ -101,8 +102,7 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
         slot.isProficient = c.proficient;
         slot.hasFocus = c.focus;
         slot.hasFinesse = c.finesse;
-        EXPECT_EQ(weaponTotals(slot, 1, 2, 3), c.expected)
-            << c.meleeOrRanged << c.proficient << c.focus << c.finesse;
+        EXPECT_EQ(weaponTotals(slot, 1, 2, 3), c.expected) << c.meleeOrRanged << c.proficient << c.focus << c.finesse;
     }
     WeaponSlot sword;
     sword.meleeOrRanged = 1;
@@ -256,7 +256,9 @@ TEST_F(WeaponShop, PurchasesArePaidInGoldOrSilverOrRefused) {
         EXPECT_EQ(app.ch.gear.goldPieces, c.goldAfter);
         EXPECT_EQ(app.ch.gear.silverPieces, c.silverAfter);
         EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList).size(), c.bought ? 1u : 0u);
-        EXPECT_EQ(takeMessages(), c.bought ? Rows{} : Rows{"Uable to purchase weapon|You do not have enough money to purchase this weapon."});
+        EXPECT_EQ(
+            takeMessages(),
+            c.bought ? Rows{} : Rows{"Uable to purchase weapon|You do not have enough money to purchase this weapon."});
         EXPECT_EQ(app.ui.isEnabled(weaponShopControls.buyButton), !c.bought);
         if (c.bought) {
             EXPECT_EQ(text(weaponShopControls.weaponGoldText), std::to_string(c.goldAfter));
@@ -464,11 +466,12 @@ TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
 TEST_F(WeaponShop, FeatButtonsRefuseWithoutAFeatAndFollowTheChosenWeaponsProficiency) {
     click(weaponShopControls.makeFocusButton);
     click(weaponShopControls.makeFinesseButton);
-    EXPECT_EQ(takeMessages(),
-              (Rows{"Unable to apply focus|You have not taken the weapon focus feat or\nhave already selected a weapon as a focus.",
-                    "Unable to apply finesse|You have not selected the weapon finesse feat \nor have already allocated the feat on a weapon."}));
+    EXPECT_EQ(takeMessages(), (Rows{"Unable to apply focus|You have not taken the weapon focus feat or\nhave already "
+                                    "selected a weapon as a focus.",
+                                    "Unable to apply finesse|You have not selected the weapon finesse feat \nor have "
+                                    "already allocated the feat on a weapon."}));
     setMoney(100, 0, 0);
-    buy(5, 8);  // a bastard sword: exotic, so not proficient
+    buy(5, 8);                                                  // a bastard sword: exotic, so not proficient
     app.ui.setText(weaponShopControls.weaponFocusText, "Yes");  // as a weapon chosen before might have left it
     choosePurchased(1);
     EXPECT_EQ(text(weaponShopControls.weaponProficientText), "No");
@@ -511,8 +514,9 @@ TEST_F(WeaponShop, ALaterCharacterReopeningTheShopStillSeesTheWeaponsItOwns) {
     click(purchaseMenuControls.buyWeaponsButton);
     EXPECT_EQ(rows(weaponShopControls.purchasedWeaponList), (Rows{"Dagger", "Sickle"}));
     EXPECT_TRUE(rows(weaponShopControls.weaponList).empty());
-    for (std::string_view answer : {weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText, weaponShopControls.weaponProficientText,
-                               weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
+    for (std::string_view answer : {weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText,
+                                    weaponShopControls.weaponProficientText, weaponShopControls.weaponFocusText,
+                                    weaponShopControls.weaponFinesseText})
         EXPECT_EQ(text(answer), "") << answer;
     choosePurchased(2);
     click(weaponShopControls.sellButton);

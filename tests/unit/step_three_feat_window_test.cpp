@@ -352,8 +352,9 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     app.session.abilityTotals.dex = 12;
     choose(Feat::Dodge);
     take();
-    EXPECT_EQ(takeMessages(),
-              Messages{"Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."});
+    EXPECT_EQ(
+        takeMessages(),
+        Messages{"Unable to Take Feat|You do not meet the prerequisites for this feat.\nPlease select another feat."});
     // Natural Spell is never met.
     choose(Feat::NaturalSpell);
     take();
@@ -367,8 +368,9 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
     takeMessages();
     choose(Feat::Alertness);
     take();
-    EXPECT_EQ(takeMessages(), Messages{"Unable to Take Feat|You cannot take any more feats.\nClick Finished to continue "
-                                       "with character creation."});
+    EXPECT_EQ(takeMessages(),
+              Messages{"Unable to Take Feat|You cannot take any more feats.\nClick Finished to continue "
+                       "with character creation."});
 
     // Ten slots in use.
     app.session.featsAllowed = 20;

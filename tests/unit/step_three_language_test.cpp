@@ -8,10 +8,10 @@
 #include "skill_language/skill_language.h"
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
+#include "steps/feat_window.h"
 #include "steps/known_languages.h"
 #include "steps/skill_points.h"
 #include "steps/skill_window.h"
-#include "steps/feat_window.h"
 
 namespace qelm::testing {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
         EXPECT_EQ(app.ui.isOpen(skillLanguageWindow), c.opens) << c.classCode << " " << c.pointsLeft;
         EXPECT_EQ(app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin, c.opens ? 1 : 0);
         EXPECT_EQ(takeMessages(),
-                  c.opens ? Messages{} : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
+                  c.opens ? Messages{}
+                          : Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     }
 }
 
@@ -57,7 +58,8 @@ TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
         app.ch.laterClasses.secondClassName = c.secondClass;
         app.ch.skills.languageSkillPoints = 0;
         setKnownLanguages(app.ch, {});
-        if (c.classCode == 'a' && std::string(c.secondClass) == "Fighter") app.ch.classes.classCode = 'f';  // its last level
+        if (c.classCode == 'a' && std::string(c.secondClass) == "Fighter")
+            app.ch.classes.classCode = 'f';  // its last level
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - 1;
         recountSkillPoints(app.session, app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
@@ -77,8 +79,9 @@ TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
         const char *missing, *last;
     };
     const Case cases[] = {
-        {'h', 18, "", "Undercommon"},  {'d', 17, "Dwarven", "Undercommon"}, {'e', 17, "Elven", "Undercommon"},
-        {'a', 17, "Elven", "Undercommon"}, {'o', 17, "Orc", "Undercommon"},  {'g', 17, "Gnome", "Undercommon"},
+        {'h', 18, "", "Undercommon"},         {'d', 17, "Dwarven", "Undercommon"},
+        {'e', 17, "Elven", "Undercommon"},    {'a', 17, "Elven", "Undercommon"},
+        {'o', 17, "Orc", "Undercommon"},      {'g', 17, "Gnome", "Undercommon"},
         {'n', 17, "Halfling", "Undercommon"}, {'x', 19, "", "Gnome"},
     };
     for (const Case& c : cases) {
@@ -157,7 +160,8 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     app.ui.setText(skillControls.skillSlot1PointsEdit, "7");  // one point left: too few for a language
     app.ui.userChoose(skillLanguageControls.languageList, 1);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
-    EXPECT_EQ(takeMessages(), Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
+    EXPECT_EQ(takeMessages(),
+              Messages{"Not enough skill ranks|You do not have enough skill ranks to take a langauge."});
     EXPECT_TRUE(known(app.ch).empty());
     EXPECT_EQ(app.ch.skills.languageSkillPoints, 0);
     EXPECT_EQ(app.session.skillPointsLeft, 1);
@@ -171,7 +175,7 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
 TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     // The worksheet's rank boxes of Appraise, Ride and Use Rope; the others stay empty.
     app.ui.setText(worksheetControls.appraiseRankBox, "3");
-    app.ui.setText(worksheetControls.rideRankBox, "2");  // Ride
+    app.ui.setText(worksheetControls.rideRankBox, "2");     // Ride
     app.ui.setText(worksheetControls.useRopeRankBox, "x");  // reads as 0
     app.ch.laterClasses.secondClassName = "Bard";
     app.ch.skills.languageSkillPoints = 2;
@@ -249,8 +253,10 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
 
 TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
     openBonus('d', 'd', 1, {"Elven"});
-    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
-    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList), (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList),
+              (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
+              (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language|You cannot remove a skill language"});
     for (int row : {2, 3, 4}) {
@@ -293,7 +299,8 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic"}));
     takeChoice(1);
     takeChoice(2);
-    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic", "Abyssal", "Aquan"}));
+    EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList),
+              (std::vector<std::string>{"Elven", "Druidic", "Abyssal", "Aquan"}));
     removeKnown(2);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
     removeKnown(3);
@@ -333,7 +340,8 @@ TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
     openBonus('c', 'n', 2, {"Abyssal", "Aquan"});
-    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList), (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
+              (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
     app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan", "Common", "Halfling"}));
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);

@@ -92,8 +92,10 @@ TEST_F(LayoutTest, FeatsWindowHoldsThirtyControlsWithTheSlotColumns) {
     EXPECT_EQ(std::tie(slot5.x, slot5.y), std::make_tuple(12, 468));
     EXPECT_EQ(std::tie(slot10.x, slot10.y), std::make_tuple(272, 468));
     EXPECT_EQ(app.ui.control(featControls.featMeetsRequirementsText).text, "Meet requirements?");
-    EXPECT_EQ(app.ui.control(featControls.chooseLanguagesButton).hint, "Click here to leave Feat selecter and go to language chooser.");
-    EXPECT_EQ(app.ui.control(featControls.featList).hint, "Select a feat from the list to see its information/requirements.");
+    EXPECT_EQ(app.ui.control(featControls.chooseLanguagesButton).hint,
+              "Click here to leave Feat selecter and go to language chooser.");
+    EXPECT_EQ(app.ui.control(featControls.featList).hint,
+              "Select a feat from the list to see its information/requirements.");
 }
 
 TEST_F(LayoutTest, LanguageWindowsAndTheirControls) {
@@ -101,7 +103,8 @@ TEST_F(LayoutTest, LanguageWindowsAndTheirControls) {
     ASSERT_EQ(bonus.size(), 9u);
     EXPECT_EQ(countFont(bonus, {"Cataneo BT", 11, 0}), 2);
     EXPECT_EQ(app.ui.control(bonusLanguageControls.takeLanguageButton).text, "Take Language  >>>");
-    EXPECT_EQ(app.ui.control(bonusLanguageControls.takeLanguageButton).hint, "Click here to add selected spell to language list.");
+    EXPECT_EQ(app.ui.control(bonusLanguageControls.takeLanguageButton).hint,
+              "Click here to add selected spell to language list.");
     EXPECT_EQ(app.ui.control(bonusLanguageControls.removeLanguageButton).text, "<<< Remove Language");
 
     auto selector = controlsOf(app, skillLanguageWindow);

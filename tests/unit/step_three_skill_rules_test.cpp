@@ -22,9 +22,9 @@ struct ClassSkillCase {
 
 TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass) {
     const ClassSkillCase cases[] = {
-        {9, 'g', 'z', 'y', 1},   // a rogue's Disable Device
-        {9, 'f', 'z', 'y', 2},   // a fighter's
-        {6, 'z', 'z', 'y', 1},   // Craft holds without a class
+        {9, 'g', 'z', 'y', 1},  // a rogue's Disable Device
+        {9, 'f', 'z', 'y', 2},  // a fighter's
+        {6, 'z', 'z', 'y', 1},  // Craft holds without a class
         {6, 'w', 'z', 'y', 1},
         {33, 'z', 'z', 'y', 1},  // Profession: every class but barbarian and fighter
         {33, 'b', 'z', 'y', 2},
@@ -32,7 +32,7 @@ TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass)
         {41, 'z', 'z', 'y', 1},  // Swim: every class but cleric, paladin, sorcerer, wizard
         {41, 'c', 'z', 'y', 2},
         {41, 'w', 'z', 'y', 2},
-        {1, 'z', 'z', 'y', 2},   // Appraise: bard and rogue only
+        {1, 'z', 'z', 'y', 2},  // Appraise: bard and rogue only
         // a cleric with Trickery and Air
         {3, 'c', 't', 'a', 1},
         {10, 'c', 't', 'a', 1},
@@ -94,11 +94,11 @@ struct PointsCase {
 
 TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourHumansFourMoreAtLeastFour) {
     const PointsCase cases[] = {
-        {'b', 0, 'd', 16}, {'m', 1, 'e', 20}, {'d', 0, 'g', 16},  // base 4
-        {'a', 0, 'n', 24}, {'r', -1, 'o', 20},                    // base 6
-        {'g', 2, 'h', 44},                                        // base 8, human
-        {'c', 0, 'a', 8},  {'f', 0, 'h', 12}, {'p', 3, 'd', 20}, {'s', 0, 'x', 8}, {'w', 1, 'h', 16},
-        {'z', 0, 'z', 8},                                         // no class: base 2
+        {'b', 0, 'd', 16}, {'m', 1, 'e', 20},  {'d', 0, 'g', 16},  // base 4
+        {'a', 0, 'n', 24}, {'r', -1, 'o', 20},                     // base 6
+        {'g', 2, 'h', 44},                                         // base 8, human
+        {'c', 0, 'a', 8},  {'f', 0, 'h', 12},  {'p', 3, 'd', 20},
+        {'s', 0, 'x', 8},  {'w', 1, 'h', 16},  {'z', 0, 'z', 8},  // no class: base 2
         {'f', -1, 'd', 4},                                        // (2 - 1) x 4
         {'f', -2, 'd', 4},                                        // 0 becomes 4
         {'f', -3, 'd', 4},                                        // -4 becomes 4
@@ -117,7 +117,7 @@ TEST(SkillPointRecount, SumsTheSixteenSlotsInFoursAndCountsTheLanguages) {
     ch.skills.skillPointsTotal = 20;
     ch.skills.skillSlots[1].points = 4;
     ch.skills.skillSlots[4].points = 1;
-    ch.skills.skillSlots[8].points = 2;   // a free slot counts as well
+    ch.skills.skillSlots[8].points = 2;  // a free slot counts as well
     ch.skills.skillSlots[12].points = -3;
     ch.skills.skillSlots[16].points = 5;
     ch.skills.skillSlots[17].points = 9;  // beyond Step Three's rows: not counted
@@ -155,12 +155,12 @@ struct RanksCase {
 
 TEST(RanksForPoints, ClassSkillsTakeThePointsOthersHalfRoundedDown) {
     const RanksCase cases[] = {
-        {8, 1, 8},  {1, 1, 1},  {-2, 1, -2}, {0, 1, 0}, {3, 1, 3},
-        {1, 2, 0},  {2, 2, 1},  {3, 2, 1},   {4, 2, 2}, {-3, 2, -2}, {-1, 2, -1},
-        {3, 0, 1},  // an empty slot takes the cross-class rule
+        {8, 1, 8}, {1, 1, 1}, {-2, 1, -2}, {0, 1, 0},   {3, 1, 3}, {1, 2, 0}, {2, 2, 1},
+        {3, 2, 1}, {4, 2, 2}, {-3, 2, -2}, {-1, 2, -1}, {3, 0, 1},  // an empty slot takes the cross-class rule
     };
     for (const RanksCase& c : cases)
-        EXPECT_EQ(qelm::ranksForPoints(c.points, c.classSkill), c.expected) << c.points << " points, flag " << c.classSkill;
+        EXPECT_EQ(qelm::ranksForPoints(c.points, c.classSkill), c.expected)
+            << c.points << " points, flag " << c.classSkill;
 }
 
 }  // namespace

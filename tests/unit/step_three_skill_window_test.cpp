@@ -16,10 +16,13 @@ namespace {
 
 using SkillWindowTest = StepThreeTest;
 
-constexpr std::string_view kPointsEdits[] = {skillControls.skillSlot1PointsEdit, skillControls.skillSlot2PointsEdit, skillControls.skillSlot3PointsEdit, skillControls.skillSlot4PointsEdit,
-                                        skillControls.skillSlot5PointsEdit, skillControls.skillSlot6PointsEdit, skillControls.skillSlot7PointsEdit, skillControls.skillSlot8PointsEdit,
-                                        skillControls.skillSlot9PointsEdit, skillControls.skillSlot10PointsEdit, skillControls.skillSlot11PointsEdit, skillControls.skillSlot12PointsEdit,
-                                        skillControls.skillSlot13PointsEdit, skillControls.skillSlot14PointsEdit, skillControls.skillSlot15PointsEdit, skillControls.skillSlot16PointsEdit};
+constexpr std::string_view kPointsEdits[] = {
+    skillControls.skillSlot1PointsEdit,  skillControls.skillSlot2PointsEdit,  skillControls.skillSlot3PointsEdit,
+    skillControls.skillSlot4PointsEdit,  skillControls.skillSlot5PointsEdit,  skillControls.skillSlot6PointsEdit,
+    skillControls.skillSlot7PointsEdit,  skillControls.skillSlot8PointsEdit,  skillControls.skillSlot9PointsEdit,
+    skillControls.skillSlot10PointsEdit, skillControls.skillSlot11PointsEdit, skillControls.skillSlot12PointsEdit,
+    skillControls.skillSlot13PointsEdit, skillControls.skillSlot14PointsEdit, skillControls.skillSlot15PointsEdit,
+    skillControls.skillSlot16PointsEdit};
 std::string edit(int row) { return std::string(kPointsEdits[row - 1]); }
 std::string finalText(int row) { return "skillSlot" + std::to_string(row) + "FinalText"; }
 std::string nameText(int row) { return "skillSlot" + std::to_string(row) + "NameText"; }
@@ -144,7 +147,7 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
 
     // A cross-class skill's point buys no rank, in row 8 as in every other row.
     for (int k = 2; k <= 7; ++k) addSkill(1);  // Appraise is a rogue's class skill
-    addSkill(34);                             // Ride, cross-class for a rogue
+    addSkill(34);                              // Ride, cross-class for a rogue
     EXPECT_EQ(app.ch.skills.skillSlots[8].classSkill, 2);
     EXPECT_EQ(app.ui.text(finalText(8)), "0");
     EXPECT_EQ(app.ch.skills.skillSlots[8].ranks, 0);
@@ -209,7 +212,7 @@ TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "0");
     EXPECT_TRUE(takeMessages().empty());
 
-    answerNext(tk::Answer::Cancel);        // either answer does the same
+    answerNext(tk::Answer::Cancel);                             // either answer does the same
     app.ui.userType(skillControls.skillSlot1PointsEdit, "17");  // "1" is accepted, "17" is refused
     EXPECT_EQ(takeMessages(), Messages{"Lower Skill Rank|Not Enough Skill Ranks!"});
     EXPECT_EQ(rowState(1), (RowState{1, 1, 1, 15, "1", "1", "15"}));
@@ -236,8 +239,8 @@ TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     const RowState last = rowState(16), between = rowState(12);
     app.ui.setText(edit(16), "99");
     app.ui.setText(edit(12), "3");
-    EXPECT_EQ(takeMessages(), (Messages{"Lower Skill Rank|Not enough skill points!!!",
-                                        "Lower Skill Rank|NOT ENOUGH SKILL POINTS!!!"}));
+    EXPECT_EQ(takeMessages(),
+              (Messages{"Lower Skill Rank|Not enough skill points!!!", "Lower Skill Rank|NOT ENOUGH SKILL POINTS!!!"}));
     EXPECT_EQ(rowState(16), last);
     EXPECT_EQ(rowState(12), between);
     // Lowering the points is never refused.
@@ -402,7 +405,8 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
         app.ui.setText(edit(1), first);
         app.ui.setText(edit(2), second);
         app.ui.userClick(skillControls.pickFeatsButton);
-        EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
+        EXPECT_EQ(takeMessages(),
+                  Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
         EXPECT_TRUE(app.ui.isOpen(skillWindow));
         EXPECT_FALSE(app.ui.isOpen(featWindow));
     }

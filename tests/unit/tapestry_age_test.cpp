@@ -18,6 +18,7 @@ struct AgeCase {
 };
 
 TEST(TapestryAge, ActualAgeIsExactForEveryRace) {
+    // clang-format off
     const AgeCase cases[] = {
         {'h', 25, "25", 25},     {'x', 150, "150", 150},  {'e', 25, "182.5", 182}, {'e', 30, "219", 219},
         {'o', 25, "20", 20},     {'a', 3, "3.9", 3},      {'g', 10, "26", 26},     {'d', 150, "525", 525},
@@ -25,6 +26,7 @@ TEST(TapestryAge, ActualAgeIsExactForEveryRace) {
         {'n', 45, "63", 63},     {'n', 85, "119", 119},   {'n', 90, "126", 126},   {'a', 10, "13", 13},
         {'e', 100, "730", 730},  {'o', 1, "0.8", 0},
     };
+    // clang-format on
     for (const AgeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.race << " " << c.apparent);
         const RaceRow* race = raceOf(c.race);
@@ -41,7 +43,7 @@ TEST(TapestryAge, HugeApparentAgeNeitherOverflowsNorWraps) {
     EXPECT_EQ(tenths, static_cast<std::int64_t>(most) * 35);
     EXPECT_EQ(ageText(tenths), "7516192764.5");
     EXPECT_EQ(wholeYears(tenths), most);  // held at the largest whole number
-    EXPECT_EQ(wholeYears(-15), -2);        // rounded down, not toward zero
+    EXPECT_EQ(wholeYears(-15), -2);       // rounded down, not toward zero
 }
 
 TEST(TapestryAge, NoRaceHasNoAge) {

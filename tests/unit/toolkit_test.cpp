@@ -42,8 +42,7 @@ protected:
         ui.setRange("spin", 3, 7);
         for (const char* name : {"edit", "digits", "lower", "score", "list", "drop", "radioA", "radioB", "check",
                                  "tab1", "tab2", "spin", "button", "pageButton"})
-            for (Event e : {Event::Click, Event::Change, Event::KeyPress, Event::Mouse, Event::Generic})
-                bind(name, e);
+            for (Event e : {Event::Click, Event::Change, Event::KeyPress, Event::Mouse, Event::Generic}) bind(name, e);
         ui.openWindow(win);
     }
 
@@ -161,7 +160,9 @@ TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     };
     const Case cases[] = {
         {"\x1b[31mred\x1b[0m", "[31mred[0m", "[31mred[0m"},
-        {"a\x7f" "b\x01", "ab", "ab"},
+        {"a\x7f"
+         "b\x01",
+         "ab", "ab"},
         {"c1\u0085x\u009by", "c1xy", "c1xy"},
         {"l1\r\nl2\tt", "l1l2t", "l1\nl2\tt"},
         {"Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e"},
@@ -218,7 +219,7 @@ TEST_F(ToolkitTest, RadiosExcludeEachOtherWithinTheirParent) {
     EXPECT_FALSE(ui.isChecked("radioA"));
     EXPECT_TRUE(ui.isChecked("radioB"));
     EXPECT_TRUE(ui.isChecked("radioC"));  // another parent
-    ui.userClick("radioB");                // checked already: still raises click
+    ui.userClick("radioB");               // checked already: still raises click
     EXPECT_EQ(take(), (std::vector<std::string>{"radioA_onClick", "radioB_onClick", "radioB_onClick"}));
     ui.setCheck("radioA", true);  // from code: no event, no exclusion
     EXPECT_TRUE(take().empty());
@@ -424,10 +425,16 @@ TEST_F(ToolkitTest, AWindowPutBackToItsBuiltStateShowsWhatItShowedThen) {
     auto heardOf = [&](std::string_view name, tk::Aspect aspect) {
         return std::count(heard.changes.begin(), heard.changes.end(), std::pair{ui.id(name), aspect}) == 1;
     };
-    for (auto [name, aspect] : std::initializer_list<std::pair<std::string_view, tk::Aspect>>{
-             {"edit", tk::Aspect::Text}, {"list", tk::Aspect::Rows}, {"list", tk::Aspect::Chosen}, {"radioB", tk::Aspect::Checked},
-             {"button", tk::Aspect::Enabled}, {"check", tk::Aspect::Visible}, {"tabs", tk::Aspect::Tab}, {"spin", tk::Aspect::Range},
-             {"button", tk::Aspect::Hint}})
+    for (auto [name, aspect] :
+         std::initializer_list<std::pair<std::string_view, tk::Aspect>>{{"edit", tk::Aspect::Text},
+                                                                        {"list", tk::Aspect::Rows},
+                                                                        {"list", tk::Aspect::Chosen},
+                                                                        {"radioB", tk::Aspect::Checked},
+                                                                        {"button", tk::Aspect::Enabled},
+                                                                        {"check", tk::Aspect::Visible},
+                                                                        {"tabs", tk::Aspect::Tab},
+                                                                        {"spin", tk::Aspect::Range},
+                                                                        {"button", tk::Aspect::Hint}})
         EXPECT_TRUE(heardOf(name, aspect)) << name;
     EXPECT_EQ(heard.changes.size(), 9U);
     // Nothing changed since: nothing to tell.

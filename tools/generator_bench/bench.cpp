@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
             }
             const Summary s = summarise(std::move(times));
             const std::string rowName = std::to_string(row) + " (" + std::to_string(qelm::kPauseLimits[row - 1]) + ")";
-            std::printf("%-16s %-24s %9.3f %9.3f %9.3f %9.3f\n", rowName.c_str(), kLogics[logic - 1], s.mean,
-                        s.median, s.p99, s.worst);
+            std::printf("%-16s %-24s %9.3f %9.3f %9.3f %9.3f\n", rowName.c_str(), kLogics[logic - 1], s.mean, s.median,
+                        s.p99, s.worst);
             std::fflush(stdout);
             worstP99 = std::max(worstP99, s.p99);
         }

@@ -119,7 +119,8 @@ const std::vector<std::string> kHostileTexts = {
     "50%",
     "$",
     "$-12",
-    "\xE2\x82\xAC" "12\xC2\xA2",
+    "\xE2\x82\xAC"
+    "12\xC2\xA2",
     "12\xC2\xA2%",
     "_ _\t_",
     "NaN",
@@ -151,14 +152,16 @@ const std::vector<std::string> kHostileTexts = {
 
 constexpr const char* kKeys[] = {"\n", " ", "\x1b", "a", "Z", "1", "-", ".", "\t", "x"};
 constexpr const char* kAnswers[] = {"OK", "Cancel", "OK", "Cancel", "Yes", "No"};
-constexpr const char* kRestrictionValues[] = {"-2147483648", "-1", "0", "1", "2", "3", "4", "18", "99", "100", "9999",
-                                              "2147483647", "99999999999999999999", "x", "", "1.5", "-0"};
+constexpr const char* kRestrictionValues[] = {
+    "-2147483648",          "-1", "0", "1",   "2", "3", "4", "18", "99", "100", "9999", "2147483647",
+    "99999999999999999999", "x",  "",  "1.5", "-0"};
 
 // The scenario file of a run, written as the run goes: every line reaches the file before it
 // is played, so that a crash or a hang leaves the line that caused it.
 class ScriptFile {
 public:
-    explicit ScriptFile(const fs::path& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
+    explicit ScriptFile(const fs::path& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
     ~ScriptFile() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -215,13 +218,18 @@ public:
         qelm::scenario::Result result;
 
         std::string opening = "# qelm-monkey, seed " + std::to_string(seed_) +
-                              (qt ? ", through the Qt front end (replay it with: qelm-monkey --replay FILE)" : "") + "\n";
+                              (qt ? ", through the Qt front end (replay it with: qelm-monkey --replay FILE)" : "") +
+                              "\n";
         if (chance(50)) {
             std::string text;
             for (int line = 0; line < 8; ++line) text += pick(kRestrictionValues) + std::string("\n");
             opening += "write \"prefer.vgf\" " + qelm::scenario::quote(text) + "\n";
         }
-        if (chance(30)) opening += "write \"pref.vgf\" " + qelm::scenario::quote(chance(50) ? "qmk" : "$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA") + "\n";
+        if (chance(30))
+            opening +=
+                "write \"pref.vgf\" " +
+                qelm::scenario::quote(chance(50) ? "qmk" : "$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHQ$aGFzaA") +
+                "\n";
         opening += "seed " + std::to_string(seed_ % 1000000000) + "\nstart\n";
         script_.settle(opening);
         if (!play(session, result, opening)) return finish(errors);
@@ -298,7 +306,8 @@ private:
             case tk::Kind::Group:
             case tk::Kind::ProgressBar: return {};
             case tk::Kind::PushButton:
-                return chance(90) ? "click " + name + "\n" : "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
+                return chance(90) ? "click " + name + "\n"
+                                  : "key " + name + " " + qelm::scenario::quote(pick(kKeys)) + "\n";
             default: return "click " + name + "\n";
         }
     }
@@ -466,7 +475,8 @@ std::string describe(int status) {
     switch (WEXITSTATUS(status)) {
         case kRunHang: return "an action hung";
         case kRunError: return "an action ended in an error";
-        default: return "the program ended with status " + std::to_string(WEXITSTATUS(status)) + " (a sanitiser report?)";
+        default:
+            return "the program ended with status " + std::to_string(WEXITSTATUS(status)) + " (a sanitiser report?)";
     }
 }
 
@@ -475,7 +485,8 @@ std::string describe(int status) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]\n"
+        std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out "
+                     "DIR] [--keep] [--qt PERCENT]\n"
                      "       qelm-monkey --replay FILE\n";
         return 2;
     }
@@ -485,8 +496,8 @@ int main(int argc, char** argv) {
     fs::create_directories(findings);
 
     // One action counter per job slot, shared with the children.
-    auto* counters = static_cast<long*>(
-        ::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* counters = static_cast<long*>(::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs),
+                                               PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (counters == MAP_FAILED) return 2;
     long actions = 0, found = 0, qtRuns = 0;
     const auto begun = std::chrono::steady_clock::now();
@@ -557,7 +568,8 @@ int main(int argc, char** argv) {
         std::cout << "finding: seed " << child.seed << ": " << what << ": " << target.string() << ".scn\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end), " << actions << " actions, " << found << " findings in " << static_cast<long>(seconds)
-              << " s (" << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
+    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end), " << actions << " actions, " << found
+              << " findings in " << static_cast<long>(seconds) << " s ("
+              << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
     return found == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "qt_driver.h"
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
-#include "app/app.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
 
@@ -35,7 +35,8 @@ using qelm::scenario::Line;
 void press(QWidget* w, QChar c) {
     Qt::Key key = Qt::Key_unknown;
     switch (c.unicode()) {
-        case '\n': case '\r': key = Qt::Key_Return; break;
+        case '\n':
+        case '\r': key = Qt::Key_Return; break;
         case '\t': key = Qt::Key_Tab; break;
         case 0x1b: key = Qt::Key_Escape; break;
         case '\b': key = Qt::Key_Backspace; break;
@@ -131,9 +132,9 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
     bool acted = false;
     if (app && front_ && !app->ui.exited() && isAction(line)) {
         const tk::Id id = app->ui.find(line.words[1]);
-        const bool onScreen = id != 0 && (line.words[0] == "close" ? app->ui.control(id).kind == tk::Kind::Window &&
-                                                                         app->ui.isOpen(id)
-                                                                   : app->ui.isShown(id));
+        const bool onScreen =
+            id != 0 && (line.words[0] == "close" ? app->ui.control(id).kind == tk::Kind::Window && app->ui.isOpen(id)
+                                                 : app->ui.isShown(id));
         if (onScreen) {
             session_.platform().messages.clear();  // what this action shows replaces the last one's
             acted = act(line);
@@ -208,7 +209,7 @@ bool QtDriver::act(const Line& line) {
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             QListWidgetItem* item = row > 0 ? list->item(row - 1) : nullptr;
             if (!item) return false;  // taking the choice away is no click on a row
-            list->doItemsLayout();  // rows filled by the last action are laid out when first painted
+            list->doItemsLayout();    // rows filled by the last action are laid out when first painted
             list->scrollToItem(item);
             clickAt(list->viewport(), list->visualItemRect(item).center());
             return true;

@@ -375,7 +375,8 @@ void check(const Flow& flow, const fs::path& folder, int status, Run run, bool r
             return;
         }
         const int code = WEXITSTATUS(status);
-        told = {(code & kToldSaved) != 0, (code & kToldFailed) != 0, (code & kNoFileFound) != 0, (code & kPrinted) != 0 ? 1 : 0};
+        told = {(code & kToldSaved) != 0, (code & kToldFailed) != 0, (code & kNoFileFound) != 0,
+                (code & kPrinted) != 0 ? 1 : 0};
         if (told.saved == told.failed) findings.add("neither success nor failure told, or both", where);
         if (told.noFileFound) findings.add("a print found no file", where);
         if (!excused && !leftovers(folder).empty())
@@ -385,7 +386,8 @@ void check(const Flow& flow, const fs::path& folder, int status, Run run, bool r
     }
     if (reusedNumber) renumber(folder, ::getpid());
     nextStart(folder);
-    for (const std::string& left : leftovers(folder)) findings.add("a file left after the next start (" + left + ")", where);
+    for (const std::string& left : leftovers(folder))
+        findings.add("a file left after the next start (" + left + ")", where);
     if (flow.kind != Kind::Settings && !playersFilesIntact(folder))
         findings.add("a file of the player's touched", where);
 
@@ -622,10 +624,13 @@ int main(int argc, char** argv) {
         if (disk != sheets['A'] && disk != sheets['B'] && disk != sheets['F'] && disk != Sheet(3))
             findings.add("a mixed sheet", where);
         else ++randomWhole;
-        for (const std::string& left : leftovers(folder)) findings.add("a file left after the next start (" + left + ")", where);
+        for (const std::string& left : leftovers(folder))
+            findings.add("a file left after the next start (" + left + ")", where);
     }
-    std::printf("random kills: %d (%d in the middle of replacing the pages), each leaving a whole sheet or none after the next start: %d\n",
-                randomKills, randomInterrupted, randomWhole);
+    std::printf(
+        "random kills: %d (%d in the middle of replacing the pages), each leaving a whole sheet or none after the next "
+        "start: %d\n",
+        randomKills, randomInterrupted, randomWhole);
 
     // Two programs at once, each `rounds` times: formatting the same sheet (a Wizard's three
     // pages and a Fighter's two), then printing the same character beside the player's files.

@@ -61,7 +61,9 @@ Sample runOnce(const std::string& program, const std::filesystem::path& folder) 
     if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait failed");
     if (ms < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " did not report its window shown (status " + std::to_string(status) + ")");
-    const auto milliseconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto milliseconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {ms, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
             static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in kilobytes
 }
@@ -110,13 +112,15 @@ int main(int argc, char** argv) {
         const char* names[kPrograms] = {"qelm", "text window", "empty window"};
         std::printf("Start-up to the first window shown, median of %d rounds:\n", rounds);
         for (int p = 0; p < kPrograms; ++p)
-            std::printf("  %-15s %8.1f ms   processor time %7.1f ms   peak memory %7.1f MB\n", names[p], t[p], c[p], m[p]);
+            std::printf("  %-15s %8.1f ms   processor time %7.1f ms   peak memory %7.1f MB\n", names[p], t[p], c[p],
+                        m[p]);
         const double timeRatio = t[0] / t[1], memoryRatio = m[0] / m[1];
         std::printf("  ratio qelm / text window:  time %.2f, peak memory %.2f (target: at most %.2f each)\n", timeRatio,
                     memoryRatio, kTarget);
-        std::printf("  ratio qelm / empty window: time %.2f, peak memory %.2f (for reference)\n", t[0] / t[2], m[0] / m[2]);
-        std::printf("  processor time ratio qelm / text window %.2f, qelm / empty window %.2f (for reference)\n", c[0] / c[1],
-                    c[0] / c[2]);
+        std::printf("  ratio qelm / empty window: time %.2f, peak memory %.2f (for reference)\n", t[0] / t[2],
+                    m[0] / m[2]);
+        std::printf("  processor time ratio qelm / text window %.2f, qelm / empty window %.2f (for reference)\n",
+                    c[0] / c[1], c[0] / c[2]);
         return timeRatio <= kTarget && memoryRatio <= kTarget ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup bench: %s\n", e.what());

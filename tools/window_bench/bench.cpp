@@ -105,7 +105,7 @@ using qelm::weaponShopWindow;
 using Clock = std::chrono::steady_clock;
 constexpr double kOpenTarget = 1.10;
 constexpr double kClickTarget = 16.0;
-constexpr auto kQuiet = std::chrono::milliseconds(60);     // no paint for this long: the action is over
+constexpr auto kQuiet = std::chrono::milliseconds(60);  // no paint for this long: the action is over
 constexpr auto kLongest = std::chrono::milliseconds(3000);
 
 Clock::time_point lastPaint;
@@ -235,7 +235,8 @@ public:
                 if (c.kind == tk::Kind::Menu)
                     menus[id] = parent != menus.end() ? parent->second->addMenu(text) : main->menuBar()->addMenu(text);
                 else
-                    actions_[id] = parent != menus.end() ? parent->second->addAction(text) : main->menuBar()->addAction(text);
+                    actions_[id] =
+                        parent != menus.end() ? parent->second->addAction(text) : main->menuBar()->addAction(text);
                 continue;
             }
             auto host = hosts.find(c.parent);
@@ -281,10 +282,12 @@ private:
     // one, centred over the screen's available area, inside that area.
     void place(QMainWindow& main, const tk::Control& wc) {
         for (const auto& [id, shown] : windows_) {
-            const QMargins m = shown->isVisible() && shown->windowHandle() ? shown->windowHandle()->frameMargins() : QMargins();
+            const QMargins m =
+                shown->isVisible() && shown->windowHandle() ? shown->windowHandle()->frameMargins() : QMargins();
             if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) frame_ = m;
         }
-        main.resize(std::max(1, wc.width - frame_.left() - frame_.right()), std::max(1, wc.height - frame_.top() - frame_.bottom()));
+        main.resize(std::max(1, wc.width - frame_.left() - frame_.right()),
+                    std::max(1, wc.height - frame_.top() - frame_.bottom()));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QPoint at = wc.x != tk::kDefaultPosition && wc.y != tk::kDefaultPosition
                         ? QPoint(wc.x, wc.y)
@@ -304,12 +307,15 @@ private:
         QString caption = text;
         caption.replace(u'&', QStringLiteral("&&"));
         switch (c.kind) {
-            case K::LText: case K::CText: case K::RText: {
+            case K::LText:
+            case K::CText:
+            case K::RText: {
                 auto* label = new QLabel(text, host);
                 label->setTextFormat(Qt::PlainText);
                 label->setWordWrap(true);
-                label->setAlignment(c.kind == K::CText ? Qt::AlignHCenter | Qt::AlignTop
-                                    : c.kind == K::RText ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+                label->setAlignment(c.kind == K::CText   ? Qt::AlignHCenter | Qt::AlignTop
+                                    : c.kind == K::RText ? Qt::AlignRight | Qt::AlignTop
+                                                         : Qt::AlignLeft | Qt::AlignTop);
                 if (c.bitmapLoaded) {
                     label->setPixmap(QPixmap(qelm::qt::qstr(c.bitmap)));
                     label->setScaledContents(true);
@@ -322,7 +328,8 @@ private:
                 edit->setReadOnly(c.has(tk::style::ES_READONLY));
                 return edit;
             }
-            case K::MleText: case K::RichEdit: {
+            case K::MleText:
+            case K::RichEdit: {
                 auto* edit = new QPlainTextEdit(text, host);
                 edit->setReadOnly(c.has(tk::style::ES_READONLY));
                 return edit;
@@ -387,8 +394,8 @@ private:
     tk::Toolkit& ui_;
     std::map<std::string, QString> families_;
     std::map<tk::Id, std::unique_ptr<QMainWindow>> windows_;
-    std::map<tk::Id, QWidget*> widgets_;   // each control's widget in its window
-    std::map<tk::Id, QAction*> actions_;   // each menu item's action
+    std::map<tk::Id, QWidget*> widgets_;            // each control's widget in its window
+    std::map<tk::Id, QAction*> actions_;            // each menu item's action
     std::map<tk::Id, std::pair<int, int>> fitted_;  // pixels and stretch, where the program fitted the text
     QMargins frame_;
 };
@@ -492,7 +499,8 @@ private:
         std::vector<QWidget*> shown;
         for (tk::Id w : app_.ui.windows())
             if (app_.ui.isOpen(w)) {
-                if (QWidget* widget = program_ ? static_cast<QWidget*>(front_->window(w)) : plain_.window(w)) shown.push_back(widget);
+                if (QWidget* widget = program_ ? static_cast<QWidget*>(front_->window(w)) : plain_.window(w))
+                    shown.push_back(widget);
             }
         return shown;
     }
@@ -615,7 +623,8 @@ private:
     void show(std::string_view window) {
         tk::Toolkit& ui = app_.ui;
         for (tk::Id w : ui.windows())
-            if (ui.isOpen(w) && ui.control(w).name != mainWindow && ui.control(w).name != window) act([&] { ui.closeWindow(w); });
+            if (ui.isOpen(w) && ui.control(w).name != mainWindow && ui.control(w).name != window)
+                act([&] { ui.closeWindow(w); });
         if (!ui.isOpen(std::string(window))) act([&] { ui.openWindow(std::string(window)); });
     }
 
@@ -674,7 +683,8 @@ private:
             timedClick("Generate!", [&] { click(ui.id(qelm::generatorControls.generateButton)); });
         }
         show(characterPreviewWindow);
-        for (int k = 0; k < 2; ++k) timedClick("Format", [&] { click(ui.id(qelm::characterPreviewControls.formatSheetItem)); });
+        for (int k = 0; k < 2; ++k)
+            timedClick("Format", [&] { click(ui.id(qelm::characterPreviewControls.formatSheetItem)); });
     }
 
     bool program_;
@@ -765,8 +775,10 @@ int report(const char* self, int rounds, const char* script) {
             }
         }
     }
-    std::printf("Opening every window, median of %d rounds, in ms (plain: a plain Qt window with the same widgets;\n"
-                "processor: the processor time the same span took):\n", rounds);
+    std::printf(
+        "Opening every window, median of %d rounds, in ms (plain: a plain Qt window with the same widgets;\n"
+        "processor: the processor time the same span took):\n",
+        rounds);
     std::printf("  %-28s %7s %7s %6s   %7s %7s   %9s %9s %6s\n", "window", "first", "plain", "ratio", "second", "plain",
                 "processor", "plain", "ratio");
     double worstRatio = 0, worstCpuRatio = 0;
@@ -778,8 +790,8 @@ int report(const char* self, int rounds, const char* script) {
         const double ratio = plainFirst > 0 ? first / plainFirst : 0, cpuRatio = cpuPlain > 0 ? cpuFirst / cpuPlain : 0;
         if (ratio > worstRatio) worstRatio = ratio, worstWindow = w;
         worstCpuRatio = std::max(worstCpuRatio, cpuRatio);
-        std::printf("  %-28s %7.1f %7.1f %6.2f   %7.1f %7.1f   %9.1f %9.1f %6.2f\n", w.c_str(), first, plainFirst, ratio, second,
-                    plainSecond, cpuFirst, cpuPlain, cpuRatio);
+        std::printf("  %-28s %7.1f %7.1f %6.2f   %7.1f %7.1f   %9.1f %9.1f %6.2f\n", w.c_str(), first, plainFirst,
+                    ratio, second, plainSecond, cpuFirst, cpuPlain, cpuRatio);
     }
     std::printf("Clicks, from the click to the end of its last paint, in ms:\n");
     std::printf("  %-52s %7s %7s %9s %8s\n", "click", "median", "worst", "processor", "samples");
@@ -790,12 +802,13 @@ int report(const char* self, int rounds, const char* script) {
         const double m = median(v), processor = median(cpu[0][c]);
         if (m > slowest) slowest = m, slowestClick = c;
         slowestCpu = std::max(slowestCpu, processor);
-        std::printf("  %-52s %7.1f %7.1f %9.1f %8zu\n", c.c_str(), m, *std::max_element(v.begin(), v.end()), processor, v.size());
+        std::printf("  %-52s %7.1f %7.1f %9.1f %8zu\n", c.c_str(), m, *std::max_element(v.begin(), v.end()), processor,
+                    v.size());
     }
     std::printf("(the worst ratio: %s; the slowest click: %s)\n", worstWindow.c_str(), slowestClick.c_str());
     std::printf("in processor time: worst first-open ratio %.2f; slowest click %.1f ms\n", worstCpuRatio, slowestCpu);
-    std::printf("worst first-open ratio %.2f (target %.2f); slowest click %.1f ms (target %.0f ms)\n", worstRatio, kOpenTarget,
-                slowest, kClickTarget);
+    std::printf("worst first-open ratio %.2f (target %.2f); slowest click %.1f ms (target %.0f ms)\n", worstRatio,
+                kOpenTarget, slowest, kClickTarget);
     return worstRatio <= kOpenTarget && slowest <= kClickTarget ? 0 : 1;
 }
 

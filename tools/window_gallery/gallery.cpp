@@ -117,8 +117,8 @@ private:
     void report(const tk::Control& c, const std::string& text, bool elided) {
         if (!seen_.insert({c.id, text}).second) return;
         if (!elided) ++cut_;
-        std::printf("  text %s: %s %s \"%s\" (%d x %d)\n", elided ? "elided" : "cut", ui_.control(c.window).name.c_str(),
-                    c.name.c_str(), text.c_str(), c.width, c.height);
+        std::printf("  text %s: %s %s \"%s\" (%d x %d)\n", elided ? "elided" : "cut",
+                    ui_.control(c.window).name.c_str(), c.name.c_str(), text.c_str(), c.width, c.height);
     }
     int cut_ = 0;
     tk::Toolkit& ui_;
@@ -152,7 +152,8 @@ bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform
         };
         try {
             if (cmd == "write") {
-                std::ofstream(QDir(work).filePath(QString::fromStdString(arg(1))).toStdString(), std::ios::binary) << arg(2);
+                std::ofstream(QDir(work).filePath(QString::fromStdString(arg(1))).toStdString(), std::ios::binary)
+                    << arg(2);
             } else if (cmd == "seed") {
                 app.random.seed(std::stoull(arg(1)));
             } else if (cmd == "click") {
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
     int number = 0;
     for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
         const std::string name(entry.window.name);
-        const QString stem = QStringLiteral("%1-%2").arg(++number, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(name));
+        const QString stem =
+            QStringLiteral("%1-%2").arg(++number, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(name));
         app.ui.openWindow(name);
         qelm::qt::WindowWidget* window = front.window(name);
         if (!window || !QTest::qWaitForWindowExposed(window)) {
@@ -257,7 +259,8 @@ int main(int argc, char** argv) {
             if (c.kind == tk::Kind::TabItem) {
                 app.ui.selectTab(id);
                 settle();
-                ok = save(window->grab(), out, stem + QStringLiteral("-tab-%1").arg(++tabs, 2, 10, QLatin1Char('0'))) && ok;
+                ok = save(window->grab(), out, stem + QStringLiteral("-tab-%1").arg(++tabs, 2, 10, QLatin1Char('0'))) &&
+                     ok;
                 cut.check(windowId);  // the lists of the page shown
             } else if (c.kind == tk::Kind::Menu && app.ui.control(c.parent).kind == tk::Kind::Window) {
                 QMenu* menu = front.menu(id);
