@@ -17,6 +17,6 @@ status=0
 out="$(bash "$source_dir/tools/tidy.sh" -p "$work" "$source_dir/tests/tidy/fault")" || status=$?
 printf '%s\n' "$out"
 [ "$status" -eq 1 ] || fail "a source with a fault passed (exit $status)"
-grep -q "fault.cpp:4:19: warning: .*\[bugprone-suspicious-semicolon\]" <<<"$out" || fail "the fault was not reported"
+grep -q "fault.cpp:5:19: warning: .*\[bugprone-suspicious-semicolon\]" <<<"$out" || fail "the fault was not reported"
 grep -q "clean.cpp" <<<"$out" && fail "the other folder's source was checked too"
 echo "tidy: refuses the fault and passes the clean source"

@@ -1,5 +1,6 @@
 // A rules file that reaches up into the shell through an include in angle brackets: the layer
 // check must refuse it, and must let the system headers beside it pass.
-#include <shell/catalogue.h>
+// clang-format off
 #include <sys/stat.h>
 #include <string>
+#include <shell/catalogue.h>
