@@ -31,7 +31,7 @@ for a, b in ranges:
         row = []
 if row:
     lines.append(" ".join(row))
-# Six ranges a line, as written here: the formatter leaves the table alone.
-lines = ["// clang-format off"] + lines + ["// clang-format on"]
+# Six ranges a line, as written here: the formatter leaves the table alone, to the file's end.
+lines = ["// clang-format off"] + lines
 out.write_text("\n".join(lines) + "\n")
 print(f"{len(ranges)} ranges written to {out}")
