@@ -51,10 +51,12 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     if (onClose) onClose();
 }
 
-void WindowWidget::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    fitOuterSize();
-}
+namespace {
+// The frame the window manager last gave one of the program's windows: it frames them alike, so
+// a window shown for the first time is sized and placed for it before it shows, and painted
+// once, at its size.
+QMargins lastFrame;
+}  // namespace
 
 void WindowWidget::showPlaced() {
     const QRect area = screen()->availableGeometry();
@@ -62,11 +64,14 @@ void WindowWidget::showPlaced() {
     // Wholly inside the area; a window larger than it keeps its top-left corner inside.
     at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer_.width())));
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer_.height())));
-    // The first time the window manager is told where the frame goes. Once the frame is known
-    // the window itself is put inside it: told the frame's corner again, a window manager may
-    // frame the window at the corner the window had, moving it by its frame.
-    if (fittedFrame_.isNull()) move(at);
-    else setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), size()));
+    place_ = at;
+    // The window itself is put inside the frame it will have, at the size it had (a player may
+    // have made it larger). Only before any window has been framed is the window manager told
+    // where the frame goes, and the window fitted once it is framed: Qt tells it the frame's
+    // corner only for a window not resized since it was made.
+    if (fitted_) setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), size()));
+    else if (!lastFrame.isNull()) fitTo(lastFrame);
+    else move(at);
     show();
 }
 
@@ -82,32 +87,28 @@ void WindowWidget::hideEvent(QHideEvent* event) {
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitOuterSize();  // a window manager tells its frame only once it has placed the window
-}
-
-void WindowWidget::fitOuterSize() {
-    // The frame the window manager last gave a window: a window shown for the first time is
-    // sized for it before it shows, and so is painted once, at its size, when the frame is
-    // the same (a window manager frames the program's windows alike).
-    static QMargins lastFrame;
+    // A window manager tells the frame only once it has framed the window.
     QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // While a window manager is still framing a window it may report a frame that is none
-    // (negative, or as large as the window): that is no frame yet.
+    // While it is still framing the window it may report a frame that is none (negative, or as
+    // large as the window).
     const bool aFrame = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 &&
                         m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
-    if (!aFrame) m = QMargins();
-    if (!m.isNull()) lastFrame = m;
-    // A window shown again is unframed until the window manager frames it again, in the frame
-    // it had: its size stays (fitted to no frame it would grow by the frame at every opening).
-    if (m.isNull()) m = fitted_ ? fittedFrame_ : lastFrame;
-    if (fitted_ && m == fittedFrame_) return;
+    if (!aFrame || m.isNull()) return;
+    lastFrame = m;
+    if (!fitted_ || m != fittedFrame_) fitTo(m);
+}
+
+void WindowWidget::fitTo(QMargins frame) {
     fitted_ = true;
-    fittedFrame_ = m;
-    const QSize inner(outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom());
+    fittedFrame_ = frame;
+    const QSize inner(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
     if (!inner.isValid()) return;
     // Never smaller than its own size, which its controls fill: a player may only make it larger.
     setMinimumSize(inner);
-    if (inner != size()) resize(inner);
+    // Placed with its size: a resize alone would send the window back to where the window
+    // system last said it was, and while a window manager frames a window it reports it for a
+    // moment at the screen's corner, inside a frame it is still building.
+    setGeometry(QRect(place_.value_or(pos()) + QPoint(frame.left(), frame.top()), inner));
 }
 
 void Label::setPicture(const QPixmap& picture) {

@@ -38,15 +38,15 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void fitOuterSize();
+    // Sizes the window for the frame and puts it inside that frame at its place.
+    void fitTo(QMargins frame);
     QWidget* client_;
     QSize outer_;
-    std::optional<QPoint> place_;  // the outer top-left corner it opens at
+    std::optional<QPoint> place_;  // the outer top-left corner it opens at, or opened at when shown
     bool fitted_ = false;
     QMargins fittedFrame_;
 };

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -292,6 +294,34 @@ QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
         xs::kWindowManagerWaitMs);
     EXPECT_TRUE(settled) << name << " never settled";
     return last;
+}
+
+// A window opens for the first time with its frame's corner at its home, or centred over the
+// screen's available area when it has none, wholly inside that area as far as its size allows:
+// the frame, not the window inside it, as the window manager puts it on the screen.
+TEST_F(ScreenTest, WindowsFirstOpenWithTheirFrameAtTheirHome) {
+    for (std::string_view name : {qelm::mainWindow, qelm::passwordEntryWindow, qelm::helpWindow, qelm::aboutWindow,
+                                  qelm::skillWindow, qelm::startingMoneyWindow}) {
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const QRect area = w->screen()->availableGeometry();
+        QPoint home = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition
+                          ? QPoint(c.x, c.y)
+                          : area.center() - QPoint(c.width / 2, c.height / 2);
+        home.setX(std::max(area.left(), std::min(home.x(), area.right() + 1 - c.width)));
+        home.setY(std::max(area.top(), std::min(home.y(), area.bottom() + 1 - c.height)));
+        const double scale = w->devicePixelRatioF();
+        const QPoint expected(qRound(home.x() * scale), qRound(home.y() * scale));
+        const QRect frame = settledFrameOnScreen(w, name);
+        // A logical pixel is a pixel and a half of a screen at 1.5.
+        const int tolerance = static_cast<int>(std::ceil(scale));
+        EXPECT_LE((frame.topLeft() - expected).manhattanLength(), tolerance)
+            << name << ": frame at " << frame.x() << "," << frame.y() << ", home at " << expected.x() << ","
+            << expected.y() << " on the screen";
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
 }
 
 // A window closed and opened again opens where its frame was on the screen, every time.
