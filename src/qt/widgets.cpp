@@ -93,7 +93,9 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
     // large as the window).
     const bool aFrame = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 &&
                         m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
-    if (!aFrame || m.isNull()) return;
+    // A maximized window has the frame the window manager gives a maximized window, and the
+    // size it gives it.
+    if (!aFrame || m.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
 }

@@ -209,6 +209,39 @@ TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
     }
 }
 
+// A window keeps what the player made of it: opened again it has the size the player gave it;
+// maximized it stays so, filling the screen's available area, and restored it has that size.
+TEST_F(DesktopConventionsTest, WindowsKeepTheSizeThePlayerGaveThemAndStayMaximized) {
+    for (std::string_view name : {qelm::passwordEntryWindow, qelm::aboutWindow}) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        ASSERT_TRUE(settled(w, QSize(c.width, c.height))) << name;
+        const QSize larger = w->size() + QSize(40, 30);
+        w->resize(larger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == larger; }, qelm::qt_test::kWindowManagerWaitMs)) << name;
+        app.ui.closeWindow(name);
+        QTest::qWait(50);
+        open(name);
+        QTest::qWait(300);
+        EXPECT_EQ(w->size(), larger) << name << " opened again at " << w->width() << "x" << w->height();
+
+        w->setWindowState(Qt::WindowMaximized);  // as the frame's maximize button asks
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).size() == area.size(); }, qelm::qt_test::kWindowManagerWaitMs))
+            << name;
+        QTest::qWait(500);  // the window manager has reframed it; nothing takes the window back
+        EXPECT_TRUE(w->isMaximized()) << name;
+        EXPECT_EQ(frame(w), area) << name << ": frame at " << frame(w).x() << "," << frame(w).y() << " "
+                                  << frame(w).width() << "x" << frame(w).height();
+        w->setWindowState(Qt::WindowNoState);  // restored, as it was
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == larger; },
+                                    qelm::qt_test::kWindowManagerWaitMs))
+            << name << " restored at " << w->width() << "x" << w->height();
+        app.ui.closeWindow(name);
+    }
+}
+
 // The controls Tab reaches from the first one, in order, named by their names or captions.
 std::vector<std::string> tabWalk(tk::Toolkit& ui, QWidget* first) {
     std::vector<std::string> seen;
