@@ -299,9 +299,9 @@ QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
 // A window opens for the first time with its frame's corner at its home, or centred over the
 // screen's available area when it has none, wholly inside that area as far as its size allows:
 // the frame, not the window inside it, as the window manager puts it on the screen.
-TEST_F(ScreenTest, WindowsFirstOpenWithTheirFrameAtTheirHome) {
-    for (std::string_view name : {qelm::mainWindow, qelm::passwordEntryWindow, qelm::helpWindow, qelm::aboutWindow,
-                                  qelm::skillWindow, qelm::startingMoneyWindow}) {
+TEST_F(ScreenTest, EveryWindowFirstOpensWithItsFrameAtItsHome) {
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {  // the main window first
+        const std::string_view name = entry.window.name;
         app.ui.openWindow(name);
         qelm::qt::WindowWidget* w = front.window(name);
         ASSERT_NE(w, nullptr) << name;
