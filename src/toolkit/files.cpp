@@ -53,11 +53,17 @@ bool isThere(const fs::path& path) {
 int openFile(const fs::path& path, int flags, mode_t mode = 0) {
     return guarded(FileCall::Open, [&] { return ::open(path.c_str(), flags, mode); });
 }
-// Renames a file; a rename that reports an error though `from` is gone and `to` is there was
-// made. `to` must be a name that only the rename can have filled.
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Renames a file; a rename that reports an error was made all the same when `from` is gone and
+// the file that was there is now at `to`. A file at `to` that is any other (the old file a
+// save meant to replace, `from` being removed by someone else) is no rename made.
 bool moveFile(const fs::path& from, const fs::path& to) {
-    return guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) == 0 ||
-           (!isThere(from) && isThere(to));
+    struct stat moving {};
+    const bool known = ::lstat(from.c_str(), &moving) == 0;
+    if (guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) == 0) return true;
+    struct stat there {};
+    return known && !isThere(from) && ::lstat(to.c_str(), &there) == 0 && sameFile(there, moving);
 }
 // Removes a file; one that is not there (afterwards) counts as removed.
 bool removeFile(const fs::path& path) {
@@ -155,8 +161,6 @@ void flushFolder(const fs::path& folder) {
     if (fd) flushFile(fd.get());
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // --- the program's own hidden files: ".qelm<pid>-<n>.<kind>" -------------------------------
 //
 // The number after the dash starts from the clock in each run, so that a run whose process
@@ -246,9 +250,25 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
             if (errno == EEXIST) continue;
             return std::nullopt;
         }
+        // Until its lock is taken the new file looks like one a killed program left: another
+        // program's start tidying the folder may hold it, or have removed it already. It is
+        // then that start's to remove, and the text goes to a file of another name.
+        if (!tryLock(fd.get())) {
+            const bool tidied = errno == EWOULDBLOCK;
+            removeFile(path);
+            if (tidied) continue;
+            return std::nullopt;
+        }
+        struct stat mine {
+        }, named{};
+        if (::fstat(fd.get(), &mine) != 0) {
+            removeFile(path);
+            return std::nullopt;
+        }
+        if (::lstat(path.c_str(), &named) != 0 || !sameFile(named, mine)) continue;
         // A file system without modes refuses the change; the file then stays owner-only.
         if (replacing && shared) guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), old.st_mode & 0777); });
-        const bool written = tryLock(fd.get()) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
+        const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
             removeFile(path);
             return std::nullopt;

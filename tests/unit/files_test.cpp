@@ -637,6 +637,82 @@ TEST_F(FilesTest, ASaveIsToldByWhatIsOnDiskWhenACallThatWorkedReportsAnError) {
     }
 }
 
+// Another copy of the program starting in the folder while a save has just made its temporary,
+// before the save's lock on it: the start's tidying takes the temporary for a killed program's
+// and removes it, or holds it while it does. The save still puts its text in place, and says
+// it saved exactly when it did.
+TEST_F(FilesTest, AStartTidyingTheFolderAsASaveBeginsNeitherLosesNorFeignsTheSave) {
+    auto temporaryOf = [](const fs::path& in) {
+        for (const auto& e : fs::directory_iterator(in)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with(".qelm") && name.ends_with(".tmp")) return e.path();
+        }
+        return fs::path();
+    };
+    struct Case {
+        const char* what;
+        tk::FileCall call;  // the save's first call of this kind is where the start steps in
+        bool afterTheCall;
+        bool holds;  // the start holds the temporary's lock through the save's try to take it
+    };
+    const Case cases[] = {
+        {"removed before the lock", tk::FileCall::Open, true, false},
+        {"held at the lock", tk::FileCall::Lock, false, true},
+    };
+    for (const Case& c : cases)
+        for (bool several : {false, true}) {
+            group::Sheet sheet{folder / "sheet", true};
+            const auto files = several ? sheet.newFiles() : group::Files{sheet.newFiles().front()};
+            sheet.reset();
+            // The call's place among all the save's calls, counted on an undisturbed save.
+            int nth = 0;
+            {
+                struct Finder : tk::FileDevice {
+                    tk::FileCall call;
+                    int total = 0, found = 0;
+                    int before(tk::FileCall made) override {
+                        ++total;
+                        if (made == call && found == 0) found = total;
+                        return 0;
+                    }
+                } finder;
+                finder.call = c.call;
+                tk::UsingFileDevice finding(finder);
+                ASSERT_TRUE(tk::writeTextFiles(files));
+                nth = finder.found;
+            }
+            ASSERT_GT(nth, 0) << c.what;
+            sheet.reset();
+            int held = -1;
+            auto stopping = tk::FailingDevice::stopping(nth, c.afterTheCall);
+            stopping.stop = [&] {
+                tk::setFileDevice(nullptr);
+                const fs::path temporary = temporaryOf(sheet.folder);
+                if (c.holds) {
+                    held = ::open(temporary.c_str(), O_RDONLY);
+                    EXPECT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0) << c.what;
+                } else {
+                    tk::tidyFolder(sheet.folder, group::noScratch);
+                    EXPECT_FALSE(fs::exists(temporary)) << c.what;
+                }
+                tk::setFileDevice(&stopping);
+            };
+            bool saved = false;
+            {
+                tk::UsingFileDevice using_(stopping);
+                saved = static_cast<bool>(tk::writeTextFiles(files));
+            }
+            const std::string what = std::string(c.what) + (several ? ", three files" : ", one file");
+            ASSERT_TRUE(stopping.struck()) << what;
+            if (held >= 0) ::close(held);
+            const bool isNew = several ? sheet.allNew() : sheet.read("one") == "new one";
+            EXPECT_EQ(saved, isNew) << what;
+            EXPECT_TRUE(saved) << what;
+            tk::tidyFolder(sheet.folder, group::noScratch);
+            EXPECT_EQ(sheet.names(), sheet.expectedNames(true)) << what;
+        }
+}
+
 // While another program holds the folder's replacement lock, a start never waits on it and a
 // save gives up within a second or two, saying why; once the lock is let go the save works.
 TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
