@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "sheet/preview_window.h"
 #include "sheet/text_format.h"
+#include "toolkit/characters.h"
 #include "toolkit/number.h"
 
 namespace qelm {
@@ -181,7 +182,7 @@ void recordUnusualCharacteristic(App& app) {
 void recordDescription(App& app) {
     CharacterState& ch = app.ch;
     ch.identity.characterDescription = app.ui.text(previewPage2Controls.descriptionBox);
-    ch.identity.descriptionLength = static_cast<int>(ch.identity.characterDescription.size());
+    ch.identity.descriptionLength = static_cast<int>(tk::characterStarts(ch.identity.characterDescription).size());
     if (ch.identity.descriptionLength > 4) ch.identity.hasDescription = 1;
 }
 

@@ -309,9 +309,9 @@ void profile(std::string& out, const CharacterState& ch) {
     out += fill("Unusual Trait: %s \n\n", {ch.identity.unusualCharacteristic});
 }
 
-// The description in lines of about a hundred characters: each of the first m pieces runs
+// The description in lines of about a hundred characters: each of the first m lines runs
 // to character 100 x j and on to the next blank (at most 19 characters more); the last
-// piece holds the rest.
+// line holds the rest. Characters, not bytes: a letter of several bytes is never cut.
 void description(std::string& out, const CharacterState& ch) {
     if (ch.identity.hasDescription != 1) return;
     constexpr std::size_t kLine = 100, kMaxExtension = 19;
@@ -322,18 +322,22 @@ void description(std::string& out, const CharacterState& ch) {
         out += text;
         return;
     }
-    const std::size_t pieces = std::min<std::size_t>(static_cast<std::size_t>(length) / kLine, 4);
-    std::size_t start = 0;
-    for (std::size_t j = 1; j <= pieces; ++j) {
-        std::size_t end = std::min(kLine * j, text.size());  // one past the piece's last character
-        if (end > 0 && end == kLine * j && text[end - 1] != ' ')
-            for (std::size_t extra = 0; extra < kMaxExtension && end < text.size(); ++extra)
-                if (text[end++] == ' ') break;
+    const std::vector<std::size_t> starts = tk::characterStarts(text);
+    const std::size_t characters = starts.size();
+    auto byteOf = [&](std::size_t character) { return character < characters ? starts[character] : text.size(); };
+    auto isBlank = [&](std::size_t character) { return text[byteOf(character)] == ' '; };
+    const std::size_t cutLines = std::min<std::size_t>(static_cast<std::size_t>(length) / kLine, 4);
+    std::size_t start = 0;  // in characters
+    for (std::size_t j = 1; j <= cutLines; ++j) {
+        std::size_t end = std::min(kLine * j, characters);  // one past the line's last character
+        if (end > 0 && end == kLine * j && !isBlank(end - 1))
+            for (std::size_t extra = 0; extra < kMaxExtension && end < characters; ++extra)
+                if (isBlank(end++)) break;
         end = std::max(end, start);
-        out += text.substr(start, end - start) + "\n";
+        out += text.substr(byteOf(start), byteOf(end) - byteOf(start)) + "\n";
         start = end;
     }
-    out += text.substr(std::min(start, text.size())) + "\n";
+    out += text.substr(byteOf(start)) + "\n";
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t pos) {
     return Decoded{code, length};
 }
 
+std::vector<std::size_t> characterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < text.size();) {
+        starts.push_back(pos);
+        const auto decoded = decodeUtf8(text, pos);
+        pos += decoded ? decoded->length : 1;
+    }
+    return starts;
+}
+
 bool isVisibleCharacter(char32_t code) {
     auto run = std::upper_bound(std::begin(kHiddenRuns), std::end(kHiddenRuns), code,
                                 [](char32_t c, const Run& r) { return c < r.first; });

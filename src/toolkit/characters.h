@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -15,6 +16,10 @@ struct Decoded {
     std::size_t length;
 };
 std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t pos);
+
+// Where each character of a UTF-8 text begins, in bytes: a byte that starts no well-formed
+// sequence is a character of its own. As many entries as the text has characters.
+std::vector<std::size_t> characterStarts(std::string_view text);
 
 // A letter, mark, number, punctuation or symbol, or the plain space; not a control, a format
 // character (bidirectional and zero-width controls, the byte-order mark), another space or

@@ -212,6 +212,19 @@ TEST_F(PreviewTest, ProfileBoxesAndRadiosStoreIntoTheState) {
     EXPECT_EQ(app.ch.identity.gender, 'M');
 }
 
+// The description's length, which decides its flag and how the sheet cuts it, counts
+// characters: an accented letter is one, though it takes two bytes.
+TEST_F(PreviewTest, ADescriptionIsMeasuredInCharacters) {
+    app.ui.openWindow(characterPreviewWindow);
+    openPage2();
+    app.ui.userType(previewPage2Controls.descriptionBox, "Café");
+    EXPECT_EQ(app.ch.identity.descriptionLength, 4);
+    EXPECT_EQ(app.ch.identity.hasDescription, 0);
+    app.ui.userType(previewPage2Controls.descriptionBox, "Cafés");
+    EXPECT_EQ(app.ch.identity.descriptionLength, 5);
+    EXPECT_EQ(app.ch.identity.hasDescription, 1);
+}
+
 TEST_F(PreviewTest, DescriptionKeepsItsFlagOnceLongerThanFour) {
     app.ui.openWindow(characterPreviewWindow);
     openPage2();

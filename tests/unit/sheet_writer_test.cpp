@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 #include "child_process.h"
@@ -521,6 +522,44 @@ TEST_F(WriterTest, LongDescriptionCutNearEveryHundredCharacters) {
     }
     // A shorter second description is written from its own first character.
     EXPECT_EQ(description("Short one.").back(), "Short one.");
+}
+
+// A description in letters of several bytes (accented, Cyrillic, Chinese) is cut by its
+// characters as any other: every line holds whole characters, and the lines are as long in
+// characters as an unaccented description's.
+TEST_F(WriterTest, ALongDescriptionIsCutBetweenCharactersNeverInsideOne) {
+    struct Case {
+        const char* what;
+        std::string letter;  // one character of the text
+        std::initializer_list<std::size_t> blankAt;
+        std::vector<std::size_t> lineLengths;  // in characters
+    };
+    const Case cases[] = {
+        {"accented, no blank", "é", {}, {119, 31}},
+        {"Cyrillic, blanks after characters 100 and 200", "ж", {104, 203}, {104, 99, 47}},
+        {"Chinese, no blank", "語", {}, {119, 41}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t count = std::accumulate(c.lineLengths.begin(), c.lineLengths.end(), std::size_t{0});
+        std::vector<std::string> characters(count, c.letter);
+        for (std::size_t k : c.blankAt) characters[k - 1] = " ";
+        std::string text;
+        for (const std::string& one : characters) text += one;
+        // The description as the page's box records it.
+        app.ch.identity.hasDescription = 1;
+        app.ch.identity.characterDescription = text;
+        app.ch.identity.descriptionLength = static_cast<int>(count);
+        const std::string page = sheetPage2(app.session, app.ch, kPlainSheet);
+        std::vector<std::string> expected;
+        std::size_t from = 0;
+        for (std::size_t length : c.lineLengths) {
+            std::string line;
+            for (std::size_t k = from; k < from + length; ++k) line += characters[k];
+            expected.push_back(line);
+            from += length;
+        }
+        EXPECT_EQ(lines(page.substr(page.find("Unusual Trait:  \n\n") + 18)), expected) << c.what;
+    }
 }
 
 TEST_F(WriterTest, FontSheetDiffersOnlyWhereItShould) {
