@@ -284,8 +284,9 @@ bool replaceable(const fs::path& target) {
     return ::lstat(target.c_str(), &s) != 0 ? errno == ENOENT : !S_ISDIR(s.st_mode);
 }
 
-// What a thing that is not a regular file is, in a message.
+// What a thing that is not the program's own file is, in a message.
 std::string_view kindOf(const struct stat& s) {
+    if (S_ISREG(s.st_mode)) return "a file";
     if (S_ISLNK(s.st_mode)) return "a link";
     if (S_ISDIR(s.st_mode)) return "a folder";
     if (S_ISFIFO(s.st_mode)) return "a pipe";
@@ -320,6 +321,13 @@ std::string journalText(const std::vector<Replacement>& files) {
     std::string text = zeroEnded({kJournalHead});
     for (const Replacement& r : files) text += zeroEnded({r.name, r.aside, r.temporary, r.existed ? "1" : "0"});
     return text + zeroEnded({kJournalEnd});
+}
+
+// Whether a text is a journal, or the beginning of one cut short: what the program writes at
+// its journal's name, never a file of anyone else's.
+bool isJournalText(std::string_view text) {
+    const std::string head = zeroEnded({kJournalHead});
+    return text.starts_with(head) || std::string_view(head).starts_with(text);
 }
 
 // The replacements of a whole journal; nothing for one cut short or that is no journal.
@@ -414,7 +422,8 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         }
         struct stat mine {};
         if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
-        if (!isRegular(mine)) return inTheWay(mine);
+        // A file of another name too (a hard link) is someone's file, never the journal.
+        if (!isRegular(mine) || mine.st_nlink > 1) return inTheWay(mine);
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt,
                     ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
@@ -423,6 +432,8 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         if (mine.st_size > 0) {
             const auto text = readAll(fd.get());
             if (!text) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            // A file that holds something else is someone's file: it is never emptied.
+            if (!isJournalText(*text)) return inTheWay(mine);
             const auto files = parseJournal(*text);
             if (files && !undo(folder, *files)) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
             if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0)

@@ -36,7 +36,8 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 
 // How a save ended. Only `Saved` means the new files are in place; a save that failed left the
 // files as they were. `FolderBusy`: another copy of the program held the folder's replacement
-// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device stands
+// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
+// file that is not the program's (it holds something else, or has another name too), stands
 // at the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
 struct SaveResult {
     enum class Outcome { Saved, Failed, FolderBusy, InTheWay };

@@ -745,18 +745,31 @@ TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
     ::close(ready[1]);
 }
 
-// A link, pipe or folder at the journal's name: a replacement says what is in the way, and
-// the start's tidying still removes what a killed program left.
+// A link, pipe or folder at the journal's name, or a file that is not the program's journal
+// (one holding something else, or a hard link of a file kept elsewhere): a replacement says
+// what is in the way, never empties nor removes the file, and the start's tidying still
+// removes what a killed program left.
 TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
     const fs::path journal = folder / ".qelm-replace.journal";
+    const fs::path keptElsewhere = folder.string() + "-kept";
+    // Begun as a journal is, so that only its second name tells it is no journal.
+    const std::string keptText = std::string("qelm-replace 1") + '\0' + "kept elsewhere";
     struct Case {
         const char* kind;
         std::function<void()> make;
+        std::string text;  // what the file at the journal's name holds, and keeps
     };
     const Case cases[] = {
-        {"a link", [&] { fs::create_symlink(folder / "elsewhere", journal); }},
-        {"a pipe", [&] { ::mkfifo(journal.c_str(), 0600); }},
-        {"a folder", [&] { fs::create_directory(journal); }},
+        {"a link", [&] { fs::create_symlink(folder / "elsewhere", journal); }, ""},
+        {"a pipe", [&] { ::mkfifo(journal.c_str(), 0600); }, ""},
+        {"a folder", [&] { fs::create_directory(journal); }, ""},
+        {"a file", [&] { std::ofstream(journal) << "the player's notes"; }, "the player's notes"},
+        {"a file",
+         [&] {
+             std::ofstream(keptElsewhere) << keptText;
+             fs::create_hard_link(keptElsewhere, journal);
+         },
+         keptText},
     };
     for (const Case& c : cases) {
         fs::remove_all(journal);
@@ -769,7 +782,11 @@ TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
         ASSERT_EQ(names().size(), 2u) << c.kind;  // the journal's blocker and a temporary
         tk::tidyFolder(folder, group::noScratch);
         EXPECT_EQ(names(), std::vector<std::string>{".qelm-replace.journal"}) << c.kind;
+        if (!c.text.empty()) {
+            EXPECT_EQ(read(journal), c.text) << c.kind;
+        }
     }
+    fs::remove(keptElsewhere);
 }
 
 }  // namespace
