@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/app.h"
 #include "settings/password_change.h"
 #include "toolkit/files.h"
@@ -15,7 +18,18 @@ std::string storedPasswordFromText(const std::optional<std::string>& text) {
 }
 
 std::string readStoredPassword(const App& app) {
-    return storedPasswordFromText(tk::readTextFile(app.file(kPasswordFile)));
+    const std::filesystem::path file = app.file(kPasswordFile);
+    auto text = tk::readTextFile(file);
+    if (!text) {
+        // Something at the name that cannot be read (another account's owner-only file, a
+        // pipe, a device) is a password that cannot be checked, never the absence of one. A
+        // folder holds none, and no save can put a file in its place.
+        std::error_code error;
+        const auto type = std::filesystem::status(file, error).type();
+        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
+            return std::string(kUnreadablePassword);
+    }
+    return storedPasswordFromText(text);
 }
 
 bool isNoPassword(std::string_view stored) { return stored == kNoPasswordMarker; }

@@ -3,7 +3,8 @@
 // Password window.
 //
 // The file holds one line: a salted Argon2id hash of the DM password, or the marker "qmk"
-// while no password has been set. A missing or empty file means the same as the marker.
+// while no password has been set. A missing or empty file, or a folder at its name, means the
+// same as the marker; a file that is there but cannot be read keeps the lock shut.
 
 #include <optional>
 #include <string>
@@ -28,11 +29,15 @@ struct PasswordWork {
 
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
 inline constexpr std::string_view kNoPasswordMarker = "qmk";
+// The stored line of a password file that is there but cannot be read: no file's line is
+// empty, and no password matches it.
+inline constexpr std::string_view kUnreadablePassword = "";
 
 // The stored line of the password file's text without its line end; the marker when there
 // is no text (no file) or the first line is empty.
 std::string storedPasswordFromText(const std::optional<std::string>& text);
-// The stored line of the password file; a file that cannot be read counts as missing.
+// The stored line of the password file: the marker when there is no file (or a folder
+// stands at its name), kUnreadablePassword when a file is there that cannot be read.
 std::string readStoredPassword(const App& app);
 bool isNoPassword(std::string_view stored);
 

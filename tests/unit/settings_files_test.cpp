@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "child_process.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
+#include "settings/password_change.h"
 #include "settings/password_lock.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
@@ -296,20 +298,42 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
     }
 }
 
-// A pipe or a device named "pref.vgf" reads as a missing file, at once, at start-up too.
-TEST_F(SettingsFolder, ASpecialPasswordFileReadsAsMissing) {
-    ASSERT_EQ(::mkfifo((folder / "pref.vgf").c_str(), 0600), 0);
-    EXPECT_TRUE(child_process::finishesWithin(10, [&] {
+// Something named "pref.vgf" that cannot be read (a pipe, a device, or another account's
+// owner-only password file) is read at once, at start-up too, and is a password that cannot
+// be checked, never the absence of one: the change window stays locked and no password opens
+// the preferences, so no one can set a password over it unchecked. (A folder there holds no
+// password, and nothing can be saved in its place: it reads as none.)
+TEST_F(SettingsFolder, APasswordFileThatCannotBeReadKeepsTheLockShut) {
+    const fs::path file = folder / "pref.vgf";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }},
+        {"a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"another account's file",
+         [&] {
+             write("pref.vgf", *hashPassword("abc"));
+             fs::permissions(file, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        if (::geteuid() == 0 && std::string_view(c.what) == "another account's file") continue;  // root reads it
+        EXPECT_TRUE(child_process::finishesWithin(10, [&] {
+            App app(platform, folder);
+            startProgram(app);
+            return !app.ui.isEnabled(passwordChangeControls.newPasswordBox) &&
+                   app.ui.isEnabled(passwordChangeControls.oldPasswordBox);
+        })) << c.what;
         App app(platform, folder);
-        startProgram(app);
-        return readStoredPassword(app) == "qmk";
-    }));
-    fs::remove(folder / "pref.vgf");
-    fs::create_symlink("/dev/zero", folder / "pref.vgf");
-    EXPECT_TRUE(child_process::finishesWithin(10, [&] {
-        App app(platform, folder);
-        return readStoredPassword(app) == "qmk";
-    }));
+        const std::string stored = readStoredPassword(app);
+        EXPECT_FALSE(isNoPassword(stored)) << c.what;
+        for (const char* typed : {"", "abc", "qmk"}) EXPECT_FALSE(passwordMatches(stored, typed)) << c.what;
+    }
+    fs::remove_all(file);
 }
 
 // A huge password file is read only up to the caps: its line is cut and matches nothing.
