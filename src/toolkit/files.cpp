@@ -226,6 +226,27 @@ std::optional<Descriptor> takeLeftover(const fs::path& path) {
     return fd;
 }
 
+// Takes the lock of a hidden file just made (a temporary or a scratch note), which until then
+// looks like one a killed program left: another program's start tidying the folder may hold
+// it, or have removed it already. `Held`: the lock is the caller's and the name is still its
+// file. `Taken`: the file is that start's to remove, and the caller makes one of another
+// name. `Failed`: the lock cannot be had, and the file is removed.
+enum class Claim { Held, Taken, Failed };
+Claim claim(const fs::path& path, int fd) {
+    if (!tryLock(fd)) {
+        const bool tidying = errno == EWOULDBLOCK;
+        removeFile(path);
+        return tidying ? Claim::Taken : Claim::Failed;
+    }
+    struct stat mine {
+    }, named{};
+    if (::fstat(fd, &mine) != 0) {
+        removeFile(path);
+        return Claim::Failed;
+    }
+    return ::lstat(path.c_str(), &named) == 0 && sameFile(named, mine) ? Claim::Held : Claim::Taken;
+}
+
 // A temporary beside the file it will replace: a short name of its own, made by an exclusive
 // create that never follows a link nor opens anything that is already there. It is locked
 // for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
@@ -250,22 +271,9 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
             if (errno == EEXIST) continue;
             return std::nullopt;
         }
-        // Until its lock is taken the new file looks like one a killed program left: another
-        // program's start tidying the folder may hold it, or have removed it already. It is
-        // then that start's to remove, and the text goes to a file of another name.
-        if (!tryLock(fd.get())) {
-            const bool tidied = errno == EWOULDBLOCK;
-            removeFile(path);
-            if (tidied) continue;
-            return std::nullopt;
-        }
-        struct stat mine {
-        }, named{};
-        if (::fstat(fd.get(), &mine) != 0) {
-            removeFile(path);
-            return std::nullopt;
-        }
-        if (::lstat(path.c_str(), &named) != 0 || !sameFile(named, mine)) continue;
+        const Claim claimed = claim(path, fd.get());
+        if (claimed == Claim::Taken) continue;
+        if (claimed == Claim::Failed) return std::nullopt;
         // A file system without modes refuses the change; the file then stays owner-only.
         if (replacing && shared) guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), old.st_mode & 0777); });
         const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
@@ -690,14 +698,18 @@ bool ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& fi
         if (folderOf(file) != folder || !plainName(file.filename().native())) return false;
     for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
         note_ = hiddenName(folder, kNoteKind);
-        noteFd_ = openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
-        if (noteFd_ < 0 && errno != EEXIST) break;
+        Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
+        if (!fd && errno != EEXIST) break;
+        if (!fd) continue;
+        const Claim claimed = claim(note_, fd.get());
+        if (claimed == Claim::Failed) break;
+        if (claimed == Claim::Held) noteFd_ = fd.release();
     }
     if (noteFd_ < 0) {
         note_.clear();
         return false;
     }
-    bool written = tryLock(noteFd_) && writeAll(noteFd_, zeroEnded({kNoteHead}));
+    bool written = writeAll(noteFd_, zeroEnded({kNoteHead}));
     for (std::size_t k = 0; written && k < files.size(); ++k)
         written = make(folder, k, files[k].first, files[k].second, nextName);
     if (!written) remove();

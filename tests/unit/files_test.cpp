@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "child_process.h"
 #include "support/failing_device.h"
@@ -549,6 +550,37 @@ TEST_F(FilesTest, ScratchFilesGoWithTheirOwner) {
         EXPECT_EQ(names().size(), 5u);  // the two, a proof of each and their note
     }
     EXPECT_TRUE(names().empty());
+}
+
+// Another copy's start tidying the folder just as a print makes its note, before the note is
+// locked, takes the note for a killed program's and removes it: the print copies are then
+// listed in a note of their own all the same, so that after a kill the next start still
+// removes them.
+TEST_F(FilesTest, ScratchFilesWhoseNoteATidyingTookAreStillTidiedAfterAKill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The start steps in right after the print's first call, the note's creation.
+        struct Tidying : tk::FileDevice {
+            fs::path folder;
+            bool done = false;
+            void after(tk::FileCall) override {
+                if (std::exchange(done, true)) return;
+                tk::setFileDevice(nullptr);
+                tk::tidyFolder(folder, leftover::copyNames);
+                tk::setFileDevice(this);
+            }
+        } tidying;
+        tidying.folder = folder;
+        tk::UsingFileDevice using_(tidying);
+        tk::ScratchFiles copies;
+        if (!copies.write({{folder / "Bob1copy1.txt", "one"}, {folder / "Bob1copy2.txt", "two"}})) ::_exit(1);
+        ::kill(::getpid(), SIGKILL);  // killed while printing
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    tk::tidyFolder(folder, leftover::copyNames);
+    EXPECT_TRUE(names().empty()) << ::testing::PrintToString(names());
 }
 
 // --- modes, calls that report errors, waits, and what stands in the journal's way -------------
