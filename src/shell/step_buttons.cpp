@@ -230,6 +230,8 @@ void beginStepTwo(App& app) {
     readDmRestrictions(app, 8);
     // Point allocation chosen at an earlier opening for this character stays the method.
     const bool pointAllocationChosen = app.ui.isChecked(abilityScoresControls.pointAllocationRadio);
+    // Scores rolled at an earlier opening for this character stand: their roll is spent.
+    const HeldScores held = heldScores(app);
     app.ui.openWindow(abilityClassWindow);
     // A negative maximum (written by hand) leaves the spinners at 0: their range never turns round.
     for (std::string_view spinner : kSpinners)
@@ -246,6 +248,7 @@ void beginStepTwo(App& app) {
     for (std::string_view radio : kMethodRadios)
         if (!app.ui.isEnabled(radio)) app.ui.setCheck(radio, false);
     if (pointAllocationChosen && app.ui.isChecked(abilityScoresControls.pointAllocationRadio)) usePointAllocation(app);
+    if (!pointAllocationChosen) keepRolledScores(app, held);
 }
 
 void beginStepThree(App& app) {

@@ -3,6 +3,7 @@
 
 #include "steps/ability_scores.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/app.h"
@@ -264,6 +265,19 @@ void usePointAllocation(App& app) {
     app.ui.setText(abilityScoresControls.abilityPointsLeftText, tk::formatG(app.ch.abilities.pointsRemaining));
     showBaseScores(app);
     for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.edit, true);
+    showBaseScores(app);
+}
+
+HeldScores heldScores(const App& app) {
+    HeldScores held{};
+    for (int k = 1; k <= 6; ++k) held[static_cast<std::size_t>(k - 1)] = app.ch.abilities.baseScores[k];
+    return held;
+}
+
+void keepRolledScores(App& app, const HeldScores& held) {
+    if (std::all_of(held.begin(), held.end(), [](int score) { return score == 0; })) return;
+    // Held before the edits change, so that a rolled score above the DM's maximum stands.
+    for (int k = 1; k <= 6; ++k) app.ch.abilities.baseScores[k] = held[static_cast<std::size_t>(k - 1)];
     showBaseScores(app);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The point-allocation account of Step Two, which the opening of the window starts afresh.
 
+#include <array>
 #include <string_view>
 
 #include "app/layout.h"
@@ -63,5 +64,14 @@ void resetPointAccount(App& app);
 // "Use Point Allocation Method" chosen: a fresh allocation with the spinners to hand and the
 // roller put away.
 void usePointAllocation(App& app);
+
+// The base scores the character holds, Strength first.
+using HeldScores = std::array<int, 6>;
+HeldScores heldScores(const App& app);
+
+// Step Two taken up again after a roll: the roll is spent, so the scores held before the
+// window opened stand again in the score edits, with their totals and modifiers. Scores never
+// rolled (all 0) leave the edits as the opening set them.
+void keepRolledScores(App& app, const HeldScores& held);
 
 }  // namespace qelm

@@ -4,14 +4,18 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,7 @@
 #include "qt/widgets.h"
 #include "rules/feat_identity.h"
 #include "shell/main_window.h"
+#include "steps/ability_scores.h"
 #include "steps/bonus_language.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
@@ -162,6 +167,48 @@ TEST_F(WayBackTest, TheWeaponFeatsReachThePurchaseMenuRoundRollStartingMoney) {
     EXPECT_EQ(label(qelm::weaponShopControls.weaponFinessesLeftText), "0");
     EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 1);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFinesse, 1);
+}
+
+// "Roll Ability Scores" used for the one roll the DM allows, Step Two closed by its close box
+// and taken up again: the score edits show the rolled scores with their totals, not zeros the
+// spent roll could never replace.
+TEST_F(WayBackTest, StepTwoTakenUpAgainKeepsTheRolledScores) {
+    std::ofstream(app.workFolder / "prefer.vgf") << "0\n0\n4\n1\n1\n65\n4\n18\n";
+    app.ch.progress.stepTwoDone = 0;
+    app.ch.abilities.rollsRemaining = 1;
+    const std::array<std::string_view, 6> edits{
+        qelm::abilityScoresControls.strengthEdit,     qelm::abilityScoresControls.dexterityEdit,
+        qelm::abilityScoresControls.constitutionEdit, qelm::abilityScoresControls.intelligenceEdit,
+        qelm::abilityScoresControls.wisdomEdit,       qelm::abilityScoresControls.charismaEdit};
+    auto scoreShown = [&](std::size_t k) {
+        auto* e = qobject_cast<QLineEdit*>(front.widget(edits[k]));
+        return e ? e->text().toStdString() : "<no edit>";
+    };
+    click(qelm::mainWindowControls.stepTwoButton);
+    ASSERT_TRUE(shown(qelm::abilityClassWindow));
+    auto* method = qobject_cast<QRadioButton*>(front.widget(qelm::abilityScoresControls.fourDiceDropLowestRadio));
+    ASSERT_NE(method, nullptr);
+    QTest::mouseClick(method, Qt::LeftButton);
+    click(qelm::abilityScoresControls.rollButton);
+    std::array<std::string, 6> rolled;
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        rolled[k] = scoreShown(k);
+        EXPECT_EQ(rolled[k], std::to_string(app.ch.abilities.baseScores[static_cast<int>(k) + 1]));
+        EXPECT_NE(rolled[k], "0");
+    }
+    const std::string strengthTotal = label(qelm::abilityScoresControls.abilityStrengthFinalText);
+
+    closeBox(qelm::abilityClassWindow);
+    click(qelm::mainWindowControls.stepTwoButton);
+    ASSERT_TRUE(shown(qelm::abilityClassWindow));
+    EXPECT_TRUE(method->isChecked());
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        EXPECT_EQ(scoreShown(k), rolled[k]) << edits[k];
+        EXPECT_EQ(std::to_string(app.ch.abilities.baseScores[static_cast<int>(k) + 1]), rolled[k]) << edits[k];
+    }
+    EXPECT_EQ(label(qelm::abilityScoresControls.abilityStrengthFinalText), strengthTotal);
+    EXPECT_EQ(app.ch.abilities.rollsRemaining, 0);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace
