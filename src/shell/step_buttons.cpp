@@ -26,6 +26,7 @@
 #include "steps/skill_window.h"
 #include "steps/spell_choice.h"
 #include "steps/starting_money.h"
+#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 
@@ -239,7 +240,16 @@ void beginStepTwo(App& app) {
     applyMethods(app, methodRow(app.session.dmRestrictions.abilityMethods));
     resetPointAccount(app);  // a fresh allocation: the whole pool, nothing spent
     app.ui.setEnable(mainWindowControls.stepTwoButton, false);
-    for (const ListFill& fill : classTabLists()) replaceRows(app, fill.list, fill.rows);
+    // Taken up again for the same character, each class list shows again the row chosen in it:
+    // the alignment, domains and weapons stand as the player chose them, and "Finished Step 2"
+    // reads the deity weapon from its list.
+    int& opened = app.work<ClassStepWork>().windowOpened;
+    for (const ListFill& fill : classTabLists()) {
+        const int chosen = app.ui.chosenRow(fill.list);
+        replaceRows(app, fill.list, fill.rows);
+        if (opened == 1) app.ui.chooseRow(fill.list, chosen);
+    }
+    opened = 1;
     for (std::string_view edit : kScoreEdits) app.ui.setText(edit, "0");
     for (std::string_view text : kScoreTexts) app.ui.setText(text, "");
     for (std::string_view spinner : kSpinners) app.ui.setEnable(spinner, false);

@@ -41,6 +41,7 @@ struct ClassStepWork {
     static constexpr Lifetime lifetime = Lifetime::character;
     int classChosen = 0;
     int alignmentChosen = 0;
+    int windowOpened = 0;  // 1 once Step Two was begun for this character: a later opening takes it up again
 };
 
 // Step Two's class window, kept for the run: the class options' flags and chosen rows.

@@ -3,11 +3,13 @@
 // nothing the character holds.
 
 #include <xcb/xcb.h>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/bonus_language.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
@@ -209,6 +212,51 @@ TEST_F(WayBackTest, StepTwoTakenUpAgainKeepsTheRolledScores) {
     EXPECT_EQ(label(qelm::abilityScoresControls.abilityStrengthFinalText), strengthTotal);
     EXPECT_EQ(app.ch.abilities.rollsRemaining, 0);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A Cleric of War and Sun whose deity weapon is the handaxe closes Step Two by its close box
+// and takes it up again: the lists show his alignment, domains and deity weapon as he chose
+// them, and "Finished Step 2" gives him the handaxe's focus and proficiency.
+TEST_F(WayBackTest, StepTwoTakenUpAgainShowsTheClassChoices) {
+    constexpr const qelm::ClassTabsControls& cc = qelm::classTabsControls;
+    std::ofstream(app.workFolder / "prefer.vgf") << "0\n0\n4\n1\n25\n65\n4\n18\n";
+    app.ch.progress.stepTwoDone = 0;
+    app.ch.abilities.rollsRemaining = 25;
+    auto dropDown = [&](std::string_view name) { return qobject_cast<QComboBox*>(front.widget(name)); };
+    auto list = [&](std::string_view name) { return qobject_cast<QListWidget*>(front.widget(name)); };
+    auto pick = [&](std::string_view name, int row) {
+        QComboBox* d = dropDown(name);
+        ASSERT_NE(d, nullptr) << name;
+        for (int k = 0; k < row; ++k) QTest::keyClick(d, Qt::Key_Down);
+    };
+    click(qelm::mainWindowControls.stepTwoButton);
+    ASSERT_TRUE(shown(qelm::abilityClassWindow));
+    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(cc.classTabs))->bar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());  // Cleric
+    choose(cc.clericAlignmentList, 2);                                       // "Lawful Good"
+    pick(cc.domain1List, 21);                                                // "War"
+    pick(cc.domain2List, 18);                                                // "Sun"
+    choose(cc.classClericDeityWeaponList, 3);                                // "Handaxe"
+
+    closeBox(qelm::abilityClassWindow);
+    click(qelm::mainWindowControls.stepTwoButton);
+    ASSERT_TRUE(shown(qelm::abilityClassWindow));
+    EXPECT_EQ(list(cc.clericAlignmentList)->currentRow(), 1);
+    EXPECT_EQ(dropDown(cc.domain1List)->currentText(), "War");
+    EXPECT_EQ(dropDown(cc.domain2List)->currentText(), "Sun");
+    EXPECT_TRUE(list(cc.classClericDeityWeaponList)->isEnabled());
+    ASSERT_NE(list(cc.classClericDeityWeaponList)->currentItem(), nullptr);
+    EXPECT_EQ(list(cc.classClericDeityWeaponList)->currentItem()->text(), "Handaxe");
+
+    auto* method = qobject_cast<QRadioButton*>(front.widget(qelm::abilityScoresControls.fourDiceDropLowestRadio));
+    ASSERT_NE(method, nullptr);
+    QTest::mouseClick(method, Qt::LeftButton);
+    click(qelm::abilityScoresControls.rollButton);
+    click(cc.finishedButton);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(app.ch.progress.stepTwoDone, 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[20], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[20], 1);
 }
 
 }  // namespace

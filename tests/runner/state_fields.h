@@ -580,7 +580,8 @@ template <>
 struct FieldList<ClassStepWork> {
     static constexpr auto list() {
         return std::tuple{field("classChosen", &ClassStepWork::classChosen),
-                          field("alignmentChosen", &ClassStepWork::alignmentChosen)};
+                          field("alignmentChosen", &ClassStepWork::alignmentChosen),
+                          field("windowOpened", &ClassStepWork::windowOpened)};
     }
 };
 
