@@ -206,15 +206,23 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
 void beginStepOne(App& app) {
     recordStartDirectory(app.session, app.workFolder);
     readDmRestrictions(app, 6);
+    // Taken up again for the same character, the Tapestry shows the name, ages and race the
+    // character holds: only a character's first opening clears what the last one left.
+    int& opened = app.work<TapestryWork>().tapestryOpened;
+    const int racePicked = app.ui.chosenRow(tapestryControls.raceList);
     app.ui.openWindow(tapestryWindow);
-    replaceRows(app, tapestryControls.raceList, raceRows(app.session.dmRestrictions.allowOptionalRaces));
-    if (app.session.charactersBegun > 0) {
+    const Rows races = raceRows(app.session.dmRestrictions.allowOptionalRaces);
+    replaceRows(app, tapestryControls.raceList, races);
+    if (opened == 1) {
+        if (racePicked <= static_cast<int>(races.size())) app.ui.chooseRow(tapestryControls.raceList, racePicked);
+    } else if (app.session.charactersBegun > 0) {
         for (std::string_view text :
              {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText,
               tapestryControls.tapestryCurrentAgeText, tapestryControls.tapestryCurrentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
+    opened = 1;
     app.ch.abilities.rollsRemaining = app.session.dmRestrictions.maxRerolls;
     app.ui.setEnable(mainWindowControls.createRandomButton, false);
     app.ui.setEnable(mainWindowControls.stepOneButton, false);

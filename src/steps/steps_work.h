@@ -13,10 +13,11 @@
 
 namespace qelm {
 
-// Step One's character window: the apparent age as last typed.
+// Step One's character window: the apparent age as last typed, and whether it was opened.
 struct TapestryWork {
     static constexpr Lifetime lifetime = Lifetime::character;
     int apparentAge = 0;
+    int tapestryOpened = 0;  // 1 once Step One was begun for this character: a later opening takes it up again
 };
 
 // Step One's character window, kept for the run: the age read when a race is chosen.

@@ -35,6 +35,7 @@
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
+#include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 
 namespace {
@@ -257,6 +258,41 @@ TEST_F(WayBackTest, StepTwoTakenUpAgainShowsTheClassChoices) {
     EXPECT_EQ(app.ch.progress.stepTwoDone, 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[20], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[20], 1);
+}
+
+// A second character's Tapestry closed by its close box before "Finished Step One", and Step
+// One taken up again: the name, age and race typed stand in the window and in the character.
+TEST_F(WayBackTest, StepOneTakenUpAgainKeepsTheNameAgeAndRace) {
+    constexpr const qelm::TapestryControls& tc = qelm::tapestryControls;
+    app.ch.progress.stepOneDone = 0;
+    app.session.charactersBegun = 1;  // as after "New Character"
+    auto edit = [&](std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); };
+    click(qelm::mainWindowControls.stepOneButton);
+    ASSERT_TRUE(shown(qelm::tapestryWindow));
+    auto* races = qobject_cast<QComboBox*>(front.widget(tc.raceList));
+    ASSERT_NE(races, nullptr);
+    ASSERT_NE(edit(tc.nameEdit), nullptr);
+    ASSERT_NE(edit(tc.apparentAgeEdit), nullptr);
+    QTest::keyClicks(edit(tc.nameEdit), "Vel");
+    QTest::keyClicks(edit(tc.apparentAgeEdit), "30");
+    for (int k = 0; k < 6; ++k) QTest::keyClick(races, Qt::Key_Down);  // "Dwarf"
+    ASSERT_EQ(races->currentText(), "Dwarf");
+
+    closeBox(qelm::tapestryWindow);
+    click(qelm::mainWindowControls.stepOneButton);
+    ASSERT_TRUE(shown(qelm::tapestryWindow));
+    EXPECT_EQ(edit(tc.nameEdit)->text(), "Vel");
+    EXPECT_EQ(edit(tc.apparentAgeEdit)->text(), "30");
+    EXPECT_EQ(races->currentText(), "Dwarf");
+    EXPECT_EQ(label(tc.tapestryCurrentNameText), "Vel");
+    EXPECT_EQ(label(tc.tapestryCurrentAgeText), "105");
+    EXPECT_EQ(label(tc.tapestryCurrentRaceText), "Dwarf");
+    click(tc.finishedButton);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(app.ch.progress.stepOneDone, 1);
+    EXPECT_EQ(app.ch.identity.characterName, "Vel");
+    EXPECT_EQ(app.ch.identity.actualAge, 105);
+    EXPECT_EQ(app.ch.identity.raceCode, 'd');
 }
 
 }  // namespace

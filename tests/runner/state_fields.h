@@ -556,7 +556,10 @@ struct FieldList<LanguageSelectorWork> {
 
 template <>
 struct FieldList<TapestryWork> {
-    static constexpr auto list() { return std::tuple{field("apparentAge", &TapestryWork::apparentAge)}; }
+    static constexpr auto list() {
+        return std::tuple{field("apparentAge", &TapestryWork::apparentAge),
+                          field("tapestryOpened", &TapestryWork::tapestryOpened)};
+    }
 };
 
 template <>
