@@ -291,6 +291,12 @@ void takeChosenFeat(App& app) {
     app.ui.refreshWindow(featWindow);
 }
 
+void forgetChosenFeat(App& app) {
+    app.ui.chooseRow(featControls.featList, 0);
+    app.work<FeatWindowWork>() = FeatWindowWork{};
+    app.work<FeatWindowKeptWork>().featRequirementsMet = 0;
+}
+
 void chooseLanguages(App& app) {
     CharacterState& ch = app.ch;
     if (ch.feats.featsLeft > 0) {

@@ -56,4 +56,8 @@ void chooseFeatWeapon(App& app);           // "Select Weapon Proficiency"
 void takeChosenFeat(App& app);             // "Take Feat"
 void chooseLanguages(App& app);            // "Choose Languages"
 
+// The Feats window opened from Skill Selection, at the first opening or a later one: no feat
+// is chosen in its list, so "Take Feat" takes nothing until the player chooses one.
+void forgetChosenFeat(App& app);
+
 }  // namespace qelm

@@ -393,8 +393,8 @@ void pickFeats(App& app) {
           featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text,
           featControls.featSlot5Text, featControls.featSlot10Text})
         app.ui.setText(text, "");
-    // No feat is chosen for this character yet, whatever an earlier one left chosen.
-    app.ui.chooseRow(featControls.featList, 0);
+    // No feat is chosen, whatever an earlier character or an earlier opening left chosen.
+    forgetChosenFeat(app);
     copyClassWeaponRow(ch);
 }
 

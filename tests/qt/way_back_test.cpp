@@ -140,6 +140,33 @@ TEST_F(WayBackTest, StepThreeTakenUpAgainGrantsTheBonusLanguagesOnce) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// Iron Will chosen in the feat list, the Feats window closed by its close box before "Take
+// Feat" and Step Three taken up again: the window shows no feat chosen, and "Take Feat" takes
+// nothing until the player chooses one.
+TEST_F(WayBackTest, TheFeatsWindowTakenUpAgainHasNoFeatChosen) {
+    app.session.featsAllowed = 3;
+    click(qelm::mainWindowControls.stepThreeButton);
+    ASSERT_TRUE(shown(qelm::skillWindow));
+    click(qelm::skillControls.pickFeatsButton);
+    ASSERT_TRUE(shown(qelm::featWindow));
+    choose(qelm::featControls.featList, 20);  // "Iron Will"
+    EXPECT_EQ(label(qelm::featControls.featNameText), "Iron Will");
+    closeBox(qelm::featWindow);
+    click(qelm::mainWindowControls.stepThreeButton);
+    ASSERT_TRUE(shown(qelm::skillWindow));
+    click(qelm::skillControls.pickFeatsButton);
+    ASSERT_TRUE(shown(qelm::featWindow));
+    EXPECT_EQ(label(qelm::featControls.featNameText), "");
+    click(qelm::featControls.takeFeatButton);
+    EXPECT_EQ(app.ch.feats.featsTaken, 2);
+    EXPECT_EQ(app.ch.combat.willSave, 0);
+    choose(qelm::featControls.featList, 20);
+    click(qelm::featControls.takeFeatButton);
+    EXPECT_EQ(app.ch.feats.featsTaken, 3);
+    EXPECT_EQ(app.ch.feats.featSlots[3].name, "Iron Will");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 // Roll Starting Money closed by its close box after the roll: "Step Four" opens the Purchase
 // Menu, and the Weapon Focus and Weapon Finesse feats are there to apply, once.
 TEST_F(WayBackTest, TheWeaponFeatsReachThePurchaseMenuRoundRollStartingMoney) {
