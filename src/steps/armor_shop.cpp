@@ -289,6 +289,8 @@ void openArmorShop(App& app) {
             app.ui.setText(text, "");
         listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
+        // With the list emptied no piece is chosen, nor one chosen at an earlier opening.
+        app.work<ArmorShopWork>().selectedArmor = ArmorPiece{};
     }
 }
 

@@ -222,6 +222,8 @@ void openEquipmentShop(App& app) {
     if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
+        // With the list emptied no item is chosen, nor one chosen at an earlier opening.
+        app.work<EquipmentShopWork>().selectedItem = ItemData{};
     }
 }
 

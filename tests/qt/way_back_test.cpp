@@ -29,6 +29,7 @@
 #include "rules/feat_identity.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
+#include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
@@ -165,6 +166,36 @@ TEST_F(WayBackTest, TheFeatsWindowTakenUpAgainHasNoFeatChosen) {
     EXPECT_EQ(app.ch.feats.featsTaken, 3);
     EXPECT_EQ(app.ch.feats.featSlots[3].name, "Iron Will");
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A later character's armour shop closed by its close box with padded armour chosen but not
+// bought, and opened again from the Purchase Menu: the armour list is empty, and "Buy" buys
+// nothing until the player chooses again.
+TEST_F(WayBackTest, TheArmorShopTakenUpAgainBuysOnlyWhatIsChosen) {
+    app.session.charactersBegun = 1;  // as after "New Character"
+    app.ch.progress.stepThreeDone = 1;
+    click(qelm::mainWindowControls.stepFourButton);
+    ASSERT_TRUE(shown(qelm::startingMoneyWindow));
+    click(qelm::startingMoneyControls.rollButton);
+    click(qelm::startingMoneyControls.finishedButton);
+    ASSERT_TRUE(shown(qelm::purchaseMenuWindow));
+    click(qelm::purchaseMenuControls.buyArmorButton);
+    ASSERT_TRUE(shown(qelm::armorShopWindow));
+    choose(qelm::armorShopControls.armorCategoryList, 1);
+    choose(qelm::armorShopControls.armorList, 1);  // padded armour
+    closeBox(qelm::armorShopWindow);
+    click(qelm::purchaseMenuControls.buyArmorButton);
+    ASSERT_TRUE(shown(qelm::armorShopWindow));
+    EXPECT_EQ(rows(qelm::armorShopControls.armorList), 0);
+    const int gold = app.ch.gear.goldPieces;
+    click(qelm::armorShopControls.buyButton);
+    EXPECT_EQ(app.ch.gear.armorOwned, 0);
+    EXPECT_EQ(app.ch.gear.goldPieces, gold);
+    choose(qelm::armorShopControls.armorCategoryList, 1);
+    choose(qelm::armorShopControls.armorList, 1);
+    click(qelm::armorShopControls.buyButton);
+    EXPECT_EQ(app.ch.gear.armorOwned, 1);
+    EXPECT_EQ(app.ch.gear.goldPieces, gold - 5);
 }
 
 // Roll Starting Money closed by its close box after the roll: "Step Four" opens the Purchase
