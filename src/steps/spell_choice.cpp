@@ -387,6 +387,8 @@ void openSpellChoice(App& app) {
     listKnownSpells(app);
     if (app.session.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
+        // With the list emptied no spell is chosen, nor one chosen at an earlier opening.
+        app.work<SpellChoiceWork>() = SpellChoiceWork{};
         for (std::string_view shown : {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText,
                                        spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
             app.ui.setText(shown, "");

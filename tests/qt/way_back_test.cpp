@@ -35,6 +35,7 @@
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
+#include "steps/spell_choice.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
@@ -196,6 +197,33 @@ TEST_F(WayBackTest, TheArmorShopTakenUpAgainBuysOnlyWhatIsChosen) {
     click(qelm::armorShopControls.buyButton);
     EXPECT_EQ(app.ch.gear.armorOwned, 1);
     EXPECT_EQ(app.ch.gear.goldPieces, gold - 5);
+}
+
+// A later character, a sorcerer, closes Choose Spells by its close box with a spell chosen but
+// not taken, and opens it again from the Purchase Menu: the spell list is empty, and "Take
+// Spell" takes nothing until the player chooses again.
+TEST_F(WayBackTest, ChooseSpellsTakenUpAgainTakesOnlyWhatIsChosen) {
+    app.session.charactersBegun = 1;  // as after "New Character"
+    app.ch.classes.classCode = 's';
+    app.ch.progress.stepThreeDone = 1;
+    app.ch.gear.startingGoldRolled = 1;
+    click(qelm::mainWindowControls.stepFourButton);
+    ASSERT_TRUE(shown(qelm::purchaseMenuWindow));
+    click(qelm::purchaseMenuControls.selectSpellsButton);
+    ASSERT_TRUE(shown(qelm::spellChoiceWindow));
+    auto* levels = qobject_cast<QComboBox*>(front.widget(qelm::spellChoiceControls.spellLevelList));
+    ASSERT_NE(levels, nullptr);
+    QTest::keyClick(levels, Qt::Key_Down);  // level 0
+    ASSERT_GT(rows(qelm::spellChoiceControls.spellList), 0);
+    choose(qelm::spellChoiceControls.spellList, 1);
+    closeBox(qelm::spellChoiceWindow);
+    click(qelm::purchaseMenuControls.selectSpellsButton);
+    ASSERT_TRUE(shown(qelm::spellChoiceWindow));
+    EXPECT_EQ(rows(qelm::spellChoiceControls.spellList), 0);
+    click(qelm::spellChoiceControls.takeSpellButton);
+    EXPECT_EQ(app.ch.spells.spellsTaken, 0);
+    EXPECT_EQ(app.ch.spells.knownSpells[1].isUsed, 0);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 // Roll Starting Money closed by its close box after the roll: "Step Four" opens the Purchase
