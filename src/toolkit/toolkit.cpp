@@ -39,6 +39,11 @@ void dropLeadingZeros(std::string& digits) {
     digits.erase(0, first == std::string::npos ? (digits.empty() ? 0 : digits.size() - 1) : first);
 }
 
+// An edit's text limit counts characters: a letter of several bytes is one.
+bool pastLimit(const Control& c, std::string_view text) {
+    return c.textLimit > 0 && characterStarts(text).size() > static_cast<std::size_t>(c.textLimit);
+}
+
 }  // namespace
 
 std::string_view kindName(Kind kind) {
@@ -498,7 +503,7 @@ bool Toolkit::userClick(Ref ref) {
     });
 }
 
-bool Toolkit::typeOne(Control& c, char key, bool replaceAll) {
+bool Toolkit::typeOne(Control& c, char key, bool replaceAll, bool fits) {
     if (c.has(style::ES_READONLY)) return false;
     if (key == '\b') {
         if (replaceAll) {
@@ -520,7 +525,7 @@ bool Toolkit::typeOne(Control& c, char key, bool replaceAll) {
         dropLeadingZeros(next);
         if (next == c.text) return false;  // a zero typed after a lone zero
     }
-    if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;
+    if (!fits && pastLimit(c, next)) return false;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);
     raise(c.id, Event::Change);
@@ -537,20 +542,24 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             return true;
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
-        auto typeKey = [&](char key) {
-            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole))
+        auto typeKey = [&](char key, bool fits) {
+            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole, fits))
                 selectionWhole = false;
         };
         // A character of one byte goes as its key (Backspace among them); a longer one goes
-        // byte by byte when the typing rule keeps it.
+        // byte by byte when the typing rule keeps it and it fits within the edit's limit: a
+        // letter past the limit is refused whole, never cut into its bytes.
         for (std::size_t pos = 0; pos < text.size();) {
             const auto decoded = decodeUtf8(text, pos);
             if (!decoded || decoded->length == 1) {
-                typeKey(text[pos++]);
+                typeKey(text[pos++], false);
                 continue;
             }
-            if (keepsTyped(controls_[static_cast<std::size_t>(id)].kind, decoded->code))
-                for (char key : text.substr(pos, decoded->length)) typeKey(key);
+            const Control& c = controls_[static_cast<std::size_t>(id)];
+            const std::string_view letter = text.substr(pos, decoded->length);
+            if (keepsTyped(c.kind, decoded->code) &&
+                !pastLimit(c, (selectionWhole ? std::string() : c.text) + std::string(letter)))
+                for (char key : letter) typeKey(key, true);
             pos += decoded->length;
         }
         return true;
@@ -577,7 +586,7 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
         if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
         if (c.has(style::ES_LOWERCASE))
             for (char& k : next) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
-        if (c.textLimit > 0 && static_cast<int>(next.size()) > c.textLimit) return false;
+        if (pastLimit(c, next)) return false;
         if (next == c.text) return false;
         c.text = std::move(next);
         Id id = c.id;

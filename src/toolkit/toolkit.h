@@ -234,7 +234,8 @@ private:
     bool accepts(const Control& c) const;
     template <class F>
     bool entry(F&& action);
-    bool typeOne(Control& c, char key, bool replaceAll);
+    // `fits`: the key is a byte of a letter already found within the edit's limit.
+    bool typeOne(Control& c, char key, bool replaceAll, bool fits = false);
     Id defaultButtonAfter(const Control& edit) const;
 
     Platform* platform_;

@@ -486,6 +486,26 @@ TEST_F(FrontEndTest, ControlCharactersTypedIntoTheWidgetsAreDropped) {
     EXPECT_EQ(ui.text("notes"), "Bob[2J!\nnextx");
 }
 
+// A box's limit counts letters as the player sees them, accented or not: a box of three takes
+// three, shows them and holds them (not as many as fit in three bytes).
+TEST_F(FrontEndTest, ABoxsLimitCountsLettersNotBytes) {
+    add(Kind::EditText, "", "", {10, 10, 200, 22}, 0, "line");
+    add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");
+    ui.setTextLimit("line", 3);
+    ui.setTextLimit("notes", 3);
+    show();
+    const QString typed = QString::fromUtf8("\u00e4\u00f6\u00fc\u00df");
+    for (const char* name : {"line", "notes"}) {
+        QWidget* box = front->widget(name);
+        box->setFocus();
+        // Each letter as the keyboard sends it: a key event carrying its text.
+        for (QChar letter : typed) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), {});
+        EXPECT_EQ(ui.text(name), "\u00e4\u00f6\u00fc") << name;
+    }
+    EXPECT_EQ(widget<QLineEdit>("line")->text(), QString::fromUtf8("\u00e4\u00f6\u00fc"));
+    EXPECT_EQ(widget<QPlainTextEdit>("notes")->toPlainText(), QString::fromUtf8("\u00e4\u00f6\u00fc"));
+}
+
 TEST_F(FrontEndTest, TextSetByTheProgramReachesTheEditWithoutAnEcho) {
     add(Kind::EditText, "", "", {10, 10, 100, 22}, 0, "source");
     add(Kind::EditText, "", "", {10, 40, 100, 22}, 0, "copy");

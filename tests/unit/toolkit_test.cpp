@@ -119,6 +119,35 @@ TEST_F(ToolkitTest, TypingObeysDigitsLowerCaseReadOnlyAndLimit) {
     EXPECT_EQ(ui.text("digits"), "4");
 }
 
+// A limit counts characters, not bytes: an accented or non-Latin letter is one character, and
+// a letter that would pass the limit is refused whole, never cut into its bytes.
+TEST_F(ToolkitTest, ALimitCountsCharactersAndRefusesALetterWhole) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"\u00e9t\u00e9", "\u00e9t\u00e9"},                  // three letters of five bytes
+        {"\u00e4\u00f6\u00fc\u00df", "\u00e4\u00f6\u00fc"},  // the fourth is past the limit
+        {"ab\u4e2d\u6587", "ab\u4e2d"},
+        {"abc\u00e9", "abc"},  // refused whole: no byte of it stays
+    };
+    ui.setTextLimit("edit", 3);
+    for (const Case& c : cases) {
+        ui.setText("edit", "");
+        ui.userType("edit", c.typed);
+        EXPECT_EQ(ui.text("edit"), c.kept) << c.typed << " typed";
+        ui.setText("edit", "");
+        ui.userSetText("edit", c.typed);  // the widget's text set whole
+        const std::string whole(c.typed);
+        EXPECT_EQ(ui.text("edit"), whole == c.kept ? whole : "") << c.typed << " set whole";
+    }
+    // Key by key, the bytes of a letter past the limit: neither stays.
+    ui.setText("edit", "abc");
+    for (char key : std::string("\u00e9")) ui.userTypeKey("edit", key);
+    EXPECT_EQ(ui.text("edit"), "abc");
+}
+
 // A number box filled with "0" by the program takes every digit the player types after it, up
 // to its limit: the zero is no digit of the number, key by key or the widget's text set whole.
 TEST_F(ToolkitTest, ANumberBoxHoldsTheDigitsTypedAfterTheZeroItWasFilledWith) {
