@@ -31,7 +31,7 @@ inline constexpr std::string_view kPasswordFile = "pref.vgf";
 inline constexpr std::string_view kNoPasswordMarker = "qmk";
 // The stored line of a password file that is there but cannot be read: no file's line is
 // empty, and no password matches it.
-inline constexpr std::string_view kUnreadablePassword = "";
+inline constexpr std::string_view kUnreadablePassword{};
 
 // The stored line of the password file's text without its line end; the marker when there
 // is no text (no file) or the first line is empty.
