@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds QELM with strict warnings as errors in build and under AddressSanitizer and UBSan in
 # build-asan, then runs every test (the unit tests, the Qt tests and the scenario files) in
-# each tree, the strict one first.
+# each tree, the two trees side by side, and last the tests under a window manager, alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache, when installed, shares what it compiled between clones of the project.
@@ -15,8 +15,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANIT
 # besides its progress is printed when it ends, and when one fails the other is stopped. Each
 # build is a process group of its own, so that stopping it stops its compilers too.
 declare -A tree_of=()
+declare -A suite_of=()
 stop_builds() {
-  for pid in "${!tree_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  for pid in "${!tree_of[@]}" "${!suite_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
 trap stop_builds EXIT
 trap 'exit 130' INT TERM
@@ -37,6 +38,38 @@ while [ ${#tree_of[@]} -gt 0 ]; do
   echo "$tree: built"
 done
 
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
-ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# The two trees' suites run side by side, each on every core, their output in the tree's
+# test.log, printed when the suite ends; the tests that wait on a window manager framing the
+# program's windows (label window_manager: the screen tests, in the strict tree only, and the
+# window tests under openbox) wait and then run alone, one at a time.
+# Each suite is a process group of its own, stopped with its tests when the script is
+# interrupted.
+set -m
+for tree in build build-asan; do
+  (
+    export QT_QPA_PLATFORM=offscreen
+    if [ "$tree" = build-asan ]; then
+      export ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    fi
+    exec ctest --test-dir "$tree" --output-on-failure -j"$(nproc)" -LE window_manager
+  ) >"$tree/test.log" 2>&1 &
+  suite_of[$!]=$tree
+done
+set +m
+failed=()
+while [ ${#suite_of[@]} -gt 0 ]; do
+  status=0
+  wait -n -p ended || status=$?
+  tree="${suite_of[$ended]}"
+  unset "suite_of[$ended]"
+  echo "=== $tree: the suite"
+  cat "$tree/test.log"
+  [ "$status" -eq 0 ] || failed+=("$tree")
+done
+[ ${#failed[@]} -eq 0 ] || { echo "the suite FAILED in: ${failed[*]}"; exit 1; }
+for tree in build build-asan; do
+  echo "=== $tree: the tests under a window manager"
+  ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$tree" --output-on-failure -L window_manager
+done

@@ -9,12 +9,13 @@
 
 namespace qelm {
 
+// A value a format fills in, made from any of these without a cast.
 struct FormatValue {
-    FormatValue(int number) : text(std::to_string(number)) {}   // NOLINT(google-explicit-constructor)
-    FormatValue(char code) : text(1, code) {}                   // NOLINT(google-explicit-constructor)
-    FormatValue(std::string_view value) : text(value) {}        // NOLINT(google-explicit-constructor)
-    FormatValue(std::string value) : text(std::move(value)) {}  // NOLINT(google-explicit-constructor)
-    FormatValue(const char* value) : text(value) {}             // NOLINT(google-explicit-constructor)
+    FormatValue(int number) : text(std::to_string(number)) {}
+    FormatValue(char code) : text(1, code) {}
+    FormatValue(std::string_view value) : text(value) {}
+    FormatValue(std::string value) : text(std::move(value)) {}
+    FormatValue(const char* value) : text(value) {}
     std::string text;
 };
 

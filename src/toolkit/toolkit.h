@@ -19,14 +19,14 @@
 
 namespace tk {
 
-// A window or control named by id or by name.
+// A window or control named by id or by name; made from either without a cast.
 struct Ref {
     Id id = 0;
     std::string_view name;
-    Ref(Id i) : id(i) {}                    // NOLINT(google-explicit-constructor)
-    Ref(const char* n) : name(n) {}         // NOLINT(google-explicit-constructor)
-    Ref(const std::string& n) : name(n) {}  // NOLINT(google-explicit-constructor)
-    Ref(std::string_view n) : name(n) {}    // NOLINT(google-explicit-constructor)
+    Ref(Id i) : id(i) {}
+    Ref(const char* n) : name(n) {}
+    Ref(const std::string& n) : name(n) {}
+    Ref(std::string_view n) : name(n) {}
 };
 
 struct Control {
