@@ -2,12 +2,14 @@
 
 #include "random/generator_window.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
 #include "random/generator_handlers.h"
+#include "rules/rules_tables.h"
 
 namespace qelm {
 
@@ -41,11 +43,18 @@ struct ListRows {
     std::vector<std::string> rows;
 };
 
+// The classes in the per-class order, then "Any".
+std::vector<std::string> classRows() {
+    std::vector<std::string> rows(std::begin(kClassNamesInRowOrder), std::end(kClassNamesInRowOrder));
+    rows.emplace_back("Any");
+    return rows;
+}
+
 const std::vector<ListRows>& generatorLists() {
     // clang-format off
     static const std::vector<ListRows> lists{
         {generatorControls.logicList, {"Use Logic", "Complete Randomization"}},
-        {generatorControls.classList, {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard", "Any"}},
+        {generatorControls.classList, classRows()},
         {generatorControls.pauseList, {"5000", "10000", "25000", "50000", "100000", "200000", "350000", "500000", "750000", "1000000"}},
     };
     // clang-format on

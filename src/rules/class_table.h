@@ -73,9 +73,11 @@ inline constexpr AutoFeat kMedium = autoFeat("Medium Armor Proficiency", Feat::A
 inline constexpr AutoFeat kHeavy = autoFeat("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
 inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldProficiency);
 
-constexpr ClassRules row(char code, std::string_view name, int hitDie, S fortitude, S reflex, S will, A attack,
-                         int skillPoints, int languageCost, bool turnsUndead, StartingGold gold,
-                         std::initializer_list<AutoFeat> feats, int increment, ArmourSet armourSet) {
+// The class of `code`, named from the class names (kClassNamesInRowOrder).
+constexpr ClassRules row(char code, int hitDie, S fortitude, S reflex, S will, A attack, int skillPoints,
+                         int languageCost, bool turnsUndead, StartingGold gold, std::initializer_list<AutoFeat> feats,
+                         int increment, ArmourSet armourSet) {
+    const std::string_view name = kClassNamesInRowOrder[kClassCodeOrder.find(code)];
     ClassRules c{code,         name,        hitDie, fortitude, reflex, will,      attack,   skillPoints,
                  languageCost, turnsUndead, gold,   {},        0,      increment, armourSet};
     for (const AutoFeat& f : feats) c.feats[static_cast<std::size_t>(c.featCount++)] = f;
@@ -83,45 +85,45 @@ constexpr ClassRules row(char code, std::string_view name, int hitDie, S fortitu
 }
 }  // namespace class_table_detail
 
-// The classes in the per-class order (kClassCodeOrder). A row: code, name, hit die, Fortitude,
+// The classes in the per-class order (kClassCodeOrder). A row: code, hit die, Fortitude,
 // Reflex and Will progressions, attack progression, skill points, language cost, turns
 // undead, starting gold {d4s, multiplier}, automatic feats, free feats added, armour.
 inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     return std::array<ClassRules, kClassCount>{{
-        row('b', "Barbarian", 12, S::Good, S::Poor, S::Poor, A::Full, 4, 2, false, {4, 10},
+        row('b', 12, S::Good, S::Poor, S::Poor, A::Full, 4, 2, false, {4, 10},
             {kSimple, kMartial, kLight, kMedium, kShield}, 1, lightMediumShields),
-        row('a', "Bard", 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, 1, false, {4, 10},
+        row('a', 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, 1, false, {4, 10},
             {kSimple, autoFeat("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLight, kMedium,
              kShield},
             1, lightMediumShields),
-        row('c', "Cleric", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, 2, true, {5, 10},
+        row('c', 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, 2, true, {5, 10},
             {kSimple, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('d', "Druid", 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, 2, false, {2, 10},
+        row('d', 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, 2, false, {2, 10},
             {autoFeat("Druid Class Cluster Weapon Proficiency", Feat::DruidClassClusterWeaponProficiency,
                       Feat::SimpleWeaponProficiency),
              autoFeat("Druid Class Cluster Armor Proficiency", Feat::DruidClassClusterArmorProficiency,
                       Feat::ArmorProficiencyLight),
              kShield},
             1, armour(1, 2) | armour(5, 5) | armour(14, 14) | armour(16, 16)),
-        row('f', "Fighter", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, false, {6, 10},
+        row('f', 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, false, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kHeavy, kShield,
              autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)},
             2, armour(1, 18)),
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
-        row('m', "Monk", 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, 2, false, {5, 1},
+        row('m', 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, 2, false, {5, 1},
             {autoFeat("Monk Class Cluster Weapon Proficiency", Feat::MonkClassClusterWeaponProficiency)}, 1, 0),
-        row('p', "Paladin", 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, true, {6, 10},
+        row('p', 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, true, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('r', "Ranger", 8, S::Good, S::Poor, S::Poor, A::Full, 6, 2, false, {6, 10},
+        row('r', 8, S::Good, S::Poor, S::Poor, A::Full, 6, 2, false, {6, 10},
             {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)}, 1, lightMediumShields),
-        row('g', "Rogue", 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, 2, false, {5, 10},
+        row('g', 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, 2, false, {5, 10},
             {autoFeat("Rogue Class Cluster Weapon Proficiency", Feat::RogueClassClusterWeaponProficiency), kLight}, 1,
             armour(1, 4)),
-        row('s', "Sorcerer", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10}, {kSimple}, 1, 0),
-        row('w', "Wizard", 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10},
+        row('s', 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10}, {kSimple}, 1, 0),
+        row('w', 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10},
             {autoFeat("Wizard Class Cluster Weapon Proficiency", Feat::WizardClassClusterWeaponProficiency),
              autoFeat("Scribe Scroll", Feat::ScribeScroll)},
             1, 0),
@@ -131,8 +133,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClassTable.size(); ++k)
-            if (kClassTable[k].code != kClassCodeOrder[k] || kClassTable[k].name != kClassNamesInRowOrder[k])
-                return false;
+            if (kClassTable[k].code != kClassCodeOrder[k]) return false;
         return true;
     }(),
     "the class table runs in the per-class order");

@@ -1,5 +1,7 @@
 #include "rules/skills.h"
 
+#include <algorithm>
+
 namespace qelm {
 
 const std::array<SkillEntry, kSkillCount> kSkillTable = {{
@@ -49,8 +51,27 @@ const std::array<SkillEntry, kSkillCount> kSkillTable = {{
     {"Use Rope", "Dex", "rg"},
 }};
 
-const std::array<std::string_view, kClassCount> kClassNames = {
-    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard",
-};
+namespace {
+
+// The worksheet's order of the classes: Ranger and Rogue before Paladin.
+constexpr std::string_view kWorksheetClassOrder = "bacdfmrgpsw";
+
+constexpr std::array<std::string_view, kClassCount> kWorksheetClassNames = [] {
+    std::array<std::string_view, kClassCount> names{};
+    for (std::size_t k = 0; k < names.size(); ++k)
+        names[k] = kClassNamesInRowOrder[kClassCodeOrder.find(kWorksheetClassOrder[k])];
+    return names;
+}();
+static_assert(
+    [] {
+        for (char code : kClassCodeOrder)
+            if (std::count(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end(), code) != 1) return false;
+        return kWorksheetClassOrder.size() == kClassCodeOrder.size();
+    }(),
+    "the worksheet's order holds every class once");
+
+}  // namespace
+
+const std::array<std::string_view, kClassCount> kClassNames = kWorksheetClassNames;
 
 }  // namespace qelm

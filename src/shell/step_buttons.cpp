@@ -10,6 +10,7 @@
 #include "random/generator_window.h"
 #include "rules/alignments.h"
 #include "rules/domains.h"
+#include "rules/races.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "settings/dm_restrictions.h"
@@ -198,8 +199,10 @@ void stepWindowClosedByUser(App& app, std::string_view window) {
 }
 
 std::vector<std::string> raceRows(int allowOptionalRaces) {
-    std::vector<std::string> rows{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf", "Half Orc"};
-    if (allowOptionalRaces == 1) rows.emplace_back("Other");
+    // The races in table order; the last, "Other", only when the DM allows optional races.
+    std::vector<std::string> rows;
+    for (const RaceRow& race : kRaces)
+        if (&race != &kRaces.back() || allowOptionalRaces == 1) rows.emplace_back(race.name);
     return rows;
 }
 
