@@ -2,8 +2,34 @@
 # Builds QELM with strict warnings as errors in build and under AddressSanitizer and UBSan in
 # build-asan, then runs every test (the unit tests, the Qt tests and the scenario files) in
 # each tree, the two trees side by side, and last the tests under a window manager, alone.
+#
+#   tools/test.sh [--without-window-manager | --window-manager-only]
+#
+# CI runs the two parts as two stages, with work of its own beside the second (.ci/run):
+# --without-window-manager builds and runs all but the tests under a window manager;
+# --window-manager-only runs those alone in the trees as they are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+part="${1:-all}"
+case "$part" in
+  all | --without-window-manager | --window-manager-only) ;;
+  *) echo "usage: tools/test.sh [--without-window-manager | --window-manager-only]" >&2; exit 2 ;;
+esac
+
+# window_manager_tests: the tests that wait on a window manager framing the program's windows
+# (label window_manager: the screen tests, in the strict tree only, and the window tests under
+# openbox), one at a time and alone.
+window_manager_tests() {
+  for tree in build build-asan; do
+    echo "=== $tree: the tests under a window manager"
+    ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+      QT_QPA_PLATFORM=offscreen ctest --test-dir "$tree" --output-on-failure -L window_manager
+  done
+}
+if [ "$part" = --window-manager-only ]; then
+  window_manager_tests
+  exit 0
+fi
 # ccache, when installed, shares what it compiled between clones of the project.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
@@ -39,9 +65,7 @@ while [ ${#tree_of[@]} -gt 0 ]; do
 done
 
 # The two trees' suites run side by side, each on every core, their output in the tree's
-# test.log, printed when the suite ends; the tests that wait on a window manager framing the
-# program's windows (label window_manager: the screen tests, in the strict tree only, and the
-# window tests under openbox) wait and then run alone, one at a time.
+# test.log, printed when the suite ends; the tests under a window manager wait for them.
 # Each suite is a process group of its own, stopped with its tests when the script is
 # interrupted.
 set -m
@@ -68,8 +92,4 @@ while [ ${#suite_of[@]} -gt 0 ]; do
   [ "$status" -eq 0 ] || failed+=("$tree")
 done
 [ ${#failed[@]} -eq 0 ] || { echo "the suite FAILED in: ${failed[*]}"; exit 1; }
-for tree in build build-asan; do
-  echo "=== $tree: the tests under a window manager"
-  ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$tree" --output-on-failure -L window_manager
-done
+[ "$part" = --without-window-manager ] || window_manager_tests
