@@ -1,7 +1,8 @@
 #pragma once
-// The windows' working values, one record per window module, each declared in its module's
-// own header: typed passwords, the generator's choices and scratch, the sheet writer's place,
-// the worksheet's lists. A record is made with its start values the first time it is asked
+// The windows' working values, each record declared in the header of the window or module it
+// serves: typed passwords, the step windows' chosen rows and typed numbers, the generator's
+// choices and scratch, the sheet writer's place, the worksheet's lists. Generate! fills the
+// step windows' records as the steps do. A record is made with its start values the first time it is asked
 // for, so no window reads another's leftovers. Each record says how long it lives
 // (`static constexpr Lifetime lifetime`): a character record goes with New Character, a
 // session record stays for the run.

@@ -7,6 +7,7 @@
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
 #include "rules/races.h"
+#include "steps/ability_scores.h"
 
 namespace qelm {
 

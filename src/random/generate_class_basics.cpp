@@ -9,6 +9,7 @@
 #include "rules/alignments.h"
 #include "rules/class_table.h"
 #include "rules/domains.h"
+#include "steps/class_handlers.h"
 
 namespace qelm {
 

@@ -10,6 +10,7 @@
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
+#include "steps/feat_window.h"
 
 namespace qelm {
 

@@ -9,6 +9,7 @@
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
+#include "steps/skill_window.h"
 
 namespace qelm {
 

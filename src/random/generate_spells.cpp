@@ -5,6 +5,7 @@
 #include <string>
 
 #include "random/generator_run.h"
+#include "steps/spell_choice.h"
 
 namespace qelm {
 

@@ -6,6 +6,7 @@
 
 #include "random/generator_run.h"
 #include "rules/weapon_catalogue.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 

@@ -9,6 +9,7 @@
 #include "app/layout.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
+#include "steps/equipment_shop.h"
 
 namespace qelm {
 

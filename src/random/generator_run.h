@@ -11,7 +11,6 @@
 #include "character/state.h"
 #include "common/table.h"
 #include "rules/rules_tables.h"
-#include "steps/steps_work.h"
 #include "toolkit/random.h"
 
 namespace qelm {
@@ -78,7 +77,7 @@ struct GeneratorRun {
     Session& session;
     GeneratorChoices& choices;
     GeneratorScratch& scratch;
-    const WorkRecords& stepRecords;  // the step windows' records (`steps_work.h`)
+    const WorkRecords& stepRecords;  // the step windows' records, each declared beside its window
     CharacterState& ch;
     const RulesTables& rules;
     GeneratorDice& dice;

@@ -27,7 +27,6 @@
 #include "steps/skill_window.h"
 #include "steps/spell_choice.h"
 #include "steps/starting_money.h"
-#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 

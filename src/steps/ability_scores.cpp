@@ -10,7 +10,6 @@
 #include "rules/ability_modifier.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
-#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {

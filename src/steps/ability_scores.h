@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "character/state.h"
+#include "common/table.h"
 
 namespace qelm {
 
@@ -73,5 +76,16 @@ HeldScores heldScores(const App& app);
 // window opened stand again in the score edits, with their totals and modifiers. Scores never
 // rolled (all 0) leave the edits as the opening set them.
 void keepRolledScores(App& app, const HeldScores& held);
+
+// The ability score window, kept for the run: the spinner, the typed scores and the point pool.
+struct AbilityScoresKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int spinnerValue = 0;
+    Abilities previousSpinnerValue;
+    Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
+    int pointPoolLimit = 0;
+    int pointsSpent = 0;
+    int scratchModifier = 0;
+};
 
 }  // namespace qelm

@@ -11,7 +11,6 @@
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 

@@ -1,9 +1,11 @@
 #pragma once
 // The Buy Armor window as the Purchase Menu opens it.
 
+#include <string>
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -55,5 +57,17 @@ std::string_view proficiencyText(int isProficient);
 // of the run it blanks the primary pieces and the total, empties the armour list and lists
 // the pieces the character owns afresh.
 void openArmorShop(App& app);
+
+// The armour shop: the piece chosen in the shop's list.
+struct ArmorShopWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    ArmorPiece selectedArmor;
+};
+
+// The armour shop, kept for the run: the name chosen in the list of bought pieces.
+struct ArmorShopKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    std::string selectedArmorName;
+};
 
 }  // namespace qelm

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "character/state.h"
 #include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
 
@@ -79,5 +81,22 @@ std::optional<Refusal> validateStepTwo(App& app);
 // Writes the level-one data of the chosen class into the character state (classCode must
 // name a class).
 void deriveLevelOne(App& app);
+
+// Step Two's class window: whether a class and an alignment were chosen.
+struct ClassStepWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    int classChosen = 0;
+    int alignmentChosen = 0;
+    int windowOpened = 0;  // 1 once Step Two was begun for this character: a later opening takes it up again
+};
+
+// Step Two's class window, kept for the run: the class options' flags and chosen rows.
+struct ClassOptionsKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int classOption1Chosen = 0, classOption2Chosen = 0, classOption3Chosen = 0;
+    int domain1Index = 0, domain2Index = 0;
+    int opposition1Index = 0, opposition2Index = 0;
+    int specializationIndex = 0;
+};
 
 }  // namespace qelm

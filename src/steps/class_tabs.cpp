@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 

@@ -12,7 +12,6 @@
 #include "rules/equipment_items.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
-#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {

@@ -16,7 +16,6 @@
 #include "rules/weapon_catalogue.h"
 #include "steps/bonus_language.h"
 #include "steps/skill_points.h"
-#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {

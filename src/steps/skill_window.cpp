@@ -18,7 +18,6 @@
 #include "rules/skills.h"
 #include "steps/feat_window.h"
 #include "steps/skill_points.h"
-#include "steps/steps_work.h"
 #include "toolkit/number.h"
 
 namespace qelm {

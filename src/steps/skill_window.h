@@ -1,9 +1,12 @@
 #pragma once
 // The Skill Selection window, the first window of Step Three.
 
+#include <string>
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "character/state.h"
 
 namespace qelm {
 
@@ -99,5 +102,18 @@ void addChosenSkill(App& app);     // ">>>  Add Skill To List  >>>"
 void removeChosenSkill(App& app);  // "<<<  Remove Skill  <<<"
 void readTopRowPoints(App& app);   // the top row's points edit
 void pickFeats(App& app);          // "Pick Feat(s)"
+
+// The skill window: the skill chosen in the list.
+struct SkillWindowWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    std::string selectedSkillName;
+    std::string selectedSkillKeyAbility = "   ";
+};
+
+// The skill window, kept for the run: whether the chosen skill is a class skill (1) or not (2).
+struct SkillWindowKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int selectedSkillClassFlag = 0;
+};
 
 }  // namespace qelm

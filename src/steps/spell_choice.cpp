@@ -10,7 +10,6 @@
 #include "app/app.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 

@@ -7,7 +7,6 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "rules/races.h"
-#include "steps/steps_work.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "character/state.h"
 
 namespace qelm {
 
@@ -53,5 +55,18 @@ struct App;
 // Clears what the window shows of a race chosen before: its six adjustments and five trait
 // lines, shown again only once a race is chosen.
 void clearShownRace(App& app);
+
+// Step One's character window: the apparent age as last typed, and whether it was opened.
+struct TapestryWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    int apparentAge = 0;
+    int tapestryOpened = 0;  // 1 once Step One was begun for this character: a later opening takes it up again
+};
+
+// Step One's character window, kept for the run: the age read when a race is chosen.
+struct TapestryKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    int enteredAge = 0;
+};
 
 }  // namespace qelm

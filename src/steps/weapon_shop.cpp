@@ -14,7 +14,6 @@
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 

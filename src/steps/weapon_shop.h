@@ -1,9 +1,12 @@
 #pragma once
 // The Buy Weapons window as the Purchase Menu opens it.
 
+#include <string>
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/work_records.h"
+#include "character/state.h"
 
 namespace qelm {
 
@@ -60,5 +63,23 @@ WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, 
 // shop and shows the money; for a later character of the run it empties the weapon list,
 // lists the weapons the character owns afresh and blanks the answers of the last weapon.
 void openWeaponShop(App& app);
+
+// The weapon shop: the weapon chosen in the shop's list until it is bought.
+struct WeaponShopWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    WeaponData selectedWeapon = startSelectedWeapon();
+};
+
+// The weapon shop, kept for the run: the name chosen in the list of bought weapons.
+struct WeaponShopKeptWork {
+    static constexpr Lifetime lifetime = Lifetime::session;
+    std::string selectedWeaponName = std::string(41, ' ');
+};
+
+// The weapon and armour shops: a chosen bought name compared with the slots' names.
+struct BoughtSlotWork {
+    static constexpr Lifetime lifetime = Lifetime::character;
+    SlotNameCompare slotNameCompare;
+};
 
 }  // namespace qelm

@@ -14,7 +14,15 @@
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "skill_language/skill_language.h"
-#include "steps/steps_work.h"
+#include "steps/ability_scores.h"
+#include "steps/armor_shop.h"
+#include "steps/class_handlers.h"
+#include "steps/equipment_shop.h"
+#include "steps/feat_window.h"
+#include "steps/skill_window.h"
+#include "steps/spell_choice.h"
+#include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 

@@ -9,7 +9,6 @@
 #include "app/app.h"
 #include "shell/startup.h"
 #include "steps/ability_scores.h"
-#include "steps/steps_work.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 

@@ -20,7 +20,7 @@
 #include "rules/weapon_catalogue.h"
 #include "state_fields.h"
 #include "state_reader.h"
-#include "steps/steps_work.h"
+#include "steps/weapon_shop.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 

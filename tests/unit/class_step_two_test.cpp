@@ -26,7 +26,6 @@
 #include "steps/class_tabs_controls.h"
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
-#include "steps/steps_work.h"
 #include "support/headless_platform.h"
 
 namespace {

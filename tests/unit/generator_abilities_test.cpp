@@ -11,6 +11,7 @@
 
 #include "generator_test_support.h"
 #include "rules/ability_modifier.h"
+#include "steps/ability_scores.h"
 
 namespace qelm {
 namespace {

@@ -13,6 +13,7 @@
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "steps/class_data.h"
+#include "steps/class_handlers.h"
 
 namespace qelm {
 namespace {

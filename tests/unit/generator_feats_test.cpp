@@ -11,6 +11,7 @@
 #include "generator_test_support.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
+#include "steps/feat_window.h"
 
 namespace qelm {
 namespace {

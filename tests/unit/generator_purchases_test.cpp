@@ -11,6 +11,8 @@
 #include "generator_test_support.h"
 #include "rules/armor_table.h"
 #include "rules/weapon_catalogue.h"
+#include "steps/equipment_shop.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm {
 namespace {

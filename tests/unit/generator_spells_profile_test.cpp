@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "steps/spell_choice.h"
 
 namespace qelm {
 namespace {

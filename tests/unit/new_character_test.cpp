@@ -17,7 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "state_reader.h"
-#include "steps/steps_work.h"
+#include "steps/class_handlers.h"
 #include "steps/tapestry_window.h"
 #include "support/headless_platform.h"
 

@@ -17,7 +17,7 @@
 #include "character/state.h"
 #include "state_fields.h"
 #include "state_reader.h"
-#include "steps/steps_work.h"
+#include "steps/weapon_shop.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 

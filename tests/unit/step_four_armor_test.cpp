@@ -5,7 +5,6 @@
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
 #include "steps/purchase_menu.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {

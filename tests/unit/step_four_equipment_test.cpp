@@ -8,7 +8,6 @@
 #include "steps/armor_shop.h"
 #include "steps/equipment_shop.h"
 #include "steps/purchase_menu.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {

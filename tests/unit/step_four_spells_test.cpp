@@ -6,7 +6,6 @@
 #include "step_four_fixture.h"
 #include "steps/purchase_menu.h"
 #include "steps/spell_choice.h"
-#include "steps/steps_work.h"
 
 namespace qelm {
 namespace {

@@ -10,7 +10,6 @@
 #include "steps/bonus_language.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
-#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {

@@ -9,7 +9,6 @@
 #include "step_three_app.h"
 #include "steps/feat_window.h"
 #include "steps/skill_window.h"
-#include "steps/steps_work.h"
 
 namespace qelm::testing {
 namespace {
