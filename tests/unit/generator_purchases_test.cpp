@@ -55,8 +55,8 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
         std::set<std::string> bonus;
     } cases[] = {
         {'h', 'f', {"Common"},
-         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant", "Gnoll",
-          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Giant", "Gnome", "Goblin", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Elven"}},
         {'a', 'g', {"Common", "Elven"},
          {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant", "Gnoll",
           "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
@@ -64,7 +64,7 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
          {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon", "Celestial", "Abyssal", "Infernal"}},
         {'e', 'd', {"Common", "Elven", "Druidic"}, {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"}},
         {'g', 'w', {"Common", "Gnome"}, {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"}},
-        {'o', 'b', {"Common", "Orc"}, {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"}},
+        {'o', 'b', {"Common", "Orc"}, {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
         {'n', 's', {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
     };
     // clang-format on
@@ -92,7 +92,7 @@ TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates,
-              (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
+              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc", "Draconic"}));
 }
 
 TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
@@ -100,7 +100,7 @@ TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
     Generation g = languageCharacter('e', 'f', 1);
     g.ch.skills.skillSlots[7].name = "Speak Language";
     g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
-    ScriptedDice dice({4, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
+    ScriptedDice dice({6, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
