@@ -511,7 +511,8 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 }
 
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
-    for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
+    // A gnome: its size bonus counts, as the sheet's line prints it.
+    for (auto [wis, armorClass] : {std::pair{-1, 13}, std::pair{0, 13}, std::pair{2, 15}}) {
         Armoured g('m', 'g', 100, kNone);
         g.session.abilityModifiers.dex = 2;
         g.session.abilityModifiers.wis = wis;
