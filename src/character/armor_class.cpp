@@ -1,6 +1,7 @@
 #include "character/armor_class.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "character/session.h"
 #include "character/state.h"
@@ -16,20 +17,39 @@ const ArmorSlot* primary(const CharacterState& ch, int mark) {
     return nullptr;
 }
 
+std::optional<WornPiece> piece(const ArmorSlot* slot) {
+    if (!slot) return std::nullopt;
+    return WornPiece{slot->armorBonus, dexLimitOf(slot->kind, slot->maxDex)};
+}
+
 }  // namespace
+
+ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session, char classCode,
+                               int sizeModifier) {
+    ArmorClassFigures f;
+    f.dexBonus = session.abilityModifiers.dex;
+    for (const WornPiece* p : {armor, shield}) {
+        if (!p) continue;
+        f.armorAndShieldBonus += p->armorBonus;
+        f.dexBonus = std::min(f.dexBonus, p->dexLimit);
+    }
+    const int monkBonus = classCode == 'm' ? std::max(0, session.abilityModifiers.wis) : 0;
+    f.armorClass = 10 + f.armorAndShieldBonus + f.dexBonus + sizeModifier + monkBonus;
+    return f;
+}
 
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
     const WornArmor worn{primary(ch, 1), primary(ch, 2)};
-    // Without armour nothing limits the Dexterity bonus.
-    constexpr int kNoDexLimit = 99;
-    ch.gear.primaryArmorBonus = worn.armor ? worn.armor->armorBonus : 0;
-    ch.gear.primaryShieldBonus = worn.shield ? worn.shield->armorBonus : 0;
-    ch.combat.acDexBonus = std::min(session.abilityModifiers.dex, worn.armor ? worn.armor->maxDex : kNoDexLimit);
+    const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
+    const ArmorClassFigures f = armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session,
+                                             ch.classes.classCode, ch.identity.sizeModifier);
+    ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
+    ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
+    ch.combat.acDexBonus = f.dexBonus;
     ch.gear.acBonusSum =
         ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus + ch.combat.acDexBonus + ch.identity.sizeModifier;
-    const int monkBonus = ch.classes.classCode == 'm' ? session.abilityModifiers.wis : 0;
-    ch.combat.armorClass = 10 + ch.gear.acBonusSum + monkBonus;
-    ch.combat.armorAndShieldBonus = ch.gear.primaryArmorBonus + ch.gear.primaryShieldBonus;
+    ch.combat.armorClass = f.armorClass;
+    ch.combat.armorAndShieldBonus = f.armorAndShieldBonus;
     return worn;
 }
 

@@ -1,12 +1,35 @@
 #pragma once
-// The armour class of the pieces a character wears: the armour shop works it out when a piece
-// is equipped or sold, and Step Five when the shop has left none.
+// The armour class of the pieces a character wears, one rule for the armour shop (when a piece
+// is equipped or sold), Step Five (when the shop has left none) and Generate!.
+
+#include "rules/armor_table.h"
 
 namespace qelm {
 
 struct ArmorSlot;
 struct CharacterState;
 struct Session;
+
+// A piece worn, as the armour class counts it.
+struct WornPiece {
+    int armorBonus = 0;
+    int dexLimit = kNoDexLimit;  // dexLimitOf the piece
+};
+
+// The figures of the sheet's armour class line (total, armour and shield, Dexterity; the size
+// is the race's own).
+struct ArmorClassFigures {
+    int armorAndShieldBonus = 0;
+    int dexBonus = 0;
+    int armorClass = 0;
+};
+
+// The armour class of the pieces worn (nullptr where none is): the armour's and the shield's
+// bonuses, the Dexterity modifier up to the smallest limit of the pieces (a negative one
+// always counts), the size bonus and, for a Monk, the Wisdom modifier when it is positive. The
+// total counts every figure its line prints.
+ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session, char classCode,
+                               int sizeModifier);
 
 // The pieces worn: the first armour slot marked primary armour, and the first marked primary
 // shield; nullptr where none is.
@@ -15,9 +38,7 @@ struct WornArmor {
     const ArmorSlot* shield = nullptr;
 };
 
-// Works out the armour class of the worn pieces: the primary armour's and shield's bonuses,
-// the Dexterity modifier up to the armour's maximum (a negative one always counts), the size
-// bonus and, for a Monk, the Wisdom modifier. Writes `primaryArmorBonus`,
+// Works out the armour class of the worn pieces by armorClassOf. Writes `primaryArmorBonus`,
 // `primaryShieldBonus`, `acDexBonus`, `acBonusSum`, `armorClass` and `armorAndShieldBonus`,
 // so that the sheet's line (total, armour and shield, Dex, size) adds up.
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch);

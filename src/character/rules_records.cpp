@@ -1,10 +1,14 @@
 #include "character/rules_records.h"
 
+#include "rules/races.h"
+
 namespace qelm {
 
 void copyClassWeaponRow(CharacterState& ch) {
-    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
-        ch.gear.classWeaponProficiency = *row;
+    const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode);
+    if (!row) return;
+    ch.gear.classWeaponProficiency = *row;
+    for (int weapon : raceWeaponProficiencies(ch.identity.raceCode)) ch.gear.classWeaponProficiency[weapon] = 1;
 }
 
 void storeClassWeaponRow(CharacterState& ch) {

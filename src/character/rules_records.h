@@ -7,8 +7,8 @@
 
 namespace qelm {
 
-// `classWeaponProficiency` := the character's weapon proficiency row of its class, and back.
-// Without a class neither changes anything.
+// `classWeaponProficiency` := the character's weapon proficiency row of its class with the
+// weapons of its race, and back. Without a class neither changes anything.
 void copyClassWeaponRow(CharacterState& ch);
 void storeClassWeaponRow(CharacterState& ch);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "character/armor_class.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 
@@ -70,14 +71,17 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    const int dex = run.session.abilityModifiers.dex;
-    ch.combat.acDexBonus = dex;
-    for (const std::optional<GeneratorArmor>& a : {armor, shield})
-        if (a) ch.combat.acDexBonus = std::min(ch.combat.acDexBonus, a->maxDex);
-    ch.combat.armorAndShieldBonus = ch.gear.armorSlots[1].armorBonus + ch.gear.armorSlots[2].armorBonus;
     ch.identity.sizeModifier = (ch.identity.raceCode == 'n' || ch.identity.raceCode == 'g') ? 1 : 0;
-    if (ch.classes.classCode == 'm') ch.combat.armorClass = 10 + dex + std::max(0, run.session.abilityModifiers.wis);
-    else ch.combat.armorClass = 10 + ch.combat.acDexBonus + ch.combat.armorAndShieldBonus + ch.identity.sizeModifier;
+    // The armour shop's rule, so that the total counts what the sheet's line prints.
+    const std::optional<WornPiece> worn =
+        armor ? std::optional(WornPiece{armor->armorBonus, armor->maxDex}) : std::nullopt;
+    const std::optional<WornPiece> held =
+        shield ? std::optional(WornPiece{shield->armorBonus, shield->maxDex}) : std::nullopt;
+    const ArmorClassFigures f = armorClassOf(worn ? &*worn : nullptr, held ? &*held : nullptr, run.session,
+                                             ch.classes.classCode, ch.identity.sizeModifier);
+    ch.combat.acDexBonus = f.dexBonus;
+    ch.combat.armorAndShieldBonus = f.armorAndShieldBonus;
+    ch.combat.armorClass = f.armorClass;
 }
 
 }  // namespace qelm

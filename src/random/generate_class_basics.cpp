@@ -9,6 +9,7 @@
 #include "rules/alignments.h"
 #include "rules/class_table.h"
 #include "rules/domains.h"
+#include "rules/skill_rules.h"
 #include "steps/class_handlers.h"
 
 namespace qelm {
@@ -82,11 +83,11 @@ void generateClassBasics(GeneratorRun& run) {
         ch.combat.reflexSave = levelOneSave(c->reflex);
         ch.combat.willSave = levelOneSave(c->will);
         ch.combat.baseAttackBonus = generatorEarlyBaseAttack(*c);
-        run.skillPoints = std::max(4, 4 * (c->skillPoints + run.session.abilityModifiers.int_));
+        run.skillPoints =
+            firstLevelSkillPoints(ch.classes.classCode, run.session.abilityModifiers.int_, ch.identity.raceCode);
     }
 
     if (ch.classes.classCode == 'c') drawDomains(run);
-    if (ch.identity.raceCode == 'h') run.skillPoints += 4;
 }
 
 }  // namespace qelm

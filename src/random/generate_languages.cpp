@@ -62,7 +62,8 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     if (ch.classes.classCode == 'd') addLanguage(ch, kDruidic);
 
     ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
-    if (auto candidates = generatorRaceLanguages(ch.identity.raceCode); !candidates.empty())
+    // The race's bonus languages are those the bonus language window offers it, in its order.
+    if (const LanguageList& candidates = raceLanguageChoices(ch.identity.raceCode); !candidates.empty())
         setCandidates(run.scratch, candidates);
     for (std::string_view extra : generatorClassLanguages(ch.classes.classCode))
         run.scratch.bonusLanguageCandidates.emplace_back(extra);

@@ -65,7 +65,7 @@ std::optional<GeneratorArmor> generatorArmor(int flag) {
     for (const ArmorEntry& e : kArmorTable) {
         if (e.flag != flag || flag == 0) continue;
         GeneratorArmor a{flag, e.name, e.price, e.armorBonus, e.maxDex, -e.checkPenalty, e.spellFailure};
-        if (e.kind == 's' && e.maxDex == 0) a.maxDex = kGeneratorNoDexLimit;
+        if (dexLimitOf(e.kind, e.maxDex) == kNoDexLimit) a.maxDex = kGeneratorNoDexLimit;
         for (const GeneratorArmorName& n : kGeneratorArmorNames)
             if (n.flag == flag) a.name = n.name;
         return a;

@@ -25,6 +25,14 @@ struct ArmorEntry {
     int flag;          // its entry of the armour proficiency flags; 0 for the extras
 };
 
+// A Dexterity bonus no piece limits.
+inline constexpr int kNoDexLimit = 99;
+
+// The most Dexterity bonus a piece lets count toward the armour class: its max Dex, except
+// that a shield limits it only where the table gives it one (the tower shield; the other
+// shields' 0 stands for none).
+constexpr int dexLimitOf(char kind, int maxDex) { return kind == 's' && maxDex == 0 ? kNoDexLimit : maxDex; }
+
 // The pieces of category 1 to 5 in list order; none for any other category.
 std::span<const ArmorEntry> armorCategoryEntries(int category);
 // The piece at `position` (from 1) of a category; nullptr outside the table.

@@ -55,13 +55,20 @@ const LanguageList& raceLanguageChoices(char raceCode) {
     static const LanguageList wide = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
                                       "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
                                       "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+    // A human may learn Elven too (after the others, which keep their rows); a half elf speaks
+    // it already.
+    static const LanguageList human = [] {
+        LanguageList all = wide;
+        all.emplace_back("Elven");
+        return all;
+    }();
     static const std::vector<RaceLanguages> table = {
-        {'h', wide},
+        {'h', human},
         {'a', wide},
         {'x', wide},
         {'o', {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
         {'e', {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"}},
-        {'d', {"Terran", "Gnome", "Goblin", "Giant", "Orc"}},
+        {'d', {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"}},
         {'g', {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"}},
         {'n', {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
     };
@@ -81,28 +88,6 @@ const LanguageList& raceAutomaticLanguages(char raceCode) {
 
 namespace {
 
-// Generate!'s own lists.
-constexpr std::string_view kHumanCandidates[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Gnome",  "Goblin",
-    "Giant",   "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-constexpr std::string_view kHalfElfCandidates[] = {"Abyssal",  "Aquan",  "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                                   "Gnome",    "Goblin", "Giant",  "Gnoll",     "Halfling",   "Ignan",
-                                                   "Infernal", "Orc",    "Sylvan", "Terran",    "Undercommon"};
-constexpr std::string_view kDwarfCandidates[] = {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon"};
-constexpr std::string_view kElfCandidates[] = {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"};
-constexpr std::string_view kGnomeCandidates[] = {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"};
-constexpr std::string_view kHalfOrcCandidates[] = {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"};
-constexpr std::string_view kHalflingCandidates[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
-// The generator's own bonus-language candidates of each race, in their draw order.
-struct RaceCandidates {
-    char race;
-    std::span<const std::string_view> candidates;
-};
-constexpr RaceCandidates kRaceCandidates[] = {
-    {'h', kHumanCandidates},    {'e', kElfCandidates},   {'a', kHalfElfCandidates}, {'g', kGnomeCandidates},
-    {'n', kHalflingCandidates}, {'d', kDwarfCandidates}, {'o', kHalfOrcCandidates},
-};
-
 constexpr std::string_view kWizardExtras[] = {"Draconic"};
 constexpr std::string_view kClericExtras[] = {"Celestial", "Abyssal", "Infernal"};
 constexpr std::string_view kDruidExtras[] = {"Sylvan"};
@@ -113,12 +98,6 @@ constexpr std::string_view kDruidExtras[] = {"Sylvan"};
 const std::array<std::string_view, 19> kGeneratorSpeakLanguages = {
     "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Gnome",       "Goblin", "Giant",
     "Gnoll",   "Halfling", "Ignan", "Infernal",  "Orc",      "Sylvan",  "Terran", "Undercommon", "Common"};
-
-std::span<const std::string_view> generatorRaceLanguages(char raceCode) {
-    for (const RaceCandidates& r : kRaceCandidates)
-        if (r.race == raceCode) return r.candidates;
-    return {};
-}
 
 std::span<const std::string_view> generatorClassLanguages(char classCode) {
     switch (classCode) {

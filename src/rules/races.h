@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,13 @@ inline constexpr std::array<RaceRow, 8> kRaces{{
     {"Other", 'x', {0, 0, 0, 0, 0, 0}, 10, {"", "", "", "", ""}},
 }};
 // clang-format on
+
+// The weapons (weapon numbers) a race is proficient with whatever its class: the Elf's
+// longsword, rapier, shortbow and longbow, as its trait says.
+inline constexpr std::array<int, 4> kElfWeapons = {28, 30, 45, 47};
+constexpr std::span<const int> raceWeaponProficiencies(char code) {
+    return code == 'e' ? std::span<const int>(kElfWeapons) : std::span<const int>();
+}
 
 inline constexpr int kOldestApparentAge = 100;
 

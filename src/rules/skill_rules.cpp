@@ -60,9 +60,9 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 }
 
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
-    long long total = (static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4;
+    long long total = std::max<long long>((static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4, 4);
     if (raceCode == 'h') total += 4;
-    return tk::toWhole(static_cast<double>(std::max<long long>(total, 4)));
+    return tk::toWhole(static_cast<double>(total));
 }
 
 int ranksForPoints(int points, int classSkill) {

@@ -14,8 +14,9 @@ std::string_view abilityWrittenOut(std::string_view keyAbility);
 // cross-class skill (also for a position outside 1..44).
 int skillClassFlag(int position, char classCode, char domainCode1, char domainCode2);
 
-// The skill points of the first level: (class base + Intelligence modifier) x 4, 4 more for a
-// human, at least 4.
+// The skill points of the first level: (class base + Intelligence modifier) x 4, at least 4,
+// and then 4 more for a human (a human Fighter with Intelligence 6 has 4 + 4). Step Three and
+// Generate! both count them here.
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode);
 
 // The ranks that `points` buy: the points for a class skill (flag 1); half of them, rounded

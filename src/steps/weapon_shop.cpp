@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "character/rules_records.h"
 #include "rules/class_table.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
@@ -171,12 +172,13 @@ void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
-    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
+    if (ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
+        // The class's weapons with the race's (an elf's longsword ...).
+        copyClassWeaponRow(ch);
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if ((*row)[k] == 1) names.emplace_back(weaponName(k, app.session.characterNumber));
+            if (ch.gear.classWeaponProficiency[k] == 1) names.emplace_back(weaponName(k, app.session.characterNumber));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
-        ch.gear.classWeaponProficiency = *row;
     }
     app.session.positions.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
     auto entries = weaponClassEntries(app.session.positions.categoryRow);

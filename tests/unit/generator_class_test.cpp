@@ -12,6 +12,7 @@
 #include "generator_test_support.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
+#include "rules/races.h"
 #include "steps/class_data.h"
 #include "steps/class_handlers.h"
 
@@ -445,8 +446,10 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             for (const char* name : c.held) held.insert(featNumber(g.rules, name));
             for (int k = 1; k <= kFeatCount; ++k)
                 EXPECT_EQ(g.ch.feats.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
-            EXPECT_EQ(g.ch.gear.classWeaponProficiency, *g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))
-                << c.what;
+            // The class's row, and an elf's weapons besides.
+            WeaponRow proficient = *g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode);
+            for (int weapon : raceWeaponProficiencies(race)) proficient[weapon] = 1;
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency, proficient) << c.what << race;
             EXPECT_EQ(g.ch.gear.classWeaponProficiency[60], 1) << c.what;
             EXPECT_EQ(g.ch.combat.baseAttackBonus, c.baseAttack) << c.what;
         }

@@ -57,8 +57,8 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
         std::set<std::string> bonus;
     } cases[] = {
         {'h', 'f', {"Common"},
-         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Gnome", "Goblin", "Giant", "Gnoll",
-          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
+         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Giant", "Gnome", "Goblin", "Gnoll",
+          "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Elven"}},
         {'a', 'g', {"Common", "Elven"},
          {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant", "Gnoll",
           "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
@@ -66,7 +66,7 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
          {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon", "Celestial", "Abyssal", "Infernal"}},
         {'e', 'd', {"Common", "Elven", "Druidic"}, {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"}},
         {'g', 'w', {"Common", "Gnome"}, {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"}},
-        {'o', 'b', {"Common", "Orc"}, {"Draconic", "Giant", "Gnoll", "Goblin", "Infernal"}},
+        {'o', 'b', {"Common", "Orc"}, {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
         {'n', 's', {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
     };
     // clang-format on
@@ -94,7 +94,7 @@ TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates,
-              (std::vector<std::string>{"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome", "Draconic"}));
+              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc", "Draconic"}));
 }
 
 TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
@@ -102,7 +102,7 @@ TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
     Generation g = languageCharacter('e', 'f', 1);
     g.ch.skills.skillSlots[7].name = "Speak Language";
     g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
-    ScriptedDice dice({4, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
+    ScriptedDice dice({6, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
@@ -513,7 +513,8 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 }
 
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
-    for (auto [wis, armorClass] : {std::pair{-1, 12}, std::pair{0, 12}, std::pair{2, 14}}) {
+    // A gnome: its size bonus counts, as the sheet's line prints it.
+    for (auto [wis, armorClass] : {std::pair{-1, 13}, std::pair{0, 13}, std::pair{2, 15}}) {
         Armoured g('m', 'g', 100, kNone);
         g.session.abilityModifiers.dex = 2;
         g.session.abilityModifiers.wis = wis;

@@ -131,7 +131,7 @@ TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
         {"negative Dex", 'f', -1, 0, 0, 0, kStepFive, 9, 0, -1},
         {"small", 'g', 3, 0, 1, 0, kStepFive, 14, 0, 3},
         {"monk", 'm', 2, 2, 0, 0, kStepFive, 14, 0, 2},
-        {"small monk, Wisdom below 0", 'm', 2, -1, 1, 0, kStepFive, 12, 0, 2},
+        {"small monk, Wisdom below 0 counts nothing", 'm', 2, -1, 1, 0, kStepFive, 13, 0, 2},
         {"kept from the shop", 'g', 3, 0, 1, 15, kStepFive, 15, 5, 1},
         {"generator", 'm', 3, 2, 1, 0, kGenerator, 13, 5, 1},
         {"generator, kept", 'f', 3, 0, 0, 17, kGenerator, 17, 5, 1},

@@ -224,8 +224,8 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
     EXPECT_TRUE(app.ui.isOpen(bonusLanguageWindow));
     EXPECT_FALSE(app.ui.isOpen(featWindow));
     auto choices = rows(bonusLanguageControls.languageChoiceList);
-    EXPECT_EQ(choices.size(), 17u);
-    EXPECT_EQ(std::count(choices.begin(), choices.end(), "Elven"), 0);
+    EXPECT_EQ(choices.size(), 18u);
+    EXPECT_EQ(choices.back(), "Elven");  // a human may learn it, after the others
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), std::vector<std::string>{"Common"});
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language.|You cannot remove a race bonus language."});
@@ -234,7 +234,7 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
     takeChoice(1);   // Abyssal
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Orc", "Abyssal"}));
     EXPECT_EQ(app.ui.text(bonusLanguageControls.languageBonusLeftText), "0");
-    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 17u);
+    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 18u);
     takeChoice(2);
     EXPECT_EQ(takeMessages(), Messages{"Unable to add language|You have no bonus language choices remaining."});
 
@@ -256,7 +256,7 @@ TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList),
               (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
-              (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc"}));
+              (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"}));
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language|You cannot remove a skill language"});
     for (int row : {2, 3, 4}) {

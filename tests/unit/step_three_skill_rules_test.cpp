@@ -92,7 +92,7 @@ struct PointsCase {
     int expected;
 };
 
-TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourHumansFourMoreAtLeastFour) {
+TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourAtLeastFourThenHumansFourMore) {
     const PointsCase cases[] = {
         {'b', 0, 'd', 16}, {'m', 1, 'e', 20},  {'d', 0, 'g', 16},  // base 4
         {'a', 0, 'n', 24}, {'r', -1, 'o', 20},                     // base 6
@@ -102,8 +102,9 @@ TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourHumansFourMoreAtLea
         {'f', -1, 'd', 4},                                        // (2 - 1) x 4
         {'f', -2, 'd', 4},                                        // 0 becomes 4
         {'f', -3, 'd', 4},                                        // -4 becomes 4
-        {'f', -2, 'h', 4},                                        // 0 + 4 for the human
-        {'f', -3, 'h', 4},                                        // -4 + 4 = 0 becomes 4
+        {'f', -2, 'h', 8},                                        // 0 becomes 4, + 4 for the human
+        {'f', -3, 'h', 8},                                        // -4 becomes 4, + 4
+        {'c', -5, 'h', 8},                                        // -12 becomes 4, + 4
         {'w', -1, 'h', 8},                                        // 4 + 4
     };
     for (const PointsCase& c : cases)
