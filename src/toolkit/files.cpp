@@ -593,10 +593,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         if (!temporary) return removeTemporaries(failed);
         temporaries.push_back(std::move(*temporary));
     }
-    std::vector<fs::path> droppedThere;
-    for (const fs::path& file : dropped)
-        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
-    if (temporaries.size() == 1 && droppedThere.empty()) {  // one rename replaces one file as one
+    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
         if (!moveFile(temporaries[0].path, temporaries[0].target)) return removeTemporaries(failed);
         flushFolder(folder);
         return ended(SaveResult::Outcome::Saved);
@@ -605,6 +602,11 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     auto taken = Journal::take(folder, kLockWaitMilliseconds);
     if (!taken.journal) return removeTemporaries(taken.failure);
     Journal& journal = *taken.journal;
+    // Which files of the set are there is seen under the lock: until it is taken, another
+    // program's replacement may make a file the new set drops, or remove one.
+    std::vector<fs::path> droppedThere;
+    for (const fs::path& file : dropped)
+        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
     auto asideName = [&folder] {
         fs::path aside = hiddenName(folder, kTemporaryKind);
         while (isThere(aside)) aside = hiddenName(folder, kTemporaryKind);

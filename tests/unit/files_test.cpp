@@ -13,6 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -339,6 +342,60 @@ TEST_F(FilesTest, TwoProgramsReplacingTheSameFilesLeaveOneWholeSet) {
     EXPECT_EQ(read(two), mark + " two " + std::string(3000, 'x'));
     EXPECT_EQ(read(three), mark + " three");
     EXPECT_EQ(names(), (std::vector<std::string>{"one", "three", "two"}));
+}
+
+// Two programs replacing the same set at once, the first stopped as it is about to open the
+// folder's journal while the second replaces the set wholly: which files of the set the first
+// drops is seen under the lock, so that both saves work and the set is the first one's, all of
+// it. The second either brings a file the first drops (a Wizard's page 3 beside a Fighter's
+// two pages) or has already dropped it (two Fighters over a Wizard).
+TEST_F(FilesTest, WhichFilesASetDropsIsSeenUnderTheLock) {
+    const fs::path one = folder / "one", two = folder / "two", three = folder / "three";
+    struct Case {
+        const char* what;
+        bool oldThird;
+        group::Files other;
+        std::vector<fs::path> otherDrops;
+    };
+    const Case cases[] = {
+        {"the other brings the file dropped", false, {{one, "b one"}, {two, "b two"}, {three, "b three"}}, {}},
+        {"the other drops it first", true, {{one, "b one"}, {two, "b two"}}, {three}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+        std::ofstream(one) << "old one";
+        std::ofstream(two) << "old two";
+        if (c.oldThird) std::ofstream(three) << "old three";
+        // The other program steps in before the first one's third open: one opened each
+        // temporary, the third opens the journal.
+        struct OtherProgramAtTheJournal : tk::FileDevice {
+            int opens = 0;
+            bool done = false;
+            std::function<void()> other;
+            int before(tk::FileCall call) override {
+                if (call == tk::FileCall::Open && ++opens == 3) {
+                    tk::setFileDevice(nullptr);
+                    other();
+                    tk::setFileDevice(this);
+                    done = true;
+                }
+                return 0;
+            }
+        } device;
+        bool otherSaved = false;
+        device.other = [&] { otherSaved = static_cast<bool>(tk::writeTextFiles(c.other, c.otherDrops)); };
+        bool saved = false;
+        {
+            tk::UsingFileDevice using_(device);
+            saved = static_cast<bool>(tk::writeTextFiles({{one, "a one"}, {two, "a two"}}, {three}));
+        }
+        ASSERT_TRUE(device.done) << c.what;
+        EXPECT_TRUE(otherSaved) << c.what;
+        EXPECT_TRUE(saved) << c.what;
+        EXPECT_EQ(read(one), "a one") << c.what;
+        EXPECT_EQ(read(two), "a two") << c.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"})) << c.what;
+    }
 }
 
 // A save whose file is in place is a save, even when the folder cannot then be opened or
