@@ -659,7 +659,11 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
         proof = hiddenName(folder, kProofKind);
         if (!noteDown(name, proof)) return false;
         fd = Descriptor(openFile(proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
-        if (!fd && errno != EEXIST) return false;
+        const int openError = fd ? 0 : errno;
+        // Made, or perhaps made (an open reported failed may have been made): it goes with the
+        // note, never before. A name that was taken is not the program's.
+        if (openError != EEXIST) proofs_.push_back(proof);
+        if (openError != 0 && openError != EEXIST) return false;
     }
     if (!fd) return false;
     struct stat made {};
@@ -726,14 +730,16 @@ bool ScratchFiles::remove() {
         if (::lstat(proof.c_str(), &made) == 0 && ::lstat(file.c_str(), &there) == 0 && sameFile(there, made))
             whole = removeFile(file) && whole;
     }
+    // Every proof the program may have made, also of a file it never made or could not link.
     if (whole)
-        for (const auto& [file, proof] : made_) whole = removeFile(proof) && whole;
+        for (const fs::path& proof : proofs_) whole = removeFile(proof) && whole;
     // A note whose files are not all gone stays, for the next start to finish.
     if (whole && !note_.empty()) whole = removeFile(note_);
     if (noteFd_ >= 0) closeFile(noteFd_);
     noteFd_ = -1;
     note_.clear();
     made_.clear();
+    proofs_.clear();
     files_.clear();
     return whole;
 }

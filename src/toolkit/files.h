@@ -118,6 +118,7 @@ private:
 
     std::vector<std::filesystem::path> files_;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made_;  // each file and its proof
+    std::vector<std::filesystem::path> proofs_;  // every proof noted and perhaps made, linked or not
     std::filesystem::path note_;
     int noteFd_ = -1;
 };

@@ -598,6 +598,44 @@ TEST_F(FilesTest, ANoteGoesOnlyAfterEveryFileItNames) {
     }
 }
 
+// A proof the program may have made goes with its note, never before: when the open of the
+// first proof is made but reported failed, or its link fails and then its first removal, the
+// program removes the proof, or keeps it with its note for the next start to remove.
+TEST_F(FilesTest, AProofThatMayHaveBeenMadeGoesWithItsNote) {
+    // Fails the first link, and the first removal after it, as a failing disk may.
+    struct LinkAndRemovalFailing : tk::FileDevice {
+        bool linkFailed = false, removalFailed = false;
+        int before(tk::FileCall call) override {
+            if (call == tk::FileCall::Link && !std::exchange(linkFailed, true)) return EIO;
+            if (call == tk::FileCall::Unlink && linkFailed && !std::exchange(removalFailed, true)) return EIO;
+            return 0;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<tk::FileDevice>()> device;
+    };
+    const Case cases[] = {
+        {"the first proof's open made but reported failed",
+         [] { return std::make_unique<tk::FailingDevice>(tk::FailingDevice::reporting(tk::FileCall::Open, 2, EIO)); }},
+        {"the first link failing, then the proof's removal", [] { return std::make_unique<LinkAndRemovalFailing>(); }},
+    };
+    for (const Case& c : cases) {
+        {
+            const auto device = c.device();
+            tk::UsingFileDevice using_(*device);
+            tk::ScratchFiles scratch;
+            EXPECT_FALSE(scratch.write({{folder / "Bob1copy1.txt", "1"}, {folder / "Bob1copy2.txt", "2"}})) << c.what;
+        }
+        const auto left = names();
+        const bool noted =
+            std::any_of(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".list"); });
+        EXPECT_TRUE(left.empty() || noted) << c.what << ": " << ::testing::PrintToString(left);
+        tk::tidyFolder(folder, leftover::copyNames);
+        EXPECT_TRUE(names().empty()) << c.what << ": " << ::testing::PrintToString(names());
+    }
+}
+
 // A scratch file lives as long as its owner, whichever way it goes.
 TEST_F(FilesTest, ScratchFilesGoWithTheirOwner) {
     {
