@@ -430,8 +430,17 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         }
         struct stat mine {};
         if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
-        // A file of another name too (a hard link) is someone's file, never the journal.
-        if (!isRegular(mine) || mine.st_nlink > 1) return inTheWay(mine);
+        if (!isRegular(mine)) return inTheWay(mine);
+        // A file of another name too (a hard link) is someone's file, never the program's to
+        // empty, nor to undo by: a whole journal there (a backup made with links of a folder a
+        // kill left a replacement in) leaves the replacement as it is, to be undone once the
+        // other name is gone.
+        if (mine.st_nlink > 1) {
+            const auto text = readAll(fd.get());
+            if (text && parseJournal(*text))
+                return {std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
+            return inTheWay(mine);
+        }
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt,
                     ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
@@ -744,12 +753,15 @@ bool ScratchFiles::remove() {
     return whole;
 }
 
-void tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
     auto taken = Journal::take(folder, 0);
+    // A replacement that cannot be undone: any file may be one it needs, so none is touched.
+    if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
     removeLeftovers(folder, isScratchName, taken.journal || taken.failure.outcome == SaveResult::Outcome::InTheWay);
     if (taken.journal) taken.journal->remove();
+    return std::nullopt;
 }
 
 // --- the seam ------------------------------------------------------------------------------

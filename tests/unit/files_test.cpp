@@ -916,4 +916,44 @@ TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
     fs::remove(keptElsewhere);
 }
 
+// A start after a kill in the middle of a replacement, finding its journal with a second name
+// (a backup made with links, `cp -al`): it cannot undo by a file that may be someone's, so it
+// leaves every file as it found it and says so; once the other name is gone, the next start
+// puts the old files back.
+TEST_F(FilesTest, AJournalWithASecondNameLeavesEveryFileAsFound) {
+    group::Sheet sheet{folder / "sheet", true};
+    const fs::path journal = sheet.folder / ".qelm-replace.journal", backup = folder / "backup";
+    auto snapshot = [&sheet] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(sheet.folder)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+        return files;
+    };
+    const int calls = group::callsOfOneReplacement(sheet);
+    int unfinished = 0;
+    for (int nth = 1; nth <= calls; ++nth) {
+        sheet.reset();
+        leftover::killedAt(nth, [&] { tk::writeTextFiles(sheet.newFiles()); });
+        std::error_code none;
+        if (fs::file_size(journal, none) == 0 || none) continue;  // no replacement begun, or it ended
+        fs::remove(backup);
+        fs::create_hard_link(journal, backup);
+        const auto found = snapshot();
+        const auto told = tk::tidyFolder(sheet.folder, group::noScratch);
+        const std::string what = "killed after call " + std::to_string(nth);
+        EXPECT_EQ(told, std::optional<fs::path>(journal)) << what;
+        EXPECT_EQ(snapshot(), found) << what;
+        EXPECT_EQ(tk::writeTextFiles(sheet.newFiles()).outcome, tk::SaveResult::Outcome::Unfinished) << what;
+        EXPECT_EQ(snapshot(), found) << what;
+        fs::remove(backup);
+        EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
+        EXPECT_TRUE(sheet.allOld()) << what;
+        EXPECT_EQ(sheet.names(), sheet.expectedNames(false)) << what;
+        ++unfinished;
+    }
+    EXPECT_GT(unfinished, 5);
+}
+
 }  // namespace
