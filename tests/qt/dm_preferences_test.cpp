@@ -30,6 +30,14 @@ using qelm::dmPreferencesControls;
 using qelm::kRestrictionRows;
 using qelm::LineControl;
 
+// What "prefer.vgf" in the program's folder holds.
+std::string savedFile(const qelm::App& app) {
+    std::ifstream in(app.workFolder / qelm::kRestrictionsFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class DmPreferencesWidgetsTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     // Opened as the right password opens it: the method list filled, nothing chosen.
@@ -47,13 +55,6 @@ protected:
         auto* w = qobject_cast<W*>(front.widget(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-
-    std::string savedFile() const {
-        std::ifstream in(app.workFolder / qelm::kRestrictionsFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 
@@ -111,7 +112,7 @@ TEST_F(DmPreferencesWidgetsTest, WhatTheDmSetsIsSavedALineEach) {
         }
     }
     QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
-    EXPECT_EQ(savedFile(), "0\n9876\n987\n3\n987\n98\n9\n98\n");
+    EXPECT_EQ(savedFile(app), "0\n9876\n987\n3\n987\n98\n9\n98\n");
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -133,12 +134,6 @@ protected:
         qelm::qt::WindowWidget* w = front.window(window);
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
         return w;
-    }
-    std::string savedFile() const {
-        std::ifstream in(app.workFolder / qelm::kRestrictionsFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 
@@ -174,7 +169,7 @@ TEST_F(DmPreferencesSavedEarlierTest, TheRulesInForceAreShownAndKeptByASaveOfOne
     gold->selectAll();
     QTest::keyClicks(gold, QStringLiteral("10"));
     click(dmPreferencesControls.saveButton);
-    EXPECT_EQ(savedFile(), "0\n10\n2\n2\n3\n150\n2\n16\n");
+    EXPECT_EQ(savedFile(app), "0\n10\n2\n2\n3\n150\n2\n16\n");
     EXPECT_TRUE(platform.messages.empty());
 }
 
