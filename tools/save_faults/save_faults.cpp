@@ -908,10 +908,10 @@ int main(int argc, char** argv) {
             runCommand(s, pair.first);
             tk::setFileDevice(nullptr);
         });
+        // At every call whatever the stride: they are few, and a stop at one call of many (just
+        // before the journal's open) is the one that mixed a sheet.
         int runs = 0;
-        ++command;
         for (int nth = 1; nth <= calls.total; ++nth) {
-            if (!taken(nth)) continue;
             jobs.emplace_back([pair, nth, &sheets](const fs::path& folder, Tally& tally) {
                 prepareTwo(folder, pair.before, sheets);
                 const auto statuses = oneStopped(folder, pair.first, pair.second, nth);
