@@ -42,6 +42,14 @@ QString shownText(const tk::Control& c) {
     return t;
 }
 
+// The most a one-line edit's widget holds: the edit's limit holds back what the player types,
+// while a longer text the program puts in (a house rule written by hand in a settings file)
+// is shown whole, as the model keeps it.
+int shownMaxLength(const tk::Control& c, const QString& text) {
+    constexpr int kNoLimit = 32767;
+    return static_cast<int>(std::max<qsizetype>(c.textLimit > 0 ? c.textLimit : kNoLimit, text.size()));
+}
+
 // A control's background colour paints the area behind it (labels, frames, radio buttons),
 // or the field of an edit box or list, or the face of a button.
 void paintBackground(QWidget* w, tk::Kind kind, tk::Colour colour) {
@@ -793,8 +801,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             if (m.widget && c.kind != K::Window) m.widget->setToolTip(qstr(c.hint));
             break;
         case A::TextLimit:
-            if (auto* edit = qobject_cast<QLineEdit*>(m.widget))
-                edit->setMaxLength(c.textLimit > 0 ? c.textLimit : 32767);
+            if (auto* edit = qobject_cast<QLineEdit*>(m.widget)) edit->setMaxLength(shownMaxLength(c, edit->text()));
             break;
         case A::Range:
             if (auto* bar = qobject_cast<QProgressBar*>(m.widget)) bar->setRange(c.rangeLow, c.rangeHigh);
@@ -844,6 +851,7 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::EditText: {
             auto* edit = static_cast<QLineEdit*>(m.widget);
             if (edit->text() == text) break;
+            edit->setMaxLength(shownMaxLength(c, text));
             // A refused key leaves the text and the selection or caret as they were before it.
             if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {
                 edit->setText(text);

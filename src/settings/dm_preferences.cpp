@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -128,6 +129,12 @@ void storeWindowValue(App& app) {
 
 void setUp(App& app) { app.ui.setEnable(dmPreferencesControls.pointPoolBox, false); }
 
+// The point pool can be set while the chosen method allows point allocation.
+void followMethodList(App& app) {
+    const int row = app.ui.chosenRow(dmPreferencesControls.methodList);
+    app.ui.setEnable(dmPreferencesControls.pointPoolBox, row == 1 || row == 3);
+}
+
 constexpr HandlerBinding kHandlers[] = {
     {dmPreferencesControls.extraGoldBox, tk::Event::Change, storeExtraGold},
     {dmPreferencesControls.methodList, tk::Event::Click, storeAbilityMethods},
@@ -156,8 +163,22 @@ void storeMaxAbilityScore(App& app) { storeWindowValue<&DmRestrictions::maxAbili
 
 void storeAbilityMethods(App& app) {
     storeWindowValue<&DmRestrictions::abilityMethods>(app);
-    const int row = app.ui.chosenRow(dmPreferencesControls.methodList);
-    app.ui.setEnable(dmPreferencesControls.pointPoolBox, row == 1 || row == 3);
+    followMethodList(app);
+}
+
+void showRulesInForce(App& app) {
+    readDmRestrictions(app, kRestrictionLines);
+    // Copied: an edit's new text runs its change handler, which stores what the edit holds.
+    const DmRestrictions rules = app.session.dmRestrictions;
+    for (const RestrictionLine& row : kRestrictionRows) {
+        const int value = rules.*row.member;
+        switch (row.kind) {
+            case LineControl::Check: app.ui.setCheck(row.control, value == 1); break;
+            case LineControl::ListRow: app.ui.chooseRow(row.control, value); break;  // none past its rows
+            case LineControl::Edit: app.ui.setText(row.control, std::to_string(value)); break;
+        }
+    }
+    followMethodList(app);
 }
 
 void storeOptionalRaceModifier(App& app) {

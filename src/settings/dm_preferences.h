@@ -41,6 +41,12 @@ void storeRanksPerSkill(App& app);
 void storeOptionalRaceModifier(App& app);
 void storePointPool(App& app);
 void storeMaxAbilityScore(App& app);
+// Shows the rules in force as the window opens: the eight lines of "prefer.vgf" read as the
+// step buttons read them (a line the file lacks, or every line when it cannot be read, at its
+// built-in value), a value the window cannot hold shown whole (a house rule written by hand),
+// and the method's row chosen (none for a value that names no row). Save and Exit then keep
+// every rule the DM does not change.
+void showRulesInForce(App& app);
 void savePreferences(App& app);
 void closePreferences(App& app);
 

@@ -53,6 +53,7 @@ void checkPasswordAndOpenPreferences(App& app) {
     app.ui.openWindow(dmPreferencesWindow);
     app.ui.clearList(dmPreferencesControls.methodList);
     app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+    showRulesInForce(app);
 }
 
 void cancelPasswordEntry(App& app) {

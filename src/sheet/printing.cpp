@@ -65,6 +65,8 @@ std::string unwrittenText(const App& app, const tk::SaveResult& result) {
     if (result.outcome == Outcome::FolderBusy)
         return "The character sheet pages could not be written: another copy of the program is writing pages in "
                "the same folder. Please try again in a moment.";
+    if (result.outcome == Outcome::Unfinished)
+        return "The character sheet pages could not be written. " + unfinishedPagesText(app, result.blocker);
     if (result.outcome == Outcome::InTheWay)
         return fill(
             "The character sheet pages could not be written: there is %s at \"%s\", where the program keeps a file "
@@ -102,6 +104,14 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }
 
 }  // namespace
+
+std::string unfinishedPagesText(const App& app, const fs::path& journal) {
+    return fill(
+        "A replacement of character sheet pages that did not finish cannot be undone: \"%s\", the file that tells "
+        "how, has another name too (a link a backup made, for example). Every file is left as it was found. Remove "
+        "that other name, and the next start puts the old pages back.",
+        {journal.lexically_relative(app.workFolder).string()});
+}
 
 void printPages(App& app, const std::vector<fs::path>& pages) {
     PrintWork& print = app.work<PrintWork>();

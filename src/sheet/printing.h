@@ -34,6 +34,10 @@ void printPages(App& app, const std::vector<std::filesystem::path>& pages);
 // Prints the page files as printPages does, then deletes them.
 void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
 
+// What the player is told of a replacement of pages a kill interrupted that cannot be undone,
+// since its journal `journal` has another name too: every file is left as it was found.
+std::string unfinishedPagesText(const App& app, const std::filesystem::path& journal);
+
 void formatCharacterSheet(App& app);     // "Format Character Sheet"
 void printCharacterSheet(App& app);      // "Print Character Sheet"
 void printCharacterWithFonts(App& app);  // "Print Character Using Fonts"

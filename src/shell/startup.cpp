@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/construction.h"
 #include "app/layout.h"
+#include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "shell/catalogue.h"
 #include "shell/step_buttons.h"
@@ -11,12 +12,15 @@
 
 namespace qelm {
 
-void tidySaveFolders(const App& app) {
-    for (const auto& folder : {app.workFolder, app.file("characters")}) tk::tidyFolder(folder, isPrintCopyName);
+std::vector<std::filesystem::path> tidySaveFolders(const App& app) {
+    std::vector<std::filesystem::path> unfinished;
+    for (const auto& folder : {app.workFolder, app.file("characters")})
+        if (auto journal = tk::tidyFolder(folder, isPrintCopyName)) unfinished.push_back(std::move(*journal));
+    return unfinished;
 }
 
 void startProgram(App& app) {
-    tidySaveFolders(app);
+    const std::vector<std::filesystem::path> unfinished = tidySaveFolders(app);
     applyStartValues(app.session, app.ch);
     recordStartDirectory(app.session, app.workFolder);
     buildWindows(app, windowCatalogue());
@@ -24,6 +28,8 @@ void startProgram(App& app) {
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
     app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
+    for (const std::filesystem::path& journal : unfinished)
+        app.ui.messageBox(unfinishedPagesText(app, journal), "Unfinished Character Sheet");
 }
 
 int runProgram(App& app) {

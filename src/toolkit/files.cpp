@@ -430,8 +430,17 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         }
         struct stat mine {};
         if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
-        // A file of another name too (a hard link) is someone's file, never the journal.
-        if (!isRegular(mine) || mine.st_nlink > 1) return inTheWay(mine);
+        if (!isRegular(mine)) return inTheWay(mine);
+        // A file of another name too (a hard link) is someone's file, never the program's to
+        // empty, nor to undo by: a whole journal there (a backup made with links of a folder a
+        // kill left a replacement in) leaves the replacement as it is, to be undone once the
+        // other name is gone.
+        if (mine.st_nlink > 1) {
+            const auto text = readAll(fd.get());
+            if (text && parseJournal(*text))
+                return {std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
+            return inTheWay(mine);
+        }
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt,
                     ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
@@ -593,10 +602,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         if (!temporary) return removeTemporaries(failed);
         temporaries.push_back(std::move(*temporary));
     }
-    std::vector<fs::path> droppedThere;
-    for (const fs::path& file : dropped)
-        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
-    if (temporaries.size() == 1 && droppedThere.empty()) {  // one rename replaces one file as one
+    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
         if (!moveFile(temporaries[0].path, temporaries[0].target)) return removeTemporaries(failed);
         flushFolder(folder);
         return ended(SaveResult::Outcome::Saved);
@@ -605,6 +611,11 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     auto taken = Journal::take(folder, kLockWaitMilliseconds);
     if (!taken.journal) return removeTemporaries(taken.failure);
     Journal& journal = *taken.journal;
+    // Which files of the set are there is seen under the lock: until it is taken, another
+    // program's replacement may make a file the new set drops, or remove one.
+    std::vector<fs::path> droppedThere;
+    for (const fs::path& file : dropped)
+        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
     auto asideName = [&folder] {
         fs::path aside = hiddenName(folder, kTemporaryKind);
         while (isThere(aside)) aside = hiddenName(folder, kTemporaryKind);
@@ -657,7 +668,11 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
         proof = hiddenName(folder, kProofKind);
         if (!noteDown(name, proof)) return false;
         fd = Descriptor(openFile(proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
-        if (!fd && errno != EEXIST) return false;
+        const int openError = fd ? 0 : errno;
+        // Made, or perhaps made (an open reported failed may have been made): it goes with the
+        // note, never before. A name that was taken is not the program's.
+        if (openError != EEXIST) proofs_.push_back(proof);
+        if (openError != 0 && openError != EEXIST) return false;
     }
     if (!fd) return false;
     struct stat made {};
@@ -724,24 +739,29 @@ bool ScratchFiles::remove() {
         if (::lstat(proof.c_str(), &made) == 0 && ::lstat(file.c_str(), &there) == 0 && sameFile(there, made))
             whole = removeFile(file) && whole;
     }
+    // Every proof the program may have made, also of a file it never made or could not link.
     if (whole)
-        for (const auto& [file, proof] : made_) whole = removeFile(proof) && whole;
+        for (const fs::path& proof : proofs_) whole = removeFile(proof) && whole;
     // A note whose files are not all gone stays, for the next start to finish.
     if (whole && !note_.empty()) whole = removeFile(note_);
     if (noteFd_ >= 0) closeFile(noteFd_);
     noteFd_ = -1;
     note_.clear();
     made_.clear();
+    proofs_.clear();
     files_.clear();
     return whole;
 }
 
-void tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
     auto taken = Journal::take(folder, 0);
+    // A replacement that cannot be undone: any file may be one it needs, so none is touched.
+    if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
     removeLeftovers(folder, isScratchName, taken.journal || taken.failure.outcome == SaveResult::Outcome::InTheWay);
     if (taken.journal) taken.journal->remove();
+    return std::nullopt;
 }
 
 // --- the seam ------------------------------------------------------------------------------

@@ -39,8 +39,10 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
 // file that is not the program's (it holds something else, or has another name too), stands
 // at the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
+// `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
+// has another name too (a backup made with links); every file is left as it is.
 struct SaveResult {
-    enum class Outcome { Saved, Failed, FolderBusy, InTheWay };
+    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, Unfinished };
     Outcome outcome = Outcome::Failed;
     std::filesystem::path blocker;
     std::string_view blockerKind;
@@ -118,6 +120,7 @@ private:
 
     std::vector<std::filesystem::path> files_;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made_;  // each file and its proof
+    std::vector<std::filesystem::path> proofs_;  // every proof noted and perhaps made, linked or not
     std::filesystem::path note_;
     int noteFd_ = -1;
 };
@@ -129,8 +132,11 @@ private:
 // is reused, and in a container every start may have the same). It never waits: a folder
 // another program is replacing files in keeps its temporaries until a later start.
 // `isScratchName` says which names a scratch note may make it remove (a note is a file like any
-// other, and may be forged).
-void tidyFolder(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isScratchName);
+// other, and may be forged). An interrupted replacement that cannot be undone (its journal has
+// another name too) leaves every file of the folder as it is: its journal is given, for the
+// program to say so; nothing otherwise.
+std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,
+                                                const std::function<bool(std::string_view)>& isScratchName);
 
 // --- the seam for tests: every system call a save makes ---------------------------------------
 

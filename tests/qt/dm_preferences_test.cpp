@@ -1,6 +1,8 @@
 // The DM Preferences window through its real widgets: each control that sets a line of
-// "prefer.vgf" shows the line's default and takes no more digits than its line allows, and
-// what the DM ticks, chooses and types reaches the file on Save, a line each.
+// "prefer.vgf" shows the rule in force (the line's default without a file) and takes no more
+// digits than its line allows, and what the DM ticks, chooses and types reaches the file on
+// Save, a line each; the rules saved in an earlier run are shown, and kept by a save of one
+// changed line.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,12 +21,22 @@
 #include "qt/widgets.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
+#include "settings/password_entry.h"
+#include "settings/password_lock.h"
 
 namespace {
 
 using qelm::dmPreferencesControls;
 using qelm::kRestrictionRows;
 using qelm::LineControl;
+
+// What "prefer.vgf" in the program's folder holds.
+std::string savedFile(const qelm::App& app) {
+    std::ifstream in(app.workFolder / qelm::kRestrictionsFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class DmPreferencesWidgetsTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
@@ -32,6 +45,7 @@ protected:
         app.ui.openWindow(qelm::mainWindow);
         app.ui.openWindow(qelm::dmPreferencesWindow);
         app.ui.addItem(dmPreferencesControls.methodList, qelm::abilityMethodRows());
+        qelm::showRulesInForce(app);
         qelm::qt::WindowWidget* w = front.window(qelm::dmPreferencesWindow);
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
     }
@@ -41,13 +55,6 @@ protected:
         auto* w = qobject_cast<W*>(front.widget(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-
-    std::string savedFile() const {
-        std::ifstream in(app.workFolder / qelm::kRestrictionsFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 
@@ -71,7 +78,8 @@ TEST_F(DmPreferencesWidgetsTest, EachLinesControlShowsItsDefaultAndTakesItsDigit
             case LineControl::ListRow: {
                 QListWidget* list = shown<QListWidget>(row.control);
                 ASSERT_NE(list, nullptr);
-                EXPECT_TRUE(list->selectedItems().isEmpty());
+                ASSERT_EQ(list->selectedItems().size(), 1);
+                EXPECT_EQ(list->row(list->selectedItems().front()) + 1, row.defaultValue);
                 break;
             }
         }
@@ -104,7 +112,64 @@ TEST_F(DmPreferencesWidgetsTest, WhatTheDmSetsIsSavedALineEach) {
         }
     }
     QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
-    EXPECT_EQ(savedFile(), "0\n9876\n987\n3\n987\n98\n9\n98\n");
+    EXPECT_EQ(savedFile(app), "0\n9876\n987\n3\n987\n98\n9\n98\n");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// The rules a DM saved in an earlier run, one of them a house rule written by hand past what
+// the window lets a DM type (a pool of 150 points), opened through the password window's own
+// widgets: the window shows each rule, the house rule whole, and the method's row chosen; the
+// DM types a new extra gold and saves, and every other line stays as it was.
+class DmPreferencesSavedEarlierTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    DmPreferencesSavedEarlierTest()
+        : ProgramWidgetsTest([](const std::filesystem::path& work) {
+              std::ofstream(work / qelm::kPasswordFile, std::ios::binary) << qelm::hashPassword("oak").value();
+              std::ofstream(work / qelm::kRestrictionsFile, std::ios::binary) << "0\n5\n2\n2\n3\n150\n2\n16\n";
+          }) {
+        app.ui.openWindow(qelm::mainWindow);
+    }
+
+    QWidget* exposed(std::string_view window) {
+        qelm::qt::WindowWidget* w = front.window(window);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        return w;
+    }
+};
+
+TEST_F(DmPreferencesSavedEarlierTest, TheRulesInForceAreShownAndKeptByASaveOfOneLine) {
+    app.ui.userClick("Level2MenuItem_118");
+    ASSERT_TRUE(exposed(qelm::passwordEntryWindow));
+    auto* password = qobject_cast<QLineEdit*>(front.widget(qelm::passwordEntryControls.passwordBox));
+    ASSERT_NE(password, nullptr);
+    password->setFocus();
+    QTest::keyClicks(password, QStringLiteral("oak"));
+    click(qelm::passwordEntryControls.okButton);
+    ASSERT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
+    ASSERT_TRUE(exposed(qelm::dmPreferencesWindow));
+
+    auto edit = [this](std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); };
+    const std::pair<std::string_view, const char*> texts[] = {
+        {dmPreferencesControls.extraGoldBox, "5"},     {dmPreferencesControls.optionalRaceModifierBox, "2"},
+        {dmPreferencesControls.rerollsBox, "3"},       {dmPreferencesControls.pointPoolBox, "150"},
+        {dmPreferencesControls.ranksPerSkillBox, "2"}, {dmPreferencesControls.maxScoreBox, "16"},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_NE(edit(name), nullptr) << name;
+        EXPECT_EQ(edit(name)->text().toStdString(), text) << name;
+    }
+    EXPECT_FALSE(edit(dmPreferencesControls.pointPoolBox)->isEnabled());  // "Disable High Dice Methods"
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(front.widget(dmPreferencesControls.optionalRacesCheck))->isChecked());
+    auto* methods = qobject_cast<QListWidget*>(front.widget(dmPreferencesControls.methodList));
+    ASSERT_EQ(methods->selectedItems().size(), 1);
+    EXPECT_EQ(methods->selectedItems().front()->text(), "Disable High Dice Methods");
+
+    QLineEdit* gold = edit(dmPreferencesControls.extraGoldBox);
+    gold->setFocus();
+    gold->selectAll();
+    QTest::keyClicks(gold, QStringLiteral("10"));
+    click(dmPreferencesControls.saveButton);
+    EXPECT_EQ(savedFile(app), "0\n10\n2\n2\n3\n150\n2\n16\n");
     EXPECT_TRUE(platform.messages.empty());
 }
 

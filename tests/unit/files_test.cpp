@@ -13,6 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -341,6 +344,60 @@ TEST_F(FilesTest, TwoProgramsReplacingTheSameFilesLeaveOneWholeSet) {
     EXPECT_EQ(names(), (std::vector<std::string>{"one", "three", "two"}));
 }
 
+// Two programs replacing the same set at once, the first stopped as it is about to open the
+// folder's journal while the second replaces the set wholly: which files of the set the first
+// drops is seen under the lock, so that both saves work and the set is the first one's, all of
+// it. The second either brings a file the first drops (a Wizard's page 3 beside a Fighter's
+// two pages) or has already dropped it (two Fighters over a Wizard).
+TEST_F(FilesTest, WhichFilesASetDropsIsSeenUnderTheLock) {
+    const fs::path one = folder / "one", two = folder / "two", three = folder / "three";
+    struct Case {
+        const char* what;
+        bool oldThird;
+        group::Files other;
+        std::vector<fs::path> otherDrops;
+    };
+    const Case cases[] = {
+        {"the other brings the file dropped", false, {{one, "b one"}, {two, "b two"}, {three, "b three"}}, {}},
+        {"the other drops it first", true, {{one, "b one"}, {two, "b two"}}, {three}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+        std::ofstream(one) << "old one";
+        std::ofstream(two) << "old two";
+        if (c.oldThird) std::ofstream(three) << "old three";
+        // The other program steps in before the first one's third open: one opened each
+        // temporary, the third opens the journal.
+        struct OtherProgramAtTheJournal : tk::FileDevice {
+            int opens = 0;
+            bool done = false;
+            std::function<void()> other;
+            int before(tk::FileCall call) override {
+                if (call == tk::FileCall::Open && ++opens == 3) {
+                    tk::setFileDevice(nullptr);
+                    other();
+                    tk::setFileDevice(this);
+                    done = true;
+                }
+                return 0;
+            }
+        } device;
+        bool otherSaved = false;
+        device.other = [&] { otherSaved = static_cast<bool>(tk::writeTextFiles(c.other, c.otherDrops)); };
+        bool saved = false;
+        {
+            tk::UsingFileDevice using_(device);
+            saved = static_cast<bool>(tk::writeTextFiles({{one, "a one"}, {two, "a two"}}, {three}));
+        }
+        ASSERT_TRUE(device.done) << c.what;
+        EXPECT_TRUE(otherSaved) << c.what;
+        EXPECT_TRUE(saved) << c.what;
+        EXPECT_EQ(read(one), "a one") << c.what;
+        EXPECT_EQ(read(two), "a two") << c.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"})) << c.what;
+    }
+}
+
 // A save whose file is in place is a save, even when the folder cannot then be opened or
 // flushed (a folder the user may write but not read, mode 0333).
 TEST_F(FilesTest, ASaveInPlaceIsASaveThoughTheFolderCannotBeFlushed) {
@@ -538,6 +595,44 @@ TEST_F(FilesTest, ANoteGoesOnlyAfterEveryFileItNames) {
         }
         tk::tidyFolder(folder, leftover::copyNames);
         EXPECT_TRUE(names().empty()) << nth;
+    }
+}
+
+// A proof the program may have made goes with its note, never before: when the open of the
+// first proof is made but reported failed, or its link fails and then its first removal, the
+// program removes the proof, or keeps it with its note for the next start to remove.
+TEST_F(FilesTest, AProofThatMayHaveBeenMadeGoesWithItsNote) {
+    // Fails the first link, and the first removal after it, as a failing disk may.
+    struct LinkAndRemovalFailing : tk::FileDevice {
+        bool linkFailed = false, removalFailed = false;
+        int before(tk::FileCall call) override {
+            if (call == tk::FileCall::Link && !std::exchange(linkFailed, true)) return EIO;
+            if (call == tk::FileCall::Unlink && linkFailed && !std::exchange(removalFailed, true)) return EIO;
+            return 0;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<tk::FileDevice>()> device;
+    };
+    const Case cases[] = {
+        {"the first proof's open made but reported failed",
+         [] { return std::make_unique<tk::FailingDevice>(tk::FailingDevice::reporting(tk::FileCall::Open, 2, EIO)); }},
+        {"the first link failing, then the proof's removal", [] { return std::make_unique<LinkAndRemovalFailing>(); }},
+    };
+    for (const Case& c : cases) {
+        {
+            const auto device = c.device();
+            tk::UsingFileDevice using_(*device);
+            tk::ScratchFiles scratch;
+            EXPECT_FALSE(scratch.write({{folder / "Bob1copy1.txt", "1"}, {folder / "Bob1copy2.txt", "2"}})) << c.what;
+        }
+        const auto left = names();
+        const bool noted =
+            std::any_of(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".list"); });
+        EXPECT_TRUE(left.empty() || noted) << c.what << ": " << ::testing::PrintToString(left);
+        tk::tidyFolder(folder, leftover::copyNames);
+        EXPECT_TRUE(names().empty()) << c.what << ": " << ::testing::PrintToString(names());
     }
 }
 
@@ -819,6 +914,46 @@ TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
         }
     }
     fs::remove(keptElsewhere);
+}
+
+// A start after a kill in the middle of a replacement, finding its journal with a second name
+// (a backup made with links, `cp -al`): it cannot undo by a file that may be someone's, so it
+// leaves every file as it found it and says so; once the other name is gone, the next start
+// puts the old files back.
+TEST_F(FilesTest, AJournalWithASecondNameLeavesEveryFileAsFound) {
+    group::Sheet sheet{folder / "sheet", true};
+    const fs::path journal = sheet.folder / ".qelm-replace.journal", backup = folder / "backup";
+    auto snapshot = [&sheet] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(sheet.folder)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+        return files;
+    };
+    const int calls = group::callsOfOneReplacement(sheet);
+    int unfinished = 0;
+    for (int nth = 1; nth <= calls; ++nth) {
+        sheet.reset();
+        leftover::killedAt(nth, [&] { tk::writeTextFiles(sheet.newFiles()); });
+        std::error_code none;
+        if (fs::file_size(journal, none) == 0 || none) continue;  // no replacement begun, or it ended
+        fs::remove(backup);
+        fs::create_hard_link(journal, backup);
+        const auto found = snapshot();
+        const auto told = tk::tidyFolder(sheet.folder, group::noScratch);
+        const std::string what = "killed after call " + std::to_string(nth);
+        EXPECT_EQ(told, std::optional<fs::path>(journal)) << what;
+        EXPECT_EQ(snapshot(), found) << what;
+        EXPECT_EQ(tk::writeTextFiles(sheet.newFiles()).outcome, tk::SaveResult::Outcome::Unfinished) << what;
+        EXPECT_EQ(snapshot(), found) << what;
+        fs::remove(backup);
+        EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
+        EXPECT_TRUE(sheet.allOld()) << what;
+        EXPECT_EQ(sheet.names(), sheet.expectedNames(false)) << what;
+        ++unfinished;
+    }
+    EXPECT_GT(unfinished, 5);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -193,6 +195,59 @@ TEST_F(SettingsFolder, EachPreferencesControlFillsItsLine) {
     EXPECT_EQ(read("prefer.vgf"), "0\n3\n4\n3\n6\n7\n8\n9\n");
     EXPECT_EQ(app.session.dmRestrictions, (DmRestrictions{0, 3, 4, 3, 6, 7, 8, 9}));
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// The DM Preferences window opens showing the rules in force: the file read as Step Two reads
+// it (a missing file or line at its built-in value, a line without a number 0, a fraction cut,
+// a value beyond the limit at its edge, a house rule the window could not type kept whole),
+// the method's row chosen and the point pool following it. Save then writes back the rules
+// read, each in the form the window holds it.
+TEST_F(SettingsFolder, ThePreferencesWindowShowsTheRulesInForce) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        std::array<std::string, kRestrictionLines> shown;  // the box's tick and the chosen row as numbers
+        bool poolEnabled;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, {"1", "0", "4", "1", "25", "65", "4", "18"}, true, "1\n0\n4\n1\n25\n65\n4\n18\n"},
+        {"two lines", "0\n5\n", {"0", "5", "4", "1", "25", "65", "4", "18"}, true, "0\n5\n4\n1\n25\n65\n4\n18\n"},
+        {"house rules",
+         "1\r\n-20\n4\nnone\n25\n150\n12\n18\n",
+         {"1", "-20", "4", "0", "25", "150", "12", "18"},
+         false,
+         "1\n-20\n4\n0\n25\n150\n12\n18\n"},
+        {"fractions and edges",
+         "2\n7.9\n4\n3\n25\n65\n4\n2000000\n",
+         {"0", "7", "4", "3", "25", "65", "4", "999999"},
+         true,
+         "0\n7\n4\n3\n25\n65\n4\n999999\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / "prefer.vgf");
+        if (c.file) write("prefer.vgf", *c.file);
+        App app(platform, folder);
+        startProgram(app);
+        app.ui.openWindow(dmPreferencesWindow);
+        app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+        showRulesInForce(app);
+        for (int line = 1; line <= kRestrictionLines; ++line) {
+            const RestrictionLine& row = kRestrictionRows[line - 1];
+            const std::string& shown = c.shown[static_cast<std::size_t>(line - 1)];
+            switch (row.kind) {
+                case LineControl::Check: EXPECT_EQ(app.ui.isChecked(row.control), shown == "1"); break;
+                case LineControl::ListRow: EXPECT_EQ(std::to_string(app.ui.chosenRow(row.control)), shown); break;
+                case LineControl::Edit: EXPECT_EQ(app.ui.text(row.control), shown) << row.control; break;
+            }
+        }
+        EXPECT_EQ(app.ui.isEnabled(dmPreferencesControls.pointPoolBox), c.poolEnabled);
+        EXPECT_TRUE(app.ui.userClick(dmPreferencesControls.saveButton));
+        EXPECT_EQ(read("prefer.vgf"), c.saved);
+        EXPECT_EQ(formatRestrictions(app.session.dmRestrictions), c.saved);
+        EXPECT_TRUE(platform.messages.empty());
+    }
 }
 
 // --- the password file -------------------------------------------------------------------------

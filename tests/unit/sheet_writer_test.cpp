@@ -844,6 +844,60 @@ TEST_F(WriterTest, AFormatThatCannotReplaceThePagesSaysWhy) {
     EXPECT_FALSE(page("Bob1page1.txt"));
 }
 
+// A start finding a replacement a kill interrupted whose journal has a second name (a backup
+// made with links) cannot undo it by a file that may be someone's: it leaves every file as it
+// found it and says so, and so does a format; once the other name is gone, the next start puts
+// the old page back.
+TEST_F(WriterTest, AStartThatCannotUndoAReplacementSaysSoAndLeavesEveryFile) {
+    using namespace std::string_literals;
+    const fs::path journal = characters() / ".qelm-replace.journal", backup = folder / "journal backup";
+    // Page 1 of the new sheet in place, the old one put aside, pages 2 and 3 still old.
+    const std::map<std::string, std::string> left = {
+        {"Bob1page1.txt", "new page 1"},
+        {"Bob1page2.txt", "old page 2"},
+        {"Bob1page3.txt", "old page 3"},
+        {".qelm1-1.tmp", "old page 1"},
+        {".qelm1-3.tmp", "new page 2"},
+        {".qelm-replace.journal",
+         "qelm-replace 1\0Bob1page1.txt\0.qelm1-1.tmp\0.qelm1-2.tmp\0001\0"s
+         "Bob1page2.txt\0.qelm1-4.tmp\0.qelm1-3.tmp\0001\0end\0"s},
+    };
+    for (const auto& [name, text] : left) std::ofstream(characters() / name, std::ios::binary) << text;
+    fs::create_hard_link(journal, backup);
+    auto asFound = [&] {
+        std::map<std::string, std::string> there;
+        for (const auto& e : fs::directory_iterator(characters()))
+            there[e.path().filename().string()] = readFile(e.path()).value_or("(unreadable)");
+        return there == left;
+    };
+    const std::string told =
+        "A replacement of character sheet pages that did not finish cannot be undone: "
+        "\"characters/.qelm-replace.journal\", the file that tells how, has another name too (a link a backup made, "
+        "for example). Every file is left as it was found. Remove that other name, and the next start puts the old "
+        "pages back.";
+    {
+        tk::HeadlessPlatform startPlatform;
+        App started(startPlatform, folder);
+        startProgram(started);
+        ASSERT_EQ(startPlatform.messages.size(), 1u);
+        EXPECT_EQ(startPlatform.messages[0].title, "Unfinished Character Sheet");
+        EXPECT_EQ(startPlatform.messages[0].text, told);
+        EXPECT_TRUE(asFound());
+    }
+    app.ch.identity.characterName = "Bob";
+    platform.messages.clear();
+    format();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written. " + told);
+    EXPECT_TRUE(asFound());
+    fs::remove(backup);
+    EXPECT_TRUE(tidySaveFolders(app).empty());
+    EXPECT_EQ(page("Bob1page1.txt"), "old page 1");
+    EXPECT_EQ(page("Bob1page2.txt"), "old page 2");
+    EXPECT_EQ(page("Bob1page3.txt"), "old page 3");
+    EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
+}
+
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
     app.ch.identity.characterName = std::string(300, 'n');  // longer than any file name may be
     format();

@@ -2,13 +2,20 @@
 # The saves under failing calls and kills: every call of every command that writes files
 # failing in turn with ENOSPC, EIO, EACCES and EDQUOT, failing from there on and reported
 # failed though made, a kill before and after each call, faults and kills in the start that
-# recovers, kills at random moments, two programs formatting and printing at once, a held
-# lock and a blocked journal; after each run the next start, then the disk looked at. Exit
-# code 1 when anything was found.
-# Usage: tools/save_faults/run.sh [RANDOM_KILLS] [ROUNDS] [STRIDE]   (300, 200 and 1 unless given)
+# recovers, kills at random moments, two programs formatting and printing at once, one of two
+# stopped before each of its calls while the other runs, a held lock and a blocked journal;
+# after each run the next start, then the disk looked at. The runs are spread over JOBS
+# processes, in a memory file system (/dev/shm) when there is one, so that the many flushes
+# to disk cost nothing (the failing calls are the seam's, not the disk's). Exit code 1 when
+# anything was found.
+# Usage: tools/save_faults/run.sh [RANDOM_KILLS] [ROUNDS] [STRIDE] [JOBS]
+#        (300, 200, 1 and one a core unless given)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON >/dev/null
 cmake --build build -j"$(nproc)" --target qelm-save-faults
-exec build/tools/save_faults/qelm-save-faults "$PWD/build/save-faults" "${1:-300}" "${2:-200}" "${3:-1}"
+folder="$PWD/build/save-faults"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then folder=$(mktemp -d /dev/shm/qelm-save-faults.XXXXXX); fi
+trap 'rm -rf "$folder"' EXIT
+build/tools/save_faults/qelm-save-faults "$folder" "${1:-300}" "${2:-200}" "${3:-1}" "${4:-$(nproc)}"

@@ -10,6 +10,8 @@
 //   - the start that recovers from a kill itself failing or killed at each of its calls,
 //   - kills at random moments while sheets of three and two pages are formatted over and over,
 //   - two processes formatting the same sheet, and printing the same character, at once,
+//   - one process stopped (SIGSTOP) just before each of its calls while another formats or
+//     prints wholly, then let go on (SIGCONT),
 //   - another process holding the sheet folder's lock, and a link, pipe or folder at the
 //     journal's name;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
@@ -17,17 +19,21 @@
 // that the program made (temporary, journal, note, proof, print copy), a file of the player's
 // touched, a save told as failed whose file is new, a failure told as a save, a kept sheet a
 // print changed, a print that found no file, a file whose mode widened or changed, a wait on
-// a lock, a blocker not named. Usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE]
+// a lock, a blocker not named. The runs are spread over JOBS processes (one a core unless
+// given), each in a folder of its own. Usage:
+// qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE] [JOBS]
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +42,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <new>
 #include <optional>
 #include <random>
 #include <set>
@@ -146,6 +153,28 @@ struct Told {
 
 constexpr int kToldSaved = 1, kToldFailed = 2, kNoFileFound = 4, kPrinted = 8;
 
+constexpr int kToldBusy = 32;  // the failure told was another program's replacement in the folder
+
+bool hasMessage(const tk::HeadlessPlatform& p, std::string_view title) {
+    return std::any_of(p.messages.begin(), p.messages.end(), [&](const tk::ShownMessage& m) { return m.title == title; });
+}
+
+Told toldByFormat(const tk::HeadlessPlatform& p) {
+    return Told{hasMessage(p, "Format Complete"), hasMessage(p, "Unable to Write Character Sheet"), false, 0};
+}
+
+Told toldByPrint(const tk::HeadlessPlatform& p) {
+    const bool aborted = hasMessage(p, "Print Aborted.") || hasMessage(p, "Print Aborted (Error Code: 101)");
+    return Told{!p.printed.empty() || aborted, hasMessage(p, "Unable to Write Character Sheet"),
+                hasMessage(p, "uh, oh") || hasMessage(p, "uh oh"), static_cast<int>(p.printed.size())};
+}
+
+// What a command told, as its process's exit code.
+int exitCodeOf(const Told& t) {
+    return (t.saved ? kToldSaved : 0) | (t.failed ? kToldFailed : 0) | (t.noFileFound ? kNoFileFound : 0) |
+           (t.printedLines > 0 ? kPrinted : 0);
+}
+
 enum class Kind { Format, Print, Settings };
 
 struct Flow {
@@ -158,10 +187,6 @@ struct Flow {
     std::string file, oldText;            // a settings file and its text before
     unsigned oldMode = 0, savedMode = 0;  // its mode before, and after a save
 };
-
-bool hasMessage(const tk::HeadlessPlatform& p, std::string_view title) {
-    return std::any_of(p.messages.begin(), p.messages.end(), [&](const tk::ShownMessage& m) { return m.title == title; });
-}
 
 constexpr unsigned kPageMode = 0640;
 
@@ -179,9 +204,6 @@ std::vector<Flow> flows(const std::map<char, Sheet>& sheets) {
             s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
         };
     };
-    auto formatTold = [](const tk::HeadlessPlatform& p) {
-        return Told{hasMessage(p, "Format Complete"), hasMessage(p, "Unable to Write Character Sheet"), false, 0};
-    };
     auto formatFlow = [&](std::string name, const Sheet& before, char which) {
         return Flow{std::move(name),
                     Kind::Format,
@@ -190,7 +212,7 @@ std::vector<Flow> flows(const std::map<char, Sheet>& sheets) {
                         putPlayersFiles(f);
                     },
                     format(which),
-                    formatTold,
+                    toldByFormat,
                     before,
                     sheets.at(which),
                     {},
@@ -206,11 +228,6 @@ std::vector<Flow> flows(const std::map<char, Sheet>& sheets) {
             s.app.ui.userClick(item);
         };
     };
-    auto printTold = [](const tk::HeadlessPlatform& p) {
-        const bool aborted = hasMessage(p, "Print Aborted.") || hasMessage(p, "Print Aborted (Error Code: 101)");
-        return Told{!p.printed.empty() || aborted, hasMessage(p, "Unable to Write Character Sheet"),
-                    hasMessage(p, "uh, oh") || hasMessage(p, "uh oh"), static_cast<int>(p.printed.size())};
-    };
     auto printFlow = [&](std::string name, std::string_view item, bool cancelled) {
         return Flow{std::move(name),
                     Kind::Print,
@@ -219,7 +236,7 @@ std::vector<Flow> flows(const std::map<char, Sheet>& sheets) {
                         putPlayersFiles(f);
                     },
                     print(item, cancelled),
-                    printTold,
+                    toldByPrint,
                     sheets.at('A'),
                     sheets.at('A'),
                     {},
@@ -280,9 +297,7 @@ int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::F
         tk::setFileDevice(&d);
         flow.act(s);
         tk::setFileDevice(nullptr);
-        const Told t = flow.told(s.platform);
-        ::_exit((t.saved ? kToldSaved : 0) | (t.failed ? kToldFailed : 0) | (t.noFileFound ? kNoFileFound : 0) |
-                (t.printedLines > 0 ? kPrinted : 0) | (d.struck() ? 16 : 0));
+        ::_exit(exitCodeOf(flow.told(s.platform)) | (d.struck() ? 16 : 0));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -503,189 +518,423 @@ std::vector<Strike> strikes(const Calls& calls, std::initializer_list<int> error
     return out;
 }
 
+// --- two programs at once ----------------------------------------------------------------------
+
+// A command one of two programs runs: a format of a character, or a print of it.
+struct Command {
+    char which;
+    bool print;
+};
+
+// Runs the command on a started program; gives what it told, as its process's exit code.
+int runCommand(Started& s, const Command& command) {
+    makeCharacter(s.app, command.which);
+    s.platform.messages.clear();
+    s.platform.printed.clear();
+    s.app.ui.openWindow(qelm::characterPreviewWindow);
+    s.app.ui.userClick(command.print ? qelm::characterPreviewControls.printSheetItem
+                                     : qelm::characterPreviewControls.formatSheetItem);
+    const bool busy = std::any_of(s.platform.messages.begin(), s.platform.messages.end(), [](const tk::ShownMessage& m) {
+        return m.text.find("another copy of the program is writing pages") != std::string::npos;
+    });
+    return exitCodeOf(command.print ? toldByPrint(s.platform) : toldByFormat(s.platform)) | (busy ? kToldBusy : 0);
+}
+
+// The folder before two programs run: the sheet of `before` (none for 0) and the player's files.
+void prepareTwo(const fs::path& folder, char before, const std::map<char, Sheet>& sheets) {
+    freshFolder(folder);
+    if (before != 0) putSheet(folder, sheets.at(before));
+    putPlayersFiles(folder);
+}
+
+// The disk after two programs ran their commands at once (their wait statuses given), and after
+// the next start: every program told a save or a failure, a failure only when the other held
+// the folder's lock past the wait (and then only when `busyExcused`), the sheet is the one of a
+// format that told a save (the one there before when none did), nothing the programs made is
+// left, and the player's files are as they were.
+void checkTwo(const std::array<std::pair<Command, int>, 2>& ran, char before, bool busyExcused,
+              const std::map<char, Sheet>& sheets, const fs::path& folder, const std::string& where, Findings& findings) {
+    nextStart(folder);
+    std::vector<Sheet> told, formatted;
+    for (const auto& [command, status] : ran) {
+        if (!WIFEXITED(status)) {
+            findings.add("the program ended abnormally", where);
+            continue;
+        }
+        const int code = WEXITSTATUS(status);
+        const bool saved = (code & kToldSaved) != 0, failed = (code & kToldFailed) != 0;
+        if (saved == failed) findings.add("neither success nor failure told, or both", where);
+        if ((code & kNoFileFound) != 0) findings.add("a print found no file", where);
+        if (failed && !(busyExcused && (code & kToldBusy) != 0))
+            findings.add(command.print ? "a print failed while another program worked"
+                                       : "a format told as failed while another program worked",
+                         where);
+        if (!command.print) formatted.push_back(sheets.at(command.which));
+        if (!command.print && saved) told.push_back(sheets.at(command.which));
+    }
+    const Sheet disk = sheetOnDisk(folder);
+    const Sheet old = before != 0 ? sheets.at(before) : Sheet(3);
+    auto among = [&disk](const std::vector<Sheet>& some) {
+        return std::find(some.begin(), some.end(), disk) != some.end();
+    };
+    if (disk != old && !among(formatted)) findings.add("a mixed sheet", where);
+    else if (!told.empty() && !among(told)) findings.add("a failure told as a save", where);
+    else if (told.empty() && disk != old) findings.add("a save told as a failure", where);
+    if (!playersFilesIntact(folder)) findings.add("a file of the player's touched", where);
+    for (const std::string& left : leftovers(folder))
+        findings.add("a file left after the next start (" + left + ")", where);
+}
+
+// Two programs started in the folder at once, each running its command as soon as both are
+// up (the second after `delayMicroseconds`); gives their wait statuses.
+std::array<int, 2> atOnce(const fs::path& folder, const Command& first, const Command& second,
+                          unsigned delayMicroseconds) {
+    int ready[2], go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0) return {-1, -1};
+    std::array<pid_t, 2> programs{};
+    std::fflush(nullptr);
+    for (std::size_t k = 0; k < 2; ++k) {
+        programs[k] = ::fork();
+        if (programs[k] == 0) {
+            Started s(folder);
+            char x = 0;
+            if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &x, 1) != 1) ::_exit(100);
+            if (k == 1) ::usleep(delayMicroseconds);
+            ::_exit(runCommand(s, k == 0 ? first : second));
+        }
+    }
+    char x[2];
+    const bool up = ::read(ready[0], x, 1) == 1 && ::read(ready[0], x + 1, 1) == 1;
+    if (up && ::write(go[1], "gg", 2) != 2) {
+        ::kill(programs[0], SIGKILL);
+        ::kill(programs[1], SIGKILL);
+    }
+    std::array<int, 2> statuses{};
+    for (std::size_t k = 0; k < 2; ++k) ::waitpid(programs[k], &statuses[k], 0);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+    return statuses;
+}
+
+// The first program stopped (SIGSTOP) just before its `nth` call of the file layer, the second
+// run wholly meanwhile, then the first let go on (SIGCONT); gives their wait statuses.
+std::array<int, 2> oneStopped(const fs::path& folder, const Command& first, const Command& second, int nth) {
+    std::fflush(nullptr);
+    const pid_t stopped = ::fork();
+    if (stopped == 0) {
+        Started s(folder);
+        auto device = tk::FailingDevice::stopping(nth, false);
+        device.stop = [] { ::raise(SIGSTOP); };
+        tk::setFileDevice(&device);
+        const int code = runCommand(s, first);
+        tk::setFileDevice(nullptr);
+        ::_exit(code);
+    }
+    std::array<int, 2> statuses{};
+    ::waitpid(stopped, &statuses[0], WUNTRACED);
+    const bool held = WIFSTOPPED(statuses[0]);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        Started s(folder);
+        ::_exit(runCommand(s, second));
+    }
+    ::waitpid(other, &statuses[1], 0);
+    if (held) {
+        ::kill(stopped, SIGCONT);
+        ::waitpid(stopped, &statuses[0], 0);
+    }
+    return statuses;
+}
+
+// --- the runs spread over processes -------------------------------------------------------------
+
+// What a share of the runs found, and what they counted.
+struct Tally {
+    std::map<std::string, long> counts;
+    Findings findings;
+};
+
+using Job = std::function<void(const fs::path& folder, Tally& tally)>;
+
+void writeTally(const fs::path& file, const Tally& tally) {
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& [name, count] : tally.counts) out << "c\t" << name << '\t' << count << '\n';
+    for (const auto& [kind, count] : tally.findings.counts) out << "f\t" << kind << '\t' << count << '\n';
+    for (const std::string& example : tally.findings.examples) out << "e\t" << example << '\n';
+}
+
+std::optional<Tally> readTally(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    Tally tally;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t'), last = line.rfind('\t');
+        if (line.starts_with("e\t")) tally.findings.examples.push_back(line.substr(2));
+        else if (tab != std::string::npos && last > tab) {
+            const std::string name = line.substr(tab + 1, last - tab - 1);
+            const long count = std::stol(line.substr(last + 1));
+            if (line.starts_with("c\t")) tally.counts[name] += count;
+            else tally.findings.counts[name] += static_cast<int>(count);
+        }
+    }
+    return tally;
+}
+
+// Runs the jobs in `workers` processes, each in a folder of its own below `base` and each
+// taking the next job no one has taken, and gives what they found together.
+Tally runJobs(const std::vector<Job>& jobs, const fs::path& base, int workers) {
+    void* shared =
+        ::mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Tally all;
+    if (shared == MAP_FAILED) {
+        all.findings.add("the runs could not be shared out", "mmap");
+        return all;
+    }
+    auto* next = new (shared) std::atomic<std::size_t>(0);
+    std::vector<pid_t> pids;
+    std::fflush(nullptr);
+    for (int w = 0; w < workers; ++w) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Tally tally;
+            const fs::path folder = base / ("run" + std::to_string(w));
+            for (std::size_t k = next->fetch_add(1); k < jobs.size(); k = next->fetch_add(1)) jobs[k](folder, tally);
+            writeTally(base / ("tally" + std::to_string(w)), tally);
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+        pids.push_back(pid);
+    }
+    for (std::size_t w = 0; w < pids.size(); ++w) {
+        int status = 0;
+        ::waitpid(pids[w], &status, 0);
+        const auto tally = readTally(base / ("tally" + std::to_string(w)));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !tally) {
+            all.findings.add("a process running a share of the runs ended abnormally", "worker " + std::to_string(w));
+            continue;
+        }
+        for (const auto& [name, count] : tally->counts) all.counts[name] += count;
+        all.findings.add(tally->findings);
+    }
+    ::munmap(shared, sizeof(std::atomic<std::size_t>));
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE]\n");
+        std::fprintf(stderr, "usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE] [JOBS]\n");
         return 2;
     }
     const fs::path base = fs::absolute(argv[1]);
     const int randomKills = argc > 2 ? std::stoi(argv[2]) : 300;
     const int rounds = argc > 3 ? std::stoi(argv[3]) : 200;
-    // Every STRIDE-th call only (each call unless given), for a quick run.
+    // Every STRIDE-th call only (each call unless given), for a quick run. Each command starts
+    // from a call of its own (the first, the second ...), so that commands that begin alike (the
+    // four prints) together reach each of their first calls however large the stride.
     const int stride = argc > 4 ? std::max(1, std::stoi(argv[4])) : 1;
-    auto taken = [stride](int nth) { return (nth - 1) % stride == 0; };
+    // The processes the runs are spread over (one a core unless given).
+    const int workers =
+        argc > 5 ? std::max(1, std::stoi(argv[5])) : static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    int command = 0;  // the n-th command planned starts from its n-th call (counted round the stride)
+    auto taken = [stride, &command](int nth) { return (nth - 1) % stride == (command - 1) % stride; };
     fs::remove_all(base);
     fs::create_directories(base / "scratch" / "characters");
     std::map<char, Sheet> sheets;
     for (char which : {'A', 'B', 'F'}) sheets[which] = sheetOf(which, base / "scratch");
-    const fs::path folder = base / "run";
-    Findings findings;
-    int faultRuns = 0, killRuns = 0, startFaults = 0, startKills = 0;
+    const fs::path counted = base / "counted";  // where the calls of each command are counted
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Flow> allFlows = flows(sheets);
+    std::vector<Job> jobs;
+    std::vector<std::string> plan;  // what is run, a line each, printed with the findings
 
+    // Each call of each command failing in every way, and a kill before and after each call;
+    // after the call, the next start is made as a program with the killed one's process number.
+    int faultRuns = 0, killRuns = 0;
     for (const Flow& flow : allFlows) {
-        const Calls calls = commandCalls(flow, folder);
+        const Calls calls = commandCalls(flow, counted);
         int flowFaults = 0, flowKills = 0;
+        ++command;
         for (const Strike& strike : strikes(calls, {ENOSPC, EIO, EACCES, EDQUOT}, taken)) {
-            const std::string where = flow.name + ", " + strike.what;
-            const int status = runChild(flow, folder, strike.device);
-            // A failed removal or lock, an open made but reported failed, or a call that fails
-            // from there on (so that undoing fails too) may leave its file until the next start.
-            const bool excused = strike.call == tk::FileCall::Unlink || strike.call == tk::FileCall::Lock ||
-                                 strike.persistent || (strike.reported && strike.call == tk::FileCall::Open);
-            check(flow, folder, status, Run::Told, false, excused,
-                  strike.call == tk::FileCall::Chmod && !strike.reported, where, findings);
+            jobs.emplace_back([&flow, strike](const fs::path& folder, Tally& tally) {
+                const int status = runChild(flow, folder, strike.device);
+                // A failed removal or lock, an open made but reported failed, or a call that fails
+                // from there on (so that undoing fails too) may leave its file until the next start.
+                const bool excused = strike.call == tk::FileCall::Unlink || strike.call == tk::FileCall::Lock ||
+                                     strike.persistent || (strike.reported && strike.call == tk::FileCall::Open);
+                check(flow, folder, status, Run::Told, false, excused,
+                      strike.call == tk::FileCall::Chmod && !strike.reported, flow.name + ", " + strike.what,
+                      tally.findings);
+            });
             ++flowFaults;
         }
-        // A kill before and after each call; after the call, the next start is made as a program
-        // with the killed one's process number.
         for (int nth = 1; nth <= calls.total; ++nth)
             for (bool afterTheCall : {false, true}) {
                 if (!taken(nth)) continue;
-                const std::string where = flow.name + ", killed " + (afterTheCall ? "after" : "before") + " call " +
-                                          std::to_string(nth) + (afterTheCall ? ", its number reused" : "");
-                const int status = runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, afterTheCall); });
-                check(flow, folder, status, Run::Killed, afterTheCall, false, false, where, findings);
+                jobs.emplace_back([&flow, nth, afterTheCall](const fs::path& folder, Tally& tally) {
+                    const std::string where = flow.name + ", killed " + (afterTheCall ? "after" : "before") + " call " +
+                                              std::to_string(nth) + (afterTheCall ? ", its number reused" : "");
+                    const int status =
+                        runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, afterTheCall); });
+                    check(flow, folder, status, Run::Killed, afterTheCall, false, false, where, tally.findings);
+                });
                 ++flowKills;
             }
-        std::printf("%-28s %3d calls: %4d failing-call runs, %4d kill runs\n", flow.name.c_str(), calls.total,
-                    flowFaults, flowKills);
-        std::fflush(stdout);
+        char line[200];
+        std::snprintf(line, sizeof line, "%-28s %3d calls: %4d failing-call runs, %4d kill runs", flow.name.c_str(),
+                      calls.total, flowFaults, flowKills);
+        plan.emplace_back(line);
         faultRuns += flowFaults;
         killRuns += flowKills;
     }
 
     // The start that recovers from a kill, itself failing or killed at each of its calls: the
     // start after it still finds a whole sheet, the player's files and nothing else.
+    std::vector<std::string> recovering;
     for (const Flow& flow : allFlows) {
         if (flow.name != "format over an old sheet" && flow.name != "format fewer pages over more" &&
             flow.name != "print" && flow.name != "print cancelled")
             continue;
-        const Calls calls = commandCalls(flow, folder);
-        int flowStartFaults = 0, killPoints = 0;
+        recovering.push_back(flow.name);
+        const Calls calls = commandCalls(flow, counted);
+        ++command;
         for (int nth = 1; nth <= calls.total; ++nth) {
             if (!taken(nth)) continue;
-            ++killPoints;
-            auto kill = [&flow, &folder, nth] {
-                return runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, true); });
-            };
-            kill();
-            const Calls startCalls = countCalls([&](tk::FailingDevice& counting) {
-                tk::setFileDevice(&counting);
-                nextStart(folder);
-                tk::setFileDevice(nullptr);
+            jobs.emplace_back([&flow, nth](const fs::path& folder, Tally& tally) {
+                tally.counts["kill points " + flow.name] += 1;
+                auto kill = [&flow, &folder, nth] {
+                    return runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, true); });
+                };
+                kill();
+                const Calls startCalls = countCalls([&](tk::FailingDevice& counting) {
+                    tk::setFileDevice(&counting);
+                    nextStart(folder);
+                    tk::setFileDevice(nullptr);
+                });
+                std::vector<Strike> inStart = strikes(startCalls, {EIO}, [](int) { return true; });
+                for (int j = 1; j <= startCalls.total; ++j)
+                    inStart.push_back({"killed after its call " + std::to_string(j),
+                                       [=] { return tk::FailingDevice::stopping(j, true); }, tk::FileCall::Open});
+                for (const Strike& strike : inStart) {
+                    const int status = kill();
+                    startInChild(folder, strike.device);
+                    const std::string where =
+                        flow.name + ", killed after call " + std::to_string(nth) + ", the next start's " + strike.what;
+                    check(flow, folder, status, Run::Killed, false, false, false, where, tally.findings);
+                    tally.counts["recovering runs " + flow.name] += 1;
+                    tally.counts[strike.what.starts_with("killed") ? "start kills" : "start faults"] += 1;
+                }
             });
-            std::vector<Strike> inStart = strikes(startCalls, {EIO}, [](int) { return true; });
-            for (int j = 1; j <= startCalls.total; ++j)
-                inStart.push_back({"killed after its call " + std::to_string(j),
-                                   [=] { return tk::FailingDevice::stopping(j, true); }, tk::FileCall::Open});
-            for (const Strike& strike : inStart) {
-                const int status = kill();
-                startInChild(folder, strike.device);
-                const std::string where =
-                    flow.name + ", killed after call " + std::to_string(nth) + ", the next start's " + strike.what;
-                check(flow, folder, status, Run::Killed, false, false, false, where, findings);
-                ++flowStartFaults;
-                (strike.what.starts_with("killed") ? startKills : startFaults) += 1;
-            }
         }
-        std::printf("%-28s the recovering start failing or killed at each call: %d runs after %d kills\n",
-                    flow.name.c_str(), flowStartFaults, calls.total);
-        std::fflush(stdout);
     }
 
     // Kills at random moments while one program formats A, F and B in turn, over and over.
-    std::mt19937 random(20261214);
-    int randomWhole = 0, randomInterrupted = 0;
-    const char kTurns[] = {'A', 'F', 'B'};
-    for (int k = 0; k < randomKills; ++k) {
-        freshFolder(folder);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            Started s(folder);
-            s.app.ui.openWindow(qelm::characterPreviewWindow);
-            for (int n = 0;; ++n) {
-                makeCharacter(s.app, kTurns[n % 3]);
-                s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
-            }
-        }
-        ::usleep(std::uniform_int_distribution<unsigned>(5000, 60000)(random));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        std::error_code none;
-        if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none) ++randomInterrupted;
-        if (k % 2 == 1) renumber(folder, ::getpid());
-        nextStart(folder);
-        const Sheet disk = sheetOnDisk(folder);
-        const std::string where = "random kill " + std::to_string(k + 1);
-        if (disk != sheets['A'] && disk != sheets['B'] && disk != sheets['F'] && disk != Sheet(3))
-            findings.add("a mixed sheet", where);
-        else ++randomWhole;
-        for (const std::string& left : leftovers(folder))
-            findings.add("a file left after the next start (" + left + ")", where);
-    }
-    std::printf(
-        "random kills: %d (%d in the middle of replacing the pages), each leaving a whole sheet or none after the next "
-        "start: %d\n",
-        randomKills, randomInterrupted, randomWhole);
-
-    // Two programs at once, each `rounds` times: formatting the same sheet (a Wizard's three
-    // pages and a Fighter's two), then printing the same character beside the player's files.
-    for (bool printing : {false, true}) {
-        freshFolder(folder);
-        putPlayersFiles(folder);
-        std::vector<pid_t> programs;
-        for (char which : {'A', 'F'}) {
+    for (int k = 0; k < randomKills; ++k)
+        jobs.emplace_back([k, &sheets](const fs::path& folder, Tally& tally) {
+            std::mt19937 random(20261214U + static_cast<unsigned>(k));
+            const char kTurns[] = {'A', 'F', 'B'};
+            freshFolder(folder);
+            std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child == 0) {
                 Started s(folder);
                 s.app.ui.openWindow(qelm::characterPreviewWindow);
-                int whole = 0;
-                for (int n = 0; n < rounds; ++n) {
-                    makeCharacter(s.app, which);
-                    s.platform.messages.clear();
-                    s.platform.printed.clear();
-                    s.app.ui.userClick(printing ? qelm::characterPreviewControls.printSheetItem
-                                                : qelm::characterPreviewControls.formatSheetItem);
-                    whole += (printing ? s.platform.messages.empty() && !s.platform.printed.empty()
-                                       : hasMessage(s.platform, "Format Complete"))
-                                 ? 1
-                                 : 0;
+                for (int n = 0;; ++n) {
+                    makeCharacter(s.app, kTurns[n % 3]);
+                    s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
                 }
-                ::_exit(whole == rounds ? 0 : 1);
             }
-            programs.push_back(child);
+            ::usleep(std::uniform_int_distribution<unsigned>(5000, 60000)(random));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            std::error_code none;
+            if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none)
+                tally.counts["random kills interrupting"] += 1;
+            if (k % 2 == 1) renumber(folder, ::getpid());
+            nextStart(folder);
+            const Sheet disk = sheetOnDisk(folder);
+            const std::string where = "random kill " + std::to_string(k + 1);
+            if (disk != sheets.at('A') && disk != sheets.at('B') && disk != sheets.at('F') && disk != Sheet(3))
+                tally.findings.add("a mixed sheet", where);
+            else tally.counts["random kills whole"] += 1;
+            for (const std::string& left : leftovers(folder))
+                tally.findings.add("a file left after the next start (" + left + ")", where);
+        });
+
+    // Two programs at once, `rounds` runs each: formatting the same sheet (a Wizard's three pages
+    // and a Fighter's two) over none, the Wizard's or the Fighter's, and printing the same
+    // character beside the player's files; the second starts its command up to 2 ms after.
+    const Command wizard{'A', false}, fighter{'F', false}, printing{'B', true};
+    for (bool print : {false, true})
+        for (int k = 0; k < rounds; ++k)
+            jobs.emplace_back([=, &sheets](const fs::path& folder, Tally& tally) {
+                const char before = k % 3 == 0 ? 0 : k % 3 == 1 ? 'A' : 'F';
+                const Command first = print ? printing : wizard, second = print ? printing : fighter;
+                prepareTwo(folder, print ? 'A' : before, sheets);
+                std::mt19937 random(7U + static_cast<unsigned>(k));
+                const auto statuses =
+                    atOnce(folder, first, second, std::uniform_int_distribution<unsigned>(0, 2000)(random));
+                const std::string where = std::string(print ? "two programs printing" : "two programs formatting") +
+                                          ", run " + std::to_string(k + 1);
+                const int found = tally.findings.total();
+                checkTwo({{{first, statuses[0]}, {second, statuses[1]}}}, print ? 'A' : before, false, sheets, folder,
+                         where, tally.findings);
+                tally.counts[print ? "runs printing" : "runs formatting"] += 1;
+                if (tally.findings.total() > found)
+                    tally.counts[print ? "runs printing found" : "runs formatting found"] += 1;
+            });
+
+    // One program stopped just before each of its calls while another runs its command wholly,
+    // then let go on: formats of sheets of two and three pages, formats and prints, prints.
+    struct Pair {
+        std::string name;
+        Command first, second;
+        char before;
+    };
+    const Pair pairs[] = {
+        {"a Fighter's format stopped, a Wizard's run", fighter, wizard, 0},
+        {"a Wizard's format stopped, a Fighter's run", wizard, fighter, 'F'},
+        {"a Fighter's format stopped, another run", fighter, fighter, 'A'},
+        {"a format stopped, a print run", fighter, printing, 'A'},
+        {"a print stopped, a format run", printing, fighter, 'A'},
+        {"a print stopped, another run", printing, printing, 'A'},
+    };
+    int stoppedRuns = 0;
+    for (const Pair& pair : pairs) {
+        const Calls calls = countCalls([&](tk::FailingDevice& counting) {
+            prepareTwo(counted, pair.before, sheets);
+            Started s(counted);
+            tk::setFileDevice(&counting);
+            runCommand(s, pair.first);
+            tk::setFileDevice(nullptr);
+        });
+        // At every call whatever the stride: they are few, and a stop at one call of many (just
+        // before the journal's open) is the one that mixed a sheet.
+        int runs = 0;
+        for (int nth = 1; nth <= calls.total; ++nth) {
+            jobs.emplace_back([pair, nth, &sheets](const fs::path& folder, Tally& tally) {
+                prepareTwo(folder, pair.before, sheets);
+                const auto statuses = oneStopped(folder, pair.first, pair.second, nth);
+                checkTwo({{{pair.first, statuses[0]}, {pair.second, statuses[1]}}}, pair.before, true, sheets, folder,
+                         pair.name + ", stopped before call " + std::to_string(nth), tally.findings);
+            });
+            ++runs;
         }
-        const std::string where = printing ? "two programs printing" : "two programs formatting";
-        for (pid_t child : programs) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            if (code == 1)
-                findings.add(printing ? "a print failed while another program printed"
-                                      : "a format told as failed while another program formatted",
-                             where);
-            if (code != 0 && code != 1) findings.add("the program ended abnormally", where);
-        }
-        const Sheet disk = sheetOnDisk(folder);
-        if (printing ? disk != Sheet(3) : disk != sheets['A'] && disk != sheets['F'])
-            findings.add("a mixed sheet", where + ", at the end");
-        if (!playersFilesIntact(folder)) findings.add("a file of the player's touched", where);
-        for (const std::string& left : leftovers(folder)) findings.add("a file left (" + left + ")", where);
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %3d calls: %4d runs", pair.name.c_str(), calls.total, runs);
+        plan.emplace_back(line);
+        stoppedRuns += runs;
     }
-    std::printf("two programs formatting the same sheet at once, and printing the same character: %d rounds each\n",
-                rounds);
 
     // Another program holding the sheet folder's lock: the start does not wait on it, and a
     // format gives up within two seconds with a message.
-    {
+    jobs.emplace_back([&sheets](const fs::path& folder, Tally& tally) {
+        Findings& findings = tally.findings;
         freshFolder(folder);
-        putSheet(folder, sheets['A']);
+        putSheet(folder, sheets.at('A'));
         int ready[2];
-        if (::pipe(ready) != 0) return 2;
+        if (::pipe(ready) != 0) return;
+        std::fflush(nullptr);
         const pid_t holder = ::fork();
         if (holder == 0) {
             const int fd = ::open((folder / "characters" / ".qelm-replace.journal").c_str(), O_RDWR | O_CREAT, 0600);
@@ -707,48 +956,69 @@ int main(int argc, char** argv) {
             findings.add("a format waited long on another program's lock", "a held lock");
         if (!hasMessage(s.platform, "Unable to Write Character Sheet"))
             findings.add("a format under another program's lock told no failure", "a held lock");
-        if (sheetOnDisk(folder) != sheets['A']) findings.add("a mixed sheet", "a held lock");
+        if (sheetOnDisk(folder) != sheets.at('A')) findings.add("a mixed sheet", "a held lock");
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);
         ::close(ready[0]);
         ::close(ready[1]);
-    }
+    });
 
     // A link, a pipe or a folder at the journal's name: the start still removes what a killed
     // program left, and a format names what is in the way.
-    for (const char* blocker : {"a link", "a pipe", "a folder"}) {
-        const Flow& prefs =
-            *std::find_if(allFlows.begin(), allFlows.end(), [](const Flow& f) { return f.name == "save preferences"; });
-        runChild(prefs, folder, [] { return tk::FailingDevice::stopping(3, true); });  // a temporary left
-        const fs::path journal = folder / ".qelm-replace.journal";
-        const std::string b = blocker;
-        if (b == "a link") fs::create_symlink(folder / "elsewhere", journal);
-        if (b == "a pipe") ::mkfifo(journal.c_str(), 0600);
-        if (b == "a folder") fs::create_directory(journal);
-        fs::remove(folder / "characters");  // the pages go into the working folder
-        const std::string where = std::string(blocker) + " at the journal's name";
-        Started s(folder);
-        for (const std::string& left : leftovers(folder))
-            if (left != ".qelm-replace.journal" && left != "outside.txt")
-                findings.add("a file left after the start (" + left + ")", where);
-        makeCharacter(s.app, 'B');
-        s.app.ui.openWindow(qelm::characterPreviewWindow);
-        s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
-        const bool named =
-            std::any_of(s.platform.messages.begin(), s.platform.messages.end(), [&](const tk::ShownMessage& m) {
-                return m.text.find("there is " + b + " at \".qelm-replace.journal\"") != std::string::npos;
-            });
-        if (!named) findings.add("what stands in the journal's way is not named", where);
-    }
+    for (std::string blocker : {"a link", "a pipe", "a folder"})
+        jobs.emplace_back([blocker, &allFlows](const fs::path& folder, Tally& tally) {
+            const Flow& prefs = *std::find_if(allFlows.begin(), allFlows.end(),
+                                              [](const Flow& f) { return f.name == "save preferences"; });
+            runChild(prefs, folder, [] { return tk::FailingDevice::stopping(3, true); });  // a temporary left
+            const fs::path journal = folder / ".qelm-replace.journal";
+            if (blocker == "a link") fs::create_symlink(folder / "elsewhere", journal);
+            if (blocker == "a pipe") ::mkfifo(journal.c_str(), 0600);
+            if (blocker == "a folder") fs::create_directory(journal);
+            fs::remove(folder / "characters");  // the pages go into the working folder
+            const std::string where = blocker + " at the journal's name";
+            Started s(folder);
+            for (const std::string& left : leftovers(folder))
+                if (left != ".qelm-replace.journal" && left != "outside.txt")
+                    tally.findings.add("a file left after the start (" + left + ")", where);
+            makeCharacter(s.app, 'B');
+            s.app.ui.openWindow(qelm::characterPreviewWindow);
+            s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+            const bool named =
+                std::any_of(s.platform.messages.begin(), s.platform.messages.end(), [&](const tk::ShownMessage& m) {
+                    return m.text.find("there is " + blocker + " at \".qelm-replace.journal\"") != std::string::npos;
+                });
+            if (!named) tally.findings.add("what stands in the journal's way is not named", where);
+        });
+
+    const Tally tally = runJobs(jobs, base, workers);
+    auto count = [&tally](const std::string& name) {
+        const auto found = tally.counts.find(name);
+        return found == tally.counts.end() ? 0L : found->second;
+    };
+    for (const std::string& line : plan) std::printf("%s\n", line.c_str());
+    for (const std::string& name : recovering)
+        std::printf("%-28s the recovering start failing or killed at each call: %ld runs after %ld kills\n",
+                    name.c_str(), count("recovering runs " + name), count("kill points " + name));
+    std::printf(
+        "random kills: %d (%ld in the middle of replacing the pages), each leaving a whole sheet or none after the "
+        "next "
+        "start: %ld\n",
+        randomKills, count("random kills interrupting"), count("random kills whole"));
+    std::printf(
+        "two programs at once: %ld runs formatting the same sheet (%ld with a finding), %ld printing the same "
+        "character (%ld with a finding)\n",
+        count("runs formatting"), count("runs formatting found"), count("runs printing"), count("runs printing found"));
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "%d failing-call runs, %d kill runs, %d faults and %d kills in recovering starts, %d random kills, 2 x 2 x %d "
-        "commands at once in %.0f s: %d findings\n",
-        faultRuns, killRuns, startFaults, startKills, randomKills, rounds, seconds, findings.total());
-    for (const auto& [kind, count] : findings.counts) std::printf("  %5d  %s\n", count, kind.c_str());
-    for (const std::string& example : findings.examples) std::printf("  e.g. %s\n", example.c_str());
+        "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts, %d random kills, 2 x %d "
+        "runs of two programs at once, %d runs of one stopped at a call of another, in %.0f s on %d processes: %d "
+        "findings\n",
+        faultRuns, killRuns, count("start faults"), count("start kills"), randomKills, rounds, stoppedRuns, seconds,
+        workers, tally.findings.total());
+    for (const auto& [kind, n] : tally.findings.counts) std::printf("  %5d  %s\n", n, kind.c_str());
+    for (const std::string& example : tally.findings.examples) std::printf("  e.g. %s\n", example.c_str());
     fs::remove_all(base);
-    return findings.total() == 0 ? 0 : 1;
+    return tally.findings.total() == 0 ? 0 : 1;
 }
