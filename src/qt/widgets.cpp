@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,6 +213,13 @@ int ListBox::rowHeight(const QFont& font) {
     const QFontInfo info(font);
     const int size = info.pixelSize() > 0 ? info.pixelSize() : QFontMetrics(font).ascent();
     return std::min(QFontMetrics(font).height(), static_cast<int>(std::lround(size * 1.2)));
+}
+
+void DropDownBox::showPopup() {
+    // The open list's view marks the first row as it takes the focus unless it was told its
+    // current row since its rows were last filled.
+    if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+    QComboBox::showPopup();
 }
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }

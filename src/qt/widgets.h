@@ -2,6 +2,7 @@
 // The widgets that show the toolkit's windows and the kinds Qt has no ready widget for.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QTabBar;
 class QToolButton;
 
@@ -119,6 +119,14 @@ protected:
 
 private:
     mutable int widest_ = -1;  // -1 until measured again
+};
+
+// A drop-down list that opens on its row: the row chosen marked, and none when none is chosen,
+// so that the first Down in the open list takes the first row.
+class DropDownBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole

@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "sheet/sheet_writer.h"
 #include "shell/catalogue.h"
+#include "shell/main_window.h"
 #include "shell/step_buttons.h"
 #include "toolkit/files.h"
 
@@ -24,6 +25,8 @@ void startProgram(App& app) {
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
     app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
+    app.ui.setMainWindow(mainWindow);
+    app.ui.setMainWindowCloseHook([&app] { confirmExitFromFrame(app); });
 }
 
 int runProgram(App& app) {

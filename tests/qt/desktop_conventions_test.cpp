@@ -370,8 +370,10 @@ TEST_F(DesktopConventionsTest, TabWalksEveryWindowInItsReadingOrderFromTheFocusI
           "EditText233", "EditText234", "EditText235", "PushButton1389", "PushButton204"}},
         {qelm::featWindow, {"List362", "List398", "PushButton364", "PushButton423"}},
         {qelm::passwordEntryWindow, {"EditText394", "PushButton395", "PushButton396"}},
+        // The weapon list under the class list it shows the weapons of, then the proficiencies
+        // at the top right, then the line of Buy and Sell, the weapons bought and their feats.
         {qelm::weaponShopWindow,
-         {"List522", "weaponProficiencyList", "List520", "PushButton523", "PushButton555", "List554", "PushButton589",
+         {"List522", "List520", "weaponProficiencyList", "PushButton523", "PushButton555", "List554", "PushButton589",
           "PushButton595", "PushButton428"}},
         {qelm::startingMoneyWindow, {"PushButton436", "PushButton433"}},
         {qelm::dmPreferencesWindow,
