@@ -40,15 +40,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Sizes the window for the frame and puts it inside that frame at its place.
     void fitTo(QMargins frame);
+    // Whether the window is maximized (or full screen), or the window manager has already made it
+    // as large as the screen's available area before it says so.
+    bool maximizedNow() const;
     QWidget* client_;
     QSize outer_;
     std::optional<QPoint> place_;  // the outer top-left corner it opens at, or opened at when shown
     bool fitted_ = false;
     QMargins fittedFrame_;
+    // A window closed maximized opens again maximized; restored, it has the size it had before.
+    bool closedMaximized_ = false;
+    QSize normalSize_;
 };
 
 // A label: its text and, when it has one, its picture drawn under the text over the whole label.

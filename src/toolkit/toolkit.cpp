@@ -624,17 +624,19 @@ bool Toolkit::userListKey(Ref list, ListKey key, int page) {
     const int last = static_cast<int>(c.rows.size());
     const int at = c.chosen;  // 0: before the first row
     page = std::max(1, page);
-    int row = at;
-    switch (key) {
-        case ListKey::Next: row = at + 1; break;
-        case ListKey::Previous: row = at - 1; break;
-        case ListKey::First: row = 1; break;
-        case ListKey::Last: row = last; break;
-        case ListKey::PageOn: row = at == 0 ? page : at + page - 1; break;
-        case ListKey::PageBack: row = at - page + 1; break;
-        case ListKey::Space: row = std::max(at, 1); break;
-    }
-    row = std::clamp(row, 1, last);
+    const int reached = [&] {
+        switch (key) {
+            case ListKey::Next: return at + 1;
+            case ListKey::Previous: return at - 1;
+            case ListKey::First: return 1;
+            case ListKey::Last: return last;
+            case ListKey::PageOn: return at == 0 ? page : at + page - 1;
+            case ListKey::PageBack: return at - page + 1;
+            case ListKey::Space: return std::max(at, 1);
+        }
+        return at;
+    }();
+    const int row = std::clamp(reached, 1, last);
     if (row == at && key != ListKey::Space) return false;
     return userChoose(c.id, row);
 }

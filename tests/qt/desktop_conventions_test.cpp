@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -52,6 +53,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "x_screen.h"
 
 namespace {
 
@@ -187,6 +189,35 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
                 << frame(w).y();
         }
         app.ui.closeWindow(name);
+    }
+}
+
+// Under a window manager the main window's close box, asked of it as a taskbar asks it, and
+// Alt+F4 ask "Exit Program?" as File > Exit does; Cancel keeps the program, its main window and
+// the character.
+TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFirst) {
+    namespace xs = qelm::qt_test;
+    if (!xs::onX() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs a window manager on X and xdotool";
+    qelm::qt::WindowWidget* main = open(qelm::mainWindow);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(settled(main, QSize(app.ui.control(qelm::mainWindow).width, app.ui.control(qelm::mainWindow).height)));
+    app.ch.identity.characterName = "Garrick";
+    for (const bool altF4 : {false, true}) {
+        const char* what = altF4 ? "Alt+F4" : "the close box";
+        platform.messages.clear();
+        platform.messageAnswers.push_back(tk::Answer::Cancel);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main)) << what;
+        if (altF4) QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+        else xs::askWindowManagerToClose(main);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, qelm::qt_test::kWindowManagerWaitMs))
+            << what << " asked nothing";
+        ASSERT_EQ(platform.messages.size(), 1u) << what;
+        EXPECT_EQ(platform.messages[0].title, "Exit Program?") << what;
+        EXPECT_FALSE(app.ui.exited()) << what;
+        EXPECT_TRUE(main->isVisible()) << what;
+        EXPECT_EQ(app.ch.identity.characterName, "Garrick") << what;
     }
 }
 
