@@ -87,7 +87,12 @@ void WindowWidget::showPlaced() {
 
 bool WindowWidget::maximizedNow() const {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
-    return windowHandle() && windowHandle()->frameGeometry() == screen()->availableGeometry();
+    if (!windowHandle()) return false;
+    // At a scale that is no whole number the frame and the area round apart by a pixel or two.
+    constexpr int kRounding = 2;
+    const QRect frame = windowHandle()->frameGeometry(), area = screen()->availableGeometry();
+    return std::abs(frame.left() - area.left()) <= kRounding && std::abs(frame.top() - area.top()) <= kRounding &&
+           std::abs(frame.right() - area.right()) <= kRounding && std::abs(frame.bottom() - area.bottom()) <= kRounding;
 }
 
 void WindowWidget::changeEvent(QEvent* event) {

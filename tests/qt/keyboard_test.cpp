@@ -46,6 +46,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << window;
         return w;
     }
+    // A shop opened by its button of the Purchase Menu.
+    void openShop(std::string_view button, std::string_view shop) {
+        app.ui.openWindow(purchaseMenuWindow);
+        shown(purchaseMenuWindow);
+        click(button);
+        shown(shop);
+    }
     // The widget the window gives its keys to.
     QWidget* focused(std::string_view window) { return front.window(window)->focusWidget(); }
     // The row of a list that shows `text`, from 1.
@@ -110,10 +117,7 @@ TEST_F(KeyboardTest, AKeyInAListChoosesTheRowItReachesAsAClick) {
     app.ch.gear.goldPieces = 100;
     app.ch.gear.armorProficiencyFlags[2] = 1;  // Leather
     app.session.abilityModifiers.dex = 3;
-    app.ui.openWindow(purchaseMenuWindow);
-    shown(purchaseMenuWindow);
-    click(purchaseMenuControls.buyArmorButton);
-    shown(armorShopWindow);
+    openShop(purchaseMenuControls.buyArmorButton, armorShopWindow);
     const auto& a = armorShopControls;
     choose(a.armorCategoryList, 1);
     choose(a.armorList, 2);  // Leather: +2, max Dex 6
@@ -147,10 +151,7 @@ TEST_F(KeyboardTest, AKeyInAListChoosesTheRowItReachesAsAClick) {
 // Home the first, Down from nothing chosen the first too, then the next.
 TEST_F(KeyboardTest, TheEquipmentCategoryKeysFillTheItemList) {
     app.ch.gear.goldPieces = 100;
-    app.ui.openWindow(purchaseMenuWindow);
-    shown(purchaseMenuWindow);
-    click(purchaseMenuControls.buyItemsButton);
-    shown(equipmentShopWindow);
+    openShop(purchaseMenuControls.buyItemsButton, equipmentShopWindow);
     const auto& e = equipmentShopControls;
     auto* categories = qobject_cast<QListWidget*>(front.widget(e.itemCategoryList));
     ASSERT_NE(categories, nullptr);
