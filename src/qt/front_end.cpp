@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "qt/convert.h"
 #include "qt/widgets.h"
@@ -86,6 +87,22 @@ bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_ca
 // The keys that press a focused push button.
 bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// The keys that move through a list's rows, pressed alone.
+std::optional<tk::ListKey> listKeyOf(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    switch (key.key()) {
+        case Qt::Key_Down: return tk::ListKey::Next;
+        case Qt::Key_Up: return tk::ListKey::Previous;
+        case Qt::Key_Home: return tk::ListKey::First;
+        case Qt::Key_End: return tk::ListKey::Last;
+        case Qt::Key_PageDown: return tk::ListKey::PageOn;
+        case Qt::Key_PageUp: return tk::ListKey::PageBack;
+        case Qt::Key_Space:
+        case Qt::Key_Select: return tk::ListKey::Space;
+        default: return std::nullopt;
+    }
+}
+
 // A caption shows "&" as itself: only menu titles and items mark an access key with it.
 QString plainCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
@@ -109,13 +126,40 @@ struct Block {
     std::vector<QWidget*> controls;
 };
 
+// Tall controls of one width that stand one under the other a short gap apart (a list of what
+// is chosen in the list above it) are one column, read down before the controls beside them.
+void joinStacks(std::vector<Block>& blocks) {
+    constexpr int kTall = 40;       // pixels: a list or a box of several lines, not a line of a form
+    constexpr int kNearBelow = 24;  // pixels between the two at most
+    constexpr int kSameEdge = 2;    // pixels their edges may differ
+    auto stacks = [&](const Block& a, const Block& b) {
+        const int gap = b.rect.top() - (a.rect.bottom() + 1);
+        return !a.controls.empty() && !b.controls.empty() && a.rect.height() >= kTall && b.rect.height() >= kTall &&
+               std::abs(a.rect.left() - b.rect.left()) <= kSameEdge &&
+               std::abs(a.rect.right() - b.rect.right()) <= kSameEdge && gap >= 0 && gap <= kNearBelow;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < blocks.size() && !joined; ++a) {
+            for (std::size_t b = 0; b < blocks.size() && !joined; ++b) {
+                if (a == b || !stacks(blocks[a], blocks[b])) continue;
+                blocks[a].rect |= blocks[b].rect;
+                blocks[a].controls.insert(blocks[a].controls.end(), blocks[b].controls.begin(), blocks[b].controls.end());
+                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
+                joined = true;
+            }
+        }
+    }
+}
+
 // Reading order, as a player reads a form: line by line from the top, a line from the left.
 // The blocks are cut across at every gap that runs the whole width of what is being read, into
 // lines read from the top; a part no such gap crosses is cut down at every gap that runs its
 // whole height, into columns read from the left, except that neighbouring columns most of whose
 // blocks stand in the same rows (a table: each row's name, box and total) stay one part, read
 // row by row. Each part is read the same way; blocks nothing parts go by their top, then their
-// left edge. Every control counts for the cuts, labels too: a label shapes what is read.
+// left edge. Every control counts for the cuts, labels too: a label shapes what is read. A stack
+// of tall controls of one width counts as one (joinStacks).
 void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
     constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
     constexpr int kSameRow = 2;  // pixels two blocks' tops and heights may differ in one row
@@ -126,6 +170,7 @@ void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
                std::abs(a.rect.height() - b.rect.height()) <= kSameRow;
     };
     using Part = std::vector<Block>;
+    joinStacks(blocks);
     for (const bool across : {true, false}) {
         if (blocks.size() < 2) break;
         std::stable_sort(blocks.begin(), blocks.end(),
@@ -458,7 +503,7 @@ QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unus
         case K::Radio: w = ownedBy<RadioButton>(host); break;
         case K::CheckBox: w = ownedBy<CheckBox>(host); break;
         case K::List: w = ownedBy<ListBox>(host); break;
-        case K::DropDownList: w = ownedBy<QComboBox>(host); break;
+        case K::DropDownList: w = ownedBy<DropDownBox>(host); break;
         case K::Group: w = ownedBy<GroupBox>(host); break;
         case K::TabControl: w = ownedBy<TabControlWidget>(host); break;
         case K::TabItem: {
@@ -617,6 +662,9 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+            // An Alt chord is a command (a menu's access key), never typing: one that no menu
+            // took types nothing into an edit.
+            if (tk::isEdit(c.kind) && (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty()) return true;
             if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
                 editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(),
                                   edit->cursorPosition()};
@@ -651,7 +699,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
                 const char k = text[0] == u'\r' ? '\n' : static_cast<char>(text[0].unicode());
                 user(id, [&] { ui_.userKey(id, k); });
             }
-            if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, event);
+            if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, key);
             return false;
         }
         case QEvent::KeyRelease:
@@ -705,16 +753,22 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// The list moves its current row by the key itself; a row it moved to is the user's choice.
-bool FrontEnd::listKey(QListWidget* list, QEvent* event) {
+// The keys that move through a list's rows are the toolkit's: the row they reach is chosen as
+// a click chooses it. Any other key (a letter that finds a row) the list answers itself, and a
+// row it moves to that is not the chosen one is the user's choice too.
+bool FrontEnd::listKey(QListWidget* list, QKeyEvent* key) {
     const tk::Id id = idOf(list);
-    const int before = list->currentRow();
+    if (const std::optional<tk::ListKey> move = listKeyOf(*key)) {
+        const int page = std::max(1, list->viewport()->height() / std::max(1, ListBox::rowHeight(list->font())));
+        user(id, [&] { ui_.userListKey(id, *move, page); });
+        return true;
+    }
     {
         Applying guard(applying_);
-        static_cast<QObject*>(list)->event(event);
+        static_cast<QObject*>(list)->event(key);
     }
     const int after = list->currentRow();
-    if (after >= 0 && after != before) user(id, [&] { ui_.userChoose(id, after + 1); });
+    if (after >= 0 && after + 1 != ui_.control(id).chosen) user(id, [&] { ui_.userChoose(id, after + 1); });
     else resync(id);
     return true;
 }
@@ -820,6 +874,14 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
         case A::Visible:
             if (m.widget && c.kind != K::Window && c.kind != K::TabItem) m.widget->setVisible(c.visible);
             if (c.kind == K::Radio) placeRadioStop(c.parent);
+            break;
+        case A::Focus:
+            if (m.widget && c.kind != K::Window && c.kind != K::TabItem) {
+                QWidget* target = c.kind == K::TabControl ? static_cast<TabControlWidget*>(m.widget)->bar() : m.widget;
+                target->setFocus(Qt::OtherFocusReason);
+                if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+                else if (auto* text = qobject_cast<QPlainTextEdit*>(target)) text->selectAll();
+            }
             break;
         case A::Open: break;
     }
@@ -997,8 +1059,11 @@ void FrontEnd::applyChosen(const tk::Control& c, Mirror& m) {
     const int row = c.chosen - 1;
     if (auto* list = qobject_cast<QListWidget*>(m.widget)) {
         list->setCurrentRow(row);
-        if (row < 0) list->clearSelection();
-        else list->scrollToItem(list->item(row));
+        if (row < 0) {
+            // No row stands marked, not even once the list takes the focus.
+            list->setCurrentIndex(QModelIndex());
+            list->clearSelection();
+        } else list->scrollToItem(list->item(row));
     } else if (auto* combo = qobject_cast<QComboBox*>(m.widget)) {
         combo->setCurrentIndex(row);
     }

@@ -22,6 +22,7 @@
 #include "toolkit/toolkit.h"
 
 class QAction;
+class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QWidget;
@@ -77,9 +78,9 @@ private:
     QWidget* makeWidget(const tk::Control& c, Mirror& parent, Mirror& self);
     void connectUser(const tk::Control& c, QWidget* w);
     void watch(QWidget* w, tk::Id id);
-    tk::Id spinnerOf(tk::Id edit) const;
-    tk::Id idOf(const QObject* o) const;             // the control a watched widget (or part of one) speaks for
-    bool listKey(QListWidget* list, QEvent* event);  // the spinner that the arrow keys of an edit step
+    tk::Id spinnerOf(tk::Id edit) const;              // the spinner that the arrow keys of an edit step
+    tk::Id idOf(const QObject* o) const;              // the control a watched widget (or part of one) speaks for
+    bool listKey(QListWidget* list, QKeyEvent* key);  // a key pressed in a list box
     void placeUpDown(const tk::Control& c);
     // The controls under a window, group box or tab item that Tab moves through, in reading order.
     std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;

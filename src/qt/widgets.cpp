@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,10 +70,42 @@ void WindowWidget::showPlaced() {
     // have made it larger). Only before any window has been framed is the window manager told
     // where the frame goes, and the window fitted once it is framed: Qt tells it the frame's
     // corner only for a window not resized since it was made.
-    if (fitted_) setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), size()));
-    else if (!lastFrame.isNull()) fitTo(lastFrame);
-    else move(at);
+    // A window closed maximized is put at its place with the size it had before it was
+    // maximized, then shown maximized: restored, it goes back there.
+    if (fitted_) {
+        const QSize normal = closedMaximized_ && normalSize_.isValid() ? normalSize_ : size();
+        setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), normal));
+    } else if (!lastFrame.isNull()) {
+        fitTo(lastFrame);
+    } else {
+        move(at);
+    }
+    if (closedMaximized_) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    closedMaximized_ = false;
     show();
+}
+
+bool WindowWidget::maximizedNow() const {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
+    if (!windowHandle()) return false;
+    // At a scale that is no whole number the frame and the area round apart by a pixel or two.
+    constexpr int kRounding = 2;
+    const QRect frame = windowHandle()->frameGeometry(), area = screen()->availableGeometry();
+    return std::abs(frame.left() - area.left()) <= kRounding && std::abs(frame.top() - area.top()) <= kRounding &&
+           std::abs(frame.right() - area.right()) <= kRounding && std::abs(frame.bottom() - area.bottom()) <= kRounding;
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The place and size it had before the window manager maximized it, as Qt kept them.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && fitted_ && (windowState() & Qt::WindowMaximized) &&
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect normal = normalGeometry();
+        if (normal.isValid() && normal.size() != size()) {
+            place_ = normal.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top());
+            normalSize_ = normal.size();
+        }
+    }
 }
 
 void WindowWidget::hideEvent(QHideEvent* event) {
@@ -81,8 +114,12 @@ void WindowWidget::hideEvent(QHideEvent* event) {
     // The window system is not asked for the frame: the window is already on its way off the
     // screen, and a window manager that has taken its frame away by then would report the
     // window's own corner as the frame's, so that the window crept by its frame at each opening.
-    if (!event->spontaneous() && fitted_ && windowHandle())
-        place_ = windowHandle()->position() - QPoint(fittedFrame_.left(), fittedFrame_.top());
+    // A maximized window keeps the place and size it had before; it opens again maximized.
+    if (event->spontaneous() || !fitted_ || !windowHandle()) return;
+    closedMaximized_ = maximizedNow();
+    if (closedMaximized_) return;
+    place_ = windowHandle()->position() - QPoint(fittedFrame_.left(), fittedFrame_.top());
+    normalSize_ = size();
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
@@ -95,7 +132,7 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
                         m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
     // A maximized window has the frame the window manager gives a maximized window, and the
     // size it gives it.
-    if (!aFrame || m.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (!aFrame || m.isNull() || maximizedNow()) return;
     lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
 }
@@ -105,6 +142,7 @@ void WindowWidget::fitTo(QMargins frame) {
     fittedFrame_ = frame;
     const QSize inner(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
     if (!inner.isValid()) return;
+    if (!maximizedNow()) normalSize_ = inner;
     // Never smaller than its own size, which its controls fill: a player may only make it larger.
     setMinimumSize(inner);
     // Placed with its size: a resize alone would send the window back to where the window
@@ -212,6 +250,13 @@ int ListBox::rowHeight(const QFont& font) {
     const QFontInfo info(font);
     const int size = info.pixelSize() > 0 ? info.pixelSize() : QFontMetrics(font).ascent();
     return std::min(QFontMetrics(font).height(), static_cast<int>(std::lround(size * 1.2)));
+}
+
+void DropDownBox::showPopup() {
+    // The open list's view marks the first row as it takes the focus unless it was told its
+    // current row since its rows were last filled.
+    if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+    QComboBox::showPopup();
 }
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }

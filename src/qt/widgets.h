@@ -2,6 +2,7 @@
 // The widgets that show the toolkit's windows and the kinds Qt has no ready widget for.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QTabBar;
 class QToolButton;
 
@@ -40,15 +40,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Sizes the window for the frame and puts it inside that frame at its place.
     void fitTo(QMargins frame);
+    // Whether the window is maximized (or full screen), or the window manager has already made it
+    // as large as the screen's available area before it says so.
+    bool maximizedNow() const;
     QWidget* client_;
     QSize outer_;
     std::optional<QPoint> place_;  // the outer top-left corner it opens at, or opened at when shown
     bool fitted_ = false;
     QMargins fittedFrame_;
+    // A window closed maximized opens again maximized; restored, it has the size it had before.
+    bool closedMaximized_ = false;
+    QSize normalSize_;
 };
 
 // A label: its text and, when it has one, its picture drawn under the text over the whole label.
@@ -119,6 +126,14 @@ protected:
 
 private:
     mutable int widest_ = -1;  // -1 until measured again
+};
+
+// A drop-down list that opens on its row: the row chosen marked, and none when none is chosen,
+// so that the first Down in the open list takes the first row.
+class DropDownBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole

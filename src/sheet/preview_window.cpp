@@ -67,7 +67,7 @@ constexpr std::string_view kSkillsGroup = "previewSkillsGroup";
 // The menu, the identity band, the ability scores, key scores and saving throws.
 // clang-format off
 constexpr auto kUpperControls = std::to_array<ControlLayout>({
-    {.kind = Kind::Menu, .name = kMenu, .caption = "Character"},
+    {.kind = Kind::Menu, .name = kMenu, .caption = "&Character"},
     {.kind = Kind::MenuItem, .name = characterPreviewControls.levelUpItem, .caption = "Level Up Character", .parent = kMenu},
     {.kind = Kind::MenuItem, .caption = "", .parent = kMenu, .flags = initially::Disabled},
     {.kind = Kind::MenuItem, .name = characterPreviewControls.formatSheetItem, .caption = "Format Character Sheet", .parent = kMenu},

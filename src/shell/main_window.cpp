@@ -127,13 +127,17 @@ void startNewCharacter(App& app) {
         enableIfBuilt(app, button);
 }
 
+// Every way out asks first: exiting loses the character being built.
 void confirmExitFromMenu(App& app) { confirmExit(app); }
 void confirmExitFromButton(App& app) { confirmExit(app); }
+void confirmExitFromFrame(App& app) { confirmExit(app); }
 
-// Space and Enter press the focused EXIT button, with its question; other keys do nothing.
+// A key that types a character (Space and Enter among them) presses the focused EXIT button,
+// with its question, so that a stray key never ends the program unasked; Escape, Tab and
+// Backspace type nothing and do nothing.
 void exitButtonKeyPressed(App& app) {
-    char key = app.ui.lastKey();
-    if (key == ' ' || key == '\n' || key == '\r') confirmExit(app);
+    const auto key = static_cast<unsigned char>(app.ui.lastKey());
+    if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) confirmExit(app);
 }
 
 WindowModule mainWindowModule() { return {kControls, nullptr, kHandlers}; }

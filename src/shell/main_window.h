@@ -39,5 +39,6 @@ void startNewCharacter(App& app);      // File > New Character
 void confirmExitFromMenu(App& app);    // File > Exit
 void confirmExitFromButton(App& app);  // EXIT
 void exitButtonKeyPressed(App& app);   // a key on EXIT
+void confirmExitFromFrame(App& app);   // the main window's close box, Alt+F4
 
 }  // namespace qelm

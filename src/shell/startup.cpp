@@ -7,6 +7,7 @@
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "shell/catalogue.h"
+#include "shell/main_window.h"
 #include "shell/step_buttons.h"
 #include "toolkit/files.h"
 
@@ -28,6 +29,8 @@ void startProgram(App& app) {
     for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
     app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
+    app.ui.setMainWindow(mainWindow);
+    app.ui.setMainWindowCloseHook([&app] { confirmExitFromFrame(app); });
     for (const std::filesystem::path& journal : unfinished)
         app.ui.messageBox(unfinishedPagesText(app, journal), "Unfinished Character Sheet");
 }

@@ -344,6 +344,8 @@ void addChosenSkill(App& app) {
     slot.points = 1;
     // The row's own change handler stores the point, recounts and shows the ranks.
     app.ui.setText(row(k).pointsEdit, "1");
+    // The player types the skill's ranks next: over the "1", in the row just filled.
+    app.ui.setFocus(row(k).pointsEdit);
 }
 
 void removeChosenSkill(App& app) {

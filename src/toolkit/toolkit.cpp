@@ -306,6 +306,13 @@ void Toolkit::closeWindow(Ref window) {
 
 void Toolkit::refreshWindow(Ref window) { openWindow(window); }
 
+void Toolkit::setFocus(Ref ref) {
+    const Control& c = control(ref);
+    if (c.kind == Kind::Window || c.kind == Kind::Menu || c.kind == Kind::MenuItem)
+        throw std::invalid_argument("only a control takes the focus: " + c.name);
+    notify(c.id, Aspect::Focus);
+}
+
 void Toolkit::restoreBuiltState(Ref window) {
     const Id windowId = id(window);
     for (std::size_t k = 1; k < built_.size(); ++k) {
@@ -611,6 +618,29 @@ bool Toolkit::userChoose(Ref list, int row) {
     });
 }
 
+bool Toolkit::userListKey(Ref list, ListKey key, int page) {
+    const Control& c = control(list);
+    if (!isList(c.kind) || !accepts(c) || c.rows.empty()) return false;
+    const int last = static_cast<int>(c.rows.size());
+    const int at = c.chosen;  // 0: before the first row
+    page = std::max(1, page);
+    const int reached = [&] {
+        switch (key) {
+            case ListKey::Next: return at + 1;
+            case ListKey::Previous: return at - 1;
+            case ListKey::First: return 1;
+            case ListKey::Last: return last;
+            case ListKey::PageOn: return at == 0 ? page : at + page - 1;
+            case ListKey::PageBack: return at - page + 1;
+            case ListKey::Space: return std::max(at, 1);
+        }
+        return at;
+    }();
+    const int row = std::clamp(reached, 1, last);
+    if (row == at && key != ListKey::Space) return false;
+    return userChoose(c.id, row);
+}
+
 bool Toolkit::userKey(Ref ref, char key) {
     return entry([&] {
         Control& c = ctl(ref);
@@ -675,6 +705,12 @@ bool Toolkit::userClose(Ref window) {
         if (w.kind != Kind::Window || exited()) return false;
         if (w.classStyle & style::CS_NOCLOSE) return false;  // the close box is disabled
         if (w.id == mainWindow_) {
+            // The program may ask first; the main window stays open while it does.
+            if (mainWindowCloseHook_) {
+                const std::function<void()> ask = mainWindowCloseHook_;
+                ask();
+                return true;
+            }
             w.open = false;
             notify(w.id, Aspect::Open);
             exitProgram(0);

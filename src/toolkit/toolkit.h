@@ -80,8 +80,16 @@ enum class Aspect {
     Progress,
     Tab,
     Bitmap,
-    Visible
+    Visible,
+    // Not a state: the program asks that the control take the keyboard focus in its window, an
+    // edit with its whole text selected, so that what the player types next replaces the text.
+    Focus
 };
+
+// The keys that move through a list's rows, each as a list box answers it: the next or the
+// previous row, the first or the last, a page of rows on or back, and Space, which takes the
+// row the list stands on as a click on it takes it.
+enum class ListKey { Next, Previous, First, Last, PageOn, PageBack, Space };
 
 class Listener {
 public:
@@ -181,10 +189,20 @@ public:
     // Makes the window the main window, shows it and runs the event loop (when a front end
     // supplies one); returns the exit code.
     int runMainWindow(Ref window);
+    // Makes the window the main window before it runs: a close of it by its frame is the
+    // program's end (or the main window close hook's question).
+    void setMainWindow(Ref window) { mainWindow_ = id(window); }
     void setEventLoop(std::function<int()> loop) { eventLoop_ = std::move(loop); }
     // Told of a window that the user closed by its close box, once it is hidden (no handler
     // can be registered for a window's close). The main window's close ends the program instead.
     void setUserCloseHook(std::function<void(Id window)> hook) { userCloseHook_ = std::move(hook); }
+    // Asked when the user closes the main window by its frame: the program decides whether it
+    // ends (the hook calls exitProgram) or goes on with the main window open. Without a hook the
+    // program ends at once.
+    void setMainWindowCloseHook(std::function<void()> hook) { mainWindowCloseHook_ = std::move(hook); }
+    // Asks that the control take the keyboard focus (an edit with its whole text selected): a
+    // front end moves it there when the control's window is shown. Raises nothing.
+    void setFocus(Ref ref);
 
     // --- handlers -------------------------------------------------------------------------
     // The program's table of handlers, by name.
@@ -216,6 +234,11 @@ public:
     bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
     bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
     bool userChoose(Ref list, int row);             // row 0: the choice is taken away (no click)
+    // A key that moves through a list or drop-down list, from its chosen row (from before the
+    // first row when none is chosen): the row it reaches is chosen as a click chooses it; a key
+    // that reaches the row already chosen chooses nothing, except Space, which chooses the row
+    // the list stands on (the first when none is chosen) again. `page`: the rows a page holds.
+    bool userListKey(Ref list, ListKey key, int page = 1);
     // A character key while the control has focus. Enter in a one-line edit presses the
     // first default push button created after it in its window (a window's confirm button).
     bool userKey(Ref ref, char key);
@@ -254,6 +277,7 @@ private:
     std::optional<int> exitCode_;
     std::function<int()> eventLoop_;
     std::function<void(Id)> userCloseHook_;
+    std::function<void()> mainWindowCloseHook_;
 };
 
 }  // namespace tk

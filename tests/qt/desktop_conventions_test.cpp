@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -52,6 +53,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "x_screen.h"
 
 namespace {
 
@@ -187,6 +189,35 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
                 << frame(w).y();
         }
         app.ui.closeWindow(name);
+    }
+}
+
+// Under a window manager the main window's close box, asked of it as a taskbar asks it, and
+// Alt+F4 ask "Exit Program?" as File > Exit does; Cancel keeps the program, its main window and
+// the character.
+TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFirst) {
+    namespace xs = qelm::qt_test;
+    if (!xs::onX() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs a window manager on X and xdotool";
+    qelm::qt::WindowWidget* main = open(qelm::mainWindow);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(settled(main, QSize(app.ui.control(qelm::mainWindow).width, app.ui.control(qelm::mainWindow).height)));
+    app.ch.identity.characterName = "Garrick";
+    for (const bool altF4 : {false, true}) {
+        const char* what = altF4 ? "Alt+F4" : "the close box";
+        platform.messages.clear();
+        platform.messageAnswers.push_back(tk::Answer::Cancel);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main)) << what;
+        if (altF4) QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+        else xs::askWindowManagerToClose(main);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, qelm::qt_test::kWindowManagerWaitMs))
+            << what << " asked nothing";
+        ASSERT_EQ(platform.messages.size(), 1u) << what;
+        EXPECT_EQ(platform.messages[0].title, "Exit Program?") << what;
+        EXPECT_FALSE(app.ui.exited()) << what;
+        EXPECT_TRUE(main->isVisible()) << what;
+        EXPECT_EQ(app.ch.identity.characterName, "Garrick") << what;
     }
 }
 
@@ -370,8 +401,10 @@ TEST_F(DesktopConventionsTest, TabWalksEveryWindowInItsReadingOrderFromTheFocusI
           "EditText233", "EditText234", "EditText235", "PushButton1389", "PushButton204"}},
         {qelm::featWindow, {"List362", "List398", "PushButton364", "PushButton423"}},
         {qelm::passwordEntryWindow, {"EditText394", "PushButton395", "PushButton396"}},
+        // The weapon list under the class list it shows the weapons of, then the proficiencies
+        // at the top right, then the line of Buy and Sell, the weapons bought and their feats.
         {qelm::weaponShopWindow,
-         {"List522", "weaponProficiencyList", "List520", "PushButton523", "PushButton555", "List554", "PushButton589",
+         {"List522", "List520", "weaponProficiencyList", "PushButton523", "PushButton555", "List554", "PushButton589",
           "PushButton595", "PushButton428"}},
         {qelm::startingMoneyWindow, {"PushButton436", "PushButton433"}},
         {qelm::dmPreferencesWindow,

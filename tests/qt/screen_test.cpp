@@ -296,6 +296,20 @@ QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
     return last;
 }
 
+// Where a window's frame first opens on the screen (in the screen's pixels): at its home, or
+// centred over the screen's available area when it has none, wholly inside that area as far as
+// its size allows.
+QPoint homeOnScreen(const QWidget* w, const tk::Control& c) {
+    const QRect area = w->screen()->availableGeometry();
+    QPoint home = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition
+                      ? QPoint(c.x, c.y)
+                      : area.center() - QPoint(c.width / 2, c.height / 2);
+    home.setX(std::max(area.left(), std::min(home.x(), area.right() + 1 - c.width)));
+    home.setY(std::max(area.top(), std::min(home.y(), area.bottom() + 1 - c.height)));
+    const double scale = w->devicePixelRatioF();
+    return {qRound(home.x() * scale), qRound(home.y() * scale)};
+}
+
 // A window opens for the first time with its frame's corner at its home, or centred over the
 // screen's available area when it has none, wholly inside that area as far as its size allows:
 // the frame, not the window inside it, as the window manager puts it on the screen.
@@ -305,15 +319,8 @@ TEST_F(ScreenTest, EveryWindowFirstOpensWithItsFrameAtItsHome) {
         app.ui.openWindow(name);
         qelm::qt::WindowWidget* w = front.window(name);
         ASSERT_NE(w, nullptr) << name;
-        const tk::Control& c = app.ui.control(name);
-        const QRect area = w->screen()->availableGeometry();
-        QPoint home = c.x != tk::kDefaultPosition && c.y != tk::kDefaultPosition
-                          ? QPoint(c.x, c.y)
-                          : area.center() - QPoint(c.width / 2, c.height / 2);
-        home.setX(std::max(area.left(), std::min(home.x(), area.right() + 1 - c.width)));
-        home.setY(std::max(area.top(), std::min(home.y(), area.bottom() + 1 - c.height)));
         const double scale = w->devicePixelRatioF();
-        const QPoint expected(qRound(home.x() * scale), qRound(home.y() * scale));
+        const QPoint expected = homeOnScreen(w, app.ui.control(name));
         const QRect frame = settledFrameOnScreen(w, name);
         // A logical pixel is a pixel and a half of a screen at 1.5.
         const int tolerance = static_cast<int>(std::ceil(scale));
@@ -381,6 +388,69 @@ TEST_F(ScreenTest, AWindowOpenedAgainBeforeTheWindowManagerLetItGoOpensWhereItWa
                 << name << " opened again " << again << " time(s): at " << now.x() << "," << now.y() << ", first at "
                 << first.x() << "," << first.y();
         }
+        app.ui.closeWindow(name);
+    }
+}
+
+// A window closed while maximized opens again maximized and painted whole; restored, its frame
+// goes back to where it was before it was maximized, at its size; and a window opened for the
+// first time after it has its own size at its home.
+TEST_F(ScreenTest, AWindowClosedMaximizedOpensAgainWholeAndRestoresWhereItWas) {
+    for (std::string_view name : {qelm::helpWindow, qelm::skillWindow}) {
+        qelm::qt::WindowWidget* w = openByPlayer(name);
+        ASSERT_NE(w, nullptr) << name;
+        const QRect normal = settledFrameOnScreen(w, name);
+        const double scale = w->devicePixelRatioF();
+        const QRect area = w->screen()->availableGeometry();
+        const QRect maximized(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
+                              qRound(area.height() * scale));
+        // A logical pixel is a pixel and a half of a screen at 1.5: each edge within that.
+        const int tolerance = static_cast<int>(std::ceil(scale));
+        auto settledAt = [&](const QRect& frame) {
+            return QTest::qWaitFor(
+                [&] {
+                    const QRect now = settledFrameOnScreen(w, name);
+                    return std::abs(now.left() - frame.left()) <= tolerance &&
+                           std::abs(now.top() - frame.top()) <= tolerance &&
+                           std::abs(now.right() - frame.right()) <= tolerance &&
+                           std::abs(now.bottom() - frame.bottom()) <= tolerance;
+                },
+                xs::kWindowManagerWaitMs);
+        };
+        xs::askWindowManagerToMaximize(w, true);
+        EXPECT_TRUE(settledAt(maximized)) << name << " never maximized";
+        expectPainted(w, std::string(name) + " maximized");
+        app.ui.closeWindow(name);
+        QTest::qWait(100);
+        EXPECT_EQ(openByPlayer(name), w);
+        EXPECT_TRUE(settledAt(maximized))
+            << name << " opened again not maximized: " << xs::frameOnScreen(w).x() << "," << xs::frameOnScreen(w).y()
+            << " " << xs::frameOnScreen(w).width() << "x" << xs::frameOnScreen(w).height();
+        EXPECT_TRUE(w->isMaximized()) << name;
+        expectPainted(w, std::string(name) + " opened again maximized");
+        xs::askWindowManagerToMaximize(w, false);
+        EXPECT_TRUE(settledAt(normal)) << name << " restored at " << xs::frameOnScreen(w).x() << ","
+                                       << xs::frameOnScreen(w).y() << " " << xs::frameOnScreen(w).width() << "x"
+                                       << xs::frameOnScreen(w).height() << ", was at " << normal.x() << ","
+                                       << normal.y() << " " << normal.width() << "x" << normal.height();
+        expectPainted(w, std::string(name) + " restored");
+        app.ui.closeWindow(name);
+    }
+    // The windows that first open now have their size at their home, as the first ones did.
+    for (std::string_view name : {qelm::aboutWindow, qelm::passwordEntryWindow}) {
+        qelm::qt::WindowWidget* w = openByPlayer(name);
+        ASSERT_NE(w, nullptr) << name;
+        const tk::Control& c = app.ui.control(name);
+        const double scale = w->devicePixelRatioF();
+        const QRect frame = settledFrameOnScreen(w, name);
+        const int tolerance = static_cast<int>(std::ceil(scale));
+        EXPECT_LE(std::abs(frame.width() - qRound(c.width * scale)) + std::abs(frame.height() - qRound(c.height * scale)),
+                  2 * tolerance)
+            << name << ": frame " << frame.width() << "x" << frame.height() << ", size " << c.width << "x" << c.height;
+        const QPoint home = homeOnScreen(w, c);
+        EXPECT_LE((frame.topLeft() - home).manhattanLength(), tolerance)
+            << name << ": frame at " << frame.x() << "," << frame.y() << ", home at " << home.x() << "," << home.y();
+        expectPainted(w, std::string(name) + " after a window was maximized");
         app.ui.closeWindow(name);
     }
 }

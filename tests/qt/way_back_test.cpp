@@ -2,7 +2,6 @@
 // its step button back, and the step taken up again grants nothing a second time and loses
 // nothing the character holds.
 
-#include <xcb/xcb.h>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -39,6 +38,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "x_screen.h"
 
 namespace {
 
@@ -78,29 +78,9 @@ protected:
         qelm::qt::WindowWidget* w = front.window(window);
         ASSERT_NE(w, nullptr) << window;
         ASSERT_TRUE(w->isVisible()) << window;
-        if (!askWindowManagerToClose(*w)) w->close();
+        if (qelm::qt_test::onX()) qelm::qt_test::askWindowManagerToClose(w);
+        else w->close();
         EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, qelm::qt_test::kWindowManagerWaitMs)) << window;
-    }
-    static bool askWindowManagerToClose(QWidget& w) {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr || x11->connection() == nullptr) return false;
-        xcb_connection_t* c = x11->connection();
-        constexpr std::string_view kClose = "_NET_CLOSE_WINDOW";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(kClose.size()), kClose.data()), nullptr);
-        if (atom == nullptr) return false;
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = static_cast<xcb_window_t>(w.winId());
-        message.type = atom->atom;
-        message.data.data32[1] = 2;  // from a pager or taskbar
-        std::free(atom);
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(c);
-        return true;
     }
     bool shown(std::string_view window) {
         qelm::qt::WindowWidget* w = front.window(window);

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -98,6 +100,44 @@ inline double differingShare(const QImage& a, const QImage& b, int tolerance = 4
     }
     return static_cast<double>(differing) / (static_cast<double>(width) * height);
 }
+
+// An atom of the server, by its name (XCB_NONE when the server gives none).
+inline xcb_atom_t xAtom(const char* name) {
+    xcb_connection_t* c = xConnection();
+    const auto reply =
+        xReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+// Asks the window manager, as a taskbar or pager asks it, for what a message of `type` about a
+// top-level widget's window says (the root window's client messages of the desktop's
+// conventions), with the data words given first and "from a pager or taskbar" at `sourceWord`.
+inline void askWindowManager(const QWidget* w, const char* type, std::initializer_list<uint32_t> data, int sourceWord) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(w->winId());
+    message.type = xAtom(type);
+    int k = 0;
+    for (uint32_t word : data) message.data.data32[k++] = word;
+    message.data.data32[sourceWord] = 2;  // from a pager or taskbar
+    xcb_send_event(xConnection(), 0, xRoot(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(xConnection());
+}
+
+// Asks the window manager to maximize a top-level widget's window, or to restore it, as its
+// frame's button does (_NET_WM_STATE): the program learns of it from the window manager, as
+// when the player does it.
+inline void askWindowManagerToMaximize(const QWidget* w, bool maximize) {
+    askWindowManager(w, "_NET_WM_STATE",
+                     {maximize ? 1u : 0u, xAtom("_NET_WM_STATE_MAXIMIZED_VERT"), xAtom("_NET_WM_STATE_MAXIMIZED_HORZ")},
+                     3);
+}
+
+// Asks the window manager to close a top-level widget's window, as its close box does
+// (_NET_CLOSE_WINDOW): it comes back as the window manager's close request.
+inline void askWindowManagerToClose(const QWidget* w) { askWindowManager(w, "_NET_CLOSE_WINDOW", {}, 1); }
 
 // A real click of the first mouse button, sent through the server (XTEST) at the middle of the
 // widget, or at `at` (widget coordinates) when given.

@@ -38,7 +38,7 @@ TEST_F(PreviewTest, PreviewWindowHoldsItsControlsInOrder) {
     for (const tk::Control* c : controls) menuItems += c->kind == tk::Kind::MenuItem;
     EXPECT_EQ(menuItems, 7);
     EXPECT_EQ(controls[0]->kind, tk::Kind::Menu);
-    EXPECT_EQ(controls[0]->text, "Character");
+    EXPECT_EQ(controls[0]->text, "&Character");  // C its access key
     EXPECT_EQ(controls.back()->name, characterPreviewControls.pageTwoButton);
     EXPECT_EQ(controls.back()->text, "Page 2     >>>");
 

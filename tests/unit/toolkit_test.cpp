@@ -390,6 +390,85 @@ TEST_F(ToolkitTest, ClosingWindowsByTheirFrame) {
     EXPECT_EQ(closedByUser, std::vector<tk::Id>{win}) << "nor the refused close, nor the main window's";
 }
 
+// The program may ask before its main window's close ends it: the hook decides, and the main
+// window stays open while it asks and when it does not end the program.
+TEST_F(ToolkitTest, ClosingTheMainWindowAsksTheProgramFirst) {
+    tk::Id main = ui.createEx(Kind::Window, "Main", 0, 0, 0, 100, 100, 0, 0, "main");
+    ui.setMainWindow(main);
+    ui.openWindow(main);
+    bool endsIt = false;
+    int asked = 0;
+    ui.setMainWindowCloseHook([&] {
+        ++asked;
+        EXPECT_TRUE(ui.isOpen(main)) << "asked while the main window is open";
+        if (endsIt) ui.exitProgram(0);
+    });
+    EXPECT_TRUE(ui.userClose(main));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(ui.exited());
+    EXPECT_TRUE(ui.isOpen(main));
+    endsIt = true;
+    EXPECT_TRUE(ui.userClose(main));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(ui.exited());
+    EXPECT_EQ(ui.exitCode(), 0);
+}
+
+// The keys that move through a list choose the row they reach as a click chooses it (change,
+// then click), from the row chosen, or from before the first row when none is.
+TEST_F(ToolkitTest, ListKeysChooseTheRowTheyReachAsAClick) {
+    using K = tk::ListKey;
+    struct Case {
+        int chosen;
+        K key;
+        int page;
+        int reached;  // 0: nothing chosen, nothing raised
+    };
+    const Case cases[] = {
+        {0, K::Next, 1, 1},     {0, K::Previous, 1, 1}, {0, K::Space, 1, 1},    {0, K::First, 1, 1},
+        {0, K::Last, 1, 5},     {0, K::PageOn, 3, 3},   {0, K::PageBack, 3, 1}, {2, K::Next, 1, 3},
+        {2, K::Previous, 1, 1}, {2, K::Space, 1, 2},    {2, K::PageOn, 3, 4},   {4, K::PageOn, 3, 5},
+        {4, K::PageBack, 3, 2}, {5, K::Next, 1, 0},     {1, K::Previous, 1, 0}, {1, K::First, 1, 0},
+        {5, K::Last, 1, 0},     {5, K::PageOn, 3, 0},
+    };
+    for (const char* list : {"list", "drop"}) {
+        ui.addItem(list, {"a", "b", "c", "d", "e"});
+        for (const Case& c : cases) {
+            ui.chooseRow(list, c.chosen);
+            take();
+            const bool moved = ui.userListKey(list, c.key, c.page);
+            const std::string what = std::string(list) + " from " + std::to_string(c.chosen) + " key " +
+                                     std::to_string(static_cast<int>(c.key));
+            EXPECT_EQ(moved, c.reached != 0) << what;
+            EXPECT_EQ(ui.chosenRow(list), c.reached != 0 ? c.reached : c.chosen) << what;
+            const std::vector<std::string> raised = {std::string(list) + "_onChange", std::string(list) + "_onClick"};
+            EXPECT_EQ(take(), c.reached != 0 ? raised : std::vector<std::string>{}) << what;
+        }
+    }
+    ui.clearList("list");
+    EXPECT_FALSE(ui.userListKey("list", K::Next)) << "an empty list";
+    EXPECT_FALSE(ui.userListKey("edit", K::Next)) << "not a list";
+    ui.addItem("list", "a");
+    ui.setEnable("list", false);
+    EXPECT_FALSE(ui.userListKey("list", K::Space)) << "a disabled list";
+    EXPECT_TRUE(take().empty());
+}
+
+// The program asks that a control take the focus; the listener is told, and nothing is raised.
+TEST_F(ToolkitTest, AControlIsAskedToTakeTheFocus) {
+    struct Seen : tk::Listener {
+        std::vector<std::pair<tk::Id, tk::Aspect>> changes;
+        void changed(tk::Id id, tk::Aspect aspect) override { changes.emplace_back(id, aspect); }
+        void exitRequested(int) override {}
+    } seen;
+    ui.setListener(&seen);
+    ui.setFocus("edit");
+    ui.setListener(nullptr);
+    EXPECT_EQ(seen.changes, (std::vector<std::pair<tk::Id, tk::Aspect>>{{ui.id("edit"), tk::Aspect::Focus}}));
+    EXPECT_TRUE(take().empty());
+    EXPECT_THROW(ui.setFocus(win), std::invalid_argument);
+}
+
 TEST_F(ToolkitTest, MessageBoxesReturnTheAnswerAndEscapeCancels) {
     platform.messageAnswers = {tk::Answer::Cancel, tk::Answer::No};
     EXPECT_EQ(ui.messageBox("Sure?", "Title"), tk::Answer::Cancel);
