@@ -526,12 +526,14 @@ bool Toolkit::typeOne(Control& c, char key, std::size_t from, std::size_t to, bo
     }
     if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key))) return false;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
+    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     std::string next = c.text.substr(0, from) + key + c.text.substr(to);
     if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
     // A key that leaves the text as it was changes nothing; typed over a selection (a "1" over
-    // a selected "1") it still ends the selection, so the next key goes after it.
-    if (next == c.text) return from != to;
+    // a selected "1") it still ends the selection, so the next key goes after it; a capital
+    // lowered to the letter selected ("X" over "x") is refused, and the selection stays.
+    if (next == c.text) return from != to && typedAsItIs;
     if (!fits && pastLimit(c, next)) return false;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);

@@ -191,7 +191,7 @@ TEST_F(ToolkitTest, AKeyTypedOverTheSameTextEndsTheSelection) {
     const Case cases[] = {
         {"digits", "1", "14", "14", 1}, {"digits", "1", "10", "10", 1}, {"digits", "0", "07", "7", 1},
         {"digits", "1", "1", "1", 0},   {"digits", "5", "x5", "5", 0},  {"edit", "a", "ab", "ab", 1},
-        {"lower", "q", "Qz", "qz", 1},  {"digits", "7", "77", "77", 1},
+        {"lower", "q", "Qz", "z", 1},   {"digits", "7", "77", "77", 1}, {"lower", "x", "Xz n", "z n", 3},
     };
     for (const Case& c : cases) {
         ui.setText(c.edit, c.before);
