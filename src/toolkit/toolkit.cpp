@@ -44,6 +44,13 @@ bool pastLimit(const Control& c, std::string_view text) {
     return c.textLimit > 0 && characterStarts(text).size() > static_cast<std::size_t>(c.textLimit);
 }
 
+// The byte where character `k` (from 0) of a text begins; the text's end for a `k` past it.
+std::size_t byteOfCharacter(std::string_view text, int k) {
+    const std::vector<std::size_t> starts = characterStarts(text);
+    if (k <= 0) return 0;
+    return static_cast<std::size_t>(k) < starts.size() ? starts[static_cast<std::size_t>(k)] : text.size();
+}
+
 }  // namespace
 
 std::string_view kindName(Kind kind) {
@@ -510,28 +517,30 @@ bool Toolkit::userClick(Ref ref) {
     });
 }
 
-bool Toolkit::typeOne(Control& c, char key, bool replaceAll, bool fits) {
+bool Toolkit::typeOne(Control& c, char key, std::size_t from, std::size_t to, bool fits) {
     if (c.has(style::ES_READONLY)) return false;
     if (key == '\b') {
-        if (replaceAll) {
-            if (c.text.empty()) return false;
-            c.text.clear();
-        } else {
-            if (c.text.empty()) return false;
-            c.text.pop_back();
+        // Backspace takes the selection away, or else the character before the caret.
+        if (from == to) {
+            if (from == 0) return false;
+            do --from;
+            while (from > 0 && (static_cast<unsigned char>(c.text[from]) & 0xC0) == 0x80);
         }
+        c.text.erase(from, to - from);
         notify(c.id, Aspect::Text);
         raise(c.id, Event::Change);
         return true;
     }
     if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key))) return false;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
+    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-    std::string next = replaceAll ? std::string(1, key) : c.text + key;
-    if (c.has(style::ES_NUMBER)) {
-        dropLeadingZeros(next);
-        if (next == c.text) return false;  // a zero typed after a lone zero
-    }
+    std::string next = c.text.substr(0, from) + key + c.text.substr(to);
+    if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
+    // A key that leaves the text as it was changes nothing; typed over a selection (a "1" over
+    // a selected "1") it still ends the selection, so the next key goes after it; a capital
+    // lowered to the letter selected ("X" over "x") is refused, and the selection stays.
+    if (next == c.text) return from != to && typedAsItIs;
     if (!fits && pastLimit(c, next)) return false;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);
@@ -544,30 +553,45 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
         Id id = this->id(ref);
         if (!isEdit(controls_[static_cast<std::size_t>(id)].kind) || !accepts(controls_[static_cast<std::size_t>(id)]))
             return false;
+        auto typeOver = [&](char key, bool whole, bool fits) {
+            Control& c = controls_[static_cast<std::size_t>(id)];
+            return typeOne(c, key, whole ? 0 : c.text.size(), c.text.size(), fits);
+        };
         if (text.empty()) {
-            typeOne(controls_[static_cast<std::size_t>(id)], '\b', true);
+            typeOver('\b', true, false);
             return true;
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
         auto typeKey = [&](char key, bool fits) {
-            if (!exited() && typeOne(controls_[static_cast<std::size_t>(id)], key, selectionWhole, fits))
-                selectionWhole = false;
+            // A key that closed the edit's window or disabled it ends the typing.
+            if (exited() || !accepts(controls_[static_cast<std::size_t>(id)])) return;
+            if ((key == '\n' || key == '\r') && controls_[static_cast<std::size_t>(id)].kind == Kind::EditText) {
+                // Enter in a one-line edit is no character: it confirms the edit, as its key does.
+                const std::string before = controls_[static_cast<std::size_t>(id)].text;
+                pressEnter(id);
+                if (controls_[static_cast<std::size_t>(id)].text != before) selectionWhole = false;
+                return;
+            }
+            if (typeOver(key, selectionWhole, fits)) selectionWhole = false;
         };
         // A character of one byte goes as its key (Backspace among them); a longer one goes
         // byte by byte when the typing rule keeps it and it fits within the edit's limit: a
-        // letter past the limit is refused whole, never cut into its bytes.
+        // letter past the limit is refused whole, never cut into its bytes. A byte that is no
+        // UTF-8 reaches an edit box as the replacement character U+FFFD, as a keyboard's text
+        // read as UTF-8 would.
+        constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
         for (std::size_t pos = 0; pos < text.size();) {
             const auto decoded = decodeUtf8(text, pos);
-            if (!decoded || decoded->length == 1) {
+            if (decoded && decoded->length == 1) {
                 typeKey(text[pos++], false);
                 continue;
             }
             const Control& c = controls_[static_cast<std::size_t>(id)];
-            const std::string_view letter = text.substr(pos, decoded->length);
-            if (keepsTyped(c.kind, decoded->code) &&
+            const std::string_view letter = decoded ? text.substr(pos, decoded->length) : kReplacement;
+            if (keepsTyped(c.kind, decoded ? decoded->code : 0xFFFD) &&
                 !pastLimit(c, (selectionWhole ? std::string() : c.text) + std::string(letter)))
                 for (char key : letter) typeKey(key, true);
-            pos += decoded->length;
+            pos += decoded ? decoded->length : 1;
         }
         return true;
     });
@@ -577,7 +601,7 @@ bool Toolkit::userTypeKey(Ref ref, char key) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!isEdit(c.kind) || !accepts(c)) return false;
-        return typeOne(c, key, false);
+        return typeOne(c, key, c.text.size(), c.text.size());
     });
 }
 
@@ -641,25 +665,65 @@ bool Toolkit::userListKey(Ref list, ListKey key, int page) {
     return userChoose(c.id, row);
 }
 
-bool Toolkit::userKey(Ref ref, char key) {
+bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!accepts(c)) return false;
         Id id = c.id;
         lastKey_ = key;
+        // Enter and Space press a focused push button: its key handler acts as the click where
+        // it has one, else the key clicks it.
+        if (c.kind == Kind::PushButton && (key == '\n' || key == ' ') && handlerOf(id, Event::KeyPress).empty()) {
+            raise(id, Event::Click);
+            return true;
+        }
+        if (key == '\n' && c.kind == Kind::EditText) {
+            pressEnter(id);
+            return true;
+        }
         raise(id, Event::KeyPress);
         if (exited()) return true;
         const Control& now = controls_[static_cast<std::size_t>(id)];
-        if (key == '\n' && now.kind == Kind::EditText) {
-            // Enter confirms a one-line edit: it presses the default button that follows it.
-            if (const Id button = defaultButtonAfter(now);
-                button != 0 && accepts(controls_[static_cast<std::size_t>(button)]))
-                raise(button, Event::Click);
-            return true;
+        if (isEdit(now.kind)) {
+            Control& edit = controls_[static_cast<std::size_t>(id)];
+            std::size_t from = edit.text.size(), to = from;
+            if (caret) {
+                from = byteOfCharacter(edit.text, caret->from);
+                to = byteOfCharacter(edit.text, caret->from + caret->count);
+            }
+            typeOne(edit, key, from, to);
         }
-        if (isEdit(now.kind)) typeOne(controls_[static_cast<std::size_t>(id)], key, false);
         return true;
     });
+}
+
+bool Toolkit::userSearchList(Ref list, char key) {
+    return entry([&] {
+        const Control& c = ctl(list);
+        if (!isList(c.kind) || !accepts(c) || key < ' ' || key >= 0x7f) return false;
+        const Id id = c.id;
+        const int rows = static_cast<int>(c.rows.size());
+        const int chosen = c.chosen;
+        for (int k = 0; k < rows; ++k) {
+            const int row = (chosen + k) % rows;  // from 0
+            const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
+            if (rowText.empty() || std::tolower(static_cast<unsigned char>(rowText.front())) !=
+                                       std::tolower(static_cast<unsigned char>(key)))
+                continue;
+            return row + 1 != chosen && userChoose(id, row + 1);
+        }
+        return false;
+    });
+}
+
+void Toolkit::pressEnter(Id edit) {
+    lastKey_ = '\n';
+    raise(edit, Event::KeyPress);
+    if (exited()) return;
+    // Enter confirms a one-line edit: it presses the default button that follows it.
+    if (const Id button = defaultButtonAfter(controls_[static_cast<std::size_t>(edit)]);
+        button != 0 && accepts(controls_[static_cast<std::size_t>(button)]))
+        raise(button, Event::Click);
 }
 
 Id Toolkit::defaultButtonAfter(const Control& edit) const {

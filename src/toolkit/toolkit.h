@@ -98,6 +98,13 @@ public:
     virtual void exitRequested(int code) = 0;
 };
 
+// Where an edit's caret stands, in characters: after the first `from` of its text, with the
+// `count` characters after it selected (typing replaces them).
+struct Caret {
+    int from = 0;
+    int count = 0;
+};
+
 // Thrown to end the program at once; caught where the user's action entered the toolkit.
 struct ProgramExit {
     int code = 0;
@@ -241,7 +248,12 @@ public:
     bool userListKey(Ref list, ListKey key, int page = 1);
     // A character key while the control has focus. Enter in a one-line edit presses the
     // first default push button created after it in its window (a window's confirm button).
-    bool userKey(Ref ref, char key);
+    // An edit takes the key at its caret: the end of its text, or `caret` when given.
+    bool userKey(Ref ref, char key, std::optional<Caret> caret = std::nullopt);
+    // A list's own answer to a character key (after its key press): it moves to the next row
+    // that begins with the key, in either case, from the row after the one chosen and round
+    // from the top, and that row is chosen as by userChoose.
+    bool userSearchList(Ref list, char key);
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }
     bool userSpin(Ref upDown, bool up);
@@ -257,8 +269,11 @@ private:
     bool accepts(const Control& c) const;
     template <class F>
     bool entry(F&& action);
+    // The key replaces the bytes [from, to) of the text (none: it goes in at `from`).
     // `fits`: the key is a byte of a letter already found within the edit's limit.
-    bool typeOne(Control& c, char key, bool replaceAll, bool fits = false);
+    bool typeOne(Control& c, char key, std::size_t from, std::size_t to, bool fits = false);
+    // Enter in a one-line edit: its key press, then the click of the default button after it.
+    void pressEnter(Id edit);
     Id defaultButtonAfter(const Control& edit) const;
 
     Platform* platform_;

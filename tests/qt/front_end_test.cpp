@@ -465,6 +465,35 @@ TEST_F(FrontEndTest, ARefusedKeyKeepsTheSelectionItWasTypedOver) {
     EXPECT_EQ(edit->text(), QStringLiteral("9"));
 }
 
+// Typing over the whole selected text of the real widget and a script's `type` (the toolkit's
+// userType) end alike, also when the first key equals the text it replaces: a "1" typed over
+// the "1" a number box holds ends the selection, and the next key goes after it.
+TEST_F(FrontEndTest, TypingOverTheSelectionEndsAsAScriptsTypeEnds) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, st::ES_NUMBER, "digits");
+    add(Kind::EditText, "", "", {10, 40, 100, 22}, 0, "words");
+    show();
+    struct Case {
+        const char* edit;
+        const char* before;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {{"digits", "1", "14", "14"}, {"digits", "1", "10", "10"}, {"digits", "0", "07", "7"},
+                          {"digits", "25", "x9", "9"}, {"digits", "5", "x5", "5"},  {"words", "a", "ab", "ab"}};
+    for (const Case& c : cases) {
+        ui.setText(c.edit, c.before);
+        auto* edit = widget<QLineEdit>(c.edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // the whole text, as the player selects it
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text().toStdString(), c.after) << c.before << " typed over with " << c.typed;
+        EXPECT_EQ(ui.text(c.edit), c.after) << c.before << " typed over with " << c.typed;
+        ui.setText(c.edit, c.before);
+        ui.userType(c.edit, c.typed);
+        EXPECT_EQ(ui.text(c.edit), c.after) << "a script typing " << c.typed << " over " << c.before;
+    }
+}
+
 // Control characters pasted or typed into a real edit box reach the model as the toolkit's
 // one rule for typed text has them: an escape sequence loses its escape, a C1 control goes,
 // and a line end stays only in a box of several lines.

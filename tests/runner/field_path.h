@@ -193,12 +193,51 @@ bool read(const T& value, std::string_view rest, std::string& out) {
     }
 }
 
+// Calls f(path, text) for every leaf under `value`, its path begun by `path`, as `read`
+// would find it: "[k]" for the rows of a table or list (from 1), ".name" for a field.
+template <class T, class F>
+void forEachLeaf(const T& value, std::string& path, F& f) {
+    if constexpr (IsTable<T>::value || IsVector<T>::value) {
+        std::size_t rows = 0;
+        if constexpr (IsTable<T>::value) rows = T::size();
+        else rows = value.size();
+        for (std::size_t k = 1; k <= rows; ++k) {
+            const std::size_t mark = path.size();
+            path += "[" + std::to_string(k) + "]";
+            if constexpr (IsTable<T>::value) forEachLeaf(value[static_cast<int>(k)], path, f);
+            else forEachLeaf(value[k - 1], path, f);
+            path.resize(mark);
+        }
+    } else if constexpr (ListedRecord<T>) {
+        forEachField(value, [&](const char* name, const auto& fieldValue) {
+            const std::size_t mark = path.size();
+            path += ".";
+            path += name;
+            forEachLeaf(fieldValue, path, f);
+            path.resize(mark);
+        });
+    } else {
+        static_assert(Leaf<T>, "a record read by path needs a FieldList");
+        std::string out;
+        readLeaf(value, out);
+        f(std::string_view(path).substr(path.starts_with('.') ? 1 : 0), out);
+    }
+}
+
 }  // namespace field_path_detail
 
 template <ListedRecord R, class F>
 constexpr void forEachField(const R& record, F&& f) {
     static_assert(listsEveryMember<R>(), "the record's FieldList names each of its members once");
     std::apply([&](const auto&... entry) { (field_path_detail::visit(record, entry, f), ...); }, FieldList<R>::list());
+}
+
+// Calls f(path, text) for every field of `record` that readField reads, by the path it reads
+// it with ("skillSlots[3].ranks").
+template <ListedRecord T, class F>
+void forEachFieldPath(const T& record, F&& f) {
+    std::string path;
+    field_path_detail::forEachLeaf(record, path, f);
 }
 
 // The text of the field at `path` inside `record`, or nothing when no such field exists.

@@ -340,10 +340,23 @@ private:
             if (k < 1 || k > static_cast<int>(items.size())) error("tab " + arg(2) + " is not in " + arg(1));
             ui().userClick(items[static_cast<std::size_t>(k - 1)]);
         } else if (cmd == "key") {
-            arity(3);
+            // `key NAME "C" at K [N]`: an edit's caret stands after its first K characters,
+            // with the N after it selected (the way the player left it, by a click or a key).
+            std::optional<tk::Caret> caret;
+            if (line.words.size() == 5 || line.words.size() == 6) {
+                if (arg(3) != "at" || line.quoted[3]) error("key takes at K [N] after its character");
+                caret = tk::Caret{number(4), line.words.size() == 6 ? number(5) : 0};
+                if (caret->from < 0 || caret->count < 0) error("a caret stands at 0 or after");
+            } else {
+                arity(3);
+            }
             const std::string& k = text(2);
             if (k.size() != 1) error("key takes one character");
-            ui().userKey(actOn(arg(1)), k[0]);
+            tk::Id id = actOn(arg(1));
+            if (caret && !tk::isEdit(ui().control(id).kind)) error(arg(1) + " is not an edit box");
+            ui().userKey(id, k[0], caret);
+            // A list answers a character key itself: it moves to the next row that begins with it.
+            if (tk::isList(ui().control(id).kind) && !ui().exited()) ui().userSearchList(id, k[0]);
         } else if (cmd == "spin") {
             if (line.words.size() != 4) arity(3);
             if (arg(2) != "up" && arg(2) != "down") error("spin takes up or down");
@@ -467,6 +480,11 @@ private:
         } else if (prop == "checked" || prop == "unchecked") {
             arity(3);
             check(c.checked == (prop == "checked"), arg(1) + " is " + (c.checked ? "checked" : "unchecked"));
+        } else if (prop == "visible" || prop == "invisible") {
+            // The control is on screen: shown, in an open window, on the selected tab page.
+            arity(3);
+            const bool shown = ui().isShown(id);
+            check(shown == (prop == "visible"), arg(1) + " is " + (shown ? "visible" : "invisible"));
         } else if (prop == "open" || prop == "hidden") {
             arity(3);
             if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");

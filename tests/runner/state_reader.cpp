@@ -51,4 +51,20 @@ std::optional<std::string> readValue(const App& app, std::string_view path) {
     return readField(weaponNamesFor(app.session.characterNumber), path);
 }
 
+void forEachValue(const App& app, const std::function<void(std::string_view path, const std::string& text)>& f) {
+    forEachFieldPath(app.session, f);
+    forEachFieldPath(app.ch, f);
+    std::apply(
+        [&](auto... record) {
+            auto one = [&](const auto& r) {
+                using R = std::decay_t<decltype(r)>;
+                if (const R* made = app.workRecords.find<R>()) forEachFieldPath(*made, f);
+                else forEachFieldPath(R{}, f);
+            };
+            (one(record), ...);
+        },
+        ModuleWorkRecords{});
+    forEachFieldPath(weaponNamesFor(app.session.characterNumber), f);
+}
+
 }  // namespace qelm

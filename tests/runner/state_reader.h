@@ -3,6 +3,7 @@
 // session, the character ("skillSlots[3].ranks"), a module's working values or a rules table,
 // and the weapon names as the character reads them ("weaponNames[52]").
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +14,10 @@ struct App;
 
 // The value at `path` as text, or nothing when no field has that path.
 std::optional<std::string> readValue(const App& app, std::string_view path);
+
+// Every value readValue reads that can change while the program runs, by its path: the
+// session, the character, the modules' working values and the weapon names (the rules tables
+// are constant and left out; the session's "lastEntry[k]" stands for "skillSlots[k].lastEntry").
+void forEachValue(const App& app, const std::function<void(std::string_view path, const std::string& text)>& f);
 
 }  // namespace qelm

@@ -179,6 +179,29 @@ TEST_F(ToolkitTest, ANumberBoxHoldsTheDigitsTypedAfterTheZeroItWasFilledWith) {
     }
 }
 
+// Typing over the whole text: a first key that leaves the text as it was (a "1" over the "1"
+// the equipment shop leaves in its Quantity) still ends the selection, as in a line edit, so
+// the next key goes after it; the change handler runs only for a key that changed the text.
+TEST_F(ToolkitTest, AKeyTypedOverTheSameTextEndsTheSelection) {
+    struct Case {
+        const char* edit;
+        std::string before, typed, after;
+        int changes;
+    };
+    const Case cases[] = {
+        {"digits", "1", "14", "14", 1}, {"digits", "1", "10", "10", 1}, {"digits", "0", "07", "7", 1},
+        {"digits", "1", "1", "1", 0},   {"digits", "5", "x5", "5", 0},  {"edit", "a", "ab", "ab", 1},
+        {"lower", "q", "Qz", "z", 1},   {"digits", "7", "77", "77", 1}, {"lower", "x", "Xz n", "z n", 3},
+    };
+    for (const Case& c : cases) {
+        ui.setText(c.edit, c.before);
+        take();
+        ui.userType(c.edit, c.typed);
+        EXPECT_EQ(ui.text(c.edit), c.after) << c.before << " typed over with " << c.typed;
+        EXPECT_EQ(static_cast<int>(take().size()), c.changes) << c.before << " typed over with " << c.typed;
+    }
+}
+
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end and a
 // tab only in an edit of several lines; every other character, in any script, stays.
@@ -355,6 +378,68 @@ TEST(ToolkitEnter, EnterInAnEditPressesTheDefaultButtonAfterIt) {
     ui.userKey("last", '\n');
     EXPECT_EQ(log.size(), 2U);
     for (const char* edit : {"old", "new", "last"}) EXPECT_EQ(ui.text(edit), "") << edit;
+}
+
+// What a key does where the real widgets answer it themselves: Enter and Space click a push
+// button that has no key handler of its own; Enter typed into a one-line edit confirms it (and
+// typing ends once the edit is gone); a byte that is no UTF-8 is typed as U+FFFD; a key at a
+// caret goes in there; a character key moves a list to the next row that begins with it.
+TEST(ToolkitKeys, KeysDoWhatTheWidgetsDo) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    const tk::Id win = ui.createEx(Kind::Window, "Keys", 0, 0, 0, 300, 200, 0, 0, "win");
+    ui.createEx(Kind::PushButton, "Plain", win, 0, 0, 50, 20, 0, 0, "plain");
+    ui.createEx(Kind::PushButton, "Keyed", win, 0, 0, 50, 20, 0, 0, "keyed");
+    ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, 0, 0, "name");
+    ui.createEx(Kind::PushButton, "Close", win, 0, 0, 50, 20, st::BS_DEFPUSHBUTTON, 0, "close");
+    ui.createEx(Kind::EditText, "", win, 0, 0, 50, 20, st::ES_NUMBER, 0, "digits");
+    ui.createEx(Kind::List, "", win, 0, 0, 50, 50, 0, 0, "list");
+    std::vector<std::string> log;
+    auto bind = [&](const char* control, Event e, std::function<void()> also = {}) {
+        const std::string handler = std::string(control) + std::string(tk::eventSuffix(e));
+        ui.defineHandler(handler, [&log, handler, also] {
+            log.push_back(handler);
+            if (also) also();
+        });
+        ui.registerHandler(control, e, handler);
+    };
+    bind("plain", Event::Click);
+    bind("keyed", Event::Click);
+    bind("keyed", Event::KeyPress);
+    bind("close", Event::Click, [&] { ui.closeWindow(win); });
+    ui.openWindow(win);
+
+    ui.userKey("plain", '\n');
+    ui.userKey("plain", ' ');
+    ui.userKey("plain", 'x');
+    ui.userKey("keyed", ' ');
+    EXPECT_EQ(log, (std::vector<std::string>{"plain_onClick", "plain_onClick", "keyed_onKeyPress"}));
+
+    ui.userType("digits", "1\xff");
+    EXPECT_EQ(ui.text("digits"), "1");
+    ui.setText("digits", "1235");
+    ui.userKey("digits", '4', tk::Caret{3, 0});
+    EXPECT_EQ(ui.text("digits"), "12345");
+    ui.userKey("digits", '9', tk::Caret{1, 3});
+    EXPECT_EQ(ui.text("digits"), "195");
+
+    ui.addItem("list", "apple");
+    ui.addItem("list", "Berry");
+    ui.addItem("list", "avocado");
+    std::vector<int> chosen;
+    for (char key : std::string("aAbqa")) {
+        ui.userSearchList("list", key);
+        chosen.push_back(ui.chosenRow("list"));
+    }
+    EXPECT_EQ(chosen, (std::vector<int>{1, 3, 2, 2, 3}));
+
+    ui.userType("name", "ab\xC0\x80");
+    EXPECT_EQ(ui.text("name"), "ab\uFFFD\uFFFD");
+    log.clear();
+    ui.userType("name", "line\nbreak");
+    EXPECT_EQ(ui.text("name"), "line");
+    EXPECT_EQ(log, std::vector<std::string>{"close_onClick"});
+    EXPECT_FALSE(ui.isOpen(win));
 }
 
 TEST_F(ToolkitTest, AHandlerPerKindAtMostAndOnlyKnownNames) {

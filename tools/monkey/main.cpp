@@ -3,6 +3,7 @@
 // behaviour and memory errors.
 //
 //   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
+//               [--twin]
 //   qelm-monkey --replay FILE
 //
 // Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
@@ -21,6 +22,14 @@
 // scenario file that `qelm-scenario` replays: DIR/findings/seed-S.scn, with what the child
 // printed (the sanitiser's report) in seed-S.log beside it. The exit status is 1 when there
 // was a finding. With --keep the scripts of the runs without a finding stay in DIR/runs.
+//
+// With --twin every run acts through the Qt front end, and the script it writes is played at
+// the same time on a headless program of its own (its twin), from the same start in a folder
+// of its own. After every action the two must agree on everything `twin::observe` reads: the
+// character state, the shown controls, the open windows, the messages, the printing and every
+// file. The first action after which they differ ends the run as a finding, its script closed
+// by comments naming both values and a check that fails on the headless program. The runs of
+// odd seeds type hostile texts, those of even seeds plain ones.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -53,6 +62,7 @@
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
+#include "twin.h"
 
 namespace fs = std::filesystem;
 
@@ -67,12 +77,14 @@ struct Options {
     fs::path out = "monkey-out";
     bool keep = false;  // keep the scripts of runs without a finding too
     int qtShare = 25;   // the percentage of runs that act through the Qt front end
+    bool twin = false;  // every run through the Qt front end, its twin on the headless program
     fs::path replay;    // a script to play through the Qt front end instead of a campaign
 };
 
 // Whether the run of a seed acts through the Qt front end: every seed whose share of the
 // percentage reaches a new whole run, so that the Qt runs are spread evenly.
 bool throughQt(const Options& o, std::uint64_t seed) {
+    if (o.twin) return true;
     const auto share = static_cast<std::uint64_t>(o.qtShare);
     return seed > 0 && seed * share / 100 != (seed - 1) * share / 100;
 }
@@ -91,6 +103,7 @@ std::unique_ptr<QApplication> qtApplication() {
 constexpr int kRunClean = 0;
 constexpr int kRunHang = 70;
 constexpr int kRunError = 71;
+constexpr int kRunParted = 72;  // the twins parted
 
 const std::vector<std::string> kHostileTexts = {
     "",
@@ -149,6 +162,11 @@ const std::vector<std::string> kHostileTexts = {
     std::string(2000, '9'),
     std::string(600, ' ') + "x",
 };
+
+// The texts of a run with plain texts: what a player types into a box, numbers above all.
+constexpr const char* kPlainTexts[] = {"1",  "2",  "3",   "4",    "5",     "6",       "8",  "10",  "12",
+                                       "14", "15", "18",  "20",   "25",    "30",      "50", "100", "0",
+                                       "01", "Bo", "Ann", "Brom", "Karla", "fighter", "abc"};
 
 constexpr const char* kKeys[] = {"\n", " ", "\x1b", "a", "Z", "1", "-", ".", "\t", "x"};
 constexpr const char* kAnswers[] = {"OK", "Cancel", "OK", "Cancel", "Yes", "No"};
@@ -216,6 +234,15 @@ public:
         const std::unique_ptr<QtDriver> driver = qt ? std::make_unique<QtDriver>(session, errors) : nullptr;
         driver_ = driver.get();
         qelm::scenario::Result result;
+        // The twin: the same script on the headless program, in a folder of its own.
+        const fs::path twinFolder = folder_.string() + ".twin";
+        std::unique_ptr<qelm::scenario::Session> twin;
+        if (options_.twin) {
+            fs::create_directories(twinFolder);
+            twin = std::make_unique<qelm::scenario::Session>(twinFolder, twinFolder, twinErrors_);
+        }
+        twin_ = twin.get();
+        hostile_ = !options_.twin || seed_ % 2 == 1;
 
         std::string opening = "# qelm-monkey, seed " + std::to_string(seed_) +
                               (qt ? ", through the Qt front end (replay it with: qelm-monkey --replay FILE)" : "") +
@@ -233,6 +260,7 @@ public:
         opening += "seed " + std::to_string(seed_ % 1000000000) + "\nstart\n";
         script_.settle(opening);
         if (!play(session, result, opening)) return finish(errors);
+        if (!sameAsTwin(session, twinFolder)) return finish(errors);
 
         watchdog_ = std::thread([this] { watch(); });
         for (long k = 0; k < options_.actions; ++k) {
@@ -240,6 +268,7 @@ public:
             if (!app || app->ui.exited()) break;
             if (!act(session, result)) return finish(errors);
             ++*counter_;
+            if (!sameAsTwin(session, twinFolder)) return finish(errors);
         }
         return finish(errors);
     }
@@ -258,13 +287,41 @@ private:
 
     bool play(qelm::scenario::Session& session, qelm::scenario::Result& result, const std::string& lines) {
         std::vector<qelm::scenario::ParseError> errors;
-        for (const auto& line : qelm::scenario::parse(lines, errors))
+        for (const auto& line : qelm::scenario::parse(lines, errors)) {
             if (!(driver_ ? driver_->play(line, result) : session.play(line, result))) return false;
+            if (twin_ && !twin_->play(line, twinResult_) && parted_.empty())
+                parted_ = "# twin: the headless program failed the last line: " + twinErrors_.str() + "\n";
+        }
         return errors.empty();
     }
 
-    // A random text: a hostile one, or a few random characters of the edit's kind.
-    std::string someText() {
+    // After each action of a twin run: the program behind the real widgets and the headless
+    // program agree, or the difference ends the run as a finding.
+    bool sameAsTwin(qelm::scenario::Session& session, const fs::path& twinFolder) {
+        if (!twin_ || !session.app()) return true;
+        if (parted_.empty()) {
+            if (!twin_->app()) {
+                parted_ = "# twin: the headless program did not start\n";
+            } else {
+                const twin::Observed qt =
+                    twin::observe(*session.app(), session.platform(), folder_, driver_ ? driver_->frontEnd() : nullptr);
+                const twin::Observed headless = twin::observe(*twin_->app(), twin_->platform(), twinFolder, nullptr);
+                if (twin::firstDifference(qt, headless)) parted_ = twin::findingLines(qt, headless);
+            }
+        }
+        if (parted_.empty()) return true;
+        script_.put(parted_);
+        return false;
+    }
+
+    // A random text: a hostile one, or a few random characters of the edit's kind; in a run
+    // of plain texts, what a player types, often the box's own text with a digit or two more.
+    std::string someText(const tk::Control& edit) {
+        if (!hostile_) {
+            if (chance(30) && !edit.text.empty() && edit.text.size() < 8)
+                return edit.text + (chance(50) ? std::string(1, static_cast<char>('0' + upTo(10) - 1)) : "");
+            return pick(kPlainTexts);
+        }
         if (chance(70)) return pick(kHostileTexts);
         std::string s;
         const int n = upTo(12);
@@ -286,12 +343,18 @@ private:
     std::string actionOn(const tk::Toolkit& ui, const tk::Control& c) {
         const std::string& name = c.name;
         if (tk::isEdit(c.kind)) {
-            if (chance(65)) return "type " + name + " " + qelm::scenario::quote(someText()) + "\n";
+            if (chance(65)) return "type " + name + " " + qelm::scenario::quote(someText(c)) + "\n";
             if (chance(50)) {
                 // Enter presses the button that confirms the edit: kept as seldom as a click on it.
                 const std::string key = pick(kKeys);
                 if (key == "\n" && !keptAsItsButton(ui, c)) return "click " + name + "\n";
-                return "key " + name + " " + qelm::scenario::quote(key) + "\n";
+                // Through the widgets the key goes in at the caret, where a click or a refused
+                // key left it: the script says where.
+                std::string at;
+                if (const auto caret = driver_ ? driver_->caret(c.id) : std::nullopt)
+                    at = " at " + std::to_string(caret->from) +
+                         (caret->count > 0 ? " " + std::to_string(caret->count) : std::string());
+                return "key " + name + " " + qelm::scenario::quote(key) + at + "\n";
             }
             return "click " + name + "\n";
         }
@@ -343,9 +406,14 @@ private:
 
     bool act(qelm::scenario::Session& session, qelm::scenario::Result& result) {
         tk::HeadlessPlatform& platform = session.platform();
-        platform.messageAnswers.clear();
-        platform.printerAnswers.clear();
-        platform.fontAnswers.clear();
+        for (tk::HeadlessPlatform* p : {&platform, twin_ ? &twin_->platform() : nullptr}) {
+            if (!p) continue;
+            p->messageAnswers.clear();
+            p->printerAnswers.clear();
+            p->fontAnswers.clear();
+            p->printJobs.clear();  // what this action prints, for the twins to compare
+            p->printed.clear();
+        }
         std::vector<std::string> answers, printers, fonts;
         for (int n = upTo(3); n > 0; --n) answers.push_back(std::string("answer ") + pick(kAnswers) + "\n");
         if (chance(15)) printers.push_back(chance(50) ? "printer OK\n" : "printer Cancel\n");
@@ -391,6 +459,7 @@ private:
     int finish(const std::ostringstream& errors) {
         done_ = true;
         if (watchdog_.joinable()) watchdog_.join();
+        if (!parted_.empty() && errors.str().empty()) return kRunParted;
         if (errors.str().empty()) return kRunClean;
         std::string comment;
         std::istringstream in(errors.str());
@@ -401,7 +470,12 @@ private:
 
     const Options& options_;
     std::uint64_t seed_;
-    QtDriver* driver_ = nullptr;  // acts through the Qt front end when set
+    QtDriver* driver_ = nullptr;               // acts through the Qt front end when set
+    qelm::scenario::Session* twin_ = nullptr;  // the headless twin of a twin run
+    std::ostringstream twinErrors_;
+    qelm::scenario::Result twinResult_;
+    std::string parted_;   // how the twins parted: the finding's closing lines
+    bool hostile_ = true;  // the texts typed are hostile ones (else plain ones)
     fs::path folder_;
     ScriptFile script_;
     long* counter_;
@@ -416,6 +490,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         const std::string a = argv[i];
         if (a == "--keep") {
             o.keep = true;
+            continue;
+        }
+        if (a == "--twin") {
+            o.twin = true;
             continue;
         }
         if (a == "--replay" && i + 1 < argc) {
@@ -475,6 +553,7 @@ std::string describe(int status) {
     switch (WEXITSTATUS(status)) {
         case kRunHang: return "an action hung";
         case kRunError: return "an action ended in an error";
+        case kRunParted: return "the headless program parted from the program behind the Qt widgets";
         default:
             return "the program ended with status " + std::to_string(WEXITSTATUS(status)) + " (a sanitiser report?)";
     }
@@ -486,7 +565,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
         std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out "
-                     "DIR] [--keep] [--qt PERCENT]\n"
+                     "DIR] [--keep] [--qt PERCENT] [--twin]\n"
                      "       qelm-monkey --replay FILE\n";
         return 2;
     }
@@ -499,7 +578,7 @@ int main(int argc, char** argv) {
     auto* counters = static_cast<long*>(::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs),
                                                PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (counters == MAP_FAILED) return 2;
-    long actions = 0, found = 0, qtRuns = 0;
+    long actions = 0, found = 0, qtRuns = 0, parted = 0;
     const auto begun = std::chrono::steady_clock::now();
     struct Child {
         std::uint64_t seed;
@@ -545,8 +624,10 @@ int main(int argc, char** argv) {
         const std::string b = base(child.seed).string();
         std::error_code ignored;
         fs::remove_all(b + ".work", ignored);
+        fs::remove_all(b + ".work.twin", ignored);
         if (++ended % 100 == 0)
-            std::cout << ended << " runs, " << actions << " actions, " << found << " findings so far" << std::endl;
+            std::cout << ended << " runs, " << actions << " actions, " << found << " findings (" << parted
+                      << " where the twins parted) so far" << std::endl;
         if (WIFEXITED(status) && WEXITSTATUS(status) == kRunClean) {
             if (!o.keep) {
                 fs::remove(b + ".scn", ignored);
@@ -556,7 +637,9 @@ int main(int argc, char** argv) {
         }
         ++found;
         const std::string what = describe(status);
-        {
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kRunParted) {
+            ++parted;
+        } else {
             std::ofstream script(b + ".scn", std::ios::app);
             script << "# finding: " << what << " on the last action above\n"
                    << "# the script reproduces it when it crashes, hangs or fails before this check\n"
@@ -568,8 +651,9 @@ int main(int argc, char** argv) {
         std::cout << "finding: seed " << child.seed << ": " << what << ": " << target.string() << ".scn\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end), " << actions << " actions, " << found
-              << " findings in " << static_cast<long>(seconds) << " s ("
+    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end" << (o.twin ? ", each with its twin" : "")
+              << "), " << actions << " actions, " << found << " findings (" << parted << " where the twins parted) in "
+              << static_cast<long>(seconds) << " s ("
               << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
     return found == 0 ? 0 : 1;
 }

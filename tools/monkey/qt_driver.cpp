@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <algorithm>
@@ -44,6 +47,30 @@ void press(QWidget* w, QChar c) {
             if (c.unicode() >= 0x20 && c.unicode() < 0x7f) key = QTest::asciiToKey(static_cast<char>(c.unicode()));
     }
     QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
+}
+
+// The characters of a text as the keyboard sends them: one key a character, a character
+// beyond the first 65536 (two UTF-16 units) in one key too.
+void typeText(QWidget* w, const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(k, 2), Qt::NoModifier);
+            ++k;
+        } else {
+            press(w, text[k]);
+        }
+    }
+}
+
+// A place in a text counted in characters, as UTF-16 units, and back.
+qsizetype unitsOf(const QString& text, int characters) {
+    qsizetype k = 0;
+    for (int n = 0; n < characters && k < text.size(); ++n)
+        k += text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+    return k;
+}
+int charactersOf(const QString& text, qsizetype units) {
+    return static_cast<int>(QStringView(text).left(units).toUcs4().size());
 }
 
 void clickAt(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }
@@ -105,6 +132,8 @@ constexpr ActionForm kActions[] = {{"click", 2}, {"type", 3}, {"key", 3},  {"cho
                                    {"tab", 3},   {"spin", 3}, {"close", 2}};
 
 bool isAction(const Line& line) {
+    // `key NAME "C" at K [N]` names the caret too.
+    if (line.words[0] == "key" && (line.words.size() == 5 || line.words.size() == 6)) return line.words[3] == "at";
     for (const ActionForm& a : kActions)
         if (line.words[0] == a.command) return line.words.size() == a.words;
     return false;
@@ -113,6 +142,9 @@ bool isAction(const Line& line) {
 }  // namespace
 
 QtDriver::QtDriver(qelm::scenario::Session& session, std::ostream& out) : session_(session), out_(out) {
+    // Each key a script gives a list is a search of its own, however soon after the last it
+    // comes: a `key` line is one key, not the next letter of a word typed quickly.
+    QGuiApplication::styleHints()->setKeyboardInputInterval(0);
     session_.beforeStart([this](qelm::App& app) {
         front_ = std::make_unique<qelm::qt::FrontEnd>(app.ui);
         app.ui.setEventLoop({});  // the driver delivers the events, line by line
@@ -186,11 +218,29 @@ bool QtDriver::act(const Line& line) {
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the whole text, to be typed over
         const QString text = qelm::qt::qstr(line.words[2]);
         if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);  // or taken away
-        for (QChar ch : text) press(w, ch);
+        typeText(w, text);
         return true;
     }
     if (cmd == "key") {
         if (line.words[2].size() != 1) return false;
+        if (line.words.size() >= 5) {  // the caret the script names, where the player left it
+            const int from = std::atoi(line.words[4].c_str());
+            const int count = line.words.size() == 6 ? std::atoi(line.words[5].c_str()) : 0;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                const qsizetype start = unitsOf(edit->text(), from);
+                const qsizetype end = unitsOf(edit->text(), from + count);
+                if (end > start) edit->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+                else edit->setCursorPosition(static_cast<int>(start));
+            } else if (plain) {
+                const QString text = plain->toPlainText();
+                QTextCursor cursor = plain->textCursor();
+                cursor.setPosition(static_cast<int>(unitsOf(text, from)));
+                cursor.setPosition(static_cast<int>(unitsOf(text, from + count)), QTextCursor::KeepAnchor);
+                plain->setTextCursor(cursor);
+            } else {
+                return false;
+            }
+        }
         press(w, QChar::fromLatin1(line.words[2][0]));
         return true;
     }
@@ -230,4 +280,25 @@ bool QtDriver::act(const Line& line) {
         }
     }
     return false;
+}
+
+std::optional<tk::Caret> QtDriver::caret(tk::Id edit) const {
+    QWidget* w = front_ ? front_->widget(edit) : nullptr;
+    QString text;
+    qsizetype start = 0, end = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        text = line->text();
+        start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        end = line->hasSelectedText() ? line->selectionEnd() : start;
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        text = plain->toPlainText();
+        const QTextCursor cursor = plain->textCursor();
+        start = cursor.selectionStart();
+        end = cursor.selectionEnd();
+    } else {
+        return std::nullopt;
+    }
+    if (start == end && end == text.size()) return std::nullopt;
+    const int from = charactersOf(text, start);
+    return tk::Caret{from, charactersOf(text, end) - from};
 }

@@ -7,8 +7,10 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "scenario.h"
+#include "toolkit/toolkit.h"
 
 namespace qelm::qt {
 class FrontEnd;
@@ -25,6 +27,12 @@ public:
 
     // False when the line was an error, or an error escaped a handler that it ran.
     bool play(const qelm::scenario::Line& line, qelm::scenario::Result& result);
+
+    // Where the caret of an edit's widget stands, in characters, when it is not at the end of
+    // the text with nothing selected (where a script's `key` puts a key unless told).
+    std::optional<tk::Caret> caret(tk::Id edit) const;
+    // The front end, once `start` has made it.
+    const qelm::qt::FrontEnd* frontEnd() const { return front_.get(); }
 
 private:
     // The line's action as real events; false when the widgets offer no way to it.
