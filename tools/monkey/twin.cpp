@@ -185,7 +185,8 @@ std::optional<Difference> firstDifference(const Observed& qt, const Observed& he
     auto q = qt.begin();
     auto h = headless.begin();
     while (q != qt.end() || h != headless.end()) {
-        if (h == headless.end() || (q != qt.end() && q->first < h->first)) return Difference{q->first, q->second, kMissing};
+        if (h == headless.end() || (q != qt.end() && q->first < h->first))
+            return Difference{q->first, q->second, kMissing};
         if (q == qt.end() || h->first < q->first) return Difference{h->first, kMissing, h->second};
         if (q->second != h->second) return Difference{q->first, q->second, h->second};
         ++q;
@@ -203,7 +204,8 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
     for (const auto& [key, value] : headless)
         if (!qt.contains(key)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    std::string lines = "# twin: after the last action the program behind the Qt widgets and the headless program part\n";
+    std::string lines =
+        "# twin: after the last action the program behind the Qt widgets and the headless program part\n";
     constexpr std::size_t kNamed = 12;
     for (std::size_t k = 0; k < keys.size() && k < kNamed; ++k) {
         std::string qtValue = shownValue(qt, keys[k]), headlessValue = shownValue(headless, keys[k]);
@@ -216,9 +218,10 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
         const auto it = qt.find(key);
         const std::string check = checkFor(key, it == qt.end() ? "" : it->second, it != qt.end());
         if (!check.empty()) {
-            lines += "# the check below holds through the Qt front end (qelm-monkey --replay) and fails on the "
-                     "headless program (qelm-scenario)\n" +
-                     check + "\n";
+            lines +=
+                "# the check below holds through the Qt front end (qelm-monkey --replay) and fails on the "
+                "headless program (qelm-scenario)\n" +
+                check + "\n";
             break;
         }
     }
