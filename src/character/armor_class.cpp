@@ -5,6 +5,7 @@
 
 #include "character/session.h"
 #include "character/state.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -33,7 +34,7 @@ ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, 
         f.armorAndShieldBonus += p->armorBonus;
         f.dexBonus = std::min(f.dexBonus, p->dexLimit);
     }
-    const int monkBonus = classCode == 'm' ? std::max(0, session.abilityModifiers.wis) : 0;
+    const int monkBonus = isClass(classCode, ClassCode::Monk) ? std::max(0, session.abilityModifiers.wis) : 0;
     f.armorClass = 10 + f.armorAndShieldBonus + f.dexBonus + sizeModifier + monkBonus;
     return f;
 }

@@ -7,6 +7,7 @@
 #include "character/session.h"
 #include "character/state.h"
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -99,7 +100,7 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClas
         if (armorClassDefault == ArmorClassDefault::WornArmor) recomputeArmorClass(session, ch);
         else ch.combat.armorClass = 10 + session.abilityModifiers.dex;
     }
-    if (raise && ch.identity.raceCode == 'n') {
+    if (raise && isRace(ch.identity.raceCode, Race::Halfling)) {
         ch.combat.fortitudeSave += 1;
         ch.combat.reflexSave += 1;
         ch.combat.willSave += 1;
@@ -117,8 +118,9 @@ void rebuildFeatList(CharacterState& ch) {
 
 void rebuildKnownSpellNames(CharacterState& ch) {
     std::vector<std::string>* names = nullptr;
-    if (ch.classes.classCode == 'w' || ch.classes.classCode == 's') names = &ch.spells.arcaneSpellsKnown;
-    else if (ch.classes.classCode == 'a') names = &ch.spells.bardSpellsKnown;
+    if (isAnyClass(ch.classes.classCode, {ClassCode::Wizard, ClassCode::Sorcerer}))
+        names = &ch.spells.arcaneSpellsKnown;
+    else if (isClass(ch.classes.classCode, ClassCode::Bard)) names = &ch.spells.bardSpellsKnown;
     if (!names) return;
     names->clear();
     for (const KnownSpell& spell : ch.spells.knownSpells)

@@ -7,6 +7,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -44,7 +45,7 @@ void advanceChosenClass(App& app) {
         return;
     }
     const ClassRules* advanced = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = advanced ? advanced->code : 'z';
+    ch.classes.classCode = advanced ? advanced->code : letterOf(ClassCode::None);
 
     // Row k of the list is the character's k-th class.
     int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel,

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "levelup/worksheet_controls.h"
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -30,7 +31,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     ch.laterClasses.worksheetMaxRanks = app.session.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
     if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
-    if (ch.classes.classCode == 'f') {
+    if (isClass(ch.classes.classCode, ClassCode::Fighter)) {
         bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 &&
                                 ch.laterClasses.advancingClassLevel >= 2 && ch.laterClasses.advancingClassLevel <= 20;
         if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
@@ -39,7 +40,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
     app.session.skillPointsLeft = app.session.abilityModifiers.int_ + (c ? c->skillPoints : 0);
     if (app.session.skillPointsLeft < 1) app.session.skillPointsLeft = 1;
-    if (ch.identity.raceCode == 'h') app.session.skillPointsLeft += 1;
+    if (isRace(ch.identity.raceCode, Race::Human)) app.session.skillPointsLeft += 1;
     ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + app.session.skillPointsLeft;
 }
 

@@ -6,6 +6,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -41,7 +42,7 @@ void addChosenClass(App& app) {
         return;
     }
     const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = added ? added->code : 'z';
+    ch.classes.classCode = added ? added->code : letterOf(ClassCode::None);
     if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
 
     switch (ch.classes.classCount) {

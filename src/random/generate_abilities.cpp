@@ -6,6 +6,7 @@
 
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
+#include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "steps/ability_scores.h"
 
@@ -95,7 +96,7 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     } else if (run.choices.generatorLogicIndex == kUseLogic && classRow != 0) {
         run.stir(kStirBase);
         run.stir(kStirBase);
-        if (ch.classes.classCode == 'b' || ch.classes.classCode == 'a') run.stir(kStirBase);
+        if (isAnyClass(ch.classes.classCode, {ClassCode::Barbarian, ClassCode::Bard})) run.stir(kStirBase);
         std::string_view races = kClassLogic[classRow - 1].races;
         setRace(ch, races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]);
     }

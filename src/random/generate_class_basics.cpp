@@ -9,6 +9,7 @@
 #include "rules/alignments.h"
 #include "rules/class_table.h"
 #include "rules/domains.h"
+#include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
 #include "steps/class_handlers.h"
 
@@ -71,10 +72,10 @@ void generateClassBasics(GeneratorRun& run) {
     run.stir(3001);
 
     if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
-        if (ch.classes.classCode != 'b') run.stir(kStirBase);
+        if (!isClass(ch.classes.classCode, ClassCode::Barbarian)) run.stir(kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
 
-        run.stir(ch.classes.classCode == 'g' ? 1334 : kStirBase);
+        run.stir(isClass(ch.classes.classCode, ClassCode::Rogue) ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.
         const AlignmentList alignments = generatorAlignments(ch.classes.classCode);
         ch.identity.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
@@ -87,7 +88,7 @@ void generateClassBasics(GeneratorRun& run) {
             firstLevelSkillPoints(ch.classes.classCode, run.session.abilityModifiers.int_, ch.identity.raceCode);
     }
 
-    if (ch.classes.classCode == 'c') drawDomains(run);
+    if (isClass(ch.classes.classCode, ClassCode::Cleric)) drawDomains(run);
 }
 
 }  // namespace qelm

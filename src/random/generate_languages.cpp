@@ -8,6 +8,7 @@
 
 #include "random/generator_run.h"
 #include "rules/languages.h"
+#include "rules/race_class_identity.h"
 #include "rules/starting_gold.h"
 
 namespace qelm {
@@ -59,7 +60,7 @@ void generateLanguagesAndGold(GeneratorRun& run) {
         setLanguageCount(ch, 0);
         for (std::string_view name : spoken) addLanguage(ch, name);
     }
-    if (ch.classes.classCode == 'd') addLanguage(ch, kDruidic);
+    if (isClass(ch.classes.classCode, ClassCode::Druid)) addLanguage(ch, kDruidic);
 
     ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
     // The race's bonus languages are those the bonus language window offers it, in its order.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "random/generator_run.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -61,7 +62,7 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
-    if (ch.classes.classCode == 'r')
+    if (isClass(ch.classes.classCode, ClassCode::Ranger))
         ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (run.scratch.randomProfileWanted != 1) return;
 

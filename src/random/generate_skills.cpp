@@ -9,6 +9,7 @@
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 #include "steps/skill_window.h"
 
 namespace qelm {
@@ -53,9 +54,9 @@ void drawSkills(GeneratorRun& run) {
     const SkillRow* flags = run.rules.classSkillFlags.byCode(ch.classes.classCode);
     for (int k = 1; k <= kSkillCount; ++k)
         (flags && (*flags)[k] == 1 ? classList : crossList).push_back(run.rules.skillNames[k]);
-    (ch.classes.classCode == 'a' ? classList : crossList).push_back(kSpeakLanguage);
+    (isClass(ch.classes.classCode, ClassCode::Bard) ? classList : crossList).push_back(kSpeakLanguage);
 
-    const bool richRogue = ch.classes.classCode == 'g' && run.skillPoints > 16;
+    const bool richRogue = isClass(ch.classes.classCode, ClassCode::Rogue) && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
     run.session.positions.categoryRow = 0;
@@ -96,7 +97,7 @@ void drawSkills(GeneratorRun& run) {
 // generator fills its own way (kGeneratorFeatSlots).
 void giveClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
+    if (isRace(ch.identity.raceCode, Race::Human)) ch.feats.featsToChoose = 1;
     const ClassRules* c = findClassRules(ch.classes.classCode);
     if (!c) return;
     const bool war = ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w';

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "random/generator_run.h"
+#include "rules/race_class_identity.h"
 #include "steps/spell_choice.h"
 
 namespace qelm {
@@ -76,7 +77,7 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 void generateSpells(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(20001);
-    if (ch.classes.classCode != 'a' && ch.classes.classCode != 's' && ch.classes.classCode != 'w') return;
+    if (!isAnyClass(ch.classes.classCode, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) return;
 
     const SpellChoiceLists& lists = run.rules.spellChoiceLists;
     auto count = [](const auto& list) { return static_cast<int>(list.size()); };
@@ -87,12 +88,12 @@ void generateSpells(GeneratorRun& run) {
     const SpellSource bardCantrips{lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), 0};
 
     ch.spells.intSpellBonus = std::max(0, run.session.abilityModifiers.int_);
-    switch (ch.classes.classCode) {
-        case 'w':
+    switch (classOf(ch.classes.classCode)) {
+        case ClassCode::Wizard:
             ch.spells.spellsLeftLevel1 = 3 + ch.spells.intSpellBonus;
             take(run, firstLevel, ch.spells.spellsLeftLevel1);
             break;
-        case 's':
+        case ClassCode::Sorcerer:
             ch.spells.spellsLeftLevel1 = 2;
             ch.spells.spellsLeftLevel0 = 4;
             take(run, cantrips, ch.spells.spellsLeftLevel0);

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "character/final_statistics.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -12,7 +13,7 @@ void completeGeneratedCharacter(App& app) {
     CharacterState& ch = app.ch;
     // Generate! leaves the class's base saves with its save feats: the hand-over adds the
     // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.
-    if (ch.identity.raceCode == 'n') {
+    if (isRace(ch.identity.raceCode, Race::Halfling)) {
         ++ch.combat.fortitudeSave;
         ++ch.combat.reflexSave;
         ++ch.combat.willSave;

@@ -1,5 +1,7 @@
 #include "rules/alignments.h"
 
+#include "rules/race_class_identity.h"
+
 namespace qelm {
 
 namespace {
@@ -25,34 +27,34 @@ constexpr std::string_view kDrawPaladin[] = {kPaladinAlignment};
 }  // namespace
 
 AlignmentList classTabAlignments(char classCode) {
-    switch (classCode) {
-        case 'b': return kTabBarbarian;
-        case 'a': return kTabBard;
-        case 'd': return kTabDruid;
-        case 'm': return kTabMonk;
-        case 'c':
-        case 'f':
-        case 'r':
-        case 'g':
-        case 's':
-        case 'w': return kTabAny;
+    switch (classOf(classCode)) {
+        case ClassCode::Barbarian: return kTabBarbarian;
+        case ClassCode::Bard: return kTabBard;
+        case ClassCode::Druid: return kTabDruid;
+        case ClassCode::Monk: return kTabMonk;
+        case ClassCode::Cleric:
+        case ClassCode::Fighter:
+        case ClassCode::Ranger:
+        case ClassCode::Rogue:
+        case ClassCode::Sorcerer:
+        case ClassCode::Wizard: return kTabAny;
         default: return {};
     }
 }
 
 AlignmentList generatorAlignments(char classCode) {
-    switch (classCode) {
-        case 'b':
-        case 'a': return kDrawNonLawful;
-        case 'd': return kDrawNeutral;
-        case 'm': return kDrawLawful;
-        case 'p': return kDrawPaladin;
-        case 'c':
-        case 'f':
-        case 'r':
-        case 'g':
-        case 's':
-        case 'w': return kDrawAny;
+    switch (classOf(classCode)) {
+        case ClassCode::Barbarian:
+        case ClassCode::Bard: return kDrawNonLawful;
+        case ClassCode::Druid: return kDrawNeutral;
+        case ClassCode::Monk: return kDrawLawful;
+        case ClassCode::Paladin: return kDrawPaladin;
+        case ClassCode::Cleric:
+        case ClassCode::Fighter:
+        case ClassCode::Ranger:
+        case ClassCode::Rogue:
+        case ClassCode::Sorcerer:
+        case ClassCode::Wizard: return kDrawAny;
         default: return {};
     }
 }

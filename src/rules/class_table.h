@@ -14,6 +14,7 @@
 
 #include "rules/class_progression.h"
 #include "rules/feat_identity.h"
+#include "rules/race_class_identity.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {
@@ -137,6 +138,16 @@ static_assert(
         return true;
     }(),
     "the class table runs in the per-class order");
+
+// Each class's name and its letter in the table agree.
+static_assert([] {
+    constexpr ClassCode kNamed[] = {ClassCode::Barbarian, ClassCode::Bard,     ClassCode::Cleric,  ClassCode::Druid,
+                                    ClassCode::Fighter,   ClassCode::Monk,     ClassCode::Paladin, ClassCode::Ranger,
+                                    ClassCode::Rogue,     ClassCode::Sorcerer, ClassCode::Wizard};
+    for (std::size_t k = 0; k < kClassTable.size(); ++k)
+        if (kClassTable[k].code != letterOf(kNamed[k])) return false;
+    return true;
+}());
 
 // The row of a class code, or nullptr for a code that names no class (z, or any other).
 constexpr const ClassRules* findClassRules(char classCode) {

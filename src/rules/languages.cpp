@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/race_class_identity.h"
+
 namespace qelm {
 
 namespace {
@@ -100,10 +102,10 @@ const std::array<std::string_view, 19> kGeneratorSpeakLanguages = {
     "Gnoll",   "Halfling", "Ignan", "Infernal",  "Orc",      "Sylvan",  "Terran", "Undercommon", "Common"};
 
 std::span<const std::string_view> generatorClassLanguages(char classCode) {
-    switch (classCode) {
-        case 'w': return kWizardExtras;
-        case 'c': return kClericExtras;
-        case 'd': return kDruidExtras;
+    switch (classOf(classCode)) {
+        case ClassCode::Wizard: return kWizardExtras;
+        case ClassCode::Cleric: return kClericExtras;
+        case ClassCode::Druid: return kDruidExtras;
         default: return {};
     }
 }

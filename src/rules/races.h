@@ -8,6 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -50,8 +53,18 @@ inline constexpr std::array<RaceRow, 8> kRaces{{
 // longsword, rapier, shortbow and longbow, as its trait says.
 inline constexpr std::array<int, 4> kElfWeapons = {28, 30, 45, 47};
 constexpr std::span<const int> raceWeaponProficiencies(char code) {
-    return code == 'e' ? std::span<const int>(kElfWeapons) : std::span<const int>();
+    return isRace(code, Race::Elf) ? std::span<const int>(kElfWeapons) : std::span<const int>();
 }
+
+// Each race's name and its letter in the table agree.
+static_assert([] {
+    constexpr std::pair<Race, std::string_view> kNamed[] = {
+        {Race::Human, "Human"},       {Race::Elf, "Elf"},     {Race::HalfElf, "Half Elf"}, {Race::Gnome, "Gnome"},
+        {Race::Halfling, "Halfling"}, {Race::Dwarf, "Dwarf"}, {Race::HalfOrc, "Half Orc"}, {Race::Other, "Other"}};
+    for (std::size_t k = 0; k < kRaces.size(); ++k)
+        if (kRaces[k].code != letterOf(kNamed[k].first) || kRaces[k].name != kNamed[k].second) return false;
+    return true;
+}());
 
 inline constexpr int kOldestApparentAge = 100;
 

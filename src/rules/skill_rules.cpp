@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 #include "rules/skills.h"
 #include "toolkit/number.h"
 
@@ -52,8 +53,9 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
     if (contains(kSkillTable[static_cast<std::size_t>(position - 1)].classCodes, classCode)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {
         if (extra.position != position) continue;
-        if (extra.holdsWithoutClass && classCode == 'z') return 1;
-        if (classCode == 'c' && (contains(extra.clericDomains, domainCode1) || contains(extra.clericDomains, domainCode2)))
+        if (extra.holdsWithoutClass && isClass(classCode, ClassCode::None)) return 1;
+        if (isClass(classCode, ClassCode::Cleric) &&
+            (contains(extra.clericDomains, domainCode1) || contains(extra.clericDomains, domainCode2)))
             return 1;
     }
     return 2;
@@ -61,7 +63,7 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
     long long total = std::max<long long>((static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4, 4);
-    if (raceCode == 'h') total += 4;
+    if (isRace(raceCode, Race::Human)) total += 4;
     return tk::toWhole(static_cast<double>(total));
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "rules/race_class_identity.h"
 #include "sheet/text_format.h"
 #include "toolkit/characters.h"
 #include "toolkit/files.h"
@@ -281,18 +282,19 @@ void languages(std::string& out, const CharacterState& ch) {
 
 void notes(std::string& out, const Session& session, const CharacterState& ch) {
     out += "******************** CHARACTER NOTES ********************\n\n";
-    if (ch.identity.raceCode == 'x') {
+    if (isRace(ch.identity.raceCode, Race::Other)) {
         for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.identity.racialTraits[k]});
     } else {
         writeNotes(out, kRaceNotes, ch.identity.raceCode);
-        if (ch.identity.raceCode == 'g' && session.abilityTotals.int_ >= kGnomeCantripIntelligence)
+        if (isRace(ch.identity.raceCode, Race::Gnome) && session.abilityTotals.int_ >= kGnomeCantripIntelligence)
             out += kGnomeCantrips;
     }
     out += "\n";
 
-    if (ch.classes.classCode == 'r') out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
+    if (isClass(ch.classes.classCode, ClassCode::Ranger))
+        out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
     writeNotes(out, kClassNotes, ch.classes.classCode);
-    if (ch.classes.classCode == 'c') {
+    if (isClass(ch.classes.classCode, ClassCode::Cleric)) {
         out += fill("%s\n", {ch.classes.domainPowers[1]});
         out += fill("%s\n", {ch.classes.domainPowers[2]});
     }
@@ -342,7 +344,10 @@ void description(std::string& out, const CharacterState& ch) {
 
 }  // namespace
 
-bool isSpellCaster(char classCode) { return std::string_view("wsacd").find(classCode) != std::string_view::npos; }
+bool isSpellCaster(char classCode) {
+    return isAnyClass(classCode,
+                      {ClassCode::Wizard, ClassCode::Sorcerer, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid});
+}
 
 std::string sheetFileStem(std::string_view characterName) {
     constexpr std::string_view kRefused = "/\\:*?\"<>|";
@@ -418,12 +423,12 @@ std::string sheetPage3(const CharacterState& ch) {
     out += "Spell [Level] (School/Domain) {Feats Applied}\n";
     out += "----------------------------------------------\n\n";
 
-    if (ch.classes.classCode == 'c' || ch.classes.classCode == 'd') {
+    if (isAnyClass(ch.classes.classCode, {ClassCode::Cleric, ClassCode::Druid})) {
         out += "All 0 Level Spells\n\n";
         out += "All 1st Level Spells";
         return out;
     }
-    if (ch.classes.classCode == 'w') out += "All 0 level spells. \n\n";
+    if (isClass(ch.classes.classCode, ClassCode::Wizard)) out += "All 0 level spells. \n\n";
     for (int k = 1; k <= 8 && k <= ch.spells.spellsTaken; ++k) {
         const KnownSpell& s = ch.spells.knownSpells[k];
         out += fill("%s  [%d] (%s) {%s %s}\n", {s.name, s.level, s.school, s.feat1, s.feat2});

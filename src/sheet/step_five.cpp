@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "character/final_statistics.h"
+#include "rules/race_class_identity.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_window.h"
 #include "sheet/text_format.h"
@@ -54,8 +55,9 @@ void fillSkillRows(App& app) {
 }
 
 std::string specialty(const CharacterState& ch) {
-    if (ch.classes.classCode == 'w') return ch.classes.specializationSchool;
-    if (ch.classes.classCode == 'c') return fill("%s / %s", {ch.classes.domainName1, ch.classes.domainName2});
+    if (isClass(ch.classes.classCode, ClassCode::Wizard)) return ch.classes.specializationSchool;
+    if (isClass(ch.classes.classCode, ClassCode::Cleric))
+        return fill("%s / %s", {ch.classes.domainName1, ch.classes.domainName2});
     return "NA";
 }
 

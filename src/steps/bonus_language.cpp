@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "rules/languages.h"
+#include "rules/race_class_identity.h"
 #include "steps/feat_window.h"
 #include "steps/known_languages.h"
 #include "toolkit/number.h"
@@ -61,7 +62,8 @@ void showChoicesLeft(App& app) {
 // The known list's rows after the skill languages that cannot be removed: the race's own
 // languages and, for a druid, "Druidic".
 int protectedRows(const CharacterState& ch) {
-    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size()) + (ch.classes.classCode == 'd' ? 1 : 0);
+    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size()) +
+           (isClass(ch.classes.classCode, ClassCode::Druid) ? 1 : 0);
 }
 
 }  // namespace
@@ -76,8 +78,9 @@ void openBonusLanguageWindow(App& app) {
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));
-    if (ch.classes.classCode == 'd') app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
-    if (ch.identity.raceCode == 'x') ch.languages.bonusLanguagesLeft += 1;
+    if (isClass(ch.classes.classCode, ClassCode::Druid))
+        app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
+    if (isRace(ch.identity.raceCode, Race::Other)) ch.languages.bonusLanguagesLeft += 1;
 }
 
 void showLanguageChoice(App& app) {

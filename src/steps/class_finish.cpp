@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "rules/race_class_identity.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
@@ -35,7 +36,9 @@ bool complete(const App& app) {
     // character without a class is refused by the class test.
     if (c == nullptr) return work.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
-    if (c->code == 'c' && !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2))) return false;
+    if (isClass(c->code, ClassCode::Cleric) &&
+        !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2)))
+        return false;
     return true;
 }
 
@@ -67,7 +70,7 @@ void putFeat(CharacterState& ch, int slot, const AutoFeat& feat) {
 
 std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
-    if (ch.classes.classCode == 'c' && isDomainCode(ch.classes.domainCode1) &&
+    if (isClass(ch.classes.classCode, ClassCode::Cleric) && isDomainCode(ch.classes.domainCode1) &&
         ch.classes.domainCode1 == ch.classes.domainCode2)
         return refusals::kDuplicateDomains;
     AbilityTotals totals = abilityTotalsOf(app.session);
@@ -76,9 +79,9 @@ std::optional<Refusal> validateStepTwo(App& app) {
         ch.progress.stepTwoDone = 0;
         return refusals::kIncomplete;
     }
-    if (ch.classes.classCode == 'w' && ch.classes.isSpecialistWizard == 1)
+    if (isClass(ch.classes.classCode, ClassCode::Wizard) && ch.classes.isSpecialistWizard == 1)
         if (auto refusal = checkSchools(app)) return refusal;
-    if (ch.classes.classCode == 'm' && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
+    if (isClass(ch.classes.classCode, ClassCode::Monk) && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
     if (findClass(ch.classes.classCode) == nullptr) return refusals::kNoClass;
     return std::nullopt;
 }
@@ -102,13 +105,13 @@ void deriveLevelOne(App& app) {
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     app.session.positions.itemRow = p;
-    bool warCleric = c.code == 'c' && hasWarDomain(ch);
+    bool warCleric = isClass(c.code, ClassCode::Cleric) && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
         ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
     }
 
-    if (ch.identity.raceCode == 'h') ch.feats.featsToChoose = 1;
+    if (isRace(ch.identity.raceCode, Race::Human)) ch.feats.featsToChoose = 1;
 
     const AutomaticFeats feats = automaticFeats(c, app.session.monkBonusFeat, warCleric);
     int slot = 0;
@@ -127,7 +130,7 @@ bool hasWarDomain(const CharacterState& ch) {
 }
 
 bool warFocusOnDeityWeapon(const CharacterState& ch) {
-    if (ch.classes.classCode != 'c' || !hasWarDomain(ch)) return false;
+    if (!isClass(ch.classes.classCode, ClassCode::Cleric) || !hasWarDomain(ch)) return false;
     for (int p = 1; p <= kDeityWeaponRows; ++p)
         if (ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] == 1) return true;
     return false;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "rules/race_class_identity.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 
@@ -222,7 +223,7 @@ void chooseClass(App& app, ClassIndex k) {
     if (app.session.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
                                                   c.recommendation, abilityTotalsOf(app.session), ch.identity.raceCode)));
-    if (c.code == 'm') {
+    if (isClass(c.code, ClassCode::Monk)) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),

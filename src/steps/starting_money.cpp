@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
+#include "rules/race_class_identity.h"
 #include "rules/starting_gold.h"
 #include "steps/class_handlers.h"
 #include "steps/money_purse.h"
@@ -79,8 +80,8 @@ constexpr std::array kHandlers = {
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
-    char c = app.ch.classes.classCode;
-    if (c == 's' || c == 'w' || c == 'a') app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
+    if (isAnyClass(app.ch.classes.classCode, {ClassCode::Sorcerer, ClassCode::Wizard, ClassCode::Bard}))
+        app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 
 void enterPurchaseMenu(App& app) {

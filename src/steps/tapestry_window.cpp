@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
@@ -117,8 +118,8 @@ constexpr std::array<std::string_view, 4> kAbilityEdits = {
     tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit,
     tapestryControls.customAbility4Edit};
 
-constexpr char kNoRace = 'z';
-constexpr char kCustomRace = 'x';
+constexpr char kNoRace = letterOf(Race::None);
+constexpr char kCustomRace = letterOf(Race::Other);
 constexpr int kModifierCap = 10;
 
 // Works the actual age out from the apparent age for the chosen race, stores it rounded down
@@ -213,7 +214,7 @@ void finishStepOne(App& app) {
     if (app.ch.identity.raceCode == kCustomRace)
         for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.sizeModifier = (app.ch.identity.raceCode == 'n' || app.ch.identity.raceCode == 'g') ? 1 : 0;
+    app.ch.identity.sizeModifier = isAnyRace(app.ch.identity.raceCode, {Race::Halfling, Race::Gnome}) ? 1 : 0;
     app.ui.closeWindow(tapestryWindow);
     app.ui.refreshWindow(mainWindow);
 }
