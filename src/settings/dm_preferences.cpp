@@ -101,7 +101,8 @@ constexpr ControlLayout kControls[] = {
 };
 // clang-format on
 
-constexpr int kExitLines = 5;  // Exit takes the first five lines; the others follow their edits
+// Exit takes the lines through the rerolls; the later ones follow their edits.
+constexpr int kExitLines = linesThrough(&DmRestrictions::maxRerolls);
 
 // What the window holds for line `line`.
 double windowValue(const App& app, int line) {
@@ -119,14 +120,6 @@ void takeWindowValues(App& app, int lines) {
         setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
 }
 
-// A handler that stores what its control holds in the field `Member` of the restrictions.
-template <int DmRestrictions::*Member>
-void storeWindowValue(App& app) {
-    constexpr int line = restrictionLineOf(Member);
-    static_assert(line > 0, "every field of the restrictions is a line of the file");
-    setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
-}
-
 void setUp(App& app) { app.ui.setEnable(dmPreferencesControls.pointPoolBox, false); }
 
 // The point pool can be set while the chosen method allows point allocation.
@@ -135,17 +128,55 @@ void followMethodList(App& app) {
     app.ui.setEnable(dmPreferencesControls.pointPoolBox, row == 1 || row == 3);
 }
 
-constexpr HandlerBinding kHandlers[] = {
-    {dmPreferencesControls.extraGoldBox, tk::Event::Change, storeExtraGold},
-    {dmPreferencesControls.methodList, tk::Event::Click, storeAbilityMethods},
-    {dmPreferencesControls.rerollsBox, tk::Event::Change, storeRerolls},
-    {dmPreferencesControls.ranksPerSkillBox, tk::Event::Change, storeRanksPerSkill},
-    {dmPreferencesControls.optionalRaceModifierBox, tk::Event::Click, storeOptionalRaceModifier},
-    {dmPreferencesControls.pointPoolBox, tk::Event::Click, storePointPool},
-    {dmPreferencesControls.maxScoreBox, tk::Event::Click, storeMaxAbilityScore},
-    {dmPreferencesControls.saveButton, tk::Event::Click, savePreferences},
-    {dmPreferencesControls.exitButton, tk::Event::Click, closePreferences},
-};
+// A custom race's modifier: a warning past 10, and back to 0 past 19.
+void checkRaceModifier(App& app) {
+    const int modifier = app.session.dmRestrictions.customRaceMaxModifier;
+    if (modifier > 10 && modifier < 20) {
+        app.ui.messageBox("Are you sure you want to allow characters to create races with ability modifiers this high?",
+                          "Are you sure?");
+    }
+    if (modifier > 19) {
+        app.ui.messageBox("You cannot set the ability modifier that high!\n  MODIFIER SET TO 0.", "Modifier too high");
+        app.session.dmRestrictions.customRaceMaxModifier = 0;
+        app.ui.setText(dmPreferencesControls.optionalRaceModifierBox, "0");
+    }
+}
+
+// What the window does after storing a line, for the lines that do more than keep their value.
+void followStoredLine(App& app, int DmRestrictions::*member) {
+    if (member == &DmRestrictions::abilityMethods) followMethodList(app);
+    if (member == &DmRestrictions::customRaceMaxModifier) checkRaceModifier(app);
+}
+
+// The handler of the control of the line in row `Row`: stores what the control holds.
+template <std::size_t Row>
+void storeLine(App& app) {
+    constexpr int line = static_cast<int>(Row) + 1;
+    setRestrictionValue(app.session.dmRestrictions, line, windowValue(app, line));
+    followStoredLine(app, kRestrictionRows[Row].member);
+}
+
+constexpr std::size_t kStoringLines = [] {
+    std::size_t count = 0;
+    for (const RestrictionLine& row : kRestrictionRows)
+        if (row.storedOn) ++count;
+    return count;
+}();
+
+// A handler for each line its control stores, on the row's event, in file order; then Save and Exit.
+template <std::size_t... Row>
+constexpr std::array<HandlerBinding, kStoringLines + 2> bindHandlers(std::index_sequence<Row...> /*rows*/) {
+    std::array<HandlerBinding, kStoringLines + 2> bindings{};
+    std::size_t next = 0;
+    const auto bind = [&](const RestrictionLine& row, void (*handler)(App&)) {
+        if (row.storedOn) bindings[next++] = {row.control, *row.storedOn, handler};
+    };
+    (bind(kRestrictionRows[Row], storeLine<Row>), ...);
+    bindings[next++] = {dmPreferencesControls.saveButton, tk::Event::Click, savePreferences};
+    bindings[next] = {dmPreferencesControls.exitButton, tk::Event::Click, closePreferences};
+    return bindings;
+}
+constexpr auto kHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
 
 }  // namespace
 
@@ -153,17 +184,6 @@ const std::vector<std::string>& abilityMethodRows() {
     static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods",
                                                "Allow Point Allocation Method"};
     return rows;
-}
-
-void storeExtraGold(App& app) { storeWindowValue<&DmRestrictions::extraGold>(app); }
-void storeRerolls(App& app) { storeWindowValue<&DmRestrictions::maxRerolls>(app); }
-void storePointPool(App& app) { storeWindowValue<&DmRestrictions::pointPool>(app); }
-void storeRanksPerSkill(App& app) { storeWindowValue<&DmRestrictions::maxRanksPerSkill>(app); }
-void storeMaxAbilityScore(App& app) { storeWindowValue<&DmRestrictions::maxAbilityScore>(app); }
-
-void storeAbilityMethods(App& app) {
-    storeWindowValue<&DmRestrictions::abilityMethods>(app);
-    followMethodList(app);
 }
 
 void showRulesInForce(App& app) {
@@ -179,20 +199,6 @@ void showRulesInForce(App& app) {
         }
     }
     followMethodList(app);
-}
-
-void storeOptionalRaceModifier(App& app) {
-    storeWindowValue<&DmRestrictions::customRaceMaxModifier>(app);
-    const int modifier = app.session.dmRestrictions.customRaceMaxModifier;
-    if (modifier > 10 && modifier < 20) {
-        app.ui.messageBox("Are you sure you want to allow characters to create races with ability modifiers this high?",
-                          "Are you sure?");
-    }
-    if (modifier > 19) {
-        app.ui.messageBox("You cannot set the ability modifier that high!\n  MODIFIER SET TO 0.", "Modifier too high");
-        app.session.dmRestrictions.customRaceMaxModifier = 0;
-        app.ui.setText(dmPreferencesControls.optionalRaceModifierBox, "0");
-    }
 }
 
 void savePreferences(App& app) {

@@ -34,13 +34,6 @@ struct App;
 // The rows of the method list, filled each time the window is opened through the password.
 const std::vector<std::string>& abilityMethodRows();
 
-void storeExtraGold(App& app);
-void storeAbilityMethods(App& app);
-void storeRerolls(App& app);
-void storeRanksPerSkill(App& app);
-void storeOptionalRaceModifier(App& app);
-void storePointPool(App& app);
-void storeMaxAbilityScore(App& app);
 // Shows the rules in force as the window opens: the eight lines of "prefer.vgf" read as the
 // step buttons read them (a line the file lacks, or every line when it cannot be read, at its
 // built-in value), a value the window cannot hold shown whole (a house rule written by hand),

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "character/state.h"
 #include "settings/dm_preferences.h"
+#include "toolkit/kinds.h"
 
 namespace qelm {
 
@@ -19,8 +22,10 @@ struct App;
 enum class LineControl { Check, Edit, ListRow };
 
 // One line of the file: the field of the character state's record that holds it, its default,
-// the control of the DM Preferences window that sets it, and the most digits that control
-// takes (its edit's text limit; 0 for the check box and the list). The default is the value
+// the control of the DM Preferences window that sets it, the most digits that control takes
+// (its edit's text limit; 0 for the check box and the list), and the event of that control on
+// which the window stores what it holds (none for the check box, which only Save and Exit
+// take). The default is the value
 // the line takes when the file is missing, unreadable or too short, and the one the window
 // starts with: an edit's start text, the check box ticked for 1. The list alone starts with
 // nothing chosen, as it is filled afresh each time the window opens.
@@ -30,27 +35,28 @@ struct RestrictionLine {
     LineControl kind;
     std::string_view control;
     int digits;
+    std::optional<tk::Event> storedOn;
 };
 
 // clang-format off
 inline constexpr RestrictionLine kRestrictionRows[] = {
     // 1: Step One offers custom races ("Other") when 1, not for any other value
-    {&DmRestrictions::allowOptionalRaces,    1,  LineControl::Check,   dmPreferencesControls.optionalRacesCheck,      0},
+    {&DmRestrictions::allowOptionalRaces,    1,  LineControl::Check,   dmPreferencesControls.optionalRacesCheck,      0, std::nullopt},
     // 2: gold pieces added to every roll of the starting gold
-    {&DmRestrictions::extraGold,             0,  LineControl::Edit,    dmPreferencesControls.extraGoldBox,            4},
+    {&DmRestrictions::extraGold,             0,  LineControl::Edit,    dmPreferencesControls.extraGoldBox,            4, tk::Event::Change},
     // 3: the largest racial ability modifier a custom race may take
-    {&DmRestrictions::customRaceMaxModifier, 4,  LineControl::Edit,    dmPreferencesControls.optionalRaceModifierBox, 3},
+    {&DmRestrictions::customRaceMaxModifier, 4,  LineControl::Edit,    dmPreferencesControls.optionalRaceModifierBox, 3, tk::Event::Click},
     // 4: the ability-score methods allowed: 1 all, 2 no high dice methods, other: point
     //    allocation only; the window writes the list's chosen row (0 when none is)
-    {&DmRestrictions::abilityMethods,        1,  LineControl::ListRow, dmPreferencesControls.methodList,              0},
+    {&DmRestrictions::abilityMethods,        1,  LineControl::ListRow, dmPreferencesControls.methodList,              0, tk::Event::Click},
     // 5: the ability rolls a player may make
-    {&DmRestrictions::maxRerolls,            25, LineControl::Edit,    dmPreferencesControls.rerollsBox,              3},
+    {&DmRestrictions::maxRerolls,            25, LineControl::Edit,    dmPreferencesControls.rerollsBox,              3, tk::Event::Change},
     // 6: the points of the point-allocation pool
-    {&DmRestrictions::pointPool,             65, LineControl::Edit,    dmPreferencesControls.pointPoolBox,            2},
+    {&DmRestrictions::pointPool,             65, LineControl::Edit,    dmPreferencesControls.pointPoolBox,            2, tk::Event::Click},
     // 7: the most ranks one skill may take at level 1
-    {&DmRestrictions::maxRanksPerSkill,      4,  LineControl::Edit,    dmPreferencesControls.ranksPerSkillBox,        1},
+    {&DmRestrictions::maxRanksPerSkill,      4,  LineControl::Edit,    dmPreferencesControls.ranksPerSkillBox,        1, tk::Event::Change},
     // 8: the highest ability score a player may give
-    {&DmRestrictions::maxAbilityScore,       18, LineControl::Edit,    dmPreferencesControls.maxScoreBox,             2},
+    {&DmRestrictions::maxAbilityScore,       18, LineControl::Edit,    dmPreferencesControls.maxScoreBox,             2, tk::Event::Click},
 };
 // clang-format on
 
@@ -75,6 +81,14 @@ constexpr int restrictionLineOf(std::string_view control) {
     for (int line = 1; line <= kRestrictionLines; ++line)
         if (kRestrictionRows[line - 1].control == control) return line;
     return 0;
+}
+
+// The count of lines from the first through the line of the field `last`: a caller that reads or
+// takes the file's first lines names the last one it needs. A field that is no line of the file
+// does not compile.
+consteval int linesThrough(int DmRestrictions::*last) {
+    const int line = restrictionLineOf(last);
+    return line > 0 ? line : throw std::logic_error("not a line of the restrictions file");
 }
 
 // How far a value of the file may reach either side of 0. The DM may write house rules the

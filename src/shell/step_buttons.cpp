@@ -207,7 +207,7 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
 
 void beginStepOne(App& app) {
     recordStartDirectory(app.session, app.workFolder);
-    readDmRestrictions(app, 6);
+    readDmRestrictions(app, linesThrough(&DmRestrictions::pointPool));
     // Taken up again for the same character, the Tapestry shows the name, ages and race the
     // character holds: only a character's first opening clears what the last one left.
     int& opened = app.work<TapestryWork>().tapestryOpened;
@@ -238,7 +238,7 @@ void stepOneKeyPressed(App& app) {
 void beginStepTwo(App& app) {
     if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2"))
         return;
-    readDmRestrictions(app, 8);
+    readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
     // Point allocation chosen at an earlier opening for this character stays the method.
     const bool pointAllocationChosen = app.ui.isChecked(abilityScoresControls.pointAllocationRadio);
     // Scores rolled at an earlier opening for this character stand: their roll is spent.
@@ -275,7 +275,7 @@ void beginStepThree(App& app) {
     if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
                 "Unable to proceed to Step 3"))
         return;
-    readDmRestrictions(app, 7);
+    readDmRestrictions(app, linesThrough(&DmRestrictions::maxRanksPerSkill));
     // With the feats finished, Step Three is taken up again where it was left: at the bonus
     // languages, as their window was closed.
     const bool featsFinished = app.ch.progress.stepThreeDone == 1;
@@ -288,7 +288,7 @@ void beginStepFour(App& app) {
     if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
                 "Steps must be completed in order."))
         return;
-    readDmRestrictions(app, 6);
+    readDmRestrictions(app, linesThrough(&DmRestrictions::pointPool));
     const bool goldRolled = app.ch.gear.startingGoldRolled != 0;
     app.ui.openWindow(goldRolled ? purchaseMenuWindow : startingMoneyWindow);
     if (goldRolled) enterPurchaseMenu(app);
@@ -298,7 +298,7 @@ void beginStepFour(App& app) {
 
 void openRandomGenerator(App& app) {
     recordStartDirectory(app.session, app.workFolder);
-    readDmRestrictions(app, 8);
+    readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
     app.ui.openWindow(randomGeneratorWindow);
     fillGeneratorLists(app);
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);

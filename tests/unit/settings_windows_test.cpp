@@ -113,7 +113,8 @@ TEST_F(SettingsWindows, StartStates) {
 
 // Each line of "prefer.vgf" is one row of kRestrictionRows: the value read without a file, what
 // the DM Preferences control starts with, the digits it takes and the field the line fills
-// all come from that row, and no two rows share a field or a control.
+// all come from that row, so does the event on which the window stores it, and no two rows share
+// a field or a control.
 TEST_F(SettingsWindows, EachRestrictionLineIsOneRow) {
     const auto read = readRestrictionValues(app.file(kRestrictionsFile), kRestrictionLines);
     std::set<std::string_view> controls;
@@ -142,6 +143,11 @@ TEST_F(SettingsWindows, EachRestrictionLineIsOneRow) {
         EXPECT_TRUE(controls.insert(row.control).second) << "a control of two lines";
         EXPECT_EQ(restrictionLineOf(row.control), line);
         EXPECT_EQ(restrictionLineOf(row.member), line);
+        // The control has a handler on the row's event, and on no other.
+        for (int e = 0; e < tk::kEventCount; ++e) {
+            const auto event = static_cast<tk::Event>(e);
+            EXPECT_EQ(!app.ui.handlerOf(row.control, event).empty(), row.storedOn == event) << tk::eventSuffix(event);
+        }
 
         // The line reads and stores its own field and no other.
         DmRestrictions stored{};
