@@ -25,6 +25,7 @@ class QAction;
 class QKeyEvent;
 class QListWidget;
 class QMenu;
+class QMouseEvent;
 class QWidget;
 
 namespace qelm::qt {
@@ -81,6 +82,12 @@ private:
     tk::Id spinnerOf(tk::Id edit) const;              // the spinner that the arrow keys of an edit step
     tk::Id idOf(const QObject* o) const;              // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QKeyEvent* key);  // a key pressed in a list box
+    // What a watched widget's key or mouse event does to its control: true when it is handled.
+    bool keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKeyEvent* key);
+    bool mouseMoved(tk::Id id, const tk::Control& c, const QObject* watched, const QMouseEvent& mouse);
+    bool mousePressed(tk::Id id, const tk::Control& c, QObject* watched, const QMouseEvent& mouse);
+    bool tabClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse);   // on a tab control's bar
+    bool listClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse);  // on a list box or its rows
     void placeUpDown(const tk::Control& c);
     // The controls under a window, group box or tab item that Tab moves through, in reading order.
     std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;
@@ -94,9 +101,12 @@ private:
     void openAsAtFirst(tk::Id window);
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);
+    void applyRows(const tk::Control& c, Mirror& m);
+    void applyEnabled(tk::Id id, const tk::Control& c, const Mirror& m);
     void applyText(const tk::Control& c, Mirror& m);
     void applyChosen(const tk::Control& c, Mirror& m);
     void fitText(const tk::Control& c, Mirror& m);
+    bool fitDeferred(Mirror& m);  // true when the fitting waits: it is marked pending
     bool onHiddenPage(const Mirror& m) const;
     void fitPending();
     // While an action of the player runs, texts are fitted only when it ends or a window paints.

@@ -1,0 +1,262 @@
+// The user's events: the signals of the widgets and the keys, clicks and mouse moves a watched
+// widget gets, each run as one action of the user on the control it speaks for.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "qt/front_end.h"
+#include "qt/front_end_parts.h"
+#include "qt/widgets.h"
+
+namespace qelm::qt {
+namespace {
+
+bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_cast<std::size_t>(e)] != 0; }
+
+// The keys that press a focused push button.
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The keys that move through a list's rows, pressed alone.
+std::optional<tk::ListKey> listKeyOf(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    switch (key.key()) {
+        case Qt::Key_Down: return tk::ListKey::Next;
+        case Qt::Key_Up: return tk::ListKey::Previous;
+        case Qt::Key_Home: return tk::ListKey::First;
+        case Qt::Key_End: return tk::ListKey::Last;
+        case Qt::Key_PageDown: return tk::ListKey::PageOn;
+        case Qt::Key_PageUp: return tk::ListKey::PageBack;
+        case Qt::Key_Space:
+        case Qt::Key_Select: return tk::ListKey::Space;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
+    using K = tk::Kind;
+    const tk::Id id = c.id;
+    switch (c.kind) {
+        case K::PushButton:
+        case K::Radio:
+        case K::CheckBox:
+            QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                             [this, id] { user(id, [&] { ui_.userClick(id); }); });
+            break;
+        case K::EditText:
+            QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
+                             [this, id](const QString& t) { user(id, [&] { ui_.userSetText(id, t.toStdString()); }); });
+            break;
+        case K::MleText:
+        case K::RichEdit: {
+            auto* edit = static_cast<QPlainTextEdit*>(w);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
+                user(id, [&] { ui_.userSetText(id, edit->toPlainText().toStdString()); });
+            });
+            watch(edit->viewport(), id);
+            break;
+        }
+        case K::List:
+            watch(static_cast<QListWidget*>(w)->viewport(), id);  // clicks on the rows
+            break;
+        case K::DropDownList:
+            QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
+                             [this, id](int row) { user(id, [&] { ui_.userChoose(id, row + 1); }); });
+            break;
+        case K::TabControl: {
+            auto* tabs = static_cast<TabControlWidget*>(w);
+            watch(tabs->bar(), id);  // a click on a tab, the selected one too, is the tab's click
+            // The keys that move between tabs select the tab the bar moved to.
+            QObject::connect(tabs->bar(), &QTabBar::currentChanged, this, [this, id](int index) {
+                const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+                if (index >= 0 && static_cast<std::size_t>(index) < m.tabs.size()) {
+                    const tk::Id item = m.tabs[static_cast<std::size_t>(index)];
+                    user(item, [&] { ui_.userClick(item); });
+                    resync(id);
+                }
+            });
+            break;
+        }
+        case K::UpDown: {
+            auto* spinner = static_cast<UpDownWidget*>(w);
+            spinner->onStep = [this, id](bool up) { user(id, [&] { ui_.userSpin(id, up); }); };
+            watch(spinner->upButton(), id);
+            watch(spinner->downButton(), id);
+            break;
+        }
+        default: break;
+    }
+    watch(w, id);
+}
+
+// Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
+void FrontEnd::watch(QWidget* w, tk::Id id) {
+    ids_.insert(w, id);
+    if (hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+tk::Id FrontEnd::spinnerOf(tk::Id edit) const {
+    for (std::size_t spin = 1; spin < mirrors_.size(); ++spin) {
+        if (!mirrors_[spin].widget) continue;
+        const tk::Control& s = ui_.control(static_cast<tk::Id>(spin));
+        if (s.kind == tk::Kind::UpDown && s.buddy == edit && s.has(tk::style::UDS_ARROWKEYS))
+            return static_cast<tk::Id>(spin);
+    }
+    return 0;
+}
+
+bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    // Most events a widget gets (paints, moves, hovers, layout) speak for no control: they are
+    // let through before the widget's control is looked up.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: break;
+        default: return false;
+    }
+    const tk::Id id = idOf(watched);
+    if (id == 0 || applying_ > 0 || exiting_ || !ui_.exists(id)) return false;
+    const tk::Control& c = ui_.control(id);
+    switch (event->type()) {
+        case QEvent::KeyPress: return keyPressed(id, c, watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            editBeforeKey_ = {};
+            // The release of a key that pressed a push button has nothing left to do.
+            return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
+        case QEvent::MouseMove: return mouseMoved(id, c, watched, *static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return mousePressed(id, c, watched, *static_cast<QMouseEvent*>(event));
+        default: return false;
+    }
+}
+
+bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKeyEvent* key) {
+    // The arrow keys step a spinner from its buddy edit.
+    if (tk::isEdit(c.kind) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        if (const tk::Id spin = spinnerOf(id)) {
+            user(spin, [&, up = key->key() == Qt::Key_Up] { ui_.userSpin(spin, up); });
+            return true;
+        }
+    }
+    // An Alt chord is a command (a menu's access key), never typing: one that no menu
+    // took types nothing into an edit.
+    if (tk::isEdit(c.kind) && (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty()) return true;
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
+        editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+    }
+    // Enter in a one-line edit confirms it (the model presses the window's button for it).
+    if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, '\n'); });
+        return true;
+    }
+    // Space and Enter press a focused push button once: as its key press when the
+    // program handles its keys (its handler acts as the click), as its click otherwise.
+    // Qt's own Space-click never follows.
+    if (c.kind == tk::Kind::PushButton && isPressKey(key->key())) {
+        if (!key->isAutoRepeat()) {
+            if (hasHandler(c, tk::Event::KeyPress))
+                user(id, [&] { ui_.userKey(id, key->key() == Qt::Key_Space ? ' ' : '\n'); });
+            else user(id, [&] { ui_.userClick(id); });
+        }
+        return true;
+    }
+    if (c.kind == tk::Kind::Radio) {
+        const int k = key->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
+            stepRadio(id, k == Qt::Key_Down || k == Qt::Key_Right);
+            return true;
+        }
+    }
+    // A key that types a character reaches a control's key press event; an edit box
+    // takes it as typing, which comes back as its new text.
+    const QString text = key->text();
+    if (!tk::isEdit(c.kind) && text.size() == 1 && text[0].unicode() < 0x80) {
+        const char k = text[0] == u'\r' ? '\n' : static_cast<char>(text[0].unicode());
+        user(id, [&] { ui_.userKey(id, k); });
+    }
+    if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, key);
+    return false;
+}
+
+bool FrontEnd::mouseMoved(tk::Id id, const tk::Control& c, const QObject* watched, const QMouseEvent& mouse) {
+    if (!hasHandler(c, tk::Event::Mouse)) return false;
+    user(id, [&] { ui_.userMouse(id); });
+    // A part of a control (a spinner's arrow) keeps a plain move from reaching the
+    // control a second time.
+    const bool part = watched != mirrors_[static_cast<std::size_t>(id)].widget;
+    return part && mouse.buttons() == Qt::NoButton;
+}
+
+bool FrontEnd::mousePressed(tk::Id id, const tk::Control& c, QObject* watched, const QMouseEvent& mouse) {
+    if (mouse.button() != Qt::LeftButton) return false;
+    if (tk::isEdit(c.kind)) {
+        user(id, [&] { ui_.userClick(id); });
+        return false;
+    }
+    if (c.kind == tk::Kind::TabControl) return tabClicked(id, watched, mouse);
+    if (c.kind == tk::Kind::List) return listClicked(id, watched, mouse);
+    return false;
+}
+
+// A click on a tab is the tab's click, also on the tab already selected (the bar itself would
+// only report a change of tab).
+bool FrontEnd::tabClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse) {
+    auto* bar = qobject_cast<QTabBar*>(watched);
+    const Mirror& m = mirrors_[static_cast<std::size_t>(id)];
+    const int index = bar ? bar->tabAt(mouse.position().toPoint()) : -1;
+    if (index < 0 || static_cast<std::size_t>(index) >= m.tabs.size() || !bar->isTabEnabled(index)) return false;
+    const tk::Id item = m.tabs[static_cast<std::size_t>(index)];
+    user(item, [&] { ui_.userClick(item); });
+    resync(id);
+    return true;
+}
+
+// A click on a row chooses it (also the row already chosen); elsewhere it is a plain click.
+// The model's choice then selects the row.
+bool FrontEnd::listClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse) {
+    auto* part = static_cast<QWidget*>(watched);
+    auto* list = qobject_cast<QListWidget*>(part);
+    const bool onRows = list == nullptr;  // the press fell on the rows, not the frame
+    if (onRows) list = static_cast<QListWidget*>(part->parentWidget());
+    const int row = onRows ? list->indexAt(mouse.position().toPoint()).row() : -1;
+    if (!list->hasFocus()) list->setFocus(Qt::MouseFocusReason);
+    if (row >= 0) user(id, [&] { ui_.userChoose(id, row + 1); });
+    else user(id, [&] { ui_.userClick(id); });
+    return true;
+}
+
+// The keys that move through a list's rows are the toolkit's: the row they reach is chosen as
+// a click chooses it. Any other key (a letter that finds a row) the list answers itself, and a
+// row it moves to that is not the chosen one is the user's choice too.
+bool FrontEnd::listKey(QListWidget* list, QKeyEvent* key) {
+    const tk::Id id = idOf(list);
+    if (const std::optional<tk::ListKey> move = listKeyOf(*key)) {
+        const int page = std::max(1, list->viewport()->height() / std::max(1, ListBox::rowHeight(list->font())));
+        user(id, [&] { ui_.userListKey(id, *move, page); });
+        return true;
+    }
+    {
+        Applying guard(applying_);
+        static_cast<QObject*>(list)->event(key);
+    }
+    const int after = list->currentRow();
+    if (after >= 0 && after + 1 != ui_.control(id).chosen) user(id, [&] { ui_.userChoose(id, after + 1); });
+    else resync(id);
+    return true;
+}
+
+}  // namespace qelm::qt
