@@ -40,9 +40,8 @@ bool fittedKind(tk::Kind k) {
 std::string fitKey(const tk::Control& c, const QWidget& w) {
     if (tk::isList(c.kind)) return {};
     const tk::Font& face = c.font.value_or(tk::defaultControlFont());
-    return std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(w.width()) + ' ' +
-           std::to_string(w.height()) + ' ' + std::to_string(face.points) + ' ' + std::to_string(face.attributes) +
-           ' ' + face.face + '\n' + c.text;
+    return std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(w.width()) + ' ' + std::to_string(w.height()) +
+           ' ' + std::to_string(face.points) + ' ' + std::to_string(face.attributes) + ' ' + face.face + '\n' + c.text;
 }
 
 // A text none of the fonts shows whole is elided in the control's own size, whole in its
