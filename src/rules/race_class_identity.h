@@ -42,18 +42,18 @@ constexpr char letterOf(ClassCode classCode) { return static_cast<char>(classCod
 // The class of a stored letter, for a switch; a letter that names no class matches no case.
 constexpr ClassCode classOf(char code) { return static_cast<ClassCode>(code); }
 
-constexpr bool isRace(char code, Race race) { return code == letterOf(race); }
-constexpr bool isAnyRace(char code, std::initializer_list<Race> races) {
-    for (Race race : races)
-        if (isRace(code, race)) return true;
+// Whether a stored letter is one of the named races or classes.
+template <class Named>
+constexpr bool isAnyOf(char code, std::initializer_list<Named> named) {
+    for (Named one : named)
+        if (code == letterOf(one)) return true;
     return false;
 }
 
+constexpr bool isRace(char code, Race race) { return code == letterOf(race); }
+constexpr bool isAnyRace(char code, std::initializer_list<Race> races) { return isAnyOf(code, races); }
+
 constexpr bool isClass(char code, ClassCode classCode) { return code == letterOf(classCode); }
-constexpr bool isAnyClass(char code, std::initializer_list<ClassCode> classes) {
-    for (ClassCode classCode : classes)
-        if (isClass(code, classCode)) return true;
-    return false;
-}
+constexpr bool isAnyClass(char code, std::initializer_list<ClassCode> classes) { return isAnyOf(code, classes); }
 
 }  // namespace qelm

@@ -701,6 +701,7 @@ bool Toolkit::userSearchList(Ref list, char key) {
     return entry([&] {
         const Control& c = ctl(list);
         if (!isList(c.kind) || !accepts(c) || key < ' ' || key >= 0x7f) return false;
+        if (key == ' ') return c.kind == Kind::List && userListKey(c.id, ListKey::Space);
         const Id id = c.id;
         const int rows = static_cast<int>(c.rows.size());
         const int chosen = c.chosen;

@@ -250,9 +250,10 @@ public:
     // first default push button created after it in its window (a window's confirm button).
     // An edit takes the key at its caret: the end of its text, or `caret` when given.
     bool userKey(Ref ref, char key, std::optional<Caret> caret = std::nullopt);
-    // A list's own answer to a character key (after its key press): it moves to the next row
-    // that begins with the key, in either case, from the row after the one chosen and round
-    // from the top, and that row is chosen as by userChoose.
+    // A list's own answer to a character key (after its key press): Space chooses the row a
+    // list box stands on, as userListKey does (a drop-down only opens); any other key moves to
+    // the next row that begins with it, in either case, from the row after the one chosen and
+    // round from the top, and that row is chosen as by userChoose.
     bool userSearchList(Ref list, char key);
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }

@@ -355,14 +355,9 @@ private:
             tk::Id id = actOn(arg(1));
             if (caret && !tk::isEdit(ui().control(id).kind)) error(arg(1) + " is not an edit box");
             ui().userKey(id, k[0], caret);
-            // A list answers a character key itself: Space chooses the row a list box stands on,
-            // as the front end has it (a drop-down only opens), and any other key moves to the
-            // next row that begins with it.
-            if (tk::isList(ui().control(id).kind) && !ui().exited()) {
-                const bool listBox = ui().control(id).kind == tk::Kind::List;
-                if (k[0] != ' ') ui().userSearchList(id, k[0]);
-                else if (listBox) ui().userListKey(id, tk::ListKey::Space);
-            }
+            // A list answers a character key itself (Space chooses the row it stands on, any
+            // other key finds a row).
+            if (tk::isList(ui().control(id).kind) && !ui().exited()) ui().userSearchList(id, k[0]);
         } else if (cmd == "spin") {
             if (line.words.size() != 4) arity(3);
             if (arg(2) != "up" && arg(2) != "down") error("spin takes up or down");
