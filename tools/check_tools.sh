@@ -47,18 +47,16 @@ start_program() {
 }
 
 # The table of visible characters: made again, it must equal the committed one when this
-# machine's Unicode data is the version it was made from.
+# machine's Unicode data is the version it was made from. It is made beside the committed one,
+# which stays as it is, so that no build running meanwhile sees it change.
 unicode_table() {
-  local table=src/toolkit/visible_table.inc committed
-  committed=$(git show HEAD:"$table") || return 1
-  python3 tools/unicode/visible_table.py || return 1
-  if [ "$(grep -m1 Unicode "$table")" = "$(grep -m1 Unicode <<<"$committed")" ] && ! git diff --quiet -- "$table"; then
+  local table=src/toolkit/visible_table.inc made="$log_dir/visible_table.inc"
+  python3 tools/unicode/visible_table.py "$made" || return 1
+  if [ "$(grep -m1 Unicode "$table")" = "$(grep -m1 Unicode "$made")" ] && ! cmp -s "$table" "$made"; then
     echo "$table differs from the one made from the same Unicode data"
-    git checkout -- "$table"
     return 1
   fi
-  git checkout -- "$table"
-  echo "made $(wc -l <<<"$committed") lines from $(grep -m1 Unicode <<<"$committed" | sed 's/.* from //;s/:.*//')"
+  echo "made $(wc -l <"$made") lines from $(grep -m1 Unicode "$made" | sed 's/.* from //;s/:.*//')"
 }
 
 selected=("$@")

@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs a command on the display there is; without one, on a virtual display (xvfb-run), with
+# Runs a command on the display there is; without one, on a virtual display of its own (Xvfb), with
 # openbox as window manager when it is installed, so that windows get their frames. With
 # QELM_X_SERVER=xvnc the virtual display is an Xvnc server (the X server a remote desktop
-# shows), under openbox too.
-# Usage: tools/on_display.sh COMMAND [ARGUMENT...]
+# shows), under openbox too; with --without-window-manager, under none.
+# Usage: tools/on_display.sh [--without-window-manager] COMMAND [ARGUMENT...]
 if [ "$1" = --under-openbox ]; then
     # The command starts once openbox manages the screen (it has named itself on the root
     # window), as on a desktop, where the window manager is always there first; a busy machine
@@ -19,21 +19,55 @@ if [ "$1" = --under-openbox ]; then
     done
     "$@"; rc=$?; kill $wm; exit $rc
 fi
+window_manager=openbox
+if [ "$1" = --without-window-manager ]; then
+    window_manager=""
+    shift
+fi
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
     exec "$@"
 fi
+# A virtual display. The server picks a free display itself and names it (-displayfd), so that
+# several can start at once without racing for one as `xvfb-run -a` does; it listens on no
+# network port, and only a client holding its cookie (in XAUTHORITY) may connect. The server
+# takes every cookie its file holds, whatever display the entry names.
+auth=$(mktemp) && fifo=$(mktemp -u) && mkfifo "$fifo" || exit 1
+cookie=$(mcookie)
+xauth -q -f "$auth" add :0 . "$cookie"
 if [ "${QELM_X_SERVER:-}" = xvnc ]; then
-    # Xvnc picks a free display and names it; no viewer may connect over the network.
-    fifo=$(mktemp -u) && mkfifo "$fifo" || exit 1
-    Xvnc -displayfd 3 -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 3>"$fifo" >/dev/null 2>&1 &
-    server=$!
-    read -r number <"$fifo"
-    rm -f "$fifo"
-    DISPLAY=":$number" sh "$0" --under-openbox "$@"; rc=$?
-    kill $server
-    exit $rc
+    # Xvnc, the X server a remote desktop shows; no viewer may connect over the network.
+    Xvnc -displayfd 3 -auth "$auth" -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
+        3>"$fifo" >/dev/null 2>&1 &
+else
+    Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
 fi
-if command -v openbox >/dev/null 2>&1; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --under-openbox "$@"
+server=$!
+read -r number <"$fifo"
+rm -f "$fifo"
+if [ -z "$number" ]; then
+    echo "on_display.sh: the virtual X server did not start" >&2
+    rm -f "$auth"
+    exit 1
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+xauth -q -f "$auth" add ":$number" . "$cookie"
+export XAUTHORITY="$auth" DISPLAY=":$number"
+# The command runs in the background with this script's input, so that stopping this script
+# (timeout, Ctrl+C) takes the server down at once, and every client of it with it.
+stop() {
+    kill "$command" "$server" 2>/dev/null
+    rm -f "$auth"
+}
+trap 'stop; exit 143' TERM
+trap 'stop; exit 130' INT
+trap 'stop; exit 129' HUP
+exec 3<&0
+if [ -n "$window_manager" ] && command -v openbox >/dev/null 2>&1; then
+    sh "$0" --under-openbox "$@" 0<&3 3<&- &
+else
+    "$@" 0<&3 3<&- &
+fi
+command=$!
+wait "$command"; rc=$?
+kill "$server"
+rm -f "$auth"
+exit $rc

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds QELM with strict warnings as errors in build and under AddressSanitizer and UBSan in
-# build-asan, then runs every test (the unit tests, the Qt tests and the scenario files) in
-# each tree, the two trees side by side, and last the tests under a window manager, alone.
+# build-asan, the two side by side, and runs every test (the unit tests, the Qt tests and the
+# scenario files) in each tree once it is built; last the tests under a window manager, with
+# nothing else beside them.
 #
 #   tools/test.sh [--without-window-manager | --window-manager-only]
 #
 # CI runs the two parts as two stages, with work of its own beside the second (.ci/run):
 # --without-window-manager builds and runs all but the tests under a window manager;
-# --window-manager-only runs those alone in the trees as they are built.
+# --window-manager-only runs those in the trees as they are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 part="${1:-all}"
@@ -18,13 +19,34 @@ esac
 
 # window_manager_tests: the tests that wait on a window manager framing the program's windows
 # (label window_manager: the screen tests, in the strict tree only, and the window tests under
-# openbox), one at a time and alone.
+# openbox), with nothing else of the suite beside them. Each runs on a virtual X display of its
+# own and nearly all its time waits on it, so they run side by side, each in a ctest of its own
+# (in one ctest they are kept one at a time, so that a plain `ctest -j` never runs them beside
+# the rest of the suite); each one's output is printed when it ends.
 window_manager_tests() {
+  local tree name log status failed=() logs
+  logs=$(mktemp -d)
+  declare -A test_of=()
   for tree in build build-asan; do
-    echo "=== $tree: the tests under a window manager"
-    ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-      QT_QPA_PLATFORM=offscreen ctest --test-dir "$tree" --output-on-failure -L window_manager
+    while read -r name; do
+      log="$logs/$tree.$name.log"
+      ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" QT_QPA_PLATFORM=offscreen \
+        ctest --test-dir "$tree" --output-on-failure -L window_manager -R "^${name//./\\.}\$" >"$log" 2>&1 &
+      test_of[$!]="$tree $name"
+    done < <(ctest --test-dir "$tree" -N -L window_manager | sed -n 's/^ *Test *#[0-9]*: //p')
   done
+  while [ ${#test_of[@]} -gt 0 ]; do
+    status=0
+    wait -n -p ended || status=$?
+    read -r tree name <<<"${test_of[$ended]}"
+    unset "test_of[$ended]"
+    echo "=== $tree: $name, under a window manager"
+    sed -n '/^ *Start /,/% tests passed/p' "$logs/$tree.$name.log"
+    [ "$status" -eq 0 ] || failed+=("$tree: $name")
+  done
+  rm -rf "$logs"
+  [ ${#failed[@]} -eq 0 ] || { printf 'FAILED under a window manager: %s\n' "${failed[@]}"; return 1; }
 }
 if [ "$part" = --window-manager-only ]; then
   window_manager_tests
@@ -36,60 +58,56 @@ bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON
 
-# The two trees build side by side, each on every core: while one waits on its last long
-# sources, the other keeps the cores busy. Each build writes its tree's build.log; what it says
-# besides its progress is printed when it ends, and when one fails the other is stopped. Each
-# build is a process group of its own, so that stopping it stops its compilers too.
-declare -A tree_of=()
-declare -A suite_of=()
-stop_builds() {
-  for pid in "${!tree_of[@]}" "${!suite_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+# The two trees build side by side, each on every core, and each tree's suite starts as soon as
+# the tree is built: while one tree waits on its last long sources, the other, or its suite,
+# keeps the cores busy. A build writes its tree's build.log, a suite its test.log; what a build
+# says besides its progress is printed when it ends, a suite's whole output when it ends. When a
+# build fails, the rest is stopped. Each build and each suite is a process group of its own, so
+# that stopping it stops its compilers or its tests too; all of them stay in this session, so that
+# what runs beside them at a lower priority (CI's clang-tidy) keeps to the cores they leave idle.
+declare -A job_of=() # process group -> "build TREE" or "suite TREE"
+stop_jobs() {
+  for pid in "${!job_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
-trap stop_builds EXIT
+trap stop_jobs EXIT
 trap 'exit 130' INT TERM
-for tree in build build-asan; do
-  setsid cmake --build "$tree" -j"$(nproc)" >"$tree/build.log" 2>&1 &
-  tree_of[$!]=$tree
-done
-while [ ${#tree_of[@]} -gt 0 ]; do
-  status=0
-  wait -n -p ended || status=$?
-  tree="${tree_of[$ended]}"
-  unset "tree_of[$ended]"
-  grep -v '^\[[0-9]*/[0-9]*\] ' "$tree/build.log" || true
-  if [ "$status" -ne 0 ]; then
-    echo "$tree: the build FAILED (its whole output is in $tree/build.log)"
-    exit 1
-  fi
-  echo "$tree: built"
-done
-
-# The two trees' suites run side by side, each on every core, their output in the tree's
-# test.log, printed when the suite ends; the tests under a window manager wait for them.
-# Each suite is a process group of its own, stopped with its tests when the script is
-# interrupted.
 set -m
 for tree in build build-asan; do
+  cmake --build "$tree" -j"$(nproc)" >"$tree/build.log" 2>&1 &
+  job_of[$!]="build $tree"
+done
+# run_suite TREE: every test of the tree but those under a window manager, on every core.
+run_suite() {
   (
     export QT_QPA_PLATFORM=offscreen
-    if [ "$tree" = build-asan ]; then
+    if [ "$1" = build-asan ]; then
       export ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     fi
-    exec ctest --test-dir "$tree" --output-on-failure -j"$(nproc)" -LE window_manager
-  ) >"$tree/test.log" 2>&1 &
-  suite_of[$!]=$tree
-done
-set +m
+    exec ctest --test-dir "$1" --output-on-failure -j"$(nproc)" -LE window_manager
+  ) >"$1/test.log" 2>&1 &
+  job_of[$!]="suite $1"
+}
 failed=()
-while [ ${#suite_of[@]} -gt 0 ]; do
+while [ ${#job_of[@]} -gt 0 ]; do
   status=0
   wait -n -p ended || status=$?
-  tree="${suite_of[$ended]}"
-  unset "suite_of[$ended]"
-  echo "=== $tree: the suite"
-  cat "$tree/test.log"
-  [ "$status" -eq 0 ] || failed+=("$tree")
+  read -r kind tree <<<"${job_of[$ended]}"
+  unset "job_of[$ended]"
+  if [ "$kind" = build ]; then
+    grep -v '^\[[0-9]*/[0-9]*\] ' "$tree/build.log" || true
+    if [ "$status" -ne 0 ]; then
+      echo "$tree: the build FAILED (its whole output is in $tree/build.log)"
+      exit 1
+    fi
+    echo "$tree: built"
+    run_suite "$tree"
+  else
+    echo "=== $tree: the suite"
+    cat "$tree/test.log"
+    [ "$status" -eq 0 ] || failed+=("$tree")
+  fi
 done
+set +m
 [ ${#failed[@]} -eq 0 ] || { echo "the suite FAILED in: ${failed[*]}"; exit 1; }
 [ "$part" = --without-window-manager ] || window_manager_tests

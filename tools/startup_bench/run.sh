@@ -3,7 +3,7 @@
 # memory, for qelm, for the yardstick (a Qt window showing one line of text) and for an empty
 # Qt window, with qelm's ratios to both.
 # Usage: tools/startup_bench/run.sh [ROUNDS]   (default 15). Without a display it runs
-# under a virtual one (xvfb-run).
+# on a virtual one of its own (tools/on_display.sh), with no window manager.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
@@ -11,7 +11,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j4 --target qelm-startup-probe qelm-text-window qelm-bare-window qelm-startup-bench
 dir=build/tools/startup_bench
 cmd=("$dir/qelm-startup-bench" "${1:-15}" "$dir/qelm-startup-probe" "$dir/qelm-text-window" "$dir/qelm-bare-window")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${cmd[@]}"
-fi
-exec "${cmd[@]}"
+exec sh tools/on_display.sh --without-window-manager "${cmd[@]}"

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes src/toolkit/visible_table.inc: the ranges of code points that are not visible
 characters (not a letter, mark, number, punctuation or symbol, and not the plain space),
-from the Unicode data of this Python. Usage: python3 tools/unicode/visible_table.py"""
+from the Unicode data of this Python, or the same table to OUT when given.
+Usage: python3 tools/unicode/visible_table.py [OUT]"""
 import pathlib
+import sys
 import unicodedata
 
 
@@ -20,7 +22,8 @@ for c in range(0x110000):
 if start is not None:
     ranges.append((start, 0x10FFFF))
 
-out = pathlib.Path(__file__).resolve().parents[2] / "src/toolkit/visible_table.inc"
+out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
+    pathlib.Path(__file__).resolve().parents[2] / "src/toolkit/visible_table.inc"
 lines = [f"// Made by tools/unicode/visible_table.py from Unicode {unicodedata.unidata_version}: first and last code point",
          "// of each run that is no letter, mark, number, punctuation or symbol (the plain space apart)."]
 row = []

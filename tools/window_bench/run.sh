@@ -2,7 +2,7 @@
 # Window and click benchmark: the first and second opening of every window and the common
 # clicks, through the real widgets, beside plain Qt windows made with the same widgets.
 # Usage: tools/window_bench/run.sh [ROUNDS]   (default 8). Without a display it runs under
-# xvfb-run, with openbox as window manager when it is installed.
+# a virtual one (Xvfb), with openbox as window manager when it is installed.
 set -e
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
