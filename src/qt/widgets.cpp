@@ -57,6 +57,8 @@ namespace {
 // a window shown for the first time is sized and placed for it before it shows, and painted
 // once, at its size.
 QMargins lastFrame;
+// The frame it last gave a maximized one (openbox: no border but the title bar).
+QMargins maximizedFrame;
 }  // namespace
 
 void WindowWidget::showPlaced() {
@@ -130,9 +132,16 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
     // large as the window).
     const bool aFrame = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 &&
                         m.left() + m.right() < outer_.width() && m.top() + m.bottom() < outer_.height();
+    if (!aFrame || m.isNull()) return;
     // A maximized window has the frame the window manager gives a maximized window, and the
-    // size it gives it.
-    if (!aFrame || m.isNull() || maximizedNow()) return;
+    // size it gives it. Restored, it is told of its new place before of its new frame: on a busy
+    // machine it moves for a moment still inside the maximized window's frame, which fitted to,
+    // would leave it larger than it was by the borders, and every window opened after it too.
+    if (maximizedNow()) {
+        maximizedFrame = m;
+        return;
+    }
+    if (fitted_ && m == maximizedFrame) return;
     lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
 }

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "program_widgets.h"
@@ -453,6 +454,44 @@ TEST_F(ScreenTest, AWindowClosedMaximizedOpensAgainWholeAndRestoresWhereItWas) {
         expectPainted(w, std::string(name) + " after a window was maximized");
         app.ui.closeWindow(name);
     }
+}
+
+// Restored on a busy machine, a window is told of its new place while the window manager still
+// names the maximized window's frame: it keeps the size and place it has, and so does a window
+// opened for the first time after it.
+TEST_F(ScreenTest, AWindowMovedWhileTheMaximizedFrameIsStillNamedKeepsItsSize) {
+    qelm::qt::WindowWidget* w = openByPlayer(qelm::helpWindow);
+    ASSERT_NE(w, nullptr);
+    settledFrameOnScreen(w, qelm::helpWindow);
+    const QSize normal = w->size();
+    xs::askWindowManagerToMaximize(w, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, xs::kWindowManagerWaitMs));
+    const QRect frame = settledFrameOnScreen(w, qelm::helpWindow), client = xs::clientOnScreen(w);
+    const QMargins maximizedFrame(client.left() - frame.left(), client.top() - frame.top(),
+                                  frame.right() - client.right(), frame.bottom() - client.bottom());
+    xs::askWindowManagerToMaximize(w, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == normal; }, xs::kWindowManagerWaitMs));
+    const QRect restored = settledFrameOnScreen(w, qelm::helpWindow);
+
+    xs::setFrameExtents(w, maximizedFrame);
+    QTest::qWait(200);
+    w->move(w->pos() + QPoint(0, 1));
+    const QRect moved = settledFrameOnScreen(w, qelm::helpWindow);
+    EXPECT_EQ(std::pair(w->width(), w->height()), std::pair(normal.width(), normal.height()))
+        << "the window took the maximized window's frame for its own";
+    EXPECT_EQ(std::pair(moved.width(), moved.height()), std::pair(restored.width(), restored.height()));
+    app.ui.closeWindow(qelm::helpWindow);
+
+    qelm::qt::WindowWidget* about = openByPlayer(qelm::aboutWindow);
+    ASSERT_NE(about, nullptr);
+    const tk::Control& c = app.ui.control(qelm::aboutWindow);
+    const double scale = about->devicePixelRatioF();
+    const QRect aboutFrame = settledFrameOnScreen(about, qelm::aboutWindow);
+    EXPECT_LE(std::abs(aboutFrame.width() - qRound(c.width * scale)) +
+                  std::abs(aboutFrame.height() - qRound(c.height * scale)),
+              2 * static_cast<int>(std::ceil(scale)))
+        << "about: frame " << aboutFrame.width() << "x" << aboutFrame.height() << ", size " << c.width << "x"
+        << c.height;
 }
 
 }  // namespace

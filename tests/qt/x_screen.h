@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QWidget>
@@ -137,6 +138,16 @@ inline void askWindowManagerToMaximize(const QWidget* w, bool maximize) {
 
 // Asks the window manager to close a top-level widget's window, as its close box does
 // (_NET_CLOSE_WINDOW): it comes back as the window manager's close request.
+// Sets what the window manager says of the frame round the window (_NET_FRAME_EXTENTS, in the
+// screen's pixels), as it says it for a moment while it changes the frame.
+inline void setFrameExtents(const QWidget* w, const QMargins& frame) {
+    const uint32_t extents[] = {static_cast<uint32_t>(frame.left()), static_cast<uint32_t>(frame.right()),
+                                static_cast<uint32_t>(frame.top()), static_cast<uint32_t>(frame.bottom())};
+    xcb_change_property(xConnection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()),
+                        xAtom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, extents);
+    xcb_flush(xConnection());
+}
+
 inline void askWindowManagerToClose(const QWidget* w) { askWindowManager(w, "_NET_CLOSE_WINDOW", {}, 1); }
 
 // A real click of the first mouse button, sent through the server (XTEST) at the middle of the
