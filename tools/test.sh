@@ -17,6 +17,11 @@ case "$part" in
   *) echo "usage: tools/test.sh [--without-window-manager | --window-manager-only]" >&2; exit 2 ;;
 esac
 
+# What every test runs with: the offscreen platform (the tests under a window manager choose X
+# themselves), and the sanitisers' options, which only the sanitised tree's programs read.
+test_env=(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp"
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+
 # window_manager_tests: the tests that wait on a window manager framing the program's windows
 # (label window_manager: the screen tests, in the strict tree only, and the window tests under
 # openbox), with nothing else of the suite beside them. Each runs on a virtual X display of its
@@ -30,9 +35,8 @@ window_manager_tests() {
   for tree in build build-asan; do
     while read -r name; do
       log="$logs/$tree.$name.log"
-      ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" QT_QPA_PLATFORM=offscreen \
-        ctest --test-dir "$tree" --output-on-failure -L window_manager -R "^${name//./\\.}\$" >"$log" 2>&1 &
+      env "${test_env[@]}" ctest --test-dir "$tree" --output-on-failure -L window_manager -R "^${name//./\\.}\$" \
+        >"$log" 2>&1 &
       test_of[$!]="$tree $name"
     done < <(ctest --test-dir "$tree" -N -L window_manager | sed -n 's/^ *Test *#[0-9]*: //p')
   done
@@ -78,14 +82,7 @@ for tree in build build-asan; do
 done
 # run_suite TREE: every test of the tree but those under a window manager, on every core.
 run_suite() {
-  (
-    export QT_QPA_PLATFORM=offscreen
-    if [ "$1" = build-asan ]; then
-      export ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    fi
-    exec ctest --test-dir "$1" --output-on-failure -j"$(nproc)" -LE window_manager
-  ) >"$1/test.log" 2>&1 &
+  env "${test_env[@]}" ctest --test-dir "$1" --output-on-failure -j"$(nproc)" -LE window_manager >"$1/test.log" 2>&1 &
   job_of[$!]="suite $1"
 }
 failed=()
