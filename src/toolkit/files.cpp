@@ -380,8 +380,14 @@ public:
     // Waits up to `waitMilliseconds` for another program's replacement to end.
     static Taken take(const fs::path& folder, int waitMilliseconds);
 
-    // Writes the journal and puts it on disk.
+    // Writes the journal whole and puts it on disk. The file is empty once taken (a journal
+    // found there was undone and emptied); one that is not is emptied first, so that no tail of
+    // a longer journal is ever read as part of this one.
     bool record(const std::vector<Replacement>& files) {
+        struct stat s {};
+        if (::fstat(fd_.get(), &s) != 0 ||
+            (s.st_size > 0 && guarded(FileCall::Truncate, [&] { return ::ftruncate(fd_.get(), 0); }) != 0))
+            return false;
         if (!writeAll(fd_.get(), journalText(files)) || flushFile(fd_.get()) != 0) return false;
         flushFolder(path_.parent_path());
         return true;
@@ -418,6 +424,17 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
     auto inTheWay = [&path](const struct stat& s) {
         return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kindOf(s)}};
     };
+    auto failed = [] { return Taken{std::nullopt, ended(SaveResult::Outcome::Failed)}; };
+    // A file of another name too (a hard link) is someone's file, never the program's to empty,
+    // nor to undo by: a whole journal there (a backup made with links of a folder a kill left a
+    // replacement in) leaves the replacement as it is, to be undone once the other name is gone.
+    auto linked = [&](int fd, const struct stat& s) -> std::optional<Taken> {
+        if (s.st_nlink <= 1) return std::nullopt;
+        const auto text = readAll(fd);
+        if (text && parseJournal(*text))
+            return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
+        return inTheWay(s);
+    };
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat there {};
         if (::lstat(path.c_str(), &there) == 0 && !isRegular(there)) return inTheWay(there);
@@ -426,39 +443,33 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
             if ((errno == ELOOP || errno == EISDIR || errno == ENXIO) && ::lstat(path.c_str(), &there) == 0 &&
                 !isRegular(there))
                 return inTheWay(there);
-            return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            return failed();
         }
         struct stat mine {};
-        if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+        if (::fstat(fd.get(), &mine) != 0) return failed();
         if (!isRegular(mine)) return inTheWay(mine);
-        // A file of another name too (a hard link) is someone's file, never the program's to
-        // empty, nor to undo by: a whole journal there (a backup made with links of a folder a
-        // kill left a replacement in) leaves the replacement as it is, to be undone once the
-        // other name is gone.
-        if (mine.st_nlink > 1) {
-            const auto text = readAll(fd.get());
-            if (text && parseJournal(*text))
-                return {std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
-            return inTheWay(mine);
-        }
+        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt,
                     ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
         // Another program may have removed the journal between the open and the lock.
         if (::lstat(path.c_str(), &there) != 0 || !sameFile(there, mine)) continue;
+        // What the journal holds is seen under the lock, never before: while this program
+        // waited, the one holding the lock may have written its journal and been killed part way.
+        if (::fstat(fd.get(), &mine) != 0) return failed();
+        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (mine.st_size > 0) {
             const auto text = readAll(fd.get());
-            if (!text) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            if (!text) return failed();
             // A file that holds something else is someone's file: it is never emptied.
             if (!isJournalText(*text)) return inTheWay(mine);
             const auto files = parseJournal(*text);
-            if (files && !undo(folder, *files)) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
-            if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0)
-                return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            if (files && !undo(folder, *files)) return failed();
+            if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0) return failed();
         }
         return {Journal(std::move(fd), path), {}};
     }
-    return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+    return failed();
 }
 
 // --- scratch notes --------------------------------------------------------------------------
