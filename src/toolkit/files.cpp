@@ -251,7 +251,8 @@ Claim claim(const fs::path& path, int fd) {
 // create that never follows a link nor opens anything that is already there. It is locked
 // for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
 // owner-only and then given its mode: that of the file it replaces, or kSharedFileMode less
-// the umask for a shared file that is new.
+// the umask for a shared file that is new; an owner-only file is set to kPrivateFileMode
+// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777).
 struct Temporary {
     fs::path path;
     fs::path target;
@@ -275,7 +276,8 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
         if (claimed == Claim::Taken) continue;
         if (claimed == Claim::Failed) return std::nullopt;
         // A file system without modes refuses the change; the file then stays owner-only.
-        if (replacing && shared) guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), old.st_mode & 0777); });
+        if (!shared || replacing)
+            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), shared ? old.st_mode & 0777 : kPrivateFileMode); });
         const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
             removeFile(path);

@@ -27,9 +27,9 @@ inline constexpr std::size_t kMaxLineLength = 1024;
 
 // Who may read a saved file. A shared file is made with kSharedFileMode less the umask when it
 // is new, and keeps the mode it had when it is replaced; an owner-only file (a secret) is always
-// kPrivateFileMode after a save, whatever mode the file it replaces had. Every file is written
-// owner-only first and widened to its mode only then, so a system that refuses the change leaves
-// the file narrower than asked, never wider.
+// kPrivateFileMode after a save, whatever mode the file it replaces had and whatever the umask.
+// Every file is written owner-only first and widened to its mode only then, so a system that
+// refuses the change leaves the file narrower than asked, never wider.
 enum class FileAccess { Shared, OwnerOnly };
 inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;

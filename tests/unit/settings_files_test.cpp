@@ -22,7 +22,9 @@
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_change.h"
+#include "settings/password_entry.h"
 #include "settings/password_lock.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
 #include "toolkit/files.h"
@@ -328,6 +330,33 @@ TEST_F(SettingsFolder, ThePasswordFileIsAlwaysPrivateAndPreferencesKeepTheirMode
     fs::permissions(folder / "prefer.vgf", fs::perms(0604));
     ASSERT_TRUE(tk::writeTextFile(folder / "prefer.vgf", "2\n"));
     EXPECT_EQ(mode("prefer.vgf"), 0604u);
+}
+
+// A password kept in the change window under a umask that takes the owner's own bits (0277,
+// 0777) is readable and writable by its owner only all the same, and the right password then
+// opens the preferences.
+TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0277}, mode_t{0777}}) {
+        SCOPED_TRACE(::testing::Message() << "umask " << std::oct << mask);
+        fs::remove(folder / kPasswordFile);
+        platform.messages.clear();
+        App app(platform, folder);
+        startProgram(app);
+        app.ui.openWindow(passwordChangeWindow);
+        const mode_t was = ::umask(mask);
+        EXPECT_TRUE(app.ui.userType(passwordChangeControls.newPasswordBox, "dragon"));
+        EXPECT_TRUE(app.ui.userClick(passwordChangeControls.keepPasswordButton));
+        ::umask(was);
+        struct stat s {};
+        ASSERT_EQ(::stat((folder / kPasswordFile).c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 0777, 0600u);
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_TRUE(app.ui.userClick(mainWindowControls.dmPreferencesItem));
+        EXPECT_TRUE(app.ui.userType(passwordEntryControls.passwordBox, "dragon"));
+        EXPECT_TRUE(app.ui.userClick(passwordEntryControls.okButton));
+        EXPECT_TRUE(app.ui.isOpen(dmPreferencesWindow));
+        EXPECT_TRUE(platform.messages.empty());
+    }
 }
 
 // A stored hash whose cost differs from the program's own is a wrong password, and is never
