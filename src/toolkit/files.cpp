@@ -572,15 +572,14 @@ std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit)
 }
 
 std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (lines.size() < count && start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line.substr(0, kMaxLineLength));
-        start = end + 1;
+    while (lines.size() < count && !text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        lines.emplace_back(text.substr(0, std::min(end, kMaxLineLength)));
+        const bool crLf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
     }
     return lines;
 }

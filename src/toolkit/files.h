@@ -63,8 +63,9 @@ std::filesystem::path programFolder();
 // opened for reading.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
 
-// Up to `count` lines from the top of a text, line ends ("\n" or "\r\n") taken off and each
-// line cut to kMaxLineLength characters.
+// Up to `count` lines from the top of a text, each line cut to kMaxLineLength characters. A
+// line ends with "\n", "\r\n" or a carriage return alone (a file written on any system), and a
+// byte-order mark at the start of the text is no part of its first line.
 std::vector<std::string> splitLines(std::string_view text, std::size_t count);
 
 // Up to `count` lines from the top of a text file, line ends taken off and each line cut to

@@ -93,9 +93,24 @@ TEST_F(SettingsFolder, ReadsOnlyTheLinesAskedFor) {
     EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST_F(SettingsFolder, LinesWithoutANumberAndWindowsLineEndsAreRead) {
-    write("prefer.vgf", "1\r\n\r\nnone\r\n2\r\n30\r\n40\r\n5\r\n17\r\n");
-    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 0, 0, 2, 30, 40, 5, 17}));
+// A file written by any editor reads as the lines it holds: lines ended by "\n", "\r\n" or a
+// carriage return alone, after a byte-order mark or none.
+TEST_F(SettingsFolder, AnyLineEndAndAByteOrderMarkAreRead) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const char* const texts[] = {
+        "1\r\n\r\nnone\r\n2\r\n30\r\n40\r\n5\r\n17\r\n",
+        "1\r\rnone\r2\r30\r40\r5\r17\r",
+        "1\n\rnone\r\n2\r30\n40\r\n5\r17",
+    };
+    for (const char* text : texts)
+        for (const std::string& mark : {std::string(), bom}) {
+            write("prefer.vgf", mark + text);
+            EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 0, 0, 2, 30, 40, 5, 17}))
+                << (mark.empty() ? "" : "after a byte-order mark: ") << ::testing::PrintToString(std::string(text));
+        }
+    // Only at the start of the file is a byte-order mark none of the line's.
+    write("prefer.vgf", "1\n" + bom + "7\n");
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 2)[1], 0);
 }
 
 TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
@@ -225,6 +240,12 @@ TEST_F(SettingsFolder, ThePreferencesWindowShowsTheRulesInForce) {
          {"0", "7", "4", "3", "25", "65", "4", "999999"},
          true,
          "0\n7\n4\n3\n25\n65\n4\n999999\n"},
+        {"a byte-order mark and carriage returns alone",
+         "\xEF\xBB\xBF"
+         "0\r5\r2\r2\r3\r150\r2\r16\r",
+         {"0", "5", "2", "2", "3", "150", "2", "16"},
+         false,
+         "0\n5\n2\n2\n3\n150\n2\n16\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
