@@ -552,23 +552,30 @@ fs::path programFolder() {
     return error ? fs::path() : program.parent_path();
 }
 
-std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
+FileText readFileText(const fs::path& file, std::size_t limit) {
+    auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between.
     struct stat s {};
-    if (::stat(file.c_str(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    if (::stat(file.c_str(), &s) != 0) return failed(errno);
+    if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    if (!fd || ::fstat(fd.get(), &s) != 0) return failed(errno);
+    if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     std::string text;
     char buffer[8192];
     while (text.size() < limit) {
         ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - text.size()));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
+        if (n < 0) return failed(errno);
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    return text;
+    return FileText{std::move(text), {}, 0};
+}
+
+std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
+    return readFileText(file, limit).text;
 }
 
 std::vector<std::string> splitLines(std::string_view text, std::size_t count) {

@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -59,8 +60,20 @@ std::filesystem::path currentFolder();
 // does not say.
 std::filesystem::path programFolder();
 
-// The file's text, up to `limit` bytes; nothing when it is not a regular file that can be
-// opened for reading.
+// A file's text, or why there is none: what stands at its name when that is no regular file
+// (`notAFile`: "a folder", "a pipe", "a device", "a socket"), else the system's error (`error`:
+// ENOENT when nothing is there, EACCES when its mode does not let the program read it).
+struct FileText {
+    std::optional<std::string> text;
+    std::string_view notAFile;
+    int error = 0;
+    // Nothing at the name: no file, rather than one that could not be read.
+    bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
+};
+
+// The file's text, up to `limit` bytes, when it is a regular file that can be opened for reading.
+FileText readFileText(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
+// The same, without why.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
 
 // Up to `count` lines from the top of a text, each line cut to kMaxLineLength characters. A

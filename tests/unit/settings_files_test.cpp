@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -378,6 +381,64 @@ TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
         EXPECT_TRUE(app.ui.isOpen(dmPreferencesWindow));
         EXPECT_TRUE(platform.messages.empty());
     }
+}
+
+// The preferences saved in "prefer.vgf" that the program may not read (its mode, or something
+// that is no file in its place) are never shown as if they were the built-in values: as the
+// DM Preferences window opens it says that they could not be read, and why, before the DM can
+// save over them. The window and the steps then take the built-in values, as for no file.
+TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
+    const fs::path file = folder / kRestrictionsFile;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool asAnotherAccount;  // the file's mode binds only an account that is not root
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a file the program may not read",
+         [&] {
+             write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
+             fs::permissions(file, fs::perms::none);
+         },
+         true, "the file's permissions do not let the program read \"prefer.vgf\""},
+        {"a folder", [&] { fs::create_directories(file / "rules"); }, false, "\"prefer.vgf\" is a folder, not a file"},
+        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }, false, "\"prefer.vgf\" is a pipe, not a file"},
+    };
+    fs::permissions(folder, fs::perms(0755));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        c.make();
+        const std::string expected = std::string("The saved preferences could not be read: ") + c.why +
+                                     ". The window shows the built-in values, not the saved preferences.";
+        // In a child of its own, which leaves root for another account where the mode must bind.
+        const auto opensSayingSo = [&] {
+            if (c.asAnotherAccount && ::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::fprintf(stderr, "cannot leave root for another account\n");
+                return false;
+            }
+            App app(platform, folder);
+            startProgram(app);
+            app.ui.openWindow(dmPreferencesWindow);
+            app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+            showRulesInForce(app);
+            const bool told = platform.messages.size() == 1 &&
+                              platform.messages.front().title == "Unable to Read Preferences" &&
+                              platform.messages.front().text == expected;
+            if (!told)
+                for (const tk::ShownMessage& m : platform.messages)
+                    std::fprintf(stderr, "shown: \"%s\" \"%s\"\n", m.title.c_str(), m.text.c_str());
+            const bool builtIn = app.ui.text(dmPreferencesControls.extraGoldBox) == "0" &&
+                                 app.ui.text(dmPreferencesControls.pointPoolBox) == "65" &&
+                                 app.ui.chosenRow(dmPreferencesControls.methodList) == 1;
+            readDmRestrictions(app, kRestrictionLines);  // as Step Two reads the file
+            return told && builtIn && app.session.dmRestrictions == DmRestrictions{1, 0, 4, 1, 25, 65, 4, 18};
+        };
+        EXPECT_TRUE(child_process::finishesWithin(20, opensSayingSo));
+    }
+    fs::remove_all(file);
 }
 
 // A stored hash whose cost differs from the program's own is a wrong password, and is never
