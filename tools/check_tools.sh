@@ -69,8 +69,9 @@ want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash t
 want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
 want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
 # Every fourth call (each command starting from a call of its own, so that the four prints
-# together reach each of their first calls; one of two programs stopped at every call), spread
-# over every core.
+# together reach each of their first calls; one of two programs stopped at every call; one
+# killed while the other waits at every fourth, which still kills it at one of its six renames
+# in each of the three runs), spread over every core.
 want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -3,9 +3,11 @@
 #include "settings/dm_preferences.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "app/app.h"
@@ -178,6 +180,19 @@ constexpr std::array<HandlerBinding, kStoringLines + 2> bindHandlers(std::index_
 }
 constexpr auto kHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
 
+// What the DM is told as the window opens over saved preferences the program cannot read: why,
+// and that the window shows the built-in values instead (which a save would keep).
+std::string unreadPreferencesText(const tk::FileText& read) {
+    const std::string file = "\"" + std::string(kRestrictionsFile) + "\"";
+    std::string why;
+    if (!read.notAFile.empty()) why = file + " is " + std::string(read.notAFile) + ", not a file";
+    else if (read.error == EACCES || read.error == EPERM)
+        why = "the file's permissions do not let the program read " + file;
+    else why = "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
+    return "The saved preferences could not be read: " + why +
+           ". The window shows the built-in values, not the saved preferences.";
+}
+
 }  // namespace
 
 const std::vector<std::string>& abilityMethodRows() {
@@ -187,7 +202,7 @@ const std::vector<std::string>& abilityMethodRows() {
 }
 
 void showRulesInForce(App& app) {
-    readDmRestrictions(app, kRestrictionLines);
+    const tk::FileText read = readDmRestrictions(app, kRestrictionLines);
     // Copied: an edit's new text runs its change handler, which stores what the edit holds.
     const DmRestrictions rules = app.session.dmRestrictions;
     for (const RestrictionLine& row : kRestrictionRows) {
@@ -199,6 +214,7 @@ void showRulesInForce(App& app) {
         }
     }
     followMethodList(app);
+    if (!read.text && !read.missing()) app.ui.messageBox(unreadPreferencesText(read), "Unable to Read Preferences");
 }
 
 void savePreferences(App& app) {

@@ -18,6 +18,11 @@ const RestrictionLine* rowOf(int line) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The values of a read of the file: every line at its default when there is no text.
+std::array<double, kRestrictionLines> valuesRead(const tk::FileText& read, int count) {
+    return read.text ? restrictionValuesFromText(*read.text, count) : kRestrictionDefaults;
+}
+
 }  // namespace
 
 double holdRestrictionValue(double value) {
@@ -58,8 +63,7 @@ std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view
 }
 
 std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count) {
-    const auto text = tk::readTextFile(file);
-    return text ? restrictionValuesFromText(*text, count) : kRestrictionDefaults;
+    return valuesRead(tk::readFileText(file), count);
 }
 
 double restrictionValue(const DmRestrictions& restrictions, int line) {
@@ -71,10 +75,12 @@ void setRestrictionValue(DmRestrictions& restrictions, int line, double value) {
     if (const RestrictionLine* row = rowOf(line)) restrictions.*row->member = tk::toWhole(value);
 }
 
-void readDmRestrictions(App& app, int count) {
-    auto values = readRestrictionValues(app.file(kRestrictionsFile), count);
+tk::FileText readDmRestrictions(App& app, int count) {
+    tk::FileText read = tk::readFileText(app.file(kRestrictionsFile));
+    const auto values = valuesRead(read, count);
     for (int line = 1; line <= count && line <= kRestrictionLines; ++line)
         setRestrictionValue(app.session.dmRestrictions, line, values[static_cast<std::size_t>(line - 1)]);
+    return read;
 }
 
 std::string formatRestrictions(const DmRestrictions& restrictions) {

@@ -12,6 +12,7 @@
 
 #include "character/state.h"
 #include "settings/dm_preferences.h"
+#include "toolkit/files.h"
 #include "toolkit/kinds.h"
 
 namespace qelm {
@@ -119,8 +120,9 @@ std::array<double, kRestrictionLines> readRestrictionValues(const std::filesyste
 double restrictionValue(const DmRestrictions& restrictions, int line);
 void setRestrictionValue(DmRestrictions& restrictions, int line, double value);
 
-// Refreshes the first `count` values of the character state's restrictions from the file.
-void readDmRestrictions(App& app, int count);
+// Refreshes the first `count` values of the character state's restrictions from the file, and
+// gives what was read: the file's text, or why there is none.
+tk::FileText readDmRestrictions(App& app, int count);
 
 // The file's text for the record: eight lines, each a whole number and a line end.
 std::string formatRestrictions(const DmRestrictions& restrictions);

@@ -251,7 +251,8 @@ Claim claim(const fs::path& path, int fd) {
 // create that never follows a link nor opens anything that is already there. It is locked
 // for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
 // owner-only and then given its mode: that of the file it replaces, or kSharedFileMode less
-// the umask for a shared file that is new.
+// the umask for a shared file that is new; an owner-only file is set to kPrivateFileMode
+// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777).
 struct Temporary {
     fs::path path;
     fs::path target;
@@ -275,7 +276,8 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
         if (claimed == Claim::Taken) continue;
         if (claimed == Claim::Failed) return std::nullopt;
         // A file system without modes refuses the change; the file then stays owner-only.
-        if (replacing && shared) guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), old.st_mode & 0777); });
+        if (!shared || replacing)
+            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), shared ? old.st_mode & 0777 : kPrivateFileMode); });
         const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
             removeFile(path);
@@ -380,8 +382,14 @@ public:
     // Waits up to `waitMilliseconds` for another program's replacement to end.
     static Taken take(const fs::path& folder, int waitMilliseconds);
 
-    // Writes the journal and puts it on disk.
+    // Writes the journal whole and puts it on disk. The file is empty once taken (a journal
+    // found there was undone and emptied); one that is not is emptied first, so that no tail of
+    // a longer journal is ever read as part of this one.
     bool record(const std::vector<Replacement>& files) {
+        struct stat s {};
+        if (::fstat(fd_.get(), &s) != 0 ||
+            (s.st_size > 0 && guarded(FileCall::Truncate, [&] { return ::ftruncate(fd_.get(), 0); }) != 0))
+            return false;
         if (!writeAll(fd_.get(), journalText(files)) || flushFile(fd_.get()) != 0) return false;
         flushFolder(path_.parent_path());
         return true;
@@ -418,6 +426,17 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
     auto inTheWay = [&path](const struct stat& s) {
         return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kindOf(s)}};
     };
+    auto failed = [] { return Taken{std::nullopt, ended(SaveResult::Outcome::Failed)}; };
+    // A file of another name too (a hard link) is someone's file, never the program's to empty,
+    // nor to undo by: a whole journal there (a backup made with links of a folder a kill left a
+    // replacement in) leaves the replacement as it is, to be undone once the other name is gone.
+    auto linked = [&](int fd, const struct stat& s) -> std::optional<Taken> {
+        if (s.st_nlink <= 1) return std::nullopt;
+        const auto text = readAll(fd);
+        if (text && parseJournal(*text))
+            return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
+        return inTheWay(s);
+    };
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat there {};
         if (::lstat(path.c_str(), &there) == 0 && !isRegular(there)) return inTheWay(there);
@@ -426,39 +445,33 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
             if ((errno == ELOOP || errno == EISDIR || errno == ENXIO) && ::lstat(path.c_str(), &there) == 0 &&
                 !isRegular(there))
                 return inTheWay(there);
-            return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            return failed();
         }
         struct stat mine {};
-        if (::fstat(fd.get(), &mine) != 0) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+        if (::fstat(fd.get(), &mine) != 0) return failed();
         if (!isRegular(mine)) return inTheWay(mine);
-        // A file of another name too (a hard link) is someone's file, never the program's to
-        // empty, nor to undo by: a whole journal there (a backup made with links of a folder a
-        // kill left a replacement in) leaves the replacement as it is, to be undone once the
-        // other name is gone.
-        if (mine.st_nlink > 1) {
-            const auto text = readAll(fd.get());
-            if (text && parseJournal(*text))
-                return {std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
-            return inTheWay(mine);
-        }
+        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt,
                     ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
         // Another program may have removed the journal between the open and the lock.
         if (::lstat(path.c_str(), &there) != 0 || !sameFile(there, mine)) continue;
+        // What the journal holds is seen under the lock, never before: while this program
+        // waited, the one holding the lock may have written its journal and been killed part way.
+        if (::fstat(fd.get(), &mine) != 0) return failed();
+        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (mine.st_size > 0) {
             const auto text = readAll(fd.get());
-            if (!text) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            if (!text) return failed();
             // A file that holds something else is someone's file: it is never emptied.
             if (!isJournalText(*text)) return inTheWay(mine);
             const auto files = parseJournal(*text);
-            if (files && !undo(folder, *files)) return {std::nullopt, ended(SaveResult::Outcome::Failed)};
-            if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0)
-                return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+            if (files && !undo(folder, *files)) return failed();
+            if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0) return failed();
         }
         return {Journal(std::move(fd), path), {}};
     }
-    return {std::nullopt, ended(SaveResult::Outcome::Failed)};
+    return failed();
 }
 
 // --- scratch notes --------------------------------------------------------------------------
@@ -539,35 +552,41 @@ fs::path programFolder() {
     return error ? fs::path() : program.parent_path();
 }
 
-std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
+FileText readFileText(const fs::path& file, std::size_t limit) {
+    auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between.
     struct stat s {};
-    if (::stat(file.c_str(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    if (::stat(file.c_str(), &s) != 0) return failed(errno);
+    if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    if (!fd || ::fstat(fd.get(), &s) != 0) return failed(errno);
+    if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     std::string text;
     char buffer[8192];
     while (text.size() < limit) {
         ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - text.size()));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
+        if (n < 0) return failed(errno);
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    return text;
+    return FileText{std::move(text), {}, 0};
+}
+
+std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
+    return readFileText(file, limit).text;
 }
 
 std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (lines.size() < count && start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line.substr(0, kMaxLineLength));
-        start = end + 1;
+    while (lines.size() < count && !text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        lines.emplace_back(text.substr(0, std::min(end, kMaxLineLength)));
+        const bool crLf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -27,9 +28,9 @@ inline constexpr std::size_t kMaxLineLength = 1024;
 
 // Who may read a saved file. A shared file is made with kSharedFileMode less the umask when it
 // is new, and keeps the mode it had when it is replaced; an owner-only file (a secret) is always
-// kPrivateFileMode after a save, whatever mode the file it replaces had. Every file is written
-// owner-only first and widened to its mode only then, so a system that refuses the change leaves
-// the file narrower than asked, never wider.
+// kPrivateFileMode after a save, whatever mode the file it replaces had and whatever the umask.
+// Every file is written owner-only first and widened to its mode only then, so a system that
+// refuses the change leaves the file narrower than asked, never wider.
 enum class FileAccess { Shared, OwnerOnly };
 inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;
@@ -59,12 +60,25 @@ std::filesystem::path currentFolder();
 // does not say.
 std::filesystem::path programFolder();
 
-// The file's text, up to `limit` bytes; nothing when it is not a regular file that can be
-// opened for reading.
+// A file's text, or why there is none: what stands at its name when that is no regular file
+// (`notAFile`: "a folder", "a pipe", "a device", "a socket"), else the system's error (`error`:
+// ENOENT when nothing is there, EACCES when its mode does not let the program read it).
+struct FileText {
+    std::optional<std::string> text;
+    std::string_view notAFile;
+    int error = 0;
+    // Nothing at the name: no file, rather than one that could not be read.
+    bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
+};
+
+// The file's text, up to `limit` bytes, when it is a regular file that can be opened for reading.
+FileText readFileText(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
+// The same, without why.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
 
-// Up to `count` lines from the top of a text, line ends ("\n" or "\r\n") taken off and each
-// line cut to kMaxLineLength characters.
+// Up to `count` lines from the top of a text, each line cut to kMaxLineLength characters. A
+// line ends with "\n", "\r\n" or a carriage return alone (a file written on any system), and a
+// byte-order mark at the start of the text is no part of its first line.
 std::vector<std::string> splitLines(std::string_view text, std::size_t count);
 
 // Up to `count` lines from the top of a text file, line ends taken off and each line cut to

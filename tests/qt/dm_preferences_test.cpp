@@ -2,7 +2,7 @@
 // "prefer.vgf" shows the rule in force (the line's default without a file) and takes no more
 // digits than its line allows, and what the DM ticks, chooses and types reaches the file on
 // Save, a line each; the rules saved in an earlier run are shown, and kept by a save of one
-// changed line.
+// changed line, or said to be unreadable when the program may not read them.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -135,18 +138,24 @@ protected:
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
         return w;
     }
+
+    // Opens the DM Preferences window as the DM does: the menu item, then the password typed
+    // into the Enter Password window's edit and its OK clicked.
+    void openThroughThePassword() {
+        app.ui.userClick("Level2MenuItem_118");
+        ASSERT_TRUE(exposed(qelm::passwordEntryWindow));
+        auto* password = qobject_cast<QLineEdit*>(front.widget(qelm::passwordEntryControls.passwordBox));
+        ASSERT_NE(password, nullptr);
+        password->setFocus();
+        QTest::keyClicks(password, QStringLiteral("oak"));
+        click(qelm::passwordEntryControls.okButton);
+        ASSERT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
+        ASSERT_TRUE(exposed(qelm::dmPreferencesWindow));
+    }
 };
 
 TEST_F(DmPreferencesSavedEarlierTest, TheRulesInForceAreShownAndKeptByASaveOfOneLine) {
-    app.ui.userClick("Level2MenuItem_118");
-    ASSERT_TRUE(exposed(qelm::passwordEntryWindow));
-    auto* password = qobject_cast<QLineEdit*>(front.widget(qelm::passwordEntryControls.passwordBox));
-    ASSERT_NE(password, nullptr);
-    password->setFocus();
-    QTest::keyClicks(password, QStringLiteral("oak"));
-    click(qelm::passwordEntryControls.okButton);
-    ASSERT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
-    ASSERT_TRUE(exposed(qelm::dmPreferencesWindow));
+    ASSERT_NO_FATAL_FAILURE(openThroughThePassword());
 
     auto edit = [this](std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); };
     const std::pair<std::string_view, const char*> texts[] = {
@@ -171,6 +180,51 @@ TEST_F(DmPreferencesSavedEarlierTest, TheRulesInForceAreShownAndKeptByASaveOfOne
     click(dmPreferencesControls.saveButton);
     EXPECT_EQ(savedFile(app), "0\n10\n2\n2\n3\n150\n2\n16\n");
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// Preferences saved in a "prefer.vgf" the program may not read (its mode, or something that is
+// no file in its place), opened through the password window's own widgets: the window says so
+// and why as it opens, before the DM can save over them, and its widgets show the built-in
+// values.
+TEST_F(DmPreferencesSavedEarlierTest, PreferencesThatCannotBeReadAreSaidSo) {
+    const std::filesystem::path file = app.workFolder / qelm::kRestrictionsFile;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool byItsMode;  // root reads a file whatever its mode (the headless test leaves root for it)
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a file the program may not read", [&] { std::filesystem::permissions(file, std::filesystem::perms::none); },
+         true, "the file's permissions do not let the program read \"prefer.vgf\""},
+        {"a folder",
+         [&] {
+             std::filesystem::remove_all(file);
+             std::filesystem::create_directories(file / "rules");
+         },
+         false, "\"prefer.vgf\" is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.byItsMode && ::geteuid() == 0) continue;
+        c.make();
+        platform.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(openThroughThePassword());
+
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages.front().title, "Unable to Read Preferences");
+        EXPECT_EQ(platform.messages.front().text, std::string("The saved preferences could not be read: ") + c.why +
+                                                      ". The window shows the built-in values, not the saved "
+                                                      "preferences.");
+        for (const qelm::RestrictionLine& row : kRestrictionRows) {
+            if (row.kind != LineControl::Edit) continue;
+            auto* edit = qobject_cast<QLineEdit*>(front.widget(row.control));
+            ASSERT_NE(edit, nullptr) << row.control;
+            EXPECT_EQ(edit->text().toStdString(), std::to_string(row.defaultValue)) << row.control;
+        }
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(front.widget(dmPreferencesControls.optionalRacesCheck))->isChecked());
+        click(dmPreferencesControls.exitButton);
+    }
 }
 
 }  // namespace

@@ -69,4 +69,17 @@ int FailingDevice::reported(FileCall call) {
     return error_;
 }
 
+int ScriptedDevice::before(FileCall call) {
+    if (call == FileCall::Lock && last_.kind == FileCall::Lock && last_.ofAll > 0 && !waited_ && onLockWait) {
+        waited_ = true;
+        onLockWait();
+    }
+    last_ = {call, ++counts_[static_cast<std::size_t>(call)], last_.ofAll + 1};
+    return onBefore ? onBefore(last_) : 0;
+}
+
+void ScriptedDevice::after(FileCall /*call*/) {
+    if (onAfter) onAfter(last_);
+}
+
 }  // namespace tk

@@ -1,6 +1,6 @@
 #pragma once
-// A file device for tests and tools, never linked into the program: it counts the calls a save
-// makes and fails or stops at one of them.
+// File devices for tests and tools, never linked into the program: they count the calls a save
+// makes and fail or stop at one of them.
 
 #include <array>
 #include <functional>
@@ -42,6 +42,32 @@ private:
     int error_ = 0;
     bool stopAfter_ = false;
     bool struck_ = false;
+};
+
+// A device that plays a test's own script of what happens at which call, for sequences one
+// failing or stopping call cannot make (a program stopped at one call and killed at another):
+// `onBefore` is asked before each call and gives 0 to make it or the error it fails with;
+// `onAfter` is told of each call made; `onLockWait` is told once, as the program first tries
+// again at once a lock it just tried (the lock was held: it waits on another program).
+class ScriptedDevice : public FileDevice {
+public:
+    // A call: its kind, its number among the calls of its kind and among all calls (from 1).
+    struct Call {
+        FileCall kind;
+        int ofKind;
+        int ofAll;
+    };
+    std::function<int(const Call&)> onBefore;
+    std::function<void(const Call&)> onAfter;
+    std::function<void()> onLockWait;
+
+    int before(FileCall call) override;
+    void after(FileCall call) override;
+
+private:
+    Call last_{FileCall::Open, 0, 0};
+    std::array<int, kFileCalls.size()> counts_{};
+    bool waited_ = false;
 };
 
 }  // namespace tk

@@ -398,6 +398,101 @@ TEST_F(FilesTest, WhichFilesASetDropsIsSeenUnderTheLock) {
     }
 }
 
+// Program B replaces a Wizard's three pages and is killed once its new page 1 is in, while
+// program A, which opened the folder's journal before B wrote it, waits on the lock to replace
+// them with a Fighter's two. A puts B's old pages back as soon as it holds the lock, whatever
+// it saw before it waited, and writes its own journal whole: when that journal cannot be
+// written, or A is killed too, the next start finds the old set whole; when A runs to its
+// end, the Fighter's.
+TEST_F(FilesTest, AProgramThatWaitedOnTheLockPutsBackWhatAKilledOneLeft) {
+    const fs::path one = folder / "Ann1page1.txt", two = folder / "Ann1page2.txt", three = folder / "Ann1page3.txt";
+    const group::Files wizard = {{one, "Wizard 1"}, {two, "Wizard 2"}, {three, "Wizard 3"}};
+    const group::Files fighter = {{one, "Fighter 1"}, {two, "Fighter 2"}};
+    enum class Then { FailsItsJournal, IsKilled, RunsToItsEnd };
+    struct Case {
+        const char* what;
+        Then then;
+        std::vector<std::string> texts;  // of the pages after the next start, "-" for none
+    };
+    const Case cases[] = {
+        {"A's journal write fails", Then::FailsItsJournal, {"old 1", "old 2", "old 3"}},
+        {"A is killed once its page 1 is in", Then::IsKilled, {"old 1", "old 2", "old 3"}},
+        {"A runs to its end", Then::RunsToItsEnd, {"Fighter 1", "Fighter 2", "-"}},
+    };
+    // B's lock on the journal follows the locks of its three temporaries; its second rename
+    // moves its new page 1 in (the first puts the old one aside). A's third write is its journal.
+    constexpr int kJournalLock = 4, kPageOneIn = 2, kJournalWrite = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+        for (int k = 1; k <= 3; ++k) std::ofstream(folder / ("Ann1page" + std::to_string(k) + ".txt")) << "old " << k;
+
+        std::fflush(nullptr);
+        const pid_t b = ::fork();
+        if (b == 0) {
+            tk::ScriptedDevice device;
+            device.onAfter = [](const tk::ScriptedDevice::Call& call) {
+                if (call.kind == tk::FileCall::Lock && call.ofKind == kJournalLock) ::raise(SIGSTOP);
+                if (call.kind == tk::FileCall::Rename && call.ofKind == kPageOneIn) ::kill(::getpid(), SIGKILL);
+            };
+            tk::UsingFileDevice using_(device);
+            tk::writeTextFiles(wizard);
+            ::_exit(3);
+        }
+        int bStatus = 0;
+        ::waitpid(b, &bStatus, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(bStatus)) << "B holds the lock, its journal not yet written";
+
+        int waiting[2];
+        ASSERT_EQ(::pipe(waiting), 0);
+        const pid_t a = ::fork();
+        if (a == 0) {
+            ::close(waiting[0]);
+            tk::ScriptedDevice device;
+            device.onLockWait = [&waiting] {
+                if (::write(waiting[1], "w", 1) != 1) ::_exit(4);
+                ::close(waiting[1]);
+            };
+            device.onBefore = [&c](const tk::ScriptedDevice::Call& call) {
+                const bool fails =
+                    c.then == Then::FailsItsJournal && call.kind == tk::FileCall::Write && call.ofKind == kJournalWrite;
+                return fails ? ENOSPC : 0;
+            };
+            device.onAfter = [&c](const tk::ScriptedDevice::Call& call) {
+                if (c.then == Then::IsKilled && call.kind == tk::FileCall::Rename && call.ofKind == kPageOneIn)
+                    ::kill(::getpid(), SIGKILL);
+            };
+            tk::UsingFileDevice using_(device);
+            ::_exit(tk::writeTextFiles(fighter, {three}) ? 0 : 1);
+        }
+        ::close(waiting[1]);
+        char x = 0;
+        const bool aWaits = ::read(waiting[0], &x, 1) == 1;
+        ::close(waiting[0]);
+        ::kill(b, SIGCONT);
+        ::waitpid(b, &bStatus, 0);
+        int aStatus = 0;
+        ::waitpid(a, &aStatus, 0);
+        ASSERT_TRUE(aWaits) << "A waits on B's lock";
+        ASSERT_TRUE(WIFSIGNALED(bStatus) && WTERMSIG(bStatus) == SIGKILL) << "B is killed with its page 1 in";
+        switch (c.then) {
+            case Then::FailsItsJournal: ASSERT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 1); break;
+            case Then::IsKilled: ASSERT_TRUE(WIFSIGNALED(aStatus)); break;
+            case Then::RunsToItsEnd: ASSERT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0); break;
+        }
+
+        tk::tidyFolder(folder, group::noScratch);  // the next start
+        std::vector<std::string> texts;
+        std::vector<std::string> expectedNames;
+        for (const fs::path& page : {one, two, three}) {
+            texts.push_back(fs::exists(page) ? read(page) : "-");
+            if (fs::exists(page)) expectedNames.push_back(page.filename().string());
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(names(), expectedNames);
+    }
+}
+
 // A save whose file is in place is a save, even when the folder cannot then be opened or
 // flushed (a folder the user may write but not read, mode 0333).
 TEST_F(FilesTest, ASaveInPlaceIsASaveThoughTheFolderCannotBeFlushed) {

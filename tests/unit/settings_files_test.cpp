@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +25,9 @@
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_change.h"
+#include "settings/password_entry.h"
 #include "settings/password_lock.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
 #include "toolkit/files.h"
@@ -91,9 +96,24 @@ TEST_F(SettingsFolder, ReadsOnlyTheLinesAskedFor) {
     EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST_F(SettingsFolder, LinesWithoutANumberAndWindowsLineEndsAreRead) {
-    write("prefer.vgf", "1\r\n\r\nnone\r\n2\r\n30\r\n40\r\n5\r\n17\r\n");
-    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 0, 0, 2, 30, 40, 5, 17}));
+// A file written by any editor reads as the lines it holds: lines ended by "\n", "\r\n" or a
+// carriage return alone, after a byte-order mark or none.
+TEST_F(SettingsFolder, AnyLineEndAndAByteOrderMarkAreRead) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const char* const texts[] = {
+        "1\r\n\r\nnone\r\n2\r\n30\r\n40\r\n5\r\n17\r\n",
+        "1\r\rnone\r2\r30\r40\r5\r17\r",
+        "1\n\rnone\r\n2\r30\n40\r\n5\r17",
+    };
+    for (const char* text : texts)
+        for (const std::string& mark : {std::string(), bom}) {
+            write("prefer.vgf", mark + text);
+            EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 8), (std::array<double, 8>{1, 0, 0, 2, 30, 40, 5, 17}))
+                << (mark.empty() ? "" : "after a byte-order mark: ") << ::testing::PrintToString(std::string(text));
+        }
+    // Only at the start of the file is a byte-order mark none of the line's.
+    write("prefer.vgf", "1\n" + bom + "7\n");
+    EXPECT_EQ(readRestrictionValues(folder / "prefer.vgf", 2)[1], 0);
 }
 
 TEST_F(SettingsFolder, ReadingRefreshesTheFirstLinesOnlyAndCutsFractions) {
@@ -223,6 +243,12 @@ TEST_F(SettingsFolder, ThePreferencesWindowShowsTheRulesInForce) {
          {"0", "7", "4", "3", "25", "65", "4", "999999"},
          true,
          "0\n7\n4\n3\n25\n65\n4\n999999\n"},
+        {"a byte-order mark and carriage returns alone",
+         "\xEF\xBB\xBF"
+         "0\r5\r2\r2\r3\r150\r2\r16\r",
+         {"0", "5", "2", "2", "3", "150", "2", "16"},
+         false,
+         "0\n5\n2\n2\n3\n150\n2\n16\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,6 +354,91 @@ TEST_F(SettingsFolder, ThePasswordFileIsAlwaysPrivateAndPreferencesKeepTheirMode
     fs::permissions(folder / "prefer.vgf", fs::perms(0604));
     ASSERT_TRUE(tk::writeTextFile(folder / "prefer.vgf", "2\n"));
     EXPECT_EQ(mode("prefer.vgf"), 0604u);
+}
+
+// A password kept in the change window under a umask that takes the owner's own bits (0277,
+// 0777) is readable and writable by its owner only all the same, and the right password then
+// opens the preferences.
+TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0277}, mode_t{0777}}) {
+        SCOPED_TRACE(::testing::Message() << "umask " << std::oct << mask);
+        fs::remove(folder / kPasswordFile);
+        platform.messages.clear();
+        App app(platform, folder);
+        startProgram(app);
+        app.ui.openWindow(passwordChangeWindow);
+        const mode_t was = ::umask(mask);
+        EXPECT_TRUE(app.ui.userType(passwordChangeControls.newPasswordBox, "dragon"));
+        EXPECT_TRUE(app.ui.userClick(passwordChangeControls.keepPasswordButton));
+        ::umask(was);
+        struct stat s {};
+        ASSERT_EQ(::stat((folder / kPasswordFile).c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 0777, 0600u);
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_TRUE(app.ui.userClick(mainWindowControls.dmPreferencesItem));
+        EXPECT_TRUE(app.ui.userType(passwordEntryControls.passwordBox, "dragon"));
+        EXPECT_TRUE(app.ui.userClick(passwordEntryControls.okButton));
+        EXPECT_TRUE(app.ui.isOpen(dmPreferencesWindow));
+        EXPECT_TRUE(platform.messages.empty());
+    }
+}
+
+// The preferences saved in "prefer.vgf" that the program may not read (its mode, or something
+// that is no file in its place) are never shown as if they were the built-in values: as the
+// DM Preferences window opens it says that they could not be read, and why, before the DM can
+// save over them. The window and the steps then take the built-in values, as for no file.
+TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
+    const fs::path file = folder / kRestrictionsFile;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool asAnotherAccount;  // the file's mode binds only an account that is not root
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a file the program may not read",
+         [&] {
+             write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
+             fs::permissions(file, fs::perms::none);
+         },
+         true, "the file's permissions do not let the program read \"prefer.vgf\""},
+        {"a folder", [&] { fs::create_directories(file / "rules"); }, false, "\"prefer.vgf\" is a folder, not a file"},
+        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }, false, "\"prefer.vgf\" is a pipe, not a file"},
+    };
+    fs::permissions(folder, fs::perms(0755));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        c.make();
+        const std::string expected = std::string("The saved preferences could not be read: ") + c.why +
+                                     ". The window shows the built-in values, not the saved preferences.";
+        // In a child of its own, which leaves root for another account where the mode must bind.
+        const auto opensSayingSo = [&] {
+            if (c.asAnotherAccount && ::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::fprintf(stderr, "cannot leave root for another account\n");
+                return false;
+            }
+            App app(platform, folder);
+            startProgram(app);
+            app.ui.openWindow(dmPreferencesWindow);
+            app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+            showRulesInForce(app);
+            const bool told = platform.messages.size() == 1 &&
+                              platform.messages.front().title == "Unable to Read Preferences" &&
+                              platform.messages.front().text == expected;
+            if (!told)
+                for (const tk::ShownMessage& m : platform.messages)
+                    std::fprintf(stderr, "shown: \"%s\" \"%s\"\n", m.title.c_str(), m.text.c_str());
+            const bool builtIn = app.ui.text(dmPreferencesControls.extraGoldBox) == "0" &&
+                                 app.ui.text(dmPreferencesControls.pointPoolBox) == "65" &&
+                                 app.ui.chosenRow(dmPreferencesControls.methodList) == 1;
+            readDmRestrictions(app, kRestrictionLines);  // as Step Two reads the file
+            return told && builtIn && app.session.dmRestrictions == DmRestrictions{1, 0, 4, 1, 25, 65, 4, 18};
+        };
+        EXPECT_TRUE(child_process::finishesWithin(20, opensSayingSo));
+    }
+    fs::remove_all(file);
 }
 
 // A stored hash whose cost differs from the program's own is a wrong password, and is never

@@ -2,8 +2,10 @@
 # The saves under failing calls and kills: every call of every command that writes files
 # failing in turn with ENOSPC, EIO, EACCES and EDQUOT, failing from there on and reported
 # failed though made, a kill before and after each call, faults and kills in the start that
-# recovers, kills at random moments, two programs formatting and printing at once, one of two
-# stopped before each of its calls while the other runs, a held lock and a blocked journal;
+# recovers, kills at random moments of one program and of two at once, two programs formatting
+# and printing at once, one of two stopped before each of its calls while the other runs, one
+# killed after each of its calls while the other waits on its lock, a held lock and a blocked
+# journal;
 # after each run the next start, then the disk looked at. The runs are spread over JOBS
 # processes, in a memory file system (/dev/shm) when there is one, so that the many flushes
 # to disk cost nothing (the failing calls are the seam's, not the disk's). Exit code 1 when

@@ -9,9 +9,12 @@
 //     process number),
 //   - the start that recovers from a kill itself failing or killed at each of its calls,
 //   - kills at random moments while sheets of three and two pages are formatted over and over,
+//     by one process and by two at once,
 //   - two processes formatting the same sheet, and printing the same character, at once,
 //   - one process stopped (SIGSTOP) just before each of its calls while another formats or
 //     prints wholly, then let go on (SIGCONT),
+//   - one process killed after each of its calls while another waits on the folder's lock it
+//     held, then formats, prints, or fails to write its journal,
 //   - another process holding the sheet folder's lock, and a link, pipe or folder at the
 //     journal's name;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
@@ -42,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <random>
@@ -547,16 +551,27 @@ void prepareTwo(const fs::path& folder, char before, const std::map<char, Sheet>
     putPlayersFiles(folder);
 }
 
-// The disk after two programs ran their commands at once (their wait statuses given), and after
-// the next start: every program told a save or a failure, a failure only when the other held
-// the folder's lock past the wait (and then only when `busyExcused`), the sheet is the one of a
-// format that told a save (the one there before when none did), nothing the programs made is
-// left, and the player's files are as they were.
-void checkTwo(const std::array<std::pair<Command, int>, 2>& ran, char before, bool busyExcused,
+// A program of two that ran its command (its wait status given), and what failure it may tell:
+// none, one because the other held the folder's lock past the wait, or any (the run makes it fail).
+enum class Excuse { None, Busy, Any };
+struct Ran {
+    Command command;
+    int status;
+    Excuse excuse;
+};
+
+// The disk after two programs ran their commands at once, and after the next start: every
+// program that ran told a save or a failure, a failure only as excused, the sheet is the one
+// of a format that told a save (the one there before when none did, or that of a format
+// killed part way, which may have finished), nothing the programs made is left, and the
+// player's files are as they were.
+void checkTwo(const std::vector<Ran>& ran, const std::vector<Command>& killed, char before,
               const std::map<char, Sheet>& sheets, const fs::path& folder, const std::string& where, Findings& findings) {
     nextStart(folder);
-    std::vector<Sheet> told, formatted;
-    for (const auto& [command, status] : ran) {
+    std::vector<Sheet> told, formatted, unfinished;
+    for (const Command& command : killed)
+        if (!command.print) unfinished.push_back(sheets.at(command.which));
+    for (const auto& [command, status, excuse] : ran) {
         if (!WIFEXITED(status)) {
             findings.add("the program ended abnormally", where);
             continue;
@@ -565,7 +580,7 @@ void checkTwo(const std::array<std::pair<Command, int>, 2>& ran, char before, bo
         const bool saved = (code & kToldSaved) != 0, failed = (code & kToldFailed) != 0;
         if (saved == failed) findings.add("neither success nor failure told, or both", where);
         if ((code & kNoFileFound) != 0) findings.add("a print found no file", where);
-        if (failed && !(busyExcused && (code & kToldBusy) != 0))
+        if (failed && excuse != Excuse::Any && !(excuse == Excuse::Busy && (code & kToldBusy) != 0))
             findings.add(command.print ? "a print failed while another program worked"
                                        : "a format told as failed while another program worked",
                          where);
@@ -577,71 +592,141 @@ void checkTwo(const std::array<std::pair<Command, int>, 2>& ran, char before, bo
     auto among = [&disk](const std::vector<Sheet>& some) {
         return std::find(some.begin(), some.end(), disk) != some.end();
     };
-    if (disk != old && !among(formatted)) findings.add("a mixed sheet", where);
+    if (disk != old && !among(formatted) && !among(unfinished)) findings.add("a mixed sheet", where);
     else if (!told.empty() && !among(told)) findings.add("a failure told as a save", where);
-    else if (told.empty() && disk != old) findings.add("a save told as a failure", where);
+    else if (told.empty() && disk != old && !among(unfinished)) findings.add("a save told as a failure", where);
     if (!playersFilesIntact(folder)) findings.add("a file of the player's touched", where);
     for (const std::string& left : leftovers(folder))
         findings.add("a file left after the next start (" + left + ")", where);
 }
 
-// Two programs started in the folder at once, each running its command as soon as both are
-// up (the second after `delayMicroseconds`); gives their wait statuses.
-std::array<int, 2> atOnce(const fs::path& folder, const Command& first, const Command& second,
-                          unsigned delayMicroseconds) {
+// Two programs started in the folder at once, each running `work` (given its started program
+// and which of the two it is, 0 or 1) as soon as both are up; gives their process numbers.
+std::array<pid_t, 2> startTwo(const fs::path& folder, const std::function<int(Started&, int)>& work) {
+    std::array<pid_t, 2> programs{-1, -1};
     int ready[2], go[2];
-    if (::pipe(ready) != 0 || ::pipe(go) != 0) return {-1, -1};
-    std::array<pid_t, 2> programs{};
+    if (::pipe(ready) != 0) return programs;
+    if (::pipe(go) != 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return programs;
+    }
     std::fflush(nullptr);
-    for (std::size_t k = 0; k < 2; ++k) {
-        programs[k] = ::fork();
-        if (programs[k] == 0) {
+    for (int k = 0; k < 2; ++k) {
+        programs[static_cast<std::size_t>(k)] = ::fork();
+        if (programs[static_cast<std::size_t>(k)] == 0) {
             Started s(folder);
             char x = 0;
             if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &x, 1) != 1) ::_exit(100);
-            if (k == 1) ::usleep(delayMicroseconds);
-            ::_exit(runCommand(s, k == 0 ? first : second));
+            ::_exit(work(s, k));
         }
     }
     char x[2];
     const bool up = ::read(ready[0], x, 1) == 1 && ::read(ready[0], x + 1, 1) == 1;
-    if (up && ::write(go[1], "gg", 2) != 2) {
+    if (!up || ::write(go[1], "gg", 2) != 2) {
         ::kill(programs[0], SIGKILL);
         ::kill(programs[1], SIGKILL);
     }
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+    return programs;
+}
+
+// Two programs running their commands at once (the second after `delayMicroseconds`); gives
+// their wait statuses.
+std::array<int, 2> atOnce(const fs::path& folder, const Command& first, const Command& second,
+                          unsigned delayMicroseconds) {
+    const auto programs = startTwo(folder, [&](Started& s, int k) {
+        if (k == 1) ::usleep(delayMicroseconds);
+        return runCommand(s, k == 0 ? first : second);
+    });
     std::array<int, 2> statuses{};
     for (std::size_t k = 0; k < 2; ++k) ::waitpid(programs[k], &statuses[k], 0);
-    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
     return statuses;
+}
+
+// A program started in the folder that runs `command` through the device `device` makes in it
+// (none for nullptr); gives its process number. Its exit code is what the command told.
+pid_t startRunning(const fs::path& folder, const Command& command,
+                   const std::function<std::unique_ptr<tk::FileDevice>()>& device) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Started s(folder);
+        const std::unique_ptr<tk::FileDevice> through = device ? device() : nullptr;
+        tk::setFileDevice(through.get());
+        const int code = runCommand(s, command);
+        tk::setFileDevice(nullptr);
+        ::_exit(code);
+    }
+    return child;
 }
 
 // The first program stopped (SIGSTOP) just before its `nth` call of the file layer, the second
 // run wholly meanwhile, then the first let go on (SIGCONT); gives their wait statuses.
 std::array<int, 2> oneStopped(const fs::path& folder, const Command& first, const Command& second, int nth) {
-    std::fflush(nullptr);
-    const pid_t stopped = ::fork();
-    if (stopped == 0) {
-        Started s(folder);
-        auto device = tk::FailingDevice::stopping(nth, false);
-        device.stop = [] { ::raise(SIGSTOP); };
-        tk::setFileDevice(&device);
-        const int code = runCommand(s, first);
-        tk::setFileDevice(nullptr);
-        ::_exit(code);
-    }
+    const pid_t stopped = startRunning(folder, first, [nth] {
+        auto device = std::make_unique<tk::FailingDevice>(tk::FailingDevice::stopping(nth, false));
+        device->stop = [] { ::raise(SIGSTOP); };
+        return device;
+    });
     std::array<int, 2> statuses{};
     ::waitpid(stopped, &statuses[0], WUNTRACED);
     const bool held = WIFSTOPPED(statuses[0]);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        Started s(folder);
-        ::_exit(runCommand(s, second));
-    }
-    ::waitpid(other, &statuses[1], 0);
+    ::waitpid(startRunning(folder, second, {}), &statuses[1], 0);
     if (held) {
         ::kill(stopped, SIGCONT);
         ::waitpid(stopped, &statuses[0], 0);
     }
+    return statuses;
+}
+
+// One program killed after its `nth` call while another waits on the folder's lock: the first
+// runs its format up to the folder's lock (its `lock`-th lock, the last of a format) and is
+// stopped there; the second starts and runs its command until it waits on that lock (or to its
+// end: a print takes none), having opened the folder's journal before the first wrote it; the
+// first goes on and is killed after its call `nth` (before its lock when `nth` comes first),
+// and the second then takes the lock. `failWrite`: the second's write of that number fails
+// (its journal's, the last of a format), 0 for none. Gives their wait statuses.
+std::array<int, 2> oneKilledAnotherWaiting(const fs::path& folder, const Command& first, const Command& second,
+                                           int lock, int nth, int failWrite) {
+    const pid_t killed = startRunning(folder, first, [lock, nth] {
+        auto device = std::make_unique<tk::ScriptedDevice>();
+        device->onAfter = [lock, nth](const tk::ScriptedDevice::Call& call) {
+            if (call.kind == tk::FileCall::Lock && call.ofKind == lock) ::raise(SIGSTOP);
+            if (call.ofAll == nth) ::kill(::getpid(), SIGKILL);
+        };
+        return device;
+    });
+    std::array<int, 2> statuses{};
+    ::waitpid(killed, &statuses[0], WUNTRACED);
+    const bool held = WIFSTOPPED(statuses[0]);
+    int waiting[2];
+    if (::pipe(waiting) != 0) {
+        ::kill(killed, SIGKILL);
+        ::waitpid(killed, &statuses[0], 0);
+        return {statuses[0], -1};
+    }
+    const pid_t other = startRunning(folder, second, [&waiting, failWrite] {
+        ::close(waiting[0]);
+        auto device = std::make_unique<tk::ScriptedDevice>();
+        device->onLockWait = [fd = waiting[1]] {
+            if (::write(fd, "w", 1) != 1) ::_exit(100);
+            ::close(fd);
+        };
+        device->onBefore = [failWrite](const tk::ScriptedDevice::Call& call) {
+            return call.kind == tk::FileCall::Write && call.ofKind == failWrite ? ENOSPC : 0;
+        };
+        return device;
+    });
+    ::close(waiting[1]);
+    char x = 0;
+    [[maybe_unused]] const ssize_t begun = ::read(waiting[0], &x, 1);  // a wait begun, or (0) the program's end
+    ::close(waiting[0]);
+    if (held) {
+        ::kill(killed, SIGCONT);
+        ::waitpid(killed, &statuses[0], 0);
+    }
+    ::waitpid(other, &statuses[1], 0);
     return statuses;
 }
 
@@ -654,6 +739,25 @@ struct Tally {
 };
 
 using Job = std::function<void(const fs::path& folder, Tally& tally)>;
+
+// The disk after kills at random moments of formats, and after the next start (made with the
+// leftovers renumbered when `reusedNumber`): a whole sheet, one of the three or none, the
+// player's files as they were and nothing the programs made. `counted` names the runs' counts.
+void checkRandomKills(const fs::path& folder, const std::map<char, Sheet>& sheets, bool reusedNumber,
+                      const std::string& counted, const std::string& where, Tally& tally) {
+    std::error_code none;
+    if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none)
+        tally.counts[counted + " interrupting"] += 1;
+    if (reusedNumber) renumber(folder, ::getpid());
+    nextStart(folder);
+    const Sheet disk = sheetOnDisk(folder);
+    if (disk != sheets.at('A') && disk != sheets.at('B') && disk != sheets.at('F') && disk != Sheet(3))
+        tally.findings.add("a mixed sheet", where);
+    else tally.counts[counted + " whole"] += 1;
+    if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+    for (const std::string& left : leftovers(folder))
+        tally.findings.add("a file left after the next start (" + left + ")", where);
+}
 
 void writeTally(const fs::path& file, const Tally& tally) {
     std::ofstream out(file, std::ios::binary);
@@ -833,7 +937,7 @@ int main(int argc, char** argv) {
         jobs.emplace_back([k, &sheets](const fs::path& folder, Tally& tally) {
             std::mt19937 random(20261214U + static_cast<unsigned>(k));
             const char kTurns[] = {'A', 'F', 'B'};
-            freshFolder(folder);
+            prepareTwo(folder, 0, sheets);
             std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child == 0) {
@@ -847,18 +951,29 @@ int main(int argc, char** argv) {
             ::usleep(std::uniform_int_distribution<unsigned>(5000, 60000)(random));
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
-            std::error_code none;
-            if (fs::file_size(folder / "characters" / ".qelm-replace.journal", none) > 0 && !none)
-                tally.counts["random kills interrupting"] += 1;
-            if (k % 2 == 1) renumber(folder, ::getpid());
-            nextStart(folder);
-            const Sheet disk = sheetOnDisk(folder);
-            const std::string where = "random kill " + std::to_string(k + 1);
-            if (disk != sheets.at('A') && disk != sheets.at('B') && disk != sheets.at('F') && disk != Sheet(3))
-                tally.findings.add("a mixed sheet", where);
-            else tally.counts["random kills whole"] += 1;
-            for (const std::string& left : leftovers(folder))
-                tally.findings.add("a file left after the next start (" + left + ")", where);
+            checkRandomKills(folder, sheets, k % 2 == 1, "random kills", "random kill " + std::to_string(k + 1), tally);
+        });
+
+    // As many runs of two programs formatting at once, the Wizard B and the Fighter over and over
+    // over no sheet, the Wizard A's or the Fighter's, one killed at a random moment and the other
+    // a moment later: whatever either was doing, the next start finds a whole sheet.
+    for (int k = 0; k < randomKills; ++k)
+        jobs.emplace_back([k, &sheets](const fs::path& folder, Tally& tally) {
+            std::mt19937 random(20270101U + static_cast<unsigned>(k));
+            const char before = k % 3 == 0 ? 0 : k % 3 == 1 ? 'A' : 'F';
+            prepareTwo(folder, before, sheets);
+            const auto programs = startTwo(folder, [](Started& s, int which) {
+                for (;;) runCommand(s, Command{which == 0 ? 'B' : 'F', false});
+                return 0;
+            });
+            const std::size_t first = random() % 2;
+            ::usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
+            ::kill(programs[first], SIGKILL);
+            ::usleep(std::uniform_int_distribution<unsigned>(0, 20000)(random));
+            ::kill(programs[1 - first], SIGKILL);
+            for (pid_t program : programs) ::waitpid(program, nullptr, 0);
+            checkRandomKills(folder, sheets, false, "random kills of two",
+                             "two programs killed at random, run " + std::to_string(k + 1), tally);
         });
 
     // Two programs at once, `rounds` runs each: formatting the same sheet (a Wizard's three pages
@@ -877,8 +992,8 @@ int main(int argc, char** argv) {
                 const std::string where = std::string(print ? "two programs printing" : "two programs formatting") +
                                           ", run " + std::to_string(k + 1);
                 const int found = tally.findings.total();
-                checkTwo({{{first, statuses[0]}, {second, statuses[1]}}}, print ? 'A' : before, false, sheets, folder,
-                         where, tally.findings);
+                checkTwo({{first, statuses[0], Excuse::None}, {second, statuses[1], Excuse::None}}, {},
+                         print ? 'A' : before, sheets, folder, where, tally.findings);
                 tally.counts[print ? "runs printing" : "runs formatting"] += 1;
                 if (tally.findings.total() > found)
                     tally.counts[print ? "runs printing found" : "runs formatting found"] += 1;
@@ -899,15 +1014,19 @@ int main(int argc, char** argv) {
         {"a print stopped, a format run", printing, fighter, 'A'},
         {"a print stopped, another run", printing, printing, 'A'},
     };
-    int stoppedRuns = 0;
-    for (const Pair& pair : pairs) {
-        const Calls calls = countCalls([&](tk::FailingDevice& counting) {
-            prepareTwo(counted, pair.before, sheets);
+    // The calls a command makes over the sheet of `before` when nothing fails.
+    auto callsOf = [&](const Command& run, char before) {
+        return countCalls([&](tk::FailingDevice& counting) {
+            prepareTwo(counted, before, sheets);
             Started s(counted);
             tk::setFileDevice(&counting);
-            runCommand(s, pair.first);
+            runCommand(s, run);
             tk::setFileDevice(nullptr);
         });
+    };
+    int stoppedRuns = 0;
+    for (const Pair& pair : pairs) {
+        const Calls calls = callsOf(pair.first, pair.before);
         // At every call whatever the stride: they are few, and a stop at one call of many (just
         // before the journal's open) is the one that mixed a sheet.
         int runs = 0;
@@ -915,8 +1034,9 @@ int main(int argc, char** argv) {
             jobs.emplace_back([pair, nth, &sheets](const fs::path& folder, Tally& tally) {
                 prepareTwo(folder, pair.before, sheets);
                 const auto statuses = oneStopped(folder, pair.first, pair.second, nth);
-                checkTwo({{{pair.first, statuses[0]}, {pair.second, statuses[1]}}}, pair.before, true, sheets, folder,
-                         pair.name + ", stopped before call " + std::to_string(nth), tally.findings);
+                checkTwo({{pair.first, statuses[0], Excuse::Busy}, {pair.second, statuses[1], Excuse::Busy}}, {},
+                         pair.before, sheets, folder, pair.name + ", stopped before call " + std::to_string(nth),
+                         tally.findings);
             });
             ++runs;
         }
@@ -924,6 +1044,47 @@ int main(int argc, char** argv) {
         std::snprintf(line, sizeof line, "%-44s %3d calls: %4d runs", pair.name.c_str(), calls.total, runs);
         plan.emplace_back(line);
         stoppedRuns += runs;
+    }
+
+    // A Wizard's format over the old sheet killed after each of its calls while another program
+    // waits on the folder's lock, which it took as the format began, then formats a Fighter,
+    // prints, or formats and fails to write its journal: the second puts back what the first
+    // left before its own work, whatever it saw before it waited.
+    const Command killedFormat{'B', false};
+    const Calls killedCalls = callsOf(killedFormat, 'A');
+    const int journalLock = killedCalls.perCall.at(tk::FileCall::Lock);  // a format's last lock is the journal's
+    const int journalWrite = callsOf(fighter, 'A').perCall.at(tk::FileCall::Write);  // and its last write
+    struct Waiting {
+        std::string name;
+        Command command;
+        int failWrite;
+    };
+    const Waiting waitings[] = {
+        {"a Wizard's format killed, a Fighter's waiting", fighter, 0},
+        {"a Wizard's format killed, a print waiting", printing, 0},
+        {"a Wizard's format killed, a failing one waiting", fighter, journalWrite},
+    };
+    int raceRuns = 0;
+    for (const Waiting& waiting : waitings) {
+        ++command;
+        int runs = 0;
+        for (int nth = 1; nth <= killedCalls.total; ++nth) {
+            if (!taken(nth)) continue;
+            jobs.emplace_back([waiting, killedFormat, nth, journalLock, &sheets](const fs::path& folder, Tally& tally) {
+                prepareTwo(folder, 'A', sheets);
+                const auto statuses =
+                    oneKilledAnotherWaiting(folder, killedFormat, waiting.command, journalLock, nth, waiting.failWrite);
+                const std::string where = waiting.name + ", killed after call " + std::to_string(nth);
+                if (!WIFSIGNALED(statuses[0])) tally.findings.add("the kill did not come", where);
+                checkTwo({{waiting.command, statuses[1], waiting.failWrite != 0 ? Excuse::Any : Excuse::Busy}},
+                         {killedFormat}, 'A', sheets, folder, where, tally.findings);
+            });
+            ++runs;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %3d calls: %4d runs", waiting.name.c_str(), killedCalls.total, runs);
+        plan.emplace_back(line);
+        raceRuns += runs;
     }
 
     // Another program holding the sheet folder's lock: the start does not wait on it, and a
@@ -1008,15 +1169,19 @@ int main(int argc, char** argv) {
         "two programs at once: %ld runs formatting the same sheet (%ld with a finding), %ld printing the same "
         "character (%ld with a finding)\n",
         count("runs formatting"), count("runs formatting found"), count("runs printing"), count("runs printing found"));
+    std::printf(
+        "random kills of two programs formatting at once: %d runs (%ld leaving a replacement to undo), each leaving "
+        "a whole sheet or none after the next start: %ld\n",
+        randomKills, count("random kills of two interrupting"), count("random kills of two whole"));
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts, %d random kills, 2 x %d "
-        "runs of two programs at once, %d runs of one stopped at a call of another, in %.0f s on %d processes: %d "
-        "findings\n",
-        faultRuns, killRuns, count("start faults"), count("start kills"), randomKills, rounds, stoppedRuns, seconds,
-        workers, tally.findings.total());
+        "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts, %d random kills of one "
+        "program and %d of two, 2 x %d runs of two programs at once, %d runs of one stopped at a call of another, %d "
+        "of one killed while another waits, in %.0f s on %d processes: %d findings\n",
+        faultRuns, killRuns, count("start faults"), count("start kills"), randomKills, randomKills, rounds, stoppedRuns,
+        raceRuns, seconds, workers, tally.findings.total());
     for (const auto& [kind, n] : tally.findings.counts) std::printf("  %5d  %s\n", n, kind.c_str());
     for (const std::string& example : tally.findings.examples) std::printf("  e.g. %s\n", example.c_str());
     fs::remove_all(base);
