@@ -192,6 +192,15 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
         if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, ' '); });
         return true;
     }
+    // The keys that move through a closed drop-down list are the model's, as in a list box; a
+    // page is the rows its open list shows.
+    if (const auto* combo = qobject_cast<const QComboBox*>(watched); combo && c.kind == tk::Kind::DropDownList) {
+        if (const std::optional<tk::ListKey> move = listKeyOf(*key); move && *move != tk::ListKey::Space) {
+            const int page = std::max(1, std::min(combo->maxVisibleItems(), combo->count()));
+            user(id, [&] { ui_.userListKey(id, *move, page); });
+            return true;
+        }
+    }
     // A character key on a list box or drop-down list finds a row by the model's rule: each key
     // a search of its own, however soon after the last it comes (Qt's own search would join
     // the keys of a quick typist into one). A character the model's keys cannot carry finds

@@ -3,6 +3,7 @@
 // whatever the timing of the keys.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -52,6 +53,15 @@ protected:
         EXPECT_NE(w, nullptr) << control;
         if (w) w->setFocus(Qt::TabFocusReason);
         return w;
+    }
+    // The race drop-down of Step One, focused: Human, Elf, Half Elf, Gnome, Halfling, Dwarf,
+    // Half Orc, Other.
+    QComboBox* raceDropDown() {
+        click(mainWindowControls.stepOneButton);
+        shown(tapestryWindow);
+        auto* combo = focusOn<QComboBox>(tapestryControls.raceList);
+        EXPECT_TRUE(combo && combo->count() == 8);
+        return combo && combo->count() == 8 ? combo : nullptr;
     }
     bool ticked(std::string_view control) {
         auto* b = qobject_cast<QAbstractButton*>(front.widget(control));
@@ -139,7 +149,6 @@ TEST_F(ControlKeysTest, EachPressOfALetterMovesToTheNextRowBeginningWithItWhatev
         int wait;      // between two keys
     };
     const Timing timings[] = {{"at once", 400, 0}, {"interval 0", 0, 0}, {"one at a time", 5, 20}};
-    // The race drop-down: Human, Elf, Half Elf, Gnome, Halfling, Dwarf, Half Orc, Other.
     struct Case {
         const char* keys;
         int from;
@@ -151,12 +160,9 @@ TEST_F(ControlKeysTest, EachPressOfALetterMovesToTheNextRowBeginningWithItWhatev
                           {"he", 1, {3, 2}},
                           {"ee", 0, {2, 2}},
                           {"gd", 8, {4, 6}}};
-    click(mainWindowControls.stepOneButton);
-    shown(tapestryWindow);
     const std::string_view raceList = tapestryControls.raceList;
-    auto* combo = focusOn<QComboBox>(raceList);
+    QComboBox* combo = raceDropDown();
     ASSERT_NE(combo, nullptr);
-    ASSERT_EQ(combo->count(), 8);
     for (const Timing& t : timings) {
         QGuiApplication::styleHints()->setKeyboardInputInterval(t.interval);
         for (const Case& c : races) {
@@ -203,6 +209,38 @@ TEST_F(ControlKeysTest, EachPressOfALetterMovesToTheNextRowBeginningWithItWhatev
         }
         EXPECT_EQ(chosen, expected) << t.name << ": key " << letter;
         EXPECT_EQ(shown, expected) << t.name << ": key " << letter;
+    }
+}
+
+// The keys that move through a closed drop-down list are those of a list box, from the row
+// chosen or from before the first when none is: Up or Down from none takes the first row, End
+// the last, Home the first, and a page key moves by the rows the open list shows, to the last
+// or the first row of that page. Widget and model agree.
+TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
+    const std::string_view raceList = tapestryControls.raceList;
+    QComboBox* combo = raceDropDown();
+    ASSERT_NE(combo, nullptr);
+    combo->setMaxVisibleItems(4);
+    struct Press {
+        int from;
+        Qt::Key key;
+        int reached;
+    };
+    const Press presses[] = {{0, Qt::Key_Up, 1},       {0, Qt::Key_Down, 1},     {0, Qt::Key_End, 8},
+                             {5, Qt::Key_Home, 1},     {2, Qt::Key_Down, 3},     {2, Qt::Key_Up, 1},
+                             {1, Qt::Key_PageDown, 4}, {4, Qt::Key_PageDown, 7}, {7, Qt::Key_PageDown, 8},
+                             {7, Qt::Key_PageUp, 4},   {2, Qt::Key_PageUp, 1},   {8, Qt::Key_Down, 8}};
+    for (const Press& p : presses) {
+        app.ui.chooseRow(raceList, p.from);
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, p.key);
+        EXPECT_EQ(app.ui.chosenRow(raceList), p.reached) << "key " << p.key << " from " << p.from;
+        EXPECT_EQ(combo->currentIndex() + 1, p.reached) << "key " << p.key << " from " << p.from;
+        EXPECT_FALSE(combo->view()->isVisible()) << "key " << p.key << " from " << p.from;
+        if (p.reached != p.from) {  // the race chosen as a click chooses it
+            EXPECT_EQ(label(tapestryControls.tapestryCurrentRaceText), app.ui.rowText(raceList, p.reached))
+                << "key " << p.key << " from " << p.from;
+        }
     }
 }
 
