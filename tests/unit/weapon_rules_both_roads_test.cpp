@@ -18,10 +18,12 @@
 #include "character/weapon_rules.h"
 #include "generator_test_support.h"
 #include "random/generator_run.h"
+#include "random/generator_window.h"
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 #include "rules/weapon_catalogue.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "step_three_app.h"
 #include "steps/armor_shop.h"
@@ -109,8 +111,7 @@ TEST(WeaponRules, TheTowerShieldAsksItsOwnProficiency) {
 // (dagger, club, halfspear, shortspear, throwing axe, light hammer, trident) are melee weapons.
 TEST(WeaponRules, ThrownMeleeWeaponsAreMeleeWeapons) {
     for (int w : {2, 7, 8, 12, kThrowingAxe, 19, 32}) EXPECT_EQ(meleeOrRangedOfWeapon(w), 1) << w;
-    for (int w : {13, 14, 15, 16, 17, 45, 46, 47, 48, 64, 65, 66, 67, 68})
-        EXPECT_EQ(meleeOrRangedOfWeapon(w), 2) << w;
+    for (int w : {13, 14, 15, 16, 17, 45, 46, 47, 48, 64, 65, 66, 67, 68}) EXPECT_EQ(meleeOrRangedOfWeapon(w), 2) << w;
     for (int outside : {0, kWeaponCount + 1}) EXPECT_EQ(meleeOrRangedOfWeapon(outside), 0) << outside;
     for (int c = 1; c <= 6; ++c)
         for (int p = 1; p <= static_cast<int>(weaponClassEntries(c).size()); ++p)
@@ -281,6 +282,75 @@ TEST(WeaponRulesBothRoads, SeededGeneratedWeaponsMatchTheSameWeaponsBoughtByHand
     }
     EXPECT_GT(landed["throwing axe"], 0);
     EXPECT_GT(landed["bow"], 0);
+    EXPECT_GT(landed["focus"], 0);
+}
+
+// Whole characters made by Generate! (seeded, every class), each weapon they bought bought
+// again by hand in the weapon shop by a character of the same class, race, abilities and
+// weapon rows (the proficiency feats drawn), with the same feats applied to the first weapon:
+// the same proficiency, kind and attack line, weapon by weapon. The seeds land on the throwing
+// axe, on the martial classes' bows and on focused weapons, which the check asks for.
+TEST(WeaponRulesBothRoads, GeneratedCharactersWeaponsMatchTheSameWeaponsBoughtByHand) {
+    tk::HeadlessPlatform platform;
+    App generator(platform, std::filesystem::temp_directory_path());
+    startProgram(generator);
+    generator.ui.runMainWindow(mainWindow);
+    std::map<std::string, int> landed;
+    for (int classRow = 1; classRow <= kClassCount; ++classRow) {
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            generator.random.seed(seed * 7919 + static_cast<std::uint64_t>(classRow));
+            ASSERT_TRUE(generator.ui.userClick(mainWindowControls.newCharacterItem));
+            ASSERT_TRUE(generator.ui.userClick(mainWindowControls.createRandomButton));
+            ASSERT_TRUE(generator.ui.userChoose(generatorControls.logicList, 2));
+            ASSERT_TRUE(generator.ui.userChoose(generatorControls.classList, classRow));
+            ASSERT_TRUE(generator.ui.userChoose(generatorControls.pauseList, 1));
+            ASSERT_TRUE(generator.ui.userClick(generatorControls.generateButton));
+            const CharacterState& made = generator.ch;
+            if (made.gear.weaponsOwned == 0) continue;
+
+            const WeaponSlot& first = made.gear.weaponSlots[1];
+            const bool automaticFocus = made.feats.weaponFocusFlags.at_or(first.weaponNumber, 0) == 1;
+            const bool focus = first.hasFocus == 1 && !automaticFocus, finesse = first.hasFinesse == 1;
+            ShopByHand hand(made.classes.classCode,
+                            {generator.session.abilityModifiers.str, generator.session.abilityModifiers.dex},
+                            focus ? 1 : 0, finesse ? 1 : 0);
+            hand.app.ch.identity.raceCode = made.identity.raceCode;
+            hand.app.ch.rulesRows = made.rulesRows;
+            hand.app.ch.feats.weaponFocusFlags = made.feats.weaponFocusFlags;
+            for (int k = 1; k <= made.gear.weaponsOwned; ++k) {
+                const WeaponSlot& drawn = made.gear.weaponSlots[k];
+                hand.buy(drawn.weaponNumber, k == 1 && focus, k == 1 && finesse);
+                if (drawn.weaponNumber == kThrowingAxe) ++landed["throwing axe"];
+                if (drawn.weaponNumber >= kShortbow && drawn.weaponNumber <= kCompositeLongbow &&
+                    std::string_view("bfpr").find(made.classes.classCode) != std::string_view::npos)
+                    ++landed["martial bow"];
+                if (drawn.hasFocus == 1) ++landed["focus"];
+            }
+            hand.finish();
+            for (int k = 1; k <= made.gear.weaponsOwned; ++k) {
+                const WeaponSlot& drawn = made.gear.weaponSlots[k];
+                const WeaponSlot& bought = hand.app.ch.gear.weaponSlots[k];
+                const std::string what = made.classes.className + " seed " + std::to_string(seed) + " slot " +
+                                         std::to_string(k) + " " + drawn.name;
+                EXPECT_EQ(bought.weaponNumber, drawn.weaponNumber) << what;
+                EXPECT_EQ(bought.isProficient, 1) << what;
+                EXPECT_EQ(bought.meleeOrRanged, drawn.meleeOrRanged) << what;
+                EXPECT_EQ(bought.hasFocus, drawn.hasFocus) << what;
+                EXPECT_EQ(bought.hasFinesse, drawn.hasFinesse) << what;
+                EXPECT_EQ(bought.attackBonus, drawn.attackBonus) << what;
+                EXPECT_EQ(bought.damageBonus, drawn.damageBonus) << what;
+            }
+            // No armour or shield bought without its proficiency: the tower shield asks its own.
+            for (int k = 1; k <= made.gear.armorOwned; ++k)
+                if (made.gear.armorSlots[k].name == "Shield, tower") {
+                    EXPECT_TRUE(proficientWithArmor(made, kTowerShield)) << made.classes.className << " " << seed;
+                    EXPECT_TRUE(featSlotsHold(made, featCode(Feat::TowerShieldProficiency)))
+                        << made.classes.className << " " << seed;
+                }
+        }
+    }
+    EXPECT_GT(landed["throwing axe"], 0);
+    EXPECT_GT(landed["martial bow"], 0);
     EXPECT_GT(landed["focus"], 0);
 }
 
