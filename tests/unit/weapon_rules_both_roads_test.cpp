@@ -27,6 +27,7 @@
 #include "shell/startup.h"
 #include "step_three_app.h"
 #include "steps/armor_shop.h"
+#include "steps/class_handlers.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
@@ -119,6 +120,36 @@ TEST(WeaponRules, ThrownMeleeWeaponsAreMeleeWeapons) {
 }
 
 // --- both roads -------------------------------------------------------------------------------
+
+// Step Two's derivation and Generate!'s class feats give every class the same armour and
+// weapon proficiencies: the class's row of each, with the race's weapons.
+TEST(WeaponRulesBothRoads, EveryClassStartsWithTheSameProficienciesByHandAndAtRandom) {
+    for (const ClassRules& c : kClassTable) {
+        for (char race : std::string_view("he")) {
+            tk::HeadlessPlatform platform;
+            App hand(platform, std::filesystem::temp_directory_path());
+            startProgram(hand);
+            hand.ch.classes.classCode = c.code;
+            hand.ch.identity.raceCode = race;
+            hand.session.monkBonusFeat = 1;
+            deriveLevelOne(hand);
+            copyClassWeaponRow(hand.ch);  // as the weapon shop reads it
+
+            Generation g;
+            g.setClass(c.code);
+            g.ch.identity.raceCode = race;
+            g.session.monkBonusFeat = 1;
+            QuickDice dice(11);
+            auto run = g.run(dice);
+            generateSkillsAndClassFeats(run);
+
+            EXPECT_EQ(g.ch.gear.armorProficiencyFlags, hand.ch.gear.armorProficiencyFlags) << c.name << race;
+            EXPECT_EQ(g.ch.gear.classWeaponProficiency, hand.ch.gear.classWeaponProficiency) << c.name << race;
+            for (int flag = 1; flag <= 18; ++flag)
+                EXPECT_EQ(proficientWithArmor(hand.ch, flag), hasArmour(c.armourProficiencies, flag)) << c.name << flag;
+        }
+    }
+}
 
 // The shop's place of a weapon: its weapon class and position.
 std::pair<int, int> weaponPlace(int weapon) {
