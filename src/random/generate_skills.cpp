@@ -119,7 +119,7 @@ void giveClassFeats(GeneratorRun& run) {
         if (g.classCode == c->code) write(g.slot, g.name, g.code);
     ch.feats.featsTaken = feats.count;
     ch.feats.featsToChoose += feats.toChoose;
-    for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = hasArmour(c->armourProficiencies, k) ? 1 : 0;
+    copyClassArmorRow(ch);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "character/rules_records.h"
 #include "rules/race_class_identity.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
@@ -119,8 +120,7 @@ void deriveLevelOne(App& app) {
     ch.feats.featsToChoose += feats.toChoose;
     ch.feats.featsTaken = slot;
 
-    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
-        ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
+    copyClassArmorRow(ch);
     ch.combat.baseAttackBonus = levelOneBaseAttack(c);
     app.session.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }
