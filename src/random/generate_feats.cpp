@@ -1,6 +1,7 @@
 // Phase 3 of Generate!: the class's maximum hit points and the free feats, drawn one at a
 // time from the 85 feats of the Feats window's list (a feat's position is its feat code)
-// under the requirements as the generator reads them (kGeneratorReading).
+// under the requirements as the Feats window judges them. A feat held already, and a Skill
+// Focus for a character without a skill to focus on, are drawn again.
 
 #include <optional>
 
@@ -16,6 +17,16 @@ namespace qelm {
 
 namespace {
 
+// Skill Focus is drawn among the top skill slots.
+constexpr int kSkillFocusDraw = 4;
+
+// Whether a Skill Focus drawn now would find a skill to focus on.
+bool canFocusASkill(const CharacterState& ch) {
+    for (int k = 1; k <= kSkillFocusDraw; ++k)
+        if (holdsSkill(ch, k)) return true;
+    return false;
+}
+
 // The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
 // group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
 void applyEffect(GeneratorRun& run, int code) {
@@ -30,10 +41,14 @@ void applyEffect(GeneratorRun& run, int code) {
         ch.gear.classWeaponProficiency[row.firstWeapon - 1 + run.session.positions.alignmentRow] = 1;
     }
     switch (*feat) {
-        case Feat::SkillFocus:
-            run.session.positions.itemRow = run.draw(4);
-            ch.skills.skillSlots[run.session.positions.itemRow].hasFocus = 1;
+        case Feat::SkillFocus: {
+            // The focus lands on a skill the character has among the top four slots.
+            int& slot = run.session.positions.itemRow;
+            do slot = run.draw(kSkillFocusDraw);
+            while (!holdsSkill(ch, slot));
+            ch.skills.skillSlots[slot].hasFocus = 1;
             break;
+        }
         case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
         case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
         case Feat::SpellMastery: addSpellMasteries(run.session, ch); break;
@@ -63,7 +78,8 @@ void generateFeats(GeneratorRun& run) {
         run.session.positions.ownedItemRow = code;
         chosen.selectedFeatName = std::string(featRow(code).name);
         chosen.selectedFeatCode = code;
-        if (!requirementsMet(kGeneratorReading, *listedFeat(code), run.session, ch)) {
+        if (!requirementsMet(kFeatsWindowReading, *listedFeat(code), run.session, ch) ||
+            (isFeatCode(code, Feat::SkillFocus) && !canFocusASkill(ch))) {
             metFlag = 0;
             run.pause(1);
             continue;
