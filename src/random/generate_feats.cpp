@@ -15,17 +15,17 @@
 
 namespace qelm {
 
+// Skill Focus is drawn among the top skill slots, and only when one of them holds a skill.
 namespace {
-
-// Skill Focus is drawn among the top skill slots.
 constexpr int kSkillFocusDraw = 4;
-
-// Whether a Skill Focus drawn now would find a skill to focus on.
 bool canFocusASkill(const CharacterState& ch) {
     for (int k = 1; k <= kSkillFocusDraw; ++k)
         if (holdsSkill(ch, k)) return true;
     return false;
 }
+}  // namespace
+
+namespace {
 
 // The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
 // group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
