@@ -1,23 +1,32 @@
 // qelm-mirror: the mirror run. For each seed it makes a character with Generate! on the
 // headless program, then builds the same character again by hand through the step windows'
-// controls, as a player would, from what was drawn (hand.h), and compares the two: every sheet
-// file byte for byte and every figure of the character the scenario runner reads. A difference,
-// or a step the windows refused or cannot take, is a finding with its seed.
+// controls, as a player would, from what was drawn (hand.h), and compares the two: every file
+// each road wrote (the sheet's pages) line by line, and every figure of the character state and
+// the ability totals and modifiers the scenario runner reads. A difference, or a step the
+// windows refused or cannot take, is a finding with its seed.
 //
 //   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]
 //
 // The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % 11 of the generator's
 // list with "Use Logic" for even seeds and "Complete Randomization" for odd ones, so that every
-// two runs in a row give one class both logics and 22 runs reach every class. Runs go in child
-// processes, J at a time. A finding prints its seed, a line per kind of difference and the
-// command that plays the seed alone; both roads' scripts are kept in DIR/findings
-// (seed-K.random.scn and seed-K.hand.scn, which qelm-scenario replays). The closing line gives
-// the runs, the findings, and the runs of each class and race; a line for each kind of
-// difference says on how many seeds it was found.
+// two runs in a row give one class both logics and 22 runs reach every class; 60 from seed 1
+// reach every race too. Runs go in child processes, J at a time.
 //
-// FILE lists kinds of difference known and being mended elsewhere, one a line ('#' starts a
-// comment): a seed whose differences are all known is counted apart and does not fail. The exit
-// status is 1 when a seed had a difference the list does not name.
+// Left out of the comparison: what records the road rather than the character
+// (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
+// write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
+// bard's cantrips and Quicken Spell, its negative check penalties and shields' 100, its way of
+// breaking coins); those are counted on the closing line.
+//
+// A finding prints its seed, a line per kind of difference (the first case and how many more)
+// and the command that plays the seed alone; both roads' scripts are kept in DIR/findings
+// (seed-K.random.scn and seed-K.hand.scn, which qelm-scenario replays). A line for each kind
+// of difference says on how many seeds it was found; the closing line gives the runs, the
+// findings, and the runs of each class and race.
+//
+// FILE lists kinds of difference known and not mended yet, one a line ('#' starts a comment):
+// a seed whose differences are all listed is one line, counted apart, and does not fail. The
+// exit status is 1 when a seed had a difference the list does not name.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -354,7 +363,8 @@ bool sameLanguages(const Values& a, const Values& b) {
 
 // One seed in the child: both roads, then the report, a line each: "class NAME", "race NAME",
 // then "finding KIND<TAB>TEXT" for each difference.
-int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, std::ostream& report) {
+int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, const std::set<std::string>& allowed,
+            std::ostream& report) {
     const fs::path randomFolder = work / "random", handFolder = work / "hand";
     fs::create_directories(randomFolder);
     fs::create_directories(handFolder);
@@ -421,7 +431,8 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         if (texts.size() > 1) text += " (and " + std::to_string(texts.size() - 1) + " more)";
         report << "finding " << kind << "\t" << text << "\n";
     }
-    if (!kinds.empty()) {
+    // The scripts of both roads are kept for a seed with a difference the allow-list does not name.
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const auto& kind) { return !allowed.contains(kind.first); })) {
         const std::string base = (findings / ("seed-" + std::to_string(seed))).string();
         std::ofstream(base + ".random.scn") << "# qelm-mirror, seed " << seed << ": Generate!\n" << drawn.script();
         std::ofstream(base + ".hand.scn") << "# qelm-mirror, seed " << seed << ": the same character by hand\n"
@@ -489,7 +500,7 @@ int main(int argc, char** argv) {
                 std::ofstream report(reportOf(seed));
                 std::ostringstream quiet;  // what the program's runner says goes nowhere
                 std::streambuf* was = std::cout.rdbuf(quiet.rdbuf());
-                int code = runSeed(seed, work, findings, report);
+                int code = runSeed(seed, work, findings, allowed, report);
                 std::cout.rdbuf(was);
                 report.close();
                 std::error_code ignored;
@@ -525,11 +536,15 @@ int main(int argc, char** argv) {
         (allKnown ? known : found) += 1;
         std::cout << (allKnown ? "known" : "finding") << ": seed " << seed << " ("
                   << (logicOf(seed) == mirror::kUseLogic ? "Use Logic" : "Complete Randomization") << ", class row "
-                  << classRowOf(seed) << "): " << kinds.size() << " kinds of difference\n";
+                  << classRowOf(seed) << "): " << kinds.size() << " kinds of difference"
+                  << (allKnown ? ", all known\n" : "\n");
         for (const auto& [kind, text] : kinds) {
             ++kindSeeds[kind];
-            std::cout << "  " << kind << (allowed.contains(kind) ? " (known)" : "") << ": " << text << "\n";
+            // A seed with known differences only is one line; a finding tells each.
+            if (!allKnown)
+                std::cout << "  " << kind << (allowed.contains(kind) ? " (known)" : "") << ": " << text << "\n";
         }
+        if (allKnown) continue;
         std::cout << "  replay: tools/mirror.sh --seed " << seed << " --runs 1 (scripts: " << findings.string()
                   << "/seed-" << seed << ".*.scn)\n";
     }
