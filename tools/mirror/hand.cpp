@@ -12,6 +12,7 @@
 #include "rules/feat_list.h"
 #include "rules/languages.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "rules/starting_gold.h"
 #include "rules/weapon_catalogue.h"
 #include "state_reader.h"
@@ -61,7 +62,8 @@ const std::string kNoFeat(12, ' ');
 
 class Hand {
 public:
-    Hand(Road& road, const qelm::App& drawn, std::vector<Note>& notes) : r_(road), g_(drawn), notes_(notes) {}
+    Hand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes)
+        : r_(road), g_(drawn), notes_(notes), profile_(profile) {}
 
     void build() {
         stepOne();
@@ -69,6 +71,7 @@ public:
         stepThree();
         stepFour();
         act("click PushButton38\n", "Step Five");
+        if (profile_) profile();
         act("click MenuItem_1705\n", "the sheet", {"Format Complete"});
     }
 
@@ -114,6 +117,7 @@ private:
         act("click PushButton18\n", "Step One");
         act("type EditText44 " + qelm::scenario::quote(g().identity.characterName) + "\n", "the name");
         choose("List49", g().identity.raceName, "the race");
+        if (profile_) typeAge();
         act("click PushButton61\n", "Step One's Finished");
     }
 
@@ -156,6 +160,32 @@ private:
         if (qelm::isClass(code, ClassCode::Ranger))
             act("type EditText313 " + qelm::scenario::quote(g().identity.favoredEnemy) + "\n", "the favoured enemy");
         act("click PushButton117\n", "Step Two's Finished");
+    }
+
+    // The apparent age that gives the race the actual age Generate! drew; when none does, the
+    // nearest below it, and a note.
+    void typeAge() {
+        const qelm::RaceRow* race = qelm::raceOf(g().identity.raceCode);
+        if (!race) return;
+        int apparent = 0;
+        for (int a = 1; a <= qelm::kOldestApparentAge; ++a)
+            if (qelm::wholeYears(qelm::actualAgeTenths(*race, a)) <= g().identity.actualAge) apparent = a;
+        if (apparent == 0 || qelm::wholeYears(qelm::actualAgeTenths(*race, apparent)) != g().identity.actualAge)
+            note("cannot: an actual age Step One does not give",
+                 g().identity.raceName + " of " + n(g().identity.actualAge));
+        act("type EditText45 " + qelm::scenario::quote(n(apparent)) + "\n", "the age");
+    }
+
+    // The profile on the Character Preview's second page.
+    void profile() {
+        using qelm::scenario::quote;
+        const qelm::Identity& id = g().identity;
+        act("click PushButton1212\n", "the preview's second page");
+        act("type EditText1242 " + quote(n(id.heightInches)) + "\ntype EditText1243 " + quote(n(id.weightPounds)) +
+                "\ntype EditText1244 " + quote(id.hairColor) + "\ntype EditText1245 " + quote(id.eyeColor) +
+                "\nclick " + (id.gender == 'F' ? "Radio1249" : "Radio1248") + "\ntype MleText1254 " +
+                quote(id.unusualCharacteristic) + "\nclick PushButton1255\n",
+            "the profile");
     }
 
     std::string weaponName(int w) { return qelm::readValue(g_, "weaponNames[" + n(w) + "]").value_or(""); }
@@ -401,6 +431,7 @@ private:
     const qelm::App& g_;
     std::vector<Note>& notes_;
     std::vector<std::string> bonusLanguages_, speakLanguages_;
+    bool profile_;
     bool stopped_ = false;  // a refusal left the steps where they cannot go on
 };
 
@@ -444,20 +475,21 @@ int Road::rowNaming(std::string_view list, std::string_view name) {
     return 0;
 }
 
-bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow) {
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile) {
     const std::string lines = "write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nseed " +
                               std::to_string(seed % 1000000000) + "\nstart\nclick PushButton28\nchoose List889 " +
-                              n(logicRow) + "\nchoose List891 " + n(classRow) +
-                              "\nclick PushButton887\nclick PushButton888\nclick MenuItem_1705\n";
+                              n(logicRow) + "\nchoose List891 " + n(classRow) + "\n" +
+                              (profile ? "click randomProfileCheck\n" : "") +
+                              "click PushButton887\nclick PushButton888\nclick MenuItem_1705\n";
     return road.play(lines);
 }
 
-void buildByHand(Road& road, const qelm::App& drawn, std::vector<Note>& notes) {
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes) {
     if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n")) {
         notes.push_back({"tool: the program did not start", road.errors()});
         return;
     }
-    Hand(road, drawn, notes).build();
+    Hand(road, drawn, profile, notes).build();
 }
 
 }  // namespace mirror

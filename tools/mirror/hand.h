@@ -54,13 +54,15 @@ inline constexpr const char* kPreferences = "0\n0\n4\n1\n25\n65\n4\n18\n";
 inline constexpr int kUseLogic = 1, kCompleteRandomization = 2;
 
 // Makes a character with Generate! in `road` (seeded with `seed`, the logic and class rows
-// given), opens its Character Preview and formats its sheet.
-bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow);
+// given, with a random profile when `profile`), opens its Character Preview and formats its
+// sheet.
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile);
 
 // Builds `drawn` again by hand in `road`, through the five steps, as a player would: the same
 // race, scores, class, alignment and options, skills, feats, languages, money, weapons, armour,
 // gear and spells; then opens Step Five and formats the sheet. What the windows refused or
-// could not do is added to `notes`.
-void buildByHand(Road& road, const qelm::App& drawn, std::vector<Note>& notes);
+// could not do is added to `notes`. With `profile`, the age is typed in Step One and the
+// height, weight, colouring, gender and unusual characteristic on the preview's second page.
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes);
 
 }  // namespace mirror

@@ -10,7 +10,8 @@
 // The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % 11 of the generator's
 // list with "Use Logic" for even seeds and "Complete Randomization" for odd ones, so that every
 // two runs in a row give one class both logics and 22 runs reach every class; 60 from seed 1
-// reach every race too. Runs go in child processes, J at a time.
+// reach every race too; the seeds of every other 22 (22 to 43, 66 to 87, ...) have Generate!
+// draw a profile too, which the hand types. Runs go in child processes, J at a time.
 //
 // Left out of the comparison: what records the road rather than the character
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
@@ -65,6 +66,9 @@ struct Options {
 
 int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
 int classRowOf(std::uint64_t seed) { return 1 + static_cast<int>((seed / 2) % qelm::kClassCount); }
+// Every other block of 22 seeds (each reaching every class with both logics) asks Generate! for
+// a random profile too.
+bool profileOf(std::uint64_t seed) { return (seed / (2 * qelm::kClassCount)) % 2 == 1; }
 
 // What records the road taken, not the character: the steps' progress, the rolls and points of
 // Step Two's methods left, the gold roll's buttons, the counts the windows keep of what they
@@ -258,6 +262,7 @@ public:
                     return " skills";
             }
         if (c.starts_with("ALIGNMENT:")) return " alignment";
+        if (c.starts_with("NAME:")) return " name line";
         return "";
     }
 
@@ -370,13 +375,13 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     fs::create_directories(handFolder);
     std::vector<mirror::Note> notes;
     mirror::Road drawn(randomFolder);
-    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed)) ||
+    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) ||
         !drawn.app().ui.isOpen("characterPreviewWindow"))
         notes.push_back({"tool: Generate! did not run", drawn.errors()});
     const qelm::App& g = drawn.app();
     report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
     mirror::Road hand(handFolder);
-    if (notes.empty()) mirror::buildByHand(hand, g, notes);
+    if (notes.empty()) mirror::buildByHand(hand, g, profileOf(seed), notes);
 
     std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
     for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
@@ -424,6 +429,12 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         }
         report << "specified " << explained << "\n";
         if (sheetsA.size() < 2) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
+    }
+    // An age Step One cannot give is typed as the nearest it gives: the age and the sheet's line
+    // that prints it differ for that reason alone, which the note tells.
+    if (kinds.contains("cannot: an actual age Step One does not give")) {
+        kinds.erase("value actualAge");
+        kinds.erase("file page1.txt name line");
     }
     for (const auto& [kind, texts] : kinds) {
         std::string text = texts.front();
@@ -536,8 +547,8 @@ int main(int argc, char** argv) {
         (allKnown ? known : found) += 1;
         std::cout << (allKnown ? "known" : "finding") << ": seed " << seed << " ("
                   << (logicOf(seed) == mirror::kUseLogic ? "Use Logic" : "Complete Randomization") << ", class row "
-                  << classRowOf(seed) << "): " << kinds.size() << " kinds of difference"
-                  << (allKnown ? ", all known\n" : "\n");
+                  << classRowOf(seed) << (profileOf(seed) ? ", a random profile" : "") << "): " << kinds.size()
+                  << " kinds of difference" << (allKnown ? ", all known\n" : "\n");
         for (const auto& [kind, text] : kinds) {
             ++kindSeeds[kind];
             // A seed with known differences only is one line; a finding tells each.
