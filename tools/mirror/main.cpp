@@ -346,11 +346,14 @@ std::vector<std::pair<std::string, std::string>> linesApart(const std::string& a
             ++explained;
             continue;
         }
-        out.emplace_back(
-            more1 && more2 && languageLine(l1) && languageLine(l2) ? " languages" : specified.lineKind(l1, l2),
-            "line " + std::to_string(line) + ": Generate! " + (more1 ? shown(l1) : "(none)") + ", by hand " +
-                (more2 ? shown(l2) : "(none)") + (moved ? " (the lines after it move)" : ""));
-        if (moved) return out;
+        const std::string kind =
+            more1 && more2 && languageLine(l1) && languageLine(l2) ? " languages" : specified.lineKind(l1, l2);
+        // A line that tells one figure (the name line's age, the alignment) moves none.
+        const bool moves = moved && kind != " name line" && kind != " alignment";
+        out.emplace_back(kind, "line " + std::to_string(line) + ": Generate! " + (more1 ? shown(l1) : "(none)") +
+                                   ", by hand " + (more2 ? shown(l2) : "(none)") +
+                                   (moves ? " (the lines after it move)" : ""));
+        if (moves) return out;
     }
 }
 
