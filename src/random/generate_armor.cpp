@@ -10,6 +10,7 @@
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
@@ -73,7 +74,7 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    ch.identity.sizeModifier = isAnyRace(ch.identity.raceCode, {Race::Halfling, Race::Gnome}) ? 1 : 0;
+    ch.identity.sizeModifier = raceSizeModifier(ch.identity.raceCode);
     // The armour shop's rule, so that the total counts what the sheet's line prints.
     const std::optional<WornPiece> worn =
         armor ? std::optional(WornPiece{armor->armorBonus, armor->maxDex}) : std::nullopt;

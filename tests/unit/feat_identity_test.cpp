@@ -72,7 +72,7 @@ TEST(FeatBonuses, TheGeneratorGivesEachBonusWithItsDepartures) {
         g.ch.feats.featsToChoose = 1;
         g.ch.feats.featsTaken = 1;
         // What the generator asks first is held in slot 1.
-        const FeatRequirement* asked = findFeatRequirement(row.feat, kGeneratorRequirements);
+        const FeatRequirement* asked = findFeatRequirement(row.feat);
         g.ch.feats.featSlots[1].code = asked && asked->held[0] ? featCode(*asked->held[0]) : 0;
         const CharacterState before = g.ch;
         ScriptedDice dice({code});

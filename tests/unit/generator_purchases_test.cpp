@@ -10,6 +10,7 @@
 
 #include "generator_test_support.h"
 #include "rules/armor_table.h"
+#include "rules/languages.h"
 #include "rules/weapon_catalogue.h"
 #include "steps/equipment_shop.h"
 #include "steps/weapon_shop.h"
@@ -88,38 +89,48 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
     }
 }
 
-TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
+// A class's language that its race is offered already stands once among the candidates, as in
+// the Choose Bonus Languages window. (An elf wizard's Draconic used to stand twice.)
+TEST(GeneratorLanguages, AClassExtraTheRaceIsOfferedAlreadyStandsOnce) {
     Generation g = languageCharacter('e', 'w', 0);
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates,
-              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc", "Draconic"}));
+              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"}));
 }
 
-TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
-    // A drawn name already known is drawn again: Elven is known, Common is known.
+// "Speak Language" teaches a language a rank, drawn among those the Skill Language Selector
+// offers the race, never a known one. (It used to teach one a slot, whatever its ranks, from
+// every language and "Common".)
+TEST(GeneratorLanguages, SpeakLanguageAddsOneARankFromTheSelectorsListNeverAKnownOne) {
+    // A drawn name already known is drawn again: Orc was drawn as the Intelligence's language.
     Generation g = languageCharacter('e', 'f', 1);
     g.ch.skills.skillSlots[7].name = "Speak Language";
+    g.ch.skills.skillSlots[7].ranks = 1;
     g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
-    ScriptedDice dice({6, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
+    g.ch.skills.skillSlots[17].ranks = 1;
+    ScriptedDice dice({6, 14, 15, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
-    EXPECT_EQ(g.scratch.bonusLanguageCandidates.size(), 19u);
-    EXPECT_EQ(g.scratch.bonusLanguageCandidates.back(), "Common");
+    const LanguageList& offered = skillLanguageChoices('e');
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates, std::vector<std::string>(offered.begin(), offered.end()));
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        Generation h = languageCharacter('h', 'r', 4);
-        h.ch.skills.skillSlots[16].name = "Speak Language";
-        QuickDice quick(seed);
-        auto r = h.run(quick);
-        generateLanguagesAndGold(r);
-        const auto known = languages(h.ch);
-        EXPECT_EQ(known.size(), 6u);
-        EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+    for (int ranks : {0, 1, 2, 4}) {
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            Generation h = languageCharacter('h', 'r', 4);
+            h.ch.skills.skillSlots[16].name = "Speak Language";
+            h.ch.skills.skillSlots[16].ranks = ranks;
+            QuickDice quick(seed);
+            auto r = h.run(quick);
+            generateLanguagesAndGold(r);
+            const auto known = languages(h.ch);
+            EXPECT_EQ(known.size(), 5u + static_cast<std::size_t>(ranks)) << ranks;
+            EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+        }
     }
 }
 
