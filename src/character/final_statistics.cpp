@@ -8,22 +8,11 @@
 #include "character/state.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
 namespace {
-
-// Spells per day of the casting classes: the ability whose total gives the level-1 bonus
-// (0 none, else 1 Strength .. 6 Charisma), the level-0 spells and the level-1 base.
-struct CasterSpells {
-    char classCode;
-    int castingAbility;
-    int level0, level1;
-};
-constexpr int kWisdom = 5, kIntelligence = 4, kCharisma = 6;
-constexpr CasterSpells kCasterSpells[] = {
-    {'a', 0, 2, 0}, {'c', kWisdom, 3, 2}, {'d', kWisdom, 3, 1}, {'s', kCharisma, 5, 3}, {'w', kIntelligence, 3, 1},
-};
 
 // The level-1 bonus spell of a casting total: 1 from 12, one more every 8 points.
 int bonusSpells(int castingTotal) { return castingTotal < 12 ? 0 : (castingTotal - 4) / 8; }
@@ -64,12 +53,12 @@ void raiseSaves(const Session& session, CharacterState& ch) {
 }  // namespace
 
 void setSpellsPerDay(const Session& session, CharacterState& ch) {
-    for (const CasterSpells& caster : kCasterSpells) {
-        if (caster.classCode != ch.classes.classCode) continue;
-        const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
-        ch.spells.spellsPerDay.level0 = caster.level0;
-        ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
-    }
+    const ClassRules* c = findClassRules(ch.classes.classCode);
+    if (!c || !c->spellsPerDay) return;
+    const ClassSpellsPerDay& caster = *c->spellsPerDay;
+    const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
+    ch.spells.spellsPerDay.level0 = caster.level0;
+    ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
 }
 
 void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault) {
@@ -100,10 +89,10 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClas
         if (armorClassDefault == ArmorClassDefault::WornArmor) recomputeArmorClass(session, ch);
         else ch.combat.armorClass = 10 + session.abilityModifiers.dex;
     }
-    if (raise && isRace(ch.identity.raceCode, Race::Halfling)) {
-        ch.combat.fortitudeSave += 1;
-        ch.combat.reflexSave += 1;
-        ch.combat.willSave += 1;
+    if (const RaceRow* race = raceOf(ch.identity.raceCode); raise && race) {
+        ch.combat.fortitudeSave += race->saveBonus;
+        ch.combat.reflexSave += race->saveBonus;
+        ch.combat.willSave += race->saveBonus;
     }
     ch.combat.savesRaised = 1;
 

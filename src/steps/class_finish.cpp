@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
@@ -111,7 +112,8 @@ void deriveLevelOne(App& app) {
         ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
     }
 
-    if (isRace(ch.identity.raceCode, Race::Human)) ch.feats.featsToChoose = 1;
+    if (const RaceRow* race = raceOf(ch.identity.raceCode); race && race->bonusFeats != 0)
+        ch.feats.featsToChoose = race->bonusFeats;
 
     const AutomaticFeats feats = automaticFeats(c, app.session.monkBonusFeat, warCleric);
     int slot = 0;

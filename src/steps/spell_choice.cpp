@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "rules/race_class_identity.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
 
@@ -92,16 +93,16 @@ const std::string kNoFeat(12, ' ');
 // The spells a class chooses from at each row of the level drop-down.
 enum class SpellList { ArcaneCantrips, ArcaneLevel1, BardCantrips };
 struct LevelRow {
-    char classCode;
+    ClassCode classCode;
     int row;
     SpellList list;
     int level;
 };
 constexpr std::array<LevelRow, 4> kLevelRows = {{
-    {'s', 1, SpellList::ArcaneCantrips, 0},
-    {'s', 2, SpellList::ArcaneLevel1, 1},
-    {'w', 1, SpellList::ArcaneLevel1, 1},
-    {'a', 1, SpellList::BardCantrips, 0},
+    {ClassCode::Sorcerer, 1, SpellList::ArcaneCantrips, 0},
+    {ClassCode::Sorcerer, 2, SpellList::ArcaneLevel1, 1},
+    {ClassCode::Wizard, 1, SpellList::ArcaneLevel1, 1},
+    {ClassCode::Bard, 1, SpellList::BardCantrips, 0},
 }};
 
 struct LevelSpells {
@@ -112,7 +113,7 @@ struct LevelSpells {
 std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode, int row) {
     const SpellChoiceLists& lists = rules.spellChoiceLists;
     for (const LevelRow& r : kLevelRows) {
-        if (r.classCode != classCode || r.row != row) continue;
+        if (!isClass(classCode, r.classCode) || r.row != row) continue;
         switch (r.list) {
             case SpellList::ArcaneCantrips:
                 return LevelSpells{lists.arcaneCantripNames, lists.arcaneCantripSchools, r.level};
@@ -126,15 +127,15 @@ std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode,
 
 // The spells each class may choose: level 0 (none: left as it is) and level 1.
 struct Allowance {
-    char classCode;
+    ClassCode classCode;
     std::optional<int> level0;
     int level1;
     bool addIntelligence;
 };
 constexpr std::array<Allowance, 3> kAllowances = {{
-    {'w', std::nullopt, 3, true},
-    {'s', 4, 2, false},
-    {'a', 4, 0, false},
+    {ClassCode::Wizard, std::nullopt, 3, true},
+    {ClassCode::Sorcerer, 4, 2, false},
+    {ClassCode::Bard, 4, 0, false},
 }};
 
 // The row chosen in the level drop-down: the level whose spells the available list shows.
@@ -371,7 +372,7 @@ constexpr std::array kHandlers = {
 std::vector<std::string> spellLevelItems(char classCode) {
     std::vector<std::string> items;
     for (const LevelRow& r : kLevelRows)
-        if (r.classCode == classCode) items.push_back(std::to_string(r.level));
+        if (isClass(classCode, r.classCode)) items.push_back(std::to_string(r.level));
     if (items.empty()) items = {"0", "1"};
     return items;
 }
@@ -394,7 +395,7 @@ void openSpellChoice(App& app) {
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
     for (const Allowance& a : kAllowances) {
-        if (a.classCode != ch.classes.classCode) continue;
+        if (!isClass(ch.classes.classCode, a.classCode)) continue;
         // Spells already known count against the allowance, however often it is assigned.
         if (a.level0) ch.spells.spellsLeftLevel0 = *a.level0 - knownOfLevel(ch, 0);
         ch.spells.spellsLeftLevel1 = a.level1 + (a.addIntelligence ? ch.spells.intSpellBonus : 0) - knownOfLevel(ch, 1);
