@@ -63,10 +63,20 @@ struct RaceRow {
     std::optional<BodyRanges> body{};  // what Generate! draws; none: it draws no body
     int randomDrawPosition = 0;        // where "Complete Randomization" draws it; 0 never
     bool optional = false;             // offered only where the DM allows optional races
+    // The classes Step Two never recommends to the race, whatever its scores.
+    std::span<const ClassCode> unrecommendedClasses{};
 };
 
 namespace race_rows_detail {
 inline constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
+
+inline constexpr ClassCode kHalfOrcUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Paladin,
+                                                      ClassCode::Wizard};
+inline constexpr ClassCode kDwarfUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Monk,
+                                                    ClassCode::Paladin, ClassCode::Wizard};
+inline constexpr ClassCode kHalflingUnrecommended[] = {ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
+                                                       ClassCode::Ranger, ClassCode::Wizard};
+inline constexpr ClassCode kGnomeUnrecommended[] = {ClassCode::Monk, ClassCode::Paladin};
 
 inline constexpr std::string_view kCommon[] = {"Common"};
 inline constexpr std::string_view kCommonDwarven[] = {"Common", "Dwarven"};
@@ -216,7 +226,8 @@ inline constexpr std::array<RaceRow, 8> kRaces = [] {
          .sheetIntelligenceNote =
              IntelligenceNote{"Can Cast Dancing Lights, Ghost Sound, and Prestidigitation once per day.\n", 10},
          .body = BodyRanges{{41, 320}, {31, 42}, {36, 50}},
-         .randomDrawPosition = 4},
+         .randomDrawPosition = 4,
+         .unrecommendedClasses = kGnomeUnrecommended},
         {.race = Race::Halfling,
          .name = "Halfling",
          .adjustments = {-2, 2, 0, 0, 0, 0},
@@ -230,7 +241,8 @@ inline constexpr std::array<RaceRow, 8> kRaces = [] {
          .skillLanguages = kHalflingSkill,
          .sheetNotes = kHalflingNotes,
          .body = BodyRanges{{21, 120}, {31, 42}, {26, 40}},
-         .randomDrawPosition = 7},
+         .randomDrawPosition = 7,
+         .unrecommendedClasses = kHalflingUnrecommended},
         {.race = Race::Dwarf,
          .name = "Dwarf",
          .adjustments = {0, 0, 2, 0, 0, -2},
@@ -243,7 +255,8 @@ inline constexpr std::array<RaceRow, 8> kRaces = [] {
          .skillLanguages = kDwarfSkill,
          .sheetNotes = kDwarfNotes,
          .body = BodyRanges{{51, 300}, {41, 56}, {81, 200}},
-         .randomDrawPosition = 2},
+         .randomDrawPosition = 2,
+         .unrecommendedClasses = kDwarfUnrecommended},
         {.race = Race::HalfOrc,
          .name = "Half Orc",
          .adjustments = {2, 0, 0, -2, 0, -2},
@@ -254,7 +267,8 @@ inline constexpr std::array<RaceRow, 8> kRaces = [] {
          .skillLanguages = kHalfOrcSkill,
          .sheetNotes = kHalfOrcNotes,
          .body = BodyRanges{{11, 40}, {49, 84}, {91, 230}},
-         .randomDrawPosition = 6},
+         .randomDrawPosition = 6,
+         .unrecommendedClasses = kHalfOrcUnrecommended},
         // The custom race: its player writes its traits, which the sheet prints; it speaks no
         // language of its own and chooses one bonus language more.
         {.race = Race::Other,

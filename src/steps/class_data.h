@@ -55,10 +55,10 @@ struct RecommendationTest {
 };
 
 // A page's rule: its tests tried in order, the first that holds decides; none gives NOT.
-// A race listed in excludedRaces gets NOT whatever the scores.
+// A race whose row lists the class among its `unrecommendedClasses` gets NOT whatever the
+// scores.
 struct RecommendationRule {
-    std::array<Race, 7> excludedRaces{};
-    int excludedCount = 0;
+    ClassCode classCode = ClassCode::None;
     std::array<RecommendationTest, 3> tests{};
     int testCount = 0;
 };
@@ -97,9 +97,8 @@ constexpr RecommendationTest test(R result, std::initializer_list<AbilityRange> 
     for (const AbilityRange& r : ranges) t.ranges[static_cast<std::size_t>(t.rangeCount++)] = r;
     return t;
 }
-constexpr RecommendationRule rule(std::initializer_list<Race> excluded, std::initializer_list<RecommendationTest> tests) {
+constexpr RecommendationRule rule(std::initializer_list<RecommendationTest> tests) {
     RecommendationRule r{};
-    for (Race race : excluded) r.excludedRaces[static_cast<std::size_t>(r.excludedCount++)] = race;
     for (const RecommendationTest& t : tests) r.tests[static_cast<std::size_t>(r.testCount++)] = t;
     return r;
 }
@@ -107,6 +106,7 @@ constexpr RecommendationRule rule(std::initializer_list<Race> excluded, std::ini
 constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::string_view tabCaption,
                          std::string_view label, std::string_view alignmentCaption, std::string_view list,
                          RecommendationRule recommendation) {
+    recommendation.classCode = classCode;
     return {letterOf(classCode), tabItem, tabCaption,    label, alignmentCaption, list,
             tk::Kind::List,      92,      recommendation};
 }
@@ -119,55 +119,50 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
         page(ClassCode::Barbarian, classTabsControls.barbarianTab, "Barbarian    ",
              classTabsControls.classBarbarianRecommendationText, "Alignment (Unlawful Only)",
              classTabsControls.barbarianAlignmentList,
-             rule({}, {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 11)}),
-                       test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 12)})})),
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 11)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 12)})})),
         page(ClassCode::Bard, classTabsControls.bardTab, "Bard            ", classTabsControls.classBardRecommendationText,
              "Alignment (Unlawful Only)", classTabsControls.bardAlignmentList,
-             rule({Race::HalfOrc, Race::Dwarf},
-                  {test(R::Is, {between(A::Cha, 12, 15)}), test(R::Highly, {atLeast(A::Cha, 16)})})),
+             rule({test(R::Is, {between(A::Cha, 12, 15)}), test(R::Highly, {atLeast(A::Cha, 16)})})),
         page(ClassCode::Cleric, classTabsControls.clericTab, "Cleric          ",
              classTabsControls.classClericRecommendationText, "Alignmenr (Any)", classTabsControls.clericAlignmentList,
-             rule({}, {test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Cha, 10)}),
-                       test(R::Is, {atLeast(A::Wis, 16), atMost(A::Cha, 9)})})),
+             rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Cha, 10)}),
+                   test(R::Is, {atLeast(A::Wis, 16), atMost(A::Cha, 9)})})),
         page(ClassCode::Druid, classTabsControls.druidTab, "Druid           ",
              classTabsControls.classDruidRecommendationText, "Alignmenr (Neutral Only)",
              classTabsControls.druidAlignmentList,
-             rule({Race::Dwarf, Race::Halfling, Race::HalfOrc},
-                  {test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)}),
+             rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)}),
                    test(R::Is, {atLeast(A::Wis, 16), atMost(A::Dex, 9)})})),
         page(ClassCode::Fighter, classTabsControls.fighterTab, "Fighter        ",
              classTabsControls.classFighterRecommendationText, "Alignment (Any)", classTabsControls.fighterAlignmentList,
-             rule({}, {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 10)}),
-                       test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 10)})})),
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 10)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 10)})})),
         page(ClassCode::Monk, classTabsControls.monkTab, "Monk          ", classTabsControls.classMonkRecommendationText,
              "Alignment (Lawful Only)", classTabsControls.monkAlignmentList,
-             rule({Race::Gnome, Race::Dwarf, Race::Halfling},
-                  {test(R::Is, {between(A::Wis, 12, 15), atLeast(A::Dex, 10)}),
+             rule({test(R::Is, {between(A::Wis, 12, 15), atLeast(A::Dex, 10)}),
                    test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)})})),
         page(ClassCode::Paladin, classTabsControls.paladinTab, "Paladin       ",
              classTabsControls.classPaladinRecommendationText, "Alignment (Lawful Good Only)", "",
-             rule({Race::HalfOrc, Race::Dwarf, Race::Gnome, Race::Halfling},
-                  {test(R::Highly, {atLeast(A::Cha, 17), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
+             rule({test(R::Highly, {atLeast(A::Cha, 17), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
                                     atLeast(A::Con, 10)}),
                    test(R::Is, {atLeast(A::Cha, 12), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
                                 atLeast(A::Con, 10)})})),
         page(ClassCode::Ranger, classTabsControls.rangerTab, "Ranger       ",
              classTabsControls.classRangerRecommendationText, "Alignment (Any)", classTabsControls.rangerAlignmentList,
-             rule({Race::Halfling}, {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Dex, 12), atLeast(A::Wis, 10)}),
-                                     test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Dex, 12), atLeast(A::Wis, 10)})})),
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Dex, 12), atLeast(A::Wis, 10)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Dex, 12), atLeast(A::Wis, 10)})})),
         page(ClassCode::Rogue, classTabsControls.rogueTab, "Rogue        ",
              classTabsControls.classRogueRecommendationText, "Alignment (Any)", classTabsControls.rogueAlignmentList,
-             rule({}, {test(R::Is, {between(A::Dex, 12, 15), atLeast(A::Int, 10)}),
-                       test(R::Highly, {atLeast(A::Dex, 16), atLeast(A::Int, 12), atLeast(A::Wis, 10)}),
-                       test(R::Is, {atLeast(A::Dex, 16), atLeast(A::Int, 10), atMost(A::Wis, 8)})})),
+             rule({test(R::Is, {between(A::Dex, 12, 15), atLeast(A::Int, 10)}),
+                   test(R::Highly, {atLeast(A::Dex, 16), atLeast(A::Int, 12), atLeast(A::Wis, 10)}),
+                   test(R::Is, {atLeast(A::Dex, 16), atLeast(A::Int, 10), atMost(A::Wis, 8)})})),
         page(ClassCode::Sorcerer, classTabsControls.sorcererTab, "Sorcerer      ",
              classTabsControls.classSorcererRecommendationText, "Alignment (Any)", classTabsControls.sorcererAlignmentList,
-             rule({}, {test(R::Is, {between(A::Cha, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
-                       test(R::Highly, {atLeast(A::Cha, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
+             rule({test(R::Is, {between(A::Cha, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
+                   test(R::Highly, {atLeast(A::Cha, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
         page(ClassCode::Wizard, classTabsControls.wizardTab, "Wizard        ",
              classTabsControls.classWizardRecommendationText, "Alignment (Any)", classTabsControls.wizardAlignmentList,
-             rule({Race::HalfOrc, Race::Dwarf, Race::Halfling},
-                  {test(R::Is, {between(A::Int, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
+             rule({test(R::Is, {between(A::Int, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
                    test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
     };
     // The Druid's alignment list is a drop-down list.

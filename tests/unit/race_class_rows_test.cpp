@@ -59,6 +59,7 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         EXPECT_FALSE(row.skillLanguages.empty());
         for (std::string_view line : row.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         for (int weapon : row.weapons) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
+        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(letterOf(classCode)), nullptr);
         for (std::string_view spoken : row.automaticLanguages) {
             EXPECT_FALSE(holds(row.bonusLanguages, spoken)) << spoken;
             EXPECT_FALSE(holds(row.skillLanguages, spoken)) << spoken;
