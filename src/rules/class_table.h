@@ -67,6 +67,20 @@ struct ClassSpellsPerDay {
     int level0, level1;
 };
 
+// The lists a class chooses its first known spells from, one a row of Step Four's level
+// drop-down.
+enum class SpellChoiceList { ArcaneCantrips, ArcaneLevel1, BardCantrips };
+constexpr int spellLevelOf(SpellChoiceList list) { return list == SpellChoiceList::ArcaneLevel1 ? 1 : 0; }
+
+// The known spells a class chooses at first level: the lists, and how many of level 0 (none:
+// the count is left as it is) and of level 1, with the Intelligence bonus added or not.
+struct KnownSpellChoice {
+    std::span<const SpellChoiceList> lists{};
+    std::optional<int> level0{};
+    int level1 = 0;
+    bool addIntelligence = false;
+};
+
 // Every fact of one class. The stored record keeps the class as its letter, `code`, which is
 // `letterOf(classCode)`.
 struct ClassRules {
@@ -94,9 +108,10 @@ struct ClassRules {
     // that receive the rolls from the highest to the lowest (1 Strength .. 6 Charisma).
     std::span<const Race> useLogicRaces{};
     std::array<int, 6> useLogicPriority{};
-    std::span<const std::string_view> sheetNotes{};  // the sheet's fixed notes, each line ending in a newline
-    std::optional<ClassSpellsPerDay> spellsPerDay{};
-    int worksheetPosition = 0;  // where the level-up worksheet lists the class, 1 up
+    std::span<const std::string_view> sheetNotes{};   // the sheet's fixed notes, each line ending in a newline
+    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells
+    std::optional<KnownSpellChoice> knownSpells{};    // none: the class chooses no known spells
+    int worksheetPosition = 0;                        // where the level-up worksheet lists the class, 1 up
 };
 
 namespace class_table_detail {
@@ -148,6 +163,10 @@ inline constexpr std::string_view kRangerNotes[] = {"Track\n", "Wild Empathy\n"}
 inline constexpr std::string_view kRogueNotes[] = {"Sneak Attack (+1d6)\n", "Trapfinding\n"};
 inline constexpr std::string_view kSorcererNotes[] = {"Call Familiar\n"};
 inline constexpr std::string_view kWizardNotes[] = {"Summon Familiar\n"};
+
+inline constexpr SpellChoiceList kBardSpellLists[] = {SpellChoiceList::BardCantrips};
+inline constexpr SpellChoiceList kSorcererSpellLists[] = {SpellChoiceList::ArcaneCantrips, SpellChoiceList::ArcaneLevel1};
+inline constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneLevel1};
 }  // namespace class_table_detail
 
 // The classes in the per-class order: the order of the class tabs and of every per-class
@@ -229,6 +248,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .useLogicPriority = {kCha, kDex, kInt, kWis, kStr, kCon},
          .sheetNotes = kBardNotes,
          .spellsPerDay = ClassSpellsPerDay{0, 2, 0},
+         .knownSpells = KnownSpellChoice{kBardSpellLists, 4, 0, false},
          .worksheetPosition = 2},
         {.classCode = ClassCode::Cleric,
          .name = "Cleric",
@@ -421,6 +441,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .useLogicPriority = {kCha, kDex, kCon, kInt, kWis, kStr},
          .sheetNotes = kSorcererNotes,
          .spellsPerDay = ClassSpellsPerDay{kCha, 5, 3},
+         .knownSpells = KnownSpellChoice{kSorcererSpellLists, 4, 2, false},
          .worksheetPosition = 10},
         {.classCode = ClassCode::Wizard,
          .name = "Wizard",
@@ -446,6 +467,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .useLogicPriority = {kInt, kDex, kCon, kWis, kStr, kCha},
          .sheetNotes = kWizardNotes,
          .spellsPerDay = ClassSpellsPerDay{kInt, 3, 1},
+         .knownSpells = KnownSpellChoice{kWizardSpellLists, std::nullopt, 3, true},
          .worksheetPosition = 11},
     }};
     for (ClassRules& c : table) {

@@ -292,8 +292,8 @@ void description(std::string& out, const CharacterState& ch) {
 }  // namespace
 
 bool isSpellCaster(char classCode) {
-    return isAnyClass(classCode,
-                      {ClassCode::Wizard, ClassCode::Sorcerer, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid});
+    const ClassRules* c = findClassRules(classCode);
+    return c && c->spellsPerDay;
 }
 
 std::string sheetFileStem(std::string_view characterName) {
