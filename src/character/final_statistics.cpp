@@ -89,14 +89,17 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClas
         if (armorClassDefault == ArmorClassDefault::WornArmor) recomputeArmorClass(session, ch);
         else ch.combat.armorClass = 10 + session.abilityModifiers.dex;
     }
-    if (const RaceRow* race = raceOf(ch.identity.raceCode); raise && race) {
-        ch.combat.fortitudeSave += race->saveBonus;
-        ch.combat.reflexSave += race->saveBonus;
-        ch.combat.willSave += race->saveBonus;
-    }
+    if (raise) raiseSavesByRace(ch);
     ch.combat.savesRaised = 1;
 
     ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.classCode);
+}
+
+void raiseSavesByRace(CharacterState& ch) {
+    const int bonus = raceSaveBonus(ch.identity.raceCode);
+    ch.combat.fortitudeSave += bonus;
+    ch.combat.reflexSave += bonus;
+    ch.combat.willSave += bonus;
 }
 
 void rebuildFeatList(CharacterState& ch) {

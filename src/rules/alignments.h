@@ -30,7 +30,9 @@ inline constexpr std::string_view kTabAny[] = {kChaoticGood,    kLawfulGood,  kL
                                                kChaoticNeutral, kLawfulEvil,  kChaoticEvil};
 inline constexpr std::string_view kTabBarbarian[] = {kChaoticGood,    kNeutralGood, kTrueNeutral,
                                                      kChaoticNeutral, kNeutralEvil, kChaoticEvil};
-inline constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral, kNeutralEvil, kChaoticEvil};
+// The Bard's list ends with Chaotic Neutral, after the rows it had before.
+inline constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral,
+                                                kNeutralEvil, kChaoticEvil, kChaoticNeutral};
 inline constexpr std::string_view kTabDruid[] = {kLawfulNeutral, kNeutralGood, kTrueNeutral, kNeutralEvil,
                                                  kChaoticNeutral};
 inline constexpr std::string_view kTabMonk[] = {kLawfulGood, kLawfulNeutral, kLawfulEvil};

@@ -17,6 +17,7 @@
 #include "rules/alignments.h"
 #include "rules/class_progression.h"
 #include "rules/feat_identity.h"
+#include "rules/languages.h"
 #include "rules/race_class_identity.h"
 #include "rules/rule_counts.h"
 #include "rules/skills.h"
@@ -127,14 +128,17 @@ inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldP
 
 constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 
-inline constexpr int kSimpleWeapons = 17;          // 1-17
-inline constexpr int kSimpleAndMartialMelee = 44;  // 1-44: the four bows 45-48 are not included
+inline constexpr int kSimpleWeapons = 17;
+// A class holding Simple Weapon Proficiency is proficient with the whole simple group, 1-17;
+// one holding Martial Weapon Proficiency with the whole martial group as well, 18-48, the bows
+// 45-48 included.
+inline constexpr int kSimpleAndMartialGroup = 48;
 inline constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
 inline constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
 inline constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
 inline constexpr int kWizardWeapons[] = {2, 7, 11, 13, 16};
 
-inline constexpr std::string_view kDruidLanguages[] = {"Druidic"};
+inline constexpr std::string_view kDruidLanguages[] = {kDruidic};
 inline constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
 inline constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
 inline constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
@@ -186,7 +190,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = lightMediumShields,
-         .weapons = {kSimpleAndMartialMelee, {}},
+         .weapons = {kSimpleAndMartialGroup, {}},
          .classSkills =
              skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Listen", "Ride", "Survival", "Swim"}),
          .tabAlignments = al::kTabBarbarian,
@@ -315,7 +319,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
                    autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)},
          .featsToChooseIncrement = 2,
          .armourProficiencies = armour(1, 18),
-         .weapons = {kSimpleAndMartialMelee, {}},
+         .weapons = {kSimpleAndMartialGroup, {}},
          .classSkills = skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
@@ -359,7 +363,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = armour(1, 17),
-         .weapons = {kSimpleAndMartialMelee, {}},
+         .weapons = {kSimpleAndMartialGroup, {}},
          .classSkills = skillSet({"Concentration", "Craft", "Diplomacy", "Handle Animal", "Heal",
                                   "Knowledge (nobility and royalty)", "Knowledge (religion)", "Profession", "Ride",
                                   "Sense Motive"}),
@@ -379,7 +383,7 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)},
          .featsToChooseIncrement = 1,
          .armourProficiencies = lightMediumShields,
-         .weapons = {kSimpleAndMartialMelee, {}},
+         .weapons = {kSimpleAndMartialGroup, {}},
          .classSkills =
              skillSet({"Climb", "Concentration", "Craft", "Handle Animal", "Heal", "Hide", "Jump",
                        "Knowledge (dungeoneering)", "Knowledge (geography)", "Knowledge (nature)", "Listen",
@@ -599,23 +603,6 @@ inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{'r', 10}};
 // Phase 2 sets the base attack that the end of phase 2 sets again from the table; until then
 // the Fighter's is 0.
 inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{'f', 0}};
-
-// Automatic feat slots the generator fills with another name or code than the table's.
-inline constexpr int kKeepSlotCode = -1;  // the slot keeps the code it has
-struct GeneratorFeatSlot {
-    char classCode;
-    int slot;
-    std::string_view name;  // empty: the slot keeps the name it has
-    int code;
-};
-inline constexpr GeneratorFeatSlot kGeneratorFeatSlots[] = {
-    // the Bard's shield under the martial weapons' code
-    {'a', 5, "Shield Proficiency", featCode(Feat::MartialWeaponProficiency)},
-    // the Druid's shield under medium armour's code, and a fourth slot that gets a code but no name
-    {'d', 3, "Shield Proficiency", featCode(Feat::ArmorProficiencyMedium)},
-    {'d', 4, "", featCode(Feat::MartialWeaponProficiency)},
-    {'w', 2, "Scribe Scroll", kKeepSlotCode},  // the Wizard's Scribe Scroll keeps the slot's code
-};
 
 int generatorRolledHitDie(const ClassRules& c);
 int generatorEarlyBaseAttack(const ClassRules& c);

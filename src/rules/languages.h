@@ -1,32 +1,32 @@
 #pragma once
-// The languages on offer, read from the race and class rows: those a character may learn with
-// skill points, those offered as bonus languages (the Choose Bonus Languages window lists
-// them, and Generate! draws from the same list), and those a character speaks from the start;
-// and what Generate! draws "Speak Language" from.
+// The languages by race and class, read from their rows: those a character may learn with
+// skill points, those offered as bonus languages and those a character speaks from the start.
+// The step windows list them and Generate! draws from the same lists.
 
-#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace qelm {
 
-using LanguageList = std::span<const std::string_view>;
+using LanguageList = std::vector<std::string_view>;
 
 // The languages "Speak Language" offers the race, in list order; none for an unknown race.
-LanguageList skillLanguageChoices(char raceCode);
-// The bonus languages offered to the race, in list order; none for an unknown race. Both the
-// bonus language window and Generate! take them from here.
-LanguageList raceLanguageChoices(char raceCode);
+const LanguageList& skillLanguageChoices(char raceCode);
+// The bonus languages offered to the race, in list order; none for an unknown race.
+const LanguageList& raceLanguageChoices(char raceCode);
+// The bonus languages a class adds to its race's (a cleric's Celestial, Abyssal and Infernal, a
+// druid's Sylvan, a wizard's Draconic); none for any other class.
+std::span<const std::string_view> classBonusLanguages(char classCode);
+// The bonus languages offered to a character of the race and class: the race's, then those of
+// its class the race's list lacks. Both the Choose Bonus Languages window and Generate! take
+// them from here.
+LanguageList bonusLanguageChoices(char raceCode, char classCode);
 // The languages the race speaks from the start; none for a custom or an unknown race.
-LanguageList raceAutomaticLanguages(char raceCode);
+const LanguageList& raceAutomaticLanguages(char raceCode);
 // The languages the class speaks besides its race's (a druid's "Druidic"); none for no class.
-LanguageList classAutomaticLanguages(char classCode);
+std::span<const std::string_view> classAutomaticLanguages(char classCode);
 // What every druid speaks besides.
 inline constexpr std::string_view kDruidic = "Druidic";
-
-// What a wizard, a cleric or a druid adds to them; none for any other class.
-LanguageList generatorClassLanguages(char classCode);
-// What Generate! draws the languages bought with "Speak Language" from.
-extern const std::array<std::string_view, 19> kGeneratorSpeakLanguages;
 
 }  // namespace qelm

@@ -311,12 +311,13 @@ static_assert(
     }(),
     "the optional races close the drop-down, so that a row names the same race with them or without");
 
-// The size modifier of a race's size to armour class and attacks: 1 for a small race, 0 for
-// a medium one and a code of no race.
-constexpr int sizeModifier(char raceCode) {
-    const RaceRow* row = raceOf(raceCode);
-    return row && row->size == Size::Small ? 1 : 0;
-}
+// The free feats a race adds at first level: the human's bonus feat.
+int raceBonusFeats(char code);
+// What a race adds to each saving throw: the halfling's +1.
+int raceSaveBonus(char code);
+// The size modifier of a race to armour class and attacks: 1 for a small race (gnome,
+// halfling), 0 for a medium one and a code of no race.
+int raceSizeModifier(char code);
 
 // The weapons (weapon numbers) a race is proficient with whatever its class.
 constexpr std::span<const int> raceWeaponProficiencies(char code) {

@@ -51,7 +51,7 @@ constexpr std::array kHandlers = {
     HandlerBinding{bonusLanguageControls.finishedButton, tk::Event::Click, finishBonusLanguages},
 };
 
-void addRows(App& app, std::string_view list, const LanguageList& languages) {
+void addRows(App& app, std::string_view list, std::span<const std::string_view> languages) {
     for (std::string_view language : languages) app.ui.addItem(list, language);
 }
 
@@ -74,7 +74,8 @@ void openBonusLanguageWindow(App& app) {
     app.ui.closeWindow(featWindow);
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
-    addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.identity.raceCode));
+    addRows(app, bonusLanguageControls.languageChoiceList,
+            bonusLanguageChoices(ch.identity.raceCode, ch.classes.classCode));
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));

@@ -77,9 +77,9 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         for (DrawRange range : {row.body->age, row.body->heightInches, row.body->weightPounds})
             EXPECT_TRUE(range.low >= 1 && range.low <= range.high) << range.low << ".." << range.high;
         EXPECT_EQ(raceAtDrawPosition(row.randomDrawPosition), &row);
-        EXPECT_EQ(row.size == Size::Small, sizeModifier(row.code) == 1);
+        EXPECT_EQ(row.size == Size::Small, raceSizeModifier(row.code) == 1);
     }
-    EXPECT_EQ(sizeModifier(letterOf(Race::None)), 0);
+    EXPECT_EQ(raceSizeModifier(letterOf(Race::None)), 0);
 }
 
 // What the rows say of the races that differ from the rest, as the steps and the sheet use it.
@@ -92,7 +92,7 @@ TEST(RaceRows, TheRacialRulesStandInTheRows) {
     for (const RaceRow& row : kRaces) {
         SCOPED_TRACE(std::string(row.name));
         const bool small = row.race == Race::Gnome || row.race == Race::Halfling;
-        EXPECT_EQ(sizeModifier(row.code), small ? 1 : 0);
+        EXPECT_EQ(raceSizeModifier(row.code), small ? 1 : 0);
         EXPECT_EQ(row.saveBonus, row.race == Race::Halfling ? 1 : 0);
         EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
         EXPECT_EQ(raceWeaponProficiencies(row.code).size(), row.race == Race::Elf ? 4u : 0u);
