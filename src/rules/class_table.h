@@ -592,17 +592,17 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
 // table everywhere else.
 
 struct GeneratorClassValue {
-    char classCode;
+    ClassCode classCode;
     int value;
 };
 
 // Phase 2 rolls hit points that phase 3 replaces by the class's maximum, so the roll is never
 // seen; the Ranger's roll keeps its d10, which steers the draws that follow.
-inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{'r', 10}};
+inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{ClassCode::Ranger, 10}};
 
 // Phase 2 sets the base attack that the end of phase 2 sets again from the table; until then
 // the Fighter's is 0.
-inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{'f', 0}};
+inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{ClassCode::Fighter, 0}};
 
 int generatorRolledHitDie(const ClassRules& c);
 int generatorEarlyBaseAttack(const ClassRules& c);
