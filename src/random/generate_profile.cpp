@@ -1,7 +1,6 @@
 // Phase 9 of Generate!: the initiative, a ranger's favoured enemy and, when asked for, the
 // character's age, body, colouring, unusual characteristic and gender.
 
-#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
