@@ -394,5 +394,26 @@ TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) 
     }
 }
 
+// Finishing Step Two and Generate!'s class phase both mark a Cleric or a Paladin as turning
+// undead, and no other class.
+TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
+    for (char code : kClassCodeOrder) {
+        SCOPED_TRACE(code);
+        const bool turns = code == 'c' || code == 'p';
+        ByHand hand;
+        hand.app.ch.classes.classCode = code;
+        deriveLevelOne(hand.app);
+        EXPECT_EQ(hand.app.ch.classes.canTurnUndead, turns ? 1 : 0);
+
+        Generation g;
+        g.setClass(code);
+        g.ch.identity.raceCode = 'h';
+        testing::QuickDice dice(3);
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_EQ(g.ch.classes.canTurnUndead, hand.app.ch.classes.canTurnUndead);
+    }
+}
+
 }  // namespace
 }  // namespace qelm
