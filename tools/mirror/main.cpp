@@ -104,8 +104,6 @@ const std::set<std::string> kRoadRecords = {
     "purchasedWeaponRows[]",
     "weaponSlots[].price",
     "weaponSlots[].currency",
-    "weaponSlots[].isProficient",
-    "weaponSlots[].meleeOrRanged",
     "armorSlots[].kind",
     "armorSlots[].isUsed",
     "armorSlots[].equippedAs",
@@ -196,9 +194,10 @@ std::string text(const Values& v, const std::string& path) {
 // The differences the program gives Generate! on purpose: its own texts for a few weapons,
 // armour pieces, instruments, a bard's cantrips and Quicken Spell, its check penalties as
 // negative numbers and no Dex limit (100) for the shields the shop gives none, its own way of
-// breaking coins (the worth of the money is the same), and an actual age drawn from the whole range where Step One
-// gives only some ages (the hand's is the nearest below that Step One gives, see stepOneAgeBelow; the age and the
-// sheet's line that prints it differ by that alone). `a` is Generate!'s, `b` the hand's.
+// breaking coins (the worth of the money is the same), and an actual age drawn from the whole
+// range where Step One gives only some ages (the hand's is the nearest below that Step One
+// gives, see stepOneAgeBelow; the age and the sheet's line that prints it differ by that
+// alone). `a` is Generate!'s, `b` the hand's.
 class Specified {
 public:
     Specified(const Values& a, const Values& b, char raceCode) : a_(a), b_(b) {
@@ -210,7 +209,7 @@ public:
         pairs_.emplace_back(" Quick Spell", " Spell Quicken");
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
-        sameWorth_ = worthA - worthB == priceGap_;
+        sameWorth_ = worthA == worthB;
         const int drawnAge = number(a, "actualAge"), handAge = number(b, "actualAge");
         if (drawnAge != handAge && mirror::stepOneAgeBelow(raceCode, drawnAge).actual == handAge) {
             stepOneAge_ = true;
@@ -279,7 +278,7 @@ private:
     // A weapon Generate! writes its own way (a name, damage, critical, range or damage type of
     // its own table): its fields, and the start of its line on the sheet (name, attack, damage,
     // damage bonus, critical, type and range), the attack and damage bonus being Generate!'s on
-    // both sides, so that a difference in them still shows. Its price may be its own too.
+    // both sides, so that a difference in them still shows. It pays the shop's price.
     void weaponPairs(int k) {
         const std::string slot = "weaponSlots[" + std::to_string(k) + "].";
         const int w = number(a_, slot + "weaponNumber");
@@ -287,8 +286,6 @@ private:
         if (number(a_, slot + "isUsed") != 1 || number(b_, slot + "isUsed") != 1) return;
         const qelm::WeaponEntry& shop = qelm::weaponEntry(w);
         const qelm::GeneratorWeapon own = qelm::generatorWeapon(w);
-        auto worth = [](int price, int currency) { return currency == qelm::kGoldCurrency ? price * 100 : price * 10; };
-        priceGap_ += worth(shop.price, shop.currency) - worth(own.price, own.currency);
         const std::string name(qelm::weaponName(w, 1));
         own_[slot + "name"] = {name, std::string(shop.name)};
         own_[slot + "damage"] = {std::string(own.damage), std::string(shop.damage)};
@@ -327,7 +324,6 @@ private:
     const Values& b_;
     std::vector<std::pair<std::string, std::string>> pairs_, linePairs_;
     std::map<std::string, std::pair<std::string, std::string>> own_;  // a weapon field: Generate!'s, the shop's
-    int priceGap_ = 0;  // what the shop asks more than Generate! for the same weapons, in copper
     bool sameWorth_ = false;
     bool stepOneAge_ = false;  // the hand's age is the nearest below Generate!'s that Step One gives
 };
