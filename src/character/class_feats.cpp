@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/rules_records.h"
 #include "rules/races.h"
 
 namespace qelm {
@@ -17,8 +18,7 @@ void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, 
     }
     ch.feats.featsTaken = slot;
     ch.feats.featsToChoose = raceBonusFeats(ch.identity.raceCode) + feats.toChoose;
-    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
-        ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
+    copyClassArmorRow(ch);
 }
 
 }  // namespace qelm

@@ -1,5 +1,6 @@
 #include "character/rules_records.h"
 
+#include "rules/class_table.h"
 #include "rules/races.h"
 
 namespace qelm {
@@ -14,6 +15,13 @@ void copyClassWeaponRow(CharacterState& ch) {
 void storeClassWeaponRow(CharacterState& ch) {
     if (WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
         *row = ch.gear.classWeaponProficiency;
+}
+
+void copyClassArmorRow(CharacterState& ch) {
+    const ClassRules* c = findClassRules(ch.classes.classCode);
+    if (!c) return;
+    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
+        ch.gear.armorProficiencyFlags[k] = hasArmour(c->armourProficiencies, k) ? 1 : 0;
 }
 
 ItemData itemFromRecord(const EquipmentRecord& record) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "character/armor_class.h"
+#include "character/weapon_rules.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 #include "rules/race_class_identity.h"
@@ -26,13 +27,13 @@ constexpr ArmorKind kShieldKind{13, 18, 12, 6, 3};
 
 bool wants(const CharacterState& ch, const ArmorKind& kind) {
     bool proficient = false;
-    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || ch.gear.armorProficiencyFlags[k] == 1;
+    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || proficientWithArmor(ch, k);
     return proficient && ch.gear.goldPieces > kind.leastGold;
 }
 
 bool buyable(const CharacterState& ch, int index) {
     const std::optional<GeneratorArmor> a = generatorArmor(index);
-    return a && ch.gear.armorProficiencyFlags[index] == 1 && ch.gear.goldPieces > a->price;
+    return a && proficientWithArmor(ch, index) && ch.gear.goldPieces > a->price;
 }
 
 // Draws armour (or shields) until one is proficient and cheaper than the gold, and pays for

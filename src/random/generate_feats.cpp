@@ -27,13 +27,13 @@ bool canFocusASkill(const CharacterState& ch) {
 
 namespace {
 
-// The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
-// group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
+// The feat's effects as the Feats window gives them; a weapon of the feat's group, a skill to
+// focus on and the weapon of a finesse or focus are drawn or taken here.
 void applyEffect(GeneratorRun& run, int code) {
     CharacterState& ch = run.ch;
     const std::optional<Feat> feat = listedFeat(code);
     if (!feat) return;
-    applyFeatBonus(ch, *feat, kGeneratorFeatBonuses);
+    applyFeatBonus(ch, *feat);
     const FeatRow& row = featRow(code);
     if (row.target == TargetList::WeaponGroup) {
         run.pause(1);

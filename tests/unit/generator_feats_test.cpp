@@ -165,12 +165,13 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
              for (int k = 1; k <= 18; ++k)
                  EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
-        {"Shield Proficiency marks the tower shield too",
+        {"Shield Proficiency: the five shields, not the tower shield",
          'w',
          {featCode(Feat::ShieldProficiency)},
          [](Chooser&) {},
          [](const Chooser& c) {
-             for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 ? 1 : 0) << k;
+             for (int k = 1; k <= 18; ++k)
+                 EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 && k <= 17 ? 1 : 0) << k;
          }},
         {"Tower Shield Proficiency",
          'w',

@@ -237,9 +237,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     }
     for (int k = 1; k <= kWeaponCount; ++k) {
         const WeaponEntry& shop = weaponEntry(k);
-        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
-        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range,   shop.type,
-                                    shop.price,  shop.currency, inRangedClass};
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency};
         EXPECT_EQ(shopFigures(k), shops) << k;
         GeneratorWeapon expected = shops;
         for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
@@ -261,7 +259,11 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.choices.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        // Melee or ranged as the weapon shop lists it: the three ranged classes shoot or throw.
+        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
+        EXPECT_EQ(g.choices.generatedWeaponKind, inRangedClass ? 1 : 2) << k;
+        EXPECT_EQ(slot.meleeOrRanged, inRangedClass ? 2 : 1) << k;
+        EXPECT_EQ(slot.isProficient, 1) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
@@ -318,6 +320,8 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     EXPECT_EQ(wizard.step<WeaponShopWork>().selectedWeapon.isProficient, 0);
 }
 
+// Weapon Focus adds 1 to the attack and 1 to the damage, of a ranged weapon too, as in the
+// weapon shop.
 TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
     const struct {
         const char* what;
@@ -325,10 +329,10 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
         int weapon;
         int attack, damage;
     } cases[] = {
-        {"melee with finesse and focus", 1, 1, 2, 1 + 3 + 1, 2},
-        {"melee with focus", 1, 0, 2, 1 + 2 + 1, 2},
+        {"melee with finesse and focus", 1, 1, 2, 1 + 3 + 1, 2 + 1},
+        {"melee with focus", 1, 0, 2, 1 + 2 + 1, 2 + 1},
         {"melee with finesse", 0, 1, 2, 1 + 3, 2},
-        {"ranged with focus", 1, 0, 13, 1 + 3 + 1, 0},
+        {"ranged with focus", 1, 0, 13, 1 + 3 + 1, 1},
         {"ranged plain", 0, 0, 13, 1 + 3, 0},
     };
     for (const auto& c : cases) {
@@ -361,8 +365,10 @@ TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
         ASSERT_EQ(longsword.name, "Longsword");
         EXPECT_EQ(longsword.hasFocus, 1) << longswordFirst;
         EXPECT_EQ(longsword.attackBonus, 1 + 2 + 1) << longswordFirst;
+        EXPECT_EQ(longsword.damageBonus, 2 + 1) << longswordFirst;
         EXPECT_EQ(club.hasFocus, 0) << longswordFirst;
         EXPECT_EQ(club.attackBonus, 1 + 2) << longswordFirst;
+        EXPECT_EQ(club.damageBonus, 2) << longswordFirst;
     }
 }
 
