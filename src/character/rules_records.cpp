@@ -17,13 +17,6 @@ void storeClassWeaponRow(CharacterState& ch) {
         *row = ch.gear.classWeaponProficiency;
 }
 
-void copyClassArmorRow(CharacterState& ch) {
-    const ClassRules* c = findClassRules(ch.classes.classCode);
-    if (!c) return;
-    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
-        ch.gear.armorProficiencyFlags[k] = hasArmour(c->armourProficiencies, k) ? 1 : 0;
-}
-
 ItemData itemFromRecord(const EquipmentRecord& record) {
     ItemData item;
     item.name = record.name;

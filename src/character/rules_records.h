@@ -12,10 +12,6 @@ namespace qelm {
 void copyClassWeaponRow(CharacterState& ch);
 void storeClassWeaponRow(CharacterState& ch);
 
-// `armorProficiencyFlags` := the armour and shields of the character's class, as Step Two and
-// Generate! give them at first level. Without a class nothing changes.
-void copyClassArmorRow(CharacterState& ch);
-
 // A catalogue record as an item the character can hold: quantity 0.
 ItemData itemFromRecord(const EquipmentRecord& record);
 
