@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "character/rules_records.h"
 #include "rules/races.h"
 
 namespace qelm {
@@ -18,7 +17,8 @@ void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, 
     }
     ch.feats.featsTaken = slot;
     ch.feats.featsToChoose = raceBonusFeats(ch.identity.raceCode) + feats.toChoose;
-    copyClassArmorRow(ch);
+    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
+        ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
 }
 
 }  // namespace qelm

@@ -10,9 +10,9 @@ namespace qelm {
 
 // Puts the class's automatic feats into feat slots 1 onward (name, feat code and feat flag),
 // counts them in `featsTaken`, sets `featsToChoose` to the race's bonus feats and the class's
-// free feats, and replaces `armorProficiencyFlags` by the armour of the character's class
-// (copyClassArmorRow). The Monk's second feat follows `monkBonusFeat`; a cleric with the War
-// domain adds its two feats. Slots after the last keep what they hold.
+// free feats, and replaces `armorProficiencyFlags` by the class's armour. The Monk's second feat
+// follows `monkBonusFeat`; a cleric with the War domain adds its two feats. Slots after the
+// last keep what they hold.
 void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain);
 
 }  // namespace qelm
