@@ -239,11 +239,14 @@ TEST(OneRuleFeats, GenerateHoldsNoFeatTwiceAndEachFreeFeatMeetsItsPrerequisites)
 
 // --- Skill Focus --------------------------------------------------------------------------------
 
-// The one rule: a skill slot in use may take the focus, an empty one may not.
+// The one rule: a skill slot in use may take the focus, an empty one may not, nor the slot of
+// Generate!'s "Speak Language" (by hand no skill slot holds it).
 TEST(OneRuleFeats, SkillFocusNamesOnlyASlotThatHoldsASkill) {
     CharacterState ch;
     ch.skills.skillSlots[2] = {.isUsed = 1, .name = "Listen"};
+    ch.skills.skillSlots[3] = {.isUsed = 1, .name = "Speak Language"};  // languages, not a skill
     EXPECT_FALSE(holdsSkill(ch, 1));
+    EXPECT_FALSE(holdsSkill(ch, 3));
     EXPECT_TRUE(holdsSkill(ch, 2));
     EXPECT_FALSE(holdsSkill(ch, 0));
     EXPECT_FALSE(holdsSkill(ch, 45));
