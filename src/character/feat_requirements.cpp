@@ -1,5 +1,7 @@
 #include "character/feat_requirements.h"
 
+#include <string_view>
+
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // The row of the Ride skill among the worksheet's skills.
 constexpr int kRideSkillRow = 34;
+// What Generate! names a skill slot of languages learnt with skill points.
+constexpr std::string_view kSpeakLanguageSkill = "Speak Language";
 // The skill slots of Step Three.
 constexpr int kStepThreeSkillSlots = 16;
 
@@ -91,7 +95,9 @@ bool featSlotsHold(const CharacterState& ch, int code, int lastSlot) {
 }
 
 bool holdsSkill(const CharacterState& ch, int slot) {
-    return slot >= 1 && slot <= static_cast<int>(ch.skills.skillSlots.size()) && ch.skills.skillSlots[slot].isUsed == 1;
+    if (slot < 1 || slot > static_cast<int>(ch.skills.skillSlots.size())) return false;
+    const SkillSlot& s = ch.skills.skillSlots[slot];
+    return s.isUsed == 1 && s.name != kSpeakLanguageSkill;
 }
 
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon) {

@@ -47,7 +47,8 @@ bool requirementsMet(const RequirementReading& window, Feat feat, const Session&
 // Whether one of feat slots 1 to `lastSlot` holds feat code `code`.
 bool featSlotsHold(const CharacterState& ch, int code, int lastSlot = 10);
 
-// Whether skill slot `slot` holds a skill, which Skill Focus may then name.
+// Whether skill slot `slot` holds a skill that Skill Focus may name: any but "Speak Language",
+// a language learnt with skill points (Generate! keeps it in a skill slot).
 bool holdsSkill(const CharacterState& ch, int slot);
 
 // Whether weapon `weapon` carries the flags `with` names.

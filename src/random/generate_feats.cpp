@@ -85,7 +85,6 @@ void generateFeats(GeneratorRun& run) {
             continue;
         }
         metFlag = 1;
-        if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
 
         const bool duplicate = featSlotsHold(ch, code);
         if (!duplicate) {
@@ -97,6 +96,9 @@ void generateFeats(GeneratorRun& run) {
             metFlag = 0;
             continue;
         }
+        // Only a feat taken is held: a draw of one held under another name (a druid's Simple
+        // Weapon Proficiency) leaves the flags as they are.
+        if (int k = featNameNumber(run.rules, code)) ch.feats.featFlags[k] = 1;
         if (ch.feats.featsTaken >= 2 && ch.feats.featsTaken <= 10) {
             ch.feats.featSlots[ch.feats.featsTaken].name = chosen.selectedFeatName;
             ch.feats.featSlots[ch.feats.featsTaken].code = code;

@@ -229,9 +229,10 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
         // An empty slot drawn is drawn again (it used to take the focus: a feat for nothing).
         {"Skill Focus lands on a skill the character has",
          'w',
-         {featCode(Feat::SkillFocus), 3, 4, 2},
+         {featCode(Feat::SkillFocus), 3, 4, 1, 2},
          [](Chooser& c) {
-             c.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Spellcraft"};
+             // Speak Language teaches languages: no skill to focus on.
+             c.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Speak Language"};
              c.ch.skills.skillSlots[2] = {.isUsed = 1, .name = "Concentration"};
          },
          [](const Chooser& c) {

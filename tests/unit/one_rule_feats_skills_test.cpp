@@ -153,6 +153,9 @@ const HeldFeatCase kHeldFeatCases[] = {
     {'w', Feat::ScribeScroll, true},
     {'d', Feat::ArmorProficiencyHeavy, false},
     {'d', Feat::ShieldProficiency, true},
+    // Held under the druid's own name: the draw leaves Simple Weapon Proficiency's flag unset,
+    // as by hand (Generate! used to set it though it took nothing).
+    {'d', Feat::SimpleWeaponProficiency, true},
 };
 
 TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsAgain) {
@@ -167,6 +170,10 @@ TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsA
                   c.duplicate ? "You meet the prerequisites for this feat"
                               : "You DO NOT meet the prerequisites for this feat")
             << who;
+        // A weapon proficiency feat is taken with a weapon of its group.
+        if (featRow(code).target == TargetList::WeaponGroup) {
+            ASSERT_TRUE(app.ui.userChoose(featControls.weaponProficiencyList, 1)) << who;
+        }
         if (c.duplicate) answerNext(tk::Answer::No);
         ASSERT_TRUE(app.ui.userClick(featControls.takeFeatButton));
         EXPECT_EQ(takeMessages(), Messages{c.duplicate ? "Duplicate Feat|You already have this feat!\n\nDo you still "
@@ -188,6 +195,8 @@ TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsA
         EXPECT_TRUE(dice.usedUp()) << who;
         EXPECT_EQ(g.ch.feats.featsTaken, automatic + 1) << who;
         EXPECT_EQ(g.ch.feats.featSlots[automatic + 1].code, featCode(Feat::Alertness)) << who;
+        const int flag = featNumber(c.drawn);
+        EXPECT_EQ(g.ch.feats.featFlags[flag], app.ch.feats.featFlags[flag]) << who << ": its flag";
     }
 }
 
@@ -230,11 +239,14 @@ TEST(OneRuleFeats, GenerateHoldsNoFeatTwiceAndEachFreeFeatMeetsItsPrerequisites)
 
 // --- Skill Focus --------------------------------------------------------------------------------
 
-// The one rule: a skill slot in use may take the focus, an empty one may not.
+// The one rule: a skill slot in use may take the focus, an empty one may not, nor the slot of
+// Generate!'s "Speak Language" (by hand no skill slot holds it).
 TEST(OneRuleFeats, SkillFocusNamesOnlyASlotThatHoldsASkill) {
     CharacterState ch;
     ch.skills.skillSlots[2] = {.isUsed = 1, .name = "Listen"};
+    ch.skills.skillSlots[3] = {.isUsed = 1, .name = "Speak Language"};  // languages, not a skill
     EXPECT_FALSE(holdsSkill(ch, 1));
+    EXPECT_FALSE(holdsSkill(ch, 3));
     EXPECT_TRUE(holdsSkill(ch, 2));
     EXPECT_FALSE(holdsSkill(ch, 0));
     EXPECT_FALSE(holdsSkill(ch, 45));

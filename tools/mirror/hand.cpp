@@ -262,11 +262,14 @@ private:
             } else if (row.target == qelm::TargetList::WeaponGroup) {
                 act(lines, "a feat");
                 lines.clear();
-                for (int w = row.firstWeapon; w <= row.lastWeapon; ++w)
-                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) {
-                        choose("List398", weaponName(w), "a weapon proficiency feat's weapon");
-                        break;
-                    }
+                // The weapon the feat made Generate!'s character proficient with; when its draw
+                // landed on a weapon known already, the first of the group it knows.
+                int chosen = 0;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && chosen == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) chosen = w;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && chosen == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1) chosen = w;
+                if (chosen != 0) choose("List398", weaponName(chosen), "a weapon proficiency feat's weapon");
             }
             act(lines + "click PushButton364\n", "the feat " + std::string(row.name));
         }
