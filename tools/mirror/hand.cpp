@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
 
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
@@ -13,13 +12,10 @@
 #include "rules/languages.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
-#include "rules/starting_gold.h"
 #include "rules/weapon_catalogue.h"
 #include "state_reader.h"
 #include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
-
-namespace fs = std::filesystem;
 
 namespace mirror {
 
@@ -58,7 +54,6 @@ constexpr std::array<ClassControls, qelm::kClassCount> kClassControls = {{
 }};
 
 constexpr int kFirstMartial = 18, kLastMartial = 48;
-const std::string kNoFeat(12, ' ');
 
 class Hand {
 public:
@@ -135,6 +130,7 @@ private:
         std::string dice;
         for (int k = 1; k <= 6; ++k) dice += diceFor(g().abilities.baseScores[k], k == 6);
         act(dice + "click PushButton81\n", "the ability roll");
+        if (r_.app().random.scriptedLeft() != 0) note("tool: dice left after the ability roll", dice);
         const char code = g().classes.classCode;
         const std::size_t row = qelm::kClassCodeOrder.find(code);
         if (row == std::string_view::npos) return note("tool: no class", std::string(1, code));
@@ -437,7 +433,7 @@ private:
 
 }  // namespace
 
-Road::Road(const fs::path& folder) : session_(folder, folder, errors_) {}
+Road::Road(const std::filesystem::path& folder) : session_(folder, folder, errors_) {}
 
 bool Road::play(const std::string& text) {
     std::vector<qelm::scenario::ParseError> parseErrors;
