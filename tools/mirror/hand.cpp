@@ -481,7 +481,7 @@ bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool p
 }
 
 void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes) {
-    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n")) {
+    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n") || !road.started()) {
         notes.push_back({"tool: the program did not start", road.errors()});
         return;
     }

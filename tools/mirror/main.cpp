@@ -378,13 +378,17 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     fs::create_directories(handFolder);
     std::vector<mirror::Note> notes;
     mirror::Road drawn(randomFolder);
-    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) ||
-        !drawn.app().ui.isOpen("characterPreviewWindow"))
-        notes.push_back({"tool: Generate! did not run", drawn.errors()});
+    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) || !drawn.started() ||
+        !drawn.app().ui.isOpen("characterPreviewWindow")) {
+        std::string error = drawn.errors();
+        std::replace(error.begin(), error.end(), '\n', ' ');
+        report << "finding tool: Generate! did not run\t" << error << "\n";
+        return 0;
+    }
     const qelm::App& g = drawn.app();
     report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
     mirror::Road hand(handFolder);
-    if (notes.empty()) mirror::buildByHand(hand, g, profileOf(seed), notes);
+    mirror::buildByHand(hand, g, profileOf(seed), notes);
 
     std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
     for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
@@ -397,10 +401,14 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         const Values a = valuesOf(g), b = valuesOf(hand.app());
         const Specified specified(a, b);
         int explained = 0;
-        for (const auto& [path, value] : a) {
+        std::set<std::string> paths;  // both roads' (a list may be longer on one)
+        for (const auto& [path, value] : a) paths.insert(path);
+        for (const auto& [path, value] : b) paths.insert(path);
+        for (const std::string& path : paths) {
             if (unusedOnBoth(a, b, path)) continue;
-            const auto it = b.find(path);
-            const std::string other = it == b.end() ? "(none)" : it->second;
+            const auto here = a.find(path), there = b.find(path);
+            const std::string value = here == a.end() ? "(none)" : here->second;
+            const std::string other = there == b.end() ? "(none)" : there->second;
             if (other == value) continue;
             if (specified.value(path, value, other)) {
                 ++explained;
