@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every tool the README names once, at its smallest size, and fails when one does not run
-# to its end: a tool that stops early, ends with an error or no longer prints its closing figures
+# Runs every tool docs/DEVELOPING.md names once, at its smallest size, and fails when one does
+# not run to its end: a tool that stops early, ends with an error or no longer prints its closing figures
 # fails here. The figures themselves are not judged (a benchmark may miss its target on a busy
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
 # a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format

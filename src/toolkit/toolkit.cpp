@@ -14,10 +14,9 @@ namespace {
 
 // The one rule for what typing puts into an edit, key by key (a script, a key) or a whole
 // text at once (a front end's widget edited in place): no control character, apart from a
-// line end and a tab in an edit of several lines.
-bool keepsTyped(Kind kind, char32_t c) {
-    return !isControlCharacter(c) || ((c == '\n' || c == '\t') && kind != Kind::EditText);
-}
+// line end in an edit of several lines. Tab moves the focus on from every edit, as from every
+// control, so no edit takes a tab, typed or put in whole.
+bool keepsTyped(Kind kind, char32_t c) { return !isControlCharacter(c) || (c == '\n' && kind != Kind::EditText); }
 
 // Calls `each` with every character of a UTF-8 text that the rule keeps, as its bytes; a byte
 // that is not well-formed UTF-8 is no control character and is kept as it is.
@@ -683,38 +682,43 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
         }
         raise(id, Event::KeyPress);
         if (exited()) return true;
-        const Control& now = controls_[static_cast<std::size_t>(id)];
+        Control& now = controls_[static_cast<std::size_t>(id)];
         if (isEdit(now.kind)) {
-            Control& edit = controls_[static_cast<std::size_t>(id)];
-            std::size_t from = edit.text.size(), to = from;
+            std::size_t from = now.text.size(), to = from;
             if (caret) {
-                from = byteOfCharacter(edit.text, caret->from);
-                to = byteOfCharacter(edit.text, caret->from + caret->count);
+                from = byteOfCharacter(now.text, caret->from);
+                to = byteOfCharacter(now.text, caret->from + caret->count);
             }
-            typeOne(edit, key, from, to);
+            typeOne(now, key, from, to);
+        } else if (key == ' ' && (now.kind == Kind::CheckBox || now.kind == Kind::Radio)) {
+            // Check boxes and radio buttons are automatic: Space is their click.
+            userClick(id);
+        } else if (isList(now.kind)) {
+            searchList(id, key);
         }
         return true;
     });
 }
 
-bool Toolkit::userSearchList(Ref list, char key) {
-    return entry([&] {
-        const Control& c = ctl(list);
-        if (!isList(c.kind) || !accepts(c) || key < ' ' || key >= 0x7f) return false;
-        if (key == ' ') return c.kind == Kind::List && userListKey(c.id, ListKey::Space);
-        const Id id = c.id;
-        const int rows = static_cast<int>(c.rows.size());
-        const int chosen = c.chosen;
-        for (int k = 0; k < rows; ++k) {
-            const int row = (chosen + k) % rows;  // from 0
-            const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
-            if (rowText.empty() || std::tolower(static_cast<unsigned char>(rowText.front())) !=
-                                       std::tolower(static_cast<unsigned char>(key)))
-                continue;
-            return row + 1 != chosen && userChoose(id, row + 1);
-        }
-        return false;
-    });
+void Toolkit::searchList(Id list, char key) {
+    const Control& c = controls_[static_cast<std::size_t>(list)];
+    if (!accepts(c) || key < ' ' || key >= 0x7f) return;
+    if (key == ' ') {
+        if (c.kind == Kind::List) userListKey(list, ListKey::Space);
+        return;
+    }
+    // Each key is a search of its own, from the row after the one chosen and round from the
+    // top, so that every press of the same letter moves on to the next row that begins with it.
+    const int rows = static_cast<int>(c.rows.size());
+    const int chosen = c.chosen;
+    const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
+    for (int k = 0; k < rows; ++k) {
+        const int row = (chosen + k) % rows;  // from 0
+        const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
+        if (rowText.empty() || lower(rowText.front()) != lower(key)) continue;
+        if (row + 1 != chosen) userChoose(list, row + 1);
+        return;
+    }
 }
 
 void Toolkit::pressEnter(Id edit) {
