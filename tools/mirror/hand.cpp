@@ -100,6 +100,7 @@ private:
 
     // Chooses the row of `list` naming `name`; a note of `what` when there is none.
     bool choose(std::string_view list, std::string_view name, const std::string& what) {
+        if (stopped_) return false;
         const int row = r_.rowNaming(list, name);
         if (row == 0) {
             note("not offered: " + what, std::string(name));
@@ -261,11 +262,16 @@ private:
             } else if (row.target == qelm::TargetList::WeaponGroup) {
                 act(lines, "a feat");
                 lines.clear();
-                for (int w = row.firstWeapon; w <= row.lastWeapon; ++w)
-                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) {
-                        choose("List398", weaponName(w), "a weapon proficiency feat's weapon");
-                        break;
-                    }
+                // The weapon of the group the feat made the character proficient with; where it
+                // was one the class gave already, which leaves no trace, the first of the group
+                // the character is proficient with.
+                int weapon = 0;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) weapon = w;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1) weapon = w;
+                if (weapon != 0) choose("List398", weaponName(weapon), "a weapon proficiency feat's weapon");
+                else act("choose List398 1\n", "a weapon proficiency feat's weapon");
             }
             act(lines + "click PushButton364\n", "the feat " + std::string(row.name));
         }
