@@ -38,8 +38,9 @@ void generateWeapons(GeneratorRun& run) {
         chosen.critical = std::string(w.critical);
         chosen.rangeIncrement = w.range;
         chosen.damageType = std::string(w.type);
-        chosen.price = w.price;
-        chosen.currency = w.currency;
+        // The price the weapon shop asks for the weapon.
+        chosen.price = weaponEntry(k).price;
+        chosen.currency = weaponEntry(k).currency;
         const int meleeOrRanged = meleeOrRangedOfWeapon(k);
         if (meleeOrRanged != 1) run.choices.generatedWeaponKind = kRanged;
         chosen.isProficient = proficientWithWeapon(ch, k) ? 1 : 0;

@@ -156,15 +156,15 @@ int meleeOrRangedOfWeapon(int weaponNumber) {
 
 GeneratorWeapon shopFigures(int weaponNumber) {
     const WeaponEntry& w = weaponEntry(weaponNumber);
-    return {w.damage, w.critical, w.range, w.type, w.price, w.currency};
+    return {w.damage, w.critical, w.range, w.type};
 }
 
-// The generator sells a sai where the shop sells the halfling siangham, and writes the damage
-// of the quarterstaff and the urgrosh its own way.
+// The generator writes weapon 52 with a sai's figures where the shop sells the halfling
+// siangham, and the damage of the quarterstaff and the urgrosh its own way.
 const std::array<GeneratorWeaponOverride, 3> kGeneratorWeaponOverrides = {{
-    {11, {"(1d4)(1d6)", "X2", 0, "B", 0, kGoldCurrency}},            // Quarterstaff
-    {52, {"1d3/1d4", "X2", 0, "B", 1, kGoldCurrency}},               // Sai
-    {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D", 50, kGoldCurrency}},  // Dwarven Urgrosh
+    {11, {"(1d4)(1d6)", "X2", 0, "B"}},           // Quarterstaff
+    {52, {"1d3/1d4", "X2", 0, "B"}},              // Sai
+    {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D"}},  // Dwarven Urgrosh
 }};
 
 GeneratorWeapon generatorWeapon(int weaponNumber) {

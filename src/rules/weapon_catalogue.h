@@ -63,15 +63,14 @@ std::string_view weaponName(int weaponNumber, int characterNumber);
 // 0 when none does.
 int weaponNumber(std::string_view name, int characterNumber);
 
-// What Generate! buys a weapon as: its figures. Whether it fights in melee is the weapon's
-// own (meleeOrRangedOfWeapon), as in the shop.
+// What Generate! writes of a weapon it buys: its figures. What it pays is the weapon's price
+// in the shop (weaponEntry), and whether it fights in melee the weapon's own
+// (meleeOrRangedOfWeapon).
 struct GeneratorWeapon {
     std::string_view damage;
     std::string_view critical;
     int range;
     std::string_view type;
-    int price;
-    int currency;
     friend bool operator==(const GeneratorWeapon&, const GeneratorWeapon&) = default;
 };
 // The shop's figures of a weapon number.

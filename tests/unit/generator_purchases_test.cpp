@@ -237,7 +237,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     }
     for (int k = 1; k <= kWeaponCount; ++k) {
         const WeaponEntry& shop = weaponEntry(k);
-        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency};
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type};
         EXPECT_EQ(shopFigures(k), shops) << k;
         GeneratorWeapon expected = shops;
         for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
@@ -264,7 +264,8 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(g.choices.generatedWeaponKind, inRangedClass ? 1 : 2) << k;
         EXPECT_EQ(slot.meleeOrRanged, inRangedClass ? 2 : 1) << k;
         EXPECT_EQ(slot.isProficient, 1) << k;
-        const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
+        // The shop's price, whatever the figures written: a broken gold piece for the dart.
+        const int cost = shop.currency == kSilverCurrency ? 1 : shop.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
 }

@@ -270,6 +270,27 @@ TEST(WeaponRulesBothRoads, TheSameWeaponCarriesTheSameAttackLineByHandAndAtRando
     }
 }
 
+// Every weapon costs the same bought by hand and at random: the gold and silver left after it
+// are the same (weapon 52 too, which Generate! writes with a sai's figures).
+TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
+    for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
+        ShopByHand hand('f', {0, 0});
+        hand.app.ch.gear.goldPieces = 300;
+        hand.app.ch.gear.classWeaponProficiency.fill(1);
+        hand.buy(weapon);
+
+        ArmedAtRandom g('f', {0, 0});
+        g.ch.gear.classWeaponProficiency.fill(1);
+        g.ch.gear.goldPieces = 300;
+        ScriptedDice dice({1, weapon});
+        auto run = g.run(dice);
+        generateWeapons(run);
+        ASSERT_EQ(g.ch.gear.weaponsOwned, 1) << weapon;
+        EXPECT_EQ(g.ch.gear.goldPieces, hand.app.ch.gear.goldPieces) << weapon;
+        EXPECT_EQ(g.ch.gear.silverPieces, hand.app.ch.gear.silverPieces) << weapon;
+    }
+}
+
 // Seeded Generate! weapon phases of the four martial classes and a bard, each weapon bought
 // again by hand in the weapon shop with the same feats: the same proficiency, kind and attack
 // line, weapon by weapon. The seeds land on the throwing axe, on the bows and on focused

@@ -282,7 +282,7 @@ private:
     int rolledGold() {
         long copper = g().gear.goldPieces * 100L + g().gear.silverPieces * 10L + g().gear.copperPieces;
         for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
-            const qelm::GeneratorWeapon w = qelm::generatorWeapon(g().gear.weaponSlots[k].weaponNumber);
+            const qelm::WeaponEntry& w = qelm::weaponEntry(g().gear.weaponSlots[k].weaponNumber);
             copper += w.currency == qelm::kGoldCurrency ? w.price * 100L : w.price * 10L;
         }
         for (int k = 1; k <= g().gear.armorOwned && k <= 6; ++k)

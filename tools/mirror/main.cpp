@@ -103,8 +103,6 @@ const std::set<std::string> kRoadRecords = {
     "purchasedWeaponRows[]",
     "weaponSlots[].price",
     "weaponSlots[].currency",
-    "weaponSlots[].isProficient",
-    "weaponSlots[].meleeOrRanged",
     "armorSlots[].kind",
     "armorSlots[].isUsed",
     "armorSlots[].equippedAs",
@@ -208,7 +206,7 @@ public:
         pairs_.emplace_back("{Mastered", "{Spell Mastery");
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
-        sameWorth_ = worthA - worthB == priceGap_;
+        sameWorth_ = worthA == worthB;
         if (sameWorth_)
             for (const char* coin : {"goldPieces", "silverPieces", "copperPieces"}) {
                 const std::string label = std::string(coin) == "goldPieces"     ? "Gold Pieces: "
@@ -271,7 +269,7 @@ private:
     // A weapon Generate! writes its own way (a name, damage, critical, range or damage type of
     // its own table): its fields, and the start of its line on the sheet (name, attack, damage,
     // damage bonus, critical, type and range), the attack and damage bonus being Generate!'s on
-    // both sides, so that a difference in them still shows. Its price may be its own too.
+    // both sides, so that a difference in them still shows. It pays the shop's price.
     void weaponPairs(int k) {
         const std::string slot = "weaponSlots[" + std::to_string(k) + "].";
         const int w = number(a_, slot + "weaponNumber");
@@ -279,8 +277,6 @@ private:
         if (number(a_, slot + "isUsed") != 1 || number(b_, slot + "isUsed") != 1) return;
         const qelm::WeaponEntry& shop = qelm::weaponEntry(w);
         const qelm::GeneratorWeapon own = qelm::generatorWeapon(w);
-        auto worth = [](int price, int currency) { return currency == qelm::kGoldCurrency ? price * 100 : price * 10; };
-        priceGap_ += worth(shop.price, shop.currency) - worth(own.price, own.currency);
         const std::string name(qelm::weaponName(w, 1));
         own_[slot + "name"] = {name, std::string(shop.name)};
         own_[slot + "damage"] = {std::string(own.damage), std::string(shop.damage)};
@@ -319,7 +315,6 @@ private:
     const Values& b_;
     std::vector<std::pair<std::string, std::string>> pairs_, linePairs_;
     std::map<std::string, std::pair<std::string, std::string>> own_;  // a weapon field: Generate!'s, the shop's
-    int priceGap_ = 0;  // what the shop asks more than Generate! for the same weapons, in copper
     bool sameWorth_ = false;
 };
 
