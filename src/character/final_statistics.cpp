@@ -14,18 +14,6 @@ namespace qelm {
 
 namespace {
 
-// Spells per day of the casting classes: the ability whose total gives the level-1 bonus
-// (0 none, else 1 Strength .. 6 Charisma), the level-0 spells and the level-1 base.
-struct CasterSpells {
-    char classCode;
-    int castingAbility;
-    int level0, level1;
-};
-constexpr int kWisdom = 5, kIntelligence = 4, kCharisma = 6;
-constexpr CasterSpells kCasterSpells[] = {
-    {'a', 0, 2, 0}, {'c', kWisdom, 3, 2}, {'d', kWisdom, 3, 1}, {'s', kCharisma, 5, 3}, {'w', kIntelligence, 3, 1},
-};
-
 // The level-1 bonus spell of a casting total: 1 from 12, one more every 8 points.
 int bonusSpells(int castingTotal) { return castingTotal < 12 ? 0 : (castingTotal - 4) / 8; }
 
@@ -65,12 +53,12 @@ void raiseSaves(const Session& session, CharacterState& ch) {
 }  // namespace
 
 void setSpellsPerDay(const Session& session, CharacterState& ch) {
-    for (const CasterSpells& caster : kCasterSpells) {
-        if (caster.classCode != ch.classes.classCode) continue;
-        const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
-        ch.spells.spellsPerDay.level0 = caster.level0;
-        ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
-    }
+    const ClassRules* c = findClassRules(ch.classes.classCode);
+    if (!c || !c->spellsPerDay) return;
+    const ClassSpellsPerDay& caster = *c->spellsPerDay;
+    const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
+    ch.spells.spellsPerDay.level0 = caster.level0;
+    ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
 }
 
 void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault) {

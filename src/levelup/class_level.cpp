@@ -8,6 +8,7 @@
 #include "levelup/worksheet_controls.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
@@ -40,7 +41,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
     app.session.skillPointsLeft = app.session.abilityModifiers.int_ + (c ? c->skillPoints : 0);
     if (app.session.skillPointsLeft < 1) app.session.skillPointsLeft = 1;
-    if (isRace(ch.identity.raceCode, Race::Human)) app.session.skillPointsLeft += 1;
+    if (const RaceRow* race = raceOf(ch.identity.raceCode)) app.session.skillPointsLeft += race->skillPointsPerLevel;
     ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + app.session.skillPointsLeft;
 }
 

@@ -83,6 +83,8 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
         case K::DropDownList:
             QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
                              [this, id](int row) { user(id, [&] { ui_.userChoose(id, row + 1); }); });
+            if (auto* box = dynamic_cast<DropDownBox*>(w))
+                box->findRow = [this, id](char key, int from) { return ui_.findRow(id, key, from + 1) - 1; };
             break;
         case K::TabControl: {
             auto* tabs = static_cast<TabControlWidget*>(w);

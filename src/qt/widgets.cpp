@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -265,7 +266,26 @@ void DropDownBox::showPopup() {
     // The open list's view marks the first row as it takes the focus unless it was told its
     // current row since its rows were last filled.
     if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+    view()->installEventFilter(this);
     QComboBox::showPopup();
+}
+
+bool DropDownBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::KeyPress && findRow) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool plain =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::NoModifier;
+        if (plain && !text.isEmpty() && text[0].isPrint() && key->key() != Qt::Key_Space) {
+            // A character the rule cannot carry finds nothing; Qt's own search never runs.
+            const int row = text.size() == 1 && text[0].unicode() < 0x80
+                                ? findRow(static_cast<char>(text[0].unicode()), view()->currentIndex().row())
+                                : -1;
+            if (row >= 0) view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }

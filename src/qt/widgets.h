@@ -130,10 +130,18 @@ private:
 
 // A drop-down list that opens on its row: the row chosen marked, and none when none is chosen,
 // so that the first Down in the open list takes the first row.
+// A character key in its open list moves the list to the row `findRow` names for it (the
+// model's rule) without choosing it, whatever the timing of the keys; Enter takes it.
 class DropDownBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
+    // The row (from 0) that a character key finds from the row the open list stands on (from
+    // 0, -1 for none); -1 for none.
+    std::function<int(char key, int from)> findRow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // A tab control: the row of tabs over a framed page area. A tab's page covers the whole

@@ -6,6 +6,7 @@
 
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
+#include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "steps/ability_scores.h"
@@ -18,28 +19,8 @@ constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 constexpr int kStirBase = 1001;
 constexpr int kLowTotal = 72;
 
-// "Complete Randomization" draws a race by its position here.
-constexpr std::string_view kRaceDrawOrder = "hdegaon";
-
-// By class, in the per-class order: the races "Use Logic" draws from, and the abilities that
-// receive the rolls from the highest to the lowest.
-struct ClassLogic {
-    std::string_view races;
-    int priority[6];
-};
-constexpr ClassLogic kClassLogic[kClassCount] = {
-    {"ho", {kStr, kDex, kCon, kWis, kInt, kCha}},       // Barbarian
-    {"hae", {kCha, kDex, kInt, kWis, kStr, kCon}},      // Bard
-    {"hdegaon", {kWis, kCon, kCha, kStr, kInt, kDex}},  // Cleric
-    {"heag", {kWis, kDex, kCon, kStr, kInt, kCha}},     // Druid
-    {"hdegaon", {kStr, kCon, kDex, kCha, kWis, kInt}},  // Fighter
-    {"heao", {kWis, kDex, kStr, kCon, kInt, kCha}},     // Monk
-    {"ha", {kCha, kStr, kWis, kDex, kCon, kInt}},       // Paladin
-    {"heao", {kDex, kStr, kWis, kCon, kInt, kCha}},     // Ranger
-    {"hdegaon", {kDex, kInt, kWis, kCon, kStr, kCha}},  // Rogue
-    {"hdegaon", {kCha, kDex, kCon, kInt, kWis, kStr}},  // Sorcerer
-    {"heag", {kInt, kDex, kCon, kWis, kStr, kCha}},     // Wizard
-};
+// "Complete Randomization" draws a race by its row's `randomDrawPosition`; "Use Logic" draws
+// among the class row's `useLogicRaces` and deals the rolls by its `useLogicPriority`.
 
 // "Complete Randomization" deals rolls 1 to 6 in this order.
 constexpr int kPlainDealing[6] = {kStr, kDex, kCon, kWis, kInt, kCha};
@@ -66,9 +47,9 @@ int rollTotal(const GeneratorRun& run) {
     return total;
 }
 
-void setRace(CharacterState& ch, char code) {
-    ch.identity.raceCode = code;
-    ch.identity.raceName = std::string(raceOf(code)->name);
+void setRace(CharacterState& ch, const RaceRow& race) {
+    ch.identity.raceCode = race.code;
+    ch.identity.raceName = std::string(race.name);
 }
 
 }  // namespace
@@ -84,28 +65,28 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
 
     if (run.choices.generatorClassIndex == 0 || run.choices.generatorClassIndex == 12) {
         run.stir(kStirBase);
-        int k = run.draw(kClassCount);
-        ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(k - 1)];
-        ch.classes.className = std::string(kClassNamesInRowOrder[k - 1]);
+        const ClassRules& drawn = kClassTable[static_cast<std::size_t>(run.draw(kClassCount) - 1)];
+        ch.classes.classCode = drawn.code;
+        ch.classes.className = std::string(drawn.name);
     }
     run.stir(1);
 
-    const int classRow = classRowNumber(ch.classes.classCode);
+    const ClassRules* logic = findClassRules(ch.classes.classCode);
     if (run.choices.generatorLogicIndex == kCompleteRandomization) {
-        setRace(ch, kRaceDrawOrder[static_cast<std::size_t>(run.draw(static_cast<int>(kRaceDrawOrder.size())) - 1)]);
-    } else if (run.choices.generatorLogicIndex == kUseLogic && classRow != 0) {
+        setRace(ch, *raceAtDrawPosition(run.draw(randomlyDrawnRaceCount())));
+    } else if (run.choices.generatorLogicIndex == kUseLogic && logic) {
         run.stir(kStirBase);
         run.stir(kStirBase);
         if (isAnyClass(ch.classes.classCode, {ClassCode::Barbarian, ClassCode::Bard})) run.stir(kStirBase);
-        std::string_view races = kClassLogic[classRow - 1].races;
-        setRace(ch, races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]);
+        const std::span<const Race> races = logic->useLogicRaces;
+        setRace(ch, *raceRow(races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]));
     }
 
-    if (run.choices.generatorLogicIndex == kUseLogic && classRow != 0) {
+    if (run.choices.generatorLogicIndex == kUseLogic && logic) {
         std::sort(run.rolledScores.begin(), run.rolledScores.end());
         // After the sort element 1 holds the unused 0 and elements 2 to 7 the rolls upward.
-        for (int place = 0; place < 6; ++place)
-            ch.abilities.baseScores[kClassLogic[classRow - 1].priority[place]] = run.rolledScores[7 - place];
+        for (std::size_t place = 0; place < 6; ++place)
+            ch.abilities.baseScores[logic->useLogicPriority[place]] = run.rolledScores[7 - static_cast<int>(place)];
     } else if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }

@@ -61,7 +61,7 @@ void generateLanguagesAndGold(GeneratorRun& run) {
         setLanguageCount(ch, 0);
         for (std::string_view name : spoken) addLanguage(ch, name);
     }
-    if (isClass(ch.classes.classCode, ClassCode::Druid)) addLanguage(ch, kDruidic);
+    for (std::string_view name : classAutomaticLanguages(ch.classes.classCode)) addLanguage(ch, name);
 
     ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
     // The bonus languages are those the bonus language window offers, in its order.

@@ -1,13 +1,13 @@
 // Phase 9 of Generate!: the initiative, a ranger's favoured enemy and, when asked for, the
 // character's age, body, colouring, unusual characteristic and gender.
 
-#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "random/generator_run.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
@@ -34,21 +34,7 @@ constexpr std::string_view kEyeColors[] = {"Blue",
                                            "Dark Brown"};
 constexpr char kGenders[] = {'M', 'F', 'M'};
 
-struct Range {
-    int low, high;
-};
-struct Body {
-    char race;
-    Range age, height, weight;
-};
-constexpr Body kBodies[] = {
-    {'h', {11, 50}, {49, 84}, {81, 200}},  {'e', {101, 600}, {41, 60}, {71, 150}},
-    {'a', {19, 138}, {49, 72}, {81, 180}}, {'d', {51, 300}, {41, 56}, {81, 200}},
-    {'n', {21, 120}, {31, 42}, {26, 40}},  {'g', {41, 320}, {31, 42}, {36, 50}},
-    {'o', {11, 40}, {49, 84}, {91, 230}},
-};
-
-int within(GeneratorRun& run, Range r) { return r.low - 1 + run.draw(r.high - r.low + 1); }
+int within(GeneratorRun& run, DrawRange r) { return r.low - 1 + run.draw(r.high - r.low + 1); }
 
 // Draws a position into `categoryRow` and gives the entry there.
 template <class T>
@@ -66,12 +52,13 @@ void generateProfile(GeneratorRun& run) {
         ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (run.scratch.randomProfileWanted != 1) return;
 
-    auto body = std::find_if(std::begin(kBodies), std::end(kBodies),
-                             [&](const Body& b) { return b.race == ch.identity.raceCode; });
-    if (body != std::end(kBodies)) {
-        ch.identity.actualAge = within(run, body->age);
-        ch.identity.heightInches = within(run, body->height);
-        ch.identity.weightPounds = within(run, body->weight);
+    // A race without body ranges (the custom race) keeps the body it has.
+    const RaceRow* race = raceOf(ch.identity.raceCode);
+    if (race && race->body) {
+        const BodyRanges& body = *race->body;
+        ch.identity.actualAge = within(run, body.age);
+        ch.identity.heightInches = within(run, body.heightInches);
+        ch.identity.weightPounds = within(run, body.weightPounds);
     }
     ch.identity.hairColor = std::string(drawEntry<std::string_view>(run, kHairColors));
     ch.identity.eyeColor = std::string(drawEntry<std::string_view>(run, kEyeColors));

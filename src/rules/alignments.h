@@ -1,6 +1,6 @@
 #pragma once
-// The nine alignments, the lists of them that the class tabs offer, and those Generate! draws
-// from, each list in its own order.
+// The nine alignments and the lists of them that the class rows name: those a class tab
+// offers and those Generate! draws from, each list in its own order.
 
 #include <array>
 #include <span>
@@ -23,12 +23,39 @@ inline constexpr std::string_view kPaladinAlignment = kLawfulGood;
 
 using AlignmentList = std::span<const std::string_view>;
 
-// The alignment list of a class's tab, in list order; the Paladin's tab has none, nor has a
-// code of no class.
+namespace alignment_lists {
+// The class tabs' lists.
+inline constexpr std::string_view kTabAny[] = {kChaoticGood,    kLawfulGood,  kLawfulNeutral,
+                                               kNeutralGood,    kTrueNeutral, kNeutralEvil,
+                                               kChaoticNeutral, kLawfulEvil,  kChaoticEvil};
+inline constexpr std::string_view kTabBarbarian[] = {kChaoticGood,    kNeutralGood, kTrueNeutral,
+                                                     kChaoticNeutral, kNeutralEvil, kChaoticEvil};
+// The Bard's list ends with Chaotic Neutral, after the rows it had before.
+inline constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral,
+                                                kNeutralEvil, kChaoticEvil, kChaoticNeutral};
+inline constexpr std::string_view kTabDruid[] = {kLawfulNeutral, kNeutralGood, kTrueNeutral, kNeutralEvil,
+                                                 kChaoticNeutral};
+inline constexpr std::string_view kTabMonk[] = {kLawfulGood, kLawfulNeutral, kLawfulEvil};
+
+// Generate!'s draws (a draw of k gives entry k).
+inline constexpr std::string_view kDrawNonLawful[] = {kNeutralGood,    kChaoticGood, kTrueNeutral,
+                                                      kChaoticNeutral, kNeutralEvil, kChaoticEvil};
+inline constexpr std::string_view kDrawAny[] = {kNeutralGood,    kChaoticGood, kTrueNeutral,
+                                                kChaoticNeutral, kNeutralEvil, kChaoticEvil,
+                                                kLawfulNeutral,  kLawfulGood,  kLawfulEvil};
+inline constexpr std::string_view kDrawNeutral[] = {kNeutralGood, kTrueNeutral, kChaoticNeutral, kNeutralEvil,
+                                                    kLawfulNeutral};
+inline constexpr std::string_view kDrawLawful[] = {kLawfulNeutral, kLawfulGood, kLawfulEvil};
+inline constexpr std::string_view kDrawPaladin[] = {kPaladinAlignment};
+}  // namespace alignment_lists
+
+// The alignment list of a class's tab (its row's `tabAlignments`), in list order; the
+// Paladin's tab has none, nor has a code of no class.
 AlignmentList classTabAlignments(char classCode);
 
-// The alignments Generate! draws a class's alignment from, in draw order (a draw of k gives
-// entry k); the Paladin's is its one alignment; none for a code of no class.
+// The alignments Generate! draws a class's alignment from (its row's `drawnAlignments`), in
+// draw order (a draw of k gives entry k); the Paladin's is its one alignment; none for a
+// code of no class.
 AlignmentList generatorAlignments(char classCode);
 
 // The alignment Generate! draws for a cleric anew when a domain is Evil or Good.

@@ -8,7 +8,7 @@ namespace qelm {
 
 namespace {
 
-int generatorValue(std::span<const GeneratorClassValue> values, char classCode, int tableValue) {
+int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classCode, int tableValue) {
     auto v = std::find_if(values.begin(), values.end(),
                           [&](const GeneratorClassValue& g) { return g.classCode == classCode; });
     return v == values.end() ? tableValue : v->value;
@@ -29,10 +29,12 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
     return a;
 }
 
-int generatorRolledHitDie(const ClassRules& c) { return generatorValue(kGeneratorRolledHitDice, c.code, c.hitDie); }
+int generatorRolledHitDie(const ClassRules& c) {
+    return generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie);
+}
 
 int generatorEarlyBaseAttack(const ClassRules& c) {
-    return generatorValue(kGeneratorEarlyBaseAttacks, c.code, levelOneBaseAttack(c));
+    return generatorValue(kGeneratorEarlyBaseAttacks, c.classCode, levelOneBaseAttack(c));
 }
 
 }  // namespace qelm

@@ -1,8 +1,10 @@
 #pragma once
-// The rules of the eleven classes in one table: hit die, save and attack progressions (a
-// first-level character's base saves and base attack follow from them), skill points,
-// turning, starting gold, automatic feats and armour proficiencies. Step Two, the
-// generator, Step Four, Step Five and the level-up all read them here. Where Generate!
+// The eleven classes, one row each holding every fact of the class that is data: hit die,
+// save and attack progressions (a first-level character's base saves and base attack follow
+// from them), skill points, turning, starting gold, automatic feats, armour and weapon
+// proficiencies, class skills, alignments, languages, "Use Logic", the sheet's notes and
+// spells per day. Step Two, the generator, Step Four, Step Five, the sheet and the level-up
+// all read them here. Where Generate!
 // deliberately writes another value, that value is listed below the table as the
 // generator's own.
 
@@ -12,10 +14,13 @@
 #include <span>
 #include <string_view>
 
+#include "rules/alignments.h"
 #include "rules/class_progression.h"
 #include "rules/feat_identity.h"
+#include "rules/languages.h"
 #include "rules/race_class_identity.h"
-#include "rules/rules_tables.h"
+#include "rules/rule_counts.h"
+#include "rules/skills.h"
 
 namespace qelm {
 
@@ -48,25 +53,72 @@ struct StartingGold {
     int multiplier;
 };
 
+// The weapons a class is proficient with at first level: every weapon from 1 to `allUpTo`,
+// and the weapons listed in `others`.
+struct WeaponProficiencyStart {
+    int allUpTo = 0;
+    std::span<const int> others{};
+};
+
+// A casting class's spells per day at first level: the ability whose total gives the level-1
+// bonus spells (0 none, else 1 Strength .. 6 Charisma), the level-0 spells and the level-1
+// base.
+struct ClassSpellsPerDay {
+    int castingAbility;
+    int level0, level1;
+};
+
+// The lists a class chooses its first known spells from, one a row of Step Four's level
+// drop-down.
+enum class SpellChoiceList { ArcaneCantrips, ArcaneLevel1, BardCantrips };
+constexpr int spellLevelOf(SpellChoiceList list) { return list == SpellChoiceList::ArcaneLevel1 ? 1 : 0; }
+
+// The known spells a class chooses at first level: the lists, and how many of level 0 (none:
+// the count is left as it is) and of level 1, with the Intelligence bonus added or not.
+struct KnownSpellChoice {
+    std::span<const SpellChoiceList> lists{};
+    std::optional<int> level0{};
+    int level1 = 0;
+    bool addIntelligence = false;
+};
+
+// Every fact of one class. The stored record keeps the class as its letter, `code`, which is
+// `letterOf(classCode)`.
 struct ClassRules {
-    char code;
+    ClassCode classCode = ClassCode::None;
+    char code = 'z';  // filled from `classCode`
     std::string_view name;
-    int hitDie;
-    SaveProgression fortitude, reflex, will;
-    AttackProgression attack;
-    int skillPoints;   // per level, before the Intelligence modifier
-    int languageCost;  // the skill points a language learnt with them costs ("Speak Language")
-    bool turnsUndead;
-    StartingGold gold;
-    std::array<AutoFeat, 7> feats;  // the automatic feats, slot 1 first
-    int featCount;
-    int featsToChooseIncrement;  // free feat choices the class adds at first level
-    ArmourSet armourProficiencies;
+    int hitDie = 0;
+    SaveProgression fortitude = SaveProgression::Poor, reflex = SaveProgression::Poor, will = SaveProgression::Poor;
+    AttackProgression attack = AttackProgression::Half;
+    int skillPoints = 0;   // per level, before the Intelligence modifier
+    int languageCost = 0;  // the skill points a language learnt with them costs ("Speak Language")
+    bool turnsUndead = false;
+    StartingGold gold{};
+    std::array<AutoFeat, 7> feats{};  // the automatic feats, slot 1 first
+    int featCount = 0;                // filled: the slots named in `feats`
+    int featsToChooseIncrement = 0;   // free feat choices the class adds at first level
+    ArmourSet armourProficiencies = 0;
+    WeaponProficiencyStart weapons{};
+    SkillSet classSkills = 0;
+    AlignmentList tabAlignments{};                           // what the class's tab offers, in list order
+    AlignmentList drawnAlignments{};                         // what Generate! draws from, in draw order
+    std::span<const std::string_view> automaticLanguages{};  // spoken besides the race's
+    std::span<const std::string_view> bonusLanguages{};      // the class's own bonus languages
+    // "Use Logic": the races Generate! draws for the class, in draw order, and the abilities
+    // that receive the rolls from the highest to the lowest (1 Strength .. 6 Charisma).
+    std::span<const Race> useLogicRaces{};
+    std::array<int, 6> useLogicPriority{};
+    std::span<const std::string_view> sheetNotes{};   // the sheet's fixed notes, each line ending in a newline
+    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells
+    std::optional<KnownSpellChoice> knownSpells{};    // none: the class chooses no known spells
+    int worksheetPosition = 0;                        // where the level-up worksheet lists the class, 1 up
 };
 
 namespace class_table_detail {
 using S = SaveProgression;
 using A = AttackProgression;
+namespace al = alignment_lists;
 inline constexpr AutoFeat kSimple = autoFeat("Simple Weapon Proficiency", Feat::SimpleWeaponProficiency);
 inline constexpr AutoFeat kMartial = autoFeat("Martial Weapon Proficiency", Feat::MartialWeaponProficiency);
 inline constexpr AutoFeat kLight = autoFeat("Light Armor Proficiency", Feat::ArmorProficiencyLight);
@@ -74,80 +126,401 @@ inline constexpr AutoFeat kMedium = autoFeat("Medium Armor Proficiency", Feat::A
 inline constexpr AutoFeat kHeavy = autoFeat("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
 inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldProficiency);
 
-// The class of `code`, named from the class names (kClassNamesInRowOrder).
-constexpr ClassRules row(char code, int hitDie, S fortitude, S reflex, S will, A attack, int skillPoints,
-                         int languageCost, bool turnsUndead, StartingGold gold, std::initializer_list<AutoFeat> feats,
-                         int increment, ArmourSet armourSet) {
-    const std::string_view name = kClassNamesInRowOrder[kClassCodeOrder.find(code)];
-    ClassRules c{code,         name,        hitDie, fortitude, reflex, will,      attack,   skillPoints,
-                 languageCost, turnsUndead, gold,   {},        0,      increment, armourSet};
-    for (const AutoFeat& f : feats) c.feats[static_cast<std::size_t>(c.featCount++)] = f;
-    return c;
-}
+constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
+
+inline constexpr int kSimpleWeapons = 17;
+// A class holding Simple Weapon Proficiency is proficient with the whole simple group, 1-17;
+// one holding Martial Weapon Proficiency with the whole martial group as well, 18-48, the bows
+// 45-48 included.
+inline constexpr int kSimpleAndMartialGroup = 48;
+inline constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
+inline constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
+inline constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
+inline constexpr int kWizardWeapons[] = {2, 7, 11, 13, 16};
+
+inline constexpr std::string_view kDruidLanguages[] = {kDruidic};
+inline constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
+inline constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
+inline constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
+
+inline constexpr Race kEveryRace[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
+                                      Race::HalfElf, Race::HalfOrc, Race::Halfling};
+inline constexpr Race kHumanOrHalfOrc[] = {Race::Human, Race::HalfOrc};
+inline constexpr Race kBardRaces[] = {Race::Human, Race::HalfElf, Race::Elf};
+inline constexpr Race kElvenOrGnome[] = {Race::Human, Race::Elf, Race::HalfElf, Race::Gnome};
+inline constexpr Race kElvenOrHalfOrc[] = {Race::Human, Race::Elf, Race::HalfElf, Race::HalfOrc};
+inline constexpr Race kPaladinRaces[] = {Race::Human, Race::HalfElf};
+
+inline constexpr std::string_view kBarbarianNotes[] = {
+    "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\n", "Fast Movement: +10 Base Speed\n",
+    "Illiterate\n"};
+inline constexpr std::string_view kBardNotes[] = {"Bardic Music (see Heroes Compendium)\n",
+                                                  "Bardic Knowledge (see Heroes Compendium)\n", "Countersong\n",
+                                                  "Fascinate\n", "Inspire Courage +1\n"};
+inline constexpr std::string_view kClericNotes[] = {"Spontaneous Casting\n", "Turn Undead as 1st Level Cleric\n"};
+inline constexpr std::string_view kDruidNotes[] = {"Nature Sense\n", "Animal Companion\n", "Wild Empathy\n"};
+inline constexpr std::string_view kMonkNotes[] = {"Unarmed Strike Bonuses\n", "Flurry of Blows\n"};
+inline constexpr std::string_view kPaladinNotes[] = {"Detect Evil (no limit per day)\n", "Smite Evil (1 per day)\n",
+                                                     "Aura of Good\n",
+                                                     "Must Remain Lawful Good or Lose All Paladin Abilities\n"};
+inline constexpr std::string_view kRangerNotes[] = {"Track\n", "Wild Empathy\n"};
+inline constexpr std::string_view kRogueNotes[] = {"Sneak Attack (+1d6)\n", "Trapfinding\n"};
+inline constexpr std::string_view kSorcererNotes[] = {"Call Familiar\n"};
+inline constexpr std::string_view kWizardNotes[] = {"Summon Familiar\n"};
+
+inline constexpr SpellChoiceList kBardSpellLists[] = {SpellChoiceList::BardCantrips};
+inline constexpr SpellChoiceList kSorcererSpellLists[] = {SpellChoiceList::ArcaneCantrips, SpellChoiceList::ArcaneLevel1};
+inline constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneLevel1};
 }  // namespace class_table_detail
 
-// The classes in the per-class order (kClassCodeOrder). A row: code, hit die, Fortitude,
-// Reflex and Will progressions, attack progression, skill points, language cost, turns
-// undead, starting gold {d4s, multiplier}, automatic feats, free feats added, armour.
+// The classes in the per-class order: the order of the class tabs and of every per-class
+// table (`PerClass`).
 inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
-    return std::array<ClassRules, kClassCount>{{
-        row('b', 12, S::Good, S::Poor, S::Poor, A::Full, 4, 2, false, {4, 10},
-            {kSimple, kMartial, kLight, kMedium, kShield}, 1, lightMediumShields),
-        row('a', 6, S::Poor, S::Good, S::Good, A::ThreeQuarter, 6, 1, false, {4, 10},
-            {kSimple, autoFeat("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLight, kMedium,
-             kShield},
-            1, lightMediumShields),
-        row('c', 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 2, 2, true, {5, 10},
-            {kSimple, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('d', 8, S::Good, S::Poor, S::Good, A::ThreeQuarter, 4, 2, false, {2, 10},
-            {autoFeat("Druid Class Cluster Weapon Proficiency", Feat::DruidClassClusterWeaponProficiency,
-                      Feat::SimpleWeaponProficiency),
-             autoFeat("Druid Class Cluster Armor Proficiency", Feat::DruidClassClusterArmorProficiency,
-                      Feat::ArmorProficiencyLight),
-             kShield},
-            1, armour(1, 2) | armour(5, 5) | armour(14, 14) | armour(16, 16)),
-        row('f', 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, false, {6, 10},
-            {kSimple, kMartial, kLight, kMedium, kHeavy, kShield,
-             autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)},
-            2, armour(1, 18)),
+    std::array<ClassRules, kClassCount> table{{
+        {.classCode = ClassCode::Barbarian,
+         .name = "Barbarian",
+         .hitDie = 12,
+         .fortitude = S::Good,
+         .attack = A::Full,
+         .skillPoints = 4,
+         .languageCost = 2,
+         .gold = {4, 10},
+         .feats = {kSimple, kMartial, kLight, kMedium, kShield},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = lightMediumShields,
+         .weapons = {kSimpleAndMartialGroup, {}},
+         .classSkills =
+             skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Listen", "Ride", "Survival", "Swim"}),
+         .tabAlignments = al::kTabBarbarian,
+         .drawnAlignments = al::kDrawNonLawful,
+         .useLogicRaces = kHumanOrHalfOrc,
+         .useLogicPriority = {kStr, kDex, kCon, kWis, kInt, kCha},
+         .sheetNotes = kBarbarianNotes,
+         .worksheetPosition = 1},
+        {.classCode = ClassCode::Bard,
+         .name = "Bard",
+         .hitDie = 6,
+         .reflex = S::Good,
+         .will = S::Good,
+         .attack = A::ThreeQuarter,
+         .skillPoints = 6,
+         .languageCost = 1,
+         .gold = {4, 10},
+         .feats = {kSimple, autoFeat("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLight,
+                   kMedium, kShield},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = lightMediumShields,
+         .weapons = {kSimpleWeapons, {}},
+         .classSkills = skillSet({"Appraise",
+                                  "Balance",
+                                  "Bluff",
+                                  "Climb",
+                                  "Concentration",
+                                  "Craft",
+                                  "Decipher Script",
+                                  "Diplomacy",
+                                  "Disguise",
+                                  "Escape Artist",
+                                  "Gather Information",
+                                  "Hide",
+                                  "Jump",
+                                  "Knowledge (arcana)",
+                                  "Knowledge (architecture and engineering)",
+                                  "Knowledge (dungeoneering)",
+                                  "Knowledge (geography)",
+                                  "Knowledge (history)",
+                                  "Knowledge (local)",
+                                  "Knowledge (nature)",
+                                  "Knowledge (nobility and royalty)",
+                                  "Knowledge (religion)",
+                                  "Knowledge (the planes)",
+                                  "Listen",
+                                  "Move Silently",
+                                  "Perform",
+                                  "Profession",
+                                  "Sense Motive",
+                                  "Sleight of Hand",
+                                  "Spellcraft",
+                                  "Swim",
+                                  "Tumble",
+                                  "Use Magic Device"}),
+         .tabAlignments = al::kTabBard,
+         .drawnAlignments = al::kDrawNonLawful,
+         .useLogicRaces = kBardRaces,
+         .useLogicPriority = {kCha, kDex, kInt, kWis, kStr, kCon},
+         .sheetNotes = kBardNotes,
+         .spellsPerDay = ClassSpellsPerDay{0, 2, 0},
+         .knownSpells = KnownSpellChoice{kBardSpellLists, 4, 0, false},
+         .worksheetPosition = 2},
+        {.classCode = ClassCode::Cleric,
+         .name = "Cleric",
+         .hitDie = 8,
+         .fortitude = S::Good,
+         .will = S::Good,
+         .attack = A::ThreeQuarter,
+         .skillPoints = 2,
+         .languageCost = 2,
+         .turnsUndead = true,
+         .gold = {5, 10},
+         .feats = {kSimple, kLight, kMedium, kHeavy, kShield},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = armour(1, 17),
+         .weapons = {kSimpleWeapons, {}},
+         .classSkills =
+             skillSet({"Concentration", "Craft", "Diplomacy", "Heal", "Knowledge (arcana)", "Knowledge (history)",
+                       "Knowledge (religion)", "Knowledge (the planes)", "Profession", "Spellcraft"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .bonusLanguages = kClericBonusLanguages,
+         .useLogicRaces = kEveryRace,
+         .useLogicPriority = {kWis, kCon, kCha, kStr, kInt, kDex},
+         .sheetNotes = kClericNotes,
+         .spellsPerDay = ClassSpellsPerDay{kWis, 3, 2},
+         .worksheetPosition = 3},
+        {.classCode = ClassCode::Druid,
+         .name = "Druid",
+         .hitDie = 8,
+         .fortitude = S::Good,
+         .will = S::Good,
+         .attack = A::ThreeQuarter,
+         .skillPoints = 4,
+         .languageCost = 2,
+         .gold = {2, 10},
+         .feats = {autoFeat("Druid Class Cluster Weapon Proficiency", Feat::DruidClassClusterWeaponProficiency,
+                            Feat::SimpleWeaponProficiency),
+                   autoFeat("Druid Class Cluster Armor Proficiency", Feat::DruidClassClusterArmorProficiency,
+                            Feat::ArmorProficiencyLight),
+                   kShield},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = armour(1, 2) | armour(5, 5) | armour(14, 14) | armour(16, 16),
+         .weapons = {0, kDruidWeapons},
+         .classSkills = skillSet({"Concentration", "Craft", "Diplomacy", "Handle Animal", "Heal", "Knowledge (nature)",
+                                  "Listen", "Profession", "Ride", "Spellcraft", "Spot", "Survival", "Swim"}),
+         .tabAlignments = al::kTabDruid,
+         .drawnAlignments = al::kDrawNeutral,
+         .automaticLanguages = kDruidLanguages,
+         .bonusLanguages = kDruidBonusLanguages,
+         .useLogicRaces = kElvenOrGnome,
+         .useLogicPriority = {kWis, kDex, kCon, kStr, kInt, kCha},
+         .sheetNotes = kDruidNotes,
+         .spellsPerDay = ClassSpellsPerDay{kWis, 3, 1},
+         .worksheetPosition = 4},
+        {.classCode = ClassCode::Fighter,
+         .name = "Fighter",
+         .hitDie = 10,
+         .fortitude = S::Good,
+         .attack = A::Full,
+         .skillPoints = 2,
+         .languageCost = 2,
+         .gold = {6, 10},
+         .feats = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield,
+                   autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)},
+         .featsToChooseIncrement = 2,
+         .armourProficiencies = armour(1, 18),
+         .weapons = {kSimpleAndMartialGroup, {}},
+         .classSkills = skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .useLogicRaces = kEveryRace,
+         .useLogicPriority = {kStr, kCon, kDex, kCha, kWis, kInt},
+         .worksheetPosition = 5},
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
-        row('m', 8, S::Good, S::Good, S::Good, A::ThreeQuarter, 4, 2, false, {5, 1},
-            {autoFeat("Monk Class Cluster Weapon Proficiency", Feat::MonkClassClusterWeaponProficiency)}, 1, 0),
-        row('p', 10, S::Good, S::Poor, S::Poor, A::Full, 2, 2, true, {6, 10},
-            {kSimple, kMartial, kLight, kMedium, kHeavy, kShield}, 1, armour(1, 17)),
-        row('r', 8, S::Good, S::Poor, S::Poor, A::Full, 6, 2, false, {6, 10},
-            {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)}, 1, lightMediumShields),
-        row('g', 6, S::Poor, S::Good, S::Poor, A::ThreeQuarter, 8, 2, false, {5, 10},
-            {autoFeat("Rogue Class Cluster Weapon Proficiency", Feat::RogueClassClusterWeaponProficiency), kLight}, 1,
-            armour(1, 4)),
-        row('s', 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10}, {kSimple}, 1, 0),
-        row('w', 4, S::Poor, S::Poor, S::Good, A::Half, 2, 2, false, {3, 10},
-            {autoFeat("Wizard Class Cluster Weapon Proficiency", Feat::WizardClassClusterWeaponProficiency),
-             autoFeat("Scribe Scroll", Feat::ScribeScroll)},
-            1, 0),
+        {.classCode = ClassCode::Monk,
+         .name = "Monk",
+         .hitDie = 8,
+         .fortitude = S::Good,
+         .reflex = S::Good,
+         .will = S::Good,
+         .attack = A::ThreeQuarter,
+         .skillPoints = 4,
+         .languageCost = 2,
+         .gold = {5, 1},
+         .feats = {autoFeat("Monk Class Cluster Weapon Proficiency", Feat::MonkClassClusterWeaponProficiency)},
+         .featsToChooseIncrement = 1,
+         .weapons = {0, kMonkWeapons},
+         .classSkills = skillSet({"Balance", "Climb", "Concentration", "Craft", "Diplomacy", "Escape Artist", "Hide",
+                                  "Jump", "Knowledge (arcana)", "Knowledge (religion)", "Listen", "Move Silently",
+                                  "Perform", "Profession", "Sense Motive", "Spot", "Swim", "Tumble"}),
+         .tabAlignments = al::kTabMonk,
+         .drawnAlignments = al::kDrawLawful,
+         .useLogicRaces = kElvenOrHalfOrc,
+         .useLogicPriority = {kWis, kDex, kStr, kCon, kInt, kCha},
+         .sheetNotes = kMonkNotes,
+         .worksheetPosition = 6},
+        // The Paladin's tab offers no alignment: its one is kPaladinAlignment.
+        {.classCode = ClassCode::Paladin,
+         .name = "Paladin",
+         .hitDie = 10,
+         .fortitude = S::Good,
+         .attack = A::Full,
+         .skillPoints = 2,
+         .languageCost = 2,
+         .turnsUndead = true,
+         .gold = {6, 10},
+         .feats = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = armour(1, 17),
+         .weapons = {kSimpleAndMartialGroup, {}},
+         .classSkills = skillSet({"Concentration", "Craft", "Diplomacy", "Handle Animal", "Heal",
+                                  "Knowledge (nobility and royalty)", "Knowledge (religion)", "Profession", "Ride",
+                                  "Sense Motive"}),
+         .drawnAlignments = al::kDrawPaladin,
+         .useLogicRaces = kPaladinRaces,
+         .useLogicPriority = {kCha, kStr, kWis, kDex, kCon, kInt},
+         .sheetNotes = kPaladinNotes,
+         .worksheetPosition = 9},
+        {.classCode = ClassCode::Ranger,
+         .name = "Ranger",
+         .hitDie = 8,
+         .fortitude = S::Good,
+         .attack = A::Full,
+         .skillPoints = 6,
+         .languageCost = 2,
+         .gold = {6, 10},
+         .feats = {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = lightMediumShields,
+         .weapons = {kSimpleAndMartialGroup, {}},
+         .classSkills =
+             skillSet({"Climb", "Concentration", "Craft", "Handle Animal", "Heal", "Hide", "Jump",
+                       "Knowledge (dungeoneering)", "Knowledge (geography)", "Knowledge (nature)", "Listen",
+                       "Move Silently", "Profession", "Ride", "Search", "Spot", "Survival", "Swim", "Use Rope"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .useLogicRaces = kElvenOrHalfOrc,
+         .useLogicPriority = {kDex, kStr, kWis, kCon, kInt, kCha},
+         .sheetNotes = kRangerNotes,
+         .worksheetPosition = 7},
+        {.classCode = ClassCode::Rogue,
+         .name = "Rogue",
+         .hitDie = 6,
+         .reflex = S::Good,
+         .attack = A::ThreeQuarter,
+         .skillPoints = 8,
+         .languageCost = 2,
+         .gold = {5, 10},
+         .feats = {autoFeat("Rogue Class Cluster Weapon Proficiency", Feat::RogueClassClusterWeaponProficiency), kLight},
+         .featsToChooseIncrement = 1,
+         .armourProficiencies = armour(1, 4),
+         .weapons = {0, kRogueWeapons},
+         .classSkills = skillSet({"Appraise",     "Balance",
+                                  "Bluff",        "Climb",
+                                  "Craft",        "Decipher Script",
+                                  "Diplomacy",    "Disable Device",
+                                  "Disguise",     "Escape Artist",
+                                  "Forgery",      "Gather Information",
+                                  "Hide",         "Intimidate",
+                                  "Jump",         "Knowledge (local)",
+                                  "Listen",       "Move Silently",
+                                  "Open Lock",    "Perform",
+                                  "Profession",   "Search",
+                                  "Sense Motive", "Sleight of Hand",
+                                  "Spot",         "Swim",
+                                  "Tumble",       "Use Magic Device",
+                                  "Use Rope"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .useLogicRaces = kEveryRace,
+         .useLogicPriority = {kDex, kInt, kWis, kCon, kStr, kCha},
+         .sheetNotes = kRogueNotes,
+         .worksheetPosition = 8},
+        {.classCode = ClassCode::Sorcerer,
+         .name = "Sorcerer",
+         .hitDie = 4,
+         .will = S::Good,
+         .attack = A::Half,
+         .skillPoints = 2,
+         .languageCost = 2,
+         .gold = {3, 10},
+         .feats = {kSimple},
+         .featsToChooseIncrement = 1,
+         .weapons = {kSimpleWeapons, {}},
+         .classSkills = skillSet({"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .useLogicRaces = kEveryRace,
+         .useLogicPriority = {kCha, kDex, kCon, kInt, kWis, kStr},
+         .sheetNotes = kSorcererNotes,
+         .spellsPerDay = ClassSpellsPerDay{kCha, 5, 3},
+         .knownSpells = KnownSpellChoice{kSorcererSpellLists, 4, 2, false},
+         .worksheetPosition = 10},
+        {.classCode = ClassCode::Wizard,
+         .name = "Wizard",
+         .hitDie = 4,
+         .will = S::Good,
+         .attack = A::Half,
+         .skillPoints = 2,
+         .languageCost = 2,
+         .gold = {3, 10},
+         .feats = {autoFeat("Wizard Class Cluster Weapon Proficiency", Feat::WizardClassClusterWeaponProficiency),
+                   autoFeat("Scribe Scroll", Feat::ScribeScroll)},
+         .featsToChooseIncrement = 1,
+         .weapons = {0, kWizardWeapons},
+         .classSkills = skillSet({"Concentration", "Craft", "Decipher Script", "Knowledge (arcana)",
+                                  "Knowledge (architecture and engineering)", "Knowledge (dungeoneering)",
+                                  "Knowledge (geography)", "Knowledge (history)", "Knowledge (local)",
+                                  "Knowledge (nature)", "Knowledge (nobility and royalty)", "Knowledge (religion)",
+                                  "Knowledge (the planes)", "Profession", "Spellcraft"}),
+         .tabAlignments = al::kTabAny,
+         .drawnAlignments = al::kDrawAny,
+         .bonusLanguages = kWizardBonusLanguages,
+         .useLogicRaces = kElvenOrGnome,
+         .useLogicPriority = {kInt, kDex, kCon, kWis, kStr, kCha},
+         .sheetNotes = kWizardNotes,
+         .spellsPerDay = ClassSpellsPerDay{kInt, 3, 1},
+         .knownSpells = KnownSpellChoice{kWizardSpellLists, std::nullopt, 3, true},
+         .worksheetPosition = 11},
     }};
+    for (ClassRules& c : table) {
+        c.code = letterOf(c.classCode);
+        while (c.featCount < static_cast<int>(c.feats.size()) &&
+               !c.feats[static_cast<std::size_t>(c.featCount)].name.empty())
+            ++c.featCount;
+    }
+    return table;
+}();
+
+// The class letters in the per-class order ("bacdfmprgsw").
+inline constexpr std::array<char, kClassCount> kClassLetters = [] {
+    std::array<char, kClassCount> letters{};
+    for (std::size_t k = 0; k < letters.size(); ++k) letters[k] = kClassTable[k].code;
+    return letters;
+}();
+inline constexpr std::string_view kClassCodeOrder{kClassLetters.data(), kClassLetters.size()};
+// A list of the class names that answers to a whole-number position, 0 first.
+struct ClassNameList {
+    std::array<std::string_view, kClassCount> names{};
+    constexpr std::string_view operator[](int k) const { return names.at(static_cast<std::size_t>(k)); }
+    constexpr auto begin() const { return names.begin(); }
+    constexpr auto end() const { return names.end(); }
+    constexpr std::size_t size() const { return names.size(); }
+};
+// The class names in the same order, as the class tabs and the level-up worksheet spell them.
+inline constexpr ClassNameList kClassNamesInRowOrder = [] {
+    ClassNameList list;
+    for (std::size_t k = 0; k < list.names.size(); ++k) list.names[k] = kClassTable[k].name;
+    return list;
+}();
+// The class names in the order the level-up worksheet offers them.
+inline constexpr std::array<std::string_view, kClassCount> kClassNames = [] {
+    std::array<std::string_view, kClassCount> names{};
+    for (const ClassRules& c : kClassTable) names[static_cast<std::size_t>(c.worksheetPosition - 1)] = c.name;
+    return names;
 }();
 
 static_assert(
     [] {
-        for (std::size_t k = 0; k < kClassTable.size(); ++k)
-            if (kClassTable[k].code != kClassCodeOrder[k]) return false;
+        for (const ClassRules& c : kClassTable) {
+            int holders = 0;
+            for (const ClassRules& other : kClassTable) holders += other.worksheetPosition == c.worksheetPosition;
+            if (c.worksheetPosition < 1 || c.worksheetPosition > kClassCount || holders != 1) return false;
+        }
         return true;
     }(),
-    "the class table runs in the per-class order");
-
-// Each class's name and its letter in the table agree.
-static_assert([] {
-    constexpr ClassCode kNamed[] = {ClassCode::Barbarian, ClassCode::Bard,     ClassCode::Cleric,  ClassCode::Druid,
-                                    ClassCode::Fighter,   ClassCode::Monk,     ClassCode::Paladin, ClassCode::Ranger,
-                                    ClassCode::Rogue,     ClassCode::Sorcerer, ClassCode::Wizard};
-    for (std::size_t k = 0; k < kClassTable.size(); ++k)
-        if (kClassTable[k].code != letterOf(kNamed[k])) return false;
-    return true;
-}());
+    "the worksheet's order holds every class once");
 
 // The row of a class code, or nullptr for a code that names no class (z, or any other).
 constexpr const ClassRules* findClassRules(char classCode) {
@@ -219,17 +592,17 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
 // table everywhere else.
 
 struct GeneratorClassValue {
-    char classCode;
+    ClassCode classCode;
     int value;
 };
 
 // Phase 2 rolls hit points that phase 3 replaces by the class's maximum, so the roll is never
 // seen; the Ranger's roll keeps its d10, which steers the draws that follow.
-inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{'r', 10}};
+inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{ClassCode::Ranger, 10}};
 
 // Phase 2 sets the base attack that the end of phase 2 sets again from the table; until then
 // the Fighter's is 0.
-inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{'f', 0}};
+inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{ClassCode::Fighter, 0}};
 
 int generatorRolledHitDie(const ClassRules& c);
 int generatorEarlyBaseAttack(const ClassRules& c);

@@ -3,106 +3,46 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/race_class_identity.h"
+#include "rules/class_table.h"
+#include "rules/races.h"
 
 namespace qelm {
 
 namespace {
 
-struct RaceLanguages {
-    char raceCode;
-    LanguageList languages;
-};
+using RaceLanguages = std::span<const std::string_view> RaceRow::*;
 
-const LanguageList kNone;
-
-const LanguageList& byRace(const std::vector<RaceLanguages>& table, char raceCode) {
-    for (const RaceLanguages& row : table)
-        if (row.raceCode == raceCode) return row.languages;
-    return kNone;
-}
-
-// The human row of the skill languages, less one language.
-LanguageList humanSkillLanguagesWithout(std::string_view left) {
-    LanguageList all = {"Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven",
-                        "Elven",   "Giant",    "Gnome", "Goblin",    "Gnoll",    "Halfling",
-                        "Ignan",   "Infernal", "Orc",   "Sylvan",    "Terran",   "Undercommon"};
-    std::erase(all, left);
-    return all;
-}
-
-}  // namespace
-
-const LanguageList& skillLanguageChoices(char raceCode) {
-    static const std::vector<RaceLanguages> table = {
-        {'h', humanSkillLanguagesWithout("")},
-        {'d', humanSkillLanguagesWithout("Dwarven")},
-        {'e', humanSkillLanguagesWithout("Elven")},
-        {'a', humanSkillLanguagesWithout("Elven")},
-        {'o', humanSkillLanguagesWithout("Orc")},
-        {'g',
-         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-          "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
-        {'n',
-         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-          "Gnome", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon"}},
-        {'x',
-         {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven", "Giant", "Orc", "Goblin", "Gnoll",
-          "Halfling", "Ignan", "Infernal", "Sylvan", "Terran", "Undercommon", "Common", "Gnome"}},
-    };
-    return byRace(table, raceCode);
-}
-
-const LanguageList& raceLanguageChoices(char raceCode) {
-    static const LanguageList wide = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                      "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                      "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-    // A human may learn Elven too (after the others, which keep their rows); a half elf speaks
-    // it already.
-    static const LanguageList human = [] {
-        LanguageList all = wide;
-        all.emplace_back("Elven");
+// One list of every race's row, kept as a list, by the race's letter; none for a letter that
+// names no race.
+template <RaceLanguages list>
+const LanguageList& byRace(char raceCode) {
+    static const std::array<LanguageList, kRaces.size()> lists = [] {
+        std::array<LanguageList, kRaces.size()> all;
+        for (std::size_t k = 0; k < kRaces.size(); ++k)
+            all[k].assign((kRaces[k].*list).begin(), (kRaces[k].*list).end());
         return all;
     }();
-    static const std::vector<RaceLanguages> table = {
-        {'h', human},
-        {'a', wide},
-        {'x', wide},
-        {'o', {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
-        {'e', {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"}},
-        {'d', {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"}},
-        {'g', {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"}},
-        {'n', {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
-    };
-    return byRace(table, raceCode);
+    static const LanguageList none;
+    const RaceRow* race = raceOf(raceCode);
+    return race ? lists[static_cast<std::size_t>(race - kRaces.data())] : none;
 }
 
-const LanguageList& raceAutomaticLanguages(char raceCode) {
-    // clang-format off
-    static const std::vector<RaceLanguages> table = {
-        {'h', {"Common"}},           {'d', {"Common", "Dwarven"}}, {'e', {"Common", "Elven"}},
-        {'g', {"Common", "Gnome"}},  {'a', {"Common", "Elven"}},   {'o', {"Common", "Orc"}},
-        {'n', {"Common", "Halfling"}},
-    };
-    // clang-format on
-    return byRace(table, raceCode);
+std::span<const std::string_view> classList(char classCode, std::span<const std::string_view> ClassRules::*list) {
+    const ClassRules* c = findClassRules(classCode);
+    return c ? c->*list : std::span<const std::string_view>();
 }
-
-namespace {
-
-constexpr std::string_view kWizardExtras[] = {"Draconic"};
-constexpr std::string_view kClericExtras[] = {"Celestial", "Abyssal", "Infernal"};
-constexpr std::string_view kDruidExtras[] = {"Sylvan"};
 
 }  // namespace
 
+const LanguageList& skillLanguageChoices(char raceCode) { return byRace<&RaceRow::skillLanguages>(raceCode); }
+const LanguageList& raceLanguageChoices(char raceCode) { return byRace<&RaceRow::bonusLanguages>(raceCode); }
+const LanguageList& raceAutomaticLanguages(char raceCode) { return byRace<&RaceRow::automaticLanguages>(raceCode); }
+
 std::span<const std::string_view> classBonusLanguages(char classCode) {
-    switch (classOf(classCode)) {
-        case ClassCode::Wizard: return kWizardExtras;
-        case ClassCode::Cleric: return kClericExtras;
-        case ClassCode::Druid: return kDruidExtras;
-        default: return {};
-    }
+    return classList(classCode, &ClassRules::bonusLanguages);
+}
+std::span<const std::string_view> classAutomaticLanguages(char classCode) {
+    return classList(classCode, &ClassRules::automaticLanguages);
 }
 
 LanguageList bonusLanguageChoices(char raceCode, char classCode) {

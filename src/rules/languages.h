@@ -1,9 +1,8 @@
 #pragma once
-// The languages by race and class: those a character may learn with skill points, those
-// offered as bonus languages and those every member of the race speaks. The step windows list
-// them and Generate! draws from the same lists.
+// The languages by race and class, read from their rows: those a character may learn with
+// skill points, those offered as bonus languages and those a character speaks from the start.
+// The step windows list them and Generate! draws from the same lists.
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +24,8 @@ std::span<const std::string_view> classBonusLanguages(char classCode);
 LanguageList bonusLanguageChoices(char raceCode, char classCode);
 // The languages the race speaks from the start; none for a custom or an unknown race.
 const LanguageList& raceAutomaticLanguages(char raceCode);
+// The languages the class speaks besides its race's (a druid's "Druidic"); none for no class.
+std::span<const std::string_view> classAutomaticLanguages(char classCode);
 // What every druid speaks besides.
 inline constexpr std::string_view kDruidic = "Druidic";
 

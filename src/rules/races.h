@@ -1,10 +1,13 @@
 #pragma once
-// The races: names, codes, ability adjustments, age factors and trait lines, in the order of
-// the Character Tapestry's race drop-down, and the actual-age arithmetic.
+// The races, one row each holding every fact of the race that is data: name, ability
+// adjustments, age factor, traits, size, saves, feats, skill points, weapons, languages, the
+// sheet's notes and what Generate! draws for it; and the actual-age arithmetic. A new race is
+// a row here (its name in `Race` too).
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,73 +17,335 @@
 
 namespace qelm {
 
-struct RaceRow {
-    std::string_view name;
-    char code;
-    std::array<int, 6> adjustments;  // Strength .. Charisma
-    // Actual years per apparent year, in tenths (Elf 7.3 is 73): whole numbers keep the
-    // actual age exact, so the age stored is the age shown.
-    int ageFactorTenths;
-    std::array<std::string_view, 5> traits;
+// A range a random draw lands in, both ends included.
+struct DrawRange {
+    int low, high;
+};
+// The apparent age, height (inches) and weight (pounds) Generate! draws for the race.
+struct BodyRanges {
+    DrawRange age, heightInches, weightPounds;
 };
 
-// Row k of the drop-down is kRaces[k - 1]; "Other" is the custom race.
-// clang-format off
-inline constexpr std::array<RaceRow, 8> kRaces{{
-    {"Human", 'h', {0, 0, 0, 0, 0, 0}, 10,
-     {"Bonus Feat", "4 Additional Skill Points at Level 1", "1 Additional Skill Point per Level", "", ""}},
-    {"Elf", 'e', {0, 2, -2, 0, 0, 0}, 73,
-     {"Low Light Vision", "+2 Listen/Search/Spot Checks", "Proficiency with Longsword/Rapier/Shortbow/Longbow",
-      "Immunity to Sleep magic", "+2 Save vs. Enchantments"}},
-    {"Half Elf", 'a', {0, 0, 0, 0, 0, 0}, 13,
-     {"Low Light Vision", "+1 Listen/Search/Spot", "Immunity to Sleep magic", "+2 Save vs. Enchantments",
-      "+2 Diplomacy/Gather Information Checks"}},
-    {"Gnome", 'g', {-2, 0, 2, 0, 0, 0}, 26,
-     {"Low Light Vision", "+2 Listen/Craft Checks", "Speak with Animals 1/day",
-      "+1 Attack Bonus vs. kobolds and goblinoids", "Small size"}},
-    {"Halfling", 'n', {-2, 2, 0, 0, 0, 0}, 14,
-     {"+1 All Saving Throws", "+1 Attack Bonus Thrown Weapons", "+2 Listen/Climb/Jump/Move Silently Checks",
-      "Small Size", "+2 Save vs. Fear"}},
-    {"Dwarf", 'd', {0, 0, 2, 0, 0, -2}, 35,
-     {"Darkvision", "+2 Saving Throw Against Spells/Poison", "+1 Attack Roll Against Orcs/Goblins",
-      "+2 Appraise/Craft Checks when dealing with stone or metals", "Stonecunning & Stability abilities (see HC)"}},
-    {"Half Orc", 'o', {2, 0, 0, -2, 0, -2}, 8, {"Darkvision", "Orc Blood (see HC)", "", "", ""}},
-    {"Other", 'x', {0, 0, 0, 0, 0, 0}, 10, {"", "", "", "", ""}},
-}};
-// clang-format on
+enum class Size { Medium, Small };
 
-// The weapons (weapon numbers) a race is proficient with whatever its class: the Elf's
-// longsword, rapier, shortbow and longbow, as its trait says.
-inline constexpr std::array<int, 4> kElfWeapons = {28, 30, 45, 47};
-constexpr std::span<const int> raceWeaponProficiencies(char code) {
-    return isRace(code, Race::Elf) ? std::span<const int>(kElfWeapons) : std::span<const int>();
-}
+// A line of the sheet's notes the race earns with an Intelligence total of `intelligence`.
+struct IntelligenceNote {
+    std::string_view line;
+    int intelligence;
+};
 
-// The free feats a race adds at first level: the human's bonus feat.
-constexpr int raceBonusFeats(char code) { return isRace(code, Race::Human) ? 1 : 0; }
-// What a race adds to each saving throw: the halfling's +1.
-constexpr int raceSaveBonus(char code) { return isRace(code, Race::Halfling) ? 1 : 0; }
-// The size modifier of a race to armour class: +1 for a Small race (gnome, halfling).
-constexpr int raceSizeModifier(char code) { return isAnyRace(code, {Race::Halfling, Race::Gnome}) ? 1 : 0; }
+using Languages = std::span<const std::string_view>;
 
-// Each race's name and its letter in the table agree.
-static_assert([] {
-    constexpr std::pair<Race, std::string_view> kNamed[] = {
-        {Race::Human, "Human"},       {Race::Elf, "Elf"},     {Race::HalfElf, "Half Elf"}, {Race::Gnome, "Gnome"},
-        {Race::Halfling, "Halfling"}, {Race::Dwarf, "Dwarf"}, {Race::HalfOrc, "Half Orc"}, {Race::Other, "Other"}};
-    for (std::size_t k = 0; k < kRaces.size(); ++k)
-        if (kRaces[k].code != letterOf(kNamed[k].first) || kRaces[k].name != kNamed[k].second) return false;
-    return true;
-}());
+// Every fact of one race. The stored record keeps the race as `letterOf(race)`.
+struct RaceRow {
+    Race race = Race::None;
+    char code = 'z';                   // filled from `race`
+    std::string_view name;             // as the race drop-down and the sheet spell it
+    std::array<int, 6> adjustments{};  // Strength .. Charisma
+    // Actual years per apparent year, in tenths (Elf 7.3 is 73): whole numbers keep the
+    // actual age exact, so the age stored is the age shown.
+    int ageFactorTenths = 10;
+    std::array<std::string_view, 5> traits{};  // the Character Tapestry's trait lines
+    Size size = Size::Medium;
+    int saveBonus = 0;               // added to every save
+    int bonusFeats = 0;              // free feats at first level
+    int firstLevelSkillPoints = 0;   // skill points added at first level
+    int skillPointsPerLevel = 0;     // skill points added at each later level
+    int extraBonusLanguages = 0;     // bonus language choices added to the Intelligence's
+    std::span<const int> weapons{};  // weapon numbers the race is proficient with
+    Languages automaticLanguages{};  // spoken from the start
+    Languages bonusLanguages{};      // offered as bonus languages, in list order
+    Languages skillLanguages{};      // offered by "Speak Language", in list order
+    // The sheet's notes, each line ending in a newline; a race without them prints its own
+    // traits.
+    std::span<const std::string_view> sheetNotes{};
+    std::optional<IntelligenceNote> sheetIntelligenceNote{};
+    std::optional<BodyRanges> body{};  // what Generate! draws; none: it draws no body
+    int randomDrawPosition = 0;        // where "Complete Randomization" draws it; 0 never
+    bool optional = false;             // offered only where the DM allows optional races
+    // The classes Step Two never recommends to the race, whatever its scores.
+    std::span<const ClassCode> unrecommendedClasses{};
+};
 
-inline constexpr int kOldestApparentAge = 100;
+namespace race_rows_detail {
+inline constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
 
-// The race of a code, or nothing for "z" (no race yet) and unknown codes.
-constexpr const RaceRow* raceOf(char code) {
-    for (const RaceRow& race : kRaces)
-        if (race.code == code) return &race;
+inline constexpr ClassCode kHalfOrcUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Paladin,
+                                                      ClassCode::Wizard};
+inline constexpr ClassCode kDwarfUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Monk,
+                                                    ClassCode::Paladin, ClassCode::Wizard};
+inline constexpr ClassCode kHalflingUnrecommended[] = {ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
+                                                       ClassCode::Ranger, ClassCode::Wizard};
+inline constexpr ClassCode kGnomeUnrecommended[] = {ClassCode::Monk, ClassCode::Paladin};
+
+inline constexpr std::string_view kCommon[] = {"Common"};
+inline constexpr std::string_view kCommonDwarven[] = {"Common", "Dwarven"};
+inline constexpr std::string_view kCommonElven[] = {"Common", "Elven"};
+inline constexpr std::string_view kCommonGnome[] = {"Common", "Gnome"};
+inline constexpr std::string_view kCommonOrc[] = {"Common", "Orc"};
+inline constexpr std::string_view kCommonHalfling[] = {"Common", "Halfling"};
+
+// The bonus languages most races may choose; a human may learn Elven too (after the others,
+// which keep their rows); a half elf speaks it already.
+inline constexpr std::string_view kWideBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                                  "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                                  "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+inline constexpr std::string_view kHumanBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",    "Dwarven",
+                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",    "Ignan",
+                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon", "Elven"};
+inline constexpr std::string_view kElfBonus[] = {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"};
+inline constexpr std::string_view kDwarfBonus[] = {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"};
+inline constexpr std::string_view kGnomeBonus[] = {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"};
+inline constexpr std::string_view kHalflingBonus[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
+inline constexpr std::string_view kHalfOrcBonus[] = {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"};
+
+// What "Speak Language" offers: every language but the race's own, in one order for the
+// races of Common's stock and in another for the small races and the custom race.
+inline constexpr std::string_view kHumanSkill[] = {
+    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
+    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
+inline constexpr std::string_view kDwarfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Elven",
+                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+inline constexpr std::string_view kElfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                                 "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                                 "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+inline constexpr std::string_view kHalfOrcSkill[] = {
+    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Gnome",
+    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
+inline constexpr std::string_view kGnomeSkill[] = {
+    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
+    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
+inline constexpr std::string_view kHalflingSkill[] = {
+    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
+    "Goblin",  "Gnoll", "Gnome", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
+inline constexpr std::string_view kOtherSkill[] = {
+    "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",       "Giant",  "Orc",  "Goblin",
+    "Gnoll",   "Halfling", "Ignan", "Infernal",  "Sylvan",   "Terran",  "Undercommon", "Common", "Gnome"};
+
+inline constexpr std::string_view kHumanNotes[] = {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n",
+                                                   "Favored Class: Any\n"};
+inline constexpr std::string_view kDwarfNotes[] = {"Base Speed: 20 ft.\n",
+                                                   "Darkvision 60 ft.\n",
+                                                   "Stonecunning (+2 bonus to detect odd stonework)\n",
+                                                   "+2 Bonus to Saves Vs Poison\n",
+                                                   "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n",
+                                                   "+4 Dodge Vs. Giants\n",
+                                                   "+2 Appraise Checks Involving Valuables\n",
+                                                   "+2 Crafts Checks Involving Stone or Metals\n",
+                                                   "Favored Class: Fighter\n"};
+inline constexpr std::string_view kElfNotes[] = {"Base Speed: 30 ft.\n",
+                                                 "Immunity to Sleep Spells\n",
+                                                 "+2 Save Vs. Enchantment Spells/Effects\n",
+                                                 "Low-light Vision\n",
+                                                 "+2 Bonus to Listen, Search, and Spot Checks\n",
+                                                 "Favored Class: Wizard\n"};
+inline constexpr std::string_view kGnomeNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
+                                                   "Base Speed: 20 ft.\n",
+                                                   "Low-light Vision\n",
+                                                   "+2 Save Vs. Illusions\n",
+                                                   "+1 Attack Rolls Vs. Kobolds/Goblinoids\n",
+                                                   "+4 Dodge Bonus Vs. Giants\n",
+                                                   "+2 Bonus to Listen Checks\n",
+                                                   "+2 Bonus to Alchemy Checks\n",
+                                                   "Favored Class: Bard\n",
+                                                   "Cast [Speak With Animals] 1 per day\n"};
+inline constexpr std::string_view kHalfElfNotes[] = {"Base Speed: 30 ft.\n",
+                                                     "Immunity to Sleep Spells\n",
+                                                     "+2 Saves Vs. Enchantment Spells and Effects.\n",
+                                                     "Low-light Vision\n",
+                                                     "Elven Blood\n",
+                                                     "Favored Class: Any\n"};
+inline constexpr std::string_view kHalfOrcNotes[] = {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n",
+                                                     "Favored Class: Barbarian\n"};
+inline constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
+                                                      "Base Speed: 20 ft.\n",
+                                                      "+2 Bonus on Climb, Jump, and Move Silently Checks.\n",
+                                                      "+2 Morale Bonus on Saves Vs. Fear.\n",
+                                                      "+1 Attack Bonus with Thrown Weapons.\n",
+                                                      "+2 Bonus on Listen Checks.\n",
+                                                      "Favored Class: Rogue\n"};
+}  // namespace race_rows_detail
+
+// The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
+// is kRaces[k - 1]; "Other" is the custom race.
+inline constexpr std::array<RaceRow, 8> kRaces = [] {
+    using namespace race_rows_detail;
+    std::array<RaceRow, 8> rows{{
+        {.race = Race::Human,
+         .name = "Human",
+         .adjustments = {0, 0, 0, 0, 0, 0},
+         .ageFactorTenths = 10,
+         .traits = {"Bonus Feat", "4 Additional Skill Points at Level 1", "1 Additional Skill Point per Level", "", ""},
+         .bonusFeats = 1,
+         .firstLevelSkillPoints = 4,
+         .skillPointsPerLevel = 1,
+         .automaticLanguages = kCommon,
+         .bonusLanguages = kHumanBonus,
+         .skillLanguages = kHumanSkill,
+         .sheetNotes = kHumanNotes,
+         .body = BodyRanges{{11, 50}, {49, 84}, {81, 200}},
+         .randomDrawPosition = 1},
+        {.race = Race::Elf,
+         .name = "Elf",
+         .adjustments = {0, 2, -2, 0, 0, 0},
+         .ageFactorTenths = 73,
+         .traits = {"Low Light Vision", "+2 Listen/Search/Spot Checks",
+                    "Proficiency with Longsword/Rapier/Shortbow/Longbow", "Immunity to Sleep magic",
+                    "+2 Save vs. Enchantments"},
+         .weapons = kElfWeapons,
+         .automaticLanguages = kCommonElven,
+         .bonusLanguages = kElfBonus,
+         .skillLanguages = kElfSkill,
+         .sheetNotes = kElfNotes,
+         .body = BodyRanges{{101, 600}, {41, 60}, {71, 150}},
+         .randomDrawPosition = 3},
+        {.race = Race::HalfElf,
+         .name = "Half Elf",
+         .adjustments = {0, 0, 0, 0, 0, 0},
+         .ageFactorTenths = 13,
+         .traits = {"Low Light Vision", "+1 Listen/Search/Spot", "Immunity to Sleep magic", "+2 Save vs. Enchantments",
+                    "+2 Diplomacy/Gather Information Checks"},
+         .automaticLanguages = kCommonElven,
+         .bonusLanguages = kWideBonus,
+         .skillLanguages = kElfSkill,
+         .sheetNotes = kHalfElfNotes,
+         .body = BodyRanges{{19, 138}, {49, 72}, {81, 180}},
+         .randomDrawPosition = 5},
+        {.race = Race::Gnome,
+         .name = "Gnome",
+         .adjustments = {-2, 0, 2, 0, 0, 0},
+         .ageFactorTenths = 26,
+         .traits = {"Low Light Vision", "+2 Listen/Craft Checks", "Speak with Animals 1/day",
+                    "+1 Attack Bonus vs. kobolds and goblinoids", "Small size"},
+         .size = Size::Small,
+         .automaticLanguages = kCommonGnome,
+         .bonusLanguages = kGnomeBonus,
+         .skillLanguages = kGnomeSkill,
+         .sheetNotes = kGnomeNotes,
+         .sheetIntelligenceNote =
+             IntelligenceNote{"Can Cast Dancing Lights, Ghost Sound, and Prestidigitation once per day.\n", 10},
+         .body = BodyRanges{{41, 320}, {31, 42}, {36, 50}},
+         .randomDrawPosition = 4,
+         .unrecommendedClasses = kGnomeUnrecommended},
+        {.race = Race::Halfling,
+         .name = "Halfling",
+         .adjustments = {-2, 2, 0, 0, 0, 0},
+         .ageFactorTenths = 14,
+         .traits = {"+1 All Saving Throws", "+1 Attack Bonus Thrown Weapons",
+                    "+2 Listen/Climb/Jump/Move Silently Checks", "Small Size", "+2 Save vs. Fear"},
+         .size = Size::Small,
+         .saveBonus = 1,
+         .automaticLanguages = kCommonHalfling,
+         .bonusLanguages = kHalflingBonus,
+         .skillLanguages = kHalflingSkill,
+         .sheetNotes = kHalflingNotes,
+         .body = BodyRanges{{21, 120}, {31, 42}, {26, 40}},
+         .randomDrawPosition = 7,
+         .unrecommendedClasses = kHalflingUnrecommended},
+        {.race = Race::Dwarf,
+         .name = "Dwarf",
+         .adjustments = {0, 0, 2, 0, 0, -2},
+         .ageFactorTenths = 35,
+         .traits = {"Darkvision", "+2 Saving Throw Against Spells/Poison", "+1 Attack Roll Against Orcs/Goblins",
+                    "+2 Appraise/Craft Checks when dealing with stone or metals",
+                    "Stonecunning & Stability abilities (see HC)"},
+         .automaticLanguages = kCommonDwarven,
+         .bonusLanguages = kDwarfBonus,
+         .skillLanguages = kDwarfSkill,
+         .sheetNotes = kDwarfNotes,
+         .body = BodyRanges{{51, 300}, {41, 56}, {81, 200}},
+         .randomDrawPosition = 2,
+         .unrecommendedClasses = kDwarfUnrecommended},
+        {.race = Race::HalfOrc,
+         .name = "Half Orc",
+         .adjustments = {2, 0, 0, -2, 0, -2},
+         .ageFactorTenths = 8,
+         .traits = {"Darkvision", "Orc Blood (see HC)", "", "", ""},
+         .automaticLanguages = kCommonOrc,
+         .bonusLanguages = kHalfOrcBonus,
+         .skillLanguages = kHalfOrcSkill,
+         .sheetNotes = kHalfOrcNotes,
+         .body = BodyRanges{{11, 40}, {49, 84}, {91, 230}},
+         .randomDrawPosition = 6,
+         .unrecommendedClasses = kHalfOrcUnrecommended},
+        // The custom race: its player writes its traits, which the sheet prints; it speaks no
+        // language of its own and chooses one bonus language more.
+        {.race = Race::Other,
+         .name = "Other",
+         .adjustments = {0, 0, 0, 0, 0, 0},
+         .ageFactorTenths = 10,
+         .traits = {"", "", "", "", ""},
+         .extraBonusLanguages = 1,
+         .bonusLanguages = kWideBonus,
+         .skillLanguages = kOtherSkill,
+         .optional = true},
+    }};
+    for (RaceRow& row : rows) row.code = letterOf(row.race);
+    return rows;
+}();
+
+// The row of a race; nullptr for Race::None.
+constexpr const RaceRow* raceRow(Race race) {
+    for (const RaceRow& row : kRaces)
+        if (row.race == race) return &row;
     return nullptr;
 }
+
+// The race of a stored letter, or nothing for "z" (no race yet) and unknown letters. The one
+// place a race is found by its letter.
+constexpr const RaceRow* raceOf(char code) {
+    for (const RaceRow& row : kRaces)
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+static_assert(
+    [] {
+        bool optionalSeen = false;
+        for (const RaceRow& row : kRaces) {
+            if (optionalSeen && !row.optional) return false;
+            optionalSeen = optionalSeen || row.optional;
+        }
+        return true;
+    }(),
+    "the optional races close the drop-down, so that a row names the same race with them or without");
+
+// The free feats a race adds at first level: the human's bonus feat.
+int raceBonusFeats(char code);
+// What a race adds to each saving throw: the halfling's +1.
+int raceSaveBonus(char code);
+// The size modifier of a race to armour class and attacks: 1 for a small race (gnome,
+// halfling), 0 for a medium one and a code of no race.
+int raceSizeModifier(char code);
+
+// The weapons (weapon numbers) a race is proficient with whatever its class.
+constexpr std::span<const int> raceWeaponProficiencies(char code) {
+    const RaceRow* row = raceOf(code);
+    return row ? row->weapons : std::span<const int>();
+}
+
+// "Complete Randomization"'s draw position `k` (1 up) to its race; nullptr past the last.
+constexpr const RaceRow* raceAtDrawPosition(int k) {
+    for (const RaceRow& row : kRaces)
+        if (row.randomDrawPosition != 0 && row.randomDrawPosition == k) return &row;
+    return nullptr;
+}
+// How many races "Complete Randomization" draws from.
+constexpr int randomlyDrawnRaceCount() {
+    int count = 0;
+    for (const RaceRow& row : kRaces) count += row.randomDrawPosition != 0 ? 1 : 0;
+    return count;
+}
+static_assert(
+    [] {
+        for (int k = 1; k <= randomlyDrawnRaceCount(); ++k)
+            if (!raceAtDrawPosition(k)) return false;
+        return true;
+    }(),
+    "the races drawn at random hold the positions 1 to their number, each once");
+
+inline constexpr int kOldestApparentAge = 100;
 
 // Actual age in tenths of a year: exact, never overflowing for any whole apparent age.
 constexpr std::int64_t actualAgeTenths(const RaceRow& race, int apparentAge) {

@@ -67,18 +67,16 @@ void buildSkillAndClassNames(RulesTables& rules) {
 
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
-    for (int k = 1; k <= kSkillCount; ++k)
-        for (char code : kSkillTable[static_cast<std::size_t>(k - 1)].classCodes) {
-            SkillRow* row = rules.classSkillFlags.byCode(code);
-            if (!row) throw std::logic_error("unknown class code in the skill table");
-            (*row)[k] = 1;
-        }
+    for (const ClassRules& c : kClassTable) {
+        SkillRow& row = *rules.classSkillFlags.byCode(c.code);
+        for (int k = 1; k <= kSkillCount; ++k) row[k] = holdsSkill(c.classSkills, k) ? 1 : 0;
+    }
 }
 
 void buildProficiencyRows(RulesTables& rules) {
     for (int c = 1; c <= kClassCount; ++c) {
         WeaponRow& row = rules.weaponProficiencyAtStart.byOrder(c);
-        const ProficiencyStart& start = kProficiencyStart[static_cast<std::size_t>(c - 1)];
+        const WeaponProficiencyStart& start = kClassTable[static_cast<std::size_t>(c - 1)].weapons;
         row.fill(0);
         for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
         for (int w : start.others) row[w] = 1;

@@ -10,24 +10,10 @@
 #include <vector>
 
 #include "common/table.h"
+#include "rules/class_table.h"
+#include "rules/rule_counts.h"
 
 namespace qelm {
-
-inline constexpr int kSkillCount = 44;
-inline constexpr int kFeatCount = 114;
-inline constexpr int kWeaponCount = 68;
-inline constexpr int kClassCount = 11;
-inline constexpr int kBardSpellCount = 164;
-inline constexpr int kArcaneSpellCount = 371;
-inline constexpr int kSchoolCount = 8;
-inline constexpr int kUnusualCharacteristicCount = 203;
-
-// Class codes in the order of the per-class tables: Barbarian, Bard, Cleric, Druid, Fighter,
-// Monk, Paladin, Ranger, Rogue, Sorcerer, Wizard.
-inline constexpr std::string_view kClassCodeOrder = "bacdfmprgsw";
-// The class names in the same order, as the class tabs and the level-up worksheet spell them.
-inline constexpr std::string_view kClassNamesInRowOrder[kClassCount] = {
-    "Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"};
 
 // Position 1..11 of a class code in the per-class order; 0 for z or any other letter.
 int classRowNumber(char classCode);

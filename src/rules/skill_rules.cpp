@@ -5,6 +5,7 @@
 
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "rules/skills.h"
 #include "toolkit/number.h"
 
@@ -20,7 +21,7 @@ constexpr AbilityName kAbilityNames[] = {
     {"Int", "Intelligence"}, {"Wis", "Wisdom"},    {"Cha", "Charisma"},
 };
 
-// What the skill table's class lists do not say: the cleric domains that make a skill a class
+// What the class rows' class skills do not say: the cleric domains that make a skill a class
 // skill for a cleric, and the skills that every class has (or every class but some), which
 // count for a character without a class as well.
 struct SkillRuleExtra {
@@ -50,7 +51,7 @@ std::string_view abilityWrittenOut(std::string_view keyAbility) {
 
 int skillClassFlag(int position, char classCode, char domainCode1, char domainCode2) {
     if (position < 1 || position > kSkillCount) return 2;
-    if (contains(kSkillTable[static_cast<std::size_t>(position - 1)].classCodes, classCode)) return 1;
+    if (const ClassRules* c = findClassRules(classCode); c && holdsSkill(c->classSkills, position)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {
         if (extra.position != position) continue;
         if (extra.holdsWithoutClass && isClass(classCode, ClassCode::None)) return 1;
@@ -63,7 +64,7 @@ int skillClassFlag(int position, char classCode, char domainCode1, char domainCo
 
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
     long long total = std::max<long long>((static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4, 4);
-    if (isRace(raceCode, Race::Human)) total += 4;
+    if (const RaceRow* race = raceOf(raceCode)) total += race->firstLevelSkillPoints;
     return tk::toWhole(static_cast<double>(total));
 }
 

@@ -15,7 +15,7 @@ std::string_view abilityWrittenOut(std::string_view keyAbility);
 int skillClassFlag(int position, char classCode, char domainCode1, char domainCode2);
 
 // The skill points of the first level: (class base + Intelligence modifier) x 4, at least 4,
-// and then 4 more for a human (a human Fighter with Intelligence 6 has 4 + 4). Step Three and
+// and then the race's first-level points (a human Fighter with Intelligence 6 has 4 + 4). Step Three and
 // Generate! both count them here.
 int firstLevelSkillPoints(char classCode, int intModifier, char raceCode);
 

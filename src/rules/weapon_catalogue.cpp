@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/rule_counts.h"
 #include "rules/weapons.h"
 
 namespace qelm {

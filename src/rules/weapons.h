@@ -1,12 +1,9 @@
 #pragma once
-// The weapon table (a weapon's weapon number is its position), its six weapon classes and the
-// start rows of the per-class weapon proficiency.
+// The weapon table's six weapon classes (a weapon's weapon number is its position); each
+// class's row names the weapons it starts proficient with (class_table.h).
 
 #include <array>
-#include <span>
 #include <string_view>
-
-#include "rules/rules_tables.h"
 
 namespace qelm {
 
@@ -18,14 +15,5 @@ struct WeaponClass {
     int last;
 };
 extern const std::array<WeaponClass, 6> kWeaponClasses;
-
-// The weapons a class is proficient with at start: every weapon from 1 to `allUpTo`, and the
-// weapons listed in `others`.
-struct ProficiencyStart {
-    int allUpTo;
-    std::span<const int> others;
-};
-// In the per-class order (Barbarian .. Wizard).
-extern const std::array<ProficiencyStart, kClassCount> kProficiencyStart;
 
 }  // namespace qelm

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "sheet/text_format.h"
 #include "toolkit/characters.h"
 #include "toolkit/files.h"
@@ -55,64 +57,8 @@ constexpr std::string_view kKeptSuffixes[] = {"page1.txt", "page2.txt", "page3.t
 constexpr std::string_view kPrintedSuffixes[] = {"copy1.txt", "copy2.txt", "copy3.txt"};
 static_assert(kKeptSuffixes[0].size() == kPrintedSuffixes[0].size());
 
-// Racial notes of page 2, by race code; a custom race prints its own traits instead.
-// A table of notes: fixed lines by code, unused places left empty.
-struct Notes {
-    char code;
-    std::array<std::string_view, 10> lines;
-};
-constexpr Notes kRaceNotes[] = {
-    {'h', {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n", "Favored Class: Any\n"}},
-    {'d',
-     {"Base Speed: 20 ft.\n", "Darkvision 60 ft.\n", "Stonecunning (+2 bonus to detect odd stonework)\n",
-      "+2 Bonus to Saves Vs Poison\n", "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n", "+4 Dodge Vs. Giants\n",
-      "+2 Appraise Checks Involving Valuables\n", "+2 Crafts Checks Involving Stone or Metals\n",
-      "Favored Class: Fighter\n"}},
-    {'e',
-     {"Base Speed: 30 ft.\n", "Immunity to Sleep Spells\n", "+2 Save Vs. Enchantment Spells/Effects\n",
-      "Low-light Vision\n", "+2 Bonus to Listen, Search, and Spot Checks\n", "Favored Class: Wizard\n"}},
-    {'g',
-     {"Size: S (Small) See Heroes Compendium for effects\n", "Base Speed: 20 ft.\n", "Low-light Vision\n",
-      "+2 Save Vs. Illusions\n", "+1 Attack Rolls Vs. Kobolds/Goblinoids\n", "+4 Dodge Bonus Vs. Giants\n",
-      "+2 Bonus to Listen Checks\n", "+2 Bonus to Alchemy Checks\n", "Favored Class: Bard\n",
-      "Cast [Speak With Animals] 1 per day\n"}},
-    {'a',
-     {"Base Speed: 30 ft.\n", "Immunity to Sleep Spells\n", "+2 Saves Vs. Enchantment Spells and Effects.\n",
-      "Low-light Vision\n", "Elven Blood\n", "Favored Class: Any\n"}},
-    {'o', {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n", "Favored Class: Barbarian\n"}},
-    {'n',
-     {"Size: S (Small) See Heroes Compendium for effects\n", "Base Speed: 20 ft.\n",
-      "+2 Bonus on Climb, Jump, and Move Silently Checks.\n", "+2 Morale Bonus on Saves Vs. Fear.\n",
-      "+1 Attack Bonus with Thrown Weapons.\n", "+2 Bonus on Listen Checks.\n", "Favored Class: Rogue\n"}},
-};
-constexpr std::string_view kGnomeCantrips =
-    "Can Cast Dancing Lights, Ghost Sound, and Prestidigitation once per day.\n";
-constexpr int kGnomeCantripIntelligence = 10;
-
-// Class notes of page 2 that are fixed texts; the cleric and the ranger add their own values.
-constexpr Notes kClassNotes[] = {
-    {'b',
-     {"Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\n", "Fast Movement: +10 Base Speed\n",
-      "Illiterate\n"}},
-    {'a',
-     {"Bardic Music (see Heroes Compendium)\n", "Bardic Knowledge (see Heroes Compendium)\n", "Countersong\n",
-      "Fascinate\n", "Inspire Courage +1\n"}},
-    {'c', {"Spontaneous Casting\n", "Turn Undead as 1st Level Cleric\n"}},
-    {'d', {"Nature Sense\n", "Animal Companion\n", "Wild Empathy\n"}},
-    {'m', {"Unarmed Strike Bonuses\n", "Flurry of Blows\n"}},
-    {'p',
-     {"Detect Evil (no limit per day)\n", "Smite Evil (1 per day)\n", "Aura of Good\n",
-      "Must Remain Lawful Good or Lose All Paladin Abilities\n"}},
-    {'r', {"Track\n", "Wild Empathy\n"}},
-    {'g', {"Sneak Attack (+1d6)\n", "Trapfinding\n"}},
-    {'s', {"Call Familiar\n"}},
-    {'w', {"Summon Familiar\n"}},
-};
-
-void writeNotes(std::string& out, std::span<const Notes> table, char code) {
-    for (const Notes& notes : table)
-        if (notes.code == code)
-            for (std::string_view line : notes.lines) out += line;
+void writeNotes(std::string& out, std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) out += line;
 }
 
 const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
@@ -282,18 +228,19 @@ void languages(std::string& out, const CharacterState& ch) {
 
 void notes(std::string& out, const Session& session, const CharacterState& ch) {
     out += "******************** CHARACTER NOTES ********************\n\n";
-    if (isRace(ch.identity.raceCode, Race::Other)) {
+    // A race without notes of its own (the custom race) prints the traits its player wrote.
+    if (const RaceRow* race = raceOf(ch.identity.raceCode); race && !race->sheetNotes.empty()) {
+        writeNotes(out, race->sheetNotes);
+        if (race->sheetIntelligenceNote && session.abilityTotals.int_ >= race->sheetIntelligenceNote->intelligence)
+            out += race->sheetIntelligenceNote->line;
+    } else if (isRace(ch.identity.raceCode, Race::Other)) {
         for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.identity.racialTraits[k]});
-    } else {
-        writeNotes(out, kRaceNotes, ch.identity.raceCode);
-        if (isRace(ch.identity.raceCode, Race::Gnome) && session.abilityTotals.int_ >= kGnomeCantripIntelligence)
-            out += kGnomeCantrips;
     }
     out += "\n";
 
     if (isClass(ch.classes.classCode, ClassCode::Ranger))
         out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
-    writeNotes(out, kClassNotes, ch.classes.classCode);
+    if (const ClassRules* c = findClassRules(ch.classes.classCode)) writeNotes(out, c->sheetNotes);
     if (isClass(ch.classes.classCode, ClassCode::Cleric)) {
         out += fill("%s\n", {ch.classes.domainPowers[1]});
         out += fill("%s\n", {ch.classes.domainPowers[2]});
@@ -345,8 +292,8 @@ void description(std::string& out, const CharacterState& ch) {
 }  // namespace
 
 bool isSpellCaster(char classCode) {
-    return isAnyClass(classCode,
-                      {ClassCode::Wizard, ClassCode::Sorcerer, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid});
+    const ClassRules* c = findClassRules(classCode);
+    return c && c->spellsPerDay;
 }
 
 std::string sheetFileStem(std::string_view characterName) {

@@ -201,7 +201,7 @@ std::vector<std::string> raceRows(int allowOptionalRaces) {
     // The races in table order; the last, "Other", only when the DM allows optional races.
     std::vector<std::string> rows;
     for (const RaceRow& race : kRaces)
-        if (&race != &kRaces.back() || allowOptionalRaces == 1) rows.emplace_back(race.name);
+        if (!race.optional || allowOptionalRaces == 1) rows.emplace_back(race.name);
     return rows;
 }
 

@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "rules/languages.h"
-#include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "steps/feat_window.h"
 #include "steps/known_languages.h"
 #include "toolkit/number.h"
@@ -51,7 +51,7 @@ constexpr std::array kHandlers = {
     HandlerBinding{bonusLanguageControls.finishedButton, tk::Event::Click, finishBonusLanguages},
 };
 
-void addRows(App& app, std::string_view list, const LanguageList& languages) {
+void addRows(App& app, std::string_view list, std::span<const std::string_view> languages) {
     for (std::string_view language : languages) app.ui.addItem(list, language);
 }
 
@@ -60,10 +60,10 @@ void showChoicesLeft(App& app) {
 }
 
 // The known list's rows after the skill languages that cannot be removed: the race's own
-// languages and, for a druid, "Druidic".
+// languages and the class's (a druid's "Druidic").
 int protectedRows(const CharacterState& ch) {
-    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size()) +
-           (isClass(ch.classes.classCode, ClassCode::Druid) ? 1 : 0);
+    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size() +
+                            classAutomaticLanguages(ch.classes.classCode).size());
 }
 
 }  // namespace
@@ -79,9 +79,9 @@ void openBonusLanguageWindow(App& app) {
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));
-    if (isClass(ch.classes.classCode, ClassCode::Druid))
-        app.ui.addItem(bonusLanguageControls.knownLanguageList, kDruidic);
-    if (isRace(ch.identity.raceCode, Race::Other)) ch.languages.bonusLanguagesLeft += 1;
+    addRows(app, bonusLanguageControls.knownLanguageList, classAutomaticLanguages(ch.classes.classCode));
+    if (const RaceRow* race = raceOf(ch.identity.raceCode))
+        ch.languages.bonusLanguagesLeft += race->extraBonusLanguages;
 }
 
 void showLanguageChoice(App& app) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/races.h"
+
 namespace qelm {
 
 std::string_view recommendationText(Recommendation r) {
@@ -14,7 +16,11 @@ std::string_view recommendationText(Recommendation r) {
 }
 
 Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, char raceCode) {
-    if (rule.excludedRaces.find(raceCode) != std::string_view::npos) return Recommendation::Not;
+    if (const RaceRow* race = raceOf(raceCode)) {
+        const auto& unrecommended = race->unrecommendedClasses;
+        if (std::find(unrecommended.begin(), unrecommended.end(), rule.classCode) != unrecommended.end())
+            return Recommendation::Not;
+    }
     for (int t = 0; t < rule.testCount; ++t) {
         const RecommendationTest& test = rule.tests[static_cast<std::size_t>(t)];
         bool holds = std::all_of(test.ranges.begin(), test.ranges.begin() + test.rangeCount, [&](const AbilityRange& r) {

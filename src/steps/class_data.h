@@ -55,9 +55,10 @@ struct RecommendationTest {
 };
 
 // A page's rule: its tests tried in order, the first that holds decides; none gives NOT.
-// A race listed in excludedRaces gets NOT whatever the scores.
+// A race whose row lists the class among its `unrecommendedClasses` gets NOT whatever the
+// scores.
 struct RecommendationRule {
-    std::string_view excludedRaces;
+    ClassCode classCode = ClassCode::None;
     std::array<RecommendationTest, 3> tests{};
     int testCount = 0;
 };
@@ -96,15 +97,18 @@ constexpr RecommendationTest test(R result, std::initializer_list<AbilityRange> 
     for (const AbilityRange& r : ranges) t.ranges[static_cast<std::size_t>(t.rangeCount++)] = r;
     return t;
 }
-constexpr RecommendationRule rule(std::string_view excluded, std::initializer_list<RecommendationTest> tests) {
-    RecommendationRule r{excluded, {}, 0};
+constexpr RecommendationRule rule(std::initializer_list<RecommendationTest> tests) {
+    RecommendationRule r{};
     for (const RecommendationTest& t : tests) r.tests[static_cast<std::size_t>(r.testCount++)] = t;
     return r;
 }
 
-constexpr ClassInfo page(char code, std::string_view tabItem, std::string_view tabCaption, std::string_view label,
-                         std::string_view alignmentCaption, std::string_view list, RecommendationRule recommendation) {
-    return {code, tabItem, tabCaption, label, alignmentCaption, list, tk::Kind::List, 92, recommendation};
+constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::string_view tabCaption,
+                         std::string_view label, std::string_view alignmentCaption, std::string_view list,
+                         RecommendationRule recommendation) {
+    recommendation.classCode = classCode;
+    return {letterOf(classCode), tabItem, tabCaption,    label, alignmentCaption, list,
+            tk::Kind::List,      92,      recommendation};
 }
 }  // namespace class_data_detail
 
@@ -112,53 +116,54 @@ constexpr ClassInfo page(char code, std::string_view tabItem, std::string_view t
 inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
     using namespace class_data_detail;
     std::array<ClassInfo, kClassCount> c = {
-        page('b', classTabsControls.barbarianTab, "Barbarian    ", classTabsControls.classBarbarianRecommendationText,
-             "Alignment (Unlawful Only)", classTabsControls.barbarianAlignmentList,
-             rule("", {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 11)}),
-                       test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 12)})})),
-        page('a', classTabsControls.bardTab, "Bard            ", classTabsControls.classBardRecommendationText,
+        page(ClassCode::Barbarian, classTabsControls.barbarianTab, "Barbarian    ",
+             classTabsControls.classBarbarianRecommendationText, "Alignment (Unlawful Only)",
+             classTabsControls.barbarianAlignmentList,
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 11)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 12)})})),
+        page(ClassCode::Bard, classTabsControls.bardTab, "Bard            ", classTabsControls.classBardRecommendationText,
              "Alignment (Unlawful Only)", classTabsControls.bardAlignmentList,
-             rule("od", {test(R::Is, {between(A::Cha, 12, 15)}), test(R::Highly, {atLeast(A::Cha, 16)})})),
-        page('c', classTabsControls.clericTab, "Cleric          ", classTabsControls.classClericRecommendationText,
-             "Alignmenr (Any)", classTabsControls.clericAlignmentList,
-             rule("", {test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Cha, 10)}),
-                       test(R::Is, {atLeast(A::Wis, 16), atMost(A::Cha, 9)})})),
-        page('d', classTabsControls.druidTab, "Druid           ", classTabsControls.classDruidRecommendationText,
-             "Alignmenr (Neutral Only)", classTabsControls.druidAlignmentList,
-             rule("dno",
-                  {test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)}),
+             rule({test(R::Is, {between(A::Cha, 12, 15)}), test(R::Highly, {atLeast(A::Cha, 16)})})),
+        page(ClassCode::Cleric, classTabsControls.clericTab, "Cleric          ",
+             classTabsControls.classClericRecommendationText, "Alignmenr (Any)", classTabsControls.clericAlignmentList,
+             rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Cha, 10)}),
+                   test(R::Is, {atLeast(A::Wis, 16), atMost(A::Cha, 9)})})),
+        page(ClassCode::Druid, classTabsControls.druidTab, "Druid           ",
+             classTabsControls.classDruidRecommendationText, "Alignmenr (Neutral Only)",
+             classTabsControls.druidAlignmentList,
+             rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)}),
                    test(R::Is, {atLeast(A::Wis, 16), atMost(A::Dex, 9)})})),
-        page('f', classTabsControls.fighterTab, "Fighter        ", classTabsControls.classFighterRecommendationText,
-             "Alignment (Any)", classTabsControls.fighterAlignmentList,
-             rule("", {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 10)}),
-                       test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 10)})})),
-        page('m', classTabsControls.monkTab, "Monk          ", classTabsControls.classMonkRecommendationText,
+        page(ClassCode::Fighter, classTabsControls.fighterTab, "Fighter        ",
+             classTabsControls.classFighterRecommendationText, "Alignment (Any)", classTabsControls.fighterAlignmentList,
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 10)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 10)})})),
+        page(ClassCode::Monk, classTabsControls.monkTab, "Monk          ", classTabsControls.classMonkRecommendationText,
              "Alignment (Lawful Only)", classTabsControls.monkAlignmentList,
-             rule("gdn", {test(R::Is, {between(A::Wis, 12, 15), atLeast(A::Dex, 10)}),
-                          test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)})})),
-        page('p', classTabsControls.paladinTab, "Paladin       ", classTabsControls.classPaladinRecommendationText,
-             "Alignment (Lawful Good Only)", "",
-             rule("odgn", {test(R::Highly, {atLeast(A::Cha, 17), atLeast(A::Str, 11), atLeast(A::Wis, 11),
-                                            atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
-                           test(R::Is, {atLeast(A::Cha, 12), atLeast(A::Str, 11), atLeast(A::Wis, 11),
-                                        atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
-        page('r', classTabsControls.rangerTab, "Ranger       ", classTabsControls.classRangerRecommendationText,
-             "Alignment (Any)", classTabsControls.rangerAlignmentList,
-             rule("n", {test(R::Is, {between(A::Str, 12, 15), atLeast(A::Dex, 12), atLeast(A::Wis, 10)}),
-                        test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Dex, 12), atLeast(A::Wis, 10)})})),
-        page('g', classTabsControls.rogueTab, "Rogue        ", classTabsControls.classRogueRecommendationText,
-             "Alignment (Any)", classTabsControls.rogueAlignmentList,
-             rule("", {test(R::Is, {between(A::Dex, 12, 15), atLeast(A::Int, 10)}),
-                       test(R::Highly, {atLeast(A::Dex, 16), atLeast(A::Int, 12), atLeast(A::Wis, 10)}),
-                       test(R::Is, {atLeast(A::Dex, 16), atLeast(A::Int, 10), atMost(A::Wis, 8)})})),
-        page('s', classTabsControls.sorcererTab, "Sorcerer      ", classTabsControls.classSorcererRecommendationText,
-             "Alignment (Any)", classTabsControls.sorcererAlignmentList,
-             rule("", {test(R::Is, {between(A::Cha, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
-                       test(R::Highly, {atLeast(A::Cha, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
-        page('w', classTabsControls.wizardTab, "Wizard        ", classTabsControls.classWizardRecommendationText,
-             "Alignment (Any)", classTabsControls.wizardAlignmentList,
-             rule("odn", {test(R::Is, {between(A::Int, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
-                          test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
+             rule({test(R::Is, {between(A::Wis, 12, 15), atLeast(A::Dex, 10)}),
+                   test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)})})),
+        page(ClassCode::Paladin, classTabsControls.paladinTab, "Paladin       ",
+             classTabsControls.classPaladinRecommendationText, "Alignment (Lawful Good Only)", "",
+             rule({test(R::Highly, {atLeast(A::Cha, 17), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
+                                    atLeast(A::Con, 10)}),
+                   test(R::Is, {atLeast(A::Cha, 12), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
+                                atLeast(A::Con, 10)})})),
+        page(ClassCode::Ranger, classTabsControls.rangerTab, "Ranger       ",
+             classTabsControls.classRangerRecommendationText, "Alignment (Any)", classTabsControls.rangerAlignmentList,
+             rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Dex, 12), atLeast(A::Wis, 10)}),
+                   test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Dex, 12), atLeast(A::Wis, 10)})})),
+        page(ClassCode::Rogue, classTabsControls.rogueTab, "Rogue        ",
+             classTabsControls.classRogueRecommendationText, "Alignment (Any)", classTabsControls.rogueAlignmentList,
+             rule({test(R::Is, {between(A::Dex, 12, 15), atLeast(A::Int, 10)}),
+                   test(R::Highly, {atLeast(A::Dex, 16), atLeast(A::Int, 12), atLeast(A::Wis, 10)}),
+                   test(R::Is, {atLeast(A::Dex, 16), atLeast(A::Int, 10), atMost(A::Wis, 8)})})),
+        page(ClassCode::Sorcerer, classTabsControls.sorcererTab, "Sorcerer      ",
+             classTabsControls.classSorcererRecommendationText, "Alignment (Any)", classTabsControls.sorcererAlignmentList,
+             rule({test(R::Is, {between(A::Cha, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
+                   test(R::Highly, {atLeast(A::Cha, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
+        page(ClassCode::Wizard, classTabsControls.wizardTab, "Wizard        ",
+             classTabsControls.classWizardRecommendationText, "Alignment (Any)", classTabsControls.wizardAlignmentList,
+             rule({test(R::Is, {between(A::Int, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
+                   test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
     };
     // The Druid's alignment list is a drop-down list.
     c[3].alignmentKind = tk::Kind::DropDownList;

@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "character/class_feats.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "rules/class_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
 
@@ -89,20 +90,11 @@ constexpr std::array kControls = {
 constexpr int kSpellSlots = 8;
 const std::string kNoFeat(12, ' ');
 
-// The spells a class chooses from at each row of the level drop-down.
-enum class SpellList { ArcaneCantrips, ArcaneLevel1, BardCantrips };
-struct LevelRow {
-    char classCode;
-    int row;
-    SpellList list;
-    int level;
-};
-constexpr std::array<LevelRow, 4> kLevelRows = {{
-    {'s', 1, SpellList::ArcaneCantrips, 0},
-    {'s', 2, SpellList::ArcaneLevel1, 1},
-    {'w', 1, SpellList::ArcaneLevel1, 1},
-    {'a', 1, SpellList::BardCantrips, 0},
-}};
+// The known spells a class chooses; none for a class that chooses none.
+const KnownSpellChoice* knownSpellChoice(char classCode) {
+    const ClassRules* c = findClassRules(classCode);
+    return c && c->knownSpells ? &*c->knownSpells : nullptr;
+}
 
 struct LevelSpells {
     std::span<const std::string> names, schools;
@@ -111,31 +103,19 @@ struct LevelSpells {
 
 std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode, int row) {
     const SpellChoiceLists& lists = rules.spellChoiceLists;
-    for (const LevelRow& r : kLevelRows) {
-        if (r.classCode != classCode || r.row != row) continue;
-        switch (r.list) {
-            case SpellList::ArcaneCantrips:
-                return LevelSpells{lists.arcaneCantripNames, lists.arcaneCantripSchools, r.level};
-            case SpellList::ArcaneLevel1:
-                return LevelSpells{lists.arcaneLevel1Names, lists.arcaneLevel1Schools, r.level};
-            case SpellList::BardCantrips: return LevelSpells{lists.bardCantripNames, lists.bardCantripSchools, r.level};
-        }
+    const KnownSpellChoice* choice = knownSpellChoice(classCode);
+    if (!choice || row < 1 || row > static_cast<int>(choice->lists.size())) return std::nullopt;
+    const SpellChoiceList list = choice->lists[static_cast<std::size_t>(row - 1)];
+    const int level = spellLevelOf(list);
+    switch (list) {
+        case SpellChoiceList::ArcaneCantrips:
+            return LevelSpells{lists.arcaneCantripNames, lists.arcaneCantripSchools, level};
+        case SpellChoiceList::ArcaneLevel1:
+            return LevelSpells{lists.arcaneLevel1Names, lists.arcaneLevel1Schools, level};
+        case SpellChoiceList::BardCantrips: return LevelSpells{lists.bardCantripNames, lists.bardCantripSchools, level};
     }
     return std::nullopt;
 }
-
-// The spells each class may choose: level 0 (none: left as it is) and level 1.
-struct Allowance {
-    char classCode;
-    std::optional<int> level0;
-    int level1;
-    bool addIntelligence;
-};
-constexpr std::array<Allowance, 3> kAllowances = {{
-    {'w', std::nullopt, 3, true},
-    {'s', 4, 2, false},
-    {'a', 4, 0, false},
-}};
 
 // The row chosen in the level drop-down: the level whose spells the available list shows.
 int shownLevelRow(App& app) { return app.ui.chosenRow(spellChoiceControls.spellLevelList); }
@@ -370,8 +350,8 @@ constexpr std::array kHandlers = {
 
 std::vector<std::string> spellLevelItems(char classCode) {
     std::vector<std::string> items;
-    for (const LevelRow& r : kLevelRows)
-        if (r.classCode == classCode) items.push_back(std::to_string(r.level));
+    if (const KnownSpellChoice* choice = knownSpellChoice(classCode))
+        for (SpellChoiceList list : choice->lists) items.push_back(std::to_string(spellLevelOf(list)));
     if (items.empty()) items = {"0", "1"};
     return items;
 }
@@ -393,11 +373,10 @@ void openSpellChoice(App& app) {
             app.ui.setText(shown, "");
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
-    for (const Allowance& a : kAllowances) {
-        if (a.classCode != ch.classes.classCode) continue;
+    if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.classCode)) {
         // Spells already known count against the allowance, however often it is assigned.
-        if (a.level0) ch.spells.spellsLeftLevel0 = *a.level0 - knownOfLevel(ch, 0);
-        ch.spells.spellsLeftLevel1 = a.level1 + (a.addIntelligence ? ch.spells.intSpellBonus : 0) - knownOfLevel(ch, 1);
+        if (a->level0) ch.spells.spellsLeftLevel0 = *a->level0 - knownOfLevel(ch, 0);
+        ch.spells.spellsLeftLevel1 = a->level1 + (a->addIntelligence ? ch.spells.intSpellBonus : 0) - knownOfLevel(ch, 1);
     }
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }

@@ -80,7 +80,7 @@ constexpr std::array kHandlers = {
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
-    if (isAnyClass(app.ch.classes.classCode, {ClassCode::Sorcerer, ClassCode::Wizard, ClassCode::Bard}))
+    if (const ClassRules* c = findClassRules(app.ch.classes.classCode); c && c->knownSpells)
         app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 

@@ -702,23 +702,25 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
 
 void Toolkit::searchList(Id list, char key) {
     const Control& c = controls_[static_cast<std::size_t>(list)];
-    if (!accepts(c) || key < ' ' || key >= 0x7f) return;
+    if (!accepts(c)) return;
     if (key == ' ') {
         if (c.kind == Kind::List) userListKey(list, ListKey::Space);
         return;
     }
-    // Each key is a search of its own, from the row after the one chosen and round from the
-    // top, so that every press of the same letter moves on to the next row that begins with it.
+    if (const int row = findRow(list, key, c.chosen); row != 0 && row != c.chosen) userChoose(list, row);
+}
+
+int Toolkit::findRow(Ref list, char key, int from) const {
+    const Control& c = control(list);
+    if (!isList(c.kind) || key <= ' ' || key >= 0x7f) return 0;
     const int rows = static_cast<int>(c.rows.size());
-    const int chosen = c.chosen;
     const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
     for (int k = 0; k < rows; ++k) {
-        const int row = (chosen + k) % rows;  // from 0
+        const int row = (std::clamp(from, 0, rows) + k) % rows;  // from 0
         const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
-        if (rowText.empty() || lower(rowText.front()) != lower(key)) continue;
-        if (row + 1 != chosen) userChoose(list, row + 1);
-        return;
+        if (!rowText.empty() && lower(rowText.front()) == lower(key)) return row + 1;
     }
+    return 0;
 }
 
 void Toolkit::pressEnter(Id edit) {

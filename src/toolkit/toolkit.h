@@ -258,6 +258,12 @@ public:
     // top, chosen as by userChoose. Each key searches afresh, so each press of the same letter
     // moves on to the next row that begins with it.
     bool userKey(Ref ref, char key, std::optional<Caret> caret = std::nullopt);
+    // The row (from 1) that a character key finds in a list box or drop-down list standing on
+    // row `from` (0: on none): the next row that begins with the key, in either case, from the
+    // row after `from` and round from the top; 0 when no row begins with it (or the key is no
+    // printable character, or Space). Each key a search of its own: userKey's rule, and that of
+    // a drop-down list's open list, which stands on a row before one is chosen.
+    int findRow(Ref list, char key, int from) const;
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }
     bool userSpin(Ref upDown, bool up);

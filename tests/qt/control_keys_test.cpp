@@ -244,5 +244,40 @@ TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
     }
 }
 
+// In the open list of a drop-down list each letter moves the list by the same rule, whatever
+// the timing, without choosing; Enter takes the row it stands on, Escape leaves the choice.
+TEST_F(ControlKeysTest, ALetterInTheOpenListOfADropDownListFindsTheNextRowBeginningWithIt) {
+    const std::string_view raceList = tapestryControls.raceList;
+    QComboBox* combo = raceDropDown();
+    ASSERT_NE(combo, nullptr);
+    QGuiApplication::styleHints()->setKeyboardInputInterval(400);
+    QAbstractItemView* view = combo->view();
+    struct Case {
+        int from;
+        const char* keys;
+        int standsOn;  // from 1, after the keys
+        Qt::Key close;
+        int chosen;
+    };
+    const Case cases[] = {{0, "hh", 3, Qt::Key_Return, 3},
+                          {3, "xh", 5, Qt::Key_Return, 5},
+                          {1, "ha", 3, Qt::Key_Return, 3},
+                          {2, "hhhh", 1, Qt::Key_Return, 1},
+                          {6, "g", 4, Qt::Key_Escape, 6}};
+    for (const Case& c : cases) {
+        app.ui.chooseRow(raceList, c.from);
+        combo->setFocus(Qt::TabFocusReason);
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); })) << c.keys;
+        for (const char* k = c.keys; *k != 0; ++k) QTest::keyClick(view, *k);
+        EXPECT_EQ(view->currentIndex().row() + 1, c.standsOn) << c.keys << " from " << c.from;
+        EXPECT_EQ(app.ui.chosenRow(raceList), c.from) << c.keys << " from " << c.from << ": nothing chosen yet";
+        QTest::keyClick(view, c.close);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); })) << c.keys;
+        EXPECT_EQ(app.ui.chosenRow(raceList), c.chosen) << c.keys << " from " << c.from;
+        EXPECT_EQ(combo->currentIndex() + 1, c.chosen) << c.keys << " from " << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace qelm::control_keys_test

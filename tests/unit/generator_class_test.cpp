@@ -491,7 +491,7 @@ private:
     tk::Random unused_;
 };
 
-const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> values, char classCode) {
+const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> values, ClassCode classCode) {
     for (const GeneratorClassValue& v : values)
         if (v.classCode == classCode) return &v;
     return nullptr;
@@ -510,13 +510,13 @@ TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
         auto run = g.run(dice);
         generateClassBasics(run);
         ASSERT_FALSE(dice.asked.empty()) << c.name;
-        if (const GeneratorClassValue* die = listedValue(kGeneratorRolledHitDice, c.code)) {
+        if (const GeneratorClassValue* die = listedValue(kGeneratorRolledHitDice, c.classCode)) {
             EXPECT_NE(die->value, c.hitDie) << c.name << ": listed, but the same as the table's";
             EXPECT_EQ(dice.asked[0], die->value) << c.name;
         } else {
             EXPECT_EQ(dice.asked[0], c.hitDie) << c.name;
         }
-        if (const GeneratorClassValue* attack = listedValue(kGeneratorEarlyBaseAttacks, c.code)) {
+        if (const GeneratorClassValue* attack = listedValue(kGeneratorEarlyBaseAttacks, c.classCode)) {
             EXPECT_NE(attack->value, levelOneBaseAttack(c)) << c.name << ": listed, but the same as the table's";
             EXPECT_EQ(g.ch.combat.baseAttackBonus, attack->value) << c.name;
         } else {

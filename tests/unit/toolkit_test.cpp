@@ -565,6 +565,21 @@ TEST_F(ToolkitTest, EachPressOfALetterMovesAListToTheNextRowBeginningWithIt) {
         ui.userKey(list, ' ');
         EXPECT_EQ(ui.chosenRow(list), std::string_view(list) == "list" ? 1 : 0) << list;
     }
+    // The same rule, asked from any row (a drop-down list's open list stands on a row before
+    // one is chosen), chooses nothing.
+    struct Find {
+        char key;
+        int from, found;
+    };
+    const Find finds[] = {{'h', 0, 1}, {'h', 1, 3},  {'H', 7, 1},  {'d', 6, 6}, {'z', 2, 0},
+                          {' ', 0, 0}, {'\t', 0, 0}, {'h', 99, 1}, {'e', -3, 2}};
+    ui.chooseRow("drop", 4);
+    take();
+    for (const Find& f : finds)
+        EXPECT_EQ(ui.findRow("drop", f.key, f.from), f.found) << "key " << f.key << " from " << f.from;
+    EXPECT_EQ(ui.findRow("edit", 'h', 0), 0) << "not a list";
+    EXPECT_EQ(ui.chosenRow("drop"), 4);
+    EXPECT_TRUE(take().empty());
 }
 
 TEST_F(ToolkitTest, AHandlerPerKindAtMostAndOnlyKnownNames) {

@@ -220,7 +220,7 @@ private:
     void splitLanguages() {
         std::vector<std::string> automatic;
         for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.raceCode)) automatic.emplace_back(l);
-        if (qelm::isClass(g().classes.classCode, qelm::ClassCode::Druid)) automatic.emplace_back(qelm::kDruidic);
+        for (std::string_view l : qelm::classAutomaticLanguages(g().classes.classCode)) automatic.emplace_back(l);
         std::vector<std::string> added;
         const int count = qelm::languageCount(g());
         for (int k = 2; k <= count + 1 && k <= 31; ++k)

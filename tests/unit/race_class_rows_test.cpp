@@ -1,0 +1,180 @@
+// Every race and every class has one complete row, found by its name and by the letter the
+// character record stores, and the letter of each row leads back to that row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "rules/class_table.h"
+#include "rules/languages.h"
+#include "rules/races.h"
+#include "rules/rules_tables.h"
+#include "rules/skills.h"
+
+namespace qelm {
+namespace {
+
+constexpr Race kEveryRace[] = {Race::Human,    Race::Elf,   Race::HalfElf, Race::Gnome,
+                               Race::Halfling, Race::Dwarf, Race::HalfOrc, Race::Other};
+constexpr ClassCode kEveryClass[] = {ClassCode::Barbarian, ClassCode::Bard,     ClassCode::Cleric,  ClassCode::Druid,
+                                     ClassCode::Fighter,   ClassCode::Monk,     ClassCode::Paladin, ClassCode::Ranger,
+                                     ClassCode::Rogue,     ClassCode::Sorcerer, ClassCode::Wizard};
+
+bool endsInNewline(std::string_view line) { return !line.empty() && line.back() == '\n'; }
+
+bool holds(std::span<const std::string_view> list, std::string_view entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
+    EXPECT_EQ(std::size(kEveryRace), kRaces.size());
+    std::set<char> letters;
+    for (Race race : kEveryRace) {
+        const RaceRow* row = raceRow(race);
+        ASSERT_NE(row, nullptr) << letterOf(race);
+        EXPECT_EQ(row->race, race);
+        EXPECT_EQ(row->code, letterOf(race));
+        EXPECT_EQ(raceOf(letterOf(race)), row) << row->name;
+        EXPECT_TRUE(letters.insert(row->code).second) << "two races share " << row->code;
+    }
+    EXPECT_EQ(raceRow(Race::None), nullptr);
+    // No other letter names a race: the record's "z" and everything else find none.
+    for (int c = 0; c < 256; ++c) {
+        const char letter = static_cast<char>(c);
+        EXPECT_TRUE(letters.contains(letter) || raceOf(letter) == nullptr) << c;
+    }
+}
+
+TEST(RaceRows, EveryRaceRowIsComplete) {
+    std::set<std::string_view> names;
+    for (const RaceRow& row : kRaces) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_TRUE(names.insert(row.name).second);
+        EXPECT_GT(row.ageFactorTenths, 0);
+        EXPECT_FALSE(row.bonusLanguages.empty());
+        EXPECT_FALSE(row.skillLanguages.empty());
+        for (std::string_view line : row.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
+        for (int weapon : row.weapons) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
+        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(letterOf(classCode)), nullptr);
+        for (std::string_view spoken : row.automaticLanguages) {
+            EXPECT_FALSE(holds(row.bonusLanguages, spoken)) << spoken;
+            EXPECT_FALSE(holds(row.skillLanguages, spoken)) << spoken;
+        }
+        if (row.optional) {
+            // The custom race: its player writes its traits and the sheet prints those.
+            EXPECT_TRUE(row.sheetNotes.empty());
+            EXPECT_EQ(row.randomDrawPosition, 0);
+            continue;
+        }
+        EXPECT_FALSE(row.traits[0].empty());
+        EXPECT_TRUE(holds(row.automaticLanguages, "Common"));
+        EXPECT_FALSE(row.sheetNotes.empty());
+        ASSERT_TRUE(row.body.has_value());
+        for (DrawRange range : {row.body->age, row.body->heightInches, row.body->weightPounds})
+            EXPECT_TRUE(range.low >= 1 && range.low <= range.high) << range.low << ".." << range.high;
+        EXPECT_EQ(raceAtDrawPosition(row.randomDrawPosition), &row);
+        EXPECT_EQ(row.size == Size::Small, raceSizeModifier(row.code) == 1);
+    }
+    EXPECT_EQ(raceSizeModifier(letterOf(Race::None)), 0);
+}
+
+// What the rows say of the races that differ from the rest, as the steps and the sheet use it.
+TEST(RaceRows, TheRacialRulesStandInTheRows) {
+    EXPECT_EQ(raceRow(Race::Halfling)->saveBonus, 1);
+    EXPECT_EQ(raceRow(Race::Human)->bonusFeats, 1);
+    EXPECT_EQ(raceRow(Race::Human)->firstLevelSkillPoints, 4);
+    EXPECT_EQ(raceRow(Race::Human)->skillPointsPerLevel, 1);
+    EXPECT_EQ(raceRow(Race::Other)->extraBonusLanguages, 1);
+    for (const RaceRow& row : kRaces) {
+        SCOPED_TRACE(std::string(row.name));
+        const bool small = row.race == Race::Gnome || row.race == Race::Halfling;
+        EXPECT_EQ(raceSizeModifier(row.code), small ? 1 : 0);
+        EXPECT_EQ(row.saveBonus, row.race == Race::Halfling ? 1 : 0);
+        EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
+        EXPECT_EQ(raceWeaponProficiencies(row.code).size(), row.race == Race::Elf ? 4u : 0u);
+        EXPECT_EQ(raceAutomaticLanguages(row.code).size(), row.automaticLanguages.size());
+    }
+}
+
+TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
+    EXPECT_EQ(std::size(kEveryClass), kClassTable.size());
+    std::set<char> letters;
+    for (std::size_t k = 0; k < std::size(kEveryClass); ++k) {
+        const ClassCode classCode = kEveryClass[k];
+        const ClassRules* row = findClassRules(letterOf(classCode));
+        ASSERT_NE(row, nullptr) << letterOf(classCode);
+        EXPECT_EQ(row, &kClassTable[k]) << "the class table runs in the per-class order";
+        EXPECT_EQ(row->classCode, classCode);
+        EXPECT_EQ(row->code, letterOf(classCode));
+        EXPECT_EQ(findClassRules(row->name), row);
+        EXPECT_EQ(classRowNumber(row->code), static_cast<int>(k) + 1);
+        EXPECT_EQ(classRowNumber(row->name), static_cast<int>(k) + 1);
+        EXPECT_EQ(kClassCodeOrder[k], row->code);
+        EXPECT_EQ(kClassNamesInRowOrder[static_cast<int>(k)], row->name);
+        EXPECT_TRUE(letters.insert(row->code).second) << "two classes share " << row->code;
+    }
+    for (int c = 0; c < 256; ++c) {
+        const char letter = static_cast<char>(c);
+        EXPECT_TRUE(letters.contains(letter) || findClassRules(letter) == nullptr) << c;
+    }
+}
+
+TEST(ClassRows, EveryClassRowIsComplete) {
+    std::set<int> worksheetPositions;
+    for (const ClassRules& c : kClassTable) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_TRUE(c.hitDie == 4 || c.hitDie == 6 || c.hitDie == 8 || c.hitDie == 10 || c.hitDie == 12);
+        EXPECT_GT(c.skillPoints, 0);
+        EXPECT_GT(c.languageCost, 0);
+        EXPECT_GT(c.gold.dice, 0);
+        EXPECT_GT(c.gold.multiplier, 0);
+        EXPECT_GE(c.featCount, 1);
+        for (const AutoFeat& f : std::span(c.feats).first(static_cast<std::size_t>(c.featCount))) {
+            EXPECT_FALSE(f.name.empty());
+            EXPECT_TRUE(f.flag >= 1 && f.flag <= kFeatCount) << f.name;
+        }
+        EXPECT_GE(c.featsToChooseIncrement, 1);
+        EXPECT_TRUE(c.weapons.allUpTo > 0 || !c.weapons.others.empty());
+        for (int weapon : c.weapons.others) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
+        // Craft is every class's class skill.
+        EXPECT_TRUE(holdsSkill(c.classSkills, skillNumber("Craft")));
+        EXPECT_FALSE(holdsSkill(c.classSkills, 0));
+        EXPECT_FALSE(c.drawnAlignments.empty());
+        EXPECT_EQ(c.tabAlignments.empty(), c.classCode == ClassCode::Paladin);
+        ASSERT_FALSE(c.useLogicRaces.empty());
+        for (Race race : c.useLogicRaces) EXPECT_NE(raceRow(race), nullptr);
+        std::array<int, 6> priority = c.useLogicPriority;
+        std::sort(priority.begin(), priority.end());
+        EXPECT_EQ(priority, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+        for (std::string_view line : c.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
+        EXPECT_TRUE(!c.spellsPerDay || (c.spellsPerDay->castingAbility >= 0 && c.spellsPerDay->castingAbility <= 6));
+        EXPECT_TRUE(worksheetPositions.insert(c.worksheetPosition).second);
+        EXPECT_EQ(kClassNames[static_cast<std::size_t>(c.worksheetPosition - 1)], c.name);
+    }
+    EXPECT_EQ(*worksheetPositions.begin(), 1);
+    EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
+}
+
+// The per-class rows of the rules tables are built from the class rows.
+TEST(ClassRows, TheRulesTablesFollowTheRows) {
+    const RulesTables& rules = rulesTables();
+    for (const ClassRules& c : kClassTable) {
+        SCOPED_TRACE(std::string(c.name));
+        const SkillRow& skills = *rules.classSkillFlags.byCode(c.code);
+        const WeaponRow& weapons = *rules.weaponProficiencyAtStart.byCode(c.code);
+        for (int k = 1; k <= kSkillCount; ++k) EXPECT_EQ(skills[k] == 1, holdsSkill(c.classSkills, k)) << k;
+        for (int w = 1; w <= kWeaponCount; ++w) {
+            const bool listed = std::find(c.weapons.others.begin(), c.weapons.others.end(), w) != c.weapons.others.end();
+            EXPECT_EQ(weapons[w] == 1, w <= c.weapons.allUpTo || listed) << w;
+        }
+        EXPECT_EQ(classAutomaticLanguages(c.code).size(), c.automaticLanguages.size());
+    }
+    EXPECT_EQ(std::vector<std::string>(kClassNames.begin(), kClassNames.end()), rules.classNamesAtStart);
+}
+
+}  // namespace
+}  // namespace qelm
