@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
 
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
@@ -13,13 +12,10 @@
 #include "rules/languages.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
-#include "rules/starting_gold.h"
 #include "rules/weapon_catalogue.h"
 #include "state_reader.h"
 #include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
-
-namespace fs = std::filesystem;
 
 namespace mirror {
 
@@ -58,7 +54,6 @@ constexpr std::array<ClassControls, qelm::kClassCount> kClassControls = {{
 }};
 
 constexpr int kFirstMartial = 18, kLastMartial = 48;
-const std::string kNoFeat(12, ' ');
 
 class Hand {
 public:
@@ -105,6 +100,7 @@ private:
 
     // Chooses the row of `list` naming `name`; a note of `what` when there is none.
     bool choose(std::string_view list, std::string_view name, const std::string& what) {
+        if (stopped_) return false;
         const int row = r_.rowNaming(list, name);
         if (row == 0) {
             note("not offered: " + what, std::string(name));
@@ -116,8 +112,8 @@ private:
     void stepOne() {
         act("click PushButton18\n", "Step One");
         act("type EditText44 " + qelm::scenario::quote(g().identity.characterName) + "\n", "the name");
-        if (profile_) typeAge();
         choose("List49", g().identity.raceName, "the race");
+        if (profile_) typeAge();
         act("click PushButton61\n", "Step One's Finished");
     }
 
@@ -135,6 +131,7 @@ private:
         std::string dice;
         for (int k = 1; k <= 6; ++k) dice += diceFor(g().abilities.baseScores[k], k == 6);
         act(dice + "click PushButton81\n", "the ability roll");
+        if (r_.app().random.scriptedLeft() != 0) note("tool: dice left after the ability roll", dice);
         const char code = g().classes.classCode;
         const std::size_t row = qelm::kClassCodeOrder.find(code);
         if (row == std::string_view::npos) return note("tool: no class", std::string(1, code));
@@ -162,15 +159,18 @@ private:
         act("click PushButton117\n", "Step Two's Finished");
     }
 
-    // The apparent age that gives the race the actual age Generate! drew, or the nearest below
-    // it that Step One gives (stepOneAgeBelow), typed before the race is chosen: the race list
-    // then works the actual age out from it with no age limit, so that an apparent age above
-    // 100, which the age edit itself refuses, still counts.
+    // The apparent age that gives the race the actual age Generate! drew; when none does, the
+    // nearest below it, and a note.
     void typeAge() {
-        const StepOneAge age = stepOneAgeBelow(g().identity.raceCode, g().identity.actualAge);
-        if (age.apparent == 0) return note("tool: no age Step One gives", n(g().identity.actualAge));
-        act("type EditText45 " + qelm::scenario::quote(n(age.apparent)) + "\n", "the age",
-            {"Invalid Age: Character is too old!!!"});
+        const qelm::RaceRow* race = qelm::raceOf(g().identity.raceCode);
+        if (!race) return;
+        int apparent = 0;
+        for (int a = 1; a <= qelm::kOldestApparentAge; ++a)
+            if (qelm::wholeYears(qelm::actualAgeTenths(*race, a)) <= g().identity.actualAge) apparent = a;
+        if (apparent == 0 || qelm::wholeYears(qelm::actualAgeTenths(*race, apparent)) != g().identity.actualAge)
+            note("cannot: an actual age Step One does not give",
+                 g().identity.raceName + " of " + n(g().identity.actualAge));
+        act("type EditText45 " + qelm::scenario::quote(n(apparent)) + "\n", "the age");
     }
 
     // The profile on the Character Preview's second page.
@@ -262,14 +262,16 @@ private:
             } else if (row.target == qelm::TargetList::WeaponGroup) {
                 act(lines, "a feat");
                 lines.clear();
-                // The weapon the feat made Generate!'s character proficient with; when its draw
-                // landed on a weapon known already, the first of the group it knows.
-                int chosen = 0;
-                for (int w = row.firstWeapon; w <= row.lastWeapon && chosen == 0; ++w)
-                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) chosen = w;
-                for (int w = row.firstWeapon; w <= row.lastWeapon && chosen == 0; ++w)
-                    if (g().gear.classWeaponProficiency[w] == 1) chosen = w;
-                if (chosen != 0) choose("List398", weaponName(chosen), "a weapon proficiency feat's weapon");
+                // The weapon of the group the feat made the character proficient with; where it
+                // was one the class gave already, which leaves no trace, the first of the group
+                // the character is proficient with.
+                int weapon = 0;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) weapon = w;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1) weapon = w;
+                if (weapon != 0) choose("List398", weaponName(weapon), "a weapon proficiency feat's weapon");
+                else act("choose List398 1\n", "a weapon proficiency feat's weapon");
             }
             act(lines + "click PushButton364\n", "the feat " + std::string(row.name));
         }
@@ -437,7 +439,7 @@ private:
 
 }  // namespace
 
-Road::Road(const fs::path& folder) : session_(folder, folder, errors_) {}
+Road::Road(const std::filesystem::path& folder) : session_(folder, folder, errors_) {}
 
 bool Road::play(const std::string& text) {
     std::vector<qelm::scenario::ParseError> parseErrors;
@@ -475,18 +477,6 @@ int Road::rowNaming(std::string_view list, std::string_view name) {
     return 0;
 }
 
-StepOneAge stepOneAgeBelow(char raceCode, int age) {
-    StepOneAge found;
-    const qelm::RaceRow* race = qelm::raceOf(raceCode);
-    if (!race || race->ageFactorTenths <= 0) return found;
-    // Apparent ages past the one that gives `age` itself give more.
-    for (int a = 1; a <= age * 10 / race->ageFactorTenths + 1; ++a) {
-        const int actual = qelm::wholeYears(qelm::actualAgeTenths(*race, a));
-        if (actual <= age) found = {a, actual};
-    }
-    return found;
-}
-
 bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile) {
     const std::string lines = "write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nseed " +
                               std::to_string(seed % 1000000000) + "\nstart\nclick PushButton28\nchoose List889 " +
@@ -497,7 +487,7 @@ bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool p
 }
 
 void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes) {
-    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n")) {
+    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n") || !road.started()) {
         notes.push_back({"tool: the program did not start", road.errors()});
         return;
     }

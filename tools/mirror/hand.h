@@ -28,6 +28,8 @@ public:
     explicit Road(const std::filesystem::path& folder);
     // Plays the lines of `text`; false when one was an error (its report is in `errors()`).
     bool play(const std::string& text);
+    // Whether `start` has made the program; app() is only read then.
+    bool started() { return session_.app() != nullptr; }
     qelm::App& app() { return *session_.app(); }
     tk::HeadlessPlatform& platform() { return session_.platform(); }
     const std::string& script() const { return script_; }

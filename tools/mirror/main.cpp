@@ -192,12 +192,12 @@ std::string text(const Values& v, const std::string& path) {
 }
 
 // The differences the program gives Generate! on purpose: its own texts for a few weapons,
-// armour pieces, instruments, a bard's cantrips and Quicken Spell, its check penalties as
-// negative numbers and no Dex limit (100) for the shields the shop gives none, its own way of
-// breaking coins (the worth of the money is the same), and an actual age drawn from the whole
-// range where Step One gives only some ages (the hand's is the nearest below that Step One
-// gives, see stepOneAgeBelow; the age and the sheet's line that prints it differ by that
-// alone). `a` is Generate!'s, `b` the hand's.
+// armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell, its check
+// penalties as negative numbers and no Dex limit (100) for the shields the shop gives none, its
+// own way of breaking coins (the worth of the money is the same), and an actual age drawn from
+// the whole range where Step One gives only some ages (the hand's is the nearest below that
+// Step One gives, see stepOneAgeBelow; the age and the sheet's line that prints it differ by
+// that alone). `a` is Generate!'s, `b` the hand's.
 class Specified {
 public:
     Specified(const Values& a, const Values& b, char raceCode) : a_(a), b_(b) {
@@ -207,6 +207,7 @@ public:
         pairs_.emplace_back("(Cantrips)", "(Cantrip)");
         pairs_.emplace_back("{Quick Spell", "{Spell Quicken");
         pairs_.emplace_back(" Quick Spell", " Spell Quicken");
+        pairs_.emplace_back("{Mastered", "{Spell Mastery");
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
         sameWorth_ = worthA == worthB;
@@ -231,7 +232,7 @@ public:
         if (kind == "actualAge") return stepOneAge_;
         if (kind == "knownSpells[].school") return x == "Cantrips" && y == "Cantrip";
         if (kind == "knownSpells[].feat1" || kind == "knownSpells[].feat2")
-            return x == "Quick Spell" && y == "Spell Quicken";
+            return (x == "Quick Spell" && y == "Spell Quicken") || (x == "Mastered" && y == "Spell Mastery");
         if (kind == "purchasedItems[].name") return collapsed(x) == collapsed(y);
         if (kind == "armorSlots[].checkPenalty") return x == "-" + y || (x == "0" && y == "0");
         if (kind == "armorSlots[].maxDex") return x == "100" && y == "0";
@@ -363,6 +364,43 @@ std::vector<std::pair<std::string, std::string>> linesApart(const std::string& a
     }
 }
 
+// The skills of both roads, by name (a slot's place follows the order they were taken in):
+// each field of a skill both hold, and the skills one road alone holds.
+void compareSkills(const Values& a, const Values& b, std::map<std::string, std::vector<std::string>>& kinds) {
+    using Skills = std::map<std::string, std::map<std::string, std::string>>;  // name: field: value
+    auto skills = [](const Values& v) {
+        Skills out;
+        static const std::regex field(R"(^skillSlots\[([0-9]+)\]\.(.*)$)");
+        std::smatch m;
+        for (const auto& [path, value] : v) {
+            if (!std::regex_match(path, m, field)) continue;
+            const std::string slot = "skillSlots[" + m[1].str() + "].";
+            if (number(v, slot + "isUsed") != 1) continue;
+            out[collapsed(text(v, slot + "name"))][m[2].str()] = value;
+        }
+        return out;
+    };
+    const Skills x = skills(a), y = skills(b);
+    for (const auto& [name, fields] : x) {
+        const auto other = y.find(name);
+        if (other == y.end()) {
+            kinds["value skillSlots[] (" + (name == "Speak Language" ? name : "a skill") + " on Generate!'s road only)"]
+                .push_back(name);
+            continue;
+        }
+        for (const auto& [field, value] : fields) {
+            if (field == "name") continue;
+            const auto it = other->second.find(field);
+            const std::string theirs = it == other->second.end() ? "(none)" : it->second;
+            if (theirs != value)
+                kinds["value skillSlots[]." + field].push_back(name + " " + field + ": Generate! " + shown(value) +
+                                                               ", by hand " + shown(theirs));
+        }
+    }
+    for (const auto& [name, fields] : y)
+        if (!x.contains(name)) kinds["value skillSlots[] (a skill by hand only)"].push_back(name);
+}
+
 // Whether both roads know the same languages, in whatever order.
 bool sameLanguages(const Values& a, const Values& b) {
     auto known = [](const Values& v) {
@@ -384,13 +422,17 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     fs::create_directories(handFolder);
     std::vector<mirror::Note> notes;
     mirror::Road drawn(randomFolder);
-    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) ||
-        !drawn.app().ui.isOpen("characterPreviewWindow"))
-        notes.push_back({"tool: Generate! did not run", drawn.errors()});
+    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) || !drawn.started() ||
+        !drawn.app().ui.isOpen("characterPreviewWindow")) {
+        std::string error = drawn.errors();
+        std::replace(error.begin(), error.end(), '\n', ' ');
+        report << "finding tool: Generate! did not run\t" << error << "\n";
+        return 0;
+    }
     const qelm::App& g = drawn.app();
     report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
     mirror::Road hand(handFolder);
-    if (notes.empty()) mirror::buildByHand(hand, g, profileOf(seed), notes);
+    mirror::buildByHand(hand, g, profileOf(seed), notes);
 
     std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
     for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
@@ -403,10 +445,15 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         const Values a = valuesOf(g), b = valuesOf(hand.app());
         const Specified specified(a, b, g.ch.identity.raceCode);
         int explained = 0;
-        for (const auto& [path, value] : a) {
-            if (unusedOnBoth(a, b, path)) continue;
-            const auto it = b.find(path);
-            const std::string other = it == b.end() ? "(none)" : it->second;
+        std::set<std::string> paths;  // both roads' (a list may be longer on one)
+        for (const auto& [path, value] : a) paths.insert(path);
+        for (const auto& [path, value] : b) paths.insert(path);
+        compareSkills(a, b, kinds);
+        for (const std::string& path : paths) {
+            if (path.starts_with("skillSlots[") || unusedOnBoth(a, b, path)) continue;
+            const auto here = a.find(path), there = b.find(path);
+            const std::string value = here == a.end() ? "(none)" : here->second;
+            const std::string other = there == b.end() ? "(none)" : there->second;
             if (other == value) continue;
             if (specified.value(path, value, other)) {
                 ++explained;
@@ -439,6 +486,14 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         report << "specified " << explained << "\n";
         if (sheetsA.size() < 2) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
     }
+    // An item the equipment shop refused to sell leaves the items after it and the money apart
+    // for that reason alone, which the note tells.
+    if (kinds.contains("refused: buying an item"))
+        std::erase_if(kinds, [](const auto& kind) {
+            return kind.first.starts_with("value purchasedItems[]") || kind.first == "value goldPieces" ||
+                   kind.first == "value silverPieces" || kind.first == "value copperPieces" ||
+                   kind.first == "file page2.txt";
+        });
     for (const auto& [kind, texts] : kinds) {
         std::string text = texts.front();
         std::replace(text.begin(), text.end(), '\n', ' ');
