@@ -265,11 +265,15 @@ private:
             } else if (row.target == qelm::TargetList::WeaponGroup) {
                 act(lines, "a feat");
                 lines.clear();
-                for (int w = row.firstWeapon; w <= row.lastWeapon; ++w)
-                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) {
-                        choose("List398", weaponName(w), "a weapon proficiency feat's weapon");
-                        break;
-                    }
+                // The weapon Generate! drew is the one it is proficient with and the hand is not
+                // yet; when its draw landed on a weapon held already (the feat then adds
+                // nothing), the hand picks such a weapon too, as a player may.
+                int weapon = 0;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) weapon = w;
+                for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1) weapon = w;
+                if (weapon != 0) choose("List398", weaponName(weapon), "a weapon proficiency feat's weapon");
             }
             act(lines + "click PushButton364\n", "the feat " + std::string(row.name));
         }

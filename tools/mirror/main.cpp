@@ -16,7 +16,7 @@
 // Left out of the comparison: what records the road rather than the character
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
 // write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
-// bard's cantrips and Quicken Spell, its negative check penalties and shields' 100, its way of
+// bard's cantrips, Spell Mastery and Quicken Spell, its negative check penalties and shields' 100, its way of
 // breaking coins); those are counted on the closing line.
 //
 // A finding prints its seed, a line per kind of difference (the first case and how many more)
@@ -191,9 +191,11 @@ std::string text(const Values& v, const std::string& path) {
 }
 
 // The differences the program gives Generate! on purpose: its own texts for a few weapons,
-// armour pieces, instruments, a bard's cantrips and Quicken Spell, its check penalties as
-// negative numbers and no Dex limit (100) for the shields the shop gives none, and its own way
-// of breaking coins (the worth of the money is the same). `a` is Generate!'s, `b` the hand's.
+// armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell (the spell
+// window writes "Spell Mastery" and "Spell Quicken", Generate! "Mastered" and "Quick Spell";
+// both are stored and shown as written), its check penalties as negative numbers and no Dex
+// limit (100) for the shields the shop gives none, and its own way of breaking coins (the
+// worth of the money is the same). `a` is Generate!'s, `b` the hand's.
 class Specified {
 public:
     Specified(const Values& a, const Values& b) : a_(a), b_(b) {
@@ -203,6 +205,8 @@ public:
         pairs_.emplace_back("(Cantrips)", "(Cantrip)");
         pairs_.emplace_back("{Quick Spell", "{Spell Quicken");
         pairs_.emplace_back(" Quick Spell", " Spell Quicken");
+        pairs_.emplace_back("{Mastered", "{Spell Mastery");
+        pairs_.emplace_back(" Mastered", " Spell Mastery");
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
         sameWorth_ = worthA == worthB;
@@ -221,7 +225,7 @@ public:
         if (kind == "goldPieces" || kind == "silverPieces" || kind == "copperPieces") return sameWorth_;
         if (kind == "knownSpells[].school") return x == "Cantrips" && y == "Cantrip";
         if (kind == "knownSpells[].feat1" || kind == "knownSpells[].feat2")
-            return x == "Quick Spell" && y == "Spell Quicken";
+            return (x == "Quick Spell" && y == "Spell Quicken") || (x == "Mastered" && y == "Spell Mastery");
         if (kind == "purchasedItems[].name") return collapsed(x) == collapsed(y);
         if (kind == "armorSlots[].checkPenalty") return x == "-" + y || (x == "0" && y == "0");
         if (kind == "armorSlots[].maxDex") return x == "100" && y == "0";
