@@ -15,4 +15,10 @@ namespace qelm {
 // last keep what they hold.
 void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain);
 
+// A class that turns undead (Cleric, Paladin) marks the character as turning it; the mark is
+// never taken away. Step Two, Generate! and a class added at a level-up all mark it here.
+inline void markTurning(CharacterState& ch, const ClassRules& c) {
+    if (c.turnsUndead) ch.classes.canTurnUndead = 1;
+}
+
 }  // namespace qelm

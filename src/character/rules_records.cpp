@@ -1,5 +1,7 @@
 #include "character/rules_records.h"
 
+#include <string>
+
 #include "rules/class_table.h"
 #include "rules/races.h"
 
@@ -15,6 +17,15 @@ void copyClassWeaponRow(CharacterState& ch) {
 void storeClassWeaponRow(CharacterState& ch) {
     if (WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
         *row = ch.gear.classWeaponProficiency;
+}
+
+void copyRaceRow(CharacterState& ch) {
+    const RaceRow* race = raceOf(ch.identity.raceCode);
+    for (int k = 1; k <= 6; ++k)
+        ch.identity.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
+    for (int line = 1; line <= 5; ++line)
+        ch.identity.racialTraits[line] =
+            std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 }
 
 ItemData itemFromRecord(const EquipmentRecord& record) {

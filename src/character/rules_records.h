@@ -12,6 +12,16 @@ namespace qelm {
 void copyClassWeaponRow(CharacterState& ch);
 void storeClassWeaponRow(CharacterState& ch);
 
+// `racialAdjustments` and the five `racialTraits` lines := the row of the character's race;
+// zeros and empty lines for the custom race and for no race. Step One's race list and
+// Generate!'s race draw both give the race its row here.
+void copyRaceRow(CharacterState& ch);
+
+// An ability's total: its base score with the race's adjustment.
+inline int adjustedTotal(const CharacterState& ch, int ability) {
+    return ch.abilities.baseScores[ability] + ch.identity.racialAdjustments[ability];
+}
+
 // A catalogue record as an item the character can hold: quantity 0.
 ItemData itemFromRecord(const EquipmentRecord& record);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "character/class_feats.h"
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "rules/class_table.h"
@@ -43,7 +44,7 @@ void addChosenClass(App& app) {
     }
     const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
     ch.classes.classCode = added ? added->code : letterOf(ClassCode::None);
-    if (added && added->turnsUndead) ch.classes.canTurnUndead = 1;
+    if (added) markTurning(ch, *added);
 
     switch (ch.classes.classCount) {
         case 1:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/ability_modifier.h"
 #include "rules/class_table.h"
@@ -91,10 +92,9 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }
 
-    const RaceRow* race = raceOf(ch.identity.raceCode);
-    for (int k = 1; k <= 6; ++k)
-        run.session.abilityTotals[k] =
-            ch.abilities.baseScores[k] + (race ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0);
+    // The race's adjustments and trait lines as Step One's race list gives them.
+    copyRaceRow(ch);
+    for (int k = 1; k <= 6; ++k) run.session.abilityTotals[k] = adjustedTotal(ch, k);
 
     run.scratch.abilityCounter = 6;
     for (int k : kModifierOrder) {

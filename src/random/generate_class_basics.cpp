@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "character/class_feats.h"
 #include "random/generator_run.h"
 #include "rules/alignments.h"
 #include "rules/class_table.h"
@@ -74,6 +75,7 @@ void generateClassBasics(GeneratorRun& run) {
     if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
         if (!isClass(ch.classes.classCode, ClassCode::Barbarian)) run.stir(kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
+        markTurning(ch, *c);
 
         run.stir(isClass(ch.classes.classCode, ClassCode::Rogue) ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "character/rules_records.h"
 #include "rules/ability_modifier.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
@@ -112,7 +113,7 @@ void clearBaseScores(App& app) {
 
 // Total and modifier of ability k from its base score, stored and shown.
 void deriveAbility(App& app, int k) {
-    int total = app.ch.identity.racialAdjustments[k] + app.ch.abilities.baseScores[k];
+    int total = adjustedTotal(app.ch, k);
     app.session.abilityTotals[k] = total;
     app.session.abilityModifiers[k] = app.work<AbilityScoresKeptWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
@@ -207,7 +208,7 @@ void rollAbilityScores(App& app) {
     for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[k] = scores[static_cast<std::size_t>(k - 1)];
     if (ch.progress.stepOneDone == 1) {
         for (int k = 1; k <= 6; ++k) {
-            app.session.abilityTotals[k] = ch.identity.racialAdjustments[k] + ch.abilities.baseScores[k];
+            app.session.abilityTotals[k] = adjustedTotal(ch, k);
             app.ui.setText(abilityRow(k).finalText, tk::formatG(app.session.abilityTotals[k]));
         }
         app.session.scoresGenerated = 1;

@@ -90,7 +90,7 @@ void deriveLevelOne(App& app) {
     ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
     ch.skills.characterClassSkills = *app.rules.classSkillFlags.byCode(c.code);
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
-    if (c.turnsUndead) ch.classes.canTurnUndead = 1;
+    markTurning(ch, c);
     ch.combat.initiative = app.session.abilityModifiers.dex;
     ch.spells.spellsLeftLevel0 = 0;
     ch.spells.spellsLeftLevel1 = 0;

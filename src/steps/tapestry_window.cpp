@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "character/rules_records.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "steps/tapestry_window.h"
@@ -162,12 +163,7 @@ void chooseRace(App& app) {
         if (chosen.code == kCustomRace) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
     }
 
-    const RaceRow* race = raceOf(app.ch.identity.raceCode);
-    for (int k = 1; k <= 6; ++k)
-        app.ch.identity.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
-    for (int line = 1; line <= 5; ++line)
-        app.ch.identity.racialTraits[line] =
-            std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
+    copyRaceRow(app.ch);
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
     if (kept.enteredAge > 0) showActualAge(app);

@@ -14,13 +14,18 @@
 #include "generator_test_support.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
+#include "rules/class_table.h"
+#include "rules/races.h"
 #include "rules/weapon_catalogue.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_handlers.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
+#include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 #include "support/headless_platform.h"
 
@@ -350,6 +355,63 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
             EXPECT_EQ(g.ch.gear.weaponSlots[1].attackBonus, ch.gear.weaponSlots[1].attackBonus)
                 << c.race << c.weapon << ": the same attack both ways";
         }
+    }
+}
+
+// The player chooses the race in Step One's list; Generate! draws it. Both characters carry the
+// race's six adjustments and five trait lines, and each ability total is its base score with
+// the adjustment.
+TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) {
+    constexpr std::string_view kDrawOrder = "hdegaon";  // "Complete Randomization"'s race draw
+    for (std::size_t row = 1; row <= 7; ++row) {
+        const RaceRow& race = kRaces[row - 1];
+        SCOPED_TRACE(race.name);
+        ByHand hand;
+        hand.app.ui.runMainWindow(mainWindow);
+        hand.click(mainWindowControls.stepOneButton);
+        hand.choose(tapestryControls.raceList, static_cast<int>(row));
+        ASSERT_EQ(hand.app.ch.identity.raceCode, race.code);
+
+        Generation g;
+        g.setClass('f');
+        g.choices.generatorClassIndex = classRowNumber('f');
+        g.choices.generatorLogicIndex = 2;
+        std::vector<int> draws(18, 4);  // six rolls of 12
+        draws.push_back(static_cast<int>(kDrawOrder.find(race.code)) + 1);
+        ScriptedDice dice(draws);
+        auto run = g.run(dice);
+        generateAbilitiesClassAndRace(run);
+        ASSERT_EQ(g.ch.identity.raceCode, race.code);
+
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_EQ(g.ch.identity.racialAdjustments[k], race.adjustments[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(g.session.abilityTotals[k], 12 + g.ch.identity.racialAdjustments[k]) << k;
+        }
+        EXPECT_EQ(g.ch.identity.racialAdjustments, hand.app.ch.identity.racialAdjustments);
+        for (int line = 1; line <= 5; ++line)
+            EXPECT_EQ(g.ch.identity.racialTraits[line], race.traits[static_cast<std::size_t>(line - 1)]) << line;
+        EXPECT_EQ(g.ch.identity.racialTraits, hand.app.ch.identity.racialTraits);
+    }
+}
+
+// Finishing Step Two and Generate!'s class phase both mark a Cleric or a Paladin as turning
+// undead, and no other class.
+TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
+    for (char code : kClassCodeOrder) {
+        SCOPED_TRACE(code);
+        const bool turns = code == 'c' || code == 'p';
+        ByHand hand;
+        hand.app.ch.classes.classCode = code;
+        deriveLevelOne(hand.app);
+        EXPECT_EQ(hand.app.ch.classes.canTurnUndead, turns ? 1 : 0);
+
+        Generation g;
+        g.setClass(code);
+        g.ch.identity.raceCode = 'h';
+        testing::QuickDice dice(3);
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_EQ(g.ch.classes.canTurnUndead, hand.app.ch.classes.canTurnUndead);
     }
 }
 

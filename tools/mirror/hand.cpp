@@ -116,8 +116,8 @@ private:
     void stepOne() {
         act("click PushButton18\n", "Step One");
         act("type EditText44 " + qelm::scenario::quote(g().identity.characterName) + "\n", "the name");
-        choose("List49", g().identity.raceName, "the race");
         if (profile_) typeAge();
+        choose("List49", g().identity.raceName, "the race");
         act("click PushButton61\n", "Step One's Finished");
     }
 
@@ -162,18 +162,15 @@ private:
         act("click PushButton117\n", "Step Two's Finished");
     }
 
-    // The apparent age that gives the race the actual age Generate! drew; when none does, the
-    // nearest below it, and a note.
+    // The apparent age that gives the race the actual age Generate! drew, or the nearest below
+    // it that Step One gives (stepOneAgeBelow), typed before the race is chosen: the race list
+    // then works the actual age out from it with no age limit, so that an apparent age above
+    // 100, which the age edit itself refuses, still counts.
     void typeAge() {
-        const qelm::RaceRow* race = qelm::raceOf(g().identity.raceCode);
-        if (!race) return;
-        int apparent = 0;
-        for (int a = 1; a <= qelm::kOldestApparentAge; ++a)
-            if (qelm::wholeYears(qelm::actualAgeTenths(*race, a)) <= g().identity.actualAge) apparent = a;
-        if (apparent == 0 || qelm::wholeYears(qelm::actualAgeTenths(*race, apparent)) != g().identity.actualAge)
-            note("cannot: an actual age Step One does not give",
-                 g().identity.raceName + " of " + n(g().identity.actualAge));
-        act("type EditText45 " + qelm::scenario::quote(n(apparent)) + "\n", "the age");
+        const StepOneAge age = stepOneAgeBelow(g().identity.raceCode, g().identity.actualAge);
+        if (age.apparent == 0) return note("tool: no age Step One gives", n(g().identity.actualAge));
+        act("type EditText45 " + qelm::scenario::quote(n(age.apparent)) + "\n", "the age",
+            {"Invalid Age: Character is too old!!!"});
     }
 
     // The profile on the Character Preview's second page.
@@ -477,6 +474,18 @@ int Road::rowNaming(std::string_view list, std::string_view name) {
         if (text.starts_with(want) && !std::isalnum(static_cast<unsigned char>(text[want.size()]))) return k;
     }
     return 0;
+}
+
+StepOneAge stepOneAgeBelow(char raceCode, int age) {
+    StepOneAge found;
+    const qelm::RaceRow* race = qelm::raceOf(raceCode);
+    if (!race || race->ageFactorTenths <= 0) return found;
+    // Apparent ages past the one that gives `age` itself give more.
+    for (int a = 1; a <= age * 10 / race->ageFactorTenths + 1; ++a) {
+        const int actual = qelm::wholeYears(qelm::actualAgeTenths(*race, a));
+        if (actual <= age) found = {a, actual};
+    }
+    return found;
 }
 
 bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile) {

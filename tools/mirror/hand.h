@@ -50,6 +50,18 @@ private:
 // usual four ranks and 18 as the highest score.
 inline constexpr const char* kPreferences = "0\n0\n4\n1\n25\n65\n4\n18\n";
 
+// An actual age Step One gives a race, and the apparent age typed for it.
+struct StepOneAge {
+    int apparent = 0;
+    int actual = 0;
+};
+// Step One gives an actual age only as a whole apparent age times the race's age factor,
+// rounded down (an elf's 7.3 skips most ages), while Generate! draws any whole age of the
+// race's range: the age nearest `age` at or below it that Step One gives (the apparent age may
+// pass 100: the age edit refuses it, but the race list takes it up when the race is chosen
+// after it). `age` itself whenever Step One gives it; an apparent age of 0 when none does.
+StepOneAge stepOneAgeBelow(char raceCode, int age);
+
 // The logic rows of the generator window's first list.
 inline constexpr int kUseLogic = 1, kCompleteRandomization = 2;
 

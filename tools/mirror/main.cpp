@@ -16,8 +16,9 @@
 // Left out of the comparison: what records the road rather than the character
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
 // write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
-// bard's cantrips, Spell Mastery and Quicken Spell, its negative check penalties and shields' 100, its way of
-// breaking coins); those are counted on the closing line.
+// bard's cantrips, Spell Mastery and Quicken Spell, its negative check penalties and shields'
+// 100, its way of breaking coins, an actual age Step One does not give); those are counted on
+// the closing line.
 //
 // A finding prints its seed, a line per kind of difference (the first case and how many more)
 // and the command that plays the seed alone; both roads' scripts are kept in DIR/findings
@@ -194,11 +195,14 @@ std::string text(const Values& v, const std::string& path) {
 // armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell (the spell
 // window writes "Spell Mastery" and "Spell Quicken", Generate! "Mastered" and "Quick Spell";
 // both are stored and shown as written), its check penalties as negative numbers and no Dex
-// limit (100) for the shields the shop gives none, and its own way of breaking coins (the
-// worth of the money is the same). `a` is Generate!'s, `b` the hand's.
+// limit (100) for the shields the shop gives none, its own way of breaking coins (the worth of
+// the money is the same), and an actual age drawn from the whole range where Step One gives
+// only some ages (the hand's is the nearest below that Step One gives, see stepOneAgeBelow;
+// the age and the sheet's line that prints it differ by that alone). `a` is Generate!'s, `b`
+// the hand's.
 class Specified {
 public:
-    Specified(const Values& a, const Values& b) : a_(a), b_(b) {
+    Specified(const Values& a, const Values& b, char raceCode) : a_(a), b_(b) {
         for (int k = 1; k <= 8; ++k) weaponPairs(k);
         for (int k = 1; k <= std::min(number(a, "armorOwned"), number(b, "armorOwned")); ++k)
             armorPair("armorSlots[" + std::to_string(k) + "].");
@@ -210,6 +214,11 @@ public:
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
         sameWorth_ = worthA == worthB;
+        const int drawnAge = number(a, "actualAge"), handAge = number(b, "actualAge");
+        if (drawnAge != handAge && mirror::stepOneAgeBelow(raceCode, drawnAge).actual == handAge) {
+            stepOneAge_ = true;
+            pairs_.emplace_back("AGE: " + std::to_string(drawnAge), "AGE: " + std::to_string(handAge));
+        }
         if (sameWorth_)
             for (const char* coin : {"goldPieces", "silverPieces", "copperPieces"}) {
                 const std::string label = std::string(coin) == "goldPieces"     ? "Gold Pieces: "
@@ -223,6 +232,7 @@ public:
     bool value(const std::string& path, const std::string& x, const std::string& y) const {
         const std::string kind = kindOf(path);
         if (kind == "goldPieces" || kind == "silverPieces" || kind == "copperPieces") return sameWorth_;
+        if (kind == "actualAge") return stepOneAge_;
         if (kind == "knownSpells[].school") return x == "Cantrips" && y == "Cantrip";
         if (kind == "knownSpells[].feat1" || kind == "knownSpells[].feat2")
             return (x == "Quick Spell" && y == "Spell Quicken") || (x == "Mastered" && y == "Spell Mastery");
@@ -319,6 +329,7 @@ private:
     std::vector<std::pair<std::string, std::string>> pairs_, linePairs_;
     std::map<std::string, std::pair<std::string, std::string>> own_;  // a weapon field: Generate!'s, the shop's
     bool sameWorth_ = false;
+    bool stepOneAge_ = false;  // the hand's age is the nearest below Generate!'s that Step One gives
 };
 
 // Every line where two texts differ, both ways, but those `specified` explains; the count of
@@ -394,7 +405,7 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     // is the finding.
     if (!stopped) {
         const Values a = valuesOf(g), b = valuesOf(hand.app());
-        const Specified specified(a, b);
+        const Specified specified(a, b, g.ch.identity.raceCode);
         int explained = 0;
         for (const auto& [path, value] : a) {
             if (unusedOnBoth(a, b, path)) continue;
@@ -431,12 +442,6 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         }
         report << "specified " << explained << "\n";
         if (sheetsA.size() < 2) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
-    }
-    // An age Step One cannot give is typed as the nearest it gives: the age and the sheet's line
-    // that prints it differ for that reason alone, which the note tells.
-    if (kinds.contains("cannot: an actual age Step One does not give")) {
-        kinds.erase("value actualAge");
-        kinds.erase("file page1.txt name line");
     }
     for (const auto& [kind, texts] : kinds) {
         std::string text = texts.front();
