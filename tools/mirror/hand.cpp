@@ -259,9 +259,9 @@ private:
             } else if (row.target == qelm::TargetList::WeaponGroup) {
                 act(lines, "a feat");
                 lines.clear();
-                // The weapon of the group the feat made the character proficient with; where it
-                // was one the class gave already, which leaves no trace, the first of the group
-                // the character is proficient with.
+                // The weapon Generate! drew is the one it is proficient with and the hand is not
+                // yet; when its draw landed on a weapon held already (the feat then adds
+                // nothing), the hand picks such a weapon too, as a player may.
                 int weapon = 0;
                 for (int w = row.firstWeapon; w <= row.lastWeapon && weapon == 0; ++w)
                     if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) weapon = w;

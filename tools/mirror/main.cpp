@@ -16,9 +16,9 @@
 // Left out of the comparison: what records the road rather than the character
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
 // write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
-// bard's cantrips and Quicken Spell, its negative check penalties and shields' 100, its way of
-// breaking coins, an actual age Step One does not give); those are counted on the closing
-// line.
+// bard's cantrips, Spell Mastery and Quicken Spell, its negative check penalties and shields'
+// 100, its way of breaking coins, an actual age Step One does not give); those are counted on
+// the closing line.
 //
 // A finding prints its seed, a line per kind of difference (the first case and how many more)
 // and the command that plays the seed alone; both roads' scripts are kept in DIR/findings
@@ -192,12 +192,14 @@ std::string text(const Values& v, const std::string& path) {
 }
 
 // The differences the program gives Generate! on purpose: its own texts for a few weapons,
-// armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell, its check
-// penalties as negative numbers and no Dex limit (100) for the shields the shop gives none, its
-// own way of breaking coins (the worth of the money is the same), and an actual age drawn from
-// the whole range where Step One gives only some ages (the hand's is the nearest below that
-// Step One gives, see stepOneAgeBelow; the age and the sheet's line that prints it differ by
-// that alone). `a` is Generate!'s, `b` the hand's.
+// armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell (the spell
+// window writes "Spell Mastery" and "Spell Quicken", Generate! "Mastered" and "Quick Spell";
+// both are stored and shown as written), its check penalties as negative numbers and no Dex
+// limit (100) for the shields the shop gives none, its own way of breaking coins (the worth of
+// the money is the same), and an actual age drawn from the whole range where Step One gives
+// only some ages (the hand's is the nearest below that Step One gives, see stepOneAgeBelow;
+// the age and the sheet's line that prints it differ by that alone). `a` is Generate!'s, `b`
+// the hand's.
 class Specified {
 public:
     Specified(const Values& a, const Values& b, char raceCode) : a_(a), b_(b) {
@@ -208,6 +210,7 @@ public:
         pairs_.emplace_back("{Quick Spell", "{Spell Quicken");
         pairs_.emplace_back(" Quick Spell", " Spell Quicken");
         pairs_.emplace_back("{Mastered", "{Spell Mastery");
+        pairs_.emplace_back(" Mastered", " Spell Mastery");
         const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
         sameWorth_ = worthA == worthB;
