@@ -91,6 +91,9 @@ enum class Aspect {
 // row the list stands on as a click on it takes it.
 enum class ListKey { Next, Previous, First, Last, PageOn, PageBack, Space };
 
+// The keys that type no character: the arrows, Home and End, the page keys.
+enum class MoveKey { Up, Down, Left, Right, Home, End, PageUp, PageDown };
+
 class Listener {
 public:
     virtual ~Listener() = default;
@@ -246,6 +249,16 @@ public:
     // that reaches the row already chosen chooses nothing, except Space, which chooses the row
     // the list stands on (the first when none is chosen) again. `page`: the rows a page holds.
     bool userListKey(Ref list, ListKey key, int page = 1);
+    // A key that types no character, as the control with the focus answers it: a list box
+    // moves through its rows as userListKey does (Left and Right reach the first row when none
+    // is chosen); a drop-down list moves to the row before or after its chosen one (the page
+    // keys as the arrows; from no choice only on), to its first or its last; a radio button's
+    // arrows tick the next or the previous usable one of its group in reading order, round from
+    // the last to the first, as a click on it; a tab control
+    // selects the enabled tab before or after the selected one (Left, Right) as a click on it;
+    // an edit that an up-down with arrow keys steps spins it (Up, Down). Any other moves only
+    // the caret or the focus, which the model does not hold: false.
+    bool userMoveKey(Ref ref, MoveKey key, int page = 1);
     // A character key while the control has focus. Enter in a one-line edit presses the
     // first default push button created after it in its window (a window's confirm button).
     // An edit takes the key at its caret: the end of its text, or `caret` when given.
