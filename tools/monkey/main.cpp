@@ -3,20 +3,28 @@
 // behaviour and memory errors.
 //
 //   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
-//               [--twin]
+//               [--twin] [--every-window] [--until-found]
 //   qelm-monkey --replay FILE
 //
 // Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
 // sometimes with hostile settings files, and performs up to N actions, each on a control that
-// is shown and enabled, chosen at random: clicks, typing of hostile texts, key presses,
-// choices, spins and closes, with random answers queued for the message boxes, the printer
-// and the font dialog; the level-up window is opened now and then too. A watchdog ends an
-// action that runs longer than the timeout. Runs go in child processes, J at a time.
+// is shown and enabled. About every other action is the next move of a guided path where the
+// player stands (the window opened last): a whole character step by step, a random character
+// raised level by level, or the DM's windows and the help, by the run's plan (its seed). The
+// others are random: clicks, typing of hostile texts, keys on the control with the focus,
+// choices, spins and closes, mostly in the window the player stands in, with random answers
+// queued for the message boxes, the printer and the font dialog; the level-up window is opened
+// now and then too. A watchdog ends an action that runs longer than the timeout. Runs go in
+// child processes, J at a time. The end of a campaign names the actions each window got;
+// with --every-window a window that got none fails the campaign, and with --until-found no
+// run starts after the first finding.
 //
 // A share of the runs (PERCENT of them, 25 unless given, spread evenly over the seeds) acts
 // through the Qt front end on the offscreen platform: each action is a real mouse click, key
-// or close on the widget that shows the control (QtDriver), so the front end meets them too.
-// `--replay FILE` plays a script through the front end the same way.
+// or close on the widget that shows the control (QtDriver), a key on the widget with the
+// keyboard focus, so the front end meets them too; an action on a widget that is hidden or
+// greyed out is played nowhere. `--replay FILE` plays a script through the front end the same
+// way, its checks of what a control shows read from the widget.
 //
 // Every action is written down as a scenario line before it is played, so a finding is a
 // scenario file that `qelm-scenario` replays: DIR/findings/seed-S.scn, with what the child
@@ -26,9 +34,10 @@
 // With --twin every run acts through the Qt front end, and the script it writes is played at
 // the same time on a headless program of its own (its twin), from the same start in a folder
 // of its own. After every action the two must agree on everything `twin::observe` reads: the
-// character state, the shown controls, the open windows, the messages, the printing and every
-// file. The first action after which they differ ends the run as a finding, its script closed
-// by comments naming both values and a check that fails on the headless program. The runs of
+// character state, what the widgets show (read from the real widgets on the Qt side), the open
+// windows, the messages, the printing and every file. The first action after which they
+// differ ends the run as a finding, its script closed by comments naming both values and a
+// check that holds under `qelm-monkey --replay` and fails under `qelm-scenario`. The runs of
 // odd seeds type hostile texts, those of even seeds plain ones.
 
 #include <fcntl.h>
@@ -60,6 +69,7 @@
 #include "qt_driver.h"
 #include "scenario.h"
 #include "shell/catalogue.h"
+#include "state_reader.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
@@ -265,7 +275,7 @@ constexpr GuideMove kGuide[] = {
     {"skillWindow", "click PushButton204"},
     {"skillLanguageWindow", "choose List1391 *"},
     {"skillLanguageWindow", "click PushButton1394"},
-    {"featWindow", "choose List362 *"},
+    {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61|*"},
     {"featWindow", "choose List377 *"},
     {"featWindow", "click PushButton364"},
     {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61"},
@@ -360,8 +370,11 @@ constexpr GuideMove kGuide[] = {
     {"abilityIncreaseWindow", "click PushButton1181"},
 };
 
-// The main window's moves, by the plan of a run (its seed): a character step by step; a
+// The main window's moves, by the plan of a run (its seed): a character step by step (the
+// first kCharacterPlans plans: the button of the first step not done yet, then the rest); a
 // character rolled at random, then raised level by level; the DM's windows and the help.
+constexpr std::size_t kCharacterPlans = 2;
+constexpr const char* kStepsDone[] = {"stepOneDone", "stepTwoDone", "stepThreeDone", "stepFourDone"};
 constexpr std::string_view kPlans[][6] = {
     {"click PushButton18", "click PushButton27", "click PushButton24", "click PushButton26", "click PushButton38",
      "click PushButton28"},
@@ -595,24 +608,24 @@ private:
         const std::string& name = pick(names);
         std::string line = words[0] + " " + name;
         if (words.size() > 2) {
-            if (words[2] == "*") {
+            // One of the rows or texts given, then what it stands for.
+            std::vector<std::string> choices;
+            for (std::size_t at = 0; at <= words[2].size();) {
+                const std::size_t end = std::min(words[2].find('|', at), words[2].size());
+                choices.push_back(words[2].substr(at, end - at));
+                at = end + 1;
+            }
+            const std::string& choice = pick(choices);
+            if (choice == "*") {
                 const int rows = ui.getCount(name);
                 if (rows == 0) return {};
                 line += " " + std::to_string(upTo(rows));
-            } else if (words[2] == "#") {
+            } else if (choice == "#") {
                 line += " " + qelm::scenario::quote(pick(kNumbers));
-            } else if (words[2].find('|') != std::string::npos) {  // one of the rows or texts given
-                std::vector<std::string> choices;
-                for (std::size_t at = 0; at <= words[2].size();) {
-                    const std::size_t end = std::min(words[2].find('|', at), words[2].size());
-                    choices.push_back(words[2].substr(at, end - at));
-                    at = end + 1;
-                }
-                line += " " + (words[0] == "type" ? qelm::scenario::quote(pick(choices)) : pick(choices));
-            } else if (words[2] == "@") {
+            } else if (choice == "@") {
                 line += " " + qelm::scenario::quote(pick(kNames));
             } else {
-                line += " " + words[2];
+                line += " " + (words[0] == "type" && !choice.starts_with('"') ? qelm::scenario::quote(choice) : choice);
             }
         }
         return line + "\n";
@@ -620,10 +633,18 @@ private:
 
     // The next move of the guided path where the player stands, passing over those that take
     // no control now; "" when none does.
-    std::string guidedAction(const tk::Toolkit& ui) {
+    std::string guidedAction(const qelm::App& app) {
+        const tk::Toolkit& ui = app.ui;
         const tk::Id window = standing(ui);
         std::vector<std::string_view> moves;
         if (window == ui.mainWindow()) {
+            // A character step by step: the first step not done yet, once all are, the plan's rest.
+            if (plan_ < kCharacterPlans) {
+                std::size_t done = 0;
+                while (done < std::size(kStepsDone) && qelm::readValue(app, kStepsDone[done]) == "1") ++done;
+                if (done < std::size(kStepsDone))
+                    if (std::string line = guideLine(ui, window, kPlans[plan_][done]); !line.empty()) return line;
+            }
             for (std::string_view move : kPlans[plan_]) moves.push_back(move);
         } else {
             for (const GuideMove& m : kGuide)
@@ -666,16 +687,17 @@ private:
         return "key " + c->name + " " + qelm::scenario::quote(key) + at + "\n";
     }
 
-    std::string chooseAction(const tk::Toolkit& ui) {
+    std::string chooseAction(const qelm::App& app) {
+        const tk::Toolkit& ui = app.ui;
         if (chance(1) && !ui.isOpen(qelm::levelUpWindow)) return "open levelUpWindow\n";
-        if (chance(3)) {
+        if (chance(1)) {
             std::vector<tk::Id> open;
             for (tk::Id w : ui.windows())  // the main window's close box is the Exit menu's, which runs already
                 if (ui.isOpen(w) && !ui.control(w).name.empty() && w != ui.mainWindow()) open.push_back(w);
             if (!open.empty()) return "close " + ui.control(pick(open)).name + "\n";
         }
         if (chance(kGuidedPercent))
-            if (std::string line = guidedAction(ui); !line.empty()) return line;
+            if (std::string line = guidedAction(app); !line.empty()) return line;
         // Otherwise an action where the player stands, or now and then in any open window: a
         // window first, then a control on it, so that the few controls of a small window are
         // tried as often as the many of the main window.
@@ -717,7 +739,7 @@ private:
         for (int n = upTo(3); n > 0; --n) answers.push_back(std::string("answer ") + pick(kAnswers) + "\n");
         if (chance(15)) printers.push_back(chance(50) ? "printer OK\n" : "printer Cancel\n");
         if (chance(15)) fonts.push_back(chance(50) ? "font \"Arial\" 12\n" : "font Cancel\n");
-        const std::string action = chooseAction(session.app()->ui);
+        const std::string action = chooseAction(*session.app());
 
         std::string queued;
         for (const auto* group : {&answers, &printers, &fonts})
