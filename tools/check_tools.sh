@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every tool the README names once, at its smallest size, and fails when one does not run
-# to its end: a tool that stops early, ends with an error or no longer prints its closing figures
+# Runs every tool docs/DEVELOPING.md names once, at its smallest size, and fails when one does
+# not run to its end: a tool that stops early, ends with an error or no longer prints its closing figures
 # fails here. The figures themselves are not judged (a benchmark may miss its target on a busy
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
 # a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format
@@ -67,6 +67,7 @@ want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash t
 want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh
 want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash tools/generator_bench/run.sh 1
 want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
+want mirror && run mirror "^mirror: [0-9]+ runs" "0" bash tools/mirror.sh --runs 1 --allow tools/mirror/known.txt --out "$log_dir/mirror"
 want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
 # Every fourth call (each command starting from a call of its own, so that the four prints
 # together reach each of their first calls; one of two programs stopped at every call; one

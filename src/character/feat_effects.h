@@ -34,11 +34,6 @@ inline constexpr FeatBonus kFeatBonuses[] = {
 };
 // clang-format on
 
-// Generate!'s "Shield Proficiency" marks the tower shield as well.
-inline constexpr FeatBonus kGeneratorFeatBonuses[] = {
-    {.feat = Feat::ShieldProficiency, .firstArmour = 13, .lastArmour = 18},
-};
-
 // The worksheet keeps a level's Toughness apart until "Finish Leveling Up" adds it to the hit
 // points, and its "Quicken Spell" adds no quickens: they are spent only where first-level
 // spells are chosen.

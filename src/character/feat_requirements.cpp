@@ -90,6 +90,10 @@ bool featSlotsHold(const CharacterState& ch, int code, int lastSlot) {
     return false;
 }
 
+bool holdsSkill(const CharacterState& ch, int slot) {
+    return slot >= 1 && slot <= static_cast<int>(ch.skills.skillSlots.size()) && ch.skills.skillSlots[slot].isUsed == 1;
+}
+
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon) {
     switch (with) {
         case WeaponWith::Nothing: return true;

@@ -32,10 +32,8 @@ struct RequirementReading {
 };
 
 // The Feats window reads the first-level character: a feat in any of the ten feat slots.
+// Generate! judges the feats it draws the same way.
 inline constexpr RequirementReading kFeatsWindowReading{.departures = {}, .heldFeatSlots = 10};
-
-// Generate! looks for a held feat in feat slots 1 to 9 only.
-inline constexpr RequirementReading kGeneratorReading{.departures = kGeneratorRequirements, .heldFeatSlots = 9};
 
 // The worksheet reads the character of the level being made: the feat flags, which count a feat
 // held more than once, a rank in Ride, the base attack and classes of now; and it refuses every
@@ -48,6 +46,9 @@ bool requirementsMet(const RequirementReading& window, Feat feat, const Session&
 
 // Whether one of feat slots 1 to `lastSlot` holds feat code `code`.
 bool featSlotsHold(const CharacterState& ch, int code, int lastSlot = 10);
+
+// Whether skill slot `slot` holds a skill, which Skill Focus may then name.
+bool holdsSkill(const CharacterState& ch, int slot);
 
 // Whether weapon `weapon` carries the flags `with` names.
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon);

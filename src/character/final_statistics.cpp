@@ -8,6 +8,7 @@
 #include "character/state.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
@@ -100,14 +101,17 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClas
         if (armorClassDefault == ArmorClassDefault::WornArmor) recomputeArmorClass(session, ch);
         else ch.combat.armorClass = 10 + session.abilityModifiers.dex;
     }
-    if (raise && isRace(ch.identity.raceCode, Race::Halfling)) {
-        ch.combat.fortitudeSave += 1;
-        ch.combat.reflexSave += 1;
-        ch.combat.willSave += 1;
-    }
+    if (raise) raiseSavesByRace(ch);
     ch.combat.savesRaised = 1;
 
     ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.classCode);
+}
+
+void raiseSavesByRace(CharacterState& ch) {
+    const int bonus = raceSaveBonus(ch.identity.raceCode);
+    ch.combat.fortitudeSave += bonus;
+    ch.combat.reflexSave += bonus;
+    ch.combat.willSave += bonus;
 }
 
 void rebuildFeatList(CharacterState& ch) {

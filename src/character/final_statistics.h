@@ -18,6 +18,10 @@ enum class ArmorClassDefault {
 // first iterative base attack.
 void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault);
 
+// Adds the race's bonus to each of the three saves (a halfling's +1): Step Five and the
+// generator's Character Preview both raise the saves with it.
+void raiseSavesByRace(CharacterState& ch);
+
 // Spells per day at levels 0 and 1 for the five casting classes; other classes keep theirs.
 void setSpellsPerDay(const Session& session, CharacterState& ch);
 

@@ -1,5 +1,6 @@
 #include "character/rules_records.h"
 
+#include "rules/class_table.h"
 #include "rules/races.h"
 
 namespace qelm {

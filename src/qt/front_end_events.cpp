@@ -26,6 +26,16 @@ bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_ca
 // The keys that press a focused push button.
 bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+bool isTickBox(tk::Kind kind) { return kind == tk::Kind::CheckBox || kind == tk::Kind::Radio; }
+
+// A key that searches a list for a row: one that types a printable character, with no
+// command modifier.
+bool isSearchKey(const QKeyEvent& key) {
+    const QString text = key.text();
+    return !text.isEmpty() && text[0].isPrint() &&
+           (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::NoModifier;
+}
+
 // The keys that move through a list's rows, pressed alone.
 std::optional<tk::ListKey> listKeyOf(const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
@@ -135,8 +145,10 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: return keyPressed(id, c, watched, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
             editBeforeKey_ = {};
-            // The release of a key that pressed a push button has nothing left to do.
-            return c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key());
+            // The release of a key that pressed a push button, ticked a check box or chose a
+            // radio button has nothing left to do.
+            return (c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key())) ||
+                   (isTickBox(c.kind) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
         case QEvent::MouseMove: return mouseMoved(id, c, watched, *static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return mousePressed(id, c, watched, *static_cast<QMouseEvent*>(event));
@@ -173,6 +185,31 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
             else user(id, [&] { ui_.userClick(id); });
         }
         return true;
+    }
+    // Space ticks a focused check box or chooses a focused radio button once, as the model's
+    // key does (its click); Qt's own Space-click never follows.
+    if (isTickBox(c.kind) && key->key() == Qt::Key_Space) {
+        if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, ' '); });
+        return true;
+    }
+    // The keys that move through a closed drop-down list are the model's, as in a list box; a
+    // page is the rows its open list shows.
+    if (const auto* combo = qobject_cast<const QComboBox*>(watched); combo && c.kind == tk::Kind::DropDownList) {
+        if (const std::optional<tk::ListKey> move = listKeyOf(*key); move && *move != tk::ListKey::Space) {
+            const int page = std::max(1, std::min(combo->maxVisibleItems(), combo->count()));
+            user(id, [&] { ui_.userListKey(id, *move, page); });
+            return true;
+        }
+    }
+    // A character key on a list box or drop-down list finds a row by the model's rule: each key
+    // a search of its own, however soon after the last it comes (Qt's own search would join
+    // the keys of a quick typist into one). A character the model's keys cannot carry finds
+    // nothing. Space also opens a drop-down list, as Qt's does.
+    if (tk::isList(c.kind) && isSearchKey(*key)) {
+        const QString text = key->text();
+        if (text.size() == 1 && text[0].unicode() < 0x80)
+            user(id, [&, k = static_cast<char>(text[0].unicode())] { ui_.userKey(id, k); });
+        return !(c.kind == tk::Kind::DropDownList && key->key() == Qt::Key_Space) || exiting_;
     }
     if (c.kind == tk::Kind::Radio) {
         const int k = key->key();
@@ -240,8 +277,9 @@ bool FrontEnd::listClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse
 }
 
 // The keys that move through a list's rows are the toolkit's: the row they reach is chosen as
-// a click chooses it. Any other key (a letter that finds a row) the list answers itself, and a
-// row it moves to that is not the chosen one is the user's choice too.
+// a click chooses it. Any other key that is no character (a letter's search is the model's)
+// the list answers itself, and a row it moves to that is not the chosen one is the user's
+// choice too.
 bool FrontEnd::listKey(QListWidget* list, QKeyEvent* key) {
     const tk::Id id = idOf(list);
     if (const std::optional<tk::ListKey> move = listKeyOf(*key)) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "character/armor_class.h"
+#include "character/weapon_rules.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 
 namespace qelm {
 
@@ -25,13 +27,13 @@ constexpr ArmorKind kShieldKind{13, 18, 12, 6, 3};
 
 bool wants(const CharacterState& ch, const ArmorKind& kind) {
     bool proficient = false;
-    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || ch.gear.armorProficiencyFlags[k] == 1;
+    for (int k = kind.first; k <= kind.last; ++k) proficient = proficient || proficientWithArmor(ch, k);
     return proficient && ch.gear.goldPieces > kind.leastGold;
 }
 
 bool buyable(const CharacterState& ch, int index) {
     const std::optional<GeneratorArmor> a = generatorArmor(index);
-    return a && ch.gear.armorProficiencyFlags[index] == 1 && ch.gear.goldPieces > a->price;
+    return a && proficientWithArmor(ch, index) && ch.gear.goldPieces > a->price;
 }
 
 // Draws armour (or shields) until one is proficient and cheaper than the gold, and pays for
@@ -72,7 +74,7 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    ch.identity.sizeModifier = isAnyRace(ch.identity.raceCode, {Race::Halfling, Race::Gnome}) ? 1 : 0;
+    ch.identity.sizeModifier = raceSizeModifier(ch.identity.raceCode);
     // The armour shop's rule, so that the total counts what the sheet's line prints.
     const std::optional<WornPiece> worn =
         armor ? std::optional(WornPiece{armor->armorBonus, armor->maxDex}) : std::nullopt;

@@ -1,6 +1,7 @@
 // Phase 3 of Generate!: the class's maximum hit points and the free feats, drawn one at a
 // time from the 85 feats of the Feats window's list (a feat's position is its feat code)
-// under the requirements as the generator reads them (kGeneratorReading).
+// under the requirements as the Feats window judges them. A feat held already, and a Skill
+// Focus for a character without a skill to focus on, are drawn again.
 
 #include <optional>
 
@@ -14,15 +15,25 @@
 
 namespace qelm {
 
+// Skill Focus is drawn among the top skill slots, and only when one of them holds a skill.
+namespace {
+constexpr int kSkillFocusDraw = 4;
+bool canFocusASkill(const CharacterState& ch) {
+    for (int k = 1; k <= kSkillFocusDraw; ++k)
+        if (holdsSkill(ch, k)) return true;
+    return false;
+}
+}  // namespace
+
 namespace {
 
-// The feat's effects with the generator's own departures (kGeneratorFeatBonuses); a weapon
-// group, a skill to focus on and the weapon of a finesse or focus are drawn or taken here.
+// The feat's effects as the Feats window gives them; a weapon of the feat's group, a skill to
+// focus on and the weapon of a finesse or focus are drawn or taken here.
 void applyEffect(GeneratorRun& run, int code) {
     CharacterState& ch = run.ch;
     const std::optional<Feat> feat = listedFeat(code);
     if (!feat) return;
-    applyFeatBonus(ch, *feat, kGeneratorFeatBonuses);
+    applyFeatBonus(ch, *feat);
     const FeatRow& row = featRow(code);
     if (row.target == TargetList::WeaponGroup) {
         run.pause(1);
@@ -30,10 +41,14 @@ void applyEffect(GeneratorRun& run, int code) {
         ch.gear.classWeaponProficiency[row.firstWeapon - 1 + run.session.positions.alignmentRow] = 1;
     }
     switch (*feat) {
-        case Feat::SkillFocus:
-            run.session.positions.itemRow = run.draw(4);
-            ch.skills.skillSlots[run.session.positions.itemRow].hasFocus = 1;
+        case Feat::SkillFocus: {
+            // The focus lands on a skill the character has among the top four slots.
+            int& slot = run.session.positions.itemRow;
+            do slot = run.draw(kSkillFocusDraw);
+            while (!holdsSkill(ch, slot));
+            ch.skills.skillSlots[slot].hasFocus = 1;
             break;
+        }
         case Feat::WeaponFinesse: ch.gear.weaponSlots[1].hasFinesse = 1; break;
         case Feat::WeaponFocus: ch.gear.weaponSlots[1].hasFocus = 1; break;
         case Feat::SpellMastery: addSpellMasteries(run.session, ch); break;
@@ -63,7 +78,8 @@ void generateFeats(GeneratorRun& run) {
         run.session.positions.ownedItemRow = code;
         chosen.selectedFeatName = std::string(featRow(code).name);
         chosen.selectedFeatCode = code;
-        if (!requirementsMet(kGeneratorReading, *listedFeat(code), run.session, ch)) {
+        if (!requirementsMet(kFeatsWindowReading, *listedFeat(code), run.session, ch) ||
+            (isFeatCode(code, Feat::SkillFocus) && !canFocusASkill(ch))) {
             metFlag = 0;
             run.pause(1);
             continue;

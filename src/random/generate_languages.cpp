@@ -16,6 +16,7 @@ namespace qelm {
 namespace {
 
 constexpr int kLanguageRoom = 30;
+constexpr std::string_view kSpeakLanguage = "Speak Language";
 
 bool knows(const CharacterState& ch, std::string_view name) {
     const int n = languageCount(ch);
@@ -63,17 +64,16 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     if (isClass(ch.classes.classCode, ClassCode::Druid)) addLanguage(ch, kDruidic);
 
     ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
-    // The race's bonus languages are those the bonus language window offers it, in its order.
-    if (const LanguageList& candidates = raceLanguageChoices(ch.identity.raceCode); !candidates.empty())
-        setCandidates(run.scratch, candidates);
-    for (std::string_view extra : generatorClassLanguages(ch.classes.classCode))
-        run.scratch.bonusLanguageCandidates.emplace_back(extra);
+    // The bonus languages are those the bonus language window offers, in its order.
+    setCandidates(run.scratch, bonusLanguageChoices(ch.identity.raceCode, ch.classes.classCode));
     drawBonusLanguages(run);
 
+    // One language a rank of "Speak Language", from those the Skill Language Selector offers.
     for (int k = 1; k <= 16; ++k)
-        if (ch.skills.skillSlots[k].name == "Speak Language") ++ch.languages.languagesToPick;
+        if (ch.skills.skillSlots[k].name == kSpeakLanguage)
+            ch.languages.languagesToPick += std::max(0, ch.skills.skillSlots[k].ranks);
     if (ch.languages.languagesToPick > 0) {
-        setCandidates(run.scratch, kGeneratorSpeakLanguages);
+        setCandidates(run.scratch, skillLanguageChoices(ch.identity.raceCode));
         drawBonusLanguages(run);
     }
 

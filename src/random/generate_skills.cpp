@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "character/class_feats.h"
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
+#include "rules/skill_rules.h"
+#include "steps/class_handlers.h"
 #include "steps/skill_window.h"
 
 namespace qelm {
@@ -51,9 +54,11 @@ SkillCost skillCost(GeneratorRun& run, bool classSkill, int left, int t, bool ri
 void drawSkills(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     std::vector<std::string_view> classList, crossList;
-    const SkillRow* flags = run.rules.classSkillFlags.byCode(ch.classes.classCode);
+    // The class skills as the Skill Selection window counts them, a cleric's domains included.
     for (int k = 1; k <= kSkillCount; ++k)
-        (flags && (*flags)[k] == 1 ? classList : crossList).push_back(run.rules.skillNames[k]);
+        (skillClassFlag(k, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2) == 1 ? classList
+                                                                                                      : crossList)
+            .push_back(run.rules.skillNames[k]);
     (isClass(ch.classes.classCode, ClassCode::Bard) ? classList : crossList).push_back(kSpeakLanguage);
 
     const bool richRogue = isClass(ch.classes.classCode, ClassCode::Rogue) && run.skillPoints > 16;
@@ -93,41 +98,14 @@ void drawSkills(GeneratorRun& run) {
     }
 }
 
-// The class's automatic feats and armour as Step Two gives them, but for the slots the
-// generator fills its own way (kGeneratorFeatSlots).
-void giveClassFeats(GeneratorRun& run) {
-    CharacterState& ch = run.ch;
-    if (isRace(ch.identity.raceCode, Race::Human)) ch.feats.featsToChoose = 1;
-    const ClassRules* c = findClassRules(ch.classes.classCode);
-    if (!c) return;
-    const bool war = ch.classes.domainCode1 == 'w' || ch.classes.domainCode2 == 'w';
-    const AutomaticFeats feats = automaticFeats(*c, run.session.monkBonusFeat, war);
-    auto write = [&](int slot, std::string_view name, int code) {
-        if (!name.empty()) ch.feats.featSlots[slot].name = std::string(name);
-        if (code != kKeepSlotCode) ch.feats.featSlots[slot].code = code;
-    };
-    auto listed = [&](int slot) {
-        return std::find_if(std::begin(kGeneratorFeatSlots), std::end(kGeneratorFeatSlots),
-                            [&](const GeneratorFeatSlot& g) { return g.classCode == c->code && g.slot == slot; });
-    };
-    int slot = 0;
-    for (const AutoFeat& f : feats.inSlotOrder()) {
-        if (listed(++slot) == std::end(kGeneratorFeatSlots)) write(slot, f.name, f.code);
-        ch.feats.featFlags[f.flag] = 1;
-    }
-    for (const GeneratorFeatSlot& g : kGeneratorFeatSlots)
-        if (g.classCode == c->code) write(g.slot, g.name, g.code);
-    ch.feats.featsTaken = feats.count;
-    ch.feats.featsToChoose += feats.toChoose;
-    for (int k = 1; k <= 18; ++k) ch.gear.armorProficiencyFlags[k] = hasArmour(c->armourProficiencies, k) ? 1 : 0;
-}
-
 }  // namespace
 
 void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
-    giveClassFeats(run);
+    // The class's automatic feats and armour as Step Two gives them.
+    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+        giveClassFeats(ch, *c, run.session.monkBonusFeat, hasWarDomain(ch));
     copyClassWeaponRow(ch);
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
 }

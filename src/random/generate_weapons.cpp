@@ -1,9 +1,10 @@
-// Phase 5 of Generate!: one to three weapons the class is proficient with, bought out of the
-// starting gold, with their attack and damage bonuses.
+// Phase 5 of Generate!: one to three weapons the character is proficient with, bought out of
+// the starting gold, with their attack lines as the weapon shop works them out.
 
 #include <string>
 #include <string_view>
 
+#include "character/weapon_rules.h"
 #include "random/generator_run.h"
 #include "rules/weapon_catalogue.h"
 #include "steps/weapon_shop.h"
@@ -39,8 +40,9 @@ void generateWeapons(GeneratorRun& run) {
         chosen.damageType = std::string(w.type);
         chosen.price = w.price;
         chosen.currency = w.currency;
-        if (w.ranged) run.choices.generatedWeaponKind = kRanged;
-        chosen.isProficient = ch.gear.classWeaponProficiency[k] == 1 ? 1 : 0;
+        const int meleeOrRanged = meleeOrRangedOfWeapon(k);
+        if (meleeOrRanged != 1) run.choices.generatedWeaponKind = kRanged;
+        chosen.isProficient = proficientWithWeapon(ch, k) ? 1 : 0;
         if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
         ++bought;
@@ -61,17 +63,19 @@ void generateWeapons(GeneratorRun& run) {
         slot.damage = chosen.damage;
         slot.rangeIncrement = chosen.rangeIncrement;
         slot.damageType = chosen.damageType;
+        slot.meleeOrRanged = meleeOrRanged;
+        slot.isProficient = chosen.isProficient;
         // A weapon the character already has a focus in (a War cleric's deity weapon) carries
         // it, as a weapon bought in the shop does.
         if (ch.feats.weaponFocusFlags[k] == 1) slot.hasFocus = 1;
         ch.gear.weaponsOwned = bought;
 
-        const bool ranged = run.choices.generatedWeaponKind == kRanged;
-        const bool finesse = bought == 1 && slot.hasFinesse == 1;
-        const int attackModifier =
-            ranged || finesse ? run.session.abilityModifiers.dex : run.session.abilityModifiers.str;
-        slot.attackBonus = ch.combat.baseAttackBonus + attackModifier + (slot.hasFocus != 0 ? 1 : 0);
-        slot.damageBonus = ranged ? 0 : run.session.abilityModifiers.str;
+        // The feats phase marks its Weapon Focus and Weapon Finesse on slot 1, the first
+        // weapon bought; the later slots carry only a focus marked above.
+        const AttackLine line = attackLine(slot, ch.combat.baseAttackBonus, run.session.abilityModifiers.str,
+                                           run.session.abilityModifiers.dex);
+        slot.attackBonus = line.attack;
+        slot.damageBonus = line.damage;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/app.h"
 #include "character/final_statistics.h"
-#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -13,11 +12,7 @@ void completeGeneratedCharacter(App& app) {
     CharacterState& ch = app.ch;
     // Generate! leaves the class's base saves with its save feats: the hand-over adds the
     // halfling's bonus and the ability modifiers, and Step Five's derivation adds no more.
-    if (isRace(ch.identity.raceCode, Race::Halfling)) {
-        ++ch.combat.fortitudeSave;
-        ++ch.combat.reflexSave;
-        ++ch.combat.willSave;
-    }
+    raiseSavesByRace(ch);
     ch.combat.fortitudeSave += app.session.abilityModifiers.con;
     ch.combat.reflexSave += app.session.abilityModifiers.dex;
     ch.combat.willSave += app.session.abilityModifiers.wis;

@@ -11,7 +11,9 @@ constexpr std::string_view kTabAny[] = {kChaoticGood, kLawfulGood,     kLawfulNe
                                         kNeutralEvil, kChaoticNeutral, kLawfulEvil,    kChaoticEvil};
 constexpr std::string_view kTabBarbarian[] = {kChaoticGood,    kNeutralGood, kTrueNeutral,
                                               kChaoticNeutral, kNeutralEvil, kChaoticEvil};
-constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral, kNeutralEvil, kChaoticEvil};
+// The Bard's list ends with Chaotic Neutral, after the rows it had before.
+constexpr std::string_view kTabBard[] = {kChaoticGood, kNeutralGood, kTrueNeutral,
+                                         kNeutralEvil, kChaoticEvil, kChaoticNeutral};
 constexpr std::string_view kTabDruid[] = {kLawfulNeutral, kNeutralGood, kTrueNeutral, kNeutralEvil, kChaoticNeutral};
 constexpr std::string_view kTabMonk[] = {kLawfulGood, kLawfulNeutral, kLawfulEvil};
 

@@ -231,23 +231,6 @@ inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{'r', 10}};
 // the Fighter's is 0.
 inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{'f', 0}};
 
-// Automatic feat slots the generator fills with another name or code than the table's.
-inline constexpr int kKeepSlotCode = -1;  // the slot keeps the code it has
-struct GeneratorFeatSlot {
-    char classCode;
-    int slot;
-    std::string_view name;  // empty: the slot keeps the name it has
-    int code;
-};
-inline constexpr GeneratorFeatSlot kGeneratorFeatSlots[] = {
-    // the Bard's shield under the martial weapons' code
-    {'a', 5, "Shield Proficiency", featCode(Feat::MartialWeaponProficiency)},
-    // the Druid's shield under medium armour's code, and a fourth slot that gets a code but no name
-    {'d', 3, "Shield Proficiency", featCode(Feat::ArmorProficiencyMedium)},
-    {'d', 4, "", featCode(Feat::MartialWeaponProficiency)},
-    {'w', 2, "Scribe Scroll", kKeepSlotCode},  // the Wizard's Scribe Scroll keeps the slot's code
-};
-
 int generatorRolledHitDie(const ClassRules& c);
 int generatorEarlyBaseAttack(const ClassRules& c);
 

@@ -110,11 +110,6 @@ inline constexpr FeatRequirement kFeatRequirements[] = {
     {.feat = Feat::ScribeScroll, .classes = "sw"},
 };
 
-// Generate! asks a nimble character for Acrobatic.
-inline constexpr FeatRequirement kGeneratorRequirements[] = {
-    {.feat = Feat::Acrobatic, .dex = 15},
-};
-
 // The worksheet asks only for the feats before a feat, not for their ability totals again, nor
 // for Ride beside Mounted Combat; it asks for a base attack of +1 for a weapon proficiency,
 // Quick Draw, and for Weapon Finesse and Weapon Focus also a weapon the character is proficient

@@ -96,18 +96,20 @@ constexpr std::string_view kDruidExtras[] = {"Sylvan"};
 
 }  // namespace
 
-// The "Speak Language" draws: every candidate of a human, then "Common".
-const std::array<std::string_view, 19> kGeneratorSpeakLanguages = {
-    "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Gnome",       "Goblin", "Giant",
-    "Gnoll",   "Halfling", "Ignan", "Infernal",  "Orc",      "Sylvan",  "Terran", "Undercommon", "Common"};
-
-std::span<const std::string_view> generatorClassLanguages(char classCode) {
+std::span<const std::string_view> classBonusLanguages(char classCode) {
     switch (classOf(classCode)) {
         case ClassCode::Wizard: return kWizardExtras;
         case ClassCode::Cleric: return kClericExtras;
         case ClassCode::Druid: return kDruidExtras;
         default: return {};
     }
+}
+
+LanguageList bonusLanguageChoices(char raceCode, char classCode) {
+    LanguageList offered = raceLanguageChoices(raceCode);
+    for (std::string_view language : classBonusLanguages(classCode))
+        if (std::find(offered.begin(), offered.end(), language) == offered.end()) offered.push_back(language);
+    return offered;
 }
 
 }  // namespace qelm

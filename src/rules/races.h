@@ -56,6 +56,13 @@ constexpr std::span<const int> raceWeaponProficiencies(char code) {
     return isRace(code, Race::Elf) ? std::span<const int>(kElfWeapons) : std::span<const int>();
 }
 
+// The free feats a race adds at first level: the human's bonus feat.
+constexpr int raceBonusFeats(char code) { return isRace(code, Race::Human) ? 1 : 0; }
+// What a race adds to each saving throw: the halfling's +1.
+constexpr int raceSaveBonus(char code) { return isRace(code, Race::Halfling) ? 1 : 0; }
+// The size modifier of a race to armour class: +1 for a Small race (gnome, halfling).
+constexpr int raceSizeModifier(char code) { return isAnyRace(code, {Race::Halfling, Race::Gnome}) ? 1 : 0; }
+
 // Each race's name and its letter in the table agree.
 static_assert([] {
     constexpr std::pair<Race, std::string_view> kNamed[] = {

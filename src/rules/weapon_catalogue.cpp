@@ -147,22 +147,24 @@ int weaponNumber(std::string_view name, int characterNumber) {
     return 0;
 }
 
-GeneratorWeapon shopFigures(int weaponNumber) {
-    const WeaponEntry& w = weaponEntry(weaponNumber);
-    bool ranged = false;
+int meleeOrRangedOfWeapon(int weaponNumber) {
     for (std::size_t c = 0; c < kWeaponClasses.size(); ++c)
         if (weaponNumber >= kWeaponClasses[c].first && weaponNumber <= kWeaponClasses[c].last)
-            ranged = meleeOrRangedOf(static_cast<int>(c) + 1) != 1;
-    return {w.damage, w.critical, w.range, w.type, w.price, w.currency, ranged};
+            return meleeOrRangedOf(static_cast<int>(c) + 1);
+    return 0;
 }
 
-// The generator throws the throwing axe, sells a sai where the shop sells the halfling
-// siangham, and writes the damage of the quarterstaff and the urgrosh its own way.
-const std::array<GeneratorWeaponOverride, 4> kGeneratorWeaponOverrides = {{
-    {11, {"(1d4)(1d6)", "X2", 0, "B", 0, kGoldCurrency, false}},            // Quarterstaff
-    {18, {"1d4/1d6", "X2", 10, "S", 8, kGoldCurrency, true}},               // Axe, throwing
-    {52, {"1d3/1d4", "X2", 0, "B", 1, kGoldCurrency, false}},               // Sai
-    {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D", 50, kGoldCurrency, false}},  // Dwarven Urgrosh
+GeneratorWeapon shopFigures(int weaponNumber) {
+    const WeaponEntry& w = weaponEntry(weaponNumber);
+    return {w.damage, w.critical, w.range, w.type, w.price, w.currency};
+}
+
+// The generator sells a sai where the shop sells the halfling siangham, and writes the damage
+// of the quarterstaff and the urgrosh its own way.
+const std::array<GeneratorWeaponOverride, 3> kGeneratorWeaponOverrides = {{
+    {11, {"(1d4)(1d6)", "X2", 0, "B", 0, kGoldCurrency}},            // Quarterstaff
+    {52, {"1d3/1d4", "X2", 0, "B", 1, kGoldCurrency}},               // Sai
+    {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D", 50, kGoldCurrency}},  // Dwarven Urgrosh
 }};
 
 GeneratorWeapon generatorWeapon(int weaponNumber) {

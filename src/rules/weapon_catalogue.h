@@ -43,6 +43,10 @@ struct WeaponPlace {
 WeaponPlace findListedWeapon(std::string_view listText);
 // 1 for a weapon of the three melee classes (rows 1, 3 and 5), 2 for every other row.
 int meleeOrRangedOf(int weaponClass);
+// Whether weapon number 1 to 68 is a melee (1) or a ranged (2) weapon: the rule of its weapon
+// class, so a weapon that may be thrown (dagger, throwing axe, trident ...) fights in melee
+// as the shop lists it; 0 for any other number.
+int meleeOrRangedOfWeapon(int weaponNumber);
 
 // The weapon of weapon number 1 to 68; throws std::out_of_range for any other number.
 const WeaponEntry& weaponEntry(int weaponNumber);
@@ -59,7 +63,8 @@ std::string_view weaponName(int weaponNumber, int characterNumber);
 // 0 when none does.
 int weaponNumber(std::string_view name, int characterNumber);
 
-// What Generate! buys a weapon as: its figures, and whether it is thrown or shot.
+// What Generate! buys a weapon as: its figures. Whether it fights in melee is the weapon's
+// own (meleeOrRangedOfWeapon), as in the shop.
 struct GeneratorWeapon {
     std::string_view damage;
     std::string_view critical;
@@ -67,10 +72,9 @@ struct GeneratorWeapon {
     std::string_view type;
     int price;
     int currency;
-    bool ranged;
     friend bool operator==(const GeneratorWeapon&, const GeneratorWeapon&) = default;
 };
-// The shop's figures of a weapon number, ranged for the weapons of the three ranged classes.
+// The shop's figures of a weapon number.
 GeneratorWeapon shopFigures(int weaponNumber);
 
 // The weapons whose generator figures are not the shop's, and what they are instead.
@@ -78,7 +82,7 @@ struct GeneratorWeaponOverride {
     int weaponNumber;
     GeneratorWeapon figures;
 };
-extern const std::array<GeneratorWeaponOverride, 4> kGeneratorWeaponOverrides;
+extern const std::array<GeneratorWeaponOverride, 3> kGeneratorWeaponOverrides;
 
 // The generator's figures of weapon number 1 to 68: its override, or else the shop's.
 GeneratorWeapon generatorWeapon(int weaponNumber);

@@ -16,19 +16,22 @@ constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
 constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
 constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
 constexpr int kWizardWeapons[] = {2, 7, 11, 13, 16};
-constexpr int kSimpleWeapons = 17;          // 1-17
-constexpr int kSimpleAndMartialMelee = 44;  // 1-44: the four bows 45-48 are not included
+// A class holding Simple Weapon Proficiency is proficient with the whole simple group, 1-17;
+// one holding Martial Weapon Proficiency with the whole martial group as well, 18-48, the bows
+// 45-48 included.
+constexpr int kSimpleWeapons = 17;
+constexpr int kSimpleAndMartialGroup = 48;
 }  // namespace
 
 const std::array<ProficiencyStart, kClassCount> kProficiencyStart = {{
-    {kSimpleAndMartialMelee, {}},  // Barbarian
+    {kSimpleAndMartialGroup, {}},  // Barbarian
     {kSimpleWeapons, {}},          // Bard
     {kSimpleWeapons, {}},          // Cleric
     {0, kDruidWeapons},            // Druid
-    {kSimpleAndMartialMelee, {}},  // Fighter
+    {kSimpleAndMartialGroup, {}},  // Fighter
     {0, kMonkWeapons},             // Monk
-    {kSimpleAndMartialMelee, {}},  // Paladin
-    {kSimpleAndMartialMelee, {}},  // Ranger
+    {kSimpleAndMartialGroup, {}},  // Paladin
+    {kSimpleAndMartialGroup, {}},  // Ranger
     {0, kRogueWeapons},            // Rogue
     {kSimpleWeapons, {}},          // Sorcerer
     {0, kWizardWeapons},           // Wizard

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "character/armor_class.h"
+#include "character/weapon_rules.h"
 #include "rules/armor_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
@@ -270,7 +271,7 @@ void chooseArmor(ArmorPiece& piece, const CharacterState& ch, int category, int 
     piece.weight = e->weight;
     piece.price = e->price;
     piece.kind = e->kind;
-    if (e->flag > 0) piece.isProficient = ch.gear.armorProficiencyFlags[e->flag] == 1 ? 1 : 0;
+    if (e->flag > 0) piece.isProficient = proficientWithArmor(ch, e->flag) ? 1 : 0;
 }
 
 std::string_view proficiencyText(int isProficient) {

@@ -74,7 +74,8 @@ void openBonusLanguageWindow(App& app) {
     app.ui.closeWindow(featWindow);
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
-    addRows(app, bonusLanguageControls.languageChoiceList, raceLanguageChoices(ch.identity.raceCode));
+    addRows(app, bonusLanguageControls.languageChoiceList,
+            bonusLanguageChoices(ch.identity.raceCode, ch.classes.classCode));
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));

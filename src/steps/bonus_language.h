@@ -29,7 +29,7 @@ WindowModule bonusLanguageModule();
 struct App;
 
 // Opens the window in place of the Feats window and fills its two lists: the bonus languages
-// the race is offered, and the languages already known (those bought with skill points, the
+// the race and class are offered, and the languages already known (those bought with skill points, the
 // race's own, "Druidic" for a druid). A custom race gets one more bonus choice.
 void openBonusLanguageWindow(App& app);
 

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "character/class_feats.h"
 #include "rules/race_class_identity.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
@@ -60,12 +61,6 @@ std::optional<Refusal> checkSchools(App& app) {
     return std::nullopt;
 }
 
-void putFeat(CharacterState& ch, int slot, const AutoFeat& feat) {
-    ch.feats.featSlots[slot].name = std::string(feat.name);
-    ch.feats.featSlots[slot].code = feat.code;
-    ch.feats.featFlags[feat.flag] = 1;
-}
-
 }  // namespace
 
 std::optional<Refusal> validateStepTwo(App& app) {
@@ -99,7 +94,6 @@ void deriveLevelOne(App& app) {
     ch.spells.spellsLeftLevel0 = 0;
     ch.spells.spellsLeftLevel1 = 0;
     ch.spells.intSpellBonus = 0;
-    ch.feats.featsToChoose = 0;
     ch.combat.armorClass = 0;
 
     // A War cleric's deity weapon: focus and proficiency.
@@ -111,16 +105,7 @@ void deriveLevelOne(App& app) {
         ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
     }
 
-    if (isRace(ch.identity.raceCode, Race::Human)) ch.feats.featsToChoose = 1;
-
-    const AutomaticFeats feats = automaticFeats(c, app.session.monkBonusFeat, warCleric);
-    int slot = 0;
-    for (const AutoFeat& feat : feats.inSlotOrder()) putFeat(ch, ++slot, feat);
-    ch.feats.featsToChoose += feats.toChoose;
-    ch.feats.featsTaken = slot;
-
-    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
-        ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
+    giveClassFeats(ch, c, app.session.monkBonusFeat, warCleric);
     ch.combat.baseAttackBonus = levelOneBaseAttack(c);
     app.session.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }

@@ -164,7 +164,7 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
 // The skill slot chosen now in "Select skill for focus" when it holds a skill, else 0.
 int focusSkillSlot(App& app) {
     int k = app.ui.chosenRow(featControls.skillFocusList);
-    return k >= 1 && k <= kSkillRows && app.ch.skills.skillSlots[k].isUsed == 1 ? k : 0;
+    return k <= kSkillRows && holdsSkill(app.ch, k) ? k : 0;
 }
 
 // The weapon chosen now in "Select Weapon Proficiency" for a weapon proficiency feat, else 0.

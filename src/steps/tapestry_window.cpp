@@ -214,7 +214,7 @@ void finishStepOne(App& app) {
     if (app.ch.identity.raceCode == kCustomRace)
         for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.sizeModifier = isAnyRace(app.ch.identity.raceCode, {Race::Halfling, Race::Gnome}) ? 1 : 0;
+    app.ch.identity.sizeModifier = raceSizeModifier(app.ch.identity.raceCode);
     app.ui.closeWindow(tapestryWindow);
     app.ui.refreshWindow(mainWindow);
 }

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "character/rules_records.h"
+#include "character/weapon_rules.h"
 #include "rules/class_table.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
@@ -162,10 +163,10 @@ int choosePurchasedRow(App& app) {
 }
 
 void storeTotals(App& app, WeaponSlot& slot) {
-    WeaponTotals totals = weaponTotals(slot, app.ch.combat.baseAttackBonus, app.session.abilityModifiers.str,
+    const AttackLine line = attackLine(slot, app.ch.combat.baseAttackBonus, app.session.abilityModifiers.str,
                                        app.session.abilityModifiers.dex);
-    slot.attackBonus = totals.attack;
-    slot.damageBonus = totals.damage;
+    slot.attackBonus = line.attack;
+    slot.damageBonus = line.damage;
 }
 
 void listWeaponsOfClass(App& app) {
@@ -177,7 +178,7 @@ void listWeaponsOfClass(App& app) {
         copyClassWeaponRow(ch);
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if (ch.gear.classWeaponProficiency[k] == 1) names.emplace_back(weaponName(k, app.session.characterNumber));
+            if (proficientWithWeapon(ch, k)) names.emplace_back(weaponName(k, app.session.characterNumber));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
     }
     app.session.positions.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
@@ -225,7 +226,7 @@ WeaponPlace chooseShownWeapon(App& app) {
     w.damageType = e->type;
     w.price = e->price;
     w.currency = e->currency;
-    w.isProficient = ch.gear.classWeaponProficiency[weaponIndexOf(place.weaponClass, place.position)] == 1 ? 1 : 0;
+    w.isProficient = proficientWithWeapon(ch, weaponIndexOf(place.weaponClass, place.position)) ? 1 : 0;
     return place;
 }
 
@@ -273,7 +274,7 @@ void buySelectedWeapon(App& app) {
     // left in the shared fields since.
     WeaponPlace place = chooseShownWeapon(app);
     if (place.weaponClass == 0) return;
-    work.selectedWeapon.meleeOrRanged = meleeOrRangedOf(place.weaponClass);
+    work.selectedWeapon.meleeOrRanged = meleeOrRangedOfWeapon(weaponIndexOf(place.weaponClass, place.position));
     int k = 1;
     while (k <= kWeaponSlots && ch.gear.weaponSlots[k].isUsed == 1) ++k;
     if (k > kWeaponSlots) {
@@ -419,16 +420,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-
-WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity) {
-    bool melee = slot.meleeOrRanged == 1;
-    if (slot.isProficient != 1) {
-        return melee ? WeaponTotals{baseAttack + strength - 4, strength} : WeaponTotals{baseAttack + dexterity - 4, 0};
-    }
-    int focus = slot.hasFocus == 1 ? 1 : 0;
-    int attackAbility = (melee && slot.hasFinesse != 1) ? strength : dexterity;
-    return {baseAttack + attackAbility + focus, (melee ? strength : 0) + focus};
-}
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;

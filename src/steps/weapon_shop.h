@@ -46,18 +46,6 @@ inline constexpr WeaponShopControls weaponShopControls{};
 WindowModule weaponShopModule();
 
 struct App;
-struct WeaponSlot;
-
-struct WeaponTotals {
-    int attack = 0;
-    int damage = 0;
-    friend bool operator==(const WeaponTotals&, const WeaponTotals&) = default;
-};
-
-// A bought weapon's totals from the base attack bonus and the Strength and Dexterity
-// modifiers: proficiency, Weapon Focus and Weapon Finesse of its slot, and whether it is a
-// melee weapon (meleeOrRanged 1) or a ranged one (any other value).
-WeaponTotals weaponTotals(const WeaponSlot& slot, int baseAttack, int strength, int dexterity);
 
 // "Buy Weapons" of the Purchase Menu: sets the base attack bonus for the class, opens the
 // shop and shows the money; for a later character of the run it empties the weapon list,

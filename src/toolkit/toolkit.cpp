@@ -15,10 +15,9 @@ namespace {
 
 // The one rule for what typing puts into an edit, key by key (a script, a key) or a whole
 // text at once (a front end's widget edited in place): no control character, apart from a
-// line end and a tab in an edit of several lines.
-bool keepsTyped(Kind kind, char32_t c) {
-    return !isControlCharacter(c) || ((c == '\n' || c == '\t') && kind != Kind::EditText);
-}
+// line end in an edit of several lines. Tab moves the focus on from every edit, as from every
+// control, so no edit takes a tab, typed or put in whole.
+bool keepsTyped(Kind kind, char32_t c) { return !isControlCharacter(c) || (c == '\n' && kind != Kind::EditText); }
 
 // Calls `each` with every character of a UTF-8 text that the rule keeps, as its bytes; a byte
 // that is not well-formed UTF-8 is no control character and is kept as it is.
@@ -671,7 +670,8 @@ bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
     if (!accepts(c)) return false;
     const Id id = c.id;
     switch (c.kind) {
-        case Kind::List: {
+        case Kind::List:
+        case Kind::DropDownList: {
             switch (key) {
                 case MoveKey::Up: return userListKey(id, ListKey::Previous, page);
                 case MoveKey::Down: return userListKey(id, ListKey::Next, page);
@@ -680,24 +680,10 @@ bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
                 case MoveKey::PageUp: return userListKey(id, ListKey::PageBack, page);
                 case MoveKey::PageDown: return userListKey(id, ListKey::PageOn, page);
                 case MoveKey::Left:
-                case MoveKey::Right: return c.chosen == 0 && userListKey(id, ListKey::First, page);
+                case MoveKey::Right:
+                    return c.kind == Kind::List && c.chosen == 0 && userListKey(id, ListKey::First, page);
             }
             return false;
-        }
-        case Kind::DropDownList: {
-            const int last = static_cast<int>(c.rows.size());
-            const int row = [&] {
-                switch (key) {
-                    case MoveKey::Up:
-                    case MoveKey::PageUp: return c.chosen - 1;
-                    case MoveKey::Down:
-                    case MoveKey::PageDown: return c.chosen + 1;
-                    case MoveKey::Home: return 1;
-                    case MoveKey::End: return last;
-                    default: return 0;
-                }
-            }();
-            return row >= 1 && row <= last && row != c.chosen && userChoose(id, row);
         }
         case Kind::Radio: {
             // The arrows move to the next or the previous usable radio button of the group in
@@ -762,38 +748,43 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
         }
         raise(id, Event::KeyPress);
         if (exited()) return true;
-        const Control& now = controls_[static_cast<std::size_t>(id)];
+        Control& now = controls_[static_cast<std::size_t>(id)];
         if (isEdit(now.kind)) {
-            Control& edit = controls_[static_cast<std::size_t>(id)];
-            std::size_t from = edit.text.size(), to = from;
+            std::size_t from = now.text.size(), to = from;
             if (caret) {
-                from = byteOfCharacter(edit.text, caret->from);
-                to = byteOfCharacter(edit.text, caret->from + caret->count);
+                from = byteOfCharacter(now.text, caret->from);
+                to = byteOfCharacter(now.text, caret->from + caret->count);
             }
-            typeOne(edit, key, from, to);
+            typeOne(now, key, from, to);
+        } else if (key == ' ' && (now.kind == Kind::CheckBox || now.kind == Kind::Radio)) {
+            // Check boxes and radio buttons are automatic: Space is their click.
+            userClick(id);
+        } else if (isList(now.kind)) {
+            searchList(id, key);
         }
         return true;
     });
 }
 
-bool Toolkit::userSearchList(Ref list, char key) {
-    return entry([&] {
-        const Control& c = ctl(list);
-        if (!isList(c.kind) || !accepts(c) || key < ' ' || key >= 0x7f) return false;
-        if (key == ' ') return c.kind == Kind::List && userListKey(c.id, ListKey::Space);
-        const Id id = c.id;
-        const int rows = static_cast<int>(c.rows.size());
-        const int chosen = c.chosen;
-        for (int k = 0; k < rows; ++k) {
-            const int row = (chosen + k) % rows;  // from 0
-            const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
-            if (rowText.empty() || std::tolower(static_cast<unsigned char>(rowText.front())) !=
-                                       std::tolower(static_cast<unsigned char>(key)))
-                continue;
-            return row + 1 != chosen && userChoose(id, row + 1);
-        }
-        return false;
-    });
+void Toolkit::searchList(Id list, char key) {
+    const Control& c = controls_[static_cast<std::size_t>(list)];
+    if (!accepts(c) || key < ' ' || key >= 0x7f) return;
+    if (key == ' ') {
+        if (c.kind == Kind::List) userListKey(list, ListKey::Space);
+        return;
+    }
+    // Each key is a search of its own, from the row after the one chosen and round from the
+    // top, so that every press of the same letter moves on to the next row that begins with it.
+    const int rows = static_cast<int>(c.rows.size());
+    const int chosen = c.chosen;
+    const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
+    for (int k = 0; k < rows; ++k) {
+        const int row = (chosen + k) % rows;  // from 0
+        const std::string& rowText = c.rows[static_cast<std::size_t>(row)];
+        if (rowText.empty() || lower(rowText.front()) != lower(key)) continue;
+        if (row + 1 != chosen) userChoose(list, row + 1);
+        return;
+    }
 }
 
 void Toolkit::pressEnter(Id edit) {

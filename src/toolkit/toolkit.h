@@ -249,25 +249,27 @@ public:
     // that reaches the row already chosen chooses nothing, except Space, which chooses the row
     // the list stands on (the first when none is chosen) again. `page`: the rows a page holds.
     bool userListKey(Ref list, ListKey key, int page = 1);
-    // A key that types no character, as the control with the focus answers it: a list box
-    // moves through its rows as userListKey does (Left and Right reach the first row when none
-    // is chosen); a drop-down list moves to the row before or after its chosen one (the page
-    // keys as the arrows; from no choice only on), to its first or its last; a radio button's
-    // arrows tick the next or the previous usable one of its group in reading order, round from
-    // the last to the first, as a click on it; a tab control
-    // selects the enabled tab before or after the selected one (Left, Right) as a click on it;
-    // an edit that an up-down with arrow keys steps spins it (Up, Down). Any other moves only
-    // the caret or the focus, which the model does not hold: false.
+    // A key that types no character, as the control with the focus answers it: a list box or
+    // a drop-down list moves through its rows as userListKey does (Left and Right on a list box
+    // reach the first row when none is chosen); a radio button's arrows tick the next or the
+    // previous usable one of its group in reading order, round from the last to the first, as
+    // a click on it; a tab control selects the enabled tab before or after the selected one
+    // (Left, Right) as a click on it; an edit that an up-down with arrow keys steps spins it
+    // (Up, Down). Any other moves only the caret or the focus, which the model does not hold:
+    // false.
     bool userMoveKey(Ref ref, MoveKey key, int page = 1);
-    // A character key while the control has focus. Enter in a one-line edit presses the
-    // first default push button created after it in its window (a window's confirm button).
-    // An edit takes the key at its caret: the end of its text, or `caret` when given.
+    // A character key while the control has focus: its key press, then the control's own
+    // answer. Enter and Space press a push button: its key handler acts as the click where it
+    // has one, else the key is its click. Enter in a one-line edit presses the first default
+    // push button created after it in its window (a window's confirm button). An edit takes
+    // the key at its caret, the end of its text or `caret` when given; Tab types nothing (it
+    // moves the focus on). Space ticks a check box or chooses a radio button as userClick
+    // does. A list box or drop-down list searches: Space chooses the row a list box stands on
+    // as userListKey does (a drop-down only opens); any other key moves to the next row that
+    // begins with it, in either case, from the row after the one chosen and round from the
+    // top, chosen as by userChoose. Each key searches afresh, so each press of the same letter
+    // moves on to the next row that begins with it.
     bool userKey(Ref ref, char key, std::optional<Caret> caret = std::nullopt);
-    // A list's own answer to a character key (after its key press): Space chooses the row a
-    // list box stands on, as userListKey does (a drop-down only opens); any other key moves to
-    // the next row that begins with it, in either case, from the row after the one chosen and
-    // round from the top, and that row is chosen as by userChoose.
-    bool userSearchList(Ref list, char key);
     // The key of the key press being handled ('\n' Enter, ' ' Space, '\x1b' Escape).
     char lastKey() const { return lastKey_; }
     bool userSpin(Ref upDown, bool up);
@@ -286,6 +288,8 @@ private:
     // The key replaces the bytes [from, to) of the text (none: it goes in at `from`).
     // `fits`: the key is a byte of a letter already found within the edit's limit.
     bool typeOne(Control& c, char key, std::size_t from, std::size_t to, bool fits = false);
+    // A list's answer to a character key after its key press (see userKey).
+    void searchList(Id list, char key);
     // Enter in a one-line edit: its key press, then the click of the default button after it.
     void pressEnter(Id edit);
     Id defaultButtonAfter(const Control& edit) const;

@@ -97,6 +97,24 @@ TEST_F(WeaponShopTest, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {
     EXPECT_EQ(app.ch.gear.weaponSlots[1].isUsed, 0);
 }
 
+// A ranger holds Martial Weapon Proficiency: the longbow is among its weapons and shoots
+// without the -4, and Weapon Focus adds 1 to its attack and its damage. B 1, Dex +3.
+TEST_F(WeaponShopTest, ARangersLongbowIsProficientAndTakesItsFocus) {
+    app.ch.gear.goldPieces = 200;
+    app.session.abilityModifiers.dex = 3;
+    choose(qelm::weaponShopControls.weaponClassList, 4);  // "Martial Weapons (Ranged)"
+    EXPECT_TRUE(rows(qelm::weaponShopControls.weaponProficiencyList).contains("Longbow"));
+    choose(qelm::weaponShopControls.weaponList, 3);  // "Longbow (75 GP)"
+    click(qelm::weaponShopControls.buyButton);
+    choose(qelm::weaponShopControls.purchasedWeaponList, 1);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponProficientText), "Yes");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponAttackBonusText), "4");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponDamageBonusText), "0");
+    click(qelm::weaponShopControls.makeFocusButton);
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponAttackBonusText), "5");
+    EXPECT_EQ(label(qelm::weaponShopControls.weaponDamageBonusText), "1");
+}
+
 TEST_F(WeaponShopTest, ANinthWeaponIsRefusedWithAMessage) {
     for (int k = 0; k < 8; ++k) buyDagger();
     ASSERT_EQ(rows(qelm::weaponShopControls.purchasedWeaponList).size(), 8);

@@ -377,9 +377,6 @@ private:
             tk::Id id = actOn(arg(1));
             if (caret && !tk::isEdit(ui().control(id).kind)) error(arg(1) + " is not an edit box");
             ui().userKey(id, k[0], caret);
-            // A list answers a character key itself (Space chooses the row it stands on, any
-            // other key finds a row).
-            if (tk::isList(ui().control(id).kind) && !ui().exited()) ui().userSearchList(id, k[0]);
         } else if (cmd == "spin") {
             if (line.words.size() != 4) arity(3);
             if (arg(2) != "up" && arg(2) != "down") error("spin takes up or down");

@@ -1,5 +1,5 @@
 // The alignment lists: the class tabs offer and Generate! draws the same alignments for each
-// class, each list in its own order, but where the two are known to part.
+// class, each list in its own order.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
     EXPECT_TRUE(generatorAlignments('z').empty());
 }
 
-TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignmentsButWhereTheyPart) {
+TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignments) {
     for (char code : kClassCodeOrder) {
         Set drawn = setOf(generatorAlignments(code));
         Set offered = setOf(classTabAlignments(code));
@@ -41,16 +41,15 @@ TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignmentsButWhereTheyPart) {
                 EXPECT_TRUE(offered.empty());
                 EXPECT_EQ(drawn, Set{kPaladinAlignment});
                 break;
-            case 'a':  // the Bard's tab does not offer Chaotic Neutral, which Generate! draws
-                drawn.erase(kChaoticNeutral);
-                EXPECT_EQ(offered, drawn);
-                EXPECT_FALSE(offered.contains(kChaoticNeutral));
-                break;
             default: EXPECT_EQ(offered, drawn) << code;
         }
     }
     EXPECT_EQ(setOf(classTabAlignments('f')), kNine);
     EXPECT_EQ(setOf(classTabAlignments('m')), (Set{kLawfulGood, kLawfulNeutral, kLawfulEvil}));
+    // A bard may be of any alignment that is not lawful: its list ends with Chaotic Neutral.
+    const Set nonLawful = {kNeutralGood, kChaoticGood, kTrueNeutral, kChaoticNeutral, kNeutralEvil, kChaoticEvil};
+    EXPECT_EQ(setOf(classTabAlignments('a')), nonLawful);
+    EXPECT_EQ(classTabAlignments('a').back(), kChaoticNeutral);
 }
 
 TEST(Alignments, AnEvilOrGoodDomainGivesANeutralAlignmentOrOneOfItsOwnKind) {

@@ -48,7 +48,7 @@ TEST(FeatBonuses, EveryDepartureDiffersAndIsTheOnlyDifference) {
         const char* who;
         std::span<const FeatBonus> departures;
     };
-    for (const Taker& t : {Taker{"generator", kGeneratorFeatBonuses}, Taker{"worksheet", kWorksheetFeatBonuses}}) {
+    for (const Taker& t : {Taker{"worksheet", kWorksheetFeatBonuses}}) {
         std::set<Feat> departed;
         for (const FeatBonus& d : t.departures) departed.insert(d.feat);
         EXPECT_EQ(departed.size(), t.departures.size()) << t.who << ": a feat listed twice";
@@ -61,8 +61,7 @@ TEST(FeatBonuses, EveryDepartureDiffersAndIsTheOnlyDifference) {
     }
 }
 
-// Generate! gives a drawn feat the shared bonus with its own departures, for every feat that
-// has one.
+// Generate! gives a drawn feat the Feats window's bonus, for every feat that has one.
 TEST(FeatBonuses, TheGeneratorGivesEachBonusWithItsDepartures) {
     for (const FeatBonus& row : kFeatBonuses) {
         const int code = featCode(row.feat);
@@ -73,14 +72,14 @@ TEST(FeatBonuses, TheGeneratorGivesEachBonusWithItsDepartures) {
         g.ch.feats.featsToChoose = 1;
         g.ch.feats.featsTaken = 1;
         // What the generator asks first is held in slot 1.
-        const FeatRequirement* asked = findFeatRequirement(row.feat, kGeneratorRequirements);
+        const FeatRequirement* asked = findFeatRequirement(row.feat);
         g.ch.feats.featSlots[1].code = asked && asked->held[0] ? featCode(*asked->held[0]) : 0;
         const CharacterState before = g.ch;
         ScriptedDice dice({code});
         auto run = g.run(dice);
         generateFeats(run);
         ASSERT_EQ(g.ch.feats.featSlots[2].code, code) << featRow(code).name << " was not taken";
-        EXPECT_EQ(bonusFields(g.ch), withBonus(before, row.feat, kGeneratorFeatBonuses)) << featRow(code).name;
+        EXPECT_EQ(bonusFields(g.ch), withBonus(before, row.feat)) << featRow(code).name;
     }
 }
 

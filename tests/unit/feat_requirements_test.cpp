@@ -64,7 +64,8 @@ constexpr bool Y = true, N = false;
 // Every place where the windows disagree today, and beside some a case where they agree.
 const DepartureCase kDepartureCases[] = {
     // The ability totals each asks for
-    {"Acrobatic, Dexterity 14", Feat::Acrobatic, [](Candidate& c) { c.session.abilityTotals.dex = 14; }, {Y, N, Y}},
+    // Generate! judges as the Feats window does: Acrobatic asks no Dexterity (it used to ask 15).
+    {"Acrobatic, Dexterity 14", Feat::Acrobatic, [](Candidate& c) { c.session.abilityTotals.dex = 14; }, {Y, Y, Y}},
     {"Acrobatic, Dexterity 15", Feat::Acrobatic, [](Candidate& c) { c.session.abilityTotals.dex = 15; }, {Y, Y, Y}},
     {"Mobility, Dodge, Dexterity 12",
      Feat::Mobility,
@@ -133,7 +134,8 @@ const DepartureCase kDepartureCases[] = {
      Feat::RideByAttack,
      [](Candidate& c) { c.holds(Feat::MountedCombat); },
      {N, N, Y}},
-    // A held feat: in feat slots 1 to 10, in slots 1 to 9, or among the feat flags
+    // A held feat: in feat slots 1 to 10 (Generate! used to look in slots 1 to 9 only), or
+    // among the feat flags
     {"Greater Spell Penetration, Spell Penetration in slot 9",
      Feat::GreaterSpellPenetration,
      [](Candidate& c) { c.holdsInSlot(9, Feat::SpellPenetration); },
@@ -141,7 +143,7 @@ const DepartureCase kDepartureCases[] = {
     {"Greater Spell Penetration, Spell Penetration in slot 10",
      Feat::GreaterSpellPenetration,
      [](Candidate& c) { c.holdsInSlot(10, Feat::SpellPenetration); },
-     {Y, N, Y}},
+     {Y, Y, Y}},
     {"Greater Spell Penetration, Spell Penetration among the flags only",
      Feat::GreaterSpellPenetration,
      [](Candidate& c) { c.ch.feats.featFlags[qelm::featNumber(Feat::SpellPenetration)] = 1; },
@@ -264,7 +266,11 @@ protected:
 };
 
 TEST_F(FeatRequirementWindows, EachWindowKeepsItsOwnVerdictWhereTheyDiffer) {
-    for (const DepartureCase& c : kDepartureCases) EXPECT_EQ(verdicts(c), c.expected) << c.what;
+    for (const DepartureCase& c : kDepartureCases) {
+        const Verdicts v = verdicts(c);
+        EXPECT_EQ(v, c.expected) << c.what;
+        EXPECT_EQ(v.generator, v.featsWindow) << c.what << ": Generate! judges otherwise than the Feats window";
+    }
 }
 
 // Each window's departures from the shared requirements, with the verdict that shows them.
@@ -274,7 +280,6 @@ struct DepartureList {
     bool Verdicts::*verdict;
 };
 const DepartureList kDepartureLists[] = {
-    {"generator", qelm::kGeneratorRequirements, &Verdicts::generator},
     {"worksheet", qelm::kWorksheetRequirements, &Verdicts::worksheet},
 };
 
@@ -303,7 +308,7 @@ TEST_F(FeatRequirementWindows, TheEvaluatorGivesEachWindowsVerdict) {
     for (const DepartureCase& c : kDepartureCases) {
         arrange(c);
         const Verdicts judged{qelm::requirementsMet(qelm::kFeatsWindowReading, c.feat, app.session, ch()),
-                              qelm::requirementsMet(qelm::kGeneratorReading, c.feat, app.session, ch()),
+                              qelm::requirementsMet(qelm::kFeatsWindowReading, c.feat, app.session, ch()),
                               qelm::requirementsMet(qelm::kWorksheetReading, c.feat, app.session, ch())};
         EXPECT_EQ(judged, c.expected) << c.what;
     }

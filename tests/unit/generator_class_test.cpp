@@ -13,6 +13,7 @@
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/races.h"
+#include "rules/skill_rules.h"
 #include "steps/class_data.h"
 #include "steps/class_handlers.h"
 
@@ -176,9 +177,9 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
 
 bool isClassSkill(const Generation& g, const std::string& name) {
     if (name == "Speak Language") return g.ch.classes.classCode == 'a';
-    const SkillRow* row = g.rules.classSkillFlags.byCode(g.ch.classes.classCode);
+    const ClassRecord& c = g.ch.classes;
     for (int k = 1; k <= kSkillCount; ++k)
-        if (g.rules.skillNames[k] == name) return (*row)[k] == 1;
+        if (g.rules.skillNames[k] == name) return skillClassFlag(k, c.classCode, c.domainCode1, c.domainCode2) == 1;
     ADD_FAILURE() << "not a skill: " << name;
     return false;
 }
@@ -380,16 +381,13 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
     const ClassFeatCase cases[] = {
         {"barbarian", 'b', 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
         {"bard", 'a', 'z', 0,
-         {simple, {"Single Martial Weapon Proficiency", featCode(Feat::MartialWeaponProficiency)}, light, medium,
-          {"Shield Proficiency", featCode(Feat::MartialWeaponProficiency)}},
+         {simple, {"Single Martial Weapon Proficiency", featCode(Feat::MartialWeaponProficiency)}, light, medium, shield},
          5, 1, "111111110000111110", barbarianHeld, 0},
         {"cleric", 'c', 'b', 0, cleric, 5, 1, "111111111111111110", clericHeld, 0},
         {"war cleric", 'c', 'w', 0, warCleric, 7, 2, "111111111111111110", warClericHeld, 0},
         {"druid", 'd', 'z', 0,
          {{"Druid Class Cluster Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)},
-          {"Druid Class Cluster Armor Proficiency", featCode(Feat::ArmorProficiencyLight)},
-          {"Shield Proficiency", featCode(Feat::ArmorProficiencyMedium)},
-          {" ", featCode(Feat::MartialWeaponProficiency)}},
+          {"Druid Class Cluster Armor Proficiency", featCode(Feat::ArmorProficiencyLight)}, shield},
          3, 1, "110010000000010100",
          {"Druid Class Cluster Weapon Proficiency", "Druid Class Cluster Armor Proficiency", "Shield Proficiency"}, 0},
         {"fighter", 'f', 'z', 0, fighter, 7, 2, "111111111111111111", fighterHeld, 1},
@@ -411,7 +409,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
          "111100000000000000", {"Rogue Class Cluster Weapon Proficiency", "Armor Proficiency (Light)"}, 0},
         {"sorcerer", 's', 'z', 0, {simple}, 1, 1, "000000000000000000",
          {"Simple Weapon Proficiency"}, 0},
-        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Scribe Scroll", 0}},
+        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Scribe Scroll", featCode(Feat::ScribeScroll)}},
          2, 1,
          "000000000000000000", {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"}, 0},
     };
@@ -499,12 +497,6 @@ const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> valu
     return nullptr;
 }
 
-const GeneratorFeatSlot* listedSlot(char classCode, int slot) {
-    for (const GeneratorFeatSlot& g : kGeneratorFeatSlots)
-        if (g.classCode == classCode && g.slot == slot) return &g;
-    return nullptr;
-}
-
 // Phase 2 rolls the class table's hit die and sets its base saves and base attack, but for
 // the classes whose own die or early base attack is listed: each listed value is what the
 // generator uses and differs from the table's, for every class. The end of phase 2 sets the
@@ -546,10 +538,10 @@ TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
 }
 
 // The class feats of phase 2 are the automatic feats and armour Step Two gives (the class
-// table's), slot by slot, but for the listed slots: every listed slot differs from the
-// table's, and every slot that differs is listed, for every class, both Monk bonus feats and
-// a cleric with and without War.
-TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
+// table's), slot by slot, for every class, both Monk bonus feats and a cleric with and
+// without War: one feat code a feat. (Generate! used to put a bard's and a druid's Shield
+// Proficiency under another feat's code and leave a wizard's Scribe Scroll without one.)
+TEST(GeneratorClassTable, ClassFeatsAreTheClassTablesSlotBySlot) {
     struct Variant {
         char classCode;
         int monkBonusFeat;
@@ -559,7 +551,6 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
     for (const ClassRules& c : kClassTable) variants.push_back({c.code, 1, 'b'});
     variants.push_back({'m', 2, 'b'});
     variants.push_back({'c', 1, 'w'});
-    int listedSeen = 0;
     for (const Variant& v : variants) {
         const ClassRules& c = *findClassRules(v.classCode);
         const std::string who = std::string(c.name) + " " + std::to_string(v.monkBonusFeat) + v.domain;
@@ -581,10 +572,7 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
                 expected = {std::string(f.name), f.code};
             }
             const FeatSlot& got = g.ch.feats.featSlots[slot];
-            const bool differs = got.name != expected.name || got.code != expected.code;
-            EXPECT_EQ(differs, listedSlot(c.code, slot) != nullptr)
-                << who << " slot " << slot << ": " << got.name << "/" << got.code;
-            if (differs) ++listedSeen;
+            EXPECT_EQ(got, expected) << who << " slot " << slot << ": " << got.name << "/" << got.code;
         }
         EXPECT_EQ(g.ch.feats.featsTaken, table.count) << who;
         EXPECT_EQ(g.ch.feats.featsToChoose, table.toChoose) << who;
@@ -597,7 +585,6 @@ TEST(GeneratorClassTable, ClassFeatsFollowTheClassTableButForTheListedSlots) {
             EXPECT_EQ(g.ch.gear.armorProficiencyFlags[k] == 1, hasArmour(c.armourProficiencies, k))
                 << who << " armour " << k;
     }
-    EXPECT_EQ(listedSeen, static_cast<int>(std::size(kGeneratorFeatSlots)));
 }
 
 }  // namespace

@@ -60,10 +60,13 @@ struct PrerequisiteCase {
     bool accepted;
 };
 
-TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
+TEST(GeneratorFeats, AFeatIsTakenOnlyWhenItsPrerequisiteHoldsAsTheFeatsWindowJudges) {
     const PrerequisiteCase cases[] = {
         {"Acrobatic with Dexterity 15", Feat::Acrobatic, [](Chooser& c) { c.session.abilityTotals.dex = 15; }, true},
-        {"Acrobatic with Dexterity 14", Feat::Acrobatic, [](Chooser& c) { c.session.abilityTotals.dex = 14; }, false},
+        // As the Feats window judges: Acrobatic asks nothing (Generate! used to ask Dexterity 15).
+        {"Acrobatic with Dexterity 14", Feat::Acrobatic, [](Chooser& c) { c.session.abilityTotals.dex = 14; }, true},
+        // No skill to focus on: Skill Focus is drawn again (it used to be taken for nothing).
+        {"Skill Focus without a skill", Feat::SkillFocus, [](Chooser&) {}, false},
         {"Mobility with Dodge and Dexterity 13", Feat::Mobility,
          [](Chooser& c) {
              c.session.abilityTotals.dex = 13;
@@ -108,8 +111,9 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenTheGeneratorsPrerequisiteHolds) {
         {"Rapid Reload without a crossbow", Feat::RapidReload,
          [](Chooser& c) { c.ch.gear.classWeaponProficiency[15] = 1; }, false},
         {"Greater Spell Focus without Spell Focus", Feat::GreaterSpellFocus, [](Chooser&) {}, true},
+        // Slot 10 counts, as in the Feats window (Generate! used to look in slots 1 to 9).
         {"Greater Spell Penetration with Spell Penetration in slot 10", Feat::GreaterSpellPenetration,
-         [](Chooser& c) { c.holds(10, Feat::SpellPenetration); }, false},
+         [](Chooser& c) { c.holds(10, Feat::SpellPenetration); }, true},
         {"Greater Spell Penetration with Spell Penetration in slot 9", Feat::GreaterSpellPenetration,
          [](Chooser& c) { c.holds(9, Feat::SpellPenetration); }, true},
         {"Two-Weapon Defense with Two Weapon Fighting", Feat::TwoWeaponDefense,
@@ -161,12 +165,13 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
              for (int k = 1; k <= 18; ++k)
                  EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
-        {"Shield Proficiency marks the tower shield too",
+        {"Shield Proficiency: the five shields, not the tower shield",
          'w',
          {featCode(Feat::ShieldProficiency)},
          [](Chooser&) {},
          [](const Chooser& c) {
-             for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 ? 1 : 0) << k;
+             for (int k = 1; k <= 18; ++k)
+                 EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 && k <= 17 ? 1 : 0) << k;
          }},
         {"Tower Shield Proficiency",
          'w',
@@ -221,13 +226,17 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
          {featCode(Feat::Toughness)},
          [](Chooser& c) { c.session.abilityModifiers.con = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.hitPoints, 8); }},
-        {"Skill Focus may mark an empty slot",
+        // An empty slot drawn is drawn again (it used to take the focus: a feat for nothing).
+        {"Skill Focus lands on a skill the character has",
          'w',
-         {featCode(Feat::SkillFocus), 3},
-         [](Chooser&) {},
+         {featCode(Feat::SkillFocus), 3, 4, 2},
+         [](Chooser& c) {
+             c.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Spellcraft"};
+             c.ch.skills.skillSlots[2] = {.isUsed = 1, .name = "Concentration"};
+         },
          [](const Chooser& c) {
-             EXPECT_EQ(c.session.positions.itemRow, 3);
-             for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 3 ? 1 : 0) << k;
+             EXPECT_EQ(c.session.positions.itemRow, 2);
+             for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 2 ? 1 : 0) << k;
          }},
         {"Weapon Finesse marks weapon slot 1",
          'f',

@@ -10,6 +10,7 @@
 
 #include "generator_test_support.h"
 #include "rules/armor_table.h"
+#include "rules/languages.h"
 #include "rules/weapon_catalogue.h"
 #include "steps/equipment_shop.h"
 #include "steps/weapon_shop.h"
@@ -88,38 +89,48 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
     }
 }
 
-TEST(GeneratorLanguages, AClassExtraMayStandTwiceAmongTheCandidates) {
+// A class's language that its race is offered already stands once among the candidates, as in
+// the Choose Bonus Languages window. (An elf wizard's Draconic used to stand twice.)
+TEST(GeneratorLanguages, AClassExtraTheRaceIsOfferedAlreadyStandsOnce) {
     Generation g = languageCharacter('e', 'w', 0);
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates,
-              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc", "Draconic"}));
+              (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"}));
 }
 
-TEST(GeneratorLanguages, SpeakLanguageAddsOneFromTheFullListNeverAKnownOne) {
-    // A drawn name already known is drawn again: Elven is known, Common is known.
+// "Speak Language" teaches a language a rank, drawn among those the Skill Language Selector
+// offers the race, never a known one. (It used to teach one a slot, whatever its ranks, from
+// every language and "Common".)
+TEST(GeneratorLanguages, SpeakLanguageAddsOneARankFromTheSelectorsListNeverAKnownOne) {
+    // A drawn name already known is drawn again: Orc was drawn as the Intelligence's language.
     Generation g = languageCharacter('e', 'f', 1);
     g.ch.skills.skillSlots[7].name = "Speak Language";
+    g.ch.skills.skillSlots[7].ranks = 1;
     g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
-    ScriptedDice dice({6, 19, 7, 19, 16, 1, 1, 1, 1, 1, 1});
+    g.ch.skills.skillSlots[17].ranks = 1;
+    ScriptedDice dice({6, 14, 15, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
-    EXPECT_EQ(g.scratch.bonusLanguageCandidates.size(), 19u);
-    EXPECT_EQ(g.scratch.bonusLanguageCandidates.back(), "Common");
+    const LanguageList& offered = skillLanguageChoices('e');
+    EXPECT_EQ(g.scratch.bonusLanguageCandidates, std::vector<std::string>(offered.begin(), offered.end()));
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-        Generation h = languageCharacter('h', 'r', 4);
-        h.ch.skills.skillSlots[16].name = "Speak Language";
-        QuickDice quick(seed);
-        auto r = h.run(quick);
-        generateLanguagesAndGold(r);
-        const auto known = languages(h.ch);
-        EXPECT_EQ(known.size(), 6u);
-        EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+    for (int ranks : {0, 1, 2, 4}) {
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            Generation h = languageCharacter('h', 'r', 4);
+            h.ch.skills.skillSlots[16].name = "Speak Language";
+            h.ch.skills.skillSlots[16].ranks = ranks;
+            QuickDice quick(seed);
+            auto r = h.run(quick);
+            generateLanguagesAndGold(r);
+            const auto known = languages(h.ch);
+            EXPECT_EQ(known.size(), 5u + static_cast<std::size_t>(ranks)) << ranks;
+            EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+        }
     }
 }
 
@@ -226,9 +237,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     }
     for (int k = 1; k <= kWeaponCount; ++k) {
         const WeaponEntry& shop = weaponEntry(k);
-        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
-        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range,   shop.type,
-                                    shop.price,  shop.currency, inRangedClass};
+        const GeneratorWeapon shops{shop.damage, shop.critical, shop.range, shop.type, shop.price, shop.currency};
         EXPECT_EQ(shopFigures(k), shops) << k;
         GeneratorWeapon expected = shops;
         for (const GeneratorWeaponOverride& o : kGeneratorWeaponOverrides) {
@@ -250,7 +259,11 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
         EXPECT_EQ(slot.damageType, expected.type) << k;
-        EXPECT_EQ(g.choices.generatedWeaponKind, expected.ranged ? 1 : 2) << k;
+        // Melee or ranged as the weapon shop lists it: the three ranged classes shoot or throw.
+        const bool inRangedClass = (k >= 13 && k <= 17) || (k >= 45 && k <= 48) || k >= 64;
+        EXPECT_EQ(g.choices.generatedWeaponKind, inRangedClass ? 1 : 2) << k;
+        EXPECT_EQ(slot.meleeOrRanged, inRangedClass ? 2 : 1) << k;
+        EXPECT_EQ(slot.isProficient, 1) << k;
         const int cost = expected.currency == kSilverCurrency ? 1 : expected.price;
         EXPECT_EQ(g.ch.gear.goldPieces, 1000 - cost) << k;
     }
@@ -307,6 +320,8 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     EXPECT_EQ(wizard.step<WeaponShopWork>().selectedWeapon.isProficient, 0);
 }
 
+// Weapon Focus adds 1 to the attack and 1 to the damage, of a ranged weapon too, as in the
+// weapon shop.
 TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
     const struct {
         const char* what;
@@ -314,10 +329,10 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
         int weapon;
         int attack, damage;
     } cases[] = {
-        {"melee with finesse and focus", 1, 1, 2, 1 + 3 + 1, 2},
-        {"melee with focus", 1, 0, 2, 1 + 2 + 1, 2},
+        {"melee with finesse and focus", 1, 1, 2, 1 + 3 + 1, 2 + 1},
+        {"melee with focus", 1, 0, 2, 1 + 2 + 1, 2 + 1},
         {"melee with finesse", 0, 1, 2, 1 + 3, 2},
-        {"ranged with focus", 1, 0, 13, 1 + 3 + 1, 0},
+        {"ranged with focus", 1, 0, 13, 1 + 3 + 1, 1},
         {"ranged plain", 0, 0, 13, 1 + 3, 0},
     };
     for (const auto& c : cases) {
@@ -350,8 +365,10 @@ TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
         ASSERT_EQ(longsword.name, "Longsword");
         EXPECT_EQ(longsword.hasFocus, 1) << longswordFirst;
         EXPECT_EQ(longsword.attackBonus, 1 + 2 + 1) << longswordFirst;
+        EXPECT_EQ(longsword.damageBonus, 2 + 1) << longswordFirst;
         EXPECT_EQ(club.hasFocus, 0) << longswordFirst;
         EXPECT_EQ(club.attackBonus, 1 + 2) << longswordFirst;
+        EXPECT_EQ(club.damageBonus, 2) << longswordFirst;
     }
 }
 

@@ -307,14 +307,14 @@ TEST_F(RulesTablesTest, ProficiencyStartRows) {
         return all;
     };
     const Row rows[] = {
-        {"Barbarian", range(1, 44)},
+        {"Barbarian", range(1, 48)},
         {"Bard", range(1, 17)},
         {"Cleric", range(1, 17)},
         {"Druid", {2, 6, 7, 11, 12, 14, 15, 31, 42}},
-        {"Fighter", range(1, 44)},
+        {"Fighter", range(1, 48)},
         {"Monk", {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65}},
-        {"Paladin", range(1, 44)},
-        {"Ranger", range(1, 44)},
+        {"Paladin", range(1, 48)},
+        {"Ranger", range(1, 48)},
         {"Rogue", {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64}},
         {"Sorcerer", range(1, 17)},
         {"Wizard", {2, 7, 11, 13, 16}},
@@ -329,10 +329,11 @@ TEST_F(RulesTablesTest, ProficiencyStartRows) {
         }
         EXPECT_EQ(set, row.weapons) << row.name;
     }
-    // A fighter: longsword and scythe, but none of the four bows.
+    // A fighter: longsword, scythe and the four bows: the whole martial group.
     EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[28], 1);
     EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[44], 1);
-    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[bow], 0) << bow;
+    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[bow], 1) << bow;
+    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[49], 0) << "no exotic weapon";
 }
 
 // --- equipment

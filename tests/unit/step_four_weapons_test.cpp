@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "character/weapon_rules.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "shell/main_window.h"
@@ -88,7 +89,7 @@ TEST(StepFourWeaponCatalogue, NamesThatDifferFromTheListAndOddEntries) {
 TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
     struct Case {
         int meleeOrRanged, proficient, focus, finesse;
-        WeaponTotals expected;  // with B 1, S 2, D 3
+        AttackLine expected;  // with B 1, S 2, D 3
     };
     const Case cases[] = {
         {1, 1, 0, 0, {3, 2}},  {1, 1, 1, 0, {4, 3}}, {1, 1, 0, 1, {4, 2}}, {1, 1, 1, 1, {5, 3}},
@@ -101,12 +102,12 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
         slot.isProficient = c.proficient;
         slot.hasFocus = c.focus;
         slot.hasFinesse = c.finesse;
-        EXPECT_EQ(weaponTotals(slot, 1, 2, 3), c.expected) << c.meleeOrRanged << c.proficient << c.focus << c.finesse;
+        EXPECT_EQ(attackLine(slot, 1, 2, 3), c.expected) << c.meleeOrRanged << c.proficient << c.focus << c.finesse;
     }
     WeaponSlot sword;
     sword.meleeOrRanged = 1;
     sword.isProficient = 1;
-    EXPECT_EQ(weaponTotals(sword, 1, -1, 0), (WeaponTotals{0, -1}));
+    EXPECT_EQ(attackLine(sword, 1, -1, 0), (AttackLine{0, -1}));
 }
 
 class WeaponShop : public StepFour {

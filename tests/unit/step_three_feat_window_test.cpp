@@ -329,7 +329,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.fighter[47], 0);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.rogue[47], 0) << "only the wizard's row gains it";
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     choose(Feat::ExoticWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68

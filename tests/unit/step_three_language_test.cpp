@@ -256,7 +256,7 @@ TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList),
               (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
-              (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"}));
+              (std::vector<std::string>{"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon", "Sylvan"}));
     removeKnown(1);
     EXPECT_EQ(takeMessages(), Messages{"Unable to remove language|You cannot remove a skill language"});
     for (int row : {2, 3, 4}) {
@@ -340,8 +340,9 @@ TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
     openBonus('c', 'n', 2, {"Abyssal", "Aquan"});
-    EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
-              (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}));
+    EXPECT_EQ(
+        rows(bonusLanguageControls.languageChoiceList),
+        (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc", "Celestial", "Abyssal", "Infernal"}));
     app.ui.userClick(bonusLanguageControls.finishedButton);
     EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan", "Common", "Halfling"}));
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 2);

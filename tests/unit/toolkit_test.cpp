@@ -203,8 +203,9 @@ TEST_F(ToolkitTest, AKeyTypedOverTheSameTextEndsTheSelection) {
 }
 
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
-// front end's widget edited in place): no control character (C0, DEL, C1), a line end and a
-// tab only in an edit of several lines; every other character, in any script, stays.
+// front end's widget edited in place): no control character (C0, DEL, C1), a line end only in
+// an edit of several lines (Tab moves the focus on from every edit, so it types no tab there
+// either); every other character, in any script, stays.
 TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
     struct Case {
@@ -216,7 +217,7 @@ TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
          "b\x01",
          "ab", "ab"},
         {"c1\u0085x\u009by", "c1xy", "c1xy"},
-        {"l1\r\nl2\tt", "l1l2t", "l1\nl2\tt"},
+        {"l1\r\nl2\tt", "l1l2t", "l1\nl2t"},
         {"Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e"},
     };
     for (const Case& c : cases)
@@ -279,6 +280,84 @@ TEST_F(ToolkitTest, RadiosExcludeEachOtherWithinTheirParent) {
     EXPECT_TRUE(ui.isChecked("check"));
     ui.userClick("check");
     EXPECT_FALSE(ui.isChecked("check"));
+}
+
+// Check boxes and radio buttons are automatic: Space on a focused one is its key press and then
+// its click, which ticks it (a radio button: chooses it and unticks its group's others) and runs
+// its click handler; another key only reaches its key press; a disabled one takes nothing.
+TEST_F(ToolkitTest, SpaceTicksACheckBoxAndChoosesARadioButtonAsAClick) {
+    struct Press {
+        const char* control;
+        char key;
+        bool checkA, checkB, check;  // radioA, radioB, check after the key
+        std::vector<std::string> raised;
+    };
+    const Press presses[] = {
+        {"check", ' ', false, false, true, {"check_onKeyPress", "check_onClick"}},
+        {"check", 'x', false, false, true, {"check_onKeyPress"}},
+        {"check", '\n', false, false, true, {"check_onKeyPress"}},
+        {"check", ' ', false, false, false, {"check_onKeyPress", "check_onClick"}},
+        {"radioA", ' ', true, false, false, {"radioA_onKeyPress", "radioA_onClick"}},
+        {"radioB", ' ', false, true, false, {"radioB_onKeyPress", "radioB_onClick"}},
+        {"radioB", ' ', false, true, false, {"radioB_onKeyPress", "radioB_onClick"}},
+        {"radioA", 'a', false, true, false, {"radioA_onKeyPress"}},
+    };
+    ui.setCheck("radioC", true);
+    for (const Press& p : presses) {
+        EXPECT_TRUE(ui.userKey(p.control, p.key)) << p.control << " key " << p.key;
+        EXPECT_EQ(ui.isChecked("radioA"), p.checkA) << p.control << " key " << p.key;
+        EXPECT_EQ(ui.isChecked("radioB"), p.checkB) << p.control << " key " << p.key;
+        EXPECT_EQ(ui.isChecked("check"), p.check) << p.control << " key " << p.key;
+        EXPECT_EQ(take(), p.raised) << p.control << " key " << p.key;
+    }
+    EXPECT_TRUE(ui.isChecked("radioC")) << "another parent's radio button";
+    ui.setEnable("check", false);
+    EXPECT_FALSE(ui.userKey("check", ' '));
+    EXPECT_FALSE(ui.isChecked("check"));
+    EXPECT_TRUE(take().empty());
+}
+
+// Tab moves the focus on from an edit of one line or several: pressed alone or at a caret it
+// types nothing and changes nothing; Enter starts a new line in an edit of several lines.
+TEST_F(ToolkitTest, TabTypesNothingIntoAnEdit) {
+    ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
+    bind("notes", Event::Change);
+    for (const char* edit : {"edit", "notes"}) {
+        ui.setText(edit, "ab");
+        take();
+        ui.userKey(edit, '\t');
+        ui.userKey(edit, '\t', tk::Caret{1, 0});
+        ui.userKey(edit, '\t', tk::Caret{0, 2});
+        EXPECT_EQ(ui.text(edit), "ab") << edit;
+        const std::vector<std::string> raised = take();
+        EXPECT_TRUE(std::none_of(raised.begin(), raised.end(), [](const std::string& h) {
+            return h.ends_with("_onChange");
+        })) << edit;
+    }
+    ui.userKey("notes", '\n', tk::Caret{1, 0});
+    EXPECT_EQ(ui.text("notes"), "a\nb");
+}
+
+// A caret counts characters: a key typed after a letter of several bytes goes in after the
+// whole letter, a selection counted in characters is replaced whole, and Backspace takes a
+// letter away whole, so the text stays well-formed UTF-8.
+TEST_F(ToolkitTest, AKeyAtACaretCountsCharacters) {
+    struct Case {
+        const char* before;
+        char key;
+        tk::Caret caret;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"\u00e91", 'x', {1, 0}, "\u00e9x1"},     {"\u00e91", 'x', {0, 1}, "x1"},
+        {"\u00e91", '\b', {1, 0}, "1"},           {"1\u5f13\u00e9", 'x', {2, 1}, "1\u5f13x"},
+        {"\u00e9\u00e9", '\b', {2, 0}, "\u00e9"}, {"\u00e91", 'x', {5, 0}, "\u00e91x"},
+    };
+    for (const Case& c : cases) {
+        ui.setText("edit", c.before);
+        ui.userKey("edit", c.key, c.caret);
+        EXPECT_EQ(ui.text("edit"), c.after) << c.before << " key " << int(c.key) << " at " << c.caret.from;
+    }
 }
 
 TEST_F(ToolkitTest, TabsShowOnlyTheSelectedPage) {
@@ -428,7 +507,7 @@ TEST(ToolkitKeys, KeysDoWhatTheWidgetsDo) {
     ui.addItem("list", "avocado");
     std::vector<int> chosen;
     for (char key : std::string("aAbqa")) {
-        ui.userSearchList("list", key);
+        ui.userKey("list", key);
         chosen.push_back(ui.chosenRow("list"));
     }
     EXPECT_EQ(chosen, (std::vector<int>{1, 3, 2, 2, 3}));
@@ -440,6 +519,52 @@ TEST(ToolkitKeys, KeysDoWhatTheWidgetsDo) {
     EXPECT_EQ(ui.text("name"), "line");
     EXPECT_EQ(log, std::vector<std::string>{"close_onClick"});
     EXPECT_FALSE(ui.isOpen(win));
+}
+
+// A character key on a list box or drop-down list is its key press, then a search: each press
+// of a letter moves to the next row that begins with it (either case), round from the top, as
+// often as it is pressed and however soon after the last; a letter that no row begins with
+// moves nothing, and the next letter searches afresh from the row chosen. The row found is
+// chosen as a click chooses it. Space chooses the row a list box stands on, and only opens a
+// drop-down list.
+TEST_F(ToolkitTest, EachPressOfALetterMovesAListToTheNextRowBeginningWithIt) {
+    const std::vector<std::string> races = {"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf", "Half Orc"};
+    struct Case {
+        const char* keys;
+        int from;
+        std::vector<int> chosen;  // after each key
+    };
+    const Case cases[] = {
+        {"hhhhh", 0, {1, 3, 5, 7, 1}},
+        {"hH", 4, {5, 7}},
+        {"xh", 3, {3, 5}},
+        {"ee", 0, {2, 2}},
+        {"he", 1, {3, 2}},
+        {"gd", 7, {4, 6}},
+        {"q", 0, {0}},
+    };
+    for (const char* list : {"list", "drop"}) {
+        ui.clearList(list);
+        ui.addItem(list, races);
+        for (const Case& c : cases) {
+            ui.chooseRow(list, c.from);
+            std::vector<int> chosen;
+            for (const char* k = c.keys; *k != 0; ++k) {
+                ui.userKey(list, *k);
+                chosen.push_back(ui.chosenRow(list));
+            }
+            EXPECT_EQ(chosen, c.chosen) << list << " keys " << c.keys << " from " << c.from;
+        }
+        ui.chooseRow(list, 1);
+        take();
+        ui.userKey(list, 'g');
+        EXPECT_EQ(take(), (std::vector<std::string>{std::string(list) + "_onKeyPress", std::string(list) + "_onChange",
+                                                    std::string(list) + "_onClick"}))
+            << list;
+        ui.chooseRow(list, 0);
+        ui.userKey(list, ' ');
+        EXPECT_EQ(ui.chosenRow(list), std::string_view(list) == "list" ? 1 : 0) << list;
+    }
 }
 
 TEST_F(ToolkitTest, AHandlerPerKindAtMostAndOnlyKnownNames) {
@@ -551,8 +676,8 @@ TEST_F(ToolkitTest, KeysWithoutACharacterMoveAsTheWidgetsDo) {
         int reached;  // 0: the key chooses nothing
     };
     const Case cases[] = {
-        {"drop", 0, M::Up, 0},       {"drop", 0, M::Down, 1}, {"drop", 2, M::Up, 1},       {"drop", 2, M::PageUp, 1},
-        {"drop", 2, M::PageDown, 3}, {"drop", 3, M::Down, 0}, {"drop", 2, M::Home, 1},     {"drop", 0, M::End, 3},
+        {"drop", 0, M::Up, 1},       {"drop", 0, M::Down, 1}, {"drop", 2, M::Up, 1},       {"drop", 3, M::PageUp, 2},
+        {"drop", 1, M::PageDown, 2}, {"drop", 3, M::Down, 0}, {"drop", 2, M::Home, 1},     {"drop", 0, M::End, 3},
         {"drop", 3, M::End, 0},      {"drop", 1, M::Left, 0}, {"drop", 0, M::Right, 0},    {"list", 0, M::Left, 1},
         {"list", 0, M::Right, 1},    {"list", 2, M::Left, 0}, {"list", 0, M::Up, 1},       {"list", 2, M::Down, 3},
         {"list", 1, M::End, 3},      {"list", 3, M::Home, 1}, {"list", 1, M::PageDown, 2},

@@ -670,7 +670,7 @@ private:
         }
         if (chance(40)) {
             const std::string key = pick(kPlayerNamedKeys);
-            const std::string page = c->kind == tk::Kind::List && key.starts_with("Page") && driver_
+            const std::string page = tk::isList(c->kind) && key.starts_with("Page") && driver_
                                          ? " " + std::to_string(driver_->page(c->id))
                                          : std::string();
             return "key " + c->name + " " + key + page + "\n";

@@ -381,7 +381,10 @@ QtDriver::Outcome QtDriver::key(const Line& line, const tk::Control& c, QWidget*
 }
 
 int QtDriver::page(tk::Id list) const {
-    auto* box = front_ ? qobject_cast<QListWidget*>(front_->widget(list)) : nullptr;
+    QWidget* w = front_ ? front_->widget(list) : nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return std::max(1, std::min(combo->maxVisibleItems(), combo->count()));
+    auto* box = qobject_cast<QListWidget*>(w);
     if (!box) return 1;
     return std::max(1, box->viewport()->height() / std::max(1, qelm::qt::ListBox::rowHeight(box->font())));
 }

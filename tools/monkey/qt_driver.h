@@ -37,7 +37,8 @@ public:
     const qelm::qt::FrontEnd* frontEnd() const { return front_.get(); }
     // The control whose widget has the keyboard focus, by name; "" for none.
     std::string focused() const;
-    // The rows a page of a list box's widget holds (what Page Up and Page Down move by).
+    // The rows a page of a list's widget holds (what Page Up and Page Down move by): those a
+    // list box shows, those a drop-down list's open list shows.
     int page(tk::Id list) const;
 
 private:

@@ -1,0 +1,24 @@
+#include "character/class_feats.h"
+
+#include <string>
+
+#include "rules/races.h"
+
+namespace qelm {
+
+void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain) {
+    const AutomaticFeats feats = automaticFeats(c, monkBonusFeat, warDomain);
+    int slot = 0;
+    for (const AutoFeat& feat : feats.inSlotOrder()) {
+        FeatSlot& s = ch.feats.featSlots[++slot];
+        s.name = std::string(feat.name);
+        s.code = feat.code;
+        ch.feats.featFlags[feat.flag] = 1;
+    }
+    ch.feats.featsTaken = slot;
+    ch.feats.featsToChoose = raceBonusFeats(ch.identity.raceCode) + feats.toChoose;
+    for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
+        ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
+}
+
+}  // namespace qelm

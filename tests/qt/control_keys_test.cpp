@@ -1,0 +1,248 @@
+// The keys a player presses on a focused check box, radio button, text box of several lines,
+// list box and drop-down list, through the real widgets: each does what the model's key does,
+// whatever the timing of the keys.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStyleHints>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "program_widgets.h"
+#include "qt/widgets.h"
+#include "random/generator_window.h"
+#include "sheet/preview_page2.h"
+#include "shell/main_window.h"
+#include "steps/ability_scores.h"
+#include "steps/tapestry_window.h"
+
+namespace qelm::control_keys_test {
+namespace {
+
+class ControlKeysTest : public qt_test::ProgramWidgetsTest {
+protected:
+    ControlKeysTest() { app.ui.openWindow(mainWindow); }
+    ~ControlKeysTest() override { QGuiApplication::styleHints()->setKeyboardInputInterval(interval_); }
+
+    // Opens a window as the player meets it: shown and active, so that its widgets get their keys.
+    void shown(std::string_view window) {
+        app.ui.openWindow(window);
+        qt::WindowWidget* w = front.window(window);
+        ASSERT_NE(w, nullptr) << window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << window;
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << window;
+    }
+    // The widget of a control, given the focus as Tab gives it.
+    template <class W>
+    W* focusOn(std::string_view control) {
+        auto* w = qobject_cast<W*>(front.widget(control));
+        EXPECT_NE(w, nullptr) << control;
+        if (w) w->setFocus(Qt::TabFocusReason);
+        return w;
+    }
+    // The race drop-down of Step One, focused: Human, Elf, Half Elf, Gnome, Halfling, Dwarf,
+    // Half Orc, Other.
+    QComboBox* raceDropDown() {
+        click(mainWindowControls.stepOneButton);
+        shown(tapestryWindow);
+        auto* combo = focusOn<QComboBox>(tapestryControls.raceList);
+        EXPECT_TRUE(combo && combo->count() == 8);
+        return combo && combo->count() == 8 ? combo : nullptr;
+    }
+    bool ticked(std::string_view control) {
+        auto* b = qobject_cast<QAbstractButton*>(front.widget(control));
+        return b && b->isChecked();
+    }
+
+private:
+    int interval_ = QGuiApplication::styleHints()->keyboardInputInterval();
+};
+
+// Space ticks a focused check box once and takes the tick away again; a focused radio button it
+// chooses, unticking the others of its group, and the window's handler runs as for a click:
+// point allocation enables the spinners and disables the roll, a dice method gives the roll
+// back. Space on the radio button already chosen keeps it chosen. Widget and model agree.
+TEST_F(ControlKeysTest, SpaceTicksACheckBoxAndChoosesARadioButtonAsAClick) {
+    shown(randomGeneratorWindow);
+    const std::string_view profile = generatorControls.randomProfileCheck;
+    QAbstractButton* box = focusOn<QAbstractButton>(profile);
+    ASSERT_NE(box, nullptr);
+    for (const bool after : {true, false, true}) {
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(app.ui.isChecked(profile), after);
+        EXPECT_EQ(ticked(profile), after);
+    }
+    QTest::keyClick(box, Qt::Key_X);
+    EXPECT_TRUE(app.ui.isChecked(profile)) << "a letter ticks nothing";
+
+    shown(abilityClassWindow);
+    const auto& a = abilityScoresControls;
+    struct Press {
+        std::string_view radio;
+        bool rollEnabled;
+    };
+    for (const Press press : {Press{a.pointAllocationRadio, false}, Press{a.fiveDiceDropHighestLowestRadio, true},
+                              Press{a.fiveDiceDropHighestLowestRadio, true}}) {
+        QAbstractButton* radio = focusOn<QAbstractButton>(press.radio);
+        ASSERT_NE(radio, nullptr);
+        QTest::keyClick(radio, Qt::Key_Space);
+        for (std::string_view other : {a.pointAllocationRadio, a.fiveDiceDropHighestLowestRadio}) {
+            EXPECT_EQ(app.ui.isChecked(other), other == press.radio) << press.radio << " then " << other;
+            EXPECT_EQ(ticked(other), other == press.radio) << press.radio << " then " << other;
+        }
+        EXPECT_EQ(app.ui.isEnabled(a.rollButton), press.rollEnabled) << press.radio;
+        EXPECT_EQ(app.ui.isEnabled(a.strengthSpinner), !press.rollEnabled) << press.radio;
+        EXPECT_EQ(front.widget(a.rollButton)->isEnabled(), press.rollEnabled) << press.radio;
+    }
+}
+
+// Tab in a text box of several lines moves the focus on, as from every other control, and
+// types nothing; a text with a tab put into the box whole (a paste) keeps all but the tab, in
+// the box as in the model; Enter starts a new line.
+TEST_F(ControlKeysTest, TabInATextBoxMovesTheFocusAndNeverTypesATab) {
+    shown(previewPage2Window);
+    const std::string_view box = previewPage2Controls.descriptionBox;
+    auto* edit = focusOn<QPlainTextEdit>(box);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("Brom"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), edit) << "Tab moves the focus on";
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("Brom"));
+    EXPECT_EQ(app.ui.text(box), "Brom");
+
+    edit->setFocus(Qt::TabFocusReason);
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText(QStringLiteral("\tguards"));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("Bromguards"));
+    EXPECT_EQ(app.ui.text(box), "Bromguards");
+    EXPECT_EQ(app.ch.identity.characterDescription, "Bromguards");
+
+    edit->setFocus(Qt::TabFocusReason);
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("north"));
+    EXPECT_EQ(app.ui.text(box), "Bromguards\nnorth");
+}
+
+// Each press of a letter on a drop-down list or a list box moves to the next row that begins
+// with it, round from the top, whether the keys come at once, with Qt's search interval at
+// 0 (keys of the same millisecond would join into one search), or each after the last search
+// has ended; a letter that no row begins with moves nothing, and the next searches afresh.
+TEST_F(ControlKeysTest, EachPressOfALetterMovesToTheNextRowBeginningWithItWhateverTheTiming) {
+    struct Timing {
+        const char* name;
+        int interval;  // Qt's keyboard search interval, in milliseconds
+        int wait;      // between two keys
+    };
+    const Timing timings[] = {{"at once", 400, 0}, {"interval 0", 0, 0}, {"one at a time", 5, 20}};
+    struct Case {
+        const char* keys;
+        int from;
+        std::vector<int> chosen;  // after each key
+    };
+    const Case races[] = {{"hhhhh", 0, {1, 3, 5, 7, 1}},
+                          {"hH", 3, {5, 7}},
+                          {"xh", 3, {3, 5}},
+                          {"he", 1, {3, 2}},
+                          {"ee", 0, {2, 2}},
+                          {"gd", 8, {4, 6}}};
+    const std::string_view raceList = tapestryControls.raceList;
+    QComboBox* combo = raceDropDown();
+    ASSERT_NE(combo, nullptr);
+    for (const Timing& t : timings) {
+        QGuiApplication::styleHints()->setKeyboardInputInterval(t.interval);
+        for (const Case& c : races) {
+            app.ui.chooseRow(raceList, c.from);
+            QTest::qWait(t.interval + 5);  // the last case's search has ended
+            combo->setFocus(Qt::TabFocusReason);
+            std::vector<int> chosen, shown;
+            for (const char* k = c.keys; *k != 0; ++k) {
+                QTest::keyClick(combo, *k, Qt::NoModifier, t.wait);
+                chosen.push_back(app.ui.chosenRow(raceList));
+                shown.push_back(combo->currentIndex() + 1);
+            }
+            EXPECT_EQ(chosen, c.chosen) << t.name << ": keys " << c.keys << " from " << c.from;
+            EXPECT_EQ(shown, c.chosen) << t.name << ": keys " << c.keys << " from " << c.from;
+        }
+    }
+
+    // A list box: the generator's classes, each press of the initial that most rows share on
+    // to the next row that begins with it.
+    app.ui.userClick(mainWindowControls.newCharacterItem);  // Create Random, offered again
+    click(mainWindowControls.createRandomButton);
+    shown(randomGeneratorWindow);
+    const std::string_view classes = generatorControls.classList;
+    auto* list = focusOn<QListWidget>(classes);
+    ASSERT_NE(list, nullptr);
+    std::map<QChar, std::vector<int>> rowsOf;  // the rows, from 1, by their initial
+    for (int k = 0; k < list->count(); ++k) rowsOf[list->item(k)->text().front().toLower()].push_back(k + 1);
+    const auto most = std::max_element(rowsOf.begin(), rowsOf.end(),
+                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    ASSERT_TRUE(most != rowsOf.end() && most->second.size() >= 2U);
+    const char letter = static_cast<char>(most->first.unicode());
+    std::vector<int> expected = most->second;
+    expected.push_back(expected.front());  // round from the top
+    for (const Timing& t : timings) {
+        QGuiApplication::styleHints()->setKeyboardInputInterval(t.interval);
+        app.ui.chooseRow(classes, 0);
+        QTest::qWait(t.interval + 5);
+        list->setFocus(Qt::TabFocusReason);
+        std::vector<int> chosen, shown;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            QTest::keyClick(list, letter, Qt::NoModifier, t.wait);
+            chosen.push_back(app.ui.chosenRow(classes));
+            shown.push_back(list->currentRow() + 1);
+        }
+        EXPECT_EQ(chosen, expected) << t.name << ": key " << letter;
+        EXPECT_EQ(shown, expected) << t.name << ": key " << letter;
+    }
+}
+
+// The keys that move through a closed drop-down list are those of a list box, from the row
+// chosen or from before the first when none is: Up or Down from none takes the first row, End
+// the last, Home the first, and a page key moves by the rows the open list shows, to the last
+// or the first row of that page. Widget and model agree.
+TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
+    const std::string_view raceList = tapestryControls.raceList;
+    QComboBox* combo = raceDropDown();
+    ASSERT_NE(combo, nullptr);
+    combo->setMaxVisibleItems(4);
+    struct Press {
+        int from;
+        Qt::Key key;
+        int reached;
+    };
+    const Press presses[] = {{0, Qt::Key_Up, 1},       {0, Qt::Key_Down, 1},     {0, Qt::Key_End, 8},
+                             {5, Qt::Key_Home, 1},     {2, Qt::Key_Down, 3},     {2, Qt::Key_Up, 1},
+                             {1, Qt::Key_PageDown, 4}, {4, Qt::Key_PageDown, 7}, {7, Qt::Key_PageDown, 8},
+                             {7, Qt::Key_PageUp, 4},   {2, Qt::Key_PageUp, 1},   {8, Qt::Key_Down, 8}};
+    for (const Press& p : presses) {
+        app.ui.chooseRow(raceList, p.from);
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, p.key);
+        EXPECT_EQ(app.ui.chosenRow(raceList), p.reached) << "key " << p.key << " from " << p.from;
+        EXPECT_EQ(combo->currentIndex() + 1, p.reached) << "key " << p.key << " from " << p.from;
+        EXPECT_FALSE(combo->view()->isVisible()) << "key " << p.key << " from " << p.from;
+        if (p.reached != p.from) {  // the race chosen as a click chooses it
+            EXPECT_EQ(label(tapestryControls.tapestryCurrentRaceText), app.ui.rowText(raceList, p.reached))
+                << "key " << p.key << " from " << p.from;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qelm::control_keys_test

@@ -1,0 +1,495 @@
+#include "hand.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "rules/armor_table.h"
+#include "rules/class_table.h"
+#include "rules/equipment.h"
+#include "rules/equipment_items.h"
+#include "rules/feat_list.h"
+#include "rules/languages.h"
+#include "rules/race_class_identity.h"
+#include "rules/races.h"
+#include "rules/starting_gold.h"
+#include "rules/weapon_catalogue.h"
+#include "state_reader.h"
+#include "support/headless_platform.h"
+#include "toolkit/toolkit.h"
+
+namespace fs = std::filesystem;
+
+namespace mirror {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::string n(int value) { return std::to_string(value); }
+
+// The controls the hand road uses, by the steps' own names.
+constexpr std::array<std::string_view, 16> kSkillPointEdits = {
+    "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
+    "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231",
+    "EditText232", "EditText233", "EditText234", "EditText235"};
+// By class, in the per-class order: its tab in Step Two and its alignment list ("" for the
+// Paladin, who has one alignment).
+struct ClassControls {
+    std::string_view tab, alignments;
+};
+constexpr std::array<ClassControls, qelm::kClassCount> kClassControls = {{
+    {"TabItem106", "List243"},
+    {"TabItem107", "List247"},
+    {"TabItem108", "List252"},
+    {"TabItem109", "List268"},
+    {"TabItem110", "List273"},
+    {"TabItem111", "List278"},
+    {"TabItem112", ""},
+    {"TabItem113", "List289"},
+    {"TabItem114", "List294"},
+    {"TabItem115", "List299"},
+    {"TabItem116", "List304"},
+}};
+
+constexpr int kFirstMartial = 18, kLastMartial = 48;
+const std::string kNoFeat(12, ' ');
+
+class Hand {
+public:
+    Hand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes)
+        : r_(road), g_(drawn), notes_(notes), profile_(profile) {}
+
+    void build() {
+        stepOne();
+        stepTwo();
+        stepThree();
+        stepFour();
+        act("click PushButton38\n", "Step Five");
+        if (profile_) profile();
+        act("click MenuItem_1705\n", "the sheet", {"Format Complete"});
+    }
+
+private:
+    const qelm::CharacterState& g() const { return g_.ch; }
+    const qelm::CharacterState& h() { return r_.app().ch; }
+    void note(std::string category, std::string text) { notes_.push_back({std::move(category), std::move(text)}); }
+
+    // Plays `lines`; an error or a message box (but those expected) is a note of `what`.
+    bool act(const std::string& lines, const std::string& what, std::vector<std::string> expected = {}) {
+        if (stopped_) return false;
+        const std::size_t before = r_.errors().size();
+        const bool ok = r_.play(lines);
+        if (!ok) {
+            std::string error = r_.errors().substr(before);
+            std::replace(error.begin(), error.end(), '\n', ' ');
+            // A window a refusal left closed: the steps cannot go on from here.
+            stopped_ = error.find("is not on screen") != std::string::npos;
+            if (stopped_) note("cannot go on: " + what, trimmed(lines));
+            else note("tool: a line failed", what + ": " + trimmed(lines) + ": " + error);
+        }
+        bool clean = ok;
+        for (const std::string& m : r_.newMessages()) {
+            if (std::any_of(expected.begin(), expected.end(), [&](const std::string& e) { return m.starts_with(e); }))
+                continue;
+            note("refused: " + what, m);
+            clean = false;
+        }
+        return clean;
+    }
+
+    // Chooses the row of `list` naming `name`; a note of `what` when there is none.
+    bool choose(std::string_view list, std::string_view name, const std::string& what) {
+        const int row = r_.rowNaming(list, name);
+        if (row == 0) {
+            note("not offered: " + what, std::string(name));
+            return false;
+        }
+        return act("choose " + std::string(list) + " " + n(row) + "\n", what);
+    }
+
+    void stepOne() {
+        act("click PushButton18\n", "Step One");
+        act("type EditText44 " + qelm::scenario::quote(g().identity.characterName) + "\n", "the name");
+        choose("List49", g().identity.raceName, "the race");
+        if (profile_) typeAge();
+        act("click PushButton61\n", "Step One's Finished");
+    }
+
+    // The dice of one roll of 4d6 with the lowest dropped that give `score`, with the stirs
+    // the roller makes between dice (a round of one draw of 1 to 40000 and four of 1 to 50).
+    static std::string diceFor(int score, bool last) {
+        const int a = std::min(6, score - 2), rest = score - a, b = std::min(6, rest - 1), c = rest - b;
+        const std::string stir = "  1 50 50 50 50  ";
+        return "dice " + n(a) + stir + n(b) + stir + n(c) + stir + "1" + (last ? "" : stir) + "\n";
+    }
+
+    void stepTwo() {
+        act("click PushButton27\n", "Step Two");
+        act("click Radio98\n", "the rolling method");
+        std::string dice;
+        for (int k = 1; k <= 6; ++k) dice += diceFor(g().abilities.baseScores[k], k == 6);
+        act(dice + "click PushButton81\n", "the ability roll");
+        const char code = g().classes.classCode;
+        const std::size_t row = qelm::kClassCodeOrder.find(code);
+        if (row == std::string_view::npos) return note("tool: no class", std::string(1, code));
+        const ClassControls& cc = kClassControls[row];
+        act("click " + std::string(cc.tab) + "\n", "the class tab");
+        // An alignment the list does not offer is noted, and the first taken so that the steps
+        // go on.
+        if (!cc.alignments.empty() && !choose(cc.alignments, trimmed(g().identity.alignment), "the alignment"))
+            act("choose " + std::string(cc.alignments) + " 1\n", "the alignment");
+        using qelm::ClassCode;
+        if (qelm::isClass(code, ClassCode::Cleric)) {
+            choose("List424", g().classes.domainName1, "the first domain");
+            choose("List425", g().classes.domainName2, "the second domain");
+            for (int w = kFirstMartial; w <= kLastMartial; ++w)
+                if (g().feats.weaponFocusFlags[w] == 1)
+                    choose("classClericDeityWeaponList", weaponName(w), "the deity weapon");
+        }
+        if (qelm::isClass(code, ClassCode::Monk)) {
+            const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
+                                             [](const qelm::FeatSlot& s) { return s.name == "Improved Grapple"; });
+            choose("List1203", grapple ? "Improved Grapple" : "Stunning Fist", "the monk's bonus feat");
+        }
+        if (qelm::isClass(code, ClassCode::Ranger))
+            act("type EditText313 " + qelm::scenario::quote(g().identity.favoredEnemy) + "\n", "the favoured enemy");
+        act("click PushButton117\n", "Step Two's Finished");
+    }
+
+    // The apparent age that gives the race the actual age Generate! drew; when none does, the
+    // nearest below it, and a note.
+    void typeAge() {
+        const qelm::RaceRow* race = qelm::raceOf(g().identity.raceCode);
+        if (!race) return;
+        int apparent = 0;
+        for (int a = 1; a <= qelm::kOldestApparentAge; ++a)
+            if (qelm::wholeYears(qelm::actualAgeTenths(*race, a)) <= g().identity.actualAge) apparent = a;
+        if (apparent == 0 || qelm::wholeYears(qelm::actualAgeTenths(*race, apparent)) != g().identity.actualAge)
+            note("cannot: an actual age Step One does not give",
+                 g().identity.raceName + " of " + n(g().identity.actualAge));
+        act("type EditText45 " + qelm::scenario::quote(n(apparent)) + "\n", "the age");
+    }
+
+    // The profile on the Character Preview's second page.
+    void profile() {
+        using qelm::scenario::quote;
+        const qelm::Identity& id = g().identity;
+        act("click PushButton1212\n", "the preview's second page");
+        act("type EditText1242 " + quote(n(id.heightInches)) + "\ntype EditText1243 " + quote(n(id.weightPounds)) +
+                "\ntype EditText1244 " + quote(id.hairColor) + "\ntype EditText1245 " + quote(id.eyeColor) +
+                "\nclick " + (id.gender == 'F' ? "Radio1249" : "Radio1248") + "\ntype MleText1254 " +
+                quote(id.unusualCharacteristic) + "\nclick PushButton1255\n",
+            "the profile");
+    }
+
+    std::string weaponName(int w) { return qelm::readValue(g_, "weaponNames[" + n(w) + "]").value_or(""); }
+
+    void stepThree() {
+        act("click PushButton24\n", "Step Three");
+        int handSlot = 0;
+        for (int k = 1; k <= 16; ++k) {
+            const qelm::SkillSlot& s = g().skills.skillSlots[k];
+            if (s.isUsed != 1 || s.name == "Speak Language") continue;
+            if (!choose("List205", s.name, "a skill")) continue;
+            if (handSlot >= 16) break;
+            act("click PushButton315\n", "Add Skill");
+            act("type " + std::string(kSkillPointEdits[static_cast<std::size_t>(handSlot++)]) + " " +
+                    qelm::scenario::quote(n(s.points)) + "\n",
+                "a skill's points");
+        }
+        splitLanguages();
+        for (const std::string& language : speakLanguages_) {
+            act("click PushButton1389\n", "Speak Language");
+            if (choose("List1391", language, "a language bought with skill points"))
+                act("click PushButton1394\n", "a language bought with skill points");
+            if (r_.app().ui.isOpen("skillLanguageWindow")) act("close skillLanguageWindow\n", "Speak Language");
+        }
+        act("click PushButton204\n", "the skills' Pick Feat(s)");
+        takeFeats();
+        act("click PushButton423\n", "the feats' Choose Languages");
+        for (const std::string& language : bonusLanguages_)
+            if (choose("List872", language, "a bonus language")) act("click PushButton874\n", "a bonus language");
+        act("click PushButton876\n", "the languages' Finished");
+    }
+
+    // The languages Generate! added to the race's own: first those of the Intelligence bonus,
+    // then one for each "Speak Language" skill slot.
+    void splitLanguages() {
+        std::vector<std::string> automatic;
+        for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.raceCode)) automatic.emplace_back(l);
+        if (qelm::isClass(g().classes.classCode, qelm::ClassCode::Druid)) automatic.emplace_back(qelm::kDruidic);
+        std::vector<std::string> added;
+        const int count = qelm::languageCount(g());
+        for (int k = 2; k <= count + 1 && k <= 31; ++k)
+            if (std::find(automatic.begin(), automatic.end(), g().languages.languagesKnown[k]) == automatic.end())
+                added.push_back(g().languages.languagesKnown[k]);
+        const std::size_t bonus =
+            std::min(added.size(), static_cast<std::size_t>(std::max(0, g_.session.abilityModifiers.int_)));
+        bonusLanguages_.assign(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(bonus));
+        speakLanguages_.assign(added.begin() + static_cast<std::ptrdiff_t>(bonus), added.end());
+    }
+
+    void takeFeats() {
+        const char code = g().classes.classCode;
+        const qelm::ClassRules* c = qelm::findClassRules(code);
+        if (!c) return;
+        const bool war = g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w';
+        const int automatic = qelm::automaticFeats(*c, g_.session.monkBonusFeat, war).count;
+        std::vector<int> focusSlots;
+        for (int k = 1; k <= 44; ++k)
+            if (g().skills.skillSlots[k].hasFocus == 1) focusSlots.push_back(k);
+        std::size_t focusTaken = 0;
+        for (int s = automatic + 1; s <= std::min(10, g().feats.featsTaken); ++s) {
+            const int featCode = g().feats.featSlots[s].code;
+            if (featCode < 1 || featCode > qelm::kListedFeatCount) {
+                note("tool: a drawn feat with no place in the list", g().feats.featSlots[s].name);
+                continue;
+            }
+            const qelm::FeatRow& row = qelm::featRow(featCode);
+            std::string lines = "choose List362 " + n(featCode) + "\n";
+            if (row.target == qelm::TargetList::SkillSlots) {
+                const int slot = focusTaken < focusSlots.size() ? focusSlots[focusTaken++] : 0;
+                if (slot == 0 || g().skills.skillSlots[slot].isUsed != 1) {
+                    note("cannot: Skill Focus on an empty skill slot", "skill slot " + n(slot));
+                    continue;
+                }
+                act(lines, "a feat");
+                lines.clear();
+                if (!choose("List377", g().skills.skillSlots[slot].name, "Skill Focus's skill")) continue;
+            } else if (row.target == qelm::TargetList::WeaponGroup) {
+                act(lines, "a feat");
+                lines.clear();
+                for (int w = row.firstWeapon; w <= row.lastWeapon; ++w)
+                    if (g().gear.classWeaponProficiency[w] == 1 && h().gear.classWeaponProficiency[w] != 1) {
+                        choose("List398", weaponName(w), "a weapon proficiency feat's weapon");
+                        break;
+                    }
+            }
+            act(lines + "click PushButton364\n", "the feat " + std::string(row.name));
+        }
+    }
+
+    // The gold Generate! rolled: the money left and every price it paid, in copper pieces
+    // (its coins change hands at their worth).
+    int rolledGold() {
+        long copper = g().gear.goldPieces * 100L + g().gear.silverPieces * 10L + g().gear.copperPieces;
+        for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
+            const qelm::GeneratorWeapon w = qelm::generatorWeapon(g().gear.weaponSlots[k].weaponNumber);
+            copper += w.currency == qelm::kGoldCurrency ? w.price * 100L : w.price * 10L;
+        }
+        for (int k = 1; k <= g().gear.armorOwned && k <= 6; ++k)
+            for (int flag = 1; flag <= 18; ++flag)
+                if (const auto a = qelm::generatorArmor(flag); a && a->name == g().gear.armorSlots[k].name) {
+                    copper += a->price * 100L;
+                    break;
+                }
+        for (const qelm::PurchasedItem& item : g().gear.purchasedItems) {
+            if (item.isUsed != 1) continue;
+            const long worth = item.currency == 'g' ? 100 : item.currency == 's' ? 10 : 1;
+            copper += worth * item.price * item.quantity;
+        }
+        return static_cast<int>(copper / 100);
+    }
+
+    // Chooses in the weapon shop the weapon of `number` (`name` to Generate!).
+    bool chooseWeapon(int number, const std::string& name) {
+        for (int weaponClass = 1; weaponClass <= r_.app().ui.getCount("List522"); ++weaponClass) {
+            const int count = static_cast<int>(qelm::weaponClassEntries(weaponClass).size());
+            for (int position = 1; position <= count; ++position)
+                if (qelm::weaponIndexOf(weaponClass, position) == number)
+                    return act("choose List522 " + n(weaponClass) + "\nchoose List520 " + n(position) + "\n",
+                               "a weapon");
+        }
+        note("not offered: a weapon", name);
+        return false;
+    }
+
+    // Chooses in the armour shop the piece Generate! bought under `name` (the name it gives
+    // the piece of an armour proficiency flag).
+    bool chooseArmor(const std::string& name) {
+        for (int flag = 1; flag <= 18; ++flag) {
+            const auto a = qelm::generatorArmor(flag);
+            if (!a || a->name != name) continue;
+            for (int category = 1; category <= static_cast<int>(qelm::kArmorCategories.size()); ++category) {
+                const auto entries = qelm::armorCategoryEntries(category);
+                for (std::size_t row = 0; row < entries.size(); ++row)
+                    if (entries[row].flag == flag)
+                        return act(
+                            "choose List621 " + n(category) + "\nchoose List620 " + n(static_cast<int>(row) + 1) + "\n",
+                            "armour");
+            }
+        }
+        note("not offered: armour", name);
+        return false;
+    }
+
+    // Chooses in the equipment shop the catalogue entry Generate! bought under `name` (its
+    // record name; an instrument's followed by a blank to fill in).
+    bool chooseItem(std::string name) {
+        // Generate!'s names of the two musical instruments of the tools' category.
+        if (name.starts_with("Musical Instrument, common"))
+            return act("choose List667 2\nchoose List668 12\n", "an item");
+        if (name.starts_with("Musical Instrument, Masterwork"))
+            return act("choose List667 2\nchoose List668 13\n", "an item");
+        for (int category = 1; category <= static_cast<int>(qelm::kEquipmentCategories.size()); ++category)
+            for (int position = 1;
+                 position <=
+                 static_cast<int>(qelm::kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size());
+                 ++position) {
+                if (qelm::equipmentRecord(category, position).name == name)
+                    return act("choose List667 " + n(category) + "\nchoose List668 " + n(position) + "\n", "an item");
+            }
+        note("not offered: an item", name);
+        return false;
+    }
+
+    void stepFour() {
+        act("click PushButton26\n", "Step Four");
+        const qelm::ClassRules* c = qelm::findClassRules(g().classes.classCode);
+        const int gold = rolledGold();
+        std::string dice;
+        if (c && c->gold.multiplier > 0 && gold % c->gold.multiplier == 0) {
+            int sum = gold / c->gold.multiplier;
+            for (int k = c->gold.dice; k >= 1; --k) {
+                const int die = std::clamp(sum - (k - 1), 1, 4);
+                dice += " " + n(die);
+                sum -= die;
+            }
+            if (sum != 0) note("tool: the gold cannot be rolled", n(gold));
+        } else {
+            note("tool: the gold cannot be rolled", n(gold));
+        }
+        if (!dice.empty()) act("dice" + dice + "\n", "the gold's dice");
+        act("click PushButton436\nclick PushButton433\n", "the starting gold");
+        if (!stopped_ && r_.app().random.scriptedLeft() != 0) note("tool: dice left after the gold", n(gold));
+
+        act("click PushButton533\n", "the weapon shop");
+        for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k)
+            if (chooseWeapon(g().gear.weaponSlots[k].weaponNumber, g().gear.weaponSlots[k].name))
+                act("click PushButton523\n", "buying a weapon");
+        int deityWeapon = 0;
+        for (int w = kFirstMartial; w <= kLastMartial; ++w)
+            if (g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w')
+                if (g().feats.weaponFocusFlags[w] == 1) deityWeapon = w;
+        for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
+            const qelm::WeaponSlot& w = g().gear.weaponSlots[k];
+            if (w.hasFocus == 1 && w.weaponNumber != deityWeapon)
+                act("choose List554 " + n(k) + "\nclick PushButton589\n", "Weapon Focus on a weapon");
+            if (w.hasFinesse == 1)
+                act("choose List554 " + n(k) + "\nclick PushButton595\n", "Weapon Finesse on a weapon");
+        }
+        act("click PushButton428\n", "the weapon shop's Finished");
+
+        act("click PushButton534\n", "the armour shop");
+        for (int k = 1; k <= g().gear.armorOwned && k <= 6; ++k)
+            if (chooseArmor(g().gear.armorSlots[k].name)) act("click PushButton625\n", "buying armour");
+        for (int k = 1; k <= h().gear.armorOwned && k <= 6; ++k)
+            act("choose List622 " + n(k) + "\nclick PushButton627\n", "wearing armour");
+        act("click PushButton659\n", "the armour shop's Finished");
+
+        act("click PushButton535\n", "the equipment shop");
+        for (const qelm::PurchasedItem& item : g().gear.purchasedItems) {
+            if (item.isUsed != 1) continue;
+            if (chooseItem(item.name))
+                act("type equipmentBuyQuantityEdit " + qelm::scenario::quote(n(item.quantity)) +
+                        "\nclick PushButton672\n",
+                    "buying an item");
+        }
+        act("click PushButton671\n", "the equipment shop's Finished");
+
+        using qelm::ClassCode;
+        if (qelm::isAnyClass(g().classes.classCode, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) {
+            act("click PushButton536\n", "the spells");
+            for (const qelm::KnownSpell& s : g().spells.knownSpells) {
+                if (s.isUsed != 1) continue;
+                int level = r_.rowNaming("List699", n(s.level));
+                if (level == 0) level = s.level + 1;
+                act("choose List699 " + n(level) + "\n", "a spell level");
+                if (choose("List702", s.name, "a spell")) act("click PushButton705\n", "taking a spell");
+            }
+            for (int k = 1; k <= 8; ++k) {
+                const qelm::KnownSpell& s = g().spells.knownSpells[k];
+                if (s.isUsed != 1) continue;
+                for (const std::string& feat : {s.feat1, s.feat2}) {
+                    if (feat == "Mastered") act("choose List707 " + n(k) + "\nclick PushButton782\n", "Spell Mastery");
+                    if (feat == "Quick Spell")
+                        act("choose List707 " + n(k) + "\nclick PushButton783\n", "Quicken Spell");
+                }
+            }
+            act("click PushButton697\n", "the spells' Finished");
+        }
+        act("click PushButton537\n", "the purchase menu's Finished");
+    }
+
+    Road& r_;
+    const qelm::App& g_;
+    std::vector<Note>& notes_;
+    std::vector<std::string> bonusLanguages_, speakLanguages_;
+    bool profile_;
+    bool stopped_ = false;  // a refusal left the steps where they cannot go on
+};
+
+}  // namespace
+
+Road::Road(const fs::path& folder) : session_(folder, folder, errors_) {}
+
+bool Road::play(const std::string& text) {
+    std::vector<qelm::scenario::ParseError> parseErrors;
+    const auto lines = qelm::scenario::parse(text, parseErrors);
+    script_ += text;
+    if (!parseErrors.empty()) {
+        errors_ << "cannot parse: " << parseErrors.front().message << "\n";
+        return false;
+    }
+    const std::string before = errors_.str();
+    for (const auto& line : lines)
+        if (!session_.play(line, result_)) return false;
+    return result_.failed == 0 && errors_.str() == before;
+}
+
+std::vector<std::string> Road::newMessages() {
+    std::vector<std::string> out;
+    const auto& shown = session_.platform().messages;
+    for (; messagesSeen_ < shown.size(); ++messagesSeen_)
+        out.push_back(shown[messagesSeen_].title + ": " + shown[messagesSeen_].text);
+    return out;
+}
+
+int Road::rowNaming(std::string_view list, std::string_view name) {
+    const tk::Toolkit& ui = app().ui;
+    const std::string want = trimmed(name);
+    if (want.empty()) return 0;
+    const int rows = ui.getCount(list);
+    for (int k = 1; k <= rows; ++k)
+        if (trimmed(ui.rowText(list, k)) == want) return k;
+    for (int k = 1; k <= rows; ++k) {
+        const std::string text = trimmed(ui.rowText(list, k));
+        if (text.starts_with(want) && !std::isalnum(static_cast<unsigned char>(text[want.size()]))) return k;
+    }
+    return 0;
+}
+
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile) {
+    const std::string lines = "write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nseed " +
+                              std::to_string(seed % 1000000000) + "\nstart\nclick PushButton28\nchoose List889 " +
+                              n(logicRow) + "\nchoose List891 " + n(classRow) + "\n" +
+                              (profile ? "click randomProfileCheck\n" : "") +
+                              "click PushButton887\nclick PushButton888\nclick MenuItem_1705\n";
+    return road.play(lines);
+}
+
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes) {
+    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n")) {
+        notes.push_back({"tool: the program did not start", road.errors()});
+        return;
+    }
+    Hand(road, drawn, profile, notes).build();
+}
+
+}  // namespace mirror

@@ -1,0 +1,68 @@
+#pragma once
+// The two roads of the mirror run: a program driven by scenario lines, which keeps the script
+// it played, and the build by hand of a character Generate! drew, through the step windows'
+// controls.
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "scenario.h"
+
+namespace mirror {
+
+// What the mirror met that is not a character figure: a step the windows refused or could not
+// take (a category and what happened), or a fault of the tool itself.
+struct Note {
+    std::string category;
+    std::string text;
+};
+
+// One program in a folder of its own, played one scenario line at a time. Every line played is
+// kept, so that the road is a scenario file `qelm-scenario` replays.
+class Road {
+public:
+    explicit Road(const std::filesystem::path& folder);
+    // Plays the lines of `text`; false when one was an error (its report is in `errors()`).
+    bool play(const std::string& text);
+    qelm::App& app() { return *session_.app(); }
+    tk::HeadlessPlatform& platform() { return session_.platform(); }
+    const std::string& script() const { return script_; }
+    std::string errors() const { return errors_.str(); }
+    // The message boxes shown since the last call, as "title: text" lines.
+    std::vector<std::string> newMessages();
+    // The row of `list` whose text names `name` (the text itself, or it followed by a price
+    // or a blank), 0 when none does.
+    int rowNaming(std::string_view list, std::string_view name);
+
+private:
+    std::ostringstream errors_;
+    qelm::scenario::Session session_;
+    qelm::scenario::Result result_;
+    std::string script_;
+    std::size_t messagesSeen_ = 0;
+};
+
+// The DM's house rules both roads start with: no optional races, every rolling method, the
+// usual four ranks and 18 as the highest score.
+inline constexpr const char* kPreferences = "0\n0\n4\n1\n25\n65\n4\n18\n";
+
+// The logic rows of the generator window's first list.
+inline constexpr int kUseLogic = 1, kCompleteRandomization = 2;
+
+// Makes a character with Generate! in `road` (seeded with `seed`, the logic and class rows
+// given, with a random profile when `profile`), opens its Character Preview and formats its
+// sheet.
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile);
+
+// Builds `drawn` again by hand in `road`, through the five steps, as a player would: the same
+// race, scores, class, alignment and options, skills, feats, languages, money, weapons, armour,
+// gear and spells; then opens Step Five and formats the sheet. What the windows refused or
+// could not do is added to `notes`. With `profile`, the age is typed in Step One and the
+// height, weight, colouring, gender and unusual characteristic on the preview's second page.
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes);
+
+}  // namespace mirror

@@ -1,0 +1,576 @@
+// qelm-mirror: the mirror run. For each seed it makes a character with Generate! on the
+// headless program, then builds the same character again by hand through the step windows'
+// controls, as a player would, from what was drawn (hand.h), and compares the two: every file
+// each road wrote (the sheet's pages) line by line, and every figure of the character state and
+// the ability totals and modifiers the scenario runner reads. A difference, or a step the
+// windows refused or cannot take, is a finding with its seed.
+//
+//   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]
+//
+// The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % 11 of the generator's
+// list with "Use Logic" for even seeds and "Complete Randomization" for odd ones, so that every
+// two runs in a row give one class both logics and 22 runs reach every class; 60 from seed 1
+// reach every race too; the seeds of every other 22 (22 to 43, 66 to 87, ...) have Generate!
+// draw a profile too, which the hand types. Runs go in child processes, J at a time.
+//
+// Left out of the comparison: what records the road rather than the character
+// (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
+// write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
+// bard's cantrips and Quicken Spell, its negative check penalties and shields' 100, its way of
+// breaking coins); those are counted on the closing line.
+//
+// A finding prints its seed, a line per kind of difference (the first case and how many more)
+// and the command that plays the seed alone; both roads' scripts are kept in DIR/findings
+// (seed-K.random.scn and seed-K.hand.scn, which qelm-scenario replays). A line for each kind
+// of difference says on how many seeds it was found; the closing line gives the runs, the
+// findings, and the runs of each class and race.
+//
+// FILE lists kinds of difference known and not mended yet, one a line ('#' starts a comment):
+// a seed whose differences are all listed is one line, counted apart, and does not fail. The
+// exit status is 1 when a seed had a difference the list does not name.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hand.h"
+#include "rules/armor_table.h"
+#include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
+#include "state_fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::uint64_t seed = 1;
+    long runs = 60;
+    int jobs = 1;
+    fs::path out = "mirror-out";
+    fs::path allow;
+};
+
+int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
+int classRowOf(std::uint64_t seed) { return 1 + static_cast<int>((seed / 2) % qelm::kClassCount); }
+// Every other block of 22 seeds (each reaching every class with both logics) asks Generate! for
+// a random profile too.
+bool profileOf(std::uint64_t seed) { return (seed / (2 * qelm::kClassCount)) % 2 == 1; }
+
+// What records the road taken, not the character: the steps' progress, the rolls and points of
+// Step Two's methods left, the gold roll's buttons, the counts the windows keep of what they
+// have granted and their running sums (skill points, slot sums, feats to choose, purchases,
+// the armour shop's bonuses and rows), and the shops' copies of a piece's catalogue figures in
+// its slot, which Generate! does not keep (the sheet shows what the player sees of them).
+const std::set<std::string> kRoadRecords = {
+    "stepOneDone",
+    "stepTwoDone",
+    "stepThreeDone",
+    "stepFourDone",
+    "rollsRemaining",
+    "pointsRemaining",
+    "startingGoldRolled",
+    "goldRollPressed",
+    "purchasesFinished",
+    "scoresGenerated",
+    "weaponFeatsCounted",
+    "intelligenceLanguagesGranted",
+    "bonusLanguagesChosen",
+    "featsToChoose",
+    "skillPointsTotal",
+    "skillPointsSpent",
+    "slotPointSums.slots1to4",
+    "slotPointSums.slots5to8",
+    "slotPointSums.slots9to12",
+    "slotPointSums.slots13to16",
+    "itemPurchases",
+    "acBonusSum",
+    "primaryArmorBonus",
+    "primaryShieldBonus",
+    "purchasedWeaponRows[]",
+    "weaponSlots[].price",
+    "weaponSlots[].currency",
+    "weaponSlots[].isProficient",
+    "weaponSlots[].meleeOrRanged",
+    "armorSlots[].kind",
+    "armorSlots[].isUsed",
+    "armorSlots[].equippedAs",
+    "armorSlots[].price",
+    "armorSlots[].weight",
+    "armorSlots[].isProficient",
+};
+
+// A value's path with its indices taken out: the kind of difference it shows.
+std::string kindOf(const std::string& path) {
+    static const std::regex index(R"(\[[0-9]+\])");
+    return std::regex_replace(path, index, "[]");
+}
+
+using Values = std::map<std::string, std::string>;
+
+Values valuesOf(const qelm::App& app) {
+    Values out;
+    auto keep = [&](std::string_view path, const std::string& text) {
+        const std::string p(path);
+        if (!kRoadRecords.contains(kindOf(p))) out[p] = text;
+    };
+    qelm::forEachFieldPath(app.ch, keep);
+    qelm::forEachFieldPath(app.session.abilityTotals, [&](std::string_view p, const std::string& t) {
+        keep("abilityTotals." + std::string(p), t);
+    });
+    qelm::forEachFieldPath(app.session.abilityModifiers, [&](std::string_view p, const std::string& t) {
+        keep("abilityModifiers." + std::string(p), t);
+    });
+    return out;
+}
+
+// Every file a road left in its folder (the sheets, the house rules), by its path there.
+// Whether `path` is a field of a skill, feat, weapon, armour, item or spell slot that neither
+// road uses: what an empty slot holds is no figure of the character.
+bool unusedOnBoth(const Values& a, const Values& b, const std::string& path) {
+    static const std::regex slot(R"(^(skillSlots|weaponSlots|armorSlots|purchasedItems|knownSpells)\[([0-9]+)\]\.)");
+    std::smatch m;
+    if (!std::regex_search(path, m, slot)) return false;
+    const std::string family = m[1], k = m[2];
+    auto unused = [&](const Values& v) {
+        if (family == "armorSlots") {
+            const auto owned = v.find("armorOwned");
+            return owned == v.end() || std::stoi(k) > std::stoi(owned->second);
+        }
+        const auto used = v.find(family + "[" + k + "].isUsed");
+        return used == v.end() || used->second == "0";
+    };
+    return unused(a) && unused(b);
+}
+
+std::map<std::string, std::string> sheetsOf(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        out[it->path().lexically_relative(folder).generic_string()] = {std::istreambuf_iterator<char>(in),
+                                                                       std::istreambuf_iterator<char>()};
+    }
+    return out;
+}
+
+std::string shown(const std::string& text) {
+    std::string q = qelm::scenario::quote(text);
+    return q.size() > 80 ? q.substr(0, 80) + "..." : q;
+}
+
+// A text with its runs of blanks, and of the underscores of a blank to fill in, made one: the
+// sheet pads its columns to the length of what they hold.
+std::string collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (out.empty() || !((c == ' ' || c == '_') && out.back() == c)) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+int number(const Values& v, const std::string& path) {
+    const auto it = v.find(path);
+    return it == v.end() ? 0 : std::atoi(it->second.c_str());
+}
+std::string text(const Values& v, const std::string& path) {
+    const auto it = v.find(path);
+    return it == v.end() ? "" : it->second;
+}
+
+// The differences the program gives Generate! on purpose: its own texts for a few weapons,
+// armour pieces, instruments, a bard's cantrips and Quicken Spell, its check penalties as
+// negative numbers and no Dex limit (100) for the shields the shop gives none, and its own way
+// of breaking coins (the worth of the money is the same). `a` is Generate!'s, `b` the hand's.
+class Specified {
+public:
+    Specified(const Values& a, const Values& b) : a_(a), b_(b) {
+        for (int k = 1; k <= 8; ++k) weaponPairs(k);
+        for (int k = 1; k <= std::min(number(a, "armorOwned"), number(b, "armorOwned")); ++k)
+            armorPair("armorSlots[" + std::to_string(k) + "].");
+        pairs_.emplace_back("(Cantrips)", "(Cantrip)");
+        pairs_.emplace_back("{Quick Spell", "{Spell Quicken");
+        pairs_.emplace_back(" Quick Spell", " Spell Quicken");
+        const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
+        const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
+        sameWorth_ = worthA - worthB == priceGap_;
+        if (sameWorth_)
+            for (const char* coin : {"goldPieces", "silverPieces", "copperPieces"}) {
+                const std::string label = std::string(coin) == "goldPieces"     ? "Gold Pieces: "
+                                          : std::string(coin) == "silverPieces" ? "Silver Pieces: "
+                                                                                : "Copper Pieces: ";
+                linePairs_.emplace_back(label + text(a, coin), label + text(b, coin));
+            }
+    }
+
+    // Whether the values of `path` differ only as the program means Generate! to.
+    bool value(const std::string& path, const std::string& x, const std::string& y) const {
+        const std::string kind = kindOf(path);
+        if (kind == "goldPieces" || kind == "silverPieces" || kind == "copperPieces") return sameWorth_;
+        if (kind == "knownSpells[].school") return x == "Cantrips" && y == "Cantrip";
+        if (kind == "knownSpells[].feat1" || kind == "knownSpells[].feat2")
+            return x == "Quick Spell" && y == "Spell Quicken";
+        if (kind == "purchasedItems[].name") return collapsed(x) == collapsed(y);
+        if (kind == "armorSlots[].checkPenalty") return x == "-" + y || (x == "0" && y == "0");
+        if (kind == "armorSlots[].maxDex") return x == "100" && y == "0";
+        if (kind == "armorSlots[].name")
+            return std::find(pairs_.begin(), pairs_.end(), std::pair{x, y}) != pairs_.end();
+        if (const auto it = own_.find(path); it != own_.end()) return it->second == std::pair{x, y};
+        return false;
+    }
+
+    // Whether two lines of a sheet differ only so.
+    bool line(const std::string& x, const std::string& y) const {
+        std::string from = collapsed(x);
+        const std::string to = collapsed(y);
+        for (const auto& [p, q] : linePairs_)
+            if (from == p && to == q) return true;
+        for (const auto& [p, q] : pairs_)
+            for (std::size_t at = 0; (at = from.find(p, at)) != std::string::npos; at += q.size())
+                from.replace(at, p.size(), q);
+        return from == to;
+    }
+
+    // What a sheet line Generate! wrote shows, for the kind of its difference: a weapon's line
+    // (by its name, or as one with Weapon Focus), a skill's, the alignment's, or its number.
+    std::string lineKind(const std::string& x, const std::string& y) const {
+        const std::string c = collapsed(x), d = collapsed(y);
+        for (int k = 1; k <= 8; ++k) {
+            const std::string slot = "weaponSlots[" + std::to_string(k) + "].";
+            const std::string name = collapsed(text(a_, slot + "name"));
+            if (number(a_, slot + "isUsed") == 1 && !name.empty() && c.starts_with(name + " ("))
+                return number(a_, slot + "hasFocus") == 1 ? " weapon with Weapon Focus" : " weapon " + name;
+        }
+        for (int k = 1; k <= 16; ++k)
+            for (const Values* v : {&a_, &b_}) {
+                const std::string name = collapsed(text(*v, "skillSlots[" + std::to_string(k) + "].name"));
+                if (!name.empty() && name != " " && (c.starts_with(name + " ") || d.starts_with(name + " ")))
+                    return " skills";
+            }
+        if (c.starts_with("ALIGNMENT:")) return " alignment";
+        if (c.starts_with("NAME:")) return " name line";
+        return "";
+    }
+
+private:
+    // A weapon Generate! writes its own way (a name, damage, critical, range or damage type of
+    // its own table): its fields, and the start of its line on the sheet (name, attack, damage,
+    // damage bonus, critical, type and range), the attack and damage bonus being Generate!'s on
+    // both sides, so that a difference in them still shows. Its price may be its own too.
+    void weaponPairs(int k) {
+        const std::string slot = "weaponSlots[" + std::to_string(k) + "].";
+        const int w = number(a_, slot + "weaponNumber");
+        if (w < 1 || w > qelm::kWeaponCount || number(b_, slot + "weaponNumber") != w) return;
+        if (number(a_, slot + "isUsed") != 1 || number(b_, slot + "isUsed") != 1) return;
+        const qelm::WeaponEntry& shop = qelm::weaponEntry(w);
+        const qelm::GeneratorWeapon own = qelm::generatorWeapon(w);
+        auto worth = [](int price, int currency) { return currency == qelm::kGoldCurrency ? price * 100 : price * 10; };
+        priceGap_ += worth(shop.price, shop.currency) - worth(own.price, own.currency);
+        const std::string name(qelm::weaponName(w, 1));
+        own_[slot + "name"] = {name, std::string(shop.name)};
+        own_[slot + "damage"] = {std::string(own.damage), std::string(shop.damage)};
+        own_[slot + "critical"] = {std::string(own.critical), std::string(shop.critical)};
+        own_[slot + "damageType"] = {std::string(own.type), std::string(shop.type)};
+        own_[slot + "rangeIncrement"] = {std::to_string(own.range), std::to_string(shop.range)};
+        auto line = [&](const Values& v) {
+            return collapsed(text(v, slot + "name")) + " (" + text(a_, slot + "attackBonus") + ") (" +
+                   text(v, slot + "damage") + ") (" + text(a_, slot + "damageBonus") + ") (" +
+                   text(v, slot + "critical") + ") (" + text(v, slot + "damageType") + ") (" +
+                   text(v, slot + "rangeIncrement") + ")";
+        };
+        pairs_.emplace_back(line(a_), line(b_));
+    }
+
+    // An armour piece's line of the sheet (name, bonus, check penalty, max Dex) as Generate!
+    // writes it.
+    void armorPair(const std::string& slot) {
+        const std::string nameA = text(a_, slot + "name"), nameB = text(b_, slot + "name");
+        bool named = nameA == nameB;
+        for (int flag = 1; flag <= 18 && !named; ++flag)
+            if (const auto g = qelm::generatorArmor(flag); g && g->name == nameA) named = true;
+        if (!named) return;
+        auto fields = [&](const Values& v, const std::string& name) {
+            return collapsed(name) + " " + text(v, slot + "armorBonus") + " " + text(v, slot + "checkPenalty") + " " +
+                   text(v, slot + "maxDex");
+        };
+        if (value(slot + "checkPenalty", text(a_, slot + "checkPenalty"), text(b_, slot + "checkPenalty")) ||
+            text(a_, slot + "checkPenalty") == text(b_, slot + "checkPenalty")) {
+            pairs_.emplace_back(fields(a_, nameA), fields(b_, nameB));
+            if (nameA != nameB) pairs_.emplace_back(nameA, nameB);
+        }
+    }
+
+    const Values& a_;
+    const Values& b_;
+    std::vector<std::pair<std::string, std::string>> pairs_, linePairs_;
+    std::map<std::string, std::pair<std::string, std::string>> own_;  // a weapon field: Generate!'s, the shop's
+    int priceGap_ = 0;  // what the shop asks more than Generate! for the same weapons, in copper
+    bool sameWorth_ = false;
+};
+
+// Every line where two texts differ, both ways, but those `specified` explains; the count of
+// those it explains goes to `explained`.
+// Whether a sheet line lists languages ("[Elven]  [Common]").
+bool languageLine(const std::string& line) {
+    const std::string c = collapsed(line);
+    return c.size() > 1 && c.front() == '[' && c.back() == ']';
+}
+
+std::vector<std::pair<std::string, std::string>> linesApart(const std::string& a, const std::string& b,
+                                                            const Specified& specified, int& explained) {
+    std::vector<std::pair<std::string, std::string>> out;
+    // Where one sheet has more lines than the other, the lines after the first difference move:
+    // that difference alone is told.
+    const bool moved = std::count(a.begin(), a.end(), '\n') != std::count(b.begin(), b.end(), '\n');
+    std::istringstream x(a), y(b);
+    std::string l1, l2;
+    for (int line = 1;; ++line) {
+        const bool more1 = static_cast<bool>(std::getline(x, l1)), more2 = static_cast<bool>(std::getline(y, l2));
+        if (!more1 && !more2) return out;
+        if (more1 && more2 && l1 == l2) continue;
+        if (more1 && more2 && specified.line(l1, l2)) {
+            ++explained;
+            continue;
+        }
+        const std::string kind =
+            more1 && more2 && languageLine(l1) && languageLine(l2) ? " languages" : specified.lineKind(l1, l2);
+        // A line that tells one figure (the name line's age, the alignment) moves none.
+        const bool moves = moved && kind != " name line" && kind != " alignment";
+        out.emplace_back(kind, "line " + std::to_string(line) + ": Generate! " + (more1 ? shown(l1) : "(none)") +
+                                   ", by hand " + (more2 ? shown(l2) : "(none)") +
+                                   (moves ? " (the lines after it move)" : ""));
+        if (moves) return out;
+    }
+}
+
+// Whether both roads know the same languages, in whatever order.
+bool sameLanguages(const Values& a, const Values& b) {
+    auto known = [](const Values& v) {
+        std::vector<std::string> out;
+        for (int k = 2; k <= number(v, "languagesKnown[1]") + 1; ++k)
+            out.push_back(text(v, "languagesKnown[" + std::to_string(k) + "]"));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    return known(a) == known(b);
+}
+
+// One seed in the child: both roads, then the report, a line each: "class NAME", "race NAME",
+// then "finding KIND<TAB>TEXT" for each difference.
+int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, const std::set<std::string>& allowed,
+            std::ostream& report) {
+    const fs::path randomFolder = work / "random", handFolder = work / "hand";
+    fs::create_directories(randomFolder);
+    fs::create_directories(handFolder);
+    std::vector<mirror::Note> notes;
+    mirror::Road drawn(randomFolder);
+    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) ||
+        !drawn.app().ui.isOpen("characterPreviewWindow"))
+        notes.push_back({"tool: Generate! did not run", drawn.errors()});
+    const qelm::App& g = drawn.app();
+    report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
+    mirror::Road hand(handFolder);
+    if (notes.empty()) mirror::buildByHand(hand, g, profileOf(seed), notes);
+
+    std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
+    for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
+    const bool stopped = std::any_of(notes.begin(), notes.end(), [](const mirror::Note& note) {
+        return note.category.starts_with("cannot go on") || note.category.starts_with("tool:");
+    });
+    // The figures of a character the steps could not finish are not compared: what stops them
+    // is the finding.
+    if (!stopped) {
+        const Values a = valuesOf(g), b = valuesOf(hand.app());
+        const Specified specified(a, b);
+        int explained = 0;
+        for (const auto& [path, value] : a) {
+            if (unusedOnBoth(a, b, path)) continue;
+            const auto it = b.find(path);
+            const std::string other = it == b.end() ? "(none)" : it->second;
+            if (other == value) continue;
+            if (specified.value(path, value, other)) {
+                ++explained;
+                continue;
+            }
+            std::string kind = "value " + kindOf(path);
+            if (kind == "value languagesKnown[]" && sameLanguages(a, b)) kind += " (the same, in another order)";
+            if (kind.starts_with("value weaponSlots[]")) {
+                const std::string slot = path.substr(0, path.find(']') + 1);
+                kind += number(a, slot + ".hasFocus") == 1 ? " (a weapon with Weapon Focus)"
+                                                           : " (" + text(a, slot + ".name") + ")";
+            }
+            kinds[kind].push_back(path + ": Generate! " + shown(value) + ", by hand " + shown(other));
+        }
+        const auto sheetsA = sheetsOf(randomFolder), sheetsB = sheetsOf(handFolder);
+        std::set<std::string> files;
+        for (const auto& [name, text] : sheetsA) files.insert(name);
+        for (const auto& [name, text] : sheetsB) files.insert(name);
+        for (const std::string& name : files) {
+            const auto x = sheetsA.find(name), y = sheetsB.find(name);
+            if (x != sheetsA.end() && y != sheetsB.end() && x->second == y->second) continue;
+            const std::string page = name.substr(name.find("page") == std::string::npos ? 0 : name.find("page"));
+            if (x == sheetsA.end() || y == sheetsB.end()) {
+                kinds["file " + page].push_back(name + (x == sheetsA.end() ? ": none from Generate!" : ": none by hand"));
+                continue;
+            }
+            for (const auto& [what, apart] : linesApart(x->second, y->second, specified, explained))
+                kinds["file " + page + what].push_back(name + " " + apart);
+        }
+        report << "specified " << explained << "\n";
+        if (sheetsA.size() < 2) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
+    }
+    // An age Step One cannot give is typed as the nearest it gives: the age and the sheet's line
+    // that prints it differ for that reason alone, which the note tells.
+    if (kinds.contains("cannot: an actual age Step One does not give")) {
+        kinds.erase("value actualAge");
+        kinds.erase("file page1.txt name line");
+    }
+    for (const auto& [kind, texts] : kinds) {
+        std::string text = texts.front();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        if (texts.size() > 1) text += " (and " + std::to_string(texts.size() - 1) + " more)";
+        report << "finding " << kind << "\t" << text << "\n";
+    }
+    // The scripts of both roads are kept for a seed with a difference the allow-list does not name.
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const auto& kind) { return !allowed.contains(kind.first); })) {
+        const std::string base = (findings / ("seed-" + std::to_string(seed))).string();
+        std::ofstream(base + ".random.scn") << "# qelm-mirror, seed " << seed << ": Generate!\n" << drawn.script();
+        std::ofstream(base + ".hand.scn") << "# qelm-mirror, seed " << seed << ": the same character by hand\n"
+                                          << hand.script();
+    }
+    return 0;
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        const char* v = argv[i + 1];
+        if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
+        else if (a == "--runs") o.runs = std::strtol(v, nullptr, 10);
+        else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
+        else if (a == "--out") o.out = v;
+        else if (a == "--allow") o.allow = v;
+        else return false;
+    }
+    return argc % 2 == 1 && o.runs > 0 && o.jobs > 0;
+}
+
+std::set<std::string> readAllowList(const fs::path& file) {
+    std::set<std::string> out;
+    if (file.empty()) return out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (!line.empty()) out.insert(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseOptions(argc, argv, o)) {
+        std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]\n";
+        return 2;
+    }
+    const std::set<std::string> allowed = readAllowList(o.allow);
+    if (!o.allow.empty() && !fs::exists(o.allow)) {
+        std::cerr << "qelm-mirror: cannot read " << o.allow.string() << "\n";
+        return 2;
+    }
+    const fs::path out = fs::absolute(o.out), runs = out / "runs", findings = out / "findings";
+    fs::create_directories(runs);
+    fs::create_directories(findings);
+    const auto begun = std::chrono::steady_clock::now();
+
+    std::map<pid_t, std::uint64_t> children;
+    long next = 0, found = 0, known = 0, specifiedSeeds = 0;
+    std::map<std::string, long> classes, races, kindSeeds;
+    auto reportOf = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed) + ".txt"); };
+    while (next < o.runs || !children.empty()) {
+        while (next < o.runs && static_cast<int>(children.size()) < o.jobs) {
+            const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(next++);
+            std::cout.flush();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const fs::path work = runs / ("seed-" + std::to_string(seed));
+                fs::remove_all(work);
+                std::ofstream report(reportOf(seed));
+                std::ostringstream quiet;  // what the program's runner says goes nowhere
+                std::streambuf* was = std::cout.rdbuf(quiet.rdbuf());
+                int code = runSeed(seed, work, findings, allowed, report);
+                std::cout.rdbuf(was);
+                report.close();
+                std::error_code ignored;
+                fs::remove_all(work, ignored);
+                std::_Exit(code);
+            }
+            if (pid < 0) return 2;
+            children[pid] = seed;
+        }
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        if (pid < 0) break;
+        const std::uint64_t seed = children.at(pid);
+        children.erase(pid);
+        std::ifstream in(reportOf(seed));
+        std::vector<std::pair<std::string, std::string>> kinds;
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("class ")) ++classes[line.substr(6)];
+            else if (line.starts_with("race ")) ++races[line.substr(5)];
+            else if (line.starts_with("specified ")) specifiedSeeds += std::atoi(line.c_str() + 10) > 0 ? 1 : 0;
+            else if (line.starts_with("finding ")) {
+                const auto tab = line.find('\t');
+                kinds.emplace_back(line.substr(8, tab - 8), tab == std::string::npos ? "" : line.substr(tab + 1));
+            }
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            kinds.emplace_back("tool: the run ended abnormally", "status " + std::to_string(status));
+        std::error_code ignored;
+        fs::remove(reportOf(seed), ignored);
+        if (kinds.empty()) continue;
+        const bool allKnown =
+            std::all_of(kinds.begin(), kinds.end(), [&](const auto& k) { return allowed.contains(k.first); });
+        (allKnown ? known : found) += 1;
+        std::cout << (allKnown ? "known" : "finding") << ": seed " << seed << " ("
+                  << (logicOf(seed) == mirror::kUseLogic ? "Use Logic" : "Complete Randomization") << ", class row "
+                  << classRowOf(seed) << (profileOf(seed) ? ", a random profile" : "") << "): " << kinds.size()
+                  << " kinds of difference" << (allKnown ? ", all known\n" : "\n");
+        for (const auto& [kind, text] : kinds) {
+            ++kindSeeds[kind];
+            // A seed with known differences only is one line; a finding tells each.
+            if (!allKnown)
+                std::cout << "  " << kind << (allowed.contains(kind) ? " (known)" : "") << ": " << text << "\n";
+        }
+        if (allKnown) continue;
+        std::cout << "  replay: tools/mirror.sh --seed " << seed << " --runs 1 (scripts: " << findings.string()
+                  << "/seed-" << seed << ".*.scn)\n";
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    for (const auto& [kind, seeds] : kindSeeds) std::cout << "kind " << kind << ": " << seeds << " seeds\n";
+    auto list = [](const std::map<std::string, long>& counts) {
+        std::string s;
+        for (const auto& [name, count] : counts) s += (s.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        return s;
+    };
+    std::cout << "mirror: " << o.runs << " runs, " << found << " findings, " << known << " with known differences only, "
+              << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, in "
+              << static_cast<long>(seconds) << " s; classes: " << list(classes) << "; races: " << list(races) << "\n";
+    return found == 0 ? 0 : 1;
+}
