@@ -4,6 +4,7 @@
 # then runs it with the options given (see tools/monkey/main.cpp):
 #
 #   tools/monkey.sh [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
+#                   [--twin] [--every-window] [--until-found]
 #
 # Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
 set -euo pipefail

@@ -14,6 +14,7 @@
 
 #include "qt/front_end_parts.h"
 #include "qt/widgets.h"
+#include "toolkit/reading_order.h"
 
 // The front end's windows: made when they open (or ahead), opened as at first, and read in the
 // order Tab follows. The model's changes reach the widgets in front_end_apply.cpp, texts are
@@ -23,96 +24,14 @@
 namespace qelm::qt {
 namespace {
 
-// A control as one block of the reading order: where it is, and the controls in it that Tab
-// stops at, in their order (none for a label: it only shapes the layout that is read).
-struct Block {
-    QRect rect;
-    std::vector<QWidget*> controls;
-};
+using Block = tk::ReadingBlock<QWidget*>;
 
-// Tall controls of one width that stand one under the other a short gap apart (a list of what
-// is chosen in the list above it) are one column, read down before the controls beside them.
-void joinStacks(std::vector<Block>& blocks) {
-    constexpr int kTall = 40;       // pixels: a list or a box of several lines, not a line of a form
-    constexpr int kNearBelow = 24;  // pixels between the two at most
-    constexpr int kSameEdge = 2;    // pixels their edges may differ
-    auto stacks = [&](const Block& a, const Block& b) {
-        const int gap = b.rect.top() - (a.rect.bottom() + 1);
-        return !a.controls.empty() && !b.controls.empty() && a.rect.height() >= kTall && b.rect.height() >= kTall &&
-               std::abs(a.rect.left() - b.rect.left()) <= kSameEdge &&
-               std::abs(a.rect.right() - b.rect.right()) <= kSameEdge && gap >= 0 && gap <= kNearBelow;
-    };
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t a = 0; a < blocks.size() && !joined; ++a) {
-            for (std::size_t b = 0; b < blocks.size() && !joined; ++b) {
-                if (a == b || !stacks(blocks[a], blocks[b])) continue;
-                blocks[a].rect |= blocks[b].rect;
-                blocks[a].controls.insert(blocks[a].controls.end(), blocks[b].controls.begin(), blocks[b].controls.end());
-                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
-                joined = true;
-            }
-        }
-    }
+tk::Rect rectOf(const QWidget* w) {
+    const QRect r = w->geometry();
+    return {r.left(), r.top(), r.width(), r.height()};
 }
 
-// Reading order, as a player reads a form: line by line from the top, a line from the left.
-// The blocks are cut across at every gap that runs the whole width of what is being read, into
-// lines read from the top; a part no such gap crosses is cut down at every gap that runs its
-// whole height, into columns read from the left, except that neighbouring columns most of whose
-// blocks stand in the same rows (a table: each row's name, box and total) stay one part, read
-// row by row. Each part is read the same way; blocks nothing parts go by their top, then their
-// left edge. Every control counts for the cuts, labels too: a label shapes what is read. A stack
-// of tall controls of one width counts as one (joinStacks).
-void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) {
-    constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
-    constexpr int kSameRow = 2;  // pixels two blocks' tops and heights may differ in one row
-    auto start = [](const Block& b, bool across) { return across ? b.rect.top() : b.rect.left(); };
-    auto end = [](const Block& b, bool across) { return across ? b.rect.bottom() + 1 : b.rect.right() + 1; };
-    auto sameRow = [](const Block& a, const Block& b) {
-        return std::abs(a.rect.top() - b.rect.top()) <= kSameRow &&
-               std::abs(a.rect.height() - b.rect.height()) <= kSameRow;
-    };
-    using Part = std::vector<Block>;
-    joinStacks(blocks);
-    for (const bool across : {true, false}) {
-        if (blocks.size() < 2) break;
-        std::stable_sort(blocks.begin(), blocks.end(),
-                         [&](const Block& a, const Block& b) { return start(a, across) < start(b, across); });
-        std::vector<Part> parts;
-        int reach = 0;
-        for (Block& b : blocks) {
-            if (parts.empty() || start(b, across) - reach >= -kOverlap) parts.emplace_back();
-            reach = parts.back().empty() ? end(b, across) : std::max(reach, end(b, across));
-            parts.back().push_back(std::move(b));
-        }
-        if (!across) {  // a column most of whose blocks share rows with the column before joins it
-            auto partnered = [&](const Part& these, const Part& those) {
-                const auto n = std::count_if(these.begin(), these.end(), [&](const Block& a) {
-                    return std::any_of(those.begin(), those.end(), [&](const Block& b) { return sameRow(a, b); });
-                });
-                return 2 * static_cast<std::size_t>(n) >= these.size();
-            };
-            std::vector<Part> columns;
-            for (Part& column : parts) {
-                const bool joins =
-                    !columns.empty() && partnered(column, columns.back()) && partnered(columns.back(), column);
-                if (!joins) columns.emplace_back();
-                for (Block& b : column) columns.back().push_back(std::move(b));
-            }
-            parts = std::move(columns);
-        }
-        if (parts.size() > 1) {
-            for (Part& part : parts) readInOrder(std::move(part), out);
-            return;
-        }
-        blocks = std::move(parts.front());
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
-        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
-    });
-    for (const Block& b : blocks) out.insert(out.end(), b.controls.begin(), b.controls.end());
-}
+void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) { tk::readInOrder(std::move(blocks), out); }
 
 }  // namespace
 
@@ -242,7 +161,7 @@ std::vector<QWidget*> FrontEnd::radiosUnder(tk::Id parent) const {
     std::vector<Block> blocks;
     for (tk::Id child : ui_.control(parent).children) {
         QWidget* w = mirrors_[static_cast<std::size_t>(child)].widget;
-        if (w && ui_.control(child).kind == tk::Kind::Radio) blocks.push_back({w->geometry(), {w}});
+        if (w && ui_.control(child).kind == tk::Kind::Radio) blocks.push_back({rectOf(w), {w}});
     }
     std::vector<QWidget*> order;
     readInOrder(std::move(blocks), order);
@@ -306,17 +225,17 @@ std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) co
         const tk::Control& k = ui_.control(child);
         const Mirror& m = mirrors_[static_cast<std::size_t>(child)];
         if (!m.widget) continue;  // menus
-        Block block{m.widget->geometry(), {}};
+        Block block{rectOf(m.widget), {}};
         if (k.kind == tk::Kind::Group) {
-            block.controls = tabOrder(k.children);
+            block.items = tabOrder(k.children);
         } else if (k.kind == tk::Kind::TabControl) {
-            block.controls.push_back(static_cast<TabControlWidget*>(m.widget)->bar());
+            block.items.push_back(static_cast<TabControlWidget*>(m.widget)->bar());
             for (tk::Id tab : m.tabs) {
                 const std::vector<QWidget*> page = tabOrder(ui_.control(tab).children);
-                block.controls.insert(block.controls.end(), page.begin(), page.end());
+                block.items.insert(block.items.end(), page.begin(), page.end());
             }
         } else if (m.widget->focusPolicy() & Qt::TabFocus || k.kind == tk::Kind::Radio) {
-            block.controls.push_back(m.widget);
+            block.items.push_back(m.widget);
         }
         blocks.push_back(std::move(block));
     }

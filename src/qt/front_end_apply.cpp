@@ -29,7 +29,9 @@ namespace {
 // is shown whole, as the model keeps it.
 int shownMaxLength(const tk::Control& c, const QString& text) {
     constexpr int kNoLimit = 32767;
-    return static_cast<int>(std::max<qsizetype>(c.textLimit > 0 ? c.textLimit : kNoLimit, text.size()));
+    // A number box's lone "0" uses up none of its limit: a digit typed after it takes its place.
+    const int room = c.has(tk::style::ES_NUMBER) && text == QStringLiteral("0") ? 1 : 0;
+    return static_cast<int>(std::max<qsizetype>(c.textLimit > 0 ? c.textLimit + room : kNoLimit, text.size()));
 }
 
 // A control's background colour paints the area behind it (labels, frames, radio buttons),
@@ -207,7 +209,10 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         }
         case K::EditText: {
             auto* edit = static_cast<QLineEdit*>(m.widget);
-            if (edit->text() == text) break;
+            if (edit->text() == text) {
+                edit->setMaxLength(shownMaxLength(c, text));  // a lone zero the player typed
+                break;
+            }
             edit->setMaxLength(shownMaxLength(c, text));
             // A refused key leaves the text and the selection or caret as they were before it.
             if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {

@@ -7,6 +7,7 @@
 
 #include "toolkit/characters.h"
 #include "toolkit/number.h"
+#include "toolkit/reading_order.h"
 
 namespace tk {
 
@@ -662,6 +663,71 @@ bool Toolkit::userListKey(Ref list, ListKey key, int page) {
     const int row = std::clamp(reached, 1, last);
     if (row == at && key != ListKey::Space) return false;
     return userChoose(c.id, row);
+}
+
+bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
+    const Control& c = control(ref);
+    if (!accepts(c)) return false;
+    const Id id = c.id;
+    switch (c.kind) {
+        case Kind::List:
+        case Kind::DropDownList: {
+            switch (key) {
+                case MoveKey::Up: return userListKey(id, ListKey::Previous, page);
+                case MoveKey::Down: return userListKey(id, ListKey::Next, page);
+                case MoveKey::Home: return userListKey(id, ListKey::First, page);
+                case MoveKey::End: return userListKey(id, ListKey::Last, page);
+                case MoveKey::PageUp: return userListKey(id, ListKey::PageBack, page);
+                case MoveKey::PageDown: return userListKey(id, ListKey::PageOn, page);
+                case MoveKey::Left:
+                case MoveKey::Right:
+                    return c.kind == Kind::List && c.chosen == 0 && userListKey(id, ListKey::First, page);
+            }
+            return false;
+        }
+        case Kind::Radio: {
+            // The arrows move to the next or the previous usable radio button of the group in
+            // reading order, round from the last to the first, and tick it as its click.
+            if (key != MoveKey::Up && key != MoveKey::Down && key != MoveKey::Left && key != MoveKey::Right)
+                return false;
+            std::vector<ReadingBlock<Id>> blocks;
+            for (Id sibling : controls_[static_cast<std::size_t>(c.parent)].children) {
+                const Control& r = controls_[static_cast<std::size_t>(sibling)];
+                if (r.kind == Kind::Radio) blocks.push_back({{r.x, r.y, r.width, r.height}, {r.id}});
+            }
+            std::vector<Id> radios;
+            readInOrder(std::move(blocks), radios);
+            const auto at = std::find(radios.begin(), radios.end(), id) - radios.begin();
+            const auto n = std::ssize(radios);
+            const bool forward = key == MoveKey::Down || key == MoveKey::Right;
+            for (std::ptrdiff_t step = 1; step < n; ++step) {
+                const Control& next = controls_[static_cast<std::size_t>(
+                    radios[static_cast<std::size_t>((at + (forward ? step : n - step)) % n)])];
+                if (next.enabled && next.visible) return userClick(next.id);
+            }
+            return false;
+        }
+        case Kind::TabControl: {
+            if (key != MoveKey::Left && key != MoveKey::Right) return false;
+            const auto at = std::find(c.children.begin(), c.children.end(), c.selectedTab);
+            if (at == c.children.end()) return false;
+            const int step = key == MoveKey::Right ? 1 : -1;
+            for (auto k = (at - c.children.begin()) + step; k >= 0 && k < std::ssize(c.children); k += step) {
+                const Control& tab = controls_[static_cast<std::size_t>(c.children[static_cast<std::size_t>(k)])];
+                if (tab.enabled) return userClick(tab.id);
+            }
+            return false;
+        }
+        default: break;
+    }
+    if (isEdit(c.kind) && (key == MoveKey::Up || key == MoveKey::Down)) {
+        for (std::size_t k = 1; k < controls_.size(); ++k) {
+            const Control& u = controls_[k];
+            if (u.kind == Kind::UpDown && u.buddy == id && u.has(style::UDS_ARROWKEYS))
+                return userSpin(u.id, key == MoveKey::Up);
+        }
+    }
+    return false;
 }
 
 bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {

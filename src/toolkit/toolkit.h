@@ -91,6 +91,9 @@ enum class Aspect {
 // row the list stands on as a click on it takes it.
 enum class ListKey { Next, Previous, First, Last, PageOn, PageBack, Space };
 
+// The keys that type no character: the arrows, Home and End, the page keys.
+enum class MoveKey { Up, Down, Left, Right, Home, End, PageUp, PageDown };
+
 class Listener {
 public:
     virtual ~Listener() = default;
@@ -246,6 +249,15 @@ public:
     // that reaches the row already chosen chooses nothing, except Space, which chooses the row
     // the list stands on (the first when none is chosen) again. `page`: the rows a page holds.
     bool userListKey(Ref list, ListKey key, int page = 1);
+    // A key that types no character, as the control with the focus answers it: a list box or
+    // a drop-down list moves through its rows as userListKey does (Left and Right on a list box
+    // reach the first row when none is chosen); a radio button's arrows tick the next or the
+    // previous usable one of its group in reading order, round from the last to the first, as
+    // a click on it; a tab control selects the enabled tab before or after the selected one
+    // (Left, Right) as a click on it; an edit that an up-down with arrow keys steps spins it
+    // (Up, Down). Any other moves only the caret or the focus, which the model does not hold:
+    // false.
+    bool userMoveKey(Ref ref, MoveKey key, int page = 1);
     // A character key while the control has focus: its key press, then the control's own
     // answer. Enter and Space press a push button: its key handler acts as the click where it
     // has one, else the key is its click. Enter in a one-line edit presses the first default

@@ -69,7 +69,8 @@ TEST_F(DmPreferencesWidgetsTest, EachLinesControlShowsItsDefaultAndTakesItsDigit
                 QLineEdit* edit = shown<QLineEdit>(row.control);
                 ASSERT_NE(edit, nullptr);
                 EXPECT_EQ(edit->text().toStdString(), std::to_string(row.defaultValue));
-                EXPECT_EQ(edit->maxLength(), row.digits);
+                // A lone "0" leaves room for the digit that takes its place.
+                EXPECT_EQ(edit->maxLength(), row.digits + (row.defaultValue == 0 ? 1 : 0));
                 break;
             }
             case LineControl::Check: {

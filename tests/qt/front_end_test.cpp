@@ -517,6 +517,23 @@ TEST_F(FrontEndTest, ControlCharactersTypedIntoTheWidgetsAreDropped) {
 
 // A box's limit counts letters as the player sees them, accented or not: a box of three takes
 // three, shows them and holds them (not as many as fit in three bytes).
+// A digit typed after the "0" a full number box holds takes the zero's place, in the widget as
+// in the model (the widget's own length limit kept it out, and the two parted).
+TEST_F(FrontEndTest, ADigitAfterANumberBoxsLoneZeroTakesItsPlace) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, st::ES_NUMBER, "ranks");
+    ui.setTextLimit("ranks", 1);
+    show();
+    auto* edit = widget<QLineEdit>("ranks");
+    QTest::keyClicks(edit, "0x10");
+    EXPECT_EQ(ui.text("ranks"), "1");
+    EXPECT_EQ(edit->text(), "1");
+    ui.setText("ranks", "0");
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "5");  // before the zero: "50" is past the limit
+    EXPECT_EQ(ui.text("ranks"), "0");
+    EXPECT_EQ(edit->text(), "0");
+}
+
 TEST_F(FrontEndTest, ABoxsLimitCountsLettersNotBytes) {
     add(Kind::EditText, "", "", {10, 10, 200, 22}, 0, "line");
     add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");

@@ -179,6 +179,16 @@ std::optional<int> wholeNumber(const std::string& s) {
     return value;
 }
 
+// The keys that type no character, by the names a script gives them.
+std::optional<tk::MoveKey> moveKey(const std::string& name) {
+    static const std::map<std::string, tk::MoveKey> keys = {
+        {"Up", tk::MoveKey::Up},         {"Down", tk::MoveKey::Down},        {"Left", tk::MoveKey::Left},
+        {"Right", tk::MoveKey::Right},   {"Home", tk::MoveKey::Home},        {"End", tk::MoveKey::End},
+        {"PageUp", tk::MoveKey::PageUp}, {"PageDown", tk::MoveKey::PageDown}};
+    const auto it = keys.find(name);
+    return it == keys.end() ? std::nullopt : std::optional(it->second);
+}
+
 }  // namespace
 
 class Runner {
@@ -215,6 +225,7 @@ public:
     }
 
     App* program() { return app_.get(); }
+    void countCheck() { ++checks_; }
     tk::HeadlessPlatform& platform() { return platform_; }
     void beforeStart(std::function<void(App&)> prepare) { prepare_ = std::move(prepare); }
 
@@ -339,6 +350,17 @@ private:
             int k = number(2);
             if (k < 1 || k > static_cast<int>(items.size())) error("tab " + arg(2) + " is not in " + arg(1));
             ui().userClick(items[static_cast<std::size_t>(k - 1)]);
+        } else if (cmd == "key" && line.words.size() >= 3 && !line.quoted[2]) {
+            // `key NAME KEY [PAGE]`: a key that types no character (Up, Down, Left, Right, Home,
+            // End, PageUp, PageDown; PAGE: the rows a page of the list holds, 1 unless given),
+            // or Backtab, which only moves the focus back.
+            if (line.words.size() != 4) arity(3);
+            const auto key = moveKey(arg(2));
+            if (!key && arg(2) != "Backtab") error("unknown key " + arg(2));
+            const int page = line.words.size() == 4 ? number(3) : 1;
+            if (page < 1) error("a page holds a row or more");
+            const tk::Id id = actOn(arg(1));
+            if (key) ui().userMoveKey(id, *key, page);
         } else if (cmd == "key") {
             // `key NAME "C" at K [N]`: an edit's caret stands after its first K characters,
             // with the N after it selected (the way the player left it, by a click or a key).
@@ -543,6 +565,7 @@ void Session::end(Result& result) {
     result.completed = true;
     runner_->strictEnding(result);
 }
+void Session::countCheck() { runner_->countCheck(); }
 App* Session::app() { return runner_->program(); }
 tk::HeadlessPlatform& Session::platform() { return runner_->platform(); }
 

@@ -74,6 +74,9 @@ public:
     void beforeStart(std::function<void(App&)> prepare);
     // The checks of a script's end: none made, or queued answers or dice left unused.
     void end(Result& result);
+    // Counts a check that a driver made itself (reading a front end's widget), so that a
+    // script whose checks it all made still holds a check at its end.
+    void countCheck();
     // The program once `start` has been played, else null.
     App* app();
     tk::HeadlessPlatform& platform();

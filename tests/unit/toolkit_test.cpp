@@ -679,6 +679,78 @@ TEST_F(ToolkitTest, ListKeysChooseTheRowTheyReachAsAClick) {
     EXPECT_TRUE(take().empty());
 }
 
+// A key that types no character, on each kind of control as its widget answers it.
+TEST_F(ToolkitTest, KeysWithoutACharacterMoveAsTheWidgetsDo) {
+    using M = tk::MoveKey;
+    ui.addItem("list", {"a", "b", "c"});
+    ui.addItem("drop", {"a", "b", "c"});
+    struct Case {
+        const char* control;
+        int chosen;  // before the key
+        M key;
+        int reached;  // 0: the key chooses nothing
+    };
+    const Case cases[] = {
+        {"drop", 0, M::Up, 1},       {"drop", 0, M::Down, 1}, {"drop", 2, M::Up, 1},       {"drop", 3, M::PageUp, 2},
+        {"drop", 1, M::PageDown, 2}, {"drop", 3, M::Down, 0}, {"drop", 2, M::Home, 1},     {"drop", 0, M::End, 3},
+        {"drop", 3, M::End, 0},      {"drop", 1, M::Left, 0}, {"drop", 0, M::Right, 0},    {"list", 0, M::Left, 1},
+        {"list", 0, M::Right, 1},    {"list", 2, M::Left, 0}, {"list", 0, M::Up, 1},       {"list", 2, M::Down, 3},
+        {"list", 1, M::End, 3},      {"list", 3, M::Home, 1}, {"list", 1, M::PageDown, 2},
+    };
+    for (const Case& c : cases) {
+        ui.chooseRow(c.control, c.chosen);
+        take();
+        const std::string what = std::string(c.control) + " from " + std::to_string(c.chosen) + " key " +
+                                 std::to_string(static_cast<int>(c.key));
+        EXPECT_EQ(ui.userMoveKey(c.control, c.key, 2), c.reached != 0) << what;
+        EXPECT_EQ(ui.chosenRow(c.control), c.reached != 0 ? c.reached : c.chosen) << what;
+        const std::vector<std::string> raised = {std::string(c.control) + "_onChange",
+                                                 std::string(c.control) + "_onClick"};
+        EXPECT_EQ(take(), c.reached != 0 ? raised : std::vector<std::string>{}) << what;
+    }
+
+    // The arrows tick the next radio button of the group in reading order, round from the last.
+    ui.userClick("radioA");
+    take();
+    EXPECT_TRUE(ui.userMoveKey("radioA", M::Down));
+    EXPECT_TRUE(ui.isChecked("radioB"));
+    EXPECT_TRUE(ui.userMoveKey("radioB", M::Right));
+    EXPECT_TRUE(ui.isChecked("radioA"));
+    EXPECT_TRUE(ui.userMoveKey("radioA", M::Up));
+    EXPECT_TRUE(ui.isChecked("radioB"));
+    EXPECT_EQ(take(), (std::vector<std::string>{"radioB_onClick", "radioA_onClick", "radioB_onClick"}));
+    EXPECT_FALSE(ui.userMoveKey("radioB", M::Home));
+    ui.setEnable("radioA", false);  // the only other one of the group
+    EXPECT_FALSE(ui.userMoveKey("radioB", M::Down));
+    EXPECT_TRUE(ui.isChecked("radioB"));
+
+    // Left and Right select the enabled tab before or after, as a click; no further round.
+    EXPECT_TRUE(ui.userMoveKey("tabs", M::Right));
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab2"));
+    EXPECT_FALSE(ui.userMoveKey("tabs", M::Right));
+    EXPECT_FALSE(ui.userMoveKey("tabs", M::Down));
+    EXPECT_TRUE(ui.userMoveKey("tabs", M::Left));
+    EXPECT_EQ(ui.selectedTab("tabs"), ui.id("tab1"));
+    ui.setEnable("tab2", false);
+    EXPECT_FALSE(ui.userMoveKey("tabs", M::Right));
+    EXPECT_EQ(take(), (std::vector<std::string>{"tab2_onClick", "tab1_onClick"}));
+
+    // Up and Down in an edit step the up-down that takes the arrow keys; elsewhere they only
+    // move the caret.
+    EXPECT_FALSE(ui.userMoveKey("score", M::Up)) << "its up-down takes no arrow keys";
+    const tk::Id count = ui.createEx(Kind::EditText, "4", win, 0, 0, 50, 20, 0, 0, "count");
+    const tk::Id arrows = ui.createEx(Kind::UpDown, "", win, 0, 0, 0, 0, st::UDS_ARROWKEYS, 0, "arrows");
+    ui.setBuddy(arrows, count);
+    EXPECT_TRUE(ui.userMoveKey(count, M::Up));
+    EXPECT_EQ(ui.text(count), "5");
+    EXPECT_TRUE(ui.userMoveKey(count, M::Down));
+    EXPECT_FALSE(ui.userMoveKey(count, M::Home));
+    EXPECT_EQ(ui.text(count), "4");
+    EXPECT_FALSE(ui.userMoveKey("button", M::Down));
+    ui.setEnable("list", false);
+    EXPECT_FALSE(ui.userMoveKey("list", M::Home)) << "a disabled list";
+}
+
 // The program asks that a control take the focus; the listener is told, and nothing is raised.
 TEST_F(ToolkitTest, AControlIsAskedToTakeTheFocus) {
     struct Seen : tk::Listener {

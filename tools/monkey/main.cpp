@@ -3,20 +3,28 @@
 // behaviour and memory errors.
 //
 //   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
-//               [--twin]
+//               [--twin] [--every-window] [--until-found]
 //   qelm-monkey --replay FILE
 //
 // Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
 // sometimes with hostile settings files, and performs up to N actions, each on a control that
-// is shown and enabled, chosen at random: clicks, typing of hostile texts, key presses,
-// choices, spins and closes, with random answers queued for the message boxes, the printer
-// and the font dialog; the level-up window is opened now and then too. A watchdog ends an
-// action that runs longer than the timeout. Runs go in child processes, J at a time.
+// is shown and enabled. About every other action is the next move of a guided path where the
+// player stands (the window opened last): a whole character step by step, a random character
+// raised level by level, or the DM's windows and the help, by the run's plan (its seed). The
+// others are random: clicks, typing of hostile texts, keys on the control with the focus,
+// choices, spins and closes, mostly in the window the player stands in, with random answers
+// queued for the message boxes, the printer and the font dialog; the level-up window is opened
+// now and then too. A watchdog ends an action that runs longer than the timeout. Runs go in
+// child processes, J at a time. The end of a campaign names the actions each window got;
+// with --every-window a window that got none fails the campaign, and with --until-found no
+// run starts after the first finding.
 //
 // A share of the runs (PERCENT of them, 25 unless given, spread evenly over the seeds) acts
 // through the Qt front end on the offscreen platform: each action is a real mouse click, key
-// or close on the widget that shows the control (QtDriver), so the front end meets them too.
-// `--replay FILE` plays a script through the front end the same way.
+// or close on the widget that shows the control (QtDriver), a key on the widget with the
+// keyboard focus, so the front end meets them too; an action on a widget that is hidden or
+// greyed out is played nowhere. `--replay FILE` plays a script through the front end the same
+// way, its checks of what a control shows read from the widget.
 //
 // Every action is written down as a scenario line before it is played, so a finding is a
 // scenario file that `qelm-scenario` replays: DIR/findings/seed-S.scn, with what the child
@@ -26,9 +34,10 @@
 // With --twin every run acts through the Qt front end, and the script it writes is played at
 // the same time on a headless program of its own (its twin), from the same start in a folder
 // of its own. After every action the two must agree on everything `twin::observe` reads: the
-// character state, the shown controls, the open windows, the messages, the printing and every
-// file. The first action after which they differ ends the run as a finding, its script closed
-// by comments naming both values and a check that fails on the headless program. The runs of
+// character state, what the widgets show (read from the real widgets on the Qt side), the open
+// windows, the messages, the printing and every file. The first action after which they
+// differ ends the run as a finding, its script closed by comments naming both values and a
+// check that holds under `qelm-monkey --replay` and fails under `qelm-scenario`. The runs of
 // odd seeds type hostile texts, those of even seeds plain ones.
 
 #include <fcntl.h>
@@ -59,6 +68,8 @@
 #include "levelup/levelup.h"
 #include "qt_driver.h"
 #include "scenario.h"
+#include "shell/catalogue.h"
+#include "state_reader.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
@@ -75,10 +86,12 @@ struct Options {
     double timeout = 10;
     int jobs = 1;
     fs::path out = "monkey-out";
-    bool keep = false;  // keep the scripts of runs without a finding too
-    int qtShare = 25;   // the percentage of runs that act through the Qt front end
-    bool twin = false;  // every run through the Qt front end, its twin on the headless program
-    fs::path replay;    // a script to play through the Qt front end instead of a campaign
+    bool keep = false;         // keep the scripts of runs without a finding too
+    int qtShare = 25;          // the percentage of runs that act through the Qt front end
+    bool twin = false;         // every run through the Qt front end, its twin on the headless program
+    fs::path replay;           // a script to play through the Qt front end instead of a campaign
+    bool everyWindow = false;  // a window that no action reached is a failure of the campaign
+    bool untilFound = false;   // no run starts after the first finding
 };
 
 // Whether the run of a seed acts through the Qt front end: every seed whose share of the
@@ -104,6 +117,15 @@ constexpr int kRunClean = 0;
 constexpr int kRunHang = 70;
 constexpr int kRunError = 71;
 constexpr int kRunParted = 72;  // the twins parted
+
+// The share of actions that take the next step of the guided path, and of the random actions
+// that are a key on the control with the focus.
+constexpr int kGuidedPercent = 55;
+constexpr int kKeyPercent = 20;
+// The most windows counted (the program has fewer).
+constexpr int kMaxWindows = 40;
+// Each job slot's counts shared with its child: the actions played, then the actions per window.
+constexpr int kSlotCounts = 1 + kMaxWindows;
 
 const std::vector<std::string> kHostileTexts = {
     "",
@@ -221,8 +243,163 @@ int keptPerMille(const std::string& name) {
     return 1000;
 }
 
+// The guided path: for each window, the moves a player makes there to get on with a whole
+// character, in order. A move is a scenario line in which "*" stands for a random row of the
+// list, "#" for a number a player types, "@" for a name, "A|B|C" for one of those controls
+// (or rows, or texts); "@list" chooses a row of a list of the window that has no choice yet. A move whose
+// control is not shown and enabled is passed over.
+struct GuideMove {
+    std::string_view window;
+    std::string_view line;
+};
+constexpr GuideMove kGuide[] = {
+    {"tapestryWindow", "type EditText44 @"},
+    {"tapestryWindow", "type EditText45 #"},
+    {"tapestryWindow", "choose List49 *"},
+    {"tapestryWindow", "click PushButton61"},
+    {"abilityClassWindow", "click Radio96|Radio97|Radio98|Radio99|Radio100|Radio101"},
+    {"abilityClassWindow", "click PushButton81"},
+    {"abilityClassWindow",
+     "click TabItem106|TabItem107|TabItem108|TabItem109|TabItem110|TabItem111|TabItem112|TabItem113|TabItem114|"
+     "TabItem115|TabItem116|TabItem107|TabItem115|TabItem116|TabItem116"},
+    {"abilityClassWindow", "@list"},
+    {"abilityClassWindow", "@list"},
+    {"abilityClassWindow", "@list"},
+    {"abilityClassWindow", "click PushButton117"},
+    {"skillWindow", "choose List205 *"},
+    {"skillWindow", "click PushButton315"},
+    {"skillWindow", "type EditText222|EditText223|EditText224|EditText339|EditText340 1|2|3|4"},
+    {"skillWindow", "choose List205 *"},
+    {"skillWindow", "click PushButton315"},
+    {"skillWindow", "click PushButton1389"},
+    {"skillWindow", "click PushButton204"},
+    {"skillLanguageWindow", "choose List1391 *"},
+    {"skillLanguageWindow", "click PushButton1394"},
+    {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61|*"},
+    {"featWindow", "choose List377 *"},
+    {"featWindow", "click PushButton364"},
+    {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61"},
+    {"featWindow", "click PushButton364"},
+    {"featWindow", "click PushButton423"},
+    {"bonusLanguageWindow", "choose List872 *"},
+    {"bonusLanguageWindow", "click PushButton874"},
+    {"bonusLanguageWindow", "choose List873 *"},
+    {"bonusLanguageWindow", "click PushButton1141"},
+    {"bonusLanguageWindow", "click PushButton876"},
+    {"startingMoneyWindow", "click PushButton436"},
+    {"startingMoneyWindow", "click PushButton433"},
+    {"purchaseMenuWindow", "click PushButton533"},
+    {"purchaseMenuWindow", "click PushButton534"},
+    {"purchaseMenuWindow", "click PushButton535"},
+    {"purchaseMenuWindow", "click PushButton536"},
+    {"purchaseMenuWindow", "click PushButton537"},
+    {"weaponShopWindow", "choose List522 *"},
+    {"weaponShopWindow", "choose List520 *"},
+    {"weaponShopWindow", "click PushButton523"},
+    {"weaponShopWindow", "choose List554 *"},
+    {"weaponShopWindow", "click PushButton589"},
+    {"weaponShopWindow", "click PushButton428"},
+    {"armorShopWindow", "choose List621 *"},
+    {"armorShopWindow", "choose List620 *"},
+    {"armorShopWindow", "click PushButton625"},
+    {"armorShopWindow", "choose List622 *"},
+    {"armorShopWindow", "click PushButton627"},
+    {"armorShopWindow", "click PushButton659"},
+    {"equipmentShopWindow", "choose List667 *"},
+    {"equipmentShopWindow", "choose List668 *"},
+    {"equipmentShopWindow", "type equipmentBuyQuantityEdit #"},
+    {"equipmentShopWindow", "click PushButton672"},
+    {"equipmentShopWindow", "click PushButton671"},
+    {"spellChoiceWindow", "choose List699 *"},
+    {"spellChoiceWindow", "choose List702 *"},
+    {"spellChoiceWindow", "click PushButton705"},
+    {"spellChoiceWindow", "choose List707 *"},
+    {"spellChoiceWindow", "click PushButton782|PushButton783"},
+    {"spellChoiceWindow", "click PushButton706"},
+    {"spellChoiceWindow", "click PushButton697"},
+    {"characterPreviewWindow", "type EditText1211 @"},
+    {"characterPreviewWindow", "click MenuItem_1705"},
+    {"characterPreviewWindow", "click PushButton1212"},
+    {"characterPreviewWindow", "click MenuItem_1706|MenuItem_1715"},
+    {"characterPreviewWindow", "click MenuItem_1713"},
+    {"characterPreviewWindow", "click MenuItem_1704"},
+    {"previewPage2Window", "type EditText1242|EditText1243 #"},
+    {"previewPage2Window", "type EditText1244|EditText1245 @"},
+    {"previewPage2Window", "click Radio1249"},
+    {"previewPage2Window", "type MleText1254|MleText1260 @"},
+    {"previewPage2Window", "click PushButton1255"},
+    {"randomGeneratorWindow", "choose List889 *"},
+    {"randomGeneratorWindow", "choose List891 *"},
+    {"randomGeneratorWindow", "click PushButton887"},
+    {"randomGeneratorWindow", "click PushButton888"},
+    {"randomGeneratorWindow", "click PushButton886"},
+    {"helpWindow", "choose List512 *"},
+    {"helpWindow", "click PushButton76"},
+    {"aboutWindow", "close aboutWindow"},
+    {"passwordChangeWindow", "type EditText381 \"wyrm\""},
+    {"passwordChangeWindow", "click PushButton384"},
+    {"passwordChangeWindow", "type EditText380 \"wyrm\""},
+    {"passwordChangeWindow", "click PushButton385"},
+    {"passwordChangeWindow", "close passwordChangeWindow"},
+    {"passwordEntryWindow", "type EditText394 \"wyrm\""},
+    {"passwordEntryWindow", "click PushButton395"},
+    {"passwordEntryWindow", "close passwordEntryWindow"},
+    {"dmPreferencesWindow", "choose List921 *"},
+    {"dmPreferencesWindow", "type EditText923|EditText929|EditText932|EditText942|EditText945|EditText958 #"},
+    {"dmPreferencesWindow", "click dmOptionalRacesCheck"},
+    {"dmPreferencesWindow", "click PushButton925"},
+    {"dmPreferencesWindow", "click PushButton926"},
+    {"levelUpWindow", "click levelUpAdvanceRadio|levelUpAddClassRadio"},
+    {"levelUpWindow", "click PushButton1087"},
+    {"multiclassKickerWindow", "choose List1089 *"},
+    {"multiclassKickerWindow", "click PushButton1090"},
+    {"advanceClassKickerWindow", "choose List1093 *"},
+    {"advanceClassKickerWindow", "click PushButton1094"},
+    {"advancementWorksheetWindow", "click TabItem1099"},
+    {"advancementWorksheetWindow", "type EditText1341|EditText1374|EditText1377 #"},
+    {"advancementWorksheetWindow", "click TabItem1100"},
+    {"advancementWorksheetWindow", "choose List1467 *"},
+    {"advancementWorksheetWindow", "click PushButton1479"},
+    {"advancementWorksheetWindow", "click TabItem1098"},
+    {"advancementWorksheetWindow", "click PushButton1112"},
+    {"advancementWorksheetWindow", "click worksheetFinishTabItem"},
+    {"advancementWorksheetWindow", "click PushButton1286"},
+    {"abilityIncreaseWindow",
+     "click increaseStrengthRadio|increaseDexterityRadio|increaseConstitutionRadio|increaseIntelligenceRadio|"
+     "increaseWisdomRadio|increaseCharismaRadio"},
+    {"abilityIncreaseWindow", "click PushButton1181"},
+};
+
+// The main window's moves, by the plan of a run (its seed): a character step by step (the
+// first kCharacterPlans plans: the button of the first step not done yet, then the rest); a
+// character rolled at random, then raised level by level; the DM's windows and the help.
+constexpr std::size_t kCharacterPlans = 2;
+constexpr const char* kStepsDone[] = {"stepOneDone", "stepTwoDone", "stepThreeDone", "stepFourDone"};
+constexpr std::string_view kPlans[][6] = {
+    {"click PushButton18", "click PushButton27", "click PushButton24", "click PushButton26", "click PushButton38",
+     "click PushButton28"},
+    {"click PushButton18", "click PushButton27", "click PushButton24", "click PushButton26", "click PushButton38",
+     "click MenuItem_114"},
+    {"click PushButton28", "open levelUpWindow", "open levelUpWindow", "open levelUpWindow", "open levelUpWindow",
+     "click PushButton38"},
+    {"click DMMenuItem_117", "click Level2MenuItem_118", "click MenuItem_114", "click MenuItem_115",
+     "click PushButton18", "open levelUpWindow"},
+};
+
+// The plain texts a guided move types: names, and numbers a player gives.
+constexpr const char* kNames[] = {"Bo", "Ann", "Brom", "Karla", "Wyn"};
+constexpr const char* kNumbers[] = {"0", "1", "2", "3", "4", "5", "8", "12", "16", "18", "20", "25", "70", "180"};
+
+// The keys a player presses on the control with the focus: those that type a character, then
+// those that do not.
+constexpr const char* kPlayerCharacters[] = {"\t", " ", "\n", "\x1b", "a", "h", "Z", "1", "-", "."};
+constexpr const char* kPlayerNamedKeys[] = {"Up",  "Down",   "Left",     "Right",  "Home",
+                                            "End", "PageUp", "PageDown", "Backtab"};
+
 class Run {
 public:
+    // `counter`: the actions played, then one count for each window of the program, in the
+    // order of ui.windows(): the actions played on it.
     Run(const Options& options, std::uint64_t seed, const fs::path& folder, const fs::path& script, long* counter)
         : options_(options), seed_(seed), folder_(folder), script_(script), counter_(counter), random_(seed) {}
 
@@ -261,6 +438,8 @@ public:
         script_.settle(opening);
         if (!play(session, result, opening)) return finish(errors);
         if (!sameAsTwin(session, twinFolder)) return finish(errors);
+        plan_ = static_cast<std::size_t>(seed_ % std::size(kPlans));
+        if (session.app()) followWindows(session.app()->ui);
 
         watchdog_ = std::thread([this] { watch(); });
         for (long k = 0; k < options_.actions; ++k) {
@@ -268,6 +447,7 @@ public:
             if (!app || app->ui.exited()) break;
             if (!act(session, result)) return finish(errors);
             ++*counter_;
+            followWindows(session.app()->ui);
             if (!sameAsTwin(session, twinFolder)) return finish(errors);
         }
         return finish(errors);
@@ -375,16 +555,152 @@ private:
         }
     }
 
-    std::string chooseAction(const tk::Toolkit& ui) {
+    // The windows open, in the order they opened: the last is where the player stands. A
+    // window that opens starts its guided moves from the first.
+    void followWindows(const tk::Toolkit& ui) {
+        std::erase_if(open_, [&](tk::Id w) { return !ui.isOpen(w); });
+        for (tk::Id w : ui.windows()) {
+            if (!ui.isOpen(w) || std::find(open_.begin(), open_.end(), w) != open_.end()) continue;
+            open_.push_back(w);
+            guided_[w] = 0;
+        }
+    }
+    tk::Id standing(const tk::Toolkit& ui) const { return open_.empty() ? ui.mainWindow() : open_.back(); }
+
+    // Whether the player can act on a control: shown and enabled.
+    static bool usable(const tk::Toolkit& ui, tk::Id id) { return id != 0 && ui.control(id).enabled && ui.isShown(id); }
+
+    // A move of the guided path as a scenario line, or "" where it takes no control now.
+    std::string guideLine(const tk::Toolkit& ui, tk::Id window, std::string_view move) {
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < move.size();) {
+            if (move[at] == ' ') {
+                ++at;
+                continue;
+            }
+            const std::size_t end =
+                move[at] == '"' ? move.find('"', at + 1) + 1 : std::min(move.find(' ', at), move.size());
+            words.emplace_back(move.substr(at, end - at));
+            at = end;
+        }
+        if (words[0] == "@list") {
+            std::vector<tk::Id> lists;
+            for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
+                const tk::Control& c = ui.control(id);
+                if (c.window == window && tk::isList(c.kind) && !c.name.empty() && c.chosen == 0 && !c.rows.empty() &&
+                    usable(ui, id))
+                    lists.push_back(id);
+            }
+            if (lists.empty()) return {};
+            const tk::Control& list = ui.control(pick(lists));
+            return "choose " + list.name + " " + std::to_string(upTo(static_cast<int>(list.rows.size()))) + "\n";
+        }
+        if (words[0] == "open") return ui.isOpen(words[1]) ? std::string() : "open " + words[1] + "\n";
+        if (words[0] == "close") return ui.isOpen(words[1]) ? "close " + words[1] + "\n" : std::string();
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at <= words[1].size();) {
+            const std::size_t end = std::min(words[1].find('|', at), words[1].size());
+            const std::string name = words[1].substr(at, end - at);
+            if (usable(ui, ui.find(name))) names.push_back(name);
+            at = end + 1;
+        }
+        if (names.empty()) return {};
+        const std::string& name = pick(names);
+        std::string line = words[0] + " " + name;
+        if (words.size() > 2) {
+            // One of the rows or texts given, then what it stands for.
+            std::vector<std::string> choices;
+            for (std::size_t at = 0; at <= words[2].size();) {
+                const std::size_t end = std::min(words[2].find('|', at), words[2].size());
+                choices.push_back(words[2].substr(at, end - at));
+                at = end + 1;
+            }
+            const std::string& choice = pick(choices);
+            if (choice == "*") {
+                const int rows = ui.getCount(name);
+                if (rows == 0) return {};
+                line += " " + std::to_string(upTo(rows));
+            } else if (choice == "#") {
+                line += " " + qelm::scenario::quote(pick(kNumbers));
+            } else if (choice == "@") {
+                line += " " + qelm::scenario::quote(pick(kNames));
+            } else {
+                line += " " + (words[0] == "type" && !choice.starts_with('"') ? qelm::scenario::quote(choice) : choice);
+            }
+        }
+        return line + "\n";
+    }
+
+    // The next move of the guided path where the player stands, passing over those that take
+    // no control now; "" when none does.
+    std::string guidedAction(const qelm::App& app) {
+        const tk::Toolkit& ui = app.ui;
+        const tk::Id window = standing(ui);
+        std::vector<std::string_view> moves;
+        if (window == ui.mainWindow()) {
+            // A character step by step: the first step not done yet, once all are, the plan's rest.
+            if (plan_ < kCharacterPlans) {
+                std::size_t done = 0;
+                while (done < std::size(kStepsDone) && qelm::readValue(app, kStepsDone[done]) == "1") ++done;
+                if (done < std::size(kStepsDone))
+                    if (std::string line = guideLine(ui, window, kPlans[plan_][done]); !line.empty()) return line;
+            }
+            for (std::string_view move : kPlans[plan_]) moves.push_back(move);
+        } else {
+            for (const GuideMove& m : kGuide)
+                if (m.window == ui.control(window).name) moves.push_back(m.line);
+        }
+        std::size_t& next = guided_[window];
+        for (std::size_t tried = 0; tried < moves.size(); ++tried) {
+            const std::string_view move = moves[next++ % moves.size()];
+            std::string line = guideLine(ui, window, move);
+            if (!line.empty()) return line;
+        }
+        return {};
+    }
+
+    // A key as the player presses it: on the control with the keyboard focus (through the
+    // widgets; the picked control elsewhere), a key that types a character or one that does not.
+    std::string keyAction(const tk::Toolkit& ui, const tk::Control& picked) {
+        const tk::Control* c = &picked;
+        if (driver_) {
+            const tk::Id focused = ui.find(driver_->focused());
+            if (!usable(ui, focused)) return {};
+            c = &ui.control(focused);
+        }
+        if (chance(40)) {
+            const std::string key = pick(kPlayerNamedKeys);
+            const std::string page = tk::isList(c->kind) && key.starts_with("Page") && driver_
+                                         ? " " + std::to_string(driver_->page(c->id))
+                                         : std::string();
+            return "key " + c->name + " " + key + page + "\n";
+        }
+        const std::string key = pick(kPlayerCharacters);
+        // A key that presses a button is kept as seldom as a click on it.
+        if (std::uniform_int_distribution<int>(0, 999)(random_) >= keptPerMille(c->name)) return {};
+        if (tk::isEdit(c->kind) && key == "\n" && !keptAsItsButton(ui, *c)) return {};
+        std::string at;
+        if (tk::isEdit(c->kind))
+            if (const auto caret = driver_ ? driver_->caret(c->id) : std::nullopt)
+                at = " at " + std::to_string(caret->from) +
+                     (caret->count > 0 ? " " + std::to_string(caret->count) : std::string());
+        return "key " + c->name + " " + qelm::scenario::quote(key) + at + "\n";
+    }
+
+    std::string chooseAction(const qelm::App& app) {
+        const tk::Toolkit& ui = app.ui;
         if (chance(1) && !ui.isOpen(qelm::levelUpWindow)) return "open levelUpWindow\n";
-        if (chance(3)) {
+        if (chance(1)) {
             std::vector<tk::Id> open;
             for (tk::Id w : ui.windows())  // the main window's close box is the Exit menu's, which runs already
                 if (ui.isOpen(w) && !ui.control(w).name.empty() && w != ui.mainWindow()) open.push_back(w);
             if (!open.empty()) return "close " + ui.control(pick(open)).name + "\n";
         }
-        // A window first, then a control on it, so that the few controls of a small window
-        // are tried as often as the many of the main window.
+        if (chance(kGuidedPercent))
+            if (std::string line = guidedAction(app); !line.empty()) return line;
+        // Otherwise an action where the player stands, or now and then in any open window: a
+        // window first, then a control on it, so that the few controls of a small window are
+        // tried as often as the many of the main window.
         std::map<tk::Id, std::vector<tk::Id>> byWindow;
         for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
             const tk::Control& c = ui.control(id);
@@ -394,10 +710,15 @@ private:
         std::vector<const std::vector<tk::Id>*> windows;
         for (const auto& [window, controls] : byWindow) windows.push_back(&controls);
         const std::vector<tk::Id> none;
-        const std::vector<tk::Id>& targets = windows.empty() ? none : *pick(windows);
+        const auto here = byWindow.find(standing(ui));
+        const std::vector<tk::Id>& targets = here != byWindow.end() && chance(60) ? here->second
+                                             : windows.empty()                    ? none
+                                                                                  : *pick(windows);
         for (int tries = 0; tries < 20 && !targets.empty(); ++tries) {
             const tk::Control& c = ui.control(pick(targets));
             if (std::uniform_int_distribution<int>(0, 999)(random_) >= keptPerMille(c.name)) continue;
+            if (chance(kKeyPercent))
+                if (std::string key = keyAction(ui, c); !key.empty()) return key;
             std::string action = actionOn(ui, c);
             if (!action.empty()) return action;
         }
@@ -418,7 +739,7 @@ private:
         for (int n = upTo(3); n > 0; --n) answers.push_back(std::string("answer ") + pick(kAnswers) + "\n");
         if (chance(15)) printers.push_back(chance(50) ? "printer OK\n" : "printer Cancel\n");
         if (chance(15)) fonts.push_back(chance(50) ? "font \"Arial\" 12\n" : "font Cancel\n");
-        const std::string action = chooseAction(session.app()->ui);
+        const std::string action = chooseAction(*session.app());
 
         std::string queued;
         for (const auto* group : {&answers, &printers, &fonts})
@@ -441,7 +762,20 @@ private:
         keep(printers, platform.printerAnswers.size());
         keep(fonts, platform.fontAnswers.size());
         script_.settle(used + action);
+        countWindow(session.app()->ui, action);
         return true;
+    }
+
+    // One more action on the window of the control that the action line names.
+    void countWindow(const tk::Toolkit& ui, const std::string& action) {
+        std::istringstream words(action);
+        std::string command, name;
+        words >> command >> name;
+        const tk::Id id = ui.find(name);
+        if (id == 0) return;
+        const std::vector<tk::Id>& windows = ui.windows();
+        const auto at = std::find(windows.begin(), windows.end(), ui.control(id).window);
+        if (at != windows.end() && at - windows.begin() < kMaxWindows) ++counter_[1 + (at - windows.begin())];
     }
 
     void watch() {
@@ -474,8 +808,11 @@ private:
     qelm::scenario::Session* twin_ = nullptr;  // the headless twin of a twin run
     std::ostringstream twinErrors_;
     qelm::scenario::Result twinResult_;
-    std::string parted_;   // how the twins parted: the finding's closing lines
-    bool hostile_ = true;  // the texts typed are hostile ones (else plain ones)
+    std::vector<tk::Id> open_;              // the open windows, in the order they opened
+    std::map<tk::Id, std::size_t> guided_;  // each window's next guided move
+    std::size_t plan_ = 0;                  // the main window's moves: kPlans[plan_]
+    std::string parted_;                    // how the twins parted: the finding's closing lines
+    bool hostile_ = true;                   // the texts typed are hostile ones (else plain ones)
     fs::path folder_;
     ScriptFile script_;
     long* counter_;
@@ -494,6 +831,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
         }
         if (a == "--twin") {
             o.twin = true;
+            continue;
+        }
+        if (a == "--every-window") {
+            o.everyWindow = true;
+            continue;
+        }
+        if (a == "--until-found") {
+            o.untilFound = true;
             continue;
         }
         if (a == "--replay" && i + 1 < argc) {
@@ -565,7 +910,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
         std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out "
-                     "DIR] [--keep] [--qt PERCENT] [--twin]\n"
+                     "DIR] [--keep] [--qt PERCENT] [--twin] [--every-window] [--until-found]\n"
                      "       qelm-monkey --replay FILE\n";
         return 2;
     }
@@ -575,10 +920,12 @@ int main(int argc, char** argv) {
     fs::create_directories(findings);
 
     // One action counter per job slot, shared with the children.
-    auto* counters = static_cast<long*>(::mmap(nullptr, sizeof(long) * static_cast<std::size_t>(o.jobs),
+    const std::size_t slotBytes = sizeof(long) * kSlotCounts;
+    auto* counters = static_cast<long*>(::mmap(nullptr, slotBytes * static_cast<std::size_t>(o.jobs),
                                                PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (counters == MAP_FAILED) return 2;
-    long actions = 0, found = 0, qtRuns = 0, parted = 0;
+    long actions = 0, found = 0, qtRuns = 0, parted = 0, started = 0;
+    std::vector<long> perWindow(kMaxWindows, 0);
     const auto begun = std::chrono::steady_clock::now();
     struct Child {
         std::uint64_t seed;
@@ -590,12 +937,14 @@ int main(int argc, char** argv) {
     long next = 0, ended = 0;
 
     auto base = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed)); };
-    while (next < o.runs || !children.empty()) {
-        while (next < o.runs && !freeSlots.empty()) {
+    while ((next < o.runs && !(o.untilFound && found > 0)) || !children.empty()) {
+        while (next < o.runs && !(o.untilFound && found > 0) && !freeSlots.empty()) {
             const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(next++);
             const int slot = freeSlots.back();
             freeSlots.pop_back();
-            counters[slot] = 0;
+            long* slotCounts = counters + static_cast<std::ptrdiff_t>(slot) * kSlotCounts;
+            std::fill(slotCounts, slotCounts + kSlotCounts, 0L);
+            ++started;
             std::cout.flush();
             const pid_t pid = ::fork();
             if (pid == 0) {
@@ -607,7 +956,7 @@ int main(int argc, char** argv) {
                     ::dup2(log, 1);
                     ::dup2(log, 2);
                 }
-                Run run(o, seed, folder, base(seed).string() + ".scn", &counters[slot]);
+                Run run(o, seed, folder, base(seed).string() + ".scn", slotCounts);
                 std::_Exit(run.go());
             }
             if (pid < 0) return 2;
@@ -619,7 +968,9 @@ int main(int argc, char** argv) {
         if (pid < 0) break;
         const Child child = children.at(pid);
         children.erase(pid);
-        actions += counters[child.slot];
+        const long* slotCounts = counters + static_cast<std::ptrdiff_t>(child.slot) * kSlotCounts;
+        actions += slotCounts[0];
+        for (int w = 0; w < kMaxWindows; ++w) perWindow[static_cast<std::size_t>(w)] += slotCounts[1 + w];
         freeSlots.push_back(child.slot);
         const std::string b = base(child.seed).string();
         std::error_code ignored;
@@ -651,9 +1002,25 @@ int main(int argc, char** argv) {
         std::cout << "finding: seed " << child.seed << ": " << what << ": " << target.string() << ".scn\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::cout << o.runs << " runs (" << qtRuns << " through the Qt front end" << (o.twin ? ", each with its twin" : "")
+    // The actions each window got, and the windows none reached.
+    const auto catalogue = qelm::windowCatalogue();
+    std::vector<std::string> unreached;
+    std::cout << "actions per window:";
+    for (std::size_t w = 0; w < catalogue.size() && w < perWindow.size(); ++w) {
+        const std::string name(catalogue[w].window.name);
+        std::cout << (w % 4 == 0 ? "\n  " : "  ") << name << " " << perWindow[w];
+        if (perWindow[w] == 0) unreached.push_back(name);
+    }
+    std::cout << "\n";
+    std::cout << started << " runs (" << qtRuns << " through the Qt front end" << (o.twin ? ", each with its twin" : "")
               << "), " << actions << " actions, " << found << " findings (" << parted << " where the twins parted) in "
               << static_cast<long>(seconds) << " s ("
               << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
+    if (o.everyWindow && !unreached.empty()) {
+        std::cout << "no action reached " << unreached.size() << " window" << (unreached.size() == 1 ? "" : "s") << ":";
+        for (const std::string& name : unreached) std::cout << " " << name;
+        std::cout << "\n";
+        return 1;
+    }
     return found == 0 ? 0 : 1;
 }

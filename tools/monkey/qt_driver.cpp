@@ -29,6 +29,7 @@
 #include "qt/widgets.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
+#include "twin.h"
 
 namespace {
 
@@ -131,8 +132,33 @@ struct ActionForm {
 constexpr ActionForm kActions[] = {{"click", 2}, {"type", 3}, {"key", 3},  {"choose", 3},
                                    {"tab", 3},   {"spin", 3}, {"close", 2}};
 
+// The keys that type no character, by the names a script gives them.
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+    {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
+};
+const NamedKey* namedKey(const std::string& name) {
+    for (const NamedKey& k : kNamedKeys)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
 bool isAction(const Line& line) {
-    // `key NAME "C" at K [N]` names the caret too.
+    // `key NAME "C" at K [N]` names the caret too; `key NAME KEY [PAGE]` a key without a character.
+    if (line.words[0] == "key" && line.words.size() >= 3 && !line.quoted[2])
+        return (line.words.size() == 3 || line.words.size() == 4) && namedKey(line.words[2]);
     if (line.words[0] == "key" && (line.words.size() == 5 || line.words.size() == 6)) return line.words[3] == "at";
     for (const ActionForm& a : kActions)
         if (line.words[0] == a.command) return line.words.size() == a.words;
@@ -161,7 +187,7 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
     const int before = failures_;
     bool ok = true;
     qelm::App* app = session_.app();
-    bool acted = false;
+    Outcome outcome = Outcome::NoWay;
     if (app && front_ && !app->ui.exited() && isAction(line)) {
         const tk::Id id = app->ui.find(line.words[1]);
         const bool onScreen =
@@ -169,11 +195,14 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
                                                  : app->ui.isShown(id));
         if (onScreen) {
             session_.platform().messages.clear();  // what this action shows replaces the last one's
-            acted = act(line);
+            outcome = act(line);
         }
     }
-    // What the widgets offer no way to, and every line that is no action, as the runner plays it.
-    if (!acted) ok = session_.play(line, result);
+    // What the widgets offer no way to, and every line that is no action, as the runner plays
+    // it; an action on a widget that is hidden or greyed out is played nowhere, as the player
+    // cannot play it. A check of what a control shows reads its widget.
+    if (outcome == Outcome::NoWay && !(app && front_ && line.words[0] == "expect" && expectShown(line, result)))
+        ok = session_.play(line, result);
     settle();
     if (failures_ != before) {
         ++result.failed;
@@ -182,36 +211,86 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
     return ok;
 }
 
-bool QtDriver::act(const Line& line) {
+bool QtDriver::expectShown(const Line& line, qelm::scenario::Result& result) {
+    if (line.words.size() < 3) return false;
+    const tk::Toolkit& ui = session_.app()->ui;
+    const tk::Id id = ui.find(line.words[1]);
+    if (id == 0) return false;
+    const tk::Control& c = ui.control(id);
+    const std::string& what = line.words[2];
+    std::optional<std::string> seen;
+    std::string expected;
+    auto yesNo = [](std::optional<bool> v, const char* yes, const char* no) {
+        return v ? std::optional<std::string>(*v ? yes : no) : std::nullopt;
+    };
+    if (line.words.size() == 3 && (what == "enabled" || what == "disabled")) {
+        seen = yesNo(twin::widgetEnabled(*front_, ui, id), "enabled", "disabled");
+        expected = what;
+    } else if (line.words.size() == 3 && (what == "visible" || what == "invisible") && c.kind != tk::Kind::Window) {
+        seen = yesNo(twin::widgetShown(*front_, ui, id), "visible", "invisible");
+        expected = what;
+    } else if (line.words.size() == 3 && (what == "open" || what == "hidden") && c.kind == tk::Kind::Window) {
+        seen = yesNo(twin::widgetShown(*front_, ui, id), "open", "hidden");
+        expected = what;
+    } else if (line.words.size() == 3 && (what == "checked" || what == "unchecked")) {
+        seen = twin::widgetValue(*front_, ui, id, "checked");
+        expected = what;
+    } else if (line.words.size() == 4 && what == "text" && line.quoted[3]) {
+        seen = twin::widgetValue(*front_, ui, id, c.kind == tk::Kind::Window ? "title" : "text");
+        expected = line.words[3];
+    } else if (line.words.size() == 4 && (what == "chosen" || what == "rows" || what == "tab")) {
+        seen = twin::widgetValue(*front_, ui, id, what);
+        expected = line.words[3];
+    } else if (line.words.size() == 5 && what == "row" && line.quoted[4]) {
+        seen = twin::widgetValue(*front_, ui, id, "row " + line.words[3]);
+        expected = line.words[4];
+    }
+    if (!seen) return false;
+    session_.countCheck();
+    if (*seen == expected) {
+        ++result.passed;
+    } else {
+        ++result.failed;
+        out_ << qelm::scenario::where(line.file, line.number) << ": failed: " << line.words[1] << " " << what
+             << " shows " << qelm::scenario::quote(*seen) << ", expected " << qelm::scenario::quote(expected) << "\n";
+    }
+    return true;
+}
+
+QtDriver::Outcome QtDriver::act(const Line& line) {
     tk::Toolkit& ui = session_.app()->ui;
     const std::string& cmd = line.words[0];
     const tk::Id id = ui.find(line.words[1]);
     const tk::Control& c = ui.control(id);
+    auto done = [](bool played) { return played ? Outcome::Played : Outcome::NoWay; };
 
+    // A control the player sees greyed out, or does not see, takes no action.
     if (cmd == "close") {
         qelm::qt::WindowWidget* window = front_->window(id);
-        if (!window || !window->isVisible()) return false;
+        if (!window || !window->isVisible()) return Outcome::Refused;
         window->close();  // as the close box does
-        return true;
+        return Outcome::Played;
     }
+    if (!twin::widgetShown(*front_, ui, id).value_or(false) || !twin::widgetEnabled(*front_, ui, id).value_or(false))
+        return Outcome::Refused;
     if (c.kind == tk::Kind::MenuItem) {
         QAction* item = front_->action(id);
-        return cmd == "click" && item && item->isEnabled() && clickMenuItem(item);
+        return done(cmd == "click" && item && clickMenuItem(item));
     }
     if (c.kind == tk::Kind::TabItem) {
         const std::vector<tk::Id>& items = ui.control(c.parent).children;
         const auto at = std::find(items.begin(), items.end(), id) - items.begin();
-        return cmd == "click" && clickTab(front_->widget(c.parent), static_cast<int>(at));
+        return done(cmd == "click" && clickTab(front_->widget(c.parent), static_cast<int>(at)));
     }
     QWidget* w = front_->widget(id);
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    if (!w) return Outcome::NoWay;
     auto* plain = qobject_cast<QPlainTextEdit*>(w);
 
     if (cmd == "click") {
         if (plain) click(plain->viewport());
         else if (qobject_cast<QListWidget*>(w)) clickAt(w, QPoint(0, 0));  // the list's frame, not a row
         else click(w);
-        return true;
+        return Outcome::Played;
     }
     if (cmd == "type") {
         w->setFocus(Qt::OtherFocusReason);
@@ -219,67 +298,99 @@ bool QtDriver::act(const Line& line) {
         const QString text = qelm::qt::qstr(line.words[2]);
         if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);  // or taken away
         typeText(w, text);
-        return true;
+        return Outcome::Played;
     }
-    if (cmd == "key") {
-        if (line.words[2].size() != 1) return false;
-        if (line.words.size() >= 5) {  // the caret the script names, where the player left it
-            const int from = std::atoi(line.words[4].c_str());
-            const int count = line.words.size() == 6 ? std::atoi(line.words[5].c_str()) : 0;
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                const qsizetype start = unitsOf(edit->text(), from);
-                const qsizetype end = unitsOf(edit->text(), from + count);
-                if (end > start) edit->setSelection(static_cast<int>(start), static_cast<int>(end - start));
-                else edit->setCursorPosition(static_cast<int>(start));
-            } else if (plain) {
-                const QString text = plain->toPlainText();
-                QTextCursor cursor = plain->textCursor();
-                cursor.setPosition(static_cast<int>(unitsOf(text, from)));
-                cursor.setPosition(static_cast<int>(unitsOf(text, from + count)), QTextCursor::KeepAnchor);
-                plain->setTextCursor(cursor);
-            } else {
-                return false;
-            }
-        }
-        press(w, QChar::fromLatin1(line.words[2][0]));
-        return true;
-    }
+    if (cmd == "key") return key(line, c, w);
     if (cmd == "spin") {
         auto* spinner = dynamic_cast<qelm::qt::UpDownWidget*>(w);
-        if (!spinner || (line.words[2] != "up" && line.words[2] != "down")) return false;
+        if (!spinner || (line.words[2] != "up" && line.words[2] != "down")) return Outcome::NoWay;
         click(line.words[2] == "up" ? spinner->upButton() : spinner->downButton());
-        return true;
+        return Outcome::Played;
     }
     if (cmd == "tab") {
         const int k = std::atoi(line.words[2].c_str());
-        return clickTab(w, k - 1);
+        return done(clickTab(w, k - 1));
     }
     if (cmd == "choose") {
         const int row = std::atoi(line.words[2].c_str());
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             QListWidgetItem* item = row > 0 ? list->item(row - 1) : nullptr;
-            if (!item) return false;  // taking the choice away is no click on a row
-            list->doItemsLayout();    // rows filled by the last action are laid out when first painted
+            if (!item) return Outcome::NoWay;  // taking the choice away is no click on a row
+            list->doItemsLayout();             // rows filled by the last action are laid out when first painted
             list->scrollToItem(item);
             clickAt(list->viewport(), list->visualItemRect(item).center());
-            return true;
+            return Outcome::Played;
         }
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (row < 1 || row > combo->count()) return false;
+            if (row < 1 || row > combo->count()) return Outcome::NoWay;
             combo->showPopup();
             QAbstractItemView* view = combo->view();
             const QModelIndex index = view->model()->index(row - 1, 0);
             if (!view->isVisible()) {
                 combo->hidePopup();
-                return false;
+                return Outcome::NoWay;
             }
             // The open list's row, reached as the arrow keys reach it, taken with Enter.
             view->setCurrentIndex(index);
             QTest::keyClick(view, Qt::Key_Return);
-            return true;
+            return Outcome::Played;
         }
     }
-    return false;
+    return Outcome::NoWay;
+}
+
+// A key goes where the player's keys go: to the widget with the keyboard focus. The control
+// the script names takes the focus first where it has not got it (as a click on it gives it),
+// so that a script written by hand means what it says.
+QtDriver::Outcome QtDriver::key(const Line& line, const tk::Control& c, QWidget* w) {
+    QWidget* target = w;
+    if (c.kind == tk::Kind::TabControl) target = static_cast<qelm::qt::TabControlWidget*>(w)->bar();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != target && !target->isAncestorOf(focus))) {
+        target->setFocus(Qt::OtherFocusReason);
+        focus = QApplication::focusWidget();
+    }
+    QWidget* to = focus && (focus == target || target->isAncestorOf(focus)) ? focus : target;
+    if (!line.quoted[2]) {
+        const NamedKey* named = namedKey(line.words[2]);
+        if (!named) return Outcome::NoWay;
+        QTest::keyClick(to, named->key, named->modifiers);
+        return Outcome::Played;
+    }
+    if (line.words[2].size() != 1) return Outcome::NoWay;
+    if (line.words.size() >= 5) {  // the caret the script names, where the player left it
+        const int from = std::atoi(line.words[4].c_str());
+        const int count = line.words.size() == 6 ? std::atoi(line.words[5].c_str()) : 0;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const qsizetype start = unitsOf(edit->text(), from);
+            const qsizetype end = unitsOf(edit->text(), from + count);
+            if (end > start) edit->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+            else edit->setCursorPosition(static_cast<int>(start));
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            const QString text = plain->toPlainText();
+            QTextCursor cursor = plain->textCursor();
+            cursor.setPosition(static_cast<int>(unitsOf(text, from)));
+            cursor.setPosition(static_cast<int>(unitsOf(text, from + count)), QTextCursor::KeepAnchor);
+            plain->setTextCursor(cursor);
+        } else {
+            return Outcome::NoWay;
+        }
+    }
+    press(to, QChar::fromLatin1(line.words[2][0]));
+    return Outcome::Played;
+}
+
+int QtDriver::page(tk::Id list) const {
+    QWidget* w = front_ ? front_->widget(list) : nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return std::max(1, std::min(combo->maxVisibleItems(), combo->count()));
+    auto* box = qobject_cast<QListWidget*>(w);
+    if (!box) return 1;
+    return std::max(1, box->viewport()->height() / std::max(1, qelm::qt::ListBox::rowHeight(box->font())));
+}
+
+std::string QtDriver::focused() const {
+    return front_ && session_.app() ? twin::focusedControl(*front_, session_.app()->ui) : std::string();
 }
 
 std::optional<tk::Caret> QtDriver::caret(tk::Id edit) const {

@@ -8,10 +8,12 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "scenario.h"
 #include "toolkit/toolkit.h"
 
+class QWidget;
 namespace qelm::qt {
 class FrontEnd;
 }
@@ -33,10 +35,21 @@ public:
     std::optional<tk::Caret> caret(tk::Id edit) const;
     // The front end, once `start` has made it.
     const qelm::qt::FrontEnd* frontEnd() const { return front_.get(); }
+    // The control whose widget has the keyboard focus, by name; "" for none.
+    std::string focused() const;
+    // The rows a page of a list's widget holds (what Page Up and Page Down move by): those a
+    // list box shows, those a drop-down list's open list shows.
+    int page(tk::Id list) const;
 
 private:
-    // The line's action as real events; false when the widgets offer no way to it.
-    bool act(const qelm::scenario::Line& line);
+    // How a line's action went through the widgets: played as real events; refused, the
+    // widget being hidden or greyed out (nothing happens); or no way to it through the widgets.
+    enum class Outcome { Played, Refused, NoWay };
+    Outcome act(const qelm::scenario::Line& line);
+    Outcome key(const qelm::scenario::Line& line, const tk::Control& c, QWidget* w);
+    // A check of what a control shows (enabled, visible, open, checked, text, chosen, rows,
+    // row, tab), made on its widget: false when the widget shows no such thing.
+    bool expectShown(const qelm::scenario::Line& line, qelm::scenario::Result& result);
 
     qelm::scenario::Session& session_;
     std::ostream& out_;

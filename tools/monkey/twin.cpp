@@ -1,8 +1,15 @@
 #include "twin.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +19,7 @@
 
 #include "app/app.h"
 #include "qt/front_end.h"
+#include "qt/widgets.h"
 #include "scenario.h"
 #include "state_reader.h"
 #include "support/headless_platform.h"
@@ -66,19 +74,138 @@ void observeFiles(Observed& out, const fs::path& folder) {
     }
 }
 
-// The text an edit's widget shows, or nothing where the control has no such widget.
-std::optional<std::string> widgetText(const qelm::qt::FrontEnd* front, const tk::Control& c) {
-    if (!front || !tk::isEdit(c.kind)) return std::nullopt;
-    QWidget* w = front->widget(c.id);
-    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text().toStdString();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->toPlainText().toStdString();
+// The front end's widgets, when there is one: what a player sees of each control.
+QTabBar* tabBarOf(const qelm::qt::FrontEnd& front, tk::Id tabControl) {
+    auto* tabs = dynamic_cast<qelm::qt::TabControlWidget*>(front.widget(tabControl));
+    return tabs ? tabs->bar() : nullptr;
+}
+
+int tabIndexOf(const tk::Toolkit& ui, const tk::Control& item) {
+    const std::vector<tk::Id>& items = ui.control(item.parent).children;
+    return static_cast<int>(std::find(items.begin(), items.end(), item.id) - items.begin());
+}
+
+bool windowShown(const qelm::qt::FrontEnd& front, const tk::Control& c) {
+    const QWidget* w = front.window(c.window);
+    return w && w->isVisible();
+}
+
+// The menus above a menu item or menu, up to the window: each must be shown and enabled too.
+template <class Each>
+bool menusAbove(const tk::Toolkit& ui, const qelm::qt::FrontEnd& front, const tk::Control& c, Each&& each) {
+    for (tk::Id p = c.parent; p != 0 && ui.control(p).kind == tk::Kind::Menu; p = ui.control(p).parent) {
+        const QMenu* menu = front.menu(p);
+        if (!menu || !each(*menu->menuAction())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> widgetShown(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id) {
+    const tk::Control& c = ui.control(id);
+    if (!front.realised(c.window)) return std::nullopt;
+    switch (c.kind) {
+        case tk::Kind::Window: return windowShown(front, c);
+        case tk::Kind::MenuItem:
+        case tk::Kind::Menu: {
+            const QAction* a =
+                c.kind == tk::Kind::Menu ? (front.menu(id) ? front.menu(id)->menuAction() : nullptr) : front.action(id);
+            return a && a->isVisible() && windowShown(front, c) &&
+                   menusAbove(ui, front, c, [](const QAction& m) { return m.isVisible(); });
+        }
+        case tk::Kind::TabItem: {
+            const QTabBar* bar = tabBarOf(front, c.parent);
+            return bar && bar->isVisible() && bar->isTabVisible(tabIndexOf(ui, c));
+        }
+        default: {
+            const QWidget* w = front.widget(id);
+            return w && w->isVisible();
+        }
+    }
+}
+
+std::optional<bool> widgetEnabled(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id) {
+    const tk::Control& c = ui.control(id);
+    if (!front.realised(c.window)) return std::nullopt;
+    switch (c.kind) {
+        case tk::Kind::Window: return std::nullopt;
+        case tk::Kind::MenuItem:
+        case tk::Kind::Menu: {
+            const QAction* a =
+                c.kind == tk::Kind::Menu ? (front.menu(id) ? front.menu(id)->menuAction() : nullptr) : front.action(id);
+            return a && a->isEnabled() && menusAbove(ui, front, c, [](const QAction& m) { return m.isEnabled(); });
+        }
+        case tk::Kind::TabItem: {
+            const QTabBar* bar = tabBarOf(front, c.parent);
+            return bar && bar->isEnabled() && bar->isTabEnabled(tabIndexOf(ui, c));
+        }
+        default: {
+            const QWidget* w = front.widget(id);
+            return w && w->isEnabled();
+        }
+    }
+}
+
+std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id,
+                                       const std::string& what) {
+    const tk::Control& c = ui.control(id);
+    QWidget* w = front.widget(id);
+    if (!w) return std::nullopt;
+    if (what == "text") {
+        if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text().toStdString();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->toPlainText().toStdString();
+        return std::nullopt;
+    }
+    if (what == "title" && c.kind == tk::Kind::Window) return w->windowTitle().toStdString();
+    if (what == "checked") {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!button || (c.kind != tk::Kind::Radio && c.kind != tk::Kind::CheckBox)) return std::nullopt;
+        return button->isChecked() ? "checked" : "unchecked";
+    }
+    if (what == "tab") {
+        const QTabBar* bar = tabBarOf(front, id);
+        if (!bar) return std::nullopt;
+        return std::to_string(bar->currentIndex() + 1);
+    }
+    QStringList rows;
+    int chosen = 0;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int k = 0; k < list->count(); ++k) rows << list->item(k)->text();
+        // The row a list shows chosen is the one it marks.
+        const QModelIndexList marked = list->selectionModel()->selectedIndexes();
+        chosen = marked.isEmpty() ? 0 : marked.front().row() + 1;
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int k = 0; k < combo->count(); ++k) rows << combo->itemText(k);
+        chosen = combo->currentIndex() + 1;
+    } else {
+        return std::nullopt;
+    }
+    if (what == "chosen") return std::to_string(chosen);
+    if (what == "rows") return std::to_string(rows.size());
+    if (what.starts_with("row ")) {
+        const int k = std::atoi(what.c_str() + 4);
+        return k >= 1 && k <= rows.size() ? rows[k - 1].toStdString() : std::string();
+    }
     return std::nullopt;
 }
 
-std::optional<bool> widgetChecked(const qelm::qt::FrontEnd* front, const tk::Control& c) {
-    if (!front || (c.kind != tk::Kind::Radio && c.kind != tk::Kind::CheckBox)) return std::nullopt;
-    if (auto* button = qobject_cast<QAbstractButton*>(front->widget(c.id))) return button->isChecked();
-    return std::nullopt;
+std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui) {
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id)
+            if (front.widget(id) == w) return ui.control(id).name;
+    }
+    return {};
+}
+
+namespace {
+
+// Whether a control takes the user's actions by the model: it and every control that holds
+// it enabled (a disabled group box or menu disables what it holds).
+bool enabledWithHolders(const tk::Toolkit& ui, const tk::Control& c) {
+    for (const tk::Control* k = &c; k->kind != tk::Kind::Window; k = &ui.control(k->parent))
+        if (!k->enabled) return false;
+    return true;
 }
 
 void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::FrontEnd* front) {
@@ -86,26 +213,38 @@ void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::Front
     for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
         const tk::Control& c = ui.control(id);
         if (c.name.empty()) continue;
+        // Through the front end each is read from its widget where it has one, else from the model.
+        auto seen = [&](const std::string& what, const std::string& model) {
+            if (!front) return model;
+            return widgetValue(*front, ui, id, what).value_or(model);
+        };
         if (c.kind == Kind::Window) {
-            out["window " + c.name] = c.open ? "open" : "hidden";
+            const bool open = front ? widgetShown(*front, ui, id).value_or(c.open) : c.open;
+            out["window " + c.name] = open ? "open" : "hidden";
+            if (open) out["control " + c.name + " title"] = seen("title", c.text);
             continue;
         }
         const std::string key = "control " + c.name + " ";
-        const bool shown = ui.isShown(id);
+        const bool shown = front ? widgetShown(*front, ui, id).value_or(ui.isShown(id)) : ui.isShown(id);
         out[key + "visible"] = shown ? "visible" : "invisible";
         if (!shown) continue;
-        out[key + "text"] = widgetText(front, c).value_or(c.text);
-        out[key + "enabled"] = c.enabled ? "enabled" : "disabled";
+        out[key + "text"] = tk::isEdit(c.kind) ? seen("text", c.text) : c.text;
+        const bool enabled =
+            front ? widgetEnabled(*front, ui, id).value_or(enabledWithHolders(ui, c)) : enabledWithHolders(ui, c);
+        out[key + "enabled"] = enabled ? "enabled" : "disabled";
         if (c.kind == Kind::Radio || c.kind == Kind::CheckBox || c.kind == Kind::MenuItem)
-            out[key + "checked"] = widgetChecked(front, c).value_or(c.checked) ? "checked" : "unchecked";
+            out[key + "checked"] = seen("checked", c.checked ? "checked" : "unchecked");
         if (tk::isList(c.kind)) {
-            out[key + "chosen"] = std::to_string(c.chosen);
-            out[key + "rows"] = std::to_string(c.rows.size());
-            for (std::size_t k = 0; k < c.rows.size(); ++k) out[key + "row " + std::to_string(k + 1)] = c.rows[k];
+            out[key + "chosen"] = seen("chosen", std::to_string(c.chosen));
+            out[key + "rows"] = seen("rows", std::to_string(c.rows.size()));
+            for (std::size_t k = 0; k < c.rows.size(); ++k) {
+                const std::string row = "row " + std::to_string(k + 1);
+                out[key + row] = seen(row, c.rows[k]);
+            }
         }
         if (c.kind == Kind::TabControl) {
             const auto at = std::find(c.children.begin(), c.children.end(), c.selectedTab);
-            out[key + "tab"] = std::to_string(at == c.children.end() ? 0 : at - c.children.begin() + 1);
+            out[key + "tab"] = seen("tab", std::to_string(at == c.children.end() ? 0 : at - c.children.begin() + 1));
         }
         if (c.kind == Kind::ProgressBar) out[key + "position"] = std::to_string(c.position);
         if (c.kind == Kind::UpDown)
@@ -137,7 +276,7 @@ std::string checkFor(const std::string& key, const std::string& value, bool has)
         const std::string rest = afterPrefix(key, "control ");
         const std::string name = rest.substr(0, rest.find(' '));
         const std::string what = rest.substr(name.size() + 1);
-        if (what == "text") return "expect " + name + " text " + quote(value);
+        if (what == "text" || what == "title") return "expect " + name + " text " + quote(value);
         if (what == "row") return "";
         if (what.starts_with("row ")) return "expect " + name + " " + what + " " + quote(value);
         if (what == "chosen" || what == "rows" || what == "tab" || what == "position")

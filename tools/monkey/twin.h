@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/toolkit.h"
+
 namespace tk {
 class HeadlessPlatform;
 }
@@ -26,13 +28,24 @@ using Observed = std::map<std::string, std::string>;
 
 // The whole character state (every value `expect value` reads that can change), each named
 // control's visibility and, when it is shown, its text, check, choice, rows, tab, position and
-// enabled state; the open windows; the message boxes and the printing of the last action; the
-// end of the program; every file and folder under `folder`, byte for byte. With `front`, an
-// edit's text and a button's check are read from the widget that shows it. `folder` in a text
-// reads as "WORK", and the process number and counter in the program's own hidden file names
-// as "PID-N", so that two programs in two folders read alike.
+// enabled state; the open windows and their titles; the message boxes and the printing of the
+// last action; the end of the program; every file and folder under `folder`, byte for byte.
+// `folder` in a text reads as "WORK", and the process number and counter in the program's own hidden file names
+// as "PID-N", so that two programs in two folders read alike. With `front`, what a control's
+// widget shows is read from the widget (widgetShown, widgetEnabled, widgetValue), not the model.
 Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, const std::filesystem::path& folder,
                  const qelm::qt::FrontEnd* front);
+
+// What the widget of a control shows, read from the widget alone: whether it is shown (a
+// window: open), whether it takes actions, and a value by the name the scenario language's
+// checks give it: "text" (edits), "title" (windows), "checked", "tab", "chosen", "rows",
+// "row K". Nothing where the control has no widget yet or the widget shows no such value.
+std::optional<bool> widgetShown(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
+std::optional<bool> widgetEnabled(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
+std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id,
+                                       const std::string& what);
+// The name of the control whose widget has the keyboard focus; "" for none.
+std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
 
 // The first of the keys whose values differ, with both values: through the Qt front end and
 // on the headless program.
