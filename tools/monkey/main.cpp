@@ -261,7 +261,8 @@ constexpr GuideMove kGuide[] = {
     {"abilityClassWindow", "click PushButton81"},
     {"abilityClassWindow",
      "click TabItem106|TabItem107|TabItem108|TabItem109|TabItem110|TabItem111|TabItem112|TabItem113|TabItem114|"
-     "TabItem115|TabItem116|TabItem107|TabItem115|TabItem116|TabItem116"},
+     "TabItem115|TabItem116|TabItem107|TabItem108|TabItem109|TabItem115|TabItem116|TabItem107|TabItem108|TabItem109|"
+     "TabItem115|TabItem116"},
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
@@ -288,10 +289,10 @@ constexpr GuideMove kGuide[] = {
     {"bonusLanguageWindow", "click PushButton876"},
     {"startingMoneyWindow", "click PushButton436"},
     {"startingMoneyWindow", "click PushButton433"},
+    {"purchaseMenuWindow", "click PushButton536"},
     {"purchaseMenuWindow", "click PushButton533"},
     {"purchaseMenuWindow", "click PushButton534"},
     {"purchaseMenuWindow", "click PushButton535"},
-    {"purchaseMenuWindow", "click PushButton536"},
     {"purchaseMenuWindow", "click PushButton537"},
     {"weaponShopWindow", "choose List522 *"},
     {"weaponShopWindow", "choose List520 *"},
@@ -386,8 +387,9 @@ constexpr std::string_view kPlans[][6] = {
      "click PushButton18", "open levelUpWindow"},
 };
 
-// The plain texts a guided move types: names, and numbers a player gives.
-constexpr const char* kNames[] = {"Bo", "Ann", "Brom", "Karla", "Wyn"};
+// The plain texts a guided move types: names (two with a letter of two bytes, so that a caret
+// after it counts characters, not bytes), and numbers a player gives.
+constexpr const char* kNames[] = {"Bo", "Ann", "Brom", "Karla", "Wyn", "\xC3\x89owyn", "\xC3\x85sa"};
 constexpr const char* kNumbers[] = {"0", "1", "2", "3", "4", "5", "8", "12", "16", "18", "20", "25", "70", "180"};
 
 // The keys a player presses on the control with the focus: those that type a character, then
@@ -689,7 +691,10 @@ private:
 
     std::string chooseAction(const qelm::App& app) {
         const tk::Toolkit& ui = app.ui;
-        if (chance(1) && !ui.isOpen(qelm::levelUpWindow)) return "open levelUpWindow\n";
+        // The level-up window now and then, but not in the runs that make a character step by
+        // step: its worksheet holds a player long, and those runs are the only ones to reach the
+        // shops and the spells.
+        if (plan_ >= kCharacterPlans && chance(1) && !ui.isOpen(qelm::levelUpWindow)) return "open levelUpWindow\n";
         if (chance(1)) {
             std::vector<tk::Id> open;
             for (tk::Id w : ui.windows())  // the main window's close box is the Exit menu's, which runs already
