@@ -337,10 +337,15 @@ constexpr int randomlyDrawnRaceCount() {
     for (const RaceRow& row : kRaces) count += row.randomDrawPosition != 0 ? 1 : 0;
     return count;
 }
+// Counted rather than compared with nullptr: a sanitised build cannot compare the address of a
+// row with null while it compiles.
 static_assert(
     [] {
-        for (int k = 1; k <= randomlyDrawnRaceCount(); ++k)
-            if (!raceAtDrawPosition(k)) return false;
+        for (int k = 1; k <= randomlyDrawnRaceCount(); ++k) {
+            int holders = 0;
+            for (const RaceRow& row : kRaces) holders += row.randomDrawPosition == k ? 1 : 0;
+            if (holders != 1) return false;
+        }
         return true;
     }(),
     "the races drawn at random hold the positions 1 to their number, each once");
