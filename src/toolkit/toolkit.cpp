@@ -517,8 +517,9 @@ bool Toolkit::userClick(Ref ref) {
     });
 }
 
-bool Toolkit::typeOne(Control& c, char key, std::size_t from, std::size_t to, bool fits) {
-    if (c.has(style::ES_READONLY)) return false;
+bool Toolkit::typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits) {
+    if (c.has(style::ES_READONLY) || letter.empty()) return false;
+    char key = letter.front();
     if (key == '\b') {
         // Backspace takes the selection away, or else the character before the caret.
         if (from == to) {
@@ -535,7 +536,9 @@ bool Toolkit::typeOne(Control& c, char key, std::size_t from, std::size_t to, bo
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
     const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-    std::string next = c.text.substr(0, from) + key + c.text.substr(to);
+    std::string next = c.text.substr(0, from);
+    next += letter.size() == 1 ? std::string_view(&key, 1) : letter;
+    next += std::string_view(c.text).substr(to);
     if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
     // A key that leaves the text as it was changes nothing; typed over a selection (a "1" over
     // a selected "1") it still ends the selection, so the next key goes after it; a capital
@@ -553,16 +556,17 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
         Id id = this->id(ref);
         if (!isEdit(controls_[static_cast<std::size_t>(id)].kind) || !accepts(controls_[static_cast<std::size_t>(id)]))
             return false;
-        auto typeOver = [&](char key, bool whole, bool fits) {
+        auto typeOver = [&](std::string_view letter, bool whole, bool fits) {
             Control& c = controls_[static_cast<std::size_t>(id)];
-            return typeOne(c, key, whole ? 0 : c.text.size(), c.text.size(), fits);
+            return typeOne(c, letter, whole ? 0 : c.text.size(), c.text.size(), fits);
         };
         if (text.empty()) {
-            typeOver('\b', true, false);
+            typeOver("\b", true, false);
             return true;
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
-        auto typeKey = [&](char key, bool fits) {
+        auto typeKey = [&](std::string_view letter, bool fits) {
+            const char key = letter.front();
             // A key that closed the edit's window or disabled it ends the typing.
             if (exited() || !accepts(controls_[static_cast<std::size_t>(id)])) return;
             if ((key == '\n' || key == '\r') && controls_[static_cast<std::size_t>(id)].kind == Kind::EditText) {
@@ -572,25 +576,26 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
                 if (controls_[static_cast<std::size_t>(id)].text != before) selectionWhole = false;
                 return;
             }
-            if (typeOver(key, selectionWhole, fits)) selectionWhole = false;
+            if (typeOver(letter, selectionWhole, fits)) selectionWhole = false;
         };
-        // A character of one byte goes as its key (Backspace among them); a longer one goes
-        // byte by byte when the typing rule keeps it and it fits within the edit's limit: a
-        // letter past the limit is refused whole, never cut into its bytes. A byte that is no
+        // Each character is one key (Backspace among them), a letter of several bytes too: the
+        // edit's handlers never see half of one. A longer one goes when the typing rule keeps
+        // it and it fits within the edit's limit: a letter past the limit is refused whole. A
+        // byte that is no
         // UTF-8 reaches an edit box as the replacement character U+FFFD, as a keyboard's text
         // read as UTF-8 would.
         constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
         for (std::size_t pos = 0; pos < text.size();) {
             const auto decoded = decodeUtf8(text, pos);
             if (decoded && decoded->length == 1) {
-                typeKey(text[pos++], false);
+                typeKey(text.substr(pos++, 1), false);
                 continue;
             }
             const Control& c = controls_[static_cast<std::size_t>(id)];
             const std::string_view letter = decoded ? text.substr(pos, decoded->length) : kReplacement;
             if (keepsTyped(c.kind, decoded ? decoded->code : 0xFFFD) &&
                 !pastLimit(c, (selectionWhole ? std::string() : c.text) + std::string(letter)))
-                for (char key : letter) typeKey(key, true);
+                typeKey(letter, true);
             pos += decoded ? decoded->length : 1;
         }
         return true;
@@ -601,7 +606,7 @@ bool Toolkit::userTypeKey(Ref ref, char key) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!isEdit(c.kind) || !accepts(c)) return false;
-        return typeOne(c, key, c.text.size(), c.text.size());
+        return typeOne(c, std::string_view(&key, 1), c.text.size(), c.text.size());
     });
 }
 
@@ -755,7 +760,7 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
                 from = byteOfCharacter(now.text, caret->from);
                 to = byteOfCharacter(now.text, caret->from + caret->count);
             }
-            typeOne(now, key, from, to);
+            typeOne(now, std::string_view(&key, 1), from, to);
         } else if (key == ' ' && (now.kind == Kind::CheckBox || now.kind == Kind::Radio)) {
             // Check boxes and radio buttons are automatic: Space is their click.
             userClick(id);

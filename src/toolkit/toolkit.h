@@ -291,9 +291,9 @@ private:
     bool accepts(const Control& c) const;
     template <class F>
     bool entry(F&& action);
-    // The key replaces the bytes [from, to) of the text (none: it goes in at `from`).
-    // `fits`: the key is a byte of a letter already found within the edit's limit.
-    bool typeOne(Control& c, char key, std::size_t from, std::size_t to, bool fits = false);
+    // The key, one character's bytes, replaces the bytes [from, to) of the text (none: it goes
+    // in at `from`). `fits`: a letter of several bytes already found within the edit's limit.
+    bool typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits = false);
     // A list's answer to a character key after its key press (see userKey).
     void searchList(Id list, char key);
     // Enter in a one-line edit: its key press, then the click of the default button after it.

@@ -521,6 +521,22 @@ TEST(ToolkitKeys, KeysDoWhatTheWidgetsDo) {
     EXPECT_FALSE(ui.isOpen(win));
 }
 
+// A letter of several bytes is one key, as the keyboard sends it: the edit's change handler runs
+// once for it and never sees half of one, so a handler that counts characters counts whole ones.
+TEST(ToolkitKeys, ALetterOfSeveralBytesIsOneKey) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    const tk::Id win = ui.createEx(Kind::Window, "Keys", 0, 0, 0, 300, 200, 0, 0, "win");
+    ui.createEx(Kind::MleText, "", win, 0, 0, 50, 20, 0, 0, "box");
+    std::vector<std::string> seen;
+    ui.defineHandler("seen", [&] { seen.push_back(ui.text("box")); });
+    ui.registerHandler("box", Event::Change, "seen");
+    ui.openWindow(win);
+    ui.userType("box", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\x89\xFF");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "a\u00e9", "a\u00e9\u20ac", "a\u00e9\u20ac\U0001F409",
+                                              "a\u00e9\u20ac\U0001F409\uFFFD"}));
+}
+
 // A character key on a list box or drop-down list is its key press, then a search: each press
 // of a letter moves to the next row that begins with it (either case), round from the top, as
 // often as it is pressed and however soon after the last; a letter that no row begins with
