@@ -22,18 +22,6 @@
 // front_end_events.cpp.
 
 namespace qelm::qt {
-namespace {
-
-using Block = tk::ReadingBlock<QWidget*>;
-
-tk::Rect rectOf(const QWidget* w) {
-    const QRect r = w->geometry();
-    return {r.left(), r.top(), r.width(), r.height()};
-}
-
-void readInOrder(std::vector<Block> blocks, std::vector<QWidget*>& out) { tk::readInOrder(std::move(blocks), out); }
-
-}  // namespace
 
 FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -148,8 +136,10 @@ void FrontEnd::realise(tk::Id id) {
     applyAll(id);
     realising_ = false;
     fitPending();
-    // Tab follows the reading order; the controls stay in the order they were made.
-    const std::vector<QWidget*> order = tabOrder(c.children);
+    // Qt's own focus chain is the model's (Tab itself is the model's: the events' filter).
+    std::vector<QWidget*> order;
+    for (tk::Id k : ui_.focusChain(id))
+        if (QWidget* f = focusWidgetOf(k)) order.push_back(f);
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
     for (tk::Id child = id + 1; static_cast<std::size_t>(child) < mirrors_.size(); ++child) {
         const tk::Control& k = ui_.control(child);
@@ -157,51 +147,18 @@ void FrontEnd::realise(tk::Id id) {
     }
 }
 
-std::vector<QWidget*> FrontEnd::radiosUnder(tk::Id parent) const {
-    std::vector<Block> blocks;
-    for (tk::Id child : ui_.control(parent).children) {
-        QWidget* w = mirrors_[static_cast<std::size_t>(child)].widget;
-        if (w && ui_.control(child).kind == tk::Kind::Radio) blocks.push_back({rectOf(w), {w}});
-    }
-    std::vector<QWidget*> order;
-    readInOrder(std::move(blocks), order);
-    return order;
-}
-
+// Of a group of radio buttons, the one Tab stops on takes the focus by Tab too; the others
+// only by a click (and by the arrow keys, which the model moves through the group).
 void FrontEnd::placeRadioStop(tk::Id parent) {
     if (realising_) return;  // once all are made
-    const std::vector<QWidget*> radios = radiosUnder(parent);
-    auto usable = [this](QWidget* w) {
-        const tk::Control& r = ui_.control(idOf(w));
-        return r.enabled && r.visible;
-    };
-    QWidget* stop = nullptr;
-    for (QWidget* w : radios)
-        if (usable(w) && (!stop || (ui_.control(idOf(w)).checked && !ui_.control(idOf(stop)).checked))) stop = w;
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): radiosUnder() lists made widgets only
-    for (QWidget* w : radios) w->setFocusPolicy(w == stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-// The arrow keys move to the next or the previous radio button of the group, round from the
-// last to the first, and tick it, as its click.
-void FrontEnd::stepRadio(tk::Id radio, bool forward) {
-    const std::vector<QWidget*> radios = radiosUnder(ui_.control(radio).parent);
-    const auto at = std::find(radios.begin(), radios.end(), mirrors_[static_cast<std::size_t>(radio)].widget);
-    if (at == radios.end()) return;
-    const auto n = static_cast<std::ptrdiff_t>(radios.size());
-    for (std::ptrdiff_t step = 1; step < n; ++step) {
-        const std::ptrdiff_t k = ((at - radios.begin()) + (forward ? step : n - step)) % n;
-        QWidget* next = radios[static_cast<std::size_t>(k)];
-        const tk::Id id = idOf(next);
-        if (!ui_.control(id).enabled || !ui_.control(id).visible) continue;
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        user(id, [&] { ui_.userClick(id); });
-        return;
+    for (tk::Id child : ui_.control(parent).children) {
+        QWidget* w = mirrors_[static_cast<std::size_t>(child)].widget;
+        if (w && ui_.control(child).kind == tk::Kind::Radio)
+            w->setFocusPolicy(ui_.isTabStop(child) ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 
 void FrontEnd::openAsAtFirst(tk::Id window) {
-    WindowWidget* w = this->window(window);
     for (std::size_t id = 1; id < mirrors_.size(); ++id) {
         const tk::Control& c = ui_.control(static_cast<tk::Id>(id));
         auto* list = c.window == window ? qobject_cast<QListWidget*>(mirrors_[id].widget) : nullptr;
@@ -210,38 +167,23 @@ void FrontEnd::openAsAtFirst(tk::Id window) {
         else list->scrollToTop();
         list->horizontalScrollBar()->setValue(0);
     }
-    if (QWidget* had = w->focusWidget()) had->clearFocus();
-    for (QWidget* k = w->nextInFocusChain(); k && k != w; k = k->nextInFocusChain()) {
-        if ((k->focusPolicy() & Qt::TabFocus) && k->isEnabled() && k->isVisibleTo(w) && w->isAncestorOf(k)) {
-            k->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
+    applyKeyFocus(window);
 }
 
-std::vector<QWidget*> FrontEnd::tabOrder(const std::vector<tk::Id>& children) const {
-    std::vector<Block> blocks;
-    for (tk::Id child : children) {
-        const tk::Control& k = ui_.control(child);
-        const Mirror& m = mirrors_[static_cast<std::size_t>(child)];
-        if (!m.widget) continue;  // menus
-        Block block{rectOf(m.widget), {}};
-        if (k.kind == tk::Kind::Group) {
-            block.items = tabOrder(k.children);
-        } else if (k.kind == tk::Kind::TabControl) {
-            block.items.push_back(static_cast<TabControlWidget*>(m.widget)->bar());
-            for (tk::Id tab : m.tabs) {
-                const std::vector<QWidget*> page = tabOrder(ui_.control(tab).children);
-                block.items.insert(block.items.end(), page.begin(), page.end());
-            }
-        } else if (m.widget->focusPolicy() & Qt::TabFocus || k.kind == tk::Kind::Radio) {
-            block.items.push_back(m.widget);
-        }
-        blocks.push_back(std::move(block));
+QWidget* FrontEnd::focusWidgetOf(tk::Id id) const {
+    QWidget* w = widget(id);
+    return w && ui_.control(id).kind == tk::Kind::TabControl ? static_cast<TabControlWidget*>(w)->bar() : w;
+}
+
+void FrontEnd::applyKeyFocus(tk::Id window) {
+    WindowWidget* w = this->window(window);
+    if (!w) return;
+    const tk::Id focus = ui_.focusOf(window);
+    if (QWidget* target = focus != 0 ? focusWidgetOf(focus) : nullptr) {
+        if (w->focusWidget() != target) target->setFocus(focusReason_);
+    } else if (QWidget* had = w->focusWidget()) {
+        had->clearFocus();
     }
-    std::vector<QWidget*> order;
-    readInOrder(std::move(blocks), order);
-    return order;
 }
 
 }  // namespace qelm::qt

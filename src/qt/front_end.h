@@ -89,15 +89,16 @@ private:
     bool tabClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse);   // on a tab control's bar
     bool listClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse);  // on a list box or its rows
     void placeUpDown(const tk::Control& c);
-    // The controls under a window, group box or tab item that Tab moves through, in reading order.
-    std::vector<QWidget*> tabOrder(const std::vector<tk::Id>& children) const;
-    // The radio buttons under a group box or window, in reading order. A group of them is one
-    // stop of Tab: the one ticked, or the first when none is; the arrow keys move inside it.
-    std::vector<QWidget*> radiosUnder(tk::Id parent) const;
+    // The widget that takes a control's keyboard focus (a tab control's row of tabs); none for
+    // a control not made.
+    QWidget* focusWidgetOf(tk::Id id) const;
+    // The window's keyboard focus on the control the model puts it on, or on none.
+    void applyKeyFocus(tk::Id window);
+    // Of each group of radio buttons Tab stops on one (the model's stop): it takes the focus by
+    // Tab, the others by a click only.
     void placeRadioStop(tk::Id parent);
-    void stepRadio(tk::Id radio, bool forward);
-    // A window opens as it did the first time: the focus on its first control that Tab reaches,
-    // its lists showing their chosen row, or their top.
+    // A window opens as it did the first time: the focus where the model puts it (on its first
+    // control that Tab reaches), its lists showing their chosen row, or their top.
     void openAsAtFirst(tk::Id window);
     void apply(tk::Id id, tk::Aspect aspect);
     void applyAll(tk::Id id);
@@ -126,6 +127,7 @@ private:
     QHash<const QObject*, tk::Id> ids_;            // the watched widgets and parts, by the control they speak for
     std::unordered_map<std::string, QFont> fits_;  // the font each caption fitted in, by its text, face and control
     int applying_ = 0;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;  // how the focus the model moves came
     int acting_ = 0;            // actions of the player running (a message box's loop can run inside one)
     bool realising_ = false;    // a window's widgets are being made: their texts are fitted at the end
     bool fitsHeld_ = false;     // texts an action changed wait for their fitting

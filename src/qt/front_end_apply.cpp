@@ -149,6 +149,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             if (c.kind == K::Radio) placeRadioStop(c.parent);
             break;
         case A::Focus: focusControl(c, m.widget); break;
+        case A::KeyFocus: applyKeyFocus(id); break;
         case A::Open: break;
     }
 }

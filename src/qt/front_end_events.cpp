@@ -142,6 +142,19 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
     }
     const tk::Id id = idOf(watched);
     if (id == 0 || applying_ > 0 || exiting_ || !ui_.exists(id)) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key goes to the control with the focus alone: one its widget left unanswered, which
+        // Qt passes on to the widgets that hold it (a group box, a tab control), is theirs not.
+        const auto* w = static_cast<const QWidget*>(watched);
+        if (const QWidget* focus = w->window()->focusWidget(); focus && focus != w && w->isAncestorOf(focus)) {
+            event->accept();
+            return true;
+        }
+    }
+    // The widget a key or a click reaches holds the focus (Qt gave it by the click, or the
+    // key found it there): so does its control, where it takes the focus that way.
+    if (event->type() == QEvent::KeyPress) ui_.userFocus(id, true);
+    if (event->type() == QEvent::MouseButtonPress) ui_.userFocus(id, false);
     const tk::Control& c = ui_.control(id);
     switch (event->type()) {
         case QEvent::KeyPress: return keyPressed(id, c, watched, static_cast<QKeyEvent*>(event));
@@ -159,6 +172,17 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKeyEvent* key) {
+    // Tab and Backtab move the focus through the model's chain, from every control (an edit
+    // too); Qt's own move never follows.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        focusReason_ = back ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+        if (back) user(id, [&] { ui_.userMoveKey(id, tk::MoveKey::Backtab); });
+        else user(id, [&] { ui_.userKey(id, '\t'); });
+        focusReason_ = Qt::OtherFocusReason;
+        return true;
+    }
     // The arrow keys step a spinner from its buddy edit.
     if (tk::isEdit(c.kind) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
         if (const tk::Id spin = spinnerOf(id)) {
@@ -216,10 +240,20 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
     if (c.kind == tk::Kind::Radio) {
         const int k = key->key();
         if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
-            stepRadio(id, k == Qt::Key_Down || k == Qt::Key_Right);
+            const tk::MoveKey move = k == Qt::Key_Up     ? tk::MoveKey::Up
+                                     : k == Qt::Key_Down ? tk::MoveKey::Down
+                                     : k == Qt::Key_Left ? tk::MoveKey::Left
+                                                         : tk::MoveKey::Right;
+            user(id, [&] { ui_.userMoveKey(id, move); });
             return true;
         }
     }
+    // The arrows move nothing from a push button or a check box (Qt's own would move the focus
+    // to the button beside it).
+    if ((c.kind == tk::Kind::PushButton || c.kind == tk::Kind::CheckBox) &&
+        (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+         key->key() == Qt::Key_Right))
+        return true;
     // A key that types a character reaches a control's key press event; an edit box
     // takes it as typing, which comes back as its new text.
     const QString text = key->text();

@@ -37,6 +37,14 @@ std::string_view kindName(Kind kind);
 inline bool isEdit(Kind k) { return k == Kind::EditText || k == Kind::MleText || k == Kind::RichEdit; }
 inline bool isList(Kind k) { return k == Kind::List || k == Kind::DropDownList; }
 inline bool isLabel(Kind k) { return k == Kind::LText || k == Kind::CText || k == Kind::RText; }
+// Whether a control of the kind takes the keyboard focus when it is clicked: edits, lists,
+// buttons and boxes; a label, a group box, a picture or a bar takes none.
+inline bool takesClickFocus(Kind k) {
+    return isEdit(k) || isList(k) || k == Kind::PushButton || k == Kind::Radio || k == Kind::CheckBox;
+}
+// Whether Tab reaches a control of the kind: those a click focuses, and a tab control (its row
+// of tabs, which a click on a tab leaves without the focus).
+inline bool takesTabFocus(Kind k) { return takesClickFocus(k) || k == Kind::TabControl; }
 
 // Style flags added to a kind's default.
 namespace style {

@@ -132,6 +132,7 @@ Control& Toolkit::ctl(Ref ref) { return controls_[static_cast<std::size_t>(id(re
 
 void Toolkit::notify(Id id, Aspect aspect) {
     if (listener_) listener_->changed(id, aspect);
+    if (aspect == Aspect::Enabled || aspect == Aspect::Visible || aspect == Aspect::Tab) keepFocusUsable(id);
 }
 
 // --- attributes --------------------------------------------------------------------------------
@@ -300,8 +301,11 @@ int Toolkit::progress(Ref ref) const { return control(ref).position; }
 void Toolkit::openWindow(Ref window) {
     Control& w = ctl(window);
     if (w.kind != Kind::Window) throw std::invalid_argument("not a window: " + w.name);
+    const bool opening = !w.open;
     w.open = true;
-    notify(w.id, Aspect::Open);
+    const Id id = w.id;
+    if (opening) moveFocus(id, nextStop(id, 0, true));
+    notify(id, Aspect::Open);
 }
 
 void Toolkit::closeWindow(Ref window) {
@@ -317,7 +321,106 @@ void Toolkit::setFocus(Ref ref) {
     const Control& c = control(ref);
     if (c.kind == Kind::Window || c.kind == Kind::Menu || c.kind == Kind::MenuItem)
         throw std::invalid_argument("only a control takes the focus: " + c.name);
+    bool enabled = c.enabled;
+    for (Id p = c.parent; p != 0; p = controls_[static_cast<std::size_t>(p)].parent)
+        enabled = enabled && controls_[static_cast<std::size_t>(p)].enabled;
+    if (!enabled) return;  // a greyed-out control takes no focus
+    moveFocus(c.window, c.id);
     notify(c.id, Aspect::Focus);
+}
+
+// --- the keyboard focus ------------------------------------------------------------------------
+
+Id Toolkit::focusOf(Ref window) const {
+    const auto at = focus_.find(id(window));
+    return at == focus_.end() ? 0 : at->second;
+}
+
+namespace {
+constexpr int kClosedDropDownHeight = 24;  // pixels: a drop-down list closed, a line of a form
+}  // namespace
+
+std::vector<Id> Toolkit::focusChain(Ref window) const {
+    // Every control of a level is a block of the reading order, labels too (they shape the
+    // lines read); a group box or a tab control reads what it holds in its place.
+    auto chainOf = [this](auto& self, const std::vector<Id>& children) -> std::vector<Id> {
+        std::vector<ReadingBlock<Id>> blocks;
+        for (Id child : children) {
+            const Control& k = controls_[static_cast<std::size_t>(child)];
+            if (k.kind == Kind::Menu || k.kind == Kind::MenuItem || k.kind == Kind::UpDown) continue;
+            // A drop-down list's height is its height with the list open: closed, it is a line.
+            const int height = k.kind == Kind::DropDownList ? std::min(k.height, kClosedDropDownHeight) : k.height;
+            ReadingBlock<Id> block{{k.x, k.y, k.width, height}, {}};
+            if (k.kind == Kind::Group) {
+                block.items = self(self, k.children);
+            } else if (k.kind == Kind::TabControl) {
+                block.items.push_back(k.id);
+                for (Id tab : k.children) {
+                    const std::vector<Id> page = self(self, controls_[static_cast<std::size_t>(tab)].children);
+                    block.items.insert(block.items.end(), page.begin(), page.end());
+                }
+            } else if (takesTabFocus(k.kind)) {
+                block.items.push_back(k.id);
+            }
+            blocks.push_back(std::move(block));
+        }
+        std::vector<Id> order;
+        readInOrder(std::move(blocks), order);
+        return order;
+    };
+    return chainOf(chainOf, control(window).children);
+}
+
+bool Toolkit::isTabStop(Ref ref) const {
+    const Control& c = control(ref);
+    if (!takesTabFocus(c.kind) || !accepts(c)) return false;
+    if (c.kind != Kind::Radio) return true;
+    // Of a group of radio buttons, the one ticked is the stop, or else the first usable one.
+    std::vector<ReadingBlock<Id>> blocks;
+    for (Id sibling : controls_[static_cast<std::size_t>(c.parent)].children) {
+        const Control& r = controls_[static_cast<std::size_t>(sibling)];
+        if (r.kind != Kind::Radio || !accepts(r)) continue;
+        if (r.checked) return r.id == c.id;
+        blocks.push_back({{r.x, r.y, r.width, r.height}, {r.id}});
+    }
+    std::vector<Id> radios;
+    readInOrder(std::move(blocks), radios);
+    return !radios.empty() && radios.front() == c.id;
+}
+
+Id Toolkit::nextStop(Id window, Id from, bool forward) const {
+    const std::vector<Id> chain = focusChain(window);
+    const auto n = std::ssize(chain);
+    if (n == 0) return 0;
+    const auto at = std::find(chain.begin(), chain.end(), from) - chain.begin();
+    // From none, Tab reaches the first stop and Backtab the last.
+    const std::ptrdiff_t start = at < n ? at : (forward ? n - 1 : 0);
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        const Id k = chain[static_cast<std::size_t>((start + (forward ? step : n - step)) % n)];
+        if (k == from) break;
+        if (isTabStop(k)) return k;
+    }
+    return 0;
+}
+
+void Toolkit::moveFocus(Id window, Id to) {
+    Id& focus = focus_[window];
+    if (focus == to) return;
+    focus = to;
+    notify(window, Aspect::KeyFocus);
+}
+
+void Toolkit::focusByUser(Id control, bool byKey) {
+    const Control& c = controls_[static_cast<std::size_t>(control)];
+    if (byKey ? takesTabFocus(c.kind) : takesClickFocus(c.kind)) moveFocus(c.window, c.id);
+}
+
+void Toolkit::keepFocusUsable(Id control) {
+    const Id window = controls_[static_cast<std::size_t>(control)].window;
+    if (exited() || window == 0 || !controls_[static_cast<std::size_t>(window)].open) return;
+    const Id focus = focusOf(window);
+    if (focus == 0 || accepts(controls_[static_cast<std::size_t>(focus)])) return;
+    moveFocus(window, nextStop(window, focus, true));
 }
 
 void Toolkit::restoreBuiltState(Ref window) {
@@ -474,6 +577,7 @@ bool Toolkit::userClick(Ref ref) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!accepts(c)) return false;
+        focusByUser(c.id, false);
         switch (c.kind) {
             case Kind::Radio: {
                 Control& parent = controls_[static_cast<std::size_t>(c.parent)];
@@ -556,6 +660,7 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
         Id id = this->id(ref);
         if (!isEdit(controls_[static_cast<std::size_t>(id)].kind) || !accepts(controls_[static_cast<std::size_t>(id)]))
             return false;
+        focusByUser(id, true);
         auto typeOver = [&](std::string_view letter, bool whole, bool fits) {
             Control& c = controls_[static_cast<std::size_t>(id)];
             return typeOne(c, letter, whole ? 0 : c.text.size(), c.text.size(), fits);
@@ -565,10 +670,16 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             return true;
         }
         bool selectionWhole = true;  // the whole text is selected until a key is accepted
+        bool tabbed = false;         // a Tab took the focus away
         auto typeKey = [&](std::string_view letter, bool fits) {
             const char key = letter.front();
             // A key that closed the edit's window or disabled it ends the typing.
             if (exited() || !accepts(controls_[static_cast<std::size_t>(id)])) return;
+            if (key == '\t') {  // Tab types nothing: it moves the focus on, and the typing ends
+                pressTab(id);
+                tabbed = true;
+                return;
+            }
             if ((key == '\n' || key == '\r') && controls_[static_cast<std::size_t>(id)].kind == Kind::EditText) {
                 // Enter in a one-line edit is no character: it confirms the edit, as its key does.
                 const std::string before = controls_[static_cast<std::size_t>(id)].text;
@@ -581,11 +692,10 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
         // Each character is one key (Backspace among them), a letter of several bytes too: the
         // edit's handlers never see half of one. A longer one goes when the typing rule keeps
         // it and it fits within the edit's limit: a letter past the limit is refused whole. A
-        // byte that is no
-        // UTF-8 reaches an edit box as the replacement character U+FFFD, as a keyboard's text
-        // read as UTF-8 would.
+        // byte that is no UTF-8 reaches an edit box as the replacement character U+FFFD, as a
+        // keyboard's text read as UTF-8 would.
         constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-        for (std::size_t pos = 0; pos < text.size();) {
+        for (std::size_t pos = 0; pos < text.size() && !tabbed;) {
             const auto decoded = decodeUtf8(text, pos);
             if (decoded && decoded->length == 1) {
                 typeKey(text.substr(pos++, 1), false);
@@ -606,6 +716,7 @@ bool Toolkit::userTypeKey(Ref ref, char key) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!isEdit(c.kind) || !accepts(c)) return false;
+        focusByUser(c.id, true);
         return typeOne(c, std::string_view(&key, 1), c.text.size(), c.text.size());
     });
 }
@@ -613,7 +724,9 @@ bool Toolkit::userTypeKey(Ref ref, char key) {
 bool Toolkit::userSetText(Ref ref, std::string_view text) {
     return entry([&] {
         Control& c = ctl(ref);
-        if (!isEdit(c.kind) || !accepts(c) || c.has(style::ES_READONLY)) return false;
+        if (!isEdit(c.kind) || !accepts(c)) return false;
+        focusByUser(c.id, true);
+        if (c.has(style::ES_READONLY)) return false;
         std::string next;
         forEachTyped(c.kind, text, [&next](std::string_view character) { next += character; });
         if (c.has(style::ES_NUMBER) &&
@@ -636,6 +749,7 @@ bool Toolkit::userChoose(Ref list, int row) {
     return entry([&] {
         Control& c = ctl(list);
         if (!isList(c.kind) || !accepts(c)) return false;
+        focusByUser(c.id, false);
         if (row < 0 || row > static_cast<int>(c.rows.size())) return false;
         c.chosen = row;
         Id id = c.id;
@@ -649,7 +763,9 @@ bool Toolkit::userChoose(Ref list, int row) {
 
 bool Toolkit::userListKey(Ref list, ListKey key, int page) {
     const Control& c = control(list);
-    if (!isList(c.kind) || !accepts(c) || c.rows.empty()) return false;
+    if (!isList(c.kind) || !accepts(c)) return false;
+    focusByUser(c.id, true);
+    if (c.rows.empty()) return false;
     const int last = static_cast<int>(c.rows.size());
     const int at = c.chosen;  // 0: before the first row
     page = std::max(1, page);
@@ -673,6 +789,11 @@ bool Toolkit::userListKey(Ref list, ListKey key, int page) {
 bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
     const Control& c = control(ref);
     if (!accepts(c)) return false;
+    focusByUser(c.id, true);
+    if (key == MoveKey::Backtab) {
+        if (const Id back = nextStop(c.window, c.id, false)) moveFocus(c.window, back);
+        return true;
+    }
     const Id id = c.id;
     switch (c.kind) {
         case Kind::List:
@@ -687,6 +808,7 @@ bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
                 case MoveKey::Left:
                 case MoveKey::Right:
                     return c.kind == Kind::List && c.chosen == 0 && userListKey(id, ListKey::First, page);
+                case MoveKey::Backtab: return false;  // taken above
             }
             return false;
         }
@@ -739,6 +861,7 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
     return entry([&] {
         Control& c = ctl(ref);
         if (!accepts(c)) return false;
+        focusByUser(c.id, true);
         Id id = c.id;
         lastKey_ = key;
         // Enter and Space press a focused push button: its key handler acts as the click where
@@ -749,6 +872,10 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
         }
         if (key == '\n' && c.kind == Kind::EditText) {
             pressEnter(id);
+            return true;
+        }
+        if (key == '\t') {  // Tab types nothing: it moves the focus on
+            pressTab(id);
             return true;
         }
         raise(id, Event::KeyPress);
@@ -792,6 +919,21 @@ int Toolkit::findRow(Ref list, char key, int from) const {
         if (!rowText.empty() && lower(rowText.front()) == lower(key)) return row + 1;
     }
     return 0;
+}
+
+void Toolkit::pressTab(Id control) {
+    lastKey_ = '\t';
+    raise(control, Event::KeyPress);
+    if (exited()) return;
+    const Id window = controls_[static_cast<std::size_t>(control)].window;
+    if (const Id next = nextStop(window, control, true)) moveFocus(window, next);
+}
+
+bool Toolkit::userFocus(Ref ref, bool byKey) {
+    const Control& c = control(ref);
+    if (!accepts(c)) return false;
+    focusByUser(c.id, byKey);
+    return focusOf(c.window) == c.id;
 }
 
 void Toolkit::pressEnter(Id edit) {

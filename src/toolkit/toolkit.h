@@ -83,7 +83,9 @@ enum class Aspect {
     Visible,
     // Not a state: the program asks that the control take the keyboard focus in its window, an
     // edit with its whole text selected, so that what the player types next replaces the text.
-    Focus
+    Focus,
+    // Told of a window: the control its keyboard focus stands on changed (Toolkit::focusOf).
+    KeyFocus
 };
 
 // The keys that move through a list's rows, each as a list box answers it: the next or the
@@ -92,7 +94,8 @@ enum class Aspect {
 enum class ListKey { Next, Previous, First, Last, PageOn, PageBack, Space };
 
 // The keys that type no character: the arrows, Home and End, the page keys.
-enum class MoveKey { Up, Down, Left, Right, Home, End, PageUp, PageDown };
+// Backtab (Shift+Tab) moves the focus back, as Tab moves it on.
+enum class MoveKey { Up, Down, Left, Right, Home, End, PageUp, PageDown, Backtab };
 
 class Listener {
 public:
@@ -214,6 +217,23 @@ public:
     // front end moves it there when the control's window is shown. Raises nothing.
     void setFocus(Ref ref);
 
+    // --- the keyboard focus ---------------------------------------------------------------
+    // The control of the window that the keyboard focus stands on; 0 for none. A window that
+    // opens puts it on the first control Tab reaches; the user's action on a control that takes
+    // the focus gives it the focus (a click on one that takes none moves nothing); Tab and
+    // Backtab move it on and back through the focus chain, round from the last to the first;
+    // the control with the focus that is disabled or hidden (or its group box, or its tab page
+    // unselected) passes it on as Tab would, or to none when no control can take it.
+    Id focusOf(Ref window) const;
+    // The window's controls that take the focus, in the order Tab moves through them: reading
+    // order, the controls of a group box or of a tab control's pages in their place (a tab
+    // control's own row of tabs first). Every radio button is in it; Tab stops on one of a
+    // group, the one ticked, or else the first that is usable.
+    std::vector<Id> focusChain(Ref window) const;
+    // Whether Tab stops on the control now: it takes the focus by Tab and is usable, and of a
+    // group of radio buttons it is the stop.
+    bool isTabStop(Ref ref) const;
+
     // --- handlers -------------------------------------------------------------------------
     // The program's table of handlers, by name.
     void defineHandler(std::string name, Handler handler);
@@ -241,9 +261,10 @@ public:
     // --- the user's actions ---------------------------------------------------------------
     // Each returns false when the control ignored the action (disabled, hidden, wrong kind).
     bool userClick(Ref ref);
-    bool userType(Ref ref, std::string_view text);  // selects the whole text, then types key by key
-    bool userTypeKey(Ref ref, char key);            // one key at the caret (end of the text)
-    bool userChoose(Ref list, int row);             // row 0: the choice is taken away (no click)
+    // Selects the whole text, then types key by key; a Tab moves the focus on and ends the typing.
+    bool userType(Ref ref, std::string_view text);
+    bool userTypeKey(Ref ref, char key);  // one key at the caret (end of the text)
+    bool userChoose(Ref list, int row);   // row 0: the choice is taken away (no click)
     // A key that moves through a list or drop-down list, from its chosen row (from before the
     // first row when none is chosen): the row it reaches is chosen as a click chooses it; a key
     // that reaches the row already chosen chooses nothing, except Space, which chooses the row
@@ -255,15 +276,14 @@ public:
     // previous usable one of its group in reading order, round from the last to the first, as
     // a click on it; a tab control selects the enabled tab before or after the selected one
     // (Left, Right) as a click on it; an edit that an up-down with arrow keys steps spins it
-    // (Up, Down). Any other moves only the caret or the focus, which the model does not hold:
-    // false.
+    // (Up, Down); Backtab moves the focus back. Any other moves only the caret: false.
     bool userMoveKey(Ref ref, MoveKey key, int page = 1);
     // A character key while the control has focus: its key press, then the control's own
     // answer. Enter and Space press a push button: its key handler acts as the click where it
     // has one, else the key is its click. Enter in a one-line edit presses the first default
     // push button created after it in its window (a window's confirm button). An edit takes
-    // the key at its caret, the end of its text or `caret` when given; Tab types nothing (it
-    // moves the focus on). Space ticks a check box or chooses a radio button as userClick
+    // the key at its caret, the end of its text or `caret` when given; Tab types nothing: it
+    // moves the focus on, from any control. Space ticks a check box or chooses a radio button as userClick
     // does. A list box or drop-down list searches: Space chooses the row a list box stands on
     // as userListKey does (a drop-down only opens); any other key moves to the next row that
     // begins with it, in either case, from the row after the one chosen and round from the
@@ -281,12 +301,23 @@ public:
     bool userSpin(Ref upDown, bool up);
     bool userMouse(Ref ref);
     bool userClose(Ref window);
+    // The user puts the focus on the control by a key on it (`byKey`) or by the mouse, where it
+    // takes the focus that way: a front end's widget took it. False when it took none.
+    bool userFocus(Ref ref, bool byKey);
     // Tells the model the user's own edit of a text (a front end's widget edited in place).
     bool userSetText(Ref ref, std::string_view text);
 
 private:
     Control& ctl(Ref ref);
     void notify(Id id, Aspect aspect);
+    // The next (or previous) tab stop of the window after `from`, round; 0 when there is none
+    // but `from` itself.
+    Id nextStop(Id window, Id from, bool forward) const;
+    void moveFocus(Id window, Id to);
+    // The user acts on the control: it takes the focus where a click (or a key) gives it.
+    void focusByUser(Id control, bool byKey);
+    // The control with the focus of the control's window that can no longer take it passes it on.
+    void keepFocusUsable(Id control);
     void raise(Id id, Event event);
     bool accepts(const Control& c) const;
     template <class F>
@@ -298,11 +329,14 @@ private:
     void searchList(Id list, char key);
     // Enter in a one-line edit: its key press, then the click of the default button after it.
     void pressEnter(Id edit);
+    // Tab on a control: its key press, then the focus moves on.
+    void pressTab(Id control);
     Id defaultButtonAfter(const Control& edit) const;
 
     Platform* platform_;
     Listener* listener_ = nullptr;
     std::vector<Control> controls_{1};  // index 0 unused
+    std::unordered_map<Id, Id> focus_;  // by window: the control with its keyboard focus
     std::vector<Control> built_;        // the controls as recordBuiltState found them
     std::vector<Id> windows_;
     std::unordered_map<std::string, Id> names_;

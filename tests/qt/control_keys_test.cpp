@@ -27,6 +27,7 @@
 #include "sheet/preview_page2.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/tapestry_window.h"
 
 namespace qelm::control_keys_test {
@@ -277,6 +278,105 @@ TEST_F(ControlKeysTest, ALetterInTheOpenListOfADropDownListFindsTheNextRowBeginn
         EXPECT_EQ(app.ui.chosenRow(raceList), c.chosen) << c.keys << " from " << c.from;
         EXPECT_EQ(combo->currentIndex() + 1, c.chosen) << c.keys << " from " << c.from;
     }
+}
+
+// The name of the control whose widget holds the keyboard focus, as the player sees it, and the
+// one the model puts it on; "none" for none.
+std::string shownFocus(const qt::FrontEnd& front, const tk::Toolkit& ui) {
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id)
+            if (front.widget(id) == w && ui.control(id).kind != tk::Kind::Window) return ui.control(id).name;
+    return "none";
+}
+std::string modelFocus(const tk::Toolkit& ui, std::string_view window) {
+    const tk::Id id = ui.focusOf(window);
+    return id != 0 ? ui.control(id).name : "none";
+}
+
+// The keyboard focus stands on one control in the widgets and in the model alike: where the
+// window opens it, where Tab and Backtab take it, where a click puts it; an arrow on a push
+// button moves nothing; a tab page left, or a control the program greys out, passes it on; a
+// key a list leaves unanswered (Escape) stays the list's and never reaches the tab control.
+TEST_F(ControlKeysTest, TheFocusStandsWhereTheModelPutsIt) {
+    shown(abilityClassWindow);
+    const auto& a = abilityScoresControls;
+    const auto& t = classTabsControls;
+    auto both = [&] {
+        const std::string shown = shownFocus(front, app.ui);
+        EXPECT_EQ(shown, modelFocus(app.ui, abilityClassWindow));
+        return shown;
+    };
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key, modifiers);
+    };
+    EXPECT_EQ(both(), a.rollButton) << "the window opens on its first control";
+    std::vector<std::string> walked;
+    for (int k = 0; k < 3; ++k) {
+        press(Qt::Key_Tab);
+        walked.push_back(both());
+    }
+    EXPECT_EQ(walked,
+              (std::vector<std::string>{std::string(a.strengthEdit), std::string(a.dexterityEdit), "EditText950"}));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(both(), a.dexterityEdit);
+
+    QTest::mouseClick(front.widget(a.rollButton), Qt::LeftButton);
+    EXPECT_EQ(both(), a.rollButton) << "a click gives a push button the focus";
+    for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        press(arrow);
+        EXPECT_EQ(both(), a.rollButton) << "an arrow on a push button moves nothing";
+    }
+
+    auto* bar = static_cast<qt::TabControlWidget*>(front.widget(t.classTabs))->bar();
+    auto clickTab = [&](std::string_view tab) {
+        const auto& items = app.ui.control(t.classTabs).children;
+        const auto at = std::find(items.begin(), items.end(), app.ui.id(tab)) - items.begin();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(at)).center());
+    };
+    clickTab(t.sorcererTab);
+    QTest::mouseClick(static_cast<QListWidget*>(front.widget(t.sorcererAlignmentList))->viewport(), Qt::LeftButton, {},
+                      QPoint(2, 2));
+    EXPECT_EQ(both(), t.sorcererAlignmentList) << "a click gives a list the focus";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(both(), t.sorcererAlignmentList) << "a key the list leaves stays the list's";
+    clickTab(t.wizardTab);
+    const std::string passed = both();
+    EXPECT_NE(passed, t.sorcererAlignmentList) << "the page left passes the focus on";
+    EXPECT_NE(passed, "none");
+
+    QTest::mouseClick(front.widget(a.strengthEdit), Qt::LeftButton);
+    EXPECT_EQ(both(), a.strengthEdit);
+    app.ui.setEnable(a.strengthEdit, false);
+    EXPECT_EQ(both(), a.dexterityEdit) << "a control greyed out passes the focus on";
+}
+
+// Every widget takes the focus as the model's rule for its kind says: by a click on it (an edit,
+// a list, a button, a box) and by Tab (those, and a tab control's row of tabs; of a group of
+// radio buttons only its stop); a label, a group box, a picture or a bar takes none.
+TEST_F(ControlKeysTest, EveryWidgetTakesTheFocusAsItsKindDoes) {
+    int seen = 0;
+    for (tk::Id window : app.ui.windows()) {
+        app.ui.openWindow(window);
+        for (tk::Id id = 1; static_cast<std::size_t>(id) <= app.ui.controlCount(); ++id) {
+            const tk::Control& c = app.ui.control(id);
+            QWidget* w = c.window == window && c.kind != tk::Kind::Window && c.kind != tk::Kind::TabItem
+                             ? front.widget(id)
+                             : nullptr;
+            if (!w) continue;
+            if (c.kind == tk::Kind::TabControl) w = static_cast<qt::TabControlWidget*>(w)->bar();
+            const Qt::FocusPolicy policy = w->focusPolicy();
+            EXPECT_EQ((policy & Qt::ClickFocus) == Qt::ClickFocus, tk::takesClickFocus(c.kind)) << c.name;
+            const bool byTab = c.kind == tk::Kind::Radio ? app.ui.isTabStop(id) : tk::takesTabFocus(c.kind);
+            if (c.kind != tk::Kind::Radio || app.ui.isShown(id)) {
+                EXPECT_EQ((policy & Qt::TabFocus) == Qt::TabFocus, byTab) << c.name;
+            }
+            ++seen;
+        }
+        if (window != app.ui.mainWindow()) app.ui.closeWindow(window);
+    }
+    EXPECT_GT(seen, 500) << "every window's widgets";
 }
 
 }  // namespace

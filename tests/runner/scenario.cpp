@@ -87,6 +87,13 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
     return lines;
 }
 
+std::string focusName(const tk::Toolkit& ui, tk::Id window) {
+    const tk::Id focus = ui.focusOf(window);
+    if (focus == 0) return "none";
+    const std::string& name = ui.control(focus).name;
+    return name.empty() ? "#" + std::to_string(focus) : name;
+}
+
 std::string quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -182,9 +189,9 @@ std::optional<int> wholeNumber(const std::string& s) {
 // The keys that type no character, by the names a script gives them.
 std::optional<tk::MoveKey> moveKey(const std::string& name) {
     static const std::map<std::string, tk::MoveKey> keys = {
-        {"Up", tk::MoveKey::Up},         {"Down", tk::MoveKey::Down},        {"Left", tk::MoveKey::Left},
-        {"Right", tk::MoveKey::Right},   {"Home", tk::MoveKey::Home},        {"End", tk::MoveKey::End},
-        {"PageUp", tk::MoveKey::PageUp}, {"PageDown", tk::MoveKey::PageDown}};
+        {"Up", tk::MoveKey::Up},         {"Down", tk::MoveKey::Down},         {"Left", tk::MoveKey::Left},
+        {"Right", tk::MoveKey::Right},   {"Home", tk::MoveKey::Home},         {"End", tk::MoveKey::End},
+        {"PageUp", tk::MoveKey::PageUp}, {"PageDown", tk::MoveKey::PageDown}, {"Backtab", tk::MoveKey::Backtab}};
     const auto it = keys.find(name);
     return it == keys.end() ? std::nullopt : std::optional(it->second);
 }
@@ -356,11 +363,11 @@ private:
             // or Backtab, which only moves the focus back.
             if (line.words.size() != 4) arity(3);
             const auto key = moveKey(arg(2));
-            if (!key && arg(2) != "Backtab") error("unknown key " + arg(2));
+            if (!key) error("unknown key " + arg(2));
             const int page = line.words.size() == 4 ? number(3) : 1;
             if (page < 1) error("a page holds a row or more");
             const tk::Id id = actOn(arg(1));
-            if (key) ui().userMoveKey(id, *key, page);
+            ui().userMoveKey(id, *key, page);
         } else if (cmd == "key") {
             // `key NAME "C" at K [N]`: an edit's caret stands after its first K characters,
             // with the N after it selected (the way the player left it, by a click or a key).
@@ -535,6 +542,13 @@ private:
                 if (c.children[i] == c.selectedTab) selected = static_cast<int>(i) + 1;
             check(c.selectedTab == c.children[static_cast<std::size_t>(k - 1)],
                   arg(1) + " has tab " + std::to_string(selected) + " selected");
+        } else if (prop == "focus") {
+            // `expect WINDOW focus NAME`: the control the window's keyboard focus stands on
+            // ("none" for none).
+            arity(4);
+            if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
+            const std::string name = focusName(ui(), id);
+            check(name == arg(3), arg(1) + " has the focus on " + name + ", expected " + arg(3));
         } else if (prop == "chosen") {
             arity(4);
             check(c.chosen == number(3), arg(1) + " has row " + std::to_string(c.chosen) + " chosen");

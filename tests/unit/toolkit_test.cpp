@@ -204,8 +204,8 @@ TEST_F(ToolkitTest, AKeyTypedOverTheSameTextEndsTheSelection) {
 
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end only in
-// an edit of several lines (Tab moves the focus on from every edit, so it types no tab there
-// either); every other character, in any script, stays.
+// an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing;
+// set whole, it goes as any control character); every other character, in any script, stays.
 TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
     struct Case {
@@ -217,7 +217,7 @@ TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
          "b\x01",
          "ab", "ab"},
         {"c1\u0085x\u009by", "c1xy", "c1xy"},
-        {"l1\r\nl2\tt", "l1l2t", "l1\nl2t"},
+        {"l1\r\nl2\vt", "l1l2t", "l1\nl2t"},
         {"Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e", "Zo\u00eb \u5f13\u202e"},
     };
     for (const Case& c : cases)
@@ -885,3 +885,83 @@ TEST(ToolkitFollower, AWindowNamesTheWindowLikelyOpenedAfterIt) {
 }
 
 }  // namespace
+
+// The keyboard focus: a window opens with it on the first control Tab reaches; Tab and Backtab
+// follow the reading order round the window, a group of radio buttons one stop (the one
+// ticked, else the first); a click or a key gives a control the focus where it takes it (a
+// label and a tab take none); the control with the focus that is disabled or hidden, or whose
+// tab page is left, passes it on as Tab would, or to none.
+TEST(ToolkitFocus, TheFocusMovesAsAPlayerMovesIt) {
+    tk::HeadlessPlatform platform;
+    tk::Toolkit ui(platform);
+    const tk::Id win = ui.createEx(Kind::Window, "Focus", 0, 0, 0, 400, 300, 0, 0, "win");
+    ui.createEx(Kind::LText, "Name:", win, 0, 0, 40, 20, 0, 0, "label");
+    ui.createEx(Kind::PushButton, "OK", win, 0, 260, 60, 20, 0, 0, "ok");  // made first, read last
+    ui.createEx(Kind::EditText, "", win, 50, 0, 100, 20, 0, 0, "name");
+    ui.createEx(Kind::PushButton, "Roll", win, 160, 0, 60, 20, 0, 0, "roll");
+    const tk::Id group = ui.createEx(Kind::Group, "Methods", win, 0, 30, 200, 80, 0, 0, "group");
+    for (int k = 1; k <= 3; ++k)
+        ui.createEx(Kind::Radio, "Method", group, 10, 20 * k, 80, 20, 0, 0, "r" + std::to_string(k));
+    ui.createEx(Kind::CheckBox, "Tick", win, 0, 120, 100, 20, 0, 0, "tick");
+    const tk::Id tabs = ui.createEx(Kind::TabControl, "", win, 0, 150, 300, 100, 0, 0, "tabs");
+    const tk::Id tab1 = ui.createEx(Kind::TabItem, "One", tabs, 0, 0, 0, 0, 0, 0, "tab1");
+    const tk::Id tab2 = ui.createEx(Kind::TabItem, "Two", tabs, 0, 0, 0, 0, 0, 0, "tab2");
+    ui.createEx(Kind::EditText, "", tab1, 10, 30, 100, 20, 0, 0, "pageEdit");
+    ui.createEx(Kind::List, "", tab2, 10, 30, 100, 60, 0, 0, "pageList");
+    ui.selectTab(tab1);
+    auto focus = [&] {
+        const tk::Id f = ui.focusOf(win);
+        return f != 0 ? ui.control(f).name : std::string("none");
+    };
+    auto walk = [&](bool forward, int steps) {
+        std::vector<std::string> seen;
+        for (int k = 0; k < steps; ++k) {
+            const tk::Id at = ui.focusOf(win);
+            if (forward) ui.userKey(at, '\t');
+            else ui.userMoveKey(at, tk::MoveKey::Backtab);
+            seen.push_back(focus());
+        }
+        return seen;
+    };
+    EXPECT_EQ(focus(), "none") << "a window not yet open";
+    ui.openWindow(win);
+    EXPECT_EQ(focus(), "name");
+    EXPECT_EQ(walk(true, 7), (std::vector<std::string>{"roll", "r1", "tick", "tabs", "pageEdit", "ok", "name"}));
+    EXPECT_EQ(walk(false, 2), (std::vector<std::string>{"ok", "pageEdit"}));
+
+    ui.userClick("label");
+    EXPECT_EQ(focus(), "pageEdit") << "a label takes no focus";
+    ui.userClick(tab2);
+    EXPECT_EQ(focus(), "pageList") << "the page left passes the focus on";
+    ui.userClick("r2");
+    EXPECT_EQ(focus(), "r2");
+    EXPECT_EQ(walk(true, 1), std::vector<std::string>{"tick"});
+    EXPECT_EQ(walk(false, 1), std::vector<std::string>{"r2"}) << "the radio button ticked is the group's stop";
+    ui.userMoveKey("r2", tk::MoveKey::Down);
+    EXPECT_EQ(focus(), "r3") << "an arrow ticks the next radio button and gives it the focus";
+
+    ui.setVisible(group, false);
+    EXPECT_EQ(focus(), "tick") << "a hidden group passes the focus on";
+    ui.setEnable("tick", false);
+    EXPECT_EQ(focus(), "tabs");
+    ui.userType("name", "Ann");
+    EXPECT_EQ(focus(), "name");
+    ui.setEnable("ok", false);
+    ui.setEnable("roll", false);
+    ui.setFocus("ok");
+    EXPECT_EQ(focus(), "name") << "a greyed-out control takes no focus";
+    ui.userChoose("pageList", 0);
+    EXPECT_EQ(focus(), "pageList");
+    ui.userClick(tab1);
+    EXPECT_EQ(focus(), "name") << "round from the last stop to the first";
+    for (const char* c : {"name", "tabs", "pageEdit"}) ui.setEnable(c, false);
+    EXPECT_EQ(focus(), "none") << "no control left to take it";
+    ui.setEnable("roll", true);
+    EXPECT_EQ(focus(), "none") << "the focus comes back by the player or the program";
+    ui.setFocus("roll");
+    EXPECT_EQ(focus(), "roll");
+    ui.closeWindow(win);
+    ui.setEnable("name", true);
+    ui.openWindow(win);
+    EXPECT_EQ(focus(), "name") << "a window opened again starts at its first stop";
+}

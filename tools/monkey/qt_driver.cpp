@@ -51,9 +51,10 @@ void press(QWidget* w, QChar c) {
 }
 
 // The characters of a text as the keyboard sends them: one key a character, a character
-// beyond the first 65536 (two UTF-16 units) in one key too.
+// beyond the first 65536 (two UTF-16 units) in one key too. A Tab takes the focus away from
+// the widget, and the typing into it ends.
 void typeText(QWidget* w, const QString& text) {
-    for (qsizetype k = 0; k < text.size(); ++k) {
+    for (qsizetype k = 0; k < text.size() && (k == 0 || text[k - 1] != u'\t'); ++k) {
         if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(k, 2), Qt::NoModifier);
             ++k;
@@ -238,7 +239,7 @@ bool QtDriver::expectShown(const Line& line, qelm::scenario::Result& result) {
     } else if (line.words.size() == 4 && what == "text" && line.quoted[3]) {
         seen = twin::widgetValue(*front_, ui, id, c.kind == tk::Kind::Window ? "title" : "text");
         expected = line.words[3];
-    } else if (line.words.size() == 4 && (what == "chosen" || what == "rows" || what == "tab")) {
+    } else if (line.words.size() == 4 && (what == "chosen" || what == "rows" || what == "tab" || what == "focus")) {
         seen = twin::widgetValue(*front_, ui, id, what);
         expected = line.words[3];
     } else if (line.words.size() == 5 && what == "row" && line.quoted[4]) {

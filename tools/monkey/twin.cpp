@@ -158,6 +158,11 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
         return std::nullopt;
     }
     if (what == "title" && c.kind == tk::Kind::Window) return w->windowTitle().toStdString();
+    if (what == "focus" && c.kind == tk::Kind::Window) {
+        const tk::Id focused = controlOf(front, ui, w->focusWidget());
+        if (focused == 0) return "none";
+        return ui.control(focused).name.empty() ? "#" + std::to_string(focused) : ui.control(focused).name;
+    }
     if (what == "checked") {
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (!button || (c.kind != tk::Kind::Radio && c.kind != tk::Kind::CheckBox)) return std::nullopt;
@@ -190,12 +195,17 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
     return std::nullopt;
 }
 
-std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui) {
-    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
         for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id)
-            if (front.widget(id) == w) return ui.control(id).name;
+            if (front.widget(id) == w) return ui.control(id).kind == tk::Kind::Window ? 0 : id;
     }
-    return {};
+    return 0;
+}
+
+std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui) {
+    const tk::Id id = controlOf(front, ui, QApplication::focusWidget());
+    return id != 0 ? ui.control(id).name : std::string();
 }
 
 namespace {
@@ -221,7 +231,10 @@ void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::Front
         if (c.kind == Kind::Window) {
             const bool open = front ? widgetShown(*front, ui, id).value_or(c.open) : c.open;
             out["window " + c.name] = open ? "open" : "hidden";
-            if (open) out["control " + c.name + " title"] = seen("title", c.text);
+            if (open) {
+                out["control " + c.name + " title"] = seen("title", c.text);
+                out["control " + c.name + " focus"] = seen("focus", qelm::scenario::focusName(ui, id));
+            }
             continue;
         }
         const std::string key = "control " + c.name + " ";
@@ -279,7 +292,7 @@ std::string checkFor(const std::string& key, const std::string& value, bool has)
         if (what == "text" || what == "title") return "expect " + name + " text " + quote(value);
         if (what == "row") return "";
         if (what.starts_with("row ")) return "expect " + name + " " + what + " " + quote(value);
-        if (what == "chosen" || what == "rows" || what == "tab" || what == "position")
+        if (what == "chosen" || what == "rows" || what == "tab" || what == "position" || what == "focus")
             return "expect " + name + " " + what + " " + value;
         return "expect " + name + " " + value;  // visible, enabled, checked and their opposites
     }

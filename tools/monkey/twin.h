@@ -10,6 +10,7 @@
 
 #include "toolkit/toolkit.h"
 
+class QWidget;
 namespace tk {
 class HeadlessPlatform;
 }
@@ -28,8 +29,9 @@ using Observed = std::map<std::string, std::string>;
 
 // The whole character state (every value `expect value` reads that can change), each named
 // control's visibility and, when it is shown, its text, check, choice, rows, tab, position and
-// enabled state; the open windows and their titles; the message boxes and the printing of the
-// last action; the end of the program; every file and folder under `folder`, byte for byte.
+// enabled state; the open windows, their titles and the control each one's keyboard focus stands
+// on; the message boxes and the printing of the last action; the end of the program; every
+// file and folder under `folder`, byte for byte.
 // `folder` in a text reads as "WORK", and the process number and counter in the program's own hidden file names
 // as "PID-N", so that two programs in two folders read alike. With `front`, what a control's
 // widget shows is read from the widget (widgetShown, widgetEnabled, widgetValue), not the model.
@@ -38,12 +40,14 @@ Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, con
 
 // What the widget of a control shows, read from the widget alone: whether it is shown (a
 // window: open), whether it takes actions, and a value by the name the scenario language's
-// checks give it: "text" (edits), "title" (windows), "checked", "tab", "chosen", "rows",
+// checks give it: "text" (edits), "title" and "focus" (windows), "checked", "tab", "chosen", "rows",
 // "row K". Nothing where the control has no widget yet or the widget shows no such value.
 std::optional<bool> widgetShown(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
 std::optional<bool> widgetEnabled(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
 std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id,
                                        const std::string& what);
+// The control a widget speaks for (or the nearest widget that holds it); 0 for none.
+tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const QWidget* widget);
 // The name of the control whose widget has the keyboard focus; "" for none.
 std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
 
