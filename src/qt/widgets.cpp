@@ -22,6 +22,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -109,6 +110,8 @@ void WindowWidget::changeEvent(QEvent* event) {
             normalSize_ = normal.size();
         }
     }
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        for (const int ms : {100, 300, 1000}) QTimer::singleShot(ms, this, [this] { noteMaximizedFrame(); });
 }
 
 void WindowWidget::hideEvent(QHideEvent* event) {
@@ -139,12 +142,18 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
     // machine it moves for a moment still inside the maximized window's frame, which fitted to,
     // would leave it larger than it was by the borders, and every window opened after it too.
     if (maximizedNow()) {
-        maximizedFrame = m;
+        noteMaximizedFrame();
         return;
     }
     if (fitted_ && m == maximizedFrame) return;
     lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
+}
+
+void WindowWidget::noteMaximizedFrame() {
+    if (!windowHandle() || !maximizedNow()) return;
+    const QMargins m = windowHandle()->frameMargins();
+    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) maximizedFrame = m;
 }
 
 void WindowWidget::fitTo(QMargins frame) {

@@ -48,6 +48,10 @@ private:
     // Whether the window is maximized (or full screen), or the window manager has already made it
     // as large as the screen's available area before it says so.
     bool maximizedNow() const;
+    // Keeps the frame the window manager names for the window while it is maximized. It names
+    // it a moment after it moves the window there: on a busy machine the move still reads the
+    // frame the window had before, so the frame is read again a little later.
+    void noteMaximizedFrame();
     QWidget* client_;
     QSize outer_;
     std::optional<QPoint> place_;  // the outer top-left corner it opens at, or opened at when shown
