@@ -376,16 +376,25 @@ bool Toolkit::isTabStop(Ref ref) const {
     if (!takesTabFocus(c.kind) || !accepts(c)) return false;
     if (c.kind != Kind::Radio) return true;
     // Of a group of radio buttons, the one ticked is the stop, or else the first usable one.
+    Id first = 0;
+    for (Id r : radioGroup(c.parent)) {
+        const Control& radio = controls_[static_cast<std::size_t>(r)];
+        if (!accepts(radio)) continue;
+        if (radio.checked) return r == c.id;
+        if (first == 0) first = r;
+    }
+    return first == c.id;
+}
+
+std::vector<Id> Toolkit::radioGroup(Id parent) const {
     std::vector<ReadingBlock<Id>> blocks;
-    for (Id sibling : controls_[static_cast<std::size_t>(c.parent)].children) {
+    for (Id sibling : controls_[static_cast<std::size_t>(parent)].children) {
         const Control& r = controls_[static_cast<std::size_t>(sibling)];
-        if (r.kind != Kind::Radio || !accepts(r)) continue;
-        if (r.checked) return r.id == c.id;
-        blocks.push_back({{r.x, r.y, r.width, r.height}, {r.id}});
+        if (r.kind == Kind::Radio) blocks.push_back({{r.x, r.y, r.width, r.height}, {r.id}});
     }
     std::vector<Id> radios;
     readInOrder(std::move(blocks), radios);
-    return !radios.empty() && radios.front() == c.id;
+    return radios;
 }
 
 Id Toolkit::nextStop(Id window, Id from, bool forward) const {
@@ -817,13 +826,7 @@ bool Toolkit::userMoveKey(Ref ref, MoveKey key, int page) {
             // reading order, round from the last to the first, and tick it as its click.
             if (key != MoveKey::Up && key != MoveKey::Down && key != MoveKey::Left && key != MoveKey::Right)
                 return false;
-            std::vector<ReadingBlock<Id>> blocks;
-            for (Id sibling : controls_[static_cast<std::size_t>(c.parent)].children) {
-                const Control& r = controls_[static_cast<std::size_t>(sibling)];
-                if (r.kind == Kind::Radio) blocks.push_back({{r.x, r.y, r.width, r.height}, {r.id}});
-            }
-            std::vector<Id> radios;
-            readInOrder(std::move(blocks), radios);
+            const std::vector<Id> radios = radioGroup(c.parent);
             const auto at = std::find(radios.begin(), radios.end(), id) - radios.begin();
             const auto n = std::ssize(radios);
             const bool forward = key == MoveKey::Down || key == MoveKey::Right;

@@ -313,6 +313,8 @@ private:
     // The next (or previous) tab stop of the window after `from`, round; 0 when there is none
     // but `from` itself.
     Id nextStop(Id window, Id from, bool forward) const;
+    // The radio buttons held by `parent` (a group box or a window), in reading order.
+    std::vector<Id> radioGroup(Id parent) const;
     void moveFocus(Id window, Id to);
     // The user acts on the control: it takes the focus where a click (or a key) gives it.
     void focusByUser(Id control, bool byKey);

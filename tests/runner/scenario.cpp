@@ -87,11 +87,10 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
     return lines;
 }
 
-std::string focusName(const tk::Toolkit& ui, tk::Id window) {
-    const tk::Id focus = ui.focusOf(window);
-    if (focus == 0) return "none";
-    const std::string& name = ui.control(focus).name;
-    return name.empty() ? "#" + std::to_string(focus) : name;
+std::string focusName(const tk::Toolkit& ui, tk::Id control) {
+    if (control == 0) return "none";
+    const std::string& name = ui.control(control).name;
+    return name.empty() ? "#" + std::to_string(control) : name;
 }
 
 std::string quote(const std::string& s) {
@@ -547,7 +546,7 @@ private:
             // ("none" for none).
             arity(4);
             if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
-            const std::string name = focusName(ui(), id);
+            const std::string name = focusName(ui(), ui().focusOf(id));
             check(name == arg(3), arg(1) + " has the focus on " + name + ", expected " + arg(3));
         } else if (prop == "chosen") {
             arity(4);

@@ -50,9 +50,9 @@ std::string where(const std::string& file, int line);
 
 // A text as a script writes it: in double quotes, with the escapes the parser reads.
 std::string quote(const std::string& text);
-// The control a window's keyboard focus stands on as a check names it: its name, "#ID" for a
-// control without one, "none" for none.
-std::string focusName(const tk::Toolkit& ui, tk::Id window);
+// A control as a focus check names it: its name, "#ID" for a control without one, "none" for
+// none (0).
+std::string focusName(const tk::Toolkit& ui, tk::Id control);
 
 struct Result {
     int passed = 0;

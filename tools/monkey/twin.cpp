@@ -159,9 +159,7 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
     }
     if (what == "title" && c.kind == tk::Kind::Window) return w->windowTitle().toStdString();
     if (what == "focus" && c.kind == tk::Kind::Window) {
-        const tk::Id focused = controlOf(front, ui, w->focusWidget());
-        if (focused == 0) return "none";
-        return ui.control(focused).name.empty() ? "#" + std::to_string(focused) : ui.control(focused).name;
+        return qelm::scenario::focusName(ui, controlOf(front, ui, w->focusWidget()));
     }
     if (what == "checked") {
         auto* button = qobject_cast<QAbstractButton*>(w);
@@ -233,7 +231,7 @@ void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::Front
             out["window " + c.name] = open ? "open" : "hidden";
             if (open) {
                 out["control " + c.name + " title"] = seen("title", c.text);
-                out["control " + c.name + " focus"] = seen("focus", qelm::scenario::focusName(ui, id));
+                out["control " + c.name + " focus"] = seen("focus", qelm::scenario::focusName(ui, ui.focusOf(id)));
             }
             continue;
         }
