@@ -14,7 +14,8 @@
 // others are random: clicks, typing of hostile texts, keys on the control with the focus,
 // choices, spins and closes, mostly in the window the player stands in, with random answers
 // queued for the message boxes, the printer and the font dialog; the level-up window is opened
-// now and then too. A watchdog ends an action that runs longer than the timeout. Runs go in
+// now and then too. A watchdog ends an action that takes longer than the timeout of its own
+// time (its wall time less its waits for a processor: a busy machine is no hang). Runs go in
 // child processes, J at a time. The end of a campaign names the actions each window got;
 // with --every-window a window that got none fails the campaign, and with --until-found no
 // run starts after the first finding.
@@ -48,6 +49,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -195,6 +197,30 @@ constexpr const char* kAnswers[] = {"OK", "Cancel", "OK", "Cancel", "Yes", "No"}
 constexpr const char* kRestrictionValues[] = {
     "-2147483648",          "-1", "0", "1",   "2", "3", "4", "18", "99", "100", "9999", "2147483647",
     "99999999999999999999", "x",  "",  "1.5", "-0"};
+
+// A clock of the time a thread takes of its own: its wall time less the time it waited for a
+// processor that other programs held (the kernel's count, /proc/.../schedstat), so the time it
+// computed or waited on anything else. A busy machine stretches an action's wall time, not this:
+// the watchdog's limit finds a program that stops answering (a loop, or a wait that never
+// ends), not a slow machine. Where the kernel keeps no such count it is the wall time.
+class OwnClock {
+public:
+    explicit OwnClock(pid_t thread) : schedstat_("/proc/self/task/" + std::to_string(thread) + "/schedstat") {}
+    // Nanoseconds, from any thread.
+    std::int64_t now() const {
+        const std::int64_t wall =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        return wall - waitedForProcessor();
+    }
+
+private:
+    std::int64_t waitedForProcessor() const {
+        std::ifstream in(schedstat_);
+        std::int64_t ran = 0, waited = 0;
+        return in >> ran >> waited ? waited : 0;
+    }
+    std::string schedstat_;
+};
 
 // The scenario file of a run, written as the run goes: every line reaches the file before it
 // is played, so that a crash or a hang leaves the line that caused it.
@@ -752,7 +778,7 @@ private:
         script_.propose(queued + action);
         if (!play(session, result, queued)) return false;
 
-        started_ = std::chrono::steady_clock::now().time_since_epoch().count();
+        started_ = ownClock_.now();
         acting_ = true;
         const bool ok = play(session, result, action);
         acting_ = false;
@@ -785,11 +811,12 @@ private:
 
     void watch() {
         using namespace std::chrono;
-        const auto limit = duration_cast<steady_clock::duration>(duration<double>(options_.timeout)).count();
+        const auto limit = duration_cast<nanoseconds>(duration<double>(options_.timeout)).count();
         while (!done_) {
             std::this_thread::sleep_for(milliseconds(50));
-            if (acting_ && steady_clock::now().time_since_epoch().count() - started_ > limit) {
-                script_.put("# hang: the action above ran longer than " + std::to_string(options_.timeout) + " s\n");
+            if (acting_ && ownClock_.now() - started_ > limit) {
+                script_.put("# hang: the action above took more than " + std::to_string(options_.timeout) +
+                            " s of its own (not counting its waits for a processor)\n");
                 std::_Exit(kRunHang);
             }
         }
@@ -823,8 +850,9 @@ private:
     long* counter_;
     std::mt19937_64 random_;
     std::thread watchdog_;
+    const OwnClock ownClock_{::getpid()};  // the run's process is single-threaded but for the watchdog
     std::atomic<bool> acting_{false}, done_{false};
-    std::atomic<std::chrono::steady_clock::rep> started_{0};
+    std::atomic<std::int64_t> started_{0};
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
