@@ -574,13 +574,26 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     return FileText{std::move(text), {}, 0};
 }
 
+std::string whyUnread(const FileText& read, std::string_view shown) {
+    const std::string file = "\"" + std::string(shown) + "\"";
+    if (!read.notAFile.empty()) return file + " is " + std::string(read.notAFile) + ", not a file";
+    if (read.error == EACCES || read.error == EPERM)
+        return "the file's permissions do not let the program read " + file;
+    return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
+}
+
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
     return readFileText(file, limit).text;
 }
 
-std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+std::string_view withoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+    text = withoutByteOrderMark(text);
     std::vector<std::string> lines;
     while (lines.size() < count && !text.empty()) {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());

@@ -71,10 +71,18 @@ struct FileText {
     bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
 };
 
+// Why a file's text could not be read, as a message tells it of the file `shown` (the name in
+// quotes): "\"NAME\" is a pipe, not a file", "the file's permissions do not let the program
+// read \"NAME\"", or the system's error.
+std::string whyUnread(const FileText& read, std::string_view shown);
+
 // The file's text, up to `limit` bytes, when it is a regular file that can be opened for reading.
 FileText readFileText(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
 // The same, without why.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
+
+// The text without the byte-order mark it may begin with: a mark is no part of a file's text.
+std::string_view withoutByteOrderMark(std::string_view text);
 
 // Up to `count` lines from the top of a text, each line cut to kMaxLineLength characters. A
 // line ends with "\n", "\r\n" or a carriage return alone (a file written on any system), and a
