@@ -252,18 +252,39 @@ Claim claim(const fs::path& path, int fd) {
 // for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
 // owner-only and then given its mode: that of the file it replaces, or kSharedFileMode less
 // the umask for a shared file that is new; an owner-only file is set to kPrivateFileMode
-// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777).
+// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777). Its owner
+// may always read and write it, whatever the mode of the file it replaces or the umask: a save
+// never leaves a file the program cannot read back. A system that refuses the change of mode
+// leaves the temporary as it was made, narrower than asked; one its owner cannot read and
+// write then fails the save.
 struct Temporary {
     fs::path path;
     fs::path target;
     Descriptor fd;
 };
 
+// Gives a file just made the permission bits of `mode` (or keeps those it was made with, when
+// `asMade`) and its owner's read and write, as far as the system lets it: true when its owner
+// may then read and write it.
+bool giveMode(int fd, mode_t mode, bool asMade) {
+    constexpr mode_t kOwners = S_IRUSR | S_IWUSR;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return false;
+    const mode_t wanted = ((asMade ? made.st_mode : mode) & 0777) | kOwners;
+    if ((made.st_mode & 0777) != wanted) {
+        guarded(FileCall::Chmod, [&] { return ::fchmod(fd, wanted); });
+        if (::fstat(fd, &made) != 0) return false;
+    }
+    return (made.st_mode & kOwners) == kOwners;
+}
+
 std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
     const fs::path folder = folderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
     const bool shared = access == FileAccess::Shared;
+    const mode_t mode = shared ? old.st_mode : kPrivateFileMode;
+    const bool asMade = shared && !replacing;  // a new shared file: kSharedFileMode less the umask
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path path = hiddenName(folder, kTemporaryKind);
         Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -275,10 +296,7 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
         const Claim claimed = claim(path, fd.get());
         if (claimed == Claim::Taken) continue;
         if (claimed == Claim::Failed) return std::nullopt;
-        // A file system without modes refuses the change; the file then stays owner-only.
-        if (!shared || replacing)
-            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), shared ? old.st_mode & 0777 : kPrivateFileMode); });
-        const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
+        const bool written = giveMode(fd.get(), mode, asMade) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
             removeFile(path);
             return std::nullopt;

@@ -30,7 +30,9 @@ inline constexpr std::size_t kMaxLineLength = 1024;
 // is new, and keeps the mode it had when it is replaced; an owner-only file (a secret) is always
 // kPrivateFileMode after a save, whatever mode the file it replaces had and whatever the umask.
 // Every file is written owner-only first and widened to its mode only then, so a system that
-// refuses the change leaves the file narrower than asked, never wider.
+// refuses the change leaves the file narrower than asked, never wider. Every file saved is its
+// owner's to read and write, whatever the mode of the file it replaces (0000, 0200) and the
+// umask (0777): a save that cannot make it so (the change of mode refused) fails.
 enum class FileAccess { Shared, OwnerOnly };
 inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;

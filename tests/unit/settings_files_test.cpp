@@ -29,6 +29,7 @@
 #include "settings/password_lock.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "support/failing_device.h"
 #include "support/headless_platform.h"
 #include "toolkit/files.h"
 #include "toolkit/toolkit.h"
@@ -454,6 +455,111 @@ TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
         EXPECT_TRUE(app.ui.userClick(passwordEntryControls.okButton));
         EXPECT_TRUE(app.ui.isOpen(dmPreferencesWindow));
         EXPECT_TRUE(platform.messages.empty());
+    }
+}
+
+// A save under a umask that takes the owner's own bits (0777), on a system that refuses the
+// change of mode that gives them back, would leave a file its owner cannot read: the save
+// fails, says so and keeps the old file, so the old password still opens the preferences and
+// the old rules stand. Without the refusal, a new "prefer.vgf" is its owner's to read and
+// write all the same.
+TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTheOldOne) {
+    const std::string rules = "0\n5\n2\n2\n3\n150\n2\n16\n";
+    ASSERT_TRUE(tk::writeTextFile(folder / kPasswordFile, *hashPassword("oak"), tk::FileAccess::OwnerOnly));
+    write(std::string(kRestrictionsFile), rules);
+    fs::permissions(folder / kRestrictionsFile, fs::perms(0644));
+    auto mode = [&](std::string_view name) {
+        struct stat s {};
+        return ::stat((folder / name).c_str(), &s) == 0 ? s.st_mode & 0777 : 01000;
+    };
+    // A click that saves, under a umask of 0777 and, when `refused`, a system that refuses
+    // every change of mode.
+    auto clickUnderUmask0777 = [](App& app, std::string_view button, bool refused) {
+        auto refusing = tk::FailingDevice::failingFrom(tk::FileCall::Chmod, 1, EPERM);
+        auto counting = tk::FailingDevice::counting();
+        tk::UsingFileDevice using_(refused ? refusing : counting);
+        const mode_t was = ::umask(0777);
+        const bool clicked = app.ui.userClick(button);
+        ::umask(was);
+        return clicked;
+    };
+
+    App app(platform, folder);
+    startProgram(app);
+    app.ui.openWindow(mainWindow);
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.changePasswordItem));
+    ASSERT_TRUE(app.ui.userType(passwordChangeControls.oldPasswordBox, "oak"));
+    ASSERT_TRUE(app.ui.userClick(passwordChangeControls.validateButton));
+    ASSERT_TRUE(app.ui.userType(passwordChangeControls.newPasswordBox, "elm"));
+    platform.messages.clear();
+    EXPECT_TRUE(clickUnderUmask0777(app, passwordChangeControls.keepPasswordButton, true));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Password");
+    EXPECT_EQ(mode(kPasswordFile), 0600u);
+    EXPECT_EQ(answersTo("oak"), kRightPassword);
+
+    platform.messages.clear();
+    app.ui.openWindow(dmPreferencesWindow);
+    app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+    showRulesInForce(app);
+    ASSERT_TRUE(app.ui.userType(dmPreferencesControls.extraGoldBox, "9"));
+    EXPECT_TRUE(clickUnderUmask0777(app, dmPreferencesControls.saveButton, true));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Preferences");
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), rules);
+    EXPECT_EQ(mode(kRestrictionsFile), 0644u);
+
+    platform.messages.clear();
+    fs::remove(folder / kRestrictionsFile);
+    EXPECT_TRUE(clickUnderUmask0777(app, dmPreferencesControls.saveButton, false));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), "0\n9\n2\n2\n3\n150\n2\n16\n");  // the rules shown, gold 9
+    EXPECT_EQ(mode(kRestrictionsFile), 0600u);
+}
+
+// The DM's own "prefer.vgf" at a mode that does not let the DM read it (0000, 0200): the window
+// says so as it opens, and "Save Preferences" then leaves a file its owner can read and write,
+// so the next opening shows the saved rules without a word. (Run as an account that is not
+// root, in a folder of its own: root reads a file whatever its mode.)
+TEST_F(SettingsFolder, ASaveOverPreferencesTheDmMayNotReadLeavesAFileTheDmCanRead) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    }
+    for (const mode_t unreadable : {mode_t{0000}, mode_t{0200}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << unreadable);
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!leaveRoot()) return false;
+            const fs::path file = folder / kRestrictionsFile;
+            fs::remove(file);
+            write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
+            fs::permissions(file, fs::perms(unreadable));
+            auto open = [&](App& app) {
+                platform.messages.clear();
+                app.ui.openWindow(dmPreferencesWindow);
+                app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+                showRulesInForce(app);
+            };
+            App app(platform, folder);
+            startProgram(app);
+            open(app);
+            const bool warned =
+                platform.messages.size() == 1 && platform.messages[0].title == "Unable to Read Preferences";
+            platform.messages.clear();
+            app.ui.userType(dmPreferencesControls.extraGoldBox, "9");
+            app.ui.userClick(dmPreferencesControls.saveButton);
+            const bool saved = platform.messages.empty();
+            struct stat s {};
+            const bool ownersToReadAndWrite = ::stat(file.c_str(), &s) == 0 && (s.st_mode & 0600) == 0600;
+            App next(platform, folder);
+            startProgram(next);
+            open(next);
+            const bool shownAgain = platform.messages.empty() && next.ui.text(dmPreferencesControls.extraGoldBox) == "9";
+            const bool sound = warned && saved && ownersToReadAndWrite && shownAgain;
+            if (!sound)
+                std::fprintf(stderr, "warned %d, saved %d, mode %o, shown again %d\n", warned, saved,
+                             static_cast<unsigned>(s.st_mode & 0777), shownAgain);
+            return sound;
+        }));
     }
 }
 
