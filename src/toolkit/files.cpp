@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <initializer_list>
 #include <memory>
 #include <system_error>
@@ -598,6 +599,11 @@ std::string whyUnread(const FileText& read, std::string_view shown) {
     if (read.error == EACCES || read.error == EPERM)
         return "the file's permissions do not let the program read " + file;
     return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
+}
+
+std::size_t longestFileName(const fs::path& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
 
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {

@@ -95,6 +95,9 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t count);
 // kMaxLineLength characters; nothing when the file cannot be read as above.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file, std::size_t count);
 
+// The longest name, in bytes, the file system of a folder takes for a file in it.
+std::size_t longestFileName(const std::filesystem::path& folder);
+
 // Writes the whole file: first to a temporary file beside it, then renamed over it, so an
 // interrupted write never leaves a half-written file. True once the new file is in place
 // (a folder that cannot be flushed afterwards does not undo that); false when it cannot be
