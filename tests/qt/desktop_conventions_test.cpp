@@ -114,7 +114,7 @@ TEST_F(DesktopConventionsTest, EnterPressesTheButtonThatConfirmsAnEdit) {
     EXPECT_EQ(lastTitle(), "Password Correct") << "Enter pressed Validate";
     typeAndEnter(qelm::passwordChangeControls.newPasswordBox, QStringLiteral("ash"));
     EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow)) << "Enter pressed Keep Password";
-    EXPECT_TRUE(qelm::passwordMatches(qelm::readStoredPassword(app), "ash"));
+    EXPECT_TRUE(qelm::passwordMatches(qelm::readStoredPassword(app).hash, "ash"));
 }
 
 // Every password edit masks what is typed: the change window's edits as the entry window's.
