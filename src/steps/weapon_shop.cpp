@@ -178,7 +178,7 @@ void listWeaponsOfClass(App& app) {
         copyClassWeaponRow(ch);
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if (proficientWithWeapon(ch, k)) names.emplace_back(weaponName(k, app.session.characterNumber));
+            if (proficientWithWeapon(ch, k)) names.emplace_back(weaponName(k));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
     }
     app.session.positions.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);

@@ -254,7 +254,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << k;
         const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
-        EXPECT_EQ(slot.name, weaponName(k, 1)) << k;
+        EXPECT_EQ(slot.name, weaponName(k)) << k;
         EXPECT_EQ(slot.damage, expected.damage) << k;
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
@@ -270,9 +270,10 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     }
 }
 
-// Generate! names weapon 52 as the weapon shop does: "Sai" for the first character of the run,
-// its listed name for the characters after a New Character.
-TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
+// Generate! names weapon 52 as the weapon shop does, for every character of the run: the
+// halfling siangham (its figures: WeaponRulesBothRoads). (It named it "Sai" to the first
+// character of the run.)
+TEST(GeneratorWeapons, WeaponFiftyTwoIsTheHalflingSianghamForEveryCharacter) {
     for (int characterNumber : {1, 2, 5}) {
         Armed g('m', 1000);
         g.session.characterNumber = characterNumber;
@@ -280,8 +281,9 @@ TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
         auto run = g.run(dice);
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << characterNumber;
-        EXPECT_EQ(g.ch.gear.weaponSlots[1].name, characterNumber == 1 ? "Sai" : "Siangham, halfling") << characterNumber;
-        EXPECT_EQ(g.ch.gear.weaponSlots[1].weaponNumber, 52) << characterNumber;
+        const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
+        EXPECT_EQ(slot.weaponNumber, 52) << characterNumber;
+        EXPECT_EQ(slot.name, "Siangham, halfling") << characterNumber;
     }
 }
 
@@ -386,12 +388,9 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
                 if (g.ch.gear.weaponSlots[k].isUsed != 1) continue;
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
-                EXPECT_EQ(
-                    g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber)],
-                    1);
+                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name)], 1);
                 // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
-                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber,
-                          weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber));
+                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber, weaponNumber(g.ch.gear.weaponSlots[k].name));
             }
             EXPECT_EQ(g.ch.gear.weaponsOwned, owned);
             EXPECT_LE(owned, 3);

@@ -310,7 +310,7 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
     for (const ElfWeaponCase& c : cases) {
         int weapon = 0;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if (weaponName(k, 1) == c.weapon) weapon = k;
+            if (weaponName(k) == c.weapon) weapon = k;
         ASSERT_NE(weapon, 0) << c.weapon;
         const auto [weaponClass, position] = weaponPlace(weapon);
         ASSERT_NE(weaponClass, 0) << c.weapon;

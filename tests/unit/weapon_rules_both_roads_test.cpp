@@ -198,7 +198,7 @@ struct ShopByHand {
     void finish() { EXPECT_TRUE(app.ui.userClick(weaponShopControls.finishedButton)); }
     bool listsAsProficient(int weapon) const {
         const auto& listed = app.ui.control(weaponShopControls.weaponProficiencyList).rows;
-        return std::find(listed.begin(), listed.end(), weaponName(weapon, 1)) != listed.end();
+        return std::find(listed.begin(), listed.end(), weaponName(weapon)) != listed.end();
     }
 
     tk::HeadlessPlatform platform;
@@ -271,7 +271,7 @@ TEST(WeaponRulesBothRoads, TheSameWeaponCarriesTheSameAttackLineByHandAndAtRando
 }
 
 // Every weapon costs the same bought by hand and at random: the gold and silver left after it
-// are the same (weapon 52 too, which Generate! writes with a sai's figures).
+// are the same.
 TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
     for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
         ShopByHand hand('f', {0, 0});
@@ -289,6 +289,31 @@ TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
         EXPECT_EQ(g.ch.gear.goldPieces, hand.app.ch.gear.goldPieces) << weapon;
         EXPECT_EQ(g.ch.gear.silverPieces, hand.app.ch.gear.silverPieces) << weapon;
     }
+}
+
+// Weapon 52 is one weapon on both roads, the halfling siangham, named, figured and priced by
+// the shop's row. (Generate! wrote it with a sai's damage and type, and called it "Sai" for the
+// first character of the run.)
+TEST(WeaponRulesBothRoads, WeaponFiftyTwoIsOneWeaponByHandAndAtRandom) {
+    ShopByHand hand('m', {0, 0});
+    const WeaponSlot& bought = hand.buy(52);
+    ArmedAtRandom g('m', {0, 0});
+    ScriptedDice dice({1, 52});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    ASSERT_EQ(g.ch.gear.weaponsOwned, 1);
+    const WeaponSlot& drawn = g.ch.gear.weaponSlots[1];
+    for (const WeaponSlot* w : {&bought, &drawn}) {
+        const char* road = w == &bought ? "by hand" : "at random";
+        EXPECT_EQ(w->weaponNumber, 52) << road;
+        EXPECT_EQ(w->name, "Siangham, halfling") << road;
+        EXPECT_EQ(w->damage, "1d4/1d4") << road;
+        EXPECT_EQ(w->critical, "X2") << road;
+        EXPECT_EQ(w->damageType, "P") << road;
+        EXPECT_EQ(w->rangeIncrement, 0) << road;
+    }
+    EXPECT_EQ(hand.app.ch.gear.goldPieces, 1000 - 2);
+    EXPECT_EQ(g.ch.gear.goldPieces, 1000 - 2);
 }
 
 // Seeded Generate! weapon phases of the four martial classes and a bard, each weapon bought

@@ -290,7 +290,7 @@ private:
         if (number(a_, slot + "isUsed") != 1 || number(b_, slot + "isUsed") != 1) return;
         const qelm::WeaponEntry& shop = qelm::weaponEntry(w);
         const qelm::GeneratorWeapon own = qelm::generatorWeapon(w);
-        const std::string name(qelm::weaponName(w, 1));
+        const std::string name(qelm::weaponName(w));
         own_[slot + "name"] = {name, std::string(shop.name)};
         own_[slot + "damage"] = {std::string(own.damage), std::string(shop.damage)};
         own_[slot + "critical"] = {std::string(own.critical), std::string(shop.critical)};
