@@ -1,5 +1,6 @@
 // One character, one sheet, as the player sees it through the real widgets: a weapon row with
-// no weapon on the Character Preview and the sheet, and the weapon Generate! buys as weapon 52.
+// no weapon on the Character Preview and the sheet, the languages Generate! buys with skill
+// points, and the weapon Generate! buys as weapon 52.
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "character/language_cost.h"
 #include "program_widgets.h"
 #include "random/generator_window.h"
 #include "sheet/preview_names.h"
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 using preview::SkillCell;
 using preview::WeaponCell;
 
-constexpr int kMonkRow = 6;  // a row of the generator's class list
+constexpr int kBardRow = 2, kMonkRow = 6;  // rows of the generator's class list
 // The start of the sheet's weapon row of an empty slot: a name of 20 blanks, attack 0.
 constexpr std::string_view kNoWeaponNoAttack = "                       (0)   (";
 
@@ -148,6 +150,35 @@ TEST_F(OneSheetTest, AWeaponRowWithNoWeaponShowsNoAttack) {
         EXPECT_TRUE(row.starts_with(kNoWeaponNoAttack)) << what << ": " << row;
         EXPECT_NE(row.find(")   (0)   ("), std::string::npos) << what << ": " << row;  // the damage bonus
     }
+}
+
+// Generate!'s bard who spends skill points on "Speak Language" shows what a bard who buys the
+// same languages in the Skill Language Selector shows: no "Speak Language" among the skills on
+// the preview and the sheet, and the languages bought first, before the race's own. (Generate!
+// kept a "Speak Language" skill row with ranks and a total, and listed its languages last.)
+TEST_F(OneSheetTest, LanguagesBoughtWithSkillPointsAreNoSkillRow) {
+    const std::uint64_t seed = generateOneThat(
+        kBardRow,
+        [](const CharacterState& ch) {
+            if (ch.skills.languageSkillPoints > 0) return true;
+            for (const SkillSlot& slot : ch.skills.skillSlots)
+                if (slot.name == "Speak Language") return true;
+            return false;
+        },
+        200);
+    ASSERT_NE(seed, 0u) << "no bard of the first 200 seeds bought a language";
+    for (int row = 1; row <= preview::kSkillRows; ++row)
+        EXPECT_NE(label(preview::skillCell(row, SkillCell::Name)), "Speak Language") << "seed " << seed;
+    EXPECT_EQ(formatPageOne().find("Speak Language"), std::string::npos) << "seed " << seed;
+
+    click(characterPreviewControls.pageTwoButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(previewPage2Window)));
+    const QStringList languages = rows(previewPage2Controls.languageList);
+    const int bought = app.ch.skills.languageSkillPoints / languageSkillCost(app.ch);
+    ASSERT_GT(bought, 0) << "seed " << seed;
+    ASSERT_GT(languages.size(), bought) << "seed " << seed;
+    EXPECT_EQ(languages[bought], "Common") << "seed " << seed << ": " << languages.join(", ").toStdString();
+    EXPECT_FALSE(languages.mid(0, bought).contains("Common")) << "seed " << seed;
 }
 
 // Generate!'s monk who buys weapon 52 holds the halfling siangham the weapon shop sells: its

@@ -387,8 +387,7 @@ void compareSkills(const Values& a, const Values& b, std::map<std::string, std::
     for (const auto& [name, fields] : x) {
         const auto other = y.find(name);
         if (other == y.end()) {
-            kinds["value skillSlots[] (" + (name == "Speak Language" ? name : "a skill") + " on Generate!'s road only)"]
-                .push_back(name);
+            kinds["value skillSlots[] (a skill on Generate!'s road only)"].push_back(name);
             continue;
         }
         for (const auto& [field, value] : fields) {
