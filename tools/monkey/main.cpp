@@ -46,7 +46,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -58,10 +57,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -76,6 +75,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
 #include "twin.h"
+#include "watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -197,30 +197,6 @@ constexpr const char* kAnswers[] = {"OK", "Cancel", "OK", "Cancel", "Yes", "No"}
 constexpr const char* kRestrictionValues[] = {
     "-2147483648",          "-1", "0", "1",   "2", "3", "4", "18", "99", "100", "9999", "2147483647",
     "99999999999999999999", "x",  "",  "1.5", "-0"};
-
-// A clock of the time a thread takes of its own: its wall time less the time it waited for a
-// processor that other programs held (the kernel's count, /proc/.../schedstat), so the time it
-// computed or waited on anything else. A busy machine stretches an action's wall time, not this:
-// the watchdog's limit finds a program that stops answering (a loop, or a wait that never
-// ends), not a slow machine. Where the kernel keeps no such count it is the wall time.
-class OwnClock {
-public:
-    explicit OwnClock(pid_t thread) : schedstat_("/proc/self/task/" + std::to_string(thread) + "/schedstat") {}
-    // Nanoseconds, from any thread.
-    std::int64_t now() const {
-        const std::int64_t wall =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        return wall - waitedForProcessor();
-    }
-
-private:
-    std::int64_t waitedForProcessor() const {
-        std::ifstream in(schedstat_);
-        std::int64_t ran = 0, waited = 0;
-        return in >> ran >> waited ? waited : 0;
-    }
-    std::string schedstat_;
-};
 
 // The scenario file of a run, written as the run goes: every line reaches the file before it
 // is played, so that a crash or a hang leaves the line that caused it.
@@ -469,7 +445,11 @@ public:
         plan_ = static_cast<std::size_t>(seed_ % std::size(kPlans));
         if (session.app()) followWindows(session.app()->ui);
 
-        watchdog_ = std::thread([this] { watch(); });
+        watchdog_.emplace(options_.timeout, [this] {
+            script_.put("# hang: the action above took more than " + std::to_string(options_.timeout) +
+                        " s of its own (not counting its waits for a processor)\n");
+            std::_Exit(kRunHang);
+        });
         for (long k = 0; k < options_.actions; ++k) {
             qelm::App* app = session.app();
             if (!app || app->ui.exited()) break;
@@ -778,10 +758,9 @@ private:
         script_.propose(queued + action);
         if (!play(session, result, queued)) return false;
 
-        started_ = ownClock_.now();
-        acting_ = true;
+        watchdog_->begin();
         const bool ok = play(session, result, action);
-        acting_ = false;
+        watchdog_->end();
         if (!ok) return false;
 
         // Only the answers that were used stay in the script.
@@ -809,22 +788,8 @@ private:
         if (at != windows.end() && at - windows.begin() < kMaxWindows) ++counter_[1 + (at - windows.begin())];
     }
 
-    void watch() {
-        using namespace std::chrono;
-        const auto limit = duration_cast<nanoseconds>(duration<double>(options_.timeout)).count();
-        while (!done_) {
-            std::this_thread::sleep_for(milliseconds(50));
-            if (acting_ && ownClock_.now() - started_ > limit) {
-                script_.put("# hang: the action above took more than " + std::to_string(options_.timeout) +
-                            " s of its own (not counting its waits for a processor)\n");
-                std::_Exit(kRunHang);
-            }
-        }
-    }
-
     int finish(const std::ostringstream& errors) {
-        done_ = true;
-        if (watchdog_.joinable()) watchdog_.join();
+        watchdog_.reset();
         if (!parted_.empty() && errors.str().empty()) return kRunParted;
         if (errors.str().empty()) return kRunClean;
         std::string comment;
@@ -849,10 +814,7 @@ private:
     ScriptFile script_;
     long* counter_;
     std::mt19937_64 random_;
-    std::thread watchdog_;
-    const OwnClock ownClock_{::getpid()};  // the run's process is single-threaded but for the watchdog
-    std::atomic<bool> acting_{false}, done_{false};
-    std::atomic<std::int64_t> started_{0};
+    std::optional<monkey::Watchdog> watchdog_;  // on the run's thread, from its first action
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
