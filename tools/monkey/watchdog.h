@@ -50,7 +50,8 @@ class Watchdog {
 public:
     Watchdog(double limit, std::function<void()> hang)
         : limit_(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(limit)).count()),
-          hang_(std::move(hang)), thread_([this] { watch(); }) {}
+          hang_(std::move(hang)),
+          thread_([this] { watch(); }) {}
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
     ~Watchdog() {

@@ -59,7 +59,8 @@ TEST(WatchdogTest, AnActionThatNeverEndsIsAHangWhetherItComputesOrWaits) {
 // The acting thread shares one processor with three threads that never stop: its work of half
 // the limit takes about twice the limit of wall time, nearly all of it waiting for the processor.
 TEST(WatchdogTest, AnActionSlowedOnlyByABusyProcessorIsNoHang) {
-    if (!monkey::OwnClock(::gettid()).countsWaits()) GTEST_SKIP() << "the kernel counts no thread's waits for a processor";
+    if (!monkey::OwnClock(::gettid()).countsWaits())
+        GTEST_SKIP() << "the kernel counts no thread's waits for a processor";
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
