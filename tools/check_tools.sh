@@ -58,7 +58,9 @@ want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash t
 want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh
 want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash tools/generator_bench/run.sh 1
 want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
-want mirror && run mirror "^mirror: [0-9]+ runs" "0" bash tools/mirror.sh --runs 1 --allow tools/mirror/known.txt --out "$log_dir/mirror"
+# One seed of the mirror run that none of its campaigns plays (ctest's: 1 to 120, 1428, 1736).
+want mirror && run mirror "^mirror: [0-9]+ runs" "0" bash tools/mirror.sh --seed 121 --runs 1 --allow tools/mirror/known.txt \
+  --out "$log_dir/mirror"
 want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
 # Every fourth call (each command starting from a call of its own, so that the four prints
 # together reach each of their first calls; one of two programs stopped at every call; one

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@
 
 class QAction;
 class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QMenu;
 class QMouseEvent;
@@ -82,6 +85,9 @@ private:
     tk::Id spinnerOf(tk::Id edit) const;              // the spinner that the arrow keys of an edit step
     tk::Id idOf(const QObject* o) const;              // the control a watched widget (or part of one) speaks for
     bool listKey(QListWidget* list, QKeyEvent* key);  // a key pressed in a list box
+    // The letters of one key event typed into an edit one key each, as the player types them.
+    void typeEach(QLineEdit* edit, const std::vector<QString>& letters, Qt::KeyboardModifiers modifiers) const;
+    void typeEach(QPlainTextEdit* edit, tk::Id id, const std::vector<QString>& letters);
     // What a watched widget's key or mouse event does to its control: true when it is handled.
     bool keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKeyEvent* key);
     bool mouseMoved(tk::Id id, const tk::Control& c, const QObject* watched, const QMouseEvent& mouse);
@@ -132,6 +138,7 @@ private:
     bool realising_ = false;    // a window's widgets are being made: their texts are fitted at the end
     bool fitsHeld_ = false;     // texts an action changed wait for their fitting
     bool fittingHeld_ = false;  // they are being fitted
+    tk::Id typingInto_ = 0;     // a box of several lines being typed into: its text waits for the end
     // A one-line edit as it was before the key being typed into it: a key the program refuses
     // leaves the text, and the selection it was typed over, as they were.
     struct EditBeforeKey {

@@ -34,6 +34,17 @@ int shownMaxLength(const tk::Control& c, const QString& text) {
     return static_cast<int>(std::max<qsizetype>(c.textLimit > 0 ? c.textLimit + room : kNoLimit, text.size()));
 }
 
+// Sets a one-line edit's length limit where it changes. Qt writes the text again to set it,
+// which would send the caret to the end and end the selection: both stay where they were.
+void setLimit(QLineEdit* edit, int limit) {
+    if (edit->maxLength() == limit) return;
+    const int start = edit->selectionStart(), length = edit->selectionLength(), caret = edit->cursorPosition();
+    edit->setMaxLength(limit);
+    if (length == 0) edit->setCursorPosition(caret);
+    else if (caret == start) edit->setSelection(start + length, -length);
+    else edit->setSelection(start, length);
+}
+
 // A control's background colour paints the area behind it (labels, frames, radio buttons),
 // or the field of an edit box or list, or the face of a button.
 void paintBackground(QWidget* w, tk::Kind kind, tk::Colour colour) {
@@ -94,6 +105,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
     if (static_cast<std::size_t>(id) >= mirrors_.size()) return;
     Mirror& m = mirrors_[static_cast<std::size_t>(id)];
     if (!m.widget && !m.action && !m.menu) return;
+    if (aspect == tk::Aspect::Text && id == typingInto_) return;  // it takes the end of the typing
     const tk::Control& c = ui_.control(id);
     Applying guard(applying_);
     using K = tk::Kind;
@@ -128,7 +140,7 @@ void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
             if (m.widget && c.kind != K::Window) m.widget->setToolTip(qstr(c.hint));
             break;
         case A::TextLimit:
-            if (auto* edit = qobject_cast<QLineEdit*>(m.widget)) edit->setMaxLength(shownMaxLength(c, edit->text()));
+            if (auto* edit = qobject_cast<QLineEdit*>(m.widget)) setLimit(edit, shownMaxLength(c, edit->text()));
             break;
         case A::Range:
             if (auto* bar = qobject_cast<QProgressBar*>(m.widget)) bar->setRange(c.rangeLow, c.rangeHigh);
@@ -211,10 +223,12 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::EditText: {
             auto* edit = static_cast<QLineEdit*>(m.widget);
             if (edit->text() == text) {
-                edit->setMaxLength(shownMaxLength(c, text));  // a lone zero the player typed
+                setLimit(edit, shownMaxLength(c, text));  // a lone zero the player typed
                 break;
             }
-            edit->setMaxLength(shownMaxLength(c, text));
+            const auto grown = edit->text().size() - text.size();
+            const auto caret = edit->cursorPosition();
+            setLimit(edit, shownMaxLength(c, text));
             // A refused key leaves the text and the selection or caret as they were before it.
             if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {
                 edit->setText(text);
@@ -223,8 +237,6 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
                 break;
             }
             // Text the program changes otherwise keeps the caret where it was, less what went.
-            const auto grown = edit->text().size() - text.size();
-            const auto caret = edit->cursorPosition();
             edit->setText(text);
             edit->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, caret - grown)));
             break;
@@ -234,11 +246,10 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             auto* edit = static_cast<QPlainTextEdit*>(m.widget);
             const QString now = edit->toPlainText();
             if (now == text) break;
-            const auto grown = now.size() - text.size();
-            const auto caret = edit->textCursor().position();
+            const int caret = keptCaret(edit->textCursor().position(), now, text);
             edit->setPlainText(text);
             QTextCursor cursor = edit->textCursor();
-            cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(caret - grown, 0, text.size())));
+            cursor.setPosition(caret);
             edit->setTextCursor(cursor);
             break;
         }

@@ -3,16 +3,21 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "qt/front_end.h"
 #include "qt/front_end_parts.h"
@@ -50,6 +55,23 @@ std::optional<tk::ListKey> listKeyOf(const QKeyEvent& key) {
         case Qt::Key_Select: return tk::ListKey::Space;
         default: return std::nullopt;
     }
+}
+
+// The characters of a key event that holds several, each a letter of its own (a letter beyond
+// the first 65536 is two UTF-16 units); none when it holds one, or one that types nothing.
+std::vector<QString> severalLetters(const QKeyEvent& key) {
+    std::vector<QString> letters;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return letters;
+    const QString text = key.text();
+    for (qsizetype k = 0; k < text.size();) {
+        const qsizetype units = text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+        const char32_t code = units == 2 ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
+        if (!QChar::isPrint(code)) return {};
+        letters.push_back(text.mid(k, units));
+        k += units;
+    }
+    if (letters.size() < 2) letters.clear();
+    return letters;
 }
 
 }  // namespace
@@ -194,7 +216,20 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
     // took types nothing into an edit.
     if (tk::isEdit(c.kind) && (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty()) return true;
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && c.kind == tk::Kind::EditText) {
+        // A key event that holds several letters (keys the system joined into one, or a text
+        // handed over whole) is typed a key a letter, as the player's keys one by one: the
+        // program sees the change each key makes.
+        if (const std::vector<QString> letters = severalLetters(*key); !letters.empty()) {
+            typeEach(edit, letters, key->modifiers());
+            return true;
+        }
         editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(watched); edit && tk::isEdit(c.kind)) {
+        if (const std::vector<QString> letters = severalLetters(*key); !letters.empty()) {
+            typeEach(edit, id, letters);
+            return true;
+        }
     }
     // Enter in a one-line edit confirms it (the model presses the window's button for it).
     if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -263,6 +298,59 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
     }
     if (auto* list = qobject_cast<QListWidget*>(watched); list && !exiting_) return listKey(list, key);
     return false;
+}
+
+// The letters are typed into the edit one key each, its text hidden meanwhile: Qt lays a
+// one-line edit's whole line out again at every change of what it shows, so typing a long text
+// shown would cost the square of its length; hidden, the line is laid out once, at the end.
+void FrontEnd::typeEach(QLineEdit* edit, const std::vector<QString>& letters, Qt::KeyboardModifiers modifiers) const {
+    const QPointer<QLineEdit> into(edit);
+    const QLineEdit::EchoMode shown = edit->echoMode();
+    edit->setEchoMode(QLineEdit::NoEcho);
+    for (const QString& letter : letters) {
+        if (!into || exiting_) break;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, modifiers, letter);
+            QCoreApplication::sendEvent(edit, &key);
+        }
+    }
+    if (into) edit->setEchoMode(shown);
+}
+
+// In a box of several lines the letters are typed into a copy of its text, as the widget types
+// a key (over the selection, or at the caret), each change handed to the program as the widget
+// hands it, and a text the program keeps instead taken as the widget takes it (applyText); the
+// widget shows the end. Qt lays a paragraph out again at each change of it, and to show the
+// caret, so the widget itself would cost the square of a long text's length.
+void FrontEnd::typeEach(QPlainTextEdit* edit, tk::Id id, const std::vector<QString>& letters) {
+    const QPointer<QPlainTextEdit> into(edit);
+    QTextDocument copy;
+    copy.setPlainText(edit->toPlainText());
+    QTextCursor at(&copy);
+    at.setPosition(edit->textCursor().anchor());
+    at.setPosition(edit->textCursor().position(), QTextCursor::KeepAnchor);
+    typingInto_ = id;
+    for (const QString& letter : letters) {
+        if (!into || exiting_ || !ui_.exists(id)) break;
+        ui_.userFocus(id, true);  // as every key on the widget does
+        if (edit->isReadOnly() || !edit->isEnabled()) continue;
+        at.insertText(letter);
+        const QString typed = copy.toPlainText();
+        user(id, [&] { ui_.userSetText(id, typed.toStdString()); });
+        if (const QString kept = shownText(ui_.control(id)); kept != typed) {
+            const int caret = keptCaret(at.position(), typed, kept);
+            copy.setPlainText(kept);
+            at.setPosition(caret);
+        }
+    }
+    typingInto_ = 0;
+    if (!into) return;
+    Applying guard(applying_);
+    if (const QString end = copy.toPlainText(); edit->toPlainText() != end) edit->setPlainText(end);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(at.anchor());
+    cursor.setPosition(at.position(), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
 }
 
 bool FrontEnd::mouseMoved(tk::Id id, const tk::Control& c, const QObject* watched, const QMouseEvent& mouse) {

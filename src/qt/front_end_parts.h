@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -24,6 +25,12 @@ inline QString shownText(const tk::Control& c) {
     if (c.kind == tk::Kind::MleText || c.kind == tk::Kind::RichEdit)
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
+}
+
+// Where the caret of a box of several lines stands when the program puts another text in place
+// of the one it shows: where it was, less what went.
+inline int keptCaret(int caret, const QString& shown, const QString& kept) {
+    return static_cast<int>(std::clamp<qsizetype>(caret - (shown.size() - kept.size()), 0, kept.size()));
 }
 
 // A caption shows "&" as itself: only menu titles and items mark an access key with it.

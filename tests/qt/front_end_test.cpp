@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -29,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "qt/convert.h"
@@ -491,6 +493,108 @@ TEST_F(FrontEndTest, TypingOverTheSelectionEndsAsAScriptsTypeEnds) {
         ui.setText(c.edit, c.before);
         ui.userType(c.edit, c.typed);
         EXPECT_EQ(ui.text(c.edit), c.after) << "a script typing " << c.typed << " over " << c.before;
+    }
+}
+
+// Keys typed in the middle of an edit's text go in at the caret, each after the one before it,
+// as in any edit box; in a box of several lines too.
+TEST_F(FrontEndTest, KeysTypedInTheMiddleFollowEachOther) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, 0, "line");
+    add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");
+    show();
+    auto* line = widget<QLineEdit>("line");
+    QTest::keyClicks(line, "abc");
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClicks(line, "xy");
+    EXPECT_EQ(ui.text("line"), "xyabc");
+    EXPECT_EQ(line->text(), "xyabc");
+    EXPECT_EQ(line->cursorPosition(), 2);
+    auto* notes = widget<QPlainTextEdit>("notes");
+    notes->setFocus();
+    QTest::keyClicks(notes, "abc");
+    QTest::keyClick(notes, Qt::Key_Home);
+    QTest::keyClicks(notes, "xy");
+    EXPECT_EQ(ui.text("notes"), "xyabc");
+    EXPECT_EQ(notes->textCursor().position(), 2);
+}
+
+// A key event that holds several letters (keys the system joined into one, or a text handed
+// over whole, as the monkey's twin hands it) is typed a key a letter: the program sees the same
+// change events, and the box ends with the same text, caret and selection, as with the keys one
+// by one, in a one-line box and in a box of several lines.
+TEST_F(FrontEndTest, SeveralLettersInOneKeyEventAreTypedAKeyALetter) {
+    struct Case {
+        Kind kind;
+        std::uint32_t style;
+        int limit;
+        const char* before;  // the text the keys are typed into
+        int at;              // the caret there; -1: the whole text selected
+        const char* typed;
+    };
+    const Case cases[] = {
+        {Kind::EditText, 0, 0, "", -1, "Abc 1"},
+        {Kind::EditText, st::ES_NUMBER, 0, "", -1, "1a2"},
+        {Kind::EditText, st::ES_NUMBER, 0, "25", -1, "x9"},
+        {Kind::EditText, st::ES_NUMBER, 0, "0", -1, "007"},
+        {Kind::EditText, st::ES_LOWERCASE, 0, "x", -1, "AbC"},
+        {Kind::EditText, 0, 2, "", -1, "123"},
+        {Kind::EditText, 0, 4, "ab", 1, "xyz"},
+        {Kind::EditText, st::ES_PASSWORD, 7, "", -1, "secret12"},
+        {Kind::EditText, st::ES_NUMBER | st::ES_READONLY, 0, "", -1, "12"},
+        {Kind::EditText, 0, 0, "", -1, "\u00e4\u00f6 \U0001F409!"},
+        {Kind::MleText, 0, 0, "line\none", 2, "xy z"},
+        {Kind::MleText, 0, 3, "", -1, "abcd"},
+        {Kind::MleText, 0, 5, "ab", 1, "xyzw"},
+        {Kind::MleText, st::ES_LOWERCASE, 0, "Q", -1, "AbC"},
+        {Kind::MleText, 0, 0, "", -1, "a\u00a0b\u2028c\U0001F409"},
+        {Kind::MleText, st::ES_READONLY, 0, "kept", -1, "xy"},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        for (const char* way : {"keys", "burst"}) {
+            const std::string name = way + std::to_string(k);
+            add(cases[k].kind, "", "", {10 + (way[0] == 'k' ? 0 : 240), 10 + 22 * static_cast<int>(k), 200, 20},
+                cases[k].style, name);
+            if (cases[k].limit) ui.setTextLimit(name, cases[k].limit);
+        }
+    show();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const QString typed = QString::fromUtf8(c.typed);
+        auto typeInto = [&](const std::string& name, bool burst) {
+            ui.setText(name, c.before);
+            QWidget* box = front->widget(name);
+            box->setFocus();
+            auto* line = qobject_cast<QLineEdit*>(box);
+            auto* notes = qobject_cast<QPlainTextEdit*>(box);
+            if (line && c.at < 0) line->selectAll();
+            if (line && c.at >= 0) line->setCursorPosition(c.at);
+            if (notes && c.at < 0) notes->selectAll();
+            if (notes && c.at >= 0) {
+                QTextCursor cursor = notes->textCursor();
+                cursor.setPosition(c.at);
+                notes->setTextCursor(cursor);
+            }
+            take();
+            if (burst) {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, {});
+            } else {
+                for (qsizetype at = 0; at < typed.size(); ++at) {
+                    const qsizetype units = typed[at].isHighSurrogate() ? 2 : 1;
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed.mid(at, units), {});
+                    at += units - 1;
+                }
+            }
+            // What the program saw, and what the box shows: its text, caret, selection and echo.
+            Log seen = take();
+            for (std::string& event : seen) event.erase(0, name.size());
+            if (line)
+                return std::tuple(seen, ui.text(name), line->text(), line->cursorPosition(), line->selectionStart(),
+                                  static_cast<int>(line->echoMode()));
+            return std::tuple(seen, ui.text(name), notes->toPlainText(), notes->textCursor().position(),
+                              notes->textCursor().anchor(), 0);
+        };
+        const auto keys = typeInto("keys" + std::to_string(k), false);
+        EXPECT_EQ(typeInto("burst" + std::to_string(k), true), keys) << c.typed;
     }
 }
 

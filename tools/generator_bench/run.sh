@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Generate! benchmark: the time of one Generate! at every pause row under both logics, in a
-# Release build. Usage: tools/generator_bench/run.sh [RUNS]   (default 1000 per row and logic).
+# Generate! benchmark: the time of one Generate! at every pause row under both logics, in the
+# optimised strict tree tools/test.sh makes (build). Usage: tools/generator_bench/run.sh [RUNS]
+# (default 1000 per row and logic).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j4 --target qelm-generator-bench
-exec build-release/tools/generator_bench/qelm-generator-bench "${1:-1000}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON >/dev/null
+cmake --build build -j4 --target qelm-generator-bench
+exec build/tools/generator_bench/qelm-generator-bench "${1:-1000}"

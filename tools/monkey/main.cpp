@@ -14,7 +14,8 @@
 // others are random: clicks, typing of hostile texts, keys on the control with the focus,
 // choices, spins and closes, mostly in the window the player stands in, with random answers
 // queued for the message boxes, the printer and the font dialog; the level-up window is opened
-// now and then too. A watchdog ends an action that runs longer than the timeout. Runs go in
+// now and then too. A watchdog ends an action that takes longer than the timeout of its own
+// time (its wall time less its waits for a processor: a busy machine is no hang). Runs go in
 // child processes, J at a time. The end of a campaign names the actions each window got;
 // with --every-window a window that got none fails the campaign, and with --until-found no
 // run starts after the first finding.
@@ -45,9 +46,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,10 +57,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -74,6 +75,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
 #include "twin.h"
+#include "watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -443,7 +445,11 @@ public:
         plan_ = static_cast<std::size_t>(seed_ % std::size(kPlans));
         if (session.app()) followWindows(session.app()->ui);
 
-        watchdog_ = std::thread([this] { watch(); });
+        watchdog_.emplace(options_.timeout, [this] {
+            script_.put("# hang: the action above took more than " + std::to_string(options_.timeout) +
+                        " s of its own (not counting its waits for a processor)\n");
+            std::_Exit(kRunHang);
+        });
         for (long k = 0; k < options_.actions; ++k) {
             qelm::App* app = session.app();
             if (!app || app->ui.exited()) break;
@@ -752,10 +758,9 @@ private:
         script_.propose(queued + action);
         if (!play(session, result, queued)) return false;
 
-        started_ = std::chrono::steady_clock::now().time_since_epoch().count();
-        acting_ = true;
+        watchdog_->begin();
         const bool ok = play(session, result, action);
-        acting_ = false;
+        watchdog_->end();
         if (!ok) return false;
 
         // Only the answers that were used stay in the script.
@@ -783,21 +788,8 @@ private:
         if (at != windows.end() && at - windows.begin() < kMaxWindows) ++counter_[1 + (at - windows.begin())];
     }
 
-    void watch() {
-        using namespace std::chrono;
-        const auto limit = duration_cast<steady_clock::duration>(duration<double>(options_.timeout)).count();
-        while (!done_) {
-            std::this_thread::sleep_for(milliseconds(50));
-            if (acting_ && steady_clock::now().time_since_epoch().count() - started_ > limit) {
-                script_.put("# hang: the action above ran longer than " + std::to_string(options_.timeout) + " s\n");
-                std::_Exit(kRunHang);
-            }
-        }
-    }
-
     int finish(const std::ostringstream& errors) {
-        done_ = true;
-        if (watchdog_.joinable()) watchdog_.join();
+        watchdog_.reset();
         if (!parted_.empty() && errors.str().empty()) return kRunParted;
         if (errors.str().empty()) return kRunClean;
         std::string comment;
@@ -822,9 +814,7 @@ private:
     ScriptFile script_;
     long* counter_;
     std::mt19937_64 random_;
-    std::thread watchdog_;
-    std::atomic<bool> acting_{false}, done_{false};
-    std::atomic<std::chrono::steady_clock::rep> started_{0};
+    std::optional<monkey::Watchdog> watchdog_;  // on the run's thread, from its first action
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {

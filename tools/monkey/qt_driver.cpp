@@ -50,17 +50,28 @@ void press(QWidget* w, QChar c) {
     QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
 }
 
+// The UTF-16 units of the character at k: two for one beyond the first 65536, else one.
+qsizetype unitsAt(const QString& text, qsizetype k) {
+    return text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate() ? 2 : 1;
+}
+bool printableAt(const QString& text, qsizetype k) {
+    return QChar::isPrint(unitsAt(text, k) == 2 ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode());
+}
+
 // The characters of a text as the keyboard sends them: one key a character, a character
 // beyond the first 65536 (two UTF-16 units) in one key too. A Tab takes the focus away from
-// the widget, and the typing into it ends.
+// the widget, and the typing into it ends. A run of printable characters goes as one key event
+// holding them all, which the front end types a key a character, as it types a burst of keys
+// the system joined into one: the program sees the change each key makes, and the widget lays
+// its text out once for the run, not once a key.
 void typeText(QWidget* w, const QString& text) {
-    for (qsizetype k = 0; k < text.size() && (k == 0 || text[k - 1] != u'\t'); ++k) {
-        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(k, 2), Qt::NoModifier);
-            ++k;
-        } else {
-            press(w, text[k]);
-        }
+    for (qsizetype k = 0; k < text.size() && (k == 0 || text[k - 1] != u'\t');) {
+        qsizetype end = k + unitsAt(text, k);
+        if (printableAt(text, k))
+            while (end < text.size() && printableAt(text, end)) end += unitsAt(text, end);
+        if (end - k > 1) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(k, end - k), Qt::NoModifier);
+        else press(w, text[k]);
+        k = end;
     }
 }
 
