@@ -181,6 +181,7 @@ QtDriver::QtDriver(qelm::scenario::Session& session, std::ostream& out) : sessio
             ++failures_;
             out_ << "error: " << what << "\n";
         };
+        if (plant_) plant_->attach(*front_, app.ui);
     });
     session_.platform().screen = [this](tk::ShownMessage& box) { return showBox(box); };
 }
@@ -246,6 +247,7 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
     if (outcome == Outcome::NoWay && !(app && front_ && line.words[0] == "expect" && expectShown(line, result)))
         ok = session_.play(line, result);
     settle();
+    if (plant_) plant_->afterAction();
     if (failures_ != before) {
         ++result.failed;
         return false;

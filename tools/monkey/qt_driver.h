@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "plants.h"
 #include "qt/qt_platform.h"
 #include "scenario.h"
 #include "toolkit/toolkit.h"
@@ -61,7 +62,8 @@ private:
     qelm::scenario::Session& session_;
     std::ostream& out_;
     std::unique_ptr<qelm::qt::FrontEnd> front_;
-    qelm::qt::QtPlatform screen_;          // the program's own message boxes
-    tk::ShownMessage* showing_ = nullptr;  // the box on the screen, until it is answered
+    qelm::qt::QtPlatform screen_;                              // the program's own message boxes
+    tk::ShownMessage* showing_ = nullptr;                      // the box on the screen, until it is answered
+    std::unique_ptr<Plant> plant_ = Plant::fromEnvironment();  // a fault planted for a test, if any
     int failures_ = 0;
 };
