@@ -29,14 +29,9 @@ TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
             ASSERT_EQ(weaponIndexOf(c, p), index);
             const WeaponEntry* e = findWeapon(c, p);
             ASSERT_NE(e, nullptr);
-            // The list text starts with the weapon's name as the first character of a run reads
-            // it, but for the halfling siangham, which that character knows as "Sai".
-            std::string_view name = weaponName(index, 1);
-            if (index != 52) {
-                EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
-            } else {
-                EXPECT_EQ(name, "Sai");
-            }
+            // The list text starts with the weapon's name.
+            std::string_view name = weaponName(index);
+            EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
             // The price in the list text agrees with the price and coin.
             std::string price =
                 e->price == 0 ? "(Free)"
@@ -158,7 +153,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     app.ch.classes.classCode = 'm';
     choose(weaponShopControls.weaponClassList, 1);
     Rows monk = rows(weaponShopControls.weaponProficiencyList);
-    EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
+    EXPECT_NE(std::find(monk.begin(), monk.end(), "Siangham, halfling"), monk.end());
 
     app.ch.classes.classCode = 'z';
     choose(weaponShopControls.weaponClassList, 2);
@@ -167,9 +162,9 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
-// A monk's proficiency list names weapon 52 "Sai" for the first character of the run and
-// "Siangham, halfling" for every character after a New Character, as `weaponNames[52]` reads.
-TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+// A monk's proficiency list names weapon 52 as the shop sells it, "Siangham, halfling", for the
+// first character of the run and every one after a New Character, as `weaponNames[52]` reads.
+TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
     auto monksList = [&] {
         app.ch.classes.classCode = 'm';
         openPurchaseMenu();
@@ -177,13 +172,12 @@ TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
         choose(weaponShopControls.weaponClassList, 5);
         return rows(weaponShopControls.weaponProficiencyList);
     };
-    auto has = [](const Rows& list, const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); };
-    for (const char* shown : {"Sai", "Siangham, halfling", "Siangham, halfling"}) {
+    for (int character = 1; character <= 3; ++character) {
         const Rows monk = monksList();
-        ASSERT_EQ(monk.size(), 15u) << shown;
-        EXPECT_EQ(monk[10], shown);  // weapon 52, the eleventh of the monk's fifteen
-        EXPECT_EQ(has(monk, "Sai"), std::string_view(shown) == "Sai") << shown;
-        EXPECT_EQ(readValue(app, "weaponNames[52]"), shown);
+        ASSERT_EQ(monk.size(), 15u) << character;
+        EXPECT_EQ(monk[10], "Siangham, halfling") << character;  // weapon 52, the eleventh of fifteen
+        EXPECT_EQ(std::find(monk.begin(), monk.end(), "Sai"), monk.end()) << character;
+        EXPECT_EQ(readValue(app, "weaponNames[52]"), "Siangham, halfling") << character;
         app.ui.openWindow(mainWindow);
         click(mainWindowControls.newCharacterItem);
     }
