@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -42,6 +43,8 @@ std::unique_ptr<Plant> Plant::fromEnvironment() {
     static const std::pair<std::string_view, Fault> kNames[] = {
         {"stale-label", Fault::StaleLabel},
         {"box-without-cancel", Fault::BoxWithoutCancel},
+        {"box-other-default", Fault::BoxOtherDefault},
+        {"box-other-escape", Fault::BoxOtherEscape},
         {"window-off", Fault::WindowOff},
         {"never-enabled", Fault::NeverEnabled},
         {"drop-down-old-row", Fault::DropDownOldRow},
@@ -77,10 +80,30 @@ bool Plant::isMainWindow(const QWidget* w) const { return w == front_->widget(ui
 
 bool Plant::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !front_) return false;
-    if (auto* box = qobject_cast<QMessageBox*>(watched); box && fault_ == Fault::BoxWithoutCancel) {
-        if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
-            box->removeButton(cancel);
-            cancel->deleteLater();
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        QAbstractButton* okOrYes =
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
+        switch (fault_) {
+            case Fault::BoxWithoutCancel:
+                if (cancel) {
+                    box->removeButton(cancel);
+                    cancel->deleteLater();
+                }
+                break;
+            case Fault::BoxOtherDefault:
+                for (QAbstractButton* b : box->buttons()) {
+                    auto* other = qobject_cast<QPushButton*>(b);
+                    if (other && other != box->defaultButton()) {
+                        box->setDefaultButton(other);
+                        break;
+                    }
+                }
+                break;
+            case Fault::BoxOtherEscape:
+                if (okOrYes) box->setEscapeButton(okOrYes);
+                break;
+            default: break;  // the others act on the windows
         }
         return false;
     }
@@ -154,7 +177,9 @@ void Plant::afterAction() {
             eachWidget(K::List, [this](tk::Id id, QWidget* w) {
                 auto* list = qobject_cast<QListWidget*>(w);
                 if (!list || list->count() <= kCutAbove) return;
-                auto seen = [list] { return std::to_string(list->count()) + list->item(list->count() - 1)->text().toStdString(); };
+                auto seen = [list] {
+                    return std::to_string(list->count()) + list->item(list->count() - 1)->text().toStdString();
+                };
                 if (kept_[id] == seen()) return;  // cut already
                 const QSignalBlocker quiet(list);
                 delete list->takeItem(list->count() - 1);
@@ -181,6 +206,8 @@ void Plant::afterAction() {
             }
             break;
         case Fault::BoxWithoutCancel:
+        case Fault::BoxOtherDefault:
+        case Fault::BoxOtherEscape:
         case Fault::WindowOff: break;  // as they show
     }
     opened_.clear();

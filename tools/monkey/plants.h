@@ -7,6 +7,8 @@
 //
 //   stale-label         every label keeps the caption it first showed after an action
 //   box-without-cancel  every message box shows without its Cancel button
+//   box-other-default   every message box has another of its buttons as its default
+//   box-other-escape    every message box's Escape presses its OK or Yes button
 //   window-off          every window but the main window opens 30 pixels right of its place
 //   never-enabled       a push button of the main window, once greyed out, is never enabled again
 //   drop-down-old-row   a drop-down list whose rows change keeps its old first row
@@ -51,6 +53,8 @@ private:
     enum class Fault {
         StaleLabel,
         BoxWithoutCancel,
+        BoxOtherDefault,
+        BoxOtherEscape,
         WindowOff,
         NeverEnabled,
         DropDownOldRow,

@@ -472,18 +472,31 @@ Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, con
     return out;
 }
 
-std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless) {
-    auto q = qt.begin();
-    auto h = headless.begin();
-    while (q != qt.end() || h != headless.end()) {
-        if (h == headless.end() || (q != qt.end() && q->first < h->first))
-            return Difference{q->first, q->second, kMissing};
-        if (q == qt.end() || h->first < q->first) return Difference{h->first, kMissing, h->second};
-        if (q->second != h->second) return Difference{q->first, q->second, h->second};
-        ++q;
-        ++h;
+namespace {
+
+// The keys whose values differ, those of the message boxes first (what the player read on a box
+// comes before what the answer did), each group in order.
+std::vector<std::string> differingKeys(const Observed& qt, const Observed& headless) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : qt) {
+        const auto it = headless.find(key);
+        if (it == headless.end() || it->second != value) keys.push_back(key);
     }
-    return std::nullopt;
+    for (const auto& [key, value] : headless)
+        if (!qt.contains(key)) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::stable_partition(keys.begin(), keys.end(), [](const std::string& key) { return key.starts_with("message "); });
+    return keys;
+}
+
+}  // namespace
+
+std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless) {
+    const std::vector<std::string> keys = differingKeys(qt, headless);
+    if (keys.empty()) return std::nullopt;
+    const auto q = qt.find(keys.front());
+    const auto h = headless.find(keys.front());
+    return Difference{keys.front(), q == qt.end() ? kMissing : q->second, h == headless.end() ? kMissing : h->second};
 }
 
 Observed observeFramed(const std::function<Observed()>& observeQt, const Observed& headless) {
@@ -501,14 +514,7 @@ Observed observeFramed(const std::function<Observed()>& observeQt, const Observe
 }
 
 std::string findingLines(const Observed& qt, const Observed& headless) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : qt) {
-        const auto it = headless.find(key);
-        if (it == headless.end() || it->second != value) keys.push_back(key);
-    }
-    for (const auto& [key, value] : headless)
-        if (!qt.contains(key)) keys.push_back(key);
-    std::sort(keys.begin(), keys.end());
+    const std::vector<std::string> keys = differingKeys(qt, headless);
     std::string lines = std::string(kPartLine) + "\n";
     constexpr std::size_t kNamed = 12;
     for (std::size_t k = 0; k < keys.size() && k < kNamed; ++k) {
@@ -520,6 +526,11 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
     if (keys.size() > kNamed) lines += "# ... and " + std::to_string(keys.size() - kNamed) + " more\n";
     for (const std::string& key : keys) {
         const auto it = qt.find(key);
+        const auto h = headless.find(key);
+        auto titleAndText = [](const std::string& box) { return box.substr(0, box.find('\n')); };
+        if (key.starts_with("message ") && it != qt.end() && h != headless.end() &&
+            titleAndText(it->second) == titleAndText(h->second))
+            continue;  // the boxes part in their buttons, which no check reads
         const std::string check = checkFor(key, it == qt.end() ? "" : it->second, it != qt.end());
         if (!check.empty()) {
             lines +=

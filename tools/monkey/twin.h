@@ -65,7 +65,8 @@ std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& u
 std::string shownBox(const QMessageBox& box);
 
 // The first of the keys whose values differ, with both values: through the Qt front end and
-// on the headless program.
+// on the headless program. A message box's keys come first, then the others in order: what the
+// box showed comes before what its answer did.
 struct Difference {
     std::string key, qt, headless;
 };
