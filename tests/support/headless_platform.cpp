@@ -1,5 +1,7 @@
 #include "support/headless_platform.h"
 
+#include <utility>
+
 namespace tk {
 
 Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
@@ -8,8 +10,16 @@ Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& 
         answer = messageAnswers.front();
         messageAnswers.pop_front();
     }
-    messages.push_back({title, text, buttons, answer});
-    return answer;
+    // An answer the box has no button for is the one of the same sense it has, as the player
+    // can give only those: Yes as OK and No as Cancel on an OK/Cancel box, OK as Yes on a
+    // Yes/No/Cancel box.
+    if (buttons == Buttons::OkCancel && answer == Answer::Yes) answer = Answer::Ok;
+    if (buttons == Buttons::OkCancel && answer == Answer::No) answer = Answer::Cancel;
+    if (buttons == Buttons::YesNoCancel && answer == Answer::Ok) answer = Answer::Yes;
+    ShownMessage shown{title, text, buttons, answer, {}};
+    if (screen) shown.answer = screen(shown);
+    messages.push_back(std::move(shown));
+    return messages.back().answer;
 }
 
 std::string HeadlessPlatform::choosePrinter() {

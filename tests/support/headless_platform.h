@@ -18,6 +18,9 @@ struct ShownMessage {
     std::string text;
     Buttons buttons = Buttons::OkCancel;
     Answer answer = Answer::Ok;  // as the platform gave it
+    // The box as a screen showed it (HeadlessPlatform::screen): its title, text, buttons,
+    // default and Escape button as read from it; "" where no screen showed it.
+    std::string seen;
 };
 
 // A platform with no screen: every answer comes from a queue, and what would have been
@@ -29,7 +32,8 @@ public:
         std::string text;
     };
 
-    std::deque<Answer> messageAnswers;       // next answers of message boxes
+    std::deque<Answer>
+        messageAnswers;  // next answers of message boxes (Yes on an OK/Cancel box is OK, No Cancel; OK on a Yes/No/Cancel box Yes)
     std::deque<std::string> printerAnswers;  // "" cancels
     std::deque<std::optional<FontChoice>> fontAnswers;
 
@@ -42,6 +46,10 @@ public:
     bool printerChosen = false;
     // Run while the printer or the font dialog is open: what a test lets happen meanwhile.
     std::function<void()> whileDialogOpen;
+    // A screen that shows each message box (a front end's real boxes): it gets the box with the
+    // answer its queue holds, answers it on the box, tells how the box looked (`seen`) and
+    // returns the box's answer. None: the queue answers.
+    std::function<Answer(ShownMessage& box)> screen;
 
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
     std::string choosePrinter() override;

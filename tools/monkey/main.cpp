@@ -36,7 +36,8 @@
 // the same time on a headless program of its own (its twin), from the same start in a folder
 // of its own. After every action the two must agree on everything `twin::observe` reads: the
 // character state, what the widgets show (read from the real widgets on the Qt side), the open
-// windows, the messages, the printing and every file. The first action after which they
+// windows and their frames' places and sizes, the message boxes (the program's own Qt boxes on
+// the Qt side, read before they are answered alike), the printing and every file. The first action after which they
 // differ ends the run as a finding, its script closed by comments naming both values and a
 // check that holds under `qelm-monkey --replay` and fails under `qelm-scenario`. The runs of
 // odd seeds type hostile texts, those of even seeds plain ones.
@@ -491,9 +492,13 @@ private:
             if (!twin_->app()) {
                 parted_ = "# twin: the headless program did not start\n";
             } else {
-                const twin::Observed qt =
-                    twin::observe(*session.app(), session.platform(), folder_, driver_ ? driver_->frontEnd() : nullptr);
                 const twin::Observed headless = twin::observe(*twin_->app(), twin_->platform(), twinFolder, nullptr);
+                const twin::Observed qt = twin::observeFramed(
+                    [&] {
+                        return twin::observe(*session.app(), session.platform(), folder_,
+                                             driver_ ? driver_->frontEnd() : nullptr);
+                    },
+                    headless);
                 if (twin::firstDifference(qt, headless)) parted_ = twin::findingLines(qt, headless);
             }
         }
@@ -982,9 +987,10 @@ int main(int argc, char** argv) {
             continue;
         }
         ++found;
-        const std::string what = describe(status);
+        std::string what = describe(status);
         if (WIFEXITED(status) && WEXITSTATUS(status) == kRunParted) {
             ++parted;
+            if (const std::string key = twin::firstPartedKey(b + ".scn"); !key.empty()) what += " at " + key;
         } else {
             std::ofstream script(b + ".scn", std::ios::app);
             script << "# finding: " << what << " on the last action above\n"

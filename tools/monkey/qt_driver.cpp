@@ -10,11 +10,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -190,6 +192,46 @@ QtDriver::QtDriver(qelm::scenario::Session& session, std::ostream& out) : sessio
             ++failures_;
             out_ << "error: " << what << "\n";
         };
+        if (plant_) plant_->attach(*front_, app.ui);
+    });
+    session_.platform().screen = [this](tk::ShownMessage& box) { return showBox(box); };
+}
+
+namespace {
+// How long a message box is waited for once the program asks for it: polls 10 ms apart.
+constexpr int kBoxPolls = 200;
+}  // namespace
+
+tk::Answer QtDriver::showBox(tk::ShownMessage& box) {
+    showing_ = &box;
+    answerWhenShown(kBoxPolls);
+    const tk::Answer answer = screen_.messageBox(box.text, box.title, box.buttons);
+    showing_ = nullptr;
+    return answer;
+}
+
+// The box, once it shows, is read, then answered as the player answers: a click on the button
+// of the queued answer, Escape for Cancel. A box the answer leaves open (it lacks that button,
+// or Escape presses none) is closed unanswered, which the program takes as Cancel.
+void QtDriver::answerWhenShown(int pollsLeft) {
+    QTimer::singleShot(pollsLeft == kBoxPolls ? 0 : 10, [this, pollsLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!showing_) return;
+        if (!box || !box->isVisible()) {
+            if (pollsLeft > 0) answerWhenShown(pollsLeft - 1);
+            return;
+        }
+        showing_->seen = twin::shownBox(*box);
+        const tk::Answer answer = showing_->answer;
+        if (answer == tk::Answer::Cancel) {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        } else {
+            const QMessageBox::StandardButton which = answer == tk::Answer::Ok    ? QMessageBox::Ok
+                                                      : answer == tk::Answer::Yes ? QMessageBox::Yes
+                                                                                  : QMessageBox::No;
+            if (QAbstractButton* button = box->button(which)) click(button);
+        }
+        if (box->isVisible()) box->done(0);
     });
 }
 
@@ -216,6 +258,7 @@ bool QtDriver::play(const Line& line, qelm::scenario::Result& result) {
     if (outcome == Outcome::NoWay && !(app && front_ && line.words[0] == "expect" && expectShown(line, result)))
         ok = session_.play(line, result);
     settle();
+    if (plant_) plant_->afterAction();
     if (failures_ != before) {
         ++result.failed;
         return false;

@@ -2,14 +2,18 @@
 // Plays scenario lines through the Qt front end: the user's actions (click, type, key,
 // choose, tab, spin, close) as real mouse and key events on the widgets that show the
 // program, on Qt's offscreen platform; every other line (start, answers, checks, open) as
-// the scenario runner plays it. The message boxes and the printer and font dialogs answer
-// from the runner's queues, so a script means the same thing here and in `qelm-scenario`.
+// the scenario runner plays it. The message boxes are the program's own Qt boxes, answered as
+// the runner's queue says with a click on the button (OK, Yes, No) or Escape (Cancel); the
+// printer and font dialogs answer from the runner's queues; so a script means the same thing
+// here and in `qelm-scenario`.
 
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "plants.h"
+#include "qt/qt_platform.h"
 #include "scenario.h"
 #include "toolkit/toolkit.h"
 
@@ -50,9 +54,16 @@ private:
     // A check of what a control shows (enabled, visible, open, checked, text, chosen, rows,
     // row, tab), made on its widget: false when the widget shows no such thing.
     bool expectShown(const qelm::scenario::Line& line, qelm::scenario::Result& result);
+    // A message box the program shows: made and shown as the program makes it, read, and
+    // answered on its buttons as the queue says; the answer is the box's.
+    tk::Answer showBox(tk::ShownMessage& box);
+    void answerWhenShown(int pollsLeft);
 
     qelm::scenario::Session& session_;
     std::ostream& out_;
     std::unique_ptr<qelm::qt::FrontEnd> front_;
+    qelm::qt::QtPlatform screen_;                              // the program's own message boxes
+    tk::ShownMessage* showing_ = nullptr;                      // the box on the screen, until it is answered
+    std::unique_ptr<Plant> plant_ = Plant::fromEnvironment();  // a fault planted for a test, if any
     int failures_ = 0;
 };

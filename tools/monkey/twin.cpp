@@ -4,17 +4,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
+#include <QTest>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -33,6 +40,9 @@ namespace twin {
 namespace {
 
 const std::string kMissing = "(nothing)";
+constexpr std::string_view kPartLine =
+    "# twin: after the last action the program behind the Qt widgets and the headless program part";
+constexpr std::string_view kThroughQt = ": through the Qt front end ";
 
 // A text as the two programs can agree on it: the working folder read as "WORK", the process
 // number and counter in the program's own hidden file names as "PID-N".
@@ -100,6 +110,89 @@ bool menusAbove(const tk::Toolkit& ui, const qelm::qt::FrontEnd& front, const tk
     return true;
 }
 
+// A caption as a button, a check box, a radio button, a group box or a tab shows it: "&&" is
+// one "&" there (only menus mark an access key).
+std::string plainCaption(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString(); }
+
+// The caption a control's widget shows, where it shows one: a label's, a button's, a check
+// box's, a radio button's, a group box's, a tab's, a menu's or a menu item's. A caption the
+// widget elides (too long for it) reads as the whole caption when what it shows is the start
+// of it.
+std::optional<std::string> caption(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const tk::Control& c) {
+    using K = tk::Kind;
+    std::string shown;
+    QWidget* w = front.widget(c.id);
+    switch (c.kind) {
+        case K::Menu: {
+            const QMenu* menu = front.menu(c.id);
+            if (!menu) return std::nullopt;
+            return menu->title().toStdString();
+        }
+        case K::MenuItem: {
+            const QAction* item = front.action(c.id);
+            if (!item) return std::nullopt;
+            return item->text().toStdString();
+        }
+        case K::TabItem: {
+            const QTabBar* bar = tabBarOf(front, c.parent);
+            const int at = tabIndexOf(ui, c);
+            if (!bar || at >= bar->count()) return std::nullopt;
+            return plainCaption(bar->tabText(at));
+        }
+        case K::LText:
+        case K::CText:
+        case K::RText: {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (!label) return std::nullopt;
+            shown = label->text().toStdString();
+            break;
+        }
+        case K::PushButton:
+        case K::Radio:
+        case K::CheckBox: {
+            const auto* button = qobject_cast<const QAbstractButton*>(w);
+            if (!button) return std::nullopt;
+            shown = plainCaption(button->text());
+            break;
+        }
+        case K::Group: {
+            const auto* group = qobject_cast<const QGroupBox*>(w);
+            if (!group) return std::nullopt;
+            return plainCaption(group->title());
+        }
+        default: return std::nullopt;
+    }
+    static const std::string ellipsis = "\u2026";
+    if (w->property(qelm::qt::kElidedProperty).toBool() && shown.ends_with(ellipsis) &&
+        c.text.starts_with(std::string_view(shown).substr(0, shown.size() - ellipsis.size())))
+        return c.text;
+    return shown;
+}
+
+// Where a window's frame opens by the program's rule: at its home, or centred over the screen's
+// available area when it has none, wholly inside that area as far as its size allows; with its
+// size, frame and title bar included. Nobody moves or resizes a window in a twin run, so it
+// opens there each time.
+QRect placeByRule(const tk::Control& window, const QRect& area) {
+    QPoint at = window.x != tk::kDefaultPosition && window.y != tk::kDefaultPosition
+                    ? QPoint(window.x, window.y)
+                    : area.center() - QPoint(window.width / 2, window.height / 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - window.width)));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - window.height)));
+    return {at, QSize(window.width, window.height)};
+}
+
+std::string geometryText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The button of a message box as its text reads, without the access key's mark.
+std::string buttonName(const QAbstractButton* button) {
+    if (!button) return "none";
+    return button->text().remove(u'&').toStdString();
+}
+
 }  // namespace
 
 std::optional<bool> widgetShown(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id) {
@@ -150,6 +243,7 @@ std::optional<bool> widgetEnabled(const qelm::qt::FrontEnd& front, const tk::Too
 std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id,
                                        const std::string& what) {
     const tk::Control& c = ui.control(id);
+    if (what == "text" && !tk::isEdit(c.kind)) return caption(front, ui, c);
     QWidget* w = front.widget(id);
     if (!w) return std::nullopt;
     if (what == "text") {
@@ -158,6 +252,7 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
         return std::nullopt;
     }
     if (what == "title" && c.kind == tk::Kind::Window) return w->windowTitle().toStdString();
+    if (what == "geometry" && c.kind == tk::Kind::Window) return geometryText(w->frameGeometry());
     if (what == "focus" && c.kind == tk::Kind::Window) {
         return qelm::scenario::focusName(ui, controlOf(front, ui, w->focusWidget()));
     }
@@ -192,6 +287,44 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
     }
     return std::nullopt;
 }
+
+std::string shownBox(const QMessageBox& box) {
+    QList<QAbstractButton*> buttons = box.buttons();
+    // In the order of the standard buttons (OK, Yes, No, Cancel), whatever order the style lays
+    // them out in; any other after them.
+    auto order = [&box](QAbstractButton* b) {
+        const auto standard = static_cast<unsigned>(box.standardButton(b));
+        return standard != 0 ? standard : ~0U;
+    };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](QAbstractButton* a, QAbstractButton* b) { return order(a) < order(b); });
+    std::string names;
+    for (const QAbstractButton* b : std::as_const(buttons)) names += (names.empty() ? "" : ", ") + buttonName(b);
+    return qelm::scenario::quote(box.windowTitle().toStdString()) + " " +
+           qelm::scenario::quote(box.text().toStdString()) + "\nbuttons " + names + "; default " +
+           buttonName(box.defaultButton()) + "; Escape " + buttonName(box.escapeButton());
+}
+
+namespace {
+
+std::string boxAskedFor(const tk::ShownMessage& m) {
+    // Each box answers Cancel to Escape (and to its close box); its first button is its default.
+    const bool yesNo = m.buttons == tk::Buttons::YesNoCancel;
+    return qelm::scenario::quote(m.title) + " " + qelm::scenario::quote(m.text) + "\nbuttons " +
+           (yesNo ? "Yes, No, Cancel; default Yes" : "OK, Cancel; default OK") + "; Escape Cancel";
+}
+
+const char* answerName(tk::Answer answer) {
+    switch (answer) {
+        case tk::Answer::Ok: return "OK";
+        case tk::Answer::Yes: return "Yes";
+        case tk::Answer::No: return "No";
+        case tk::Answer::Cancel: break;
+    }
+    return "Cancel";
+}
+
+}  // namespace
 
 tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -232,6 +365,9 @@ void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::Front
             if (open) {
                 out["control " + c.name + " title"] = seen("title", c.text);
                 out["control " + c.name + " focus"] = seen("focus", qelm::scenario::focusName(ui, ui.focusOf(id)));
+                if (const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr)
+                    out["control " + c.name + " geometry"] =
+                        seen("geometry", geometryText(placeByRule(c, screen->availableGeometry())));
             }
             continue;
         }
@@ -239,7 +375,7 @@ void observeControls(Observed& out, const tk::Toolkit& ui, const qelm::qt::Front
         const bool shown = front ? widgetShown(*front, ui, id).value_or(ui.isShown(id)) : ui.isShown(id);
         out[key + "visible"] = shown ? "visible" : "invisible";
         if (!shown) continue;
-        out[key + "text"] = tk::isEdit(c.kind) ? seen("text", c.text) : c.text;
+        out[key + "text"] = seen("text", c.text);
         const bool enabled =
             front ? widgetEnabled(*front, ui, id).value_or(enabledWithHolders(ui, c)) : enabledWithHolders(ui, c);
         out[key + "enabled"] = enabled ? "enabled" : "disabled";
@@ -281,7 +417,9 @@ std::string checkFor(const std::string& key, const std::string& value, bool has)
         return has ? "expect file " + path + " exists" : "expect no file " + path;
     }
     if (key == "message 1" && !has) return "expect no message";
+    if (key.starts_with("message ") && key.ends_with(" answer")) return "";
     if (key.starts_with("message ")) return has ? "expect message " + value.substr(0, value.find('\n')) : "";
+    if (key.ends_with(" geometry")) return "";  // no check of the scenario language reads it
     if (key == "exit") return value.starts_with("code ") ? "expect exit " + value.substr(5) : "";
     if (key.starts_with("control ") && has) {
         const std::string rest = afterPrefix(key, "control ");
@@ -317,9 +455,12 @@ Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, con
     observeControls(out, app.ui, front);
     for (std::size_t k = 0; k < platform.messages.size(); ++k) {
         const tk::ShownMessage& m = platform.messages[k];
-        out["message " + std::to_string(k + 1)] =
-            normalised(qelm::scenario::quote(m.title) + " " + qelm::scenario::quote(m.text), root) + "\nbuttons " +
-            std::to_string(static_cast<int>(m.buttons)) + ", answer " + std::to_string(static_cast<int>(m.answer));
+        // Through the front end the box as the screen showed it; on the headless program the box
+        // the program asked for.
+        const std::string box = !front ? boxAskedFor(m) : m.seen.empty() ? "(no box shown)" : m.seen;
+        const std::string key = "message " + std::to_string(k + 1);
+        out[key] = normalised(box, root);
+        out[key + " answer"] = answerName(m.answer);
     }
     std::string printed;
     for (const std::string& job : platform.printJobs) printed += "job " + normalised(job, root) + "\n";
@@ -331,21 +472,11 @@ Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, con
     return out;
 }
 
-std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless) {
-    auto q = qt.begin();
-    auto h = headless.begin();
-    while (q != qt.end() || h != headless.end()) {
-        if (h == headless.end() || (q != qt.end() && q->first < h->first))
-            return Difference{q->first, q->second, kMissing};
-        if (q == qt.end() || h->first < q->first) return Difference{h->first, kMissing, h->second};
-        if (q->second != h->second) return Difference{q->first, q->second, h->second};
-        ++q;
-        ++h;
-    }
-    return std::nullopt;
-}
+namespace {
 
-std::string findingLines(const Observed& qt, const Observed& headless) {
+// The keys whose values differ, those of the message boxes first (what the player read on a box
+// comes before what the answer did), each group in order.
+std::vector<std::string> differingKeys(const Observed& qt, const Observed& headless) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : qt) {
         const auto it = headless.find(key);
@@ -354,18 +485,52 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
     for (const auto& [key, value] : headless)
         if (!qt.contains(key)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    std::string lines =
-        "# twin: after the last action the program behind the Qt widgets and the headless program part\n";
+    std::stable_partition(keys.begin(), keys.end(), [](const std::string& key) { return key.starts_with("message "); });
+    return keys;
+}
+
+}  // namespace
+
+std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless) {
+    const std::vector<std::string> keys = differingKeys(qt, headless);
+    if (keys.empty()) return std::nullopt;
+    const auto q = qt.find(keys.front());
+    const auto h = headless.find(keys.front());
+    return Difference{keys.front(), q == qt.end() ? kMissing : q->second, h == headless.end() ? kMissing : h->second};
+}
+
+Observed observeFramed(const std::function<Observed()>& observeQt, const Observed& headless) {
+    Observed qt = observeQt();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return qt;
+    constexpr int kPolls = 50, kPollMs = 20;
+    for (int k = 0; k < kPolls; ++k) {
+        const std::optional<Difference> d = firstDifference(qt, headless);
+        if (!d || !d->key.ends_with(" geometry")) break;
+        QTest::qWait(kPollMs);
+        qt = observeQt();
+    }
+    return qt;
+}
+
+std::string findingLines(const Observed& qt, const Observed& headless) {
+    const std::vector<std::string> keys = differingKeys(qt, headless);
+    std::string lines = std::string(kPartLine) + "\n";
     constexpr std::size_t kNamed = 12;
     for (std::size_t k = 0; k < keys.size() && k < kNamed; ++k) {
         std::string qtValue = shownValue(qt, keys[k]), headlessValue = shownValue(headless, keys[k]);
         for (std::string* v : {&qtValue, &headlessValue}) std::replace(v->begin(), v->end(), '\n', ' ');
-        lines += "# " + keys[k] + ": through the Qt front end " + qtValue + ", on the headless program " +
-                 headlessValue + "\n";
+        lines +=
+            "# " + keys[k] + std::string(kThroughQt) + qtValue + ", on the headless program " + headlessValue + "\n";
     }
     if (keys.size() > kNamed) lines += "# ... and " + std::to_string(keys.size() - kNamed) + " more\n";
     for (const std::string& key : keys) {
         const auto it = qt.find(key);
+        const auto h = headless.find(key);
+        auto titleAndText = [](const std::string& box) { return box.substr(0, box.find('\n')); };
+        if (key.starts_with("message ") && it != qt.end() && h != headless.end() &&
+            titleAndText(it->second) == titleAndText(h->second))
+            continue;  // the boxes part in their buttons, which no check reads
         const std::string check = checkFor(key, it == qt.end() ? "" : it->second, it != qt.end());
         if (!check.empty()) {
             lines +=
@@ -376,6 +541,16 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
         }
     }
     return lines;
+}
+
+std::string firstPartedKey(const fs::path& script) {
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (line != kPartLine || !std::getline(in, line)) continue;
+        const std::size_t end = line.find(kThroughQt);
+        return line.starts_with("# ") && end != std::string::npos ? line.substr(2, end - 2) : std::string();
+    }
+    return {};
 }
 
 }  // namespace twin

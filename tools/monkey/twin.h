@@ -4,12 +4,14 @@
 // that replays the same script, so that the two can be compared after every action.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "toolkit/toolkit.h"
 
+class QMessageBox;
 class QWidget;
 namespace tk {
 class HeadlessPlatform;
@@ -28,20 +30,26 @@ namespace twin {
 using Observed = std::map<std::string, std::string>;
 
 // The whole character state (every value `expect value` reads that can change), each named
-// control's visibility and, when it is shown, its text, check, choice, rows, tab, position and
-// enabled state; the open windows, their titles and the control each one's keyboard focus stands
-// on; the message boxes and the printing of the last action; the end of the program; every
-// file and folder under `folder`, byte for byte.
+// control's visibility and, when it is shown, its text or caption, check, choice, rows, tab,
+// position and enabled state; the open windows, their titles, their frames' places and sizes
+// (`geometry`, where a Qt application has a screen) and the control each one's keyboard focus
+// stands on; the message boxes (title, text, buttons, default and Escape button, answer) and the
+// printing of the last action; the end of the program; every file and folder under `folder`,
+// byte for byte.
 // `folder` in a text reads as "WORK", and the process number and counter in the program's own hidden file names
 // as "PID-N", so that two programs in two folders read alike. With `front`, what a control's
-// widget shows is read from the widget (widgetShown, widgetEnabled, widgetValue), not the model.
+// widget shows is read from the widget (widgetShown, widgetEnabled, widgetValue), not the model,
+// and a message box as the screen showed it (`tk::ShownMessage::seen`). Without it, a window's
+// geometry is where the program's rule places it on the screen, and a message box is the one
+// the program asked for.
 Observed observe(const qelm::App& app, const tk::HeadlessPlatform& platform, const std::filesystem::path& folder,
                  const qelm::qt::FrontEnd* front);
 
 // What the widget of a control shows, read from the widget alone: whether it is shown (a
 // window: open), whether it takes actions, and a value by the name the scenario language's
-// checks give it: "text" (edits), "title" and "focus" (windows), "checked", "tab", "chosen", "rows",
-// "row K". Nothing where the control has no widget yet or the widget shows no such value.
+// checks give it: "text" (an edit's text, any other control's caption), "title", "focus" and
+// "geometry" (windows: the frame's place and size, "X,Y WxH"), "checked", "tab", "chosen",
+// "rows", "row K". Nothing where the control has no widget yet or the widget shows no such value.
 std::optional<bool> widgetShown(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
 std::optional<bool> widgetEnabled(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id);
 std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, tk::Id id,
@@ -51,16 +59,32 @@ tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const Q
 // The name of the control whose widget has the keyboard focus; "" for none.
 std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
 
+// A message box as the player reads it: its title and text, then its buttons (in the order OK,
+// Yes, No, Cancel), the default button and the one Escape presses (by their texts, "none" for
+// none), as `observe` compares it with the box the headless program asked for.
+std::string shownBox(const QMessageBox& box);
+
 // The first of the keys whose values differ, with both values: through the Qt front end and
-// on the headless program.
+// on the headless program. A message box's keys come first, then the others in order: what the
+// box showed comes before what its answer did.
 struct Difference {
     std::string key, qt, headless;
 };
 std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless);
 
+// What `observe` reads through the Qt front end once the window manager, where there is one,
+// has framed and placed the windows: it does so a moment after a window shows, so while the
+// first difference from the headless program is a window's geometry, the Qt side is read again,
+// for up to a second. On a platform without one (offscreen) the first reading.
+Observed observeFramed(const std::function<Observed()>& observeQt, const Observed& headless);
+
 // A finding's closing lines: comments naming both values of each difference (at most a few),
 // then a check that holds for the program behind the real widgets and fails on the headless
 // program at the first of them, where the scenario language can say it.
 std::string findingLines(const Observed& qt, const Observed& headless);
+
+// The key of the first difference a finding's closing lines name ("control skillWindow
+// geometry"), read from its script; "" where they name none.
+std::string firstPartedKey(const std::filesystem::path& script);
 
 }  // namespace twin
