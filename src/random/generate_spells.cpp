@@ -77,7 +77,7 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 void generateSpells(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(20001);
-    if (!isAnyClass(ch.classes.classCode, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) return;
+    if (!isAnyOf(ch.classes.firstClass(), {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) return;
 
     const SpellChoiceLists& lists = run.rules.spellChoiceLists;
     auto count = [](const auto& list) { return static_cast<int>(list.size()); };
@@ -88,7 +88,7 @@ void generateSpells(GeneratorRun& run) {
     const SpellSource bardCantrips{lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), 0};
 
     ch.spells.intSpellBonus = std::max(0, run.session.abilityModifiers.int_);
-    switch (classOf(ch.classes.classCode)) {
+    switch (ch.classes.firstClass()) {
         case ClassCode::Wizard:
             ch.spells.spellsLeftLevel1 = 3 + ch.spells.intSpellBonus;
             take(run, firstLevel, ch.spells.spellsLeftLevel1);

@@ -53,6 +53,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace {
 

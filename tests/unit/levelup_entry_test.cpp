@@ -164,7 +164,7 @@ TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
     EXPECT_EQ(qelm::readValue(app, "classNames[5]"), "Fighter");
     EXPECT_EQ(qelm::readValue(app, "classNames[11]"), "Wizard");
 
-    ch().classes.classCode = 'w';
+    ch().classes.classCode = letterOf(ClassCode::Wizard);
     ch().classes.className = "Wizard";
     levelUp(qelm::levelUpControls.addClassRadio);
     EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),

@@ -113,7 +113,7 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
 class WeaponShop : public StepFour {
 protected:
     WeaponShop() {
-        app.ch.classes.classCode = 'r';
+        app.ch.classes.classCode = letterOf(ClassCode::Ranger);
         openPurchaseMenu();
         click(purchaseMenuControls.buyWeaponsButton);
     }
@@ -141,7 +141,7 @@ TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
 }
 
 TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
-    app.ch.classes.classCode = 'a';
+    app.ch.classes.classCode = letterOf(ClassCode::Bard);
     choose(weaponShopControls.weaponClassList, 3);
     Rows proficient = rows(weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(proficient.size(), 17u);
@@ -153,17 +153,17 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
     EXPECT_EQ(app.session.positions.categoryRow, 3);
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.bard);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard]);
 
-    app.ch.classes.classCode = 'm';
+    app.ch.classes.classCode = letterOf(ClassCode::Monk);
     choose(weaponShopControls.weaponClassList, 1);
     Rows monk = rows(weaponShopControls.weaponProficiencyList);
     EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
 
-    app.ch.classes.classCode = 'z';
+    app.ch.classes.classCode = letterOf(ClassCode::None);
     choose(weaponShopControls.weaponClassList, 2);
     EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.monk);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Monk]);
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
@@ -171,7 +171,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
 // "Siangham, halfling" for every character after a New Character, as `weaponNames[52]` reads.
 TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
     auto monksList = [&] {
-        app.ch.classes.classCode = 'm';
+        app.ch.classes.classCode = letterOf(ClassCode::Monk);
         openPurchaseMenu();
         click(purchaseMenuControls.buyWeaponsButton);
         choose(weaponShopControls.weaponClassList, 5);
