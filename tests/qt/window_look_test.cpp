@@ -44,6 +44,7 @@
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/equipment_shop.h"
@@ -190,15 +191,16 @@ TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
     }
 }
 
-// Eleven class tabs and eight worksheet tabs, their captions padded with blanks to fill the
-// row: every tab shows on the row, its caption whole.
+// A class tab for every class (eleven) and eight worksheet tabs, their captions padded with
+// blanks to fill the row: every tab shows on the row, its caption whole.
 TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
     struct TabRow {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr TabRow kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11},
-                                {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
+    const TabRow kRows[] = {
+        {qelm::abilityClassWindow, qelm::classTabsControls.classTabs, static_cast<int>(qelm::kClasses.size())},
+        {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
     for (const TabRow& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));

@@ -188,7 +188,7 @@ TEST(CharacterStateStart, ApplyStartValuesResetsStateAndTheCharactersRulesRows) 
     // The character's rows start as the constant tables hold them.
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass, rulesTables().weaponProficiencyAtStart);
     EXPECT_EQ(ch.rulesRows.classNames, rulesTables().classNamesAtStart);
-    EXPECT_EQ(ch.rulesRows.classNames.size(), 11u);
+    EXPECT_EQ(ch.rulesRows.classNames.size(), static_cast<std::size_t>(kClassCount));
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][17], 1);
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][18], 0);
 }

@@ -832,7 +832,7 @@ TEST_F(ClassStepTwo, EveryHandlerOfTheClassHalfIsRegistered) {
 }
 
 TEST_F(ClassStepTwo, PagesHoldTheirControls) {
-    EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), 11u);
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), qelm::kClasses.size());
     for (const qelm::ClassInfo& c : qelm::kClasses) {
         const tk::Control& page = app.ui.control(c.tabItem);
         EXPECT_EQ(page.text, c.tabCaption);

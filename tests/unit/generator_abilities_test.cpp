@@ -343,7 +343,7 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
             }
         }
     }
-    EXPECT_EQ(classes.size(), 11u);
+    EXPECT_EQ(classes.size(), static_cast<std::size_t>(kClassCount));
 }
 
 }  // namespace

@@ -155,30 +155,30 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
     };
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
 
-    const char* pastTheEnd[] = {"skillNames[45]",
-                                "skillKeyAbilities[45]",
-                                "classNames[12]",
-                                "featNames[115]",
-                                "weaponNames[69]",
-                                "equipmentCatalogue.adventuring[51]",
-                                "equipmentCatalogue.classSkillTools[19]",
-                                "equipmentCatalogue.clothing[13]",
-                                "equipmentCatalogue.foodDrinkLodging[8]",
-                                "equipmentCatalogue.mountsRelatedGear[22]",
-                                "equipmentCatalogue.specialSubstances[10]",
-                                "equipmentCatalogue.containers[19]",
-                                "equipmentCatalogue.weaponAmmunition[7]",
-                                "bardSpellList.name[165]",
-                                "arcaneSpellList.name[372]",
-                                "spellSchools[9]",
-                                "spellChoiceLists.arcaneCantripNames[20]",
-                                "spellChoiceLists.arcaneLevel1Names[40]",
-                                "spellChoiceLists.bardCantripNames[16]",
-                                "unusualCharacteristics[204]",
-                                "classSkillFlags.bard[45]",
-                                "weaponProficiencyByClass.monk[69]",
-                                "skillNames[0]"};
-    for (const char* path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
+    const std::string pastTheEnd[] = {"skillNames[45]",
+                                      "skillKeyAbilities[45]",
+                                      "classNames[" + std::to_string(kClassCount + 1) + "]",
+                                      "featNames[115]",
+                                      "weaponNames[69]",
+                                      "equipmentCatalogue.adventuring[51]",
+                                      "equipmentCatalogue.classSkillTools[19]",
+                                      "equipmentCatalogue.clothing[13]",
+                                      "equipmentCatalogue.foodDrinkLodging[8]",
+                                      "equipmentCatalogue.mountsRelatedGear[22]",
+                                      "equipmentCatalogue.specialSubstances[10]",
+                                      "equipmentCatalogue.containers[19]",
+                                      "equipmentCatalogue.weaponAmmunition[7]",
+                                      "bardSpellList.name[165]",
+                                      "arcaneSpellList.name[372]",
+                                      "spellSchools[9]",
+                                      "spellChoiceLists.arcaneCantripNames[20]",
+                                      "spellChoiceLists.arcaneLevel1Names[40]",
+                                      "spellChoiceLists.bardCantripNames[16]",
+                                      "unusualCharacteristics[204]",
+                                      "classSkillFlags.bard[45]",
+                                      "weaponProficiencyByClass.monk[69]",
+                                      "skillNames[0]"};
+    for (const std::string& path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
 }
 
 // --- skills and class-skill rows

@@ -150,9 +150,10 @@ TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
     EXPECT_EQ(r.failed, 1) << out.str();
     EXPECT_EQ(r.passed, 5);
     EXPECT_NE(out.str().find("failed: TabControl105 has tab 5 selected"), std::string::npos) << out.str();
-    r = play(toStepTwo + "tab TabControl105 12\n");
+    const std::string pastTheLast = std::to_string(qelm::kClassCount + 1);
+    r = play(toStepTwo + "tab TabControl105 " + pastTheLast + "\n");
     EXPECT_FALSE(r.completed);
-    EXPECT_NE(out.str().find("tab 12 is not in TabControl105"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("tab " + pastTheLast + " is not in TabControl105"), std::string::npos) << out.str();
 }
 
 TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
