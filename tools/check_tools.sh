@@ -35,17 +35,6 @@ run() {
   fi
 }
 
-# The program itself, as the README starts it: it must still be running when it is stopped.
-start_program() {
-  bash tools/packages.sh
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"$(nproc)" --target qelm >/dev/null || return 1
-  timeout -k 5 10 bash tools/run.sh
-  local code=$?
-  [ "$code" -eq 124 ] && echo "the program ran until stopped"
-  return "$code"
-}
-
 # The table of visible characters: made again, it must equal the committed one when this
 # machine's Unicode data is the version it was made from. It is made beside the committed one,
 # which stays as it is, so that no build running meanwhile sees it change.
@@ -61,7 +50,9 @@ unicode_table() {
 
 selected=("$@")
 want() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
-want run.sh && run run.sh "ran until stopped" "124" start_program
+# The program as the README starts it, on a newcomer's first run: a character in five steps and
+# one by Generate!, through the real program that tools/run.sh starts, with the rules of its folder.
+want run.sh && run run.sh "^first run: " "0" bash tools/first_run.sh
 want unicode && run unicode "^made [0-9]+ lines" "0" unicode_table
 want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash tools/startup_bench/run.sh 1
 want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Builds QELM and starts it. Without a display it runs on a virtual one of its own
-# (tools/on_display.sh).
+# Builds QELM and starts it in play/, a folder of its own in the clone (made on first use, kept
+# out of git), where it keeps the DM's settings and the character sheets. Without a display it
+# runs on a virtual one of its own (tools/on_display.sh), which nobody sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache, when installed, shares what it compiled between clones of the project.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-bash tools/packages.sh
+bash tools/packages.sh --run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target qelm
-exec sh tools/on_display.sh --without-window-manager ./build/qelm
+mkdir -p play
+echo "QELM keeps the DM's settings (prefer.vgf, pref.vgf) and the character sheets in $PWD/play"
+program=(../build/qelm)
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # The display's number is known once the virtual server has started.
+  program=(sh -c 'echo "There is no display here: QELM runs on the virtual display $DISPLAY (Xvfb), which nobody sees.
+Stop it with Ctrl+C, or with: kill $1"; exec "$2"' run.sh "$$" ../build/qelm)
+fi
+cd play
+exec sh ../tools/on_display.sh --without-window-manager "${program[@]}"

@@ -201,7 +201,7 @@ void fillTargets(App& app, const FeatRule& rule) {
     std::vector<std::string> rows;
     auto weaponsWhere = [&](auto qualifies) {
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (qualifies(j)) rows.emplace_back(weaponName(j, app.session.characterNumber));
+            if (qualifies(j)) rows.emplace_back(weaponName(j));
     };
     switch (rule.targets) {
         case Targets::None: return;

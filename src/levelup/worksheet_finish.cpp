@@ -59,8 +59,7 @@ void buildFeatLines(App& app) {
         }
         const WeaponRow& flags = ch->*(perWeapon->flags);
         for (int j = 1; j <= kWeaponCount; ++j)
-            if (flags[j] == 1)
-                ch.feats.featList.push_back(name + " (" + std::string(weaponName(j, app.session.characterNumber)) + ")");
+            if (flags[j] == 1) ch.feats.featList.push_back(name + " (" + std::string(weaponName(j)) + ")");
     }
 }
 

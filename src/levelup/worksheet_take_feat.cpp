@@ -43,9 +43,7 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
     CharacterState& ch = app.ch;
     const Feat feat = static_cast<Feat>(number);
     if (const PerWeaponFeat* w = findPerWeaponFeat(feat)) {
-        int weapon = weaponRow == 0 ? 0
-                                    : weaponNumber(app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow),
-                                                   app.session.characterNumber);
+        int weapon = weaponRow == 0 ? 0 : weaponNumber(app.ui.rowText(worksheetControls.weaponChoiceList, weaponRow));
         if (weapon == 0) return refused(app, "You must select a weapon for this feat.", "Select a weapon");
         WeaponRow& flags = ch->*w->flags;
         const RedundantWeapon& r = *std::find_if(std::begin(kRedundantWeapons), std::end(kRedundantWeapons),

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/language_cost.h"
 #include "random/generator_run.h"
 #include "rules/languages.h"
 #include "rules/race_class_identity.h"
@@ -16,7 +17,6 @@ namespace qelm {
 namespace {
 
 constexpr int kLanguageRoom = 30;
-constexpr std::string_view kSpeakLanguage = "Speak Language";
 
 bool knows(const CharacterState& ch, std::string_view name) {
     const int n = languageCount(ch);
@@ -68,13 +68,17 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     setCandidates(run.scratch, bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
     drawBonusLanguages(run);
 
-    // One language a rank of "Speak Language", from those the Skill Language Selector offers.
-    for (int k = 1; k <= 16; ++k)
-        if (ch.skills.skillSlots[k].name == kSpeakLanguage)
-            ch.languages.languagesToPick += std::max(0, ch.skills.skillSlots[k].ranks);
+    // The languages the skill draw paid for, one a rank (its points at the class's cost of a
+    // language), from those the Skill Language Selector offers. As in the steps, where the
+    // selector buys them before the race's own are added, they come first.
+    if (const int cost = languageSkillCost(ch); cost > 0)
+        ch.languages.languagesToPick += ch.skills.languageSkillPoints / cost;
     if (ch.languages.languagesToPick > 0) {
+        const int before = languageCount(ch);
         setCandidates(run.scratch, skillLanguageChoices(ch.identity.race()));
         drawBonusLanguages(run);
+        const auto names = ch.languages.languagesKnown.begin() + 1;  // element 2, the first name
+        std::rotate(names, names + before, names + languageCount(ch));
     }
 
     run.pause(1);

@@ -29,7 +29,10 @@ std::string keyAbility(const RulesTables& rules, std::string_view name) {
     return "Int";
 }
 
-bool inSkillSlots(const CharacterState& ch, std::string_view name) {
+// Whether the name was drawn before: a skill in a slot, or "Speak Language" once it has paid
+// for languages.
+bool taken(const CharacterState& ch, std::string_view name) {
+    if (name == kSpeakLanguage) return ch.skills.languageSkillPoints > 0;
     for (int k = 1; k <= kSkillSlotsFilled; ++k)
         if (ch.skills.skillSlots[k].name == name) return true;
     return false;
@@ -67,8 +70,8 @@ void drawSkills(GeneratorRun& run) {
     run.session.positions.categoryRow = 0;
     while (left > 0 && run.session.positions.categoryRow < kSkillSlotsFilled) {
         // The last point buys only a class skill not yet taken: stop when none is left.
-        if (left == 1 && std::all_of(classList.begin(), classList.end(),
-                                     [&](std::string_view name) { return inSkillSlots(ch, name); }))
+        if (left == 1 &&
+            std::all_of(classList.begin(), classList.end(), [&](std::string_view name) { return taken(ch, name); }))
             break;
         run.stir(1);
         if (run.draw(10) <= 7) {
@@ -82,12 +85,18 @@ void drawSkills(GeneratorRun& run) {
         }
         run.step<SkillWindowWork>().selectedSkillKeyAbility = keyAbility(run.rules, run.scratch.generatorSkillName);
         run.stir(8001);
-        const bool duplicate = inSkillSlots(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
+        const bool duplicate = taken(ch, run.scratch.generatorSkillName) || (left == 1 && !classDraw);
         const int t = run.draw(classDraw ? 4 : 2);
         if (duplicate) continue;
 
         const SkillCost cost = skillCost(run, classDraw, left, t, richRogue);
         left -= cost.points;
+        if (run.scratch.generatorSkillName == kSpeakLanguage) {
+            // Languages bought with skill points, as the Skill Language Selector buys them: one
+            // a rank, drawn in phase 4; they take no skill slot.
+            ch.skills.languageSkillPoints += cost.points;
+            continue;
+        }
         SkillSlot& slot = ch.skills.skillSlots[++run.session.positions.categoryRow];
         slot.name = run.scratch.generatorSkillName;
         slot.ranks = cost.ranks;

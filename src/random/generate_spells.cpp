@@ -5,7 +5,8 @@
 #include <string>
 
 #include "random/generator_run.h"
-#include "rules/race_class_identity.h"
+#include "rules/class_table.h"
+#include "rules/rules_tables.h"
 #include "steps/spell_choice.h"
 
 namespace qelm {
@@ -48,6 +49,23 @@ void tryOne(GeneratorRun& run, const SpellSource& source) {
     }
 }
 
+// The list of `list`, as Generate! writes its spells: a bard's cantrips with the school
+// "Cantrips".
+SpellSource spellSource(const SpellChoiceLists& lists, SpellChoiceList list) {
+    auto count = [](const auto& names) { return static_cast<int>(names.size()); };
+    const int level = spellLevelOf(list);
+    switch (list) {
+        case SpellChoiceList::ArcaneCantrips:
+            return {lists.arcaneCantripNames.begin(), lists.arcaneCantripSchools.begin(), nullptr,
+                    count(lists.arcaneCantripNames), level};
+        case SpellChoiceList::ArcaneLevel1:
+            return {lists.arcaneLevel1Names.begin(), lists.arcaneLevel1Schools.begin(), nullptr,
+                    count(lists.arcaneLevel1Names), level};
+        case SpellChoiceList::BardCantrips: break;
+    }
+    return {lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), level};
+}
+
 // Tries while spells of the level are owed (`left` is the allowance the tries count down).
 void take(GeneratorRun& run, const SpellSource& source, const int& left) {
     for (int tries = 0; left > 0 && tries < kMostTries; ++tries) tryOne(run, source);
@@ -77,34 +95,18 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 void generateSpells(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(20001);
-    if (!isAnyOf(ch.classes.firstClass(), {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) return;
+    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    if (!c || !c->knownSpells) return;
+    const KnownSpellChoice& known = *c->knownSpells;
 
-    const SpellChoiceLists& lists = run.rules.spellChoiceLists;
-    auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-    const SpellSource cantrips{lists.arcaneCantripNames.begin(), lists.arcaneCantripSchools.begin(), nullptr,
-                               count(lists.arcaneCantripNames), 0};
-    const SpellSource firstLevel{lists.arcaneLevel1Names.begin(), lists.arcaneLevel1Schools.begin(), nullptr,
-                                 count(lists.arcaneLevel1Names), 1};
-    const SpellSource bardCantrips{lists.bardCantripNames.begin(), nullptr, "Cantrips", count(lists.bardCantripNames), 0};
-
+    // The allowances the Choose Spells window gives the class, and its lists in the order of
+    // its level drop-down.
     ch.spells.intSpellBonus = std::max(0, run.session.abilityModifiers.int_);
-    switch (ch.classes.firstClass()) {
-        case ClassCode::Wizard:
-            ch.spells.spellsLeftLevel1 = 3 + ch.spells.intSpellBonus;
-            take(run, firstLevel, ch.spells.spellsLeftLevel1);
-            break;
-        case ClassCode::Sorcerer:
-            ch.spells.spellsLeftLevel1 = 2;
-            ch.spells.spellsLeftLevel0 = 4;
-            take(run, cantrips, ch.spells.spellsLeftLevel0);
-            take(run, firstLevel, ch.spells.spellsLeftLevel1);
-            break;
-        default:  // the bard
-            ch.spells.spellsLeftLevel1 = 0;
-            ch.spells.spellsLeftLevel0 = 4;
-            take(run, bardCantrips, ch.spells.spellsLeftLevel0);
-            break;
-    }
+    if (known.level0) ch.spells.spellsLeftLevel0 = *known.level0;
+    ch.spells.spellsLeftLevel1 = known.level1Known(ch.spells.intSpellBonus);
+    for (SpellChoiceList list : known.lists)
+        take(run, spellSource(run.rules.spellChoiceLists, list),
+             spellLevelOf(list) == 0 ? ch.spells.spellsLeftLevel0 : ch.spells.spellsLeftLevel1);
 
     apply(
         run, ch.spells.masteriesAvailable, [](const KnownSpell& s) { return s.feat1 == kNoFeat; },

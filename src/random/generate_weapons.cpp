@@ -33,7 +33,7 @@ void generateWeapons(GeneratorRun& run) {
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
         WeaponData& chosen = run.step<WeaponShopWork>().selectedWeapon;
-        chosen.name = weaponName(k, run.session.characterNumber);
+        chosen.name = weaponName(k);
         chosen.damage = std::string(w.damage);
         chosen.critical = std::string(w.critical);
         chosen.rangeIncrement = w.range;

@@ -80,6 +80,8 @@ struct KnownSpellChoice {
     std::optional<int> level0{};
     int level1 = 0;
     bool addIntelligence = false;
+    // The level-1 spells known with an Intelligence bonus of `intSpellBonus`.
+    constexpr int level1Known(int intSpellBonus) const { return level1 + (addIntelligence ? intSpellBonus : 0); }
 };
 
 // Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.

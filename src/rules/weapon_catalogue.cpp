@@ -94,10 +94,6 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeaponTable = {{
 
 constexpr std::string_view listedName(const WeaponEntry& w) { return w.listText.substr(0, w.listText.rfind(" (")); }
 
-// The weapon the first character of a run knows by another name than the shop lists.
-constexpr int kRenamedWeapon = 52;
-constexpr std::string_view kFirstCharacterName = "Sai";
-
 }  // namespace
 
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass) {
@@ -137,14 +133,11 @@ const WeaponEntry& weaponEntry(int weaponNumber) {
 
 std::string_view listedWeaponName(const WeaponEntry& weapon) { return listedName(weapon); }
 
-std::string_view weaponName(int weaponNumber, int characterNumber) {
-    if (weaponNumber == kRenamedWeapon && characterNumber <= 1) return kFirstCharacterName;
-    return listedName(weaponEntry(weaponNumber));
-}
+std::string_view weaponName(int weaponNumber) { return listedName(weaponEntry(weaponNumber)); }
 
-int weaponNumber(std::string_view name, int characterNumber) {
+int weaponNumber(std::string_view name) {
     for (int k = 1; k <= kWeaponCount; ++k)
-        if (weaponName(k, characterNumber) == name) return k;
+        if (weaponName(k) == name) return k;
     return 0;
 }
 
@@ -160,11 +153,9 @@ GeneratorWeapon shopFigures(int weaponNumber) {
     return {w.damage, w.critical, w.range, w.type};
 }
 
-// The generator writes weapon 52 with a sai's figures where the shop sells the halfling
-// siangham, and the damage of the quarterstaff and the urgrosh its own way.
-const std::array<GeneratorWeaponOverride, 3> kGeneratorWeaponOverrides = {{
+// The generator writes the damage of the quarterstaff and the urgrosh its own way.
+const std::array<GeneratorWeaponOverride, 2> kGeneratorWeaponOverrides = {{
     {11, {"(1d4)(1d6)", "X2", 0, "B"}},           // Quarterstaff
-    {52, {"1d3/1d4", "X2", 0, "B"}},              // Sai
     {63, {"(1d6/1d4)/(1d8/1d6)", "X3", 0, "D"}},  // Dwarven Urgrosh
 }};
 

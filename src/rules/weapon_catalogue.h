@@ -53,15 +53,13 @@ const WeaponEntry& weaponEntry(int weaponNumber);
 // The weapon's name as the shop's list shows it: its list text without the price.
 std::string_view listedWeaponName(const WeaponEntry& weapon);
 
-// The name of weapon number 1 to 68 for the character numbered `characterNumber` in the run
-// (1 until the first New Character): its listed name, but weapon 52 is "Sai" to the first
-// character and "Siangham, halfling" from the first New Character on. The weapon shop's
-// proficiency list, the feat lists, Generate!, the worksheet and the sheet all name weapons so.
-// Throws std::out_of_range for any other weapon number.
-std::string_view weaponName(int weaponNumber, int characterNumber);
-// The weapon number whose name for that character equals `name` exactly (case-sensitive);
-// 0 when none does.
-int weaponNumber(std::string_view name, int characterNumber);
+// The name of weapon number 1 to 68: its listed name, for every character of the run (weapon
+// 52 is the halfling siangham the shop sells, never a sai). The weapon shop's proficiency list,
+// the feat lists, Generate!, the worksheet and the sheet all name weapons so. Throws
+// std::out_of_range for any other weapon number.
+std::string_view weaponName(int weaponNumber);
+// The weapon number whose name equals `name` exactly (case-sensitive); 0 when none does.
+int weaponNumber(std::string_view name);
 
 // What Generate! writes of a weapon it buys: its figures. What it pays is the weapon's price
 // in the shop (weaponEntry), and whether it fights in melee the weapon's own
@@ -81,7 +79,7 @@ struct GeneratorWeaponOverride {
     int weaponNumber;
     GeneratorWeapon figures;
 };
-extern const std::array<GeneratorWeaponOverride, 3> kGeneratorWeaponOverrides;
+extern const std::array<GeneratorWeaponOverride, 2> kGeneratorWeaponOverrides;
 
 // The generator's figures of weapon number 1 to 68: its override, or else the shop's.
 GeneratorWeapon generatorWeapon(int weaponNumber);

@@ -3,11 +3,9 @@
 #include "settings/dm_preferences.h"
 
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "app/app.h"
@@ -183,13 +181,7 @@ constexpr auto kHandlers = bindHandlers(std::make_index_sequence<kRestrictionLin
 // What the DM is told as the window opens over saved preferences the program cannot read: why,
 // and that the window shows the built-in values instead (which a save would keep).
 std::string unreadPreferencesText(const tk::FileText& read) {
-    const std::string file = "\"" + std::string(kRestrictionsFile) + "\"";
-    std::string why;
-    if (!read.notAFile.empty()) why = file + " is " + std::string(read.notAFile) + ", not a file";
-    else if (read.error == EACCES || read.error == EPERM)
-        why = "the file's permissions do not let the program read " + file;
-    else why = "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
-    return "The saved preferences could not be read: " + why +
+    return "The saved preferences could not be read: " + tk::whyUnread(read, kRestrictionsFile) +
            ". The window shows the built-in values, not the saved preferences.";
 }
 

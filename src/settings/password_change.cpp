@@ -61,7 +61,9 @@ void oldPasswordTyped(App& app) {
 }
 
 void validateOldPassword(App& app) {
-    if (passwordMatches(readStoredPassword(app), app.work<PasswordWork>().typedOldPassword)) {
+    const StoredPassword stored = readStoredPassword(app);
+    if (tellUncheckedPassword(app, stored)) return;
+    if (passwordMatches(stored.hash, app.work<PasswordWork>().typedOldPassword)) {
         app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);

@@ -32,7 +32,7 @@ constexpr HandlerBinding kHandlers[] = {
 }  // namespace
 
 void askPasswordForPreferences(App& app) {
-    if (isNoPassword(readStoredPassword(app))) {
+    if (readStoredPassword(app).none()) {
         app.ui.messageBox("Please set password before entering preferences. ", "Password not set");
         return;
     }
@@ -45,7 +45,9 @@ void passwordTyped(App& app) {
 }
 
 void checkPasswordAndOpenPreferences(App& app) {
-    if (!passwordMatches(readStoredPassword(app), app.work<PasswordWork>().enteredPassword)) {
+    const StoredPassword stored = readStoredPassword(app);
+    if (tellUncheckedPassword(app, stored)) return;
+    if (!passwordMatches(stored.hash, app.work<PasswordWork>().enteredPassword)) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }

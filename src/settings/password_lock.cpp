@@ -2,8 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/app.h"
 #include "settings/password_change.h"
@@ -11,39 +13,115 @@
 
 namespace qelm {
 
-std::string storedPasswordFromText(const std::optional<std::string>& text) {
-    const auto lines = text ? tk::splitLines(*text, 1) : std::vector<std::string>{};
-    if (lines.empty() || lines.front().empty()) return std::string(kNoPasswordMarker);
-    return lines.front();
-}
-
-std::string readStoredPassword(const App& app) {
-    const std::filesystem::path file = app.file(kPasswordFile);
-    auto text = tk::readTextFile(file);
-    if (!text) {
-        // Something at the name that cannot be read (another account's owner-only file, a
-        // pipe, a device) is a password that cannot be checked, never the absence of one. A
-        // folder holds none, and no save can put a file in its place.
-        std::error_code error;
-        const auto type = std::filesystem::status(file, error).type();
-        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
-            return std::string(kUnreadablePassword);
-    }
-    return storedPasswordFromText(text);
-}
-
-bool isNoPassword(std::string_view stored) { return stored == kNoPasswordMarker; }
-
 namespace {
 
 // The cost of the hash the program writes: Argon2id, its interactive time and memory, one lane.
 constexpr unsigned long long kTimeCost = crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemoryCost = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
+// The lengths of the salt and the hash in a hash the program writes, in unpadded base64.
+constexpr std::size_t base64Length(std::size_t bytes) { return (bytes * 4 + 2) / 3; }
+constexpr std::size_t kSaltLength = base64Length(crypto_pwhash_argon2id_SALTBYTES);
+constexpr std::size_t kHashLength = base64Length(32);
+
+bool isDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+bool isBase64(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    });
+}
+
+// The pieces of a text between separators.
+std::vector<std::string_view> pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        out.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    out.push_back(text);
+    return out;
+}
+
+// Whether a piece is "NAME=DIGITS" for each of the names in turn, separated by commas.
+bool isSettings(std::string_view piece, std::initializer_list<std::string_view> names) {
+    const std::vector<std::string_view> settings = pieces(piece, ',');
+    if (settings.size() != names.size()) return false;
+    auto setting = settings.begin();
+    for (std::string_view name : names) {
+        if (!setting->starts_with(name) || setting->substr(name.size(), 1) != "=" ||
+            !isDigits(setting->substr(name.size() + 1)))
+            return false;
+        ++setting;
+    }
+    return true;
+}
+
+// The file's first line with text, without the blanks around it: a blank or line end an editor
+// added before or after the hash is no part of it.
+std::string_view firstLine(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    text = text.substr(0, text.find_first_of("\r\n"));
+    return text.substr(0, text.find_last_not_of(" \t") + 1);
+}
 
 }  // namespace
 
 std::string storedHashPrefix() {
     return "$argon2id$v=19$m=" + std::to_string(kMemoryCost / 1024) + ",t=" + std::to_string(kTimeCost) + ",p=1$";
+}
+
+HashKind hashKindOf(std::string_view text) {
+    // "$argon2id$v=19$m=65536,t=2,p=1$SALT$HASH", as the hashing library writes it.
+    const std::vector<std::string_view> parts = pieces(text, '$');
+    if (parts.size() != 6 || !parts[0].empty() ||
+        (parts[1] != "argon2id" && parts[1] != "argon2i" && parts[1] != "argon2d") || !isSettings(parts[2], {"v"}) ||
+        !isSettings(parts[3], {"m", "t", "p"}) || !isBase64(parts[4]) || !isBase64(parts[5]))
+        return HashKind::NotAHash;
+    if (!text.starts_with(storedHashPrefix())) return HashKind::OtherSettings;
+    // The program's own settings: whole, as the library reads it (which reads the settings and
+    // decodes the salt and the hash, and runs nothing).
+    if (parts[4].size() != kSaltLength || parts[5].size() != kHashLength || sodium_init() < 0)
+        return HashKind::NotAHash;
+    const std::string hash(text);  // the library wants a terminated string
+    return crypto_pwhash_str_needs_rehash(hash.c_str(), kTimeCost, kMemoryCost) == 0 ? HashKind::Own : HashKind::NotAHash;
+}
+
+StoredPassword storedPasswordFromText(std::string_view text) {
+    text = firstLine(tk::withoutByteOrderMark(text));
+    if (text.empty() || text == kNoPasswordMarker) return {};
+    const std::string file = "\"" + std::string(kPasswordFile) + "\"";
+    switch (hashKindOf(text)) {
+        case HashKind::Own: return {StoredPassword::State::Hash, std::string(text), {}};
+        case HashKind::OtherSettings:
+            return {StoredPassword::State::Unchecked,
+                    {},
+                    "the hash in " + file + " was made with other settings than the program's own"};
+        case HashKind::NotAHash: break;
+    }
+    return {StoredPassword::State::Unchecked, {}, file + " holds no password hash the program understands"};
+}
+
+StoredPassword readStoredPassword(const App& app) {
+    const std::filesystem::path file = app.file(kPasswordFile);
+    const tk::FileText read = tk::readFileText(file);
+    if (read.text) return storedPasswordFromText(*read.text);
+    // Nothing at the name is no password. So is a folder: it holds none, and no save can put
+    // a file in its place. Anything else there that cannot be read (another account's
+    // owner-only file, a pipe, a device) is a password that cannot be checked, never the
+    // absence of one.
+    std::error_code error;
+    if (read.missing() || std::filesystem::is_directory(file, error)) return {};
+    return {StoredPassword::State::Unchecked, {}, tk::whyUnread(read, kPasswordFile)};
+}
+
+bool tellUncheckedPassword(App& app, const StoredPassword& stored) {
+    if (stored.state != StoredPassword::State::Unchecked) return false;
+    app.ui.messageBox("The password cannot be checked: " + stored.why + ". Removing \"" + std::string(kPasswordFile) +
+                          "\" from the working folder sets the password back to none, and \"Change Password\" can "
+                          "then set a new one.",
+                      "Unable to Check Password");
+    return true;
 }
 
 std::optional<std::string> hashPassword(std::string_view password) {
@@ -55,16 +133,12 @@ std::optional<std::string> hashPassword(std::string_view password) {
     return std::string(out);
 }
 
-bool hasProgramCost(std::string_view stored) {
-    return stored.size() < crypto_pwhash_STRBYTES && stored.starts_with(storedHashPrefix());
-}
-
-bool passwordMatches(std::string_view stored, std::string_view typed) {
+bool passwordMatches(std::string_view hash, std::string_view typed) {
     // Only a hash of the program's own cost is run: any other cost, which a crafted file
-    // could make huge, reads as a wrong password.
-    if (!hasProgramCost(stored) || sodium_init() < 0) return false;
-    std::string hash(stored);  // the verifier wants a terminated string
-    return crypto_pwhash_str_verify(hash.c_str(), typed.data(), typed.size()) == 0;
+    // could make huge, matches nothing.
+    if (hashKindOf(hash) != HashKind::Own) return false;
+    const std::string terminated(hash);
+    return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
 bool storePassword(const App& app, std::string_view password) {
@@ -88,7 +162,7 @@ void setUpPasswordLock(App& app) {
     app.ui.setText(passwordChangeControls.newPasswordBox, "");
     app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
-    if (isNoPassword(readStoredPassword(app))) unlockPasswordChange(app);
+    if (readStoredPassword(app).none()) unlockPasswordChange(app);
 }
 
 }  // namespace qelm

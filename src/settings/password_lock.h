@@ -4,7 +4,8 @@
 //
 // The file holds one line: a salted Argon2id hash of the DM password, or the marker "qmk"
 // while no password has been set. A missing or empty file, or a folder at its name, means the
-// same as the marker; a file that is there but cannot be read keeps the lock shut.
+// same as the marker; a file that is there but cannot be read or checked keeps the lock shut,
+// and both password windows say why and that removing the file sets the password back to none.
 
 #include <optional>
 #include <string>
@@ -29,28 +30,42 @@ struct PasswordWork {
 
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
 inline constexpr std::string_view kNoPasswordMarker = "qmk";
-// The stored line of a password file that is there but cannot be read: no file's line is
-// empty, and no password matches it.
-inline constexpr std::string_view kUnreadablePassword{};
 
-// The stored line of the password file's text without its line end; the marker when there
-// is no text (no file) or the first line is empty.
-std::string storedPasswordFromText(const std::optional<std::string>& text);
-// The stored line of the password file: the marker when there is no file (or a folder
-// stands at its name), kUnreadablePassword when a file is there that cannot be read.
-std::string readStoredPassword(const App& app);
-bool isNoPassword(std::string_view stored);
+// What a text is as a password hash: one the program can check (its own algorithm and cost
+// settings, whole, as the hashing library reads it), one made with other settings (told by
+// its form alone: it is never run, since a crafted cost could take minutes or all memory), or
+// no hash the program understands.
+enum class HashKind { Own, OtherSettings, NotAHash };
+HashKind hashKindOf(std::string_view text);
+
+// What the password file holds, as the program reads it: no password, a hash it can check,
+// or something it cannot read or check, and why (as the DM is told it).
+struct StoredPassword {
+    enum class State { None, Hash, Unchecked };
+    State state = State::None;
+    std::string hash;  // when State::Hash
+    std::string why;   // when State::Unchecked
+    bool none() const { return state == State::None; }
+};
+
+// The password file's text read: its first line with text, blanks and line ends around it
+// (and a byte-order mark) read past; nothing there, or the marker, is no password.
+StoredPassword storedPasswordFromText(std::string_view text);
+// The password file read: no file (or a folder at its name) is no password; a file that cannot
+// be read (its mode, or a pipe or device at its name) cannot be checked.
+StoredPassword readStoredPassword(const App& app);
+
+// Says, at either password window, that the stored password cannot be checked and why, and
+// how to set it back to none; false (nothing said) when it can be checked or there is none.
+bool tellUncheckedPassword(App& app, const StoredPassword& stored);
 
 // A salted, slow hash of the password as one line of text; nothing when hashing fails.
 std::optional<std::string> hashPassword(std::string_view password);
 // How every hash the program writes begins: the algorithm and its cost settings.
 std::string storedHashPrefix();
-// Whether a stored line is a hash of the program's own algorithm and cost: the only kind
-// that is ever run.
-bool hasProgramCost(std::string_view stored);
-// Whether the typed text is exactly the password whose hash is stored. A stored hash whose
-// cost settings differ from the program's own never matches and is not run.
-bool passwordMatches(std::string_view stored, std::string_view typed);
+// Whether the typed text is exactly the password whose hash is given. Only a hash of the
+// program's own (HashKind::Own) is ever run; any other text matches nothing.
+bool passwordMatches(std::string_view hash, std::string_view typed);
 
 // Writes the hash of the password as the whole password file; false when that fails.
 bool storePassword(const App& app, std::string_view password);

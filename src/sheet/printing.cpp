@@ -72,6 +72,12 @@ std::string unwrittenText(const App& app, const tk::SaveResult& result) {
             "The character sheet pages could not be written: there is %s at \"%s\", where the program keeps a file "
             "of its own while it replaces pages. Please remove it and try again.",
             {std::string(result.blockerKind), result.blocker.lexically_relative(app.workFolder).string()});
+    if (const std::size_t room = sheetNameRoom(app); sheetFileStem(app.ch.identity.characterName).size() > room)
+        return fill(
+            "The character sheet pages could not be written: the character's name is too long for a file name. "
+            "Please shorten it to at most %s characters (an accented letter or one of another alphabet counts as "
+            "two to four).",
+            {std::to_string(room)});
     return "The character sheet pages could not be written.";
 }
 

@@ -419,6 +419,12 @@ fs::path nextPrintCopy(const fs::path& copy, std::size_t page, int attempt) {
     return copy.parent_path() / (name.substr(0, suffix) + "copy" + std::to_string(number) + ".txt");
 }
 
+std::size_t sheetNameRoom(const App& app) {
+    const std::size_t ending = std::to_string(app.session.characterNumber).size() + kKeptSuffixes[0].size();
+    const std::size_t longest = tk::longestFileName(sheetFolder(app));
+    return longest > ending ? longest - ending : 0;
+}
+
 std::vector<fs::path> sheetPagePaths(const App& app) {
     const fs::path folder = sheetFolder(app);
     std::vector<fs::path> pages;

@@ -90,6 +90,11 @@ SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles
 tk::SaveResult writeCharacterSheet(App& app, const SheetLayout& layout = kPlainSheet,
                                    SheetFiles files = SheetFiles::Kept);
 
+// How many bytes of the character's name the page files' names have room for in the sheet
+// folder: the longest file name its file system takes, less the number and the page ending
+// ("1page1.txt").
+std::size_t sheetNameRoom(const App& app);
+
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
 std::vector<std::filesystem::path> sheetPagePaths(const App& app);
 

@@ -125,6 +125,8 @@ void startNewCharacter(App& app) {
          {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
           mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton})
         enableIfBuilt(app, button);
+    // The new character starts at Step One, where the keyboard focus waits: a later step would refuse.
+    if (app.ui.find(mainWindowControls.stepOneButton) != 0) app.ui.setFocus(mainWindowControls.stepOneButton);
 }
 
 // Every way out asks first: exiting loses the character being built.

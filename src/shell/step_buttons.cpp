@@ -192,7 +192,9 @@ void stepWindowClosedByUser(App& app, std::string_view window) {
         if (app.ch->*step.done == 1) return;
         for (std::string_view other : step.windows)
             if (app.ui.isOpen(other)) return;  // the step goes on in its other window
+        // The keyboard focus waits on the button that takes the step up again.
         app.ui.setEnable(step.button, true);
+        app.ui.setFocus(step.button);
         return;
     }
 }

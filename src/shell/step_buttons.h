@@ -18,7 +18,8 @@ void beginStepFour(App& app);        // Step Four
 void openRandomGenerator(App& app);  // Create Random
 
 // A window closed by its close box: when it was the last open window of a step not yet
-// finished, the step's button is enabled again, so the player can take the step up again.
+// finished, the step's button is enabled again and takes the main window's keyboard focus, so
+// the player can take the step up again.
 void stepWindowClosedByUser(App& app, std::string_view window);
 
 // The race list of Step One: seven races, and "Other" when optional races are allowed.

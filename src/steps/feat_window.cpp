@@ -139,8 +139,7 @@ void prepareTargetList(App& app, const FeatRow& feat, bool met) {
             app.ui.setEnable(featControls.takeFeatButton, false);
             app.ui.clearList(featControls.weaponProficiencyList);
             std::vector<std::string> weapons;
-            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w)
-                weapons.emplace_back(weaponName(w, app.session.characterNumber));
+            for (int w = feat.firstWeapon; w <= feat.lastWeapon; ++w) weapons.emplace_back(weaponName(w));
             app.ui.addItem(featControls.weaponProficiencyList, weapons);
             break;
         }

@@ -376,7 +376,7 @@ void openSpellChoice(App& app) {
     if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.firstClass())) {
         // Spells already known count against the allowance, however often it is assigned.
         if (a->level0) ch.spells.spellsLeftLevel0 = *a->level0 - knownOfLevel(ch, 0);
-        ch.spells.spellsLeftLevel1 = a->level1 + (a->addIntelligence ? ch.spells.intSpellBonus : 0) - knownOfLevel(ch, 1);
+        ch.spells.spellsLeftLevel1 = a->level1Known(ch.spells.intSpellBonus) - knownOfLevel(ch, 1);
     }
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }

@@ -178,7 +178,7 @@ void listWeaponsOfClass(App& app) {
         copyClassWeaponRow(ch);
         std::vector<std::string> names;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if (proficientWithWeapon(ch, k)) names.emplace_back(weaponName(k, app.session.characterNumber));
+            if (proficientWithWeapon(ch, k)) names.emplace_back(weaponName(k));
         app.ui.addItem(weaponShopControls.weaponProficiencyList, names);
     }
     app.session.positions.categoryRow = app.ui.chosenRow(weaponShopControls.weaponClassList);
@@ -324,6 +324,8 @@ void sellSelectedWeapon(App& app) {
     slot.isUsed = 0;
     slot.weaponNumber = 0;
     slot.meleeOrRanged = 0;
+    slot.attackBonus = 0;
+    slot.damageBonus = 0;
     --ch.gear.weaponsOwned;
     if (slot.hasFocus == 1) {
         if (!automaticFocus) ++ch.feats.focusApplications;
@@ -393,7 +395,9 @@ void makeWeaponFocus(App& app) { applyWeaponFeat(app, kFocus); }
 void makeWeaponFinesse(App& app) { applyWeaponFeat(app, kFinesse); }
 
 void finishWeaponShop(App& app) {
-    for (WeaponSlot& slot : app.ch.gear.weaponSlots) storeTotals(app, slot);
+    // A slot without a weapon has no attack: it keeps the empty slot's totals, 0 and 0.
+    for (WeaponSlot& slot : app.ch.gear.weaponSlots)
+        if (slot.isUsed == 1) storeTotals(app, slot);
     app.ch.progress.stepFourDone = 1;
     app.ui.closeWindow(weaponShopWindow);
     app.ui.refreshWindow(purchaseMenuWindow);

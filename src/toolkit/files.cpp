@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <initializer_list>
 #include <memory>
 #include <system_error>
@@ -252,18 +253,39 @@ Claim claim(const fs::path& path, int fd) {
 // for as long as the save needs it (the lock tells tidyFolder that its owner lives), made
 // owner-only and then given its mode: that of the file it replaces, or kSharedFileMode less
 // the umask for a shared file that is new; an owner-only file is set to kPrivateFileMode
-// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777).
+// whatever the umask took from it (0400 under a umask of 0277, nothing under 0777). Its owner
+// may always read and write it, whatever the mode of the file it replaces or the umask: a save
+// never leaves a file the program cannot read back. A system that refuses the change of mode
+// leaves the temporary as it was made, narrower than asked; one its owner cannot read and
+// write then fails the save.
 struct Temporary {
     fs::path path;
     fs::path target;
     Descriptor fd;
 };
 
+// Gives a file just made the permission bits of `mode` (or keeps those it was made with, when
+// `asMade`) and its owner's read and write, as far as the system lets it: true when its owner
+// may then read and write it.
+bool giveMode(int fd, mode_t mode, bool asMade) {
+    constexpr mode_t kOwners = S_IRUSR | S_IWUSR;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return false;
+    const mode_t wanted = ((asMade ? made.st_mode : mode) & 0777) | kOwners;
+    if ((made.st_mode & 0777) != wanted) {
+        guarded(FileCall::Chmod, [&] { return ::fchmod(fd, wanted); });
+        if (::fstat(fd, &made) != 0) return false;
+    }
+    return (made.st_mode & kOwners) == kOwners;
+}
+
 std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
     const fs::path folder = folderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
     const bool shared = access == FileAccess::Shared;
+    const mode_t mode = shared ? old.st_mode : kPrivateFileMode;
+    const bool asMade = shared && !replacing;  // a new shared file: kSharedFileMode less the umask
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path path = hiddenName(folder, kTemporaryKind);
         Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -275,10 +297,7 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
         const Claim claimed = claim(path, fd.get());
         if (claimed == Claim::Taken) continue;
         if (claimed == Claim::Failed) return std::nullopt;
-        // A file system without modes refuses the change; the file then stays owner-only.
-        if (!shared || replacing)
-            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), shared ? old.st_mode & 0777 : kPrivateFileMode); });
-        const bool written = writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
+        const bool written = giveMode(fd.get(), mode, asMade) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
             removeFile(path);
             return std::nullopt;
@@ -574,13 +593,31 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     return FileText{std::move(text), {}, 0};
 }
 
+std::string whyUnread(const FileText& read, std::string_view shown) {
+    const std::string file = "\"" + std::string(shown) + "\"";
+    if (!read.notAFile.empty()) return file + " is " + std::string(read.notAFile) + ", not a file";
+    if (read.error == EACCES || read.error == EPERM)
+        return "the file's permissions do not let the program read " + file;
+    return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
+}
+
+std::size_t longestFileName(const fs::path& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
 std::optional<std::string> readTextFile(const fs::path& file, std::size_t limit) {
     return readFileText(file, limit).text;
 }
 
-std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+std::string_view withoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+std::vector<std::string> splitLines(std::string_view text, std::size_t count) {
+    text = withoutByteOrderMark(text);
     std::vector<std::string> lines;
     while (lines.size() < count && !text.empty()) {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());

@@ -30,7 +30,9 @@ inline constexpr std::size_t kMaxLineLength = 1024;
 // is new, and keeps the mode it had when it is replaced; an owner-only file (a secret) is always
 // kPrivateFileMode after a save, whatever mode the file it replaces had and whatever the umask.
 // Every file is written owner-only first and widened to its mode only then, so a system that
-// refuses the change leaves the file narrower than asked, never wider.
+// refuses the change leaves the file narrower than asked, never wider. Every file saved is its
+// owner's to read and write, whatever the mode of the file it replaces (0000, 0200) and the
+// umask (0777): a save that cannot make it so (the change of mode refused) fails.
 enum class FileAccess { Shared, OwnerOnly };
 inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;
@@ -71,10 +73,18 @@ struct FileText {
     bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
 };
 
+// Why a file's text could not be read, as a message tells it of the file `shown` (the name in
+// quotes): "\"NAME\" is a pipe, not a file", "the file's permissions do not let the program
+// read \"NAME\"", or the system's error.
+std::string whyUnread(const FileText& read, std::string_view shown);
+
 // The file's text, up to `limit` bytes, when it is a regular file that can be opened for reading.
 FileText readFileText(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
 // The same, without why.
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit = kMaxReadBytes);
+
+// The text without the byte-order mark it may begin with: a mark is no part of a file's text.
+std::string_view withoutByteOrderMark(std::string_view text);
 
 // Up to `count` lines from the top of a text, each line cut to kMaxLineLength characters. A
 // line ends with "\n", "\r\n" or a carriage return alone (a file written on any system), and a
@@ -84,6 +94,9 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t count);
 // Up to `count` lines from the top of a text file, line ends taken off and each line cut to
 // kMaxLineLength characters; nothing when the file cannot be read as above.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file, std::size_t count);
+
+// The longest name, in bytes, the file system of a folder takes for a file in it.
+std::size_t longestFileName(const std::filesystem::path& folder);
 
 // Writes the whole file: first to a temporary file beside it, then renamed over it, so an
 // interrupted write never leaves a half-written file. True once the new file is in place

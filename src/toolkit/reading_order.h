@@ -65,9 +65,11 @@ void joinStacks(std::vector<ReadingBlock<T>>& blocks) {
 // lines read from the top; a part no such gap crosses is cut down at every gap that runs its
 // whole height, into columns read from the left, except that neighbouring columns most of whose
 // blocks stand in the same rows (a table: each row's name, box and total) stay one part, read
-// row by row. Each part is read the same way; blocks nothing parts go by their top, then their
-// left edge. Every control counts for the cuts, labels too: a label shapes what is read. A stack
-// of tall controls of one width counts as one (joinStacks).
+// row by row. What a column holds below the whole of the next column, apart from the rest of it
+// (a button under a list, lower than anything beside it), is read after that next column: it is
+// a line of its own below both. Each part is read the same way; blocks nothing parts go by their
+// top, then their left edge. Every control counts for the cuts, labels too: a label shapes what
+// is read. A stack of tall controls of one width counts as one (joinStacks).
 template <class T>
 void readInOrder(std::vector<ReadingBlock<T>> blocks, std::vector<T>& out) {
     constexpr int kOverlap = 2;  // pixels two blocks may overlap and still be cut apart
@@ -107,6 +109,29 @@ void readInOrder(std::vector<ReadingBlock<T>> blocks, std::vector<T>& out) {
                 for (ReadingBlock<T>& b : column) columns.back().push_back(std::move(b));
             }
             parts = std::move(columns);
+            // The foot of a column, what it holds below the whole of the column after it and apart
+            // from the rest of it, is read after that column: it is the line below both.
+            std::vector<Part> feet(parts.size());
+            for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+                int below = 0;  // where the next column ends
+                for (const ReadingBlock<T>& b : parts[k + 1]) below = std::max(below, end(b, true));
+                Part foot, rest;
+                for (ReadingBlock<T>& b : parts[k]) (start(b, true) - below >= -kOverlap ? foot : rest).push_back(b);
+                int above = 0;  // where the rest of the column ends
+                for (const ReadingBlock<T>& b : rest) above = std::max(above, end(b, true));
+                const bool apart = std::all_of(foot.begin(), foot.end(), [&](const ReadingBlock<T>& b) {
+                    return start(b, true) - above >= -kOverlap;
+                });
+                if (foot.empty() || rest.empty() || !apart) continue;
+                parts[k] = std::move(rest);
+                feet[k] = std::move(foot);
+            }
+            std::vector<Part> read;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                read.push_back(std::move(parts[k]));
+                if (k > 0 && !feet[k - 1].empty()) read.push_back(std::move(feet[k - 1]));
+            }
+            parts = std::move(read);
         }
         if (parts.size() > 1) {
             for (Part& part : parts) readInOrder(std::move(part), out);

@@ -114,7 +114,7 @@ TEST_F(DesktopConventionsTest, EnterPressesTheButtonThatConfirmsAnEdit) {
     EXPECT_EQ(lastTitle(), "Password Correct") << "Enter pressed Validate";
     typeAndEnter(qelm::passwordChangeControls.newPasswordBox, QStringLiteral("ash"));
     EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow)) << "Enter pressed Keep Password";
-    EXPECT_TRUE(qelm::passwordMatches(qelm::readStoredPassword(app), "ash"));
+    EXPECT_TRUE(qelm::passwordMatches(qelm::readStoredPassword(app).hash, "ash"));
 }
 
 // Every password edit masks what is typed: the change window's edits as the entry window's.
@@ -299,20 +299,31 @@ QWidget* firstTabStop(qelm::qt::WindowWidget* w) {
 
 // Tab moves through a window in its reading order: a column beside a taller one is read whole
 // before the next (Step Two's Roll, then its scores, then its methods; Step Three's skill
-// list, then Add and Remove Skill, then the rank boxes), a group box's controls together.
+// list, then Add and Remove Skill, then the rank boxes), a group box's controls together, and
+// a button under a column, lower than the whole column beside it, after that column (the
+// Wizard's "Details", under the alignment list, after "Specialize" and "Unspecialize").
 TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
     using qelm::skillControls;
     const auto& a = qelm::abilityScoresControls;
+    const auto& c = qelm::classTabsControls;
+    auto startOf = [](const std::vector<std::string>& walk, std::size_t n) {
+        return std::vector<std::string>(walk.begin(),
+                                        walk.begin() + static_cast<std::ptrdiff_t>(std::min(n, walk.size())));
+    };
     open(qelm::abilityClassWindow);
     const std::vector<std::string> stepTwo = tabWalk(app.ui, front.widget(a.rollButton));
     const std::vector<std::string> stepTwoStart = {std::string(a.rollButton),       std::string(a.strengthEdit),
                                                    std::string(a.dexterityEdit),    std::string(a.constitutionEdit),
                                                    std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
                                                    std::string(a.charismaEdit),     std::string(a.threeDiceRadio)};
-    ASSERT_GE(stepTwo.size(), stepTwoStart.size());
-    EXPECT_EQ(
-        std::vector<std::string>(stepTwo.begin(), stepTwo.begin() + static_cast<std::ptrdiff_t>(stepTwoStart.size())),
-        stepTwoStart);
+    EXPECT_EQ(startOf(stepTwo, stepTwoStart.size()), stepTwoStart);
+    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(c.classTabs));
+    QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(tabs->bar()->count() - 1).center());
+    ASSERT_EQ(app.ui.selectedTab(c.classTabs), app.ui.id(c.wizardTab));
+    const std::vector<std::string> wizard = {std::string(c.wizardAlignmentList), std::string(c.specializeButton),
+                                             std::string(c.unspecializeButton), "\"Details\"",
+                                             std::string(c.finishedButton)};
+    EXPECT_EQ(startOf(tabWalk(app.ui, front.widget(c.wizardAlignmentList)), wizard.size()), wizard);
 
     open(qelm::skillWindow);
     app.ui.setEnable(skillControls.addSkillButton, true);

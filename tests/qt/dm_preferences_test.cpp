@@ -24,8 +24,10 @@
 #include "qt/widgets.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
+#include "settings/password_change.h"
 #include "settings/password_entry.h"
 #include "settings/password_lock.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -225,6 +227,81 @@ TEST_F(DmPreferencesSavedEarlierTest, PreferencesThatCannotBeReadAreSaidSo) {
         }
         EXPECT_TRUE(qobject_cast<QCheckBox*>(front.widget(dmPreferencesControls.optionalRacesCheck))->isChecked());
         click(dmPreferencesControls.exitButton);
+    }
+}
+
+// The password typed into the real widgets of both password windows, "Validate" of the change
+// window and OK of the Enter Password window, over a "pref.vgf" an editor left a blank and a
+// line end after: the right password is taken. Over one the program cannot check (a hash made
+// with other settings, a hash cut short), both windows say so, and how to set the password back
+// to none, never "Password Incorrect".
+class DamagedPasswordFileTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    DamagedPasswordFileTest()
+        : ProgramWidgetsTest([](const std::filesystem::path& work) {
+              std::ofstream(work / qelm::kPasswordFile, std::ios::binary) << qelm::hashPassword("oak").value() << " \n";
+          }) {
+        app.ui.openWindow(qelm::mainWindow);
+    }
+
+    // Opens a window by its menu item and types `text` into its edit with the edit's keys,
+    // then clicks its button; gives the last message's title, or "" when none was shown.
+    std::string typeAndClick(std::string_view item, std::string_view window, std::string_view box,
+                             std::string_view button, const QString& text) {
+        platform.messages.clear();
+        app.ui.userClick(item);
+        qelm::qt::WindowWidget* w = front.window(window);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        auto* edit = qobject_cast<QLineEdit*>(front.widget(box));
+        EXPECT_NE(edit, nullptr) << box;
+        if (edit == nullptr) return "<no edit>";
+        EXPECT_TRUE(edit->isEnabled()) << box;
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        click(button);
+        return platform.messages.empty() ? "" : platform.messages.back().title;
+    }
+    std::string validate(const QString& text) {
+        return typeAndClick(qelm::mainWindowControls.changePasswordItem, qelm::passwordChangeWindow,
+                            qelm::passwordChangeControls.oldPasswordBox, qelm::passwordChangeControls.validateButton,
+                            text);
+    }
+    std::string enter(const QString& text) {
+        return typeAndClick(qelm::mainWindowControls.dmPreferencesItem, qelm::passwordEntryWindow,
+                            qelm::passwordEntryControls.passwordBox, qelm::passwordEntryControls.okButton, text);
+    }
+};
+
+TEST_F(DamagedPasswordFileTest, TheRightPasswordIsTakenOrTheFileIsSaidToBeTheCause) {
+    EXPECT_EQ(validate(QStringLiteral("oak")), "Password Correct");
+    EXPECT_EQ(enter(QStringLiteral("oak")), "");
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
+    click(dmPreferencesControls.exitButton);
+    app.ui.closeWindow(qelm::passwordEntryWindow);
+
+    const std::string hash = qelm::hashPassword("oak").value();
+    const std::string tail = hash.substr(qelm::storedHashPrefix().size());
+    const std::pair<std::string, std::string> damaged[] = {
+        {"$argon2id$v=19$m=65536,t=3,p=1$" + tail,
+         "the hash in \"pref.vgf\" was made with other settings than the program's own"},
+        {hash.substr(0, hash.size() - 4), "\"pref.vgf\" holds no password hash the program understands"},
+    };
+    for (const auto& [file, why] : damaged) {
+        SCOPED_TRACE(file);
+        std::ofstream(app.workFolder / qelm::kPasswordFile, std::ios::binary) << file;
+        qelm::lockPasswordChange(app);  // as the next start finds it
+        const std::string told = "The password cannot be checked: " + why +
+                                 ". Removing \"pref.vgf\" from the working folder sets the password back to none, "
+                                 "and \"Change Password\" can then set a new one.";
+        for (const bool atEntry : {false, true}) {
+            EXPECT_EQ(atEntry ? enter(QStringLiteral("oak")) : validate(QStringLiteral("oak")),
+                      "Unable to Check Password");
+            ASSERT_FALSE(platform.messages.empty());
+            EXPECT_EQ(platform.messages.back().text, told);
+        }
+        EXPECT_FALSE(app.ui.isOpen(qelm::dmPreferencesWindow));
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(front.widget(qelm::passwordChangeControls.newPasswordBox))->isEnabled());
     }
 }
 

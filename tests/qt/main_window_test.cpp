@@ -135,8 +135,8 @@ TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
     EXPECT_EQ(app.ui.exitCode(), 0);
 }
 
-// A step window closed by its close box gives its step button back: a click opens the step
-// again, as a second opening of its window.
+// A step window closed by its close box gives its step button back, with the main window's
+// keyboard focus: a click (or Enter) opens the step again, as a second opening of its window.
 TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     auto* stepOne = static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepOneButton));
     QTest::mouseClick(stepOne, Qt::LeftButton);
@@ -144,9 +144,12 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     ASSERT_NE(tapestry, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tapestry));
     EXPECT_FALSE(stepOne->isEnabled());
+    EXPECT_EQ(front.window(qelm::mainWindow)->focusWidget(), front.widget(qelm::mainWindowControls.stepTwoButton))
+        << "the focus left Step One as it was greyed out";
     tapestry->close();  // the close box
     EXPECT_FALSE(tapestry->isVisible());
     EXPECT_TRUE(stepOne->isEnabled());
+    EXPECT_EQ(front.window(qelm::mainWindow)->focusWidget(), stepOne);
     EXPECT_FALSE(front.widget(qelm::mainWindowControls.createRandomButton)->isEnabled())
         << "Create Random stays as it was";
     QTest::mouseClick(stepOne, Qt::LeftButton);
@@ -192,6 +195,7 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     EXPECT_EQ(label(qelm::weaponShopControls.weaponNameText), "Sickle");
 
     front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
+    EXPECT_EQ(front.window(qelm::mainWindow)->focusWidget(), stepOne) << "the new character starts at Step One";
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(front.window(qelm::tapestryWindow)->isVisible());
     for (std::string_view text :

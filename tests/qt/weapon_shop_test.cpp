@@ -51,14 +51,17 @@ protected:
     }
 };
 
-// A monk's proficiency list shows weapon 52 as "Sai" to the first character of the run and as
-// "Siangham, halfling" to the next one, begun by New Character from the File menu.
-TEST_F(WeaponShopTest, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+// A monk's proficiency list names weapon 52 as the shop sells it, "Siangham, halfling", to the
+// first character of the run and to the next one, begun by New Character from the File menu.
+// (The first character saw a "Sai" no shop sold.)
+TEST_F(WeaponShopTest, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
     app.ch.classes.classCode = letterOf(ClassCode::Monk);
     choose(qelm::weaponShopControls.weaponClassList, 5);  // "Exotic Weapons (Melee)"
     QStringList monk = rows(qelm::weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(monk.size(), 15);
-    EXPECT_EQ(monk[10], "Sai");
+    EXPECT_EQ(monk[10], "Siangham, halfling");
+    EXPECT_FALSE(monk.contains("Sai"));
+    EXPECT_TRUE(rows(qelm::weaponShopControls.weaponList).contains("Siangham, halfling (2 GP)"));
 
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));

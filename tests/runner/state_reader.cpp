@@ -34,9 +34,9 @@ std::optional<std::string> readModuleWork(const App& app, std::string_view path)
         ModuleWorkRecords{});
 }
 
-WeaponNameList weaponNamesFor(int characterNumber) {
+WeaponNameList weaponNameList() {
     WeaponNameList list;
-    for (int k = 1; k <= kWeaponCount; ++k) list.weaponNames[k] = std::string(weaponName(k, characterNumber));
+    for (int k = 1; k <= kWeaponCount; ++k) list.weaponNames[k] = std::string(weaponName(k));
     return list;
 }
 
@@ -48,7 +48,7 @@ std::optional<std::string> readValue(const App& app, std::string_view path) {
     if (auto v = readModuleWork(app, path)) return v;
     if (auto v = readLastEntry(app.session, path)) return v;
     if (auto v = readField(app.rules, path)) return v;
-    return readField(weaponNamesFor(app.session.characterNumber), path);
+    return readField(weaponNameList(), path);
 }
 
 void forEachValue(const App& app, const std::function<void(std::string_view path, const std::string& text)>& f) {
@@ -64,7 +64,7 @@ void forEachValue(const App& app, const std::function<void(std::string_view path
             (one(record), ...);
         },
         ModuleWorkRecords{});
-    forEachFieldPath(weaponNamesFor(app.session.characterNumber), f);
+    forEachFieldPath(weaponNameList(), f);
 }
 
 }  // namespace qelm

@@ -17,7 +17,6 @@
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
 #include "rules/rules_tables.h"
-#include "rules/weapon_catalogue.h"
 #include "state_fields.h"
 #include "state_reader.h"
 #include "steps/weapon_shop.h"
@@ -361,17 +360,11 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(session.skillPointsLeft, 4);
     EXPECT_EQ(session.positions.itemRow, 5);
 
-    // The rows the handlers changed are the constant tables' again, weapon 52 now named as the
-    // shop sells it.
+    // The rows the handlers changed are the constant tables' again.
     EXPECT_EQ(ch.rulesRows, RulesRows{});
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][66], 0);
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][33], 0);
     EXPECT_EQ(ch.rulesRows.classNames, rules.classNamesAtStart);
-    EXPECT_EQ(weaponName(52, previous.characterNumber), "Sai");
-    EXPECT_EQ(weaponName(52, session.characterNumber), "Siangham, halfling");
-    EXPECT_EQ(weaponName(55, session.characterNumber), "Siangham");
-    EXPECT_EQ(weaponName(66, session.characterNumber), "Whip");
-    EXPECT_EQ(weaponName(68, session.characterNumber), "Net");
 }
 
 TEST(NewCharacter, TwiceInARowDiffersOnlyInTheCounters) {

@@ -66,7 +66,7 @@ void fillClassLists(App& app) {
     fill(qelm::classTabsControls.bardBonusWeaponList, {"Longbow", "Longbow, composite", "Sap", "Longsword", "Rapier",
                                                        "Shortbow", "Shortbow, composite", "Shortsword", "Whip"});
     std::vector<std::string> martial;
-    for (int k = 18; k <= 48; ++k) martial.emplace_back(qelm::weaponName(k, app.session.characterNumber));
+    for (int k = 18; k <= 48; ++k) martial.emplace_back(qelm::weaponName(k));
     fill(qelm::classTabsControls.classClericDeityWeaponList, martial);
 }
 

@@ -777,28 +777,47 @@ TEST_F(FilesTest, ScratchFilesWhoseNoteATidyingTookAreStillTidiedAfterAKill) {
 
 // Every file is written owner-only and widened only then: a system that refuses the change
 // leaves a replaced file narrower, never wider. A secret is owner-only whatever it replaces.
+// Every file saved is its owner's to read and write, whatever the mode of the file it replaces
+// (0000, 0200, 0444) and whatever the umask (0777 takes every bit a new file is made with); a
+// save that cannot make it so (the change of mode refused) fails and keeps the old file.
 TEST_F(FilesTest, ARefusedModeChangeLeavesTheFileNarrowerAndASecretIsPrivate) {
     auto mode = [](const fs::path& file) {
         struct stat s {};
         ::stat(file.c_str(), &s);
         return s.st_mode & 0777;
     };
+    constexpr mode_t kNone = 01000;  // no file there before
     struct Case {
         mode_t old;
         tk::FileAccess access;
+        mode_t umask;
         bool refused;
-        mode_t after;
+        mode_t after;  // kNone: the save fails
     };
+    using enum tk::FileAccess;
     const Case cases[] = {
-        {0640, tk::FileAccess::Shared, false, 0640},    {0640, tk::FileAccess::Shared, true, 0600},
-        {0604, tk::FileAccess::Shared, true, 0600},     {0600, tk::FileAccess::Shared, true, 0600},
-        {0644, tk::FileAccess::OwnerOnly, false, 0600}, {0666, tk::FileAccess::OwnerOnly, false, 0600},
-        {0666, tk::FileAccess::OwnerOnly, true, 0600},
+        {0640, Shared, 022, false, 0640},     {0640, Shared, 022, true, 0600},
+        {0604, Shared, 022, true, 0600},      {0600, Shared, 022, true, 0600},
+        {0644, OwnerOnly, 022, false, 0600},  {0666, OwnerOnly, 022, false, 0600},
+        {0666, OwnerOnly, 022, true, 0600},   {0000, Shared, 022, false, 0600},
+        {0200, Shared, 022, false, 0600},     {0444, Shared, 022, false, 0644},
+        {0044, Shared, 022, false, 0644},     {0000, OwnerOnly, 022, false, 0600},
+        {kNone, Shared, 022, false, 0644},    {kNone, Shared, 0777, false, 0600},
+        {kNone, Shared, 0777, true, kNone},   {0644, Shared, 0777, false, 0644},
+        {0644, Shared, 0777, true, kNone},    {0644, OwnerOnly, 0777, false, 0600},
+        {0644, OwnerOnly, 0777, true, kNone}, {0644, OwnerOnly, 0277, true, kNone},
     };
     for (bool several : {false, true})
         for (const Case& c : cases) {
-            std::ofstream(folder / "file") << "old";
-            fs::permissions(folder / "file", fs::perms(c.old));
+            const std::string what = ::testing::PrintToString(std::vector<unsigned>{c.old, c.umask}) +
+                                     (c.access == OwnerOnly ? " owner only" : "") + (c.refused ? " refused" : "") +
+                                     (several ? " several" : "");
+            fs::remove(folder / "file");
+            fs::remove(folder / "b");
+            if (c.old != kNone) {
+                std::ofstream(folder / "file") << "old";
+                fs::permissions(folder / "file", fs::perms(c.old));
+            }
             auto refusing = tk::FailingDevice::failingFrom(tk::FileCall::Chmod, 1, EPERM);
             auto counting = tk::FailingDevice::counting();
             tk::FileDevice& device = c.refused ? static_cast<tk::FileDevice&>(refusing) : counting;
@@ -806,11 +825,23 @@ TEST_F(FilesTest, ARefusedModeChangeLeavesTheFileNarrowerAndASecretIsPrivate) {
             const auto files =
                 several ? std::vector<std::pair<fs::path, std::string>>{{folder / "file", "new"}, {folder / "b", "b"}}
                         : std::vector<std::pair<fs::path, std::string>>{{folder / "file", "new"}};
-            EXPECT_TRUE(tk::writeTextFiles(files, {}, c.access));
-            EXPECT_EQ(read(folder / "file"), "new");
-            EXPECT_EQ(mode(folder / "file"), c.after)
-                << std::oct << c.old << (c.refused ? " refused" : "") << (several ? " several" : "");
+            const mode_t was = ::umask(c.umask);
+            const bool saved = static_cast<bool>(tk::writeTextFiles(files, {}, c.access));
+            ::umask(was);
+            EXPECT_EQ(saved, c.after != kNone) << what;
+            if (c.after == kNone) {  // the old file as it was, and nothing else
+                EXPECT_EQ(names(), c.old == kNone ? std::vector<std::string>{} : std::vector<std::string>{"file"})
+                    << what;
+                if (c.old != kNone) {
+                    EXPECT_EQ(read(folder / "file"), "old") << what;
+                    EXPECT_EQ(mode(folder / "file"), c.old) << what;
+                }
+                continue;
+            }
+            EXPECT_EQ(read(folder / "file"), "new") << what;
+            EXPECT_EQ(mode(folder / "file"), c.after) << what;
         }
+    fs::remove(folder / "b");
     // A link to a wide file is replaced by a private file; the file it pointed to stays.
     std::ofstream(folder / "wide") << "qmk";
     fs::permissions(folder / "wide", fs::perms(0666));

@@ -226,7 +226,7 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
                     spent += slot.points;
                 }
                 for (int k = filled + 1; k <= 44; ++k) EXPECT_EQ(g.ch.skills.skillSlots[k], SkillSlot{}) << k;
-                EXPECT_EQ(spent + run.skillPoints, points);
+                EXPECT_EQ(spent + g.ch.skills.languageSkillPoints + run.skillPoints, points);
                 // The draw ends with no point left, with sixteen skills, or with the last point
                 // that no class skill left untaken could use.
                 if (filled < 16 && run.skillPoints > 0) {
@@ -252,8 +252,9 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
         auto run = g.run(dice);
         run.skillPoints = 52;
         generateSkillsAndClassFeats(run);
-        EXPECT_GE(g.session.positions.categoryRow, 13) << seed;
-        int left = 52;
+        // Thirteen skills, or twelve and the languages "Speak Language" bought.
+        EXPECT_GE(g.session.positions.categoryRow + (g.ch.skills.languageSkillPoints > 0 ? 1 : 0), 13) << seed;
+        int left = 52 - g.ch.skills.languageSkillPoints;
         for (int k = 1; k <= g.session.positions.categoryRow; ++k) {
             const SkillSlot& slot = g.ch.skills.skillSlots[k];
             if (left >= 5) {
@@ -265,8 +266,11 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
     }
 }
 
-TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndAnyOtherClasssCrossClassSkill) {
-    std::set<int> kinds[2];
+// "Speak Language" is a bard's class skill and any other class's cross-class skill, and takes
+// no skill slot: its points buy languages, as in the Skill Language Selector (a bard's rank
+// costs a point, 1 to 4 of them drawn; a fighter's two points, 1 or 2 of them drawn).
+TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndTakesNoSkillSlot) {
+    std::set<int> points[2];
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         for (ClassCode code : {ClassCode::Bard, ClassCode::Fighter}) {
             Generation g;
@@ -275,15 +279,13 @@ TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndAnyOtherClasssCrossClass
             auto run = g.run(dice);
             run.skillPoints = 40;
             generateSkillsAndClassFeats(run);
-            for (int k = 1; k <= 16; ++k)
-                if (g.ch.skills.skillSlots[k].name == "Speak Language") {
-                    kinds[code == ClassCode::Bard ? 0 : 1].insert(g.ch.skills.skillSlots[k].classSkill);
-                    EXPECT_EQ(g.ch.skills.skillSlots[k].keyAbility, "Int");
-                }
+            for (const SkillSlot& slot : g.ch.skills.skillSlots) EXPECT_NE(slot.name, "Speak Language");
+            if (g.ch.skills.languageSkillPoints > 0)
+                points[code == ClassCode::Bard ? 0 : 1].insert(g.ch.skills.languageSkillPoints);
         }
     }
-    EXPECT_EQ(kinds[0], std::set<int>{1});
-    EXPECT_EQ(kinds[1], std::set<int>{2});
+    EXPECT_EQ(points[0], (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(points[1], (std::set<int>{2, 4}));
 }
 
 TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {

@@ -101,36 +101,41 @@ TEST(GeneratorLanguages, AClassExtraTheRaceIsOfferedAlreadyStandsOnce) {
               (std::vector<std::string>{"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"}));
 }
 
-// "Speak Language" teaches a language a rank, drawn among those the Skill Language Selector
-// offers the race, never a known one. (It used to teach one a slot, whatever its ranks, from
-// every language and "Common".)
-TEST(GeneratorLanguages, SpeakLanguageAddsOneARankFromTheSelectorsListNeverAKnownOne) {
+// The skill points the skill draw spent on "Speak Language" buy a language a rank (2 points
+// a language, 1 for a bard), drawn among those the Skill Language Selector offers the race,
+// never a known one; as in the steps, they stand before the race's own languages. (Generate!
+// used to keep them in a "Speak Language" skill slot and list them after the bonus languages.)
+TEST(GeneratorLanguages, SkillPointsBuyALanguageARankFromTheSelectorsListFirstInTheList) {
     // A drawn name already known is drawn again: Orc was drawn as the Intelligence's language.
     Generation g = languageCharacter(Race::Elf, ClassCode::Fighter, 1);
-    g.ch.skills.skillSlots[7].name = "Speak Language";
-    g.ch.skills.skillSlots[7].ranks = 1;
-    g.ch.skills.skillSlots[17].name = "Speak Language";  // beyond the sixteen: not counted
-    g.ch.skills.skillSlots[17].ranks = 1;
+    g.ch.skills.languageSkillPoints = 2;
     ScriptedDice dice({6, 14, 15, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
-    EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Common", "Elven", "Orc", "Sylvan"}));
+    EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Sylvan", "Common", "Elven", "Orc"}));
     const LanguageList& offered = skillLanguageChoices(Race::Elf);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates, std::vector<std::string>(offered.begin(), offered.end()));
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
-    for (int ranks : {0, 1, 2, 4}) {
-        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-            Generation h = languageCharacter(Race::Human, ClassCode::Ranger, 4);
-            h.ch.skills.skillSlots[16].name = "Speak Language";
-            h.ch.skills.skillSlots[16].ranks = ranks;
-            QuickDice quick(seed);
-            auto r = h.run(quick);
-            generateLanguagesAndGold(r);
-            const auto known = languages(h.ch);
-            EXPECT_EQ(known.size(), 5u + static_cast<std::size_t>(ranks)) << ranks;
-            EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+    // A ranger pays 2 points a language, a bard 1.
+    const LanguageList& human = skillLanguageChoices(Race::Human);
+    for (auto [code, cost] : {std::pair{ClassCode::Ranger, 2}, {ClassCode::Bard, 1}}) {
+        for (int bought : {0, 1, 2, 4}) {
+            for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+                Generation h = languageCharacter(Race::Human, code, 4);
+                h.ch.skills.languageSkillPoints = bought * cost;
+                QuickDice quick(seed);
+                auto r = h.run(quick);
+                generateLanguagesAndGold(r);
+                const auto known = languages(h.ch);
+                ASSERT_EQ(known.size(), 5u + static_cast<std::size_t>(bought)) << nameOf(code) << bought;
+                EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
+                EXPECT_EQ(known[static_cast<std::size_t>(bought)], "Common") << nameOf(code) << bought;
+                for (int k = 0; k < bought; ++k)
+                    EXPECT_NE(std::find(human.begin(), human.end(), known[static_cast<std::size_t>(k)]), human.end())
+                        << known[static_cast<std::size_t>(k)];
+            }
         }
     }
 }
@@ -260,7 +265,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << k;
         const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
-        EXPECT_EQ(slot.name, weaponName(k, 1)) << k;
+        EXPECT_EQ(slot.name, weaponName(k)) << k;
         EXPECT_EQ(slot.damage, expected.damage) << k;
         EXPECT_EQ(slot.critical, expected.critical) << k;
         EXPECT_EQ(slot.rangeIncrement, expected.range) << k;
@@ -276,9 +281,10 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
     }
 }
 
-// Generate! names weapon 52 as the weapon shop does: "Sai" for the first character of the run,
-// its listed name for the characters after a New Character.
-TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
+// Generate! names weapon 52 as the weapon shop does, for every character of the run: the
+// halfling siangham (its figures: WeaponRulesBothRoads). (It named it "Sai" to the first
+// character of the run.)
+TEST(GeneratorWeapons, WeaponFiftyTwoIsTheHalflingSianghamForEveryCharacter) {
     for (int characterNumber : {1, 2, 5}) {
         Armed g(ClassCode::Monk, 1000);
         g.session.characterNumber = characterNumber;
@@ -286,8 +292,9 @@ TEST(GeneratorWeapons, WeaponFiftyTwoIsNamedForTheCharacterOfTheRun) {
         auto run = g.run(dice);
         generateWeapons(run);
         ASSERT_TRUE(dice.usedUp()) << characterNumber;
-        EXPECT_EQ(g.ch.gear.weaponSlots[1].name, characterNumber == 1 ? "Sai" : "Siangham, halfling") << characterNumber;
-        EXPECT_EQ(g.ch.gear.weaponSlots[1].weaponNumber, 52) << characterNumber;
+        const WeaponSlot& slot = g.ch.gear.weaponSlots[1];
+        EXPECT_EQ(slot.weaponNumber, 52) << characterNumber;
+        EXPECT_EQ(slot.name, "Siangham, halfling") << characterNumber;
     }
 }
 
@@ -392,12 +399,9 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
                 if (g.ch.gear.weaponSlots[k].isUsed != 1) continue;
                 ++owned;
                 EXPECT_EQ(k, owned) << "slots in use are the first ones";
-                EXPECT_EQ(
-                    g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber)],
-                    1);
+                EXPECT_EQ(g.ch.gear.classWeaponProficiency[weaponNumber(g.ch.gear.weaponSlots[k].name)], 1);
                 // Each slot keeps the number of the weapon drawn, for Step Five's focus marks.
-                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber,
-                          weaponNumber(g.ch.gear.weaponSlots[k].name, g.session.characterNumber));
+                EXPECT_EQ(g.ch.gear.weaponSlots[k].weaponNumber, weaponNumber(g.ch.gear.weaponSlots[k].name));
             }
             EXPECT_EQ(g.ch.gear.weaponsOwned, owned);
             EXPECT_LE(owned, 3);

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "character/language_cost.h"
 #include "character/new_character.h"
 #include "generator_test_support.h"
 #include "race_class_names.h"
@@ -220,8 +221,11 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_GE(g.session.positions.categoryRow, 0);
                 const auto names = testing::usedSkillNames(ch);
                 EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+                // The race's "Common" follows the languages bought with skill points.
                 const auto known = testing::languages(ch);
-                EXPECT_EQ(known.front(), "Common");
+                const auto bought = static_cast<std::size_t>(ch.skills.languageSkillPoints / languageSkillCost(ch));
+                ASSERT_LT(bought, known.size());
+                EXPECT_EQ(known[bought], "Common");
                 EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
                 EXPECT_EQ(ch.languages.languagesToPick, 0);
                 EXPECT_GE(ch.gear.goldPieces, 0);

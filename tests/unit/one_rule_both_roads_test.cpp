@@ -26,6 +26,7 @@
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
+#include "steps/spell_choice.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 #include "support/headless_platform.h"
@@ -34,6 +35,7 @@ namespace qelm {
 namespace {
 
 using testing::Generation;
+using testing::QuickDice;
 using testing::ScriptedDice;
 
 // A started program, for a character made by hand.
@@ -312,7 +314,7 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
     for (const ElfWeaponCase& c : cases) {
         int weapon = 0;
         for (int k = 1; k <= kWeaponCount; ++k)
-            if (weaponName(k, 1) == c.weapon) weapon = k;
+            if (weaponName(k) == c.weapon) weapon = k;
         ASSERT_NE(weapon, 0) << c.weapon;
         const auto [weaponClass, position] = weaponPlace(weapon);
         ASSERT_NE(weaponClass, 0) << c.weapon;
@@ -415,6 +417,39 @@ TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_EQ(g.ch.classes.canTurnUndead, hand.app.ch.classes.canTurnUndead);
+    }
+}
+
+// --- known spells -----------------------------------------------------------------------------
+
+// Generate! gives every class as many spells of each level as the Choose Spells window lets
+// the player take, both from the class's row: a wizard 3 + Int of level 1, a sorcerer 4 of
+// level 0 and 2 of level 1, a bard 4 cantrips, every other class none. (Generate! counted
+// them again on its own.)
+TEST(OneRuleBothRoads, EveryClassKnowsAsManySpellsByHandAndAtRandom) {
+    for (const ClassRules& c : kClassTable) {
+        for (int intModifier : {-1, 0, 3}) {
+            const std::string who = std::string(c.name) + " Int " + std::to_string(intModifier);
+            std::pair<int, int> byHand{0, 0};  // level 0, level 1
+            if (c.knownSpells) {
+                ByHand hand;
+                hand.app.ch.classes.classCode = letterOf(c.classCode);
+                hand.app.session.abilityModifiers.int_ = intModifier;
+                openSpellChoice(hand.app);
+                byHand = {hand.app.ch.spells.spellsLeftLevel0, hand.app.ch.spells.spellsLeftLevel1};
+            }
+            Generation g;
+            g.setClass(c.classCode);
+            g.session.abilityModifiers.int_ = intModifier;
+            QuickDice dice(9);
+            auto run = g.run(dice);
+            generateSpells(run);
+            std::pair<int, int> atRandom{0, 0};
+            for (const KnownSpell& s : g.ch.spells.knownSpells)
+                if (s.isUsed == 1) ++(s.level == 0 ? atRandom.first : atRandom.second);
+            EXPECT_EQ(atRandom, byHand) << who;
+            EXPECT_EQ(g.ch.spells.spellsTaken, byHand.first + byHand.second) << who;
+        }
     }
 }
 

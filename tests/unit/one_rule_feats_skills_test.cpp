@@ -334,17 +334,17 @@ TEST_F(FeatsSkillsByHand, APlantClericsKnowledgeNatureIsAClassSkillByHandAndAtRa
 // --- Speak Language -----------------------------------------------------------------------------
 
 // The Skill Language Selector charges 2 points a language (a bard 1): four points buy a
-// fighter two languages, and Generate!'s "Speak Language" of 4 points (2 ranks) teaches two.
-// (Generate! used to teach one language a "Speak Language" slot, whatever its points.)
+// fighter two languages, and the 4 points Generate!'s skill draw spends on "Speak Language"
+// buy two as well. On both roads they are the first languages known and take no skill slot.
+// (Generate! used to keep a "Speak Language" skill slot and list its languages last.)
 TEST_F(FeatsSkillsByHand, SpeakLanguageTeachesOneLanguageARankByHandAndAtRandom) {
     struct Case {
         ClassCode classCode;
-        int points, ranks, classSkill;
+        int points, languages;
     };
-    const Case cases[] = {{ClassCode::Fighter, 4, 2, 2},
-                          {ClassCode::Fighter, 2, 1, 2},
-                          {ClassCode::Bard, 3, 3, 1},
-                          {ClassCode::Bard, 1, 1, 1}};
+    const Case cases[] = {
+        {ClassCode::Fighter, 4, 2}, {ClassCode::Fighter, 2, 1}, {ClassCode::Bard, 3, 3}, {ClassCode::Bard, 1, 1}};
+    const LanguageList& offered = skillLanguageChoices(Race::Elf);
     for (const Case& c : cases) {
         const std::string who = nameOf(c.classCode) + " " + std::to_string(c.points);
         beginStepThree(c.classCode, Race::Elf, 0);
@@ -362,26 +362,24 @@ TEST_F(FeatsSkillsByHand, SpeakLanguageTeachesOneLanguageARankByHandAndAtRandom)
             ++bought;
         }
         takeMessages();
-        EXPECT_EQ(bought, c.ranks) << who << " by hand";
+        EXPECT_EQ(bought, c.languages) << who << " by hand";
         EXPECT_EQ(app.ch.skills.languageSkillPoints, c.points) << who;
+        EXPECT_EQ(languageCount(app.ch), c.languages) << who;  // the race's own follow them
 
         Generation g;
         g.setClass(c.classCode);
         g.ch.identity.raceCode = letterOf(Race::Elf);
-        g.ch.skills.skillSlots[3] = {.isUsed = 1,
-                                     .name = "Speak Language",
-                                     .keyAbility = "Int",
-                                     .classSkill = c.classSkill,
-                                     .points = c.points,
-                                     .ranks = ranksForPoints(c.points, c.classSkill)};
+        g.ch.skills.languageSkillPoints = c.points;  // as the skill draw leaves them
         QuickDice dice(5);
         auto run = g.run(dice);
         generateLanguagesAndGold(run);
         const std::vector<std::string> known = testing::languages(g.ch);
-        ASSERT_EQ(known.size(), 2u + static_cast<std::size_t>(c.ranks)) << who << " at random";
-        const LanguageList& offered = skillLanguageChoices(Race::Elf);
-        for (std::size_t k = 2; k < known.size(); ++k)
-            EXPECT_NE(std::find(offered.begin(), offered.end(), known[k]), offered.end()) << who << " " << known[k];
+        ASSERT_EQ(known.size(), 2u + static_cast<std::size_t>(c.languages)) << who << " at random";
+        const auto own = known.begin() + c.languages;
+        EXPECT_EQ(std::vector<std::string>(own, known.end()), (std::vector<std::string>{"Common", "Elven"})) << who;
+        for (auto k = known.begin(); k != own; ++k)
+            EXPECT_NE(std::find(offered.begin(), offered.end(), *k), offered.end()) << who << " " << *k;
+        for (const SkillSlot& slot : g.ch.skills.skillSlots) EXPECT_NE(slot.name, "Speak Language") << who;
     }
 }
 

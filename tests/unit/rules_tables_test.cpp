@@ -88,7 +88,7 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         {"weaponNames[24]", "Sword, short"},
         {"weaponNames[48]", "Longbow, Composite"},
         {"weaponNames[49]", "Kama, halfling"},
-        {"weaponNames[52]", "Sai"},
+        {"weaponNames[52]", "Siangham, halfling"},
         {"weaponNames[66]", "Whip"},
         {"weaponNames[68]", "Net"},
         {"equipmentCatalogue.adventuring[1]", "Bedroll (1 SP)"},
@@ -269,45 +269,32 @@ TEST_F(RulesTablesTest, WeaponClassesCoverTheTableInOrder) {
     }
     EXPECT_EQ(next, kWeaponCount + 1);
     EXPECT_EQ(kWeaponClasses[5].name, "Exotic Weapons (Exotic)");
-    for (int characterNumber : {1, 2}) {
-        std::vector<std::string> names;
-        for (int k = 1; k <= kWeaponCount; ++k) names.emplace_back(weaponName(k, characterNumber));
-        EXPECT_TRUE(allDistinct(names)) << characterNumber;
-    }
+    std::vector<std::string> names;
+    for (int k = 1; k <= kWeaponCount; ++k) names.emplace_back(weaponName(k));
+    EXPECT_TRUE(allDistinct(names));
 }
 
 TEST_F(RulesTablesTest, WeaponNumberByExactName) {
-    for (int characterNumber : {1, 2, 7}) {
-        EXPECT_EQ(weaponNumber("Sword, short", characterNumber), 24);
-        EXPECT_EQ(weaponNumber("Gauntlet", characterNumber), 1);
-        EXPECT_EQ(weaponNumber("Net", characterNumber), 68);
-        EXPECT_EQ(weaponNumber("Siangham", characterNumber), 55);
-        EXPECT_EQ(weaponNumber("Shortsword", characterNumber), 0);
-        EXPECT_EQ(weaponNumber("sword, short", characterNumber), 0);
-        EXPECT_EQ(weaponNumber("Sword, short ", characterNumber), 0);
-        EXPECT_EQ(weaponNumber("", characterNumber), 0);
-    }
+    EXPECT_EQ(weaponNumber("Sword, short"), 24);
+    EXPECT_EQ(weaponNumber("Gauntlet"), 1);
+    EXPECT_EQ(weaponNumber("Net"), 68);
+    EXPECT_EQ(weaponNumber("Siangham"), 55);
+    EXPECT_EQ(weaponNumber("Shortsword"), 0);
+    EXPECT_EQ(weaponNumber("sword, short"), 0);
+    EXPECT_EQ(weaponNumber("Sword, short "), 0);
+    EXPECT_EQ(weaponNumber(""), 0);
 }
 
-// Weapon 52 is "Sai" to the first character of a run and has its listed name for every later
-// one; the name finds the number only for the characters that use it.
-TEST_F(RulesTablesTest, WeaponFiftyTwoIsSaiToTheFirstCharacterOnly) {
-    EXPECT_EQ(weaponName(52, 1), "Sai");
-    EXPECT_EQ(weaponNumber("Sai", 1), 52);
-    EXPECT_EQ(weaponNumber("Siangham, halfling", 1), 0);
-    for (int characterNumber : {2, 3, 40}) {
-        EXPECT_EQ(weaponName(52, characterNumber), "Siangham, halfling") << characterNumber;
-        EXPECT_EQ(weaponName(52, characterNumber), listedWeaponName(weaponEntry(52)));
-        EXPECT_EQ(weaponNumber("Siangham, halfling", characterNumber), 52);
-        EXPECT_EQ(weaponNumber("Sai", characterNumber), 0);
-    }
-    for (int k = 1; k <= kWeaponCount; ++k) {
-        if (k != 52) {
-            EXPECT_EQ(weaponName(k, 1), weaponName(k, 2)) << k;
-        }
-    }
-    EXPECT_THROW(weaponName(0, 1), std::out_of_range);
-    EXPECT_THROW(weaponName(kWeaponCount + 1, 2), std::out_of_range);
+// Weapon 52 is the halfling siangham the shop sells, by the shop's name, to every character of
+// the run: no weapon is a sai.
+TEST_F(RulesTablesTest, WeaponFiftyTwoIsTheShopsHalflingSiangham) {
+    EXPECT_EQ(weaponName(52), "Siangham, halfling");
+    EXPECT_EQ(weaponName(52), listedWeaponName(weaponEntry(52)));
+    EXPECT_EQ(weaponEntry(52).name, "Siangham, halfling");
+    EXPECT_EQ(weaponNumber("Siangham, halfling"), 52);
+    EXPECT_EQ(weaponNumber("Sai"), 0);
+    EXPECT_THROW(weaponName(0), std::out_of_range);
+    EXPECT_THROW(weaponName(kWeaponCount + 1), std::out_of_range);
 }
 
 TEST_F(RulesTablesTest, ProficiencyStartRows) {

@@ -29,6 +29,7 @@
 #include "settings/password_lock.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "support/failing_device.h"
 #include "support/headless_platform.h"
 #include "toolkit/files.h"
 #include "toolkit/toolkit.h"
@@ -37,6 +38,15 @@ namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Leaves root for another account (nobody's), where a file's mode binds as it binds a DM: for
+// a child process of its own. True when the process runs as an account that is not root.
+bool leaveRoot() {
+    if (::geteuid() != 0) return true;
+    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return true;
+    std::fprintf(stderr, "cannot leave root for another account\n");
+    return false;
+}
 
 class SettingsFolder : public ::testing::Test {
 protected:
@@ -58,9 +68,51 @@ protected:
         return s.str();
     }
 
+    // What the DM is told on typing `password` at each password window, each in a run of its
+    // own: "Validate" of the change window that "Change Password" opens, then OK of the Enter
+    // Password window that "Set Preferences / Restricitions" opens. Each is the last message
+    // shown ("title: text"), or "opened" when the preferences opened without a word.
+    std::array<std::string, 2> answersTo(const std::string& password) {
+        std::array<std::string, 2> said;
+        auto shown = [this] {
+            return platform.messages.empty() ? std::string("(nothing)")
+                                             : platform.messages.back().title + ": " + platform.messages.back().text;
+        };
+        {
+            platform.messages.clear();
+            App app(platform, folder);
+            startProgram(app);
+            app.ui.openWindow(mainWindow);
+            app.ui.userClick(mainWindowControls.changePasswordItem);
+            if (!app.ui.userType(passwordChangeControls.oldPasswordBox, password))
+                return {"(old password box disabled)"};
+            app.ui.userClick(passwordChangeControls.validateButton);
+            said[0] = shown();
+        }
+        {
+            platform.messages.clear();
+            App app(platform, folder);
+            startProgram(app);
+            app.ui.openWindow(mainWindow);
+            app.ui.userClick(mainWindowControls.dmPreferencesItem);
+            app.ui.userType(passwordEntryControls.passwordBox, password);
+            app.ui.userClick(passwordEntryControls.okButton);
+            said[1] = app.ui.isOpen(dmPreferencesWindow) && platform.messages.empty() ? "opened" : shown();
+        }
+        return said;
+    }
+
     fs::path folder;
     tk::HeadlessPlatform platform;
 };
+
+// What both password windows say of a "pref.vgf" that cannot be read or checked, and why.
+std::string uncheckedPassword(const std::string& why) {
+    return "Unable to Check Password: The password cannot be checked: " + why +
+           ". Removing \"pref.vgf\" from the working folder sets the password back to none, and \"Change "
+           "Password\" can then set a new one.";
+}
+const std::array<std::string, 2> kRightPassword = {"Password Correct: Password Correct", "opened"};
 
 // --- the restrictions file ----------------------------------------------------------------
 
@@ -278,25 +330,48 @@ TEST_F(SettingsFolder, ThePreferencesWindowShowsTheRulesInForce) {
 
 // --- the password file -------------------------------------------------------------------------
 
-TEST_F(SettingsFolder, StoredPasswordLine) {
-    App app(platform, folder);
+// The password file read three ways, by its first line with text: no password (no file,
+// nothing but blanks, the marker, a folder), a hash the program can check (blanks, line ends
+// and a byte-order mark around it read past), or something it cannot check, and why.
+TEST_F(SettingsFolder, ThePasswordFileIsReadAsNoneAHashOrUnchecked) {
+    using State = StoredPassword::State;
+    const std::string hash = *hashPassword("abc");
+    const std::string notAHash = "\"pref.vgf\" holds no password hash the program understands";
     struct Case {
-        const char* content;  // nullptr: no file
-        const char* stored;
+        std::optional<std::string> content;  // none: no file
+        State state;
+        std::string hashOrWhy;
     };
-    // clang-format off
     const Case cases[] = {
-        {nullptr, "qmk"}, {"", "qmk"},       {"\n", "qmk"},           {"qmk", "qmk"},
-        {"qmk\n", "qmk"}, {"qmk\r\n", "qmk"}, {"$hash\nmore\n", "$hash"}, {"qmkx", "qmkx"},
+        {std::nullopt, State::None, ""},
+        {"", State::None, ""},
+        {" \r\n\n\t", State::None, ""},
+        {"qmk", State::None, ""},
+        {"qmk\n", State::None, ""},
+        {"\xEF\xBB\xBF qmk\r\n", State::None, ""},
+        {hash, State::Hash, hash},
+        {"\t" + hash + " \r\n", State::Hash, hash},
+        {"qmkx", State::Unchecked, notAHash},
+        {"\n\nqmk\nmore", State::None, ""},
+        {" \r\n" + hash + " \nmore\n", State::Hash, hash},
+        {"more\n" + hash, State::Unchecked, notAHash},
+        {storedHashPrefix() + "$", State::Unchecked, notAHash},
+        {"$argon2id$v=19$m=65536,t=3,p=1$c2FsdHNhbHQ$aGFzaA", State::Unchecked,
+         "the hash in \"pref.vgf\" was made with other settings than the program's own"},
     };
-    // clang-format on
+    App app(platform, folder);
     for (const Case& c : cases) {
         fs::remove(folder / "pref.vgf");
-        if (c.content) write("pref.vgf", c.content);
-        EXPECT_EQ(readStoredPassword(app), c.stored) << (c.content ? c.content : "(no file)");
+        if (c.content) write("pref.vgf", *c.content);
+        const StoredPassword stored = readStoredPassword(app);
+        const std::string what = c.content ? ::testing::PrintToString(*c.content) : "(no file)";
+        EXPECT_EQ(stored.state, c.state) << what;
+        EXPECT_EQ(c.state == State::Hash ? stored.hash : stored.why, c.hashOrWhy) << what;
+        EXPECT_EQ(stored.none(), c.state == State::None) << what;
     }
-    EXPECT_TRUE(isNoPassword("qmk"));
-    EXPECT_FALSE(isNoPassword("qmkx"));
+    fs::remove(folder / "pref.vgf");
+    fs::create_directories(folder / "pref.vgf" / "in the way");
+    EXPECT_TRUE(readStoredPassword(app).none());
 }
 
 TEST(PasswordHash, OnlyTheExactPasswordMatches) {
@@ -318,11 +393,11 @@ TEST_F(SettingsFolder, TheStoredPasswordIsASaltedArgon2idHash) {
     EXPECT_EQ(first.rfind("$argon2id$", 0), 0u) << first;
     EXPECT_EQ(first.find('\n'), std::string::npos);
     EXPECT_EQ(first.find("dragon7"), std::string::npos);
-    EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
+    EXPECT_TRUE(passwordMatches(readStoredPassword(app).hash, "dragon7"));
 
     ASSERT_TRUE(storePassword(app, "dragon7"));
     EXPECT_NE(read("pref.vgf"), first);  // a fresh salt each time
-    EXPECT_TRUE(passwordMatches(readStoredPassword(app), "dragon7"));
+    EXPECT_TRUE(passwordMatches(readStoredPassword(app).hash, "dragon7"));
 }
 
 // The password file is made readable by its owner only, and a save keeps the mode the file
@@ -383,6 +458,111 @@ TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
     }
 }
 
+// A save under a umask that takes the owner's own bits (0777), on a system that refuses the
+// change of mode that gives them back, would leave a file its owner cannot read: the save
+// fails, says so and keeps the old file, so the old password still opens the preferences and
+// the old rules stand. Without the refusal, a new "prefer.vgf" is its owner's to read and
+// write all the same.
+TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTheOldOne) {
+    const std::string rules = "0\n5\n2\n2\n3\n150\n2\n16\n";
+    ASSERT_TRUE(tk::writeTextFile(folder / kPasswordFile, *hashPassword("oak"), tk::FileAccess::OwnerOnly));
+    write(std::string(kRestrictionsFile), rules);
+    fs::permissions(folder / kRestrictionsFile, fs::perms(0644));
+    auto mode = [&](std::string_view name) {
+        struct stat s {};
+        return ::stat((folder / name).c_str(), &s) == 0 ? s.st_mode & 0777 : 01000;
+    };
+    // A click that saves, under a umask of 0777 and, when `refused`, a system that refuses
+    // every change of mode.
+    auto clickUnderUmask0777 = [](App& app, std::string_view button, bool refused) {
+        auto refusing = tk::FailingDevice::failingFrom(tk::FileCall::Chmod, 1, EPERM);
+        auto counting = tk::FailingDevice::counting();
+        tk::UsingFileDevice using_(refused ? refusing : counting);
+        const mode_t was = ::umask(0777);
+        const bool clicked = app.ui.userClick(button);
+        ::umask(was);
+        return clicked;
+    };
+
+    App app(platform, folder);
+    startProgram(app);
+    app.ui.openWindow(mainWindow);
+    ASSERT_TRUE(app.ui.userClick(mainWindowControls.changePasswordItem));
+    ASSERT_TRUE(app.ui.userType(passwordChangeControls.oldPasswordBox, "oak"));
+    ASSERT_TRUE(app.ui.userClick(passwordChangeControls.validateButton));
+    ASSERT_TRUE(app.ui.userType(passwordChangeControls.newPasswordBox, "elm"));
+    platform.messages.clear();
+    EXPECT_TRUE(clickUnderUmask0777(app, passwordChangeControls.keepPasswordButton, true));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Password");
+    EXPECT_EQ(mode(kPasswordFile), 0600u);
+    EXPECT_EQ(answersTo("oak"), kRightPassword);
+
+    platform.messages.clear();
+    app.ui.openWindow(dmPreferencesWindow);
+    app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+    showRulesInForce(app);
+    ASSERT_TRUE(app.ui.userType(dmPreferencesControls.extraGoldBox, "9"));
+    EXPECT_TRUE(clickUnderUmask0777(app, dmPreferencesControls.saveButton, true));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Preferences");
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), rules);
+    EXPECT_EQ(mode(kRestrictionsFile), 0644u);
+
+    platform.messages.clear();
+    fs::remove(folder / kRestrictionsFile);
+    EXPECT_TRUE(clickUnderUmask0777(app, dmPreferencesControls.saveButton, false));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), "0\n9\n2\n2\n3\n150\n2\n16\n");  // the rules shown, gold 9
+    EXPECT_EQ(mode(kRestrictionsFile), 0600u);
+}
+
+// The DM's own "prefer.vgf" at a mode that does not let the DM read it (0000, 0200): the window
+// says so as it opens, and "Save Preferences" then leaves a file its owner can read and write,
+// so the next opening shows the saved rules without a word. (Run as an account that is not
+// root, in a folder of its own: root reads a file whatever its mode.)
+TEST_F(SettingsFolder, ASaveOverPreferencesTheDmMayNotReadLeavesAFileTheDmCanRead) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    }
+    for (const mode_t unreadable : {mode_t{0000}, mode_t{0200}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << unreadable);
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!leaveRoot()) return false;
+            const fs::path file = folder / kRestrictionsFile;
+            fs::remove(file);
+            write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
+            fs::permissions(file, fs::perms(unreadable));
+            auto open = [&](App& app) {
+                platform.messages.clear();
+                app.ui.openWindow(dmPreferencesWindow);
+                app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
+                showRulesInForce(app);
+            };
+            App app(platform, folder);
+            startProgram(app);
+            open(app);
+            const bool warned =
+                platform.messages.size() == 1 && platform.messages[0].title == "Unable to Read Preferences";
+            platform.messages.clear();
+            app.ui.userType(dmPreferencesControls.extraGoldBox, "9");
+            app.ui.userClick(dmPreferencesControls.saveButton);
+            const bool saved = platform.messages.empty();
+            struct stat s {};
+            const bool ownersToReadAndWrite = ::stat(file.c_str(), &s) == 0 && (s.st_mode & 0600) == 0600;
+            App next(platform, folder);
+            startProgram(next);
+            open(next);
+            const bool shownAgain = platform.messages.empty() && next.ui.text(dmPreferencesControls.extraGoldBox) == "9";
+            const bool sound = warned && saved && ownersToReadAndWrite && shownAgain;
+            if (!sound)
+                std::fprintf(stderr, "warned %d, saved %d, mode %o, shown again %d\n", warned, saved,
+                             static_cast<unsigned>(s.st_mode & 0777), shownAgain);
+            return sound;
+        }));
+    }
+}
+
 // The preferences saved in "prefer.vgf" that the program may not read (its mode, or something
 // that is no file in its place) are never shown as if they were the built-in values: as the
 // DM Preferences window opens it says that they could not be read, and why, before the DM can
@@ -414,11 +594,7 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
                                      ". The window shows the built-in values, not the saved preferences.";
         // In a child of its own, which leaves root for another account where the mode must bind.
         const auto opensSayingSo = [&] {
-            if (c.asAnotherAccount && ::geteuid() == 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                std::fprintf(stderr, "cannot leave root for another account\n");
-                return false;
-            }
+            if (c.asAnotherAccount && !leaveRoot()) return false;
             App app(platform, folder);
             startProgram(app);
             app.ui.openWindow(dmPreferencesWindow);
@@ -441,73 +617,171 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
     fs::remove_all(file);
 }
 
-// A stored hash whose cost differs from the program's own is a wrong password, and is never
-// run: neither a right password hashed at another cost nor a crafted cost that would not end.
+// A stored hash whose settings differ from the program's own is told apart by its form alone
+// and never run: neither a right password hashed at another cost nor a crafted cost that would
+// not end. Only the program's own settings, whole, are run.
 TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
     ASSERT_GE(sodium_init(), 0);
     char other[crypto_pwhash_STRBYTES];
     ASSERT_EQ(
         crypto_pwhash_str_alg(other, "abc", 3, 3, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13), 0);
     EXPECT_FALSE(passwordMatches(other, "abc"));  // the right password, at time cost 3
-    EXPECT_FALSE(hasProgramCost(other));
+    EXPECT_EQ(hashKindOf(other), HashKind::OtherSettings);
 
     auto own = hashPassword("abc");
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->starts_with(storedHashPrefix())) << *own;
-    EXPECT_TRUE(hasProgramCost(*own));
+    EXPECT_EQ(hashKindOf(*own), HashKind::Own);
     const std::string tail = own->substr(storedHashPrefix().size());
-    for (const char* prefix : {"$argon2id$v=19$m=65536,t=4294967295,p=1$", "$argon2id$v=19$m=4194304,t=2,p=1$",
-                               "$argon2id$v=19$m=65536,t=2,p=255$", "$argon2i$v=19$m=65536,t=2,p=1$",
-                               "$argon2id$v=19$m=65536,t=2,p=1,x=1$", "$argon2id$v=19$m=065536,t=2,p=1$"}) {
-        const std::string crafted = prefix + tail;
+    struct Case {
+        const char* prefix;
+        HashKind kind;
+    };
+    const Case cases[] = {
+        {"$argon2id$v=19$m=65536,t=4294967295,p=1$", HashKind::OtherSettings},
+        {"$argon2id$v=19$m=4194304,t=2,p=1$", HashKind::OtherSettings},
+        {"$argon2id$v=19$m=65536,t=2,p=255$", HashKind::OtherSettings},
+        {"$argon2i$v=19$m=65536,t=2,p=1$", HashKind::OtherSettings},
+        {"$argon2d$v=19$m=65536,t=2,p=1$", HashKind::OtherSettings},
+        {"$argon2id$v=19$m=065536,t=2,p=1$", HashKind::OtherSettings},
+        {"$argon2id$v=19$m=65536,t=2,p=1,x=1$", HashKind::NotAHash},
+        {"$argon2id$v=19$m=65536,p=1,t=2$", HashKind::NotAHash},
+        {"$argon2id$v=19$m=65536,t=2$", HashKind::NotAHash},
+        {"$argon2x$v=19$m=65536,t=2,p=1$", HashKind::NotAHash},
+        {"$argon2id$v=19$m=,t=2,p=1$", HashKind::NotAHash},
+        {"$argon2id$$m=65536,t=2,p=1$", HashKind::NotAHash},
+    };
+    for (const Case& c : cases) {
+        const std::string crafted = c.prefix + tail;
+        EXPECT_EQ(hashKindOf(crafted), c.kind) << crafted;
         EXPECT_TRUE(child_process::finishesWithin(5, [&] { return !passwordMatches(crafted, "abc"); })) << crafted;
     }
+    // The program's own settings with a salt or hash cut, lengthened or not in base64.
+    const std::size_t salt = tail.find('$');
+    for (const std::string& damaged : {*own + "A", own->substr(0, own->size() - 1), storedHashPrefix() + tail.substr(1),
+                                       storedHashPrefix() + tail.substr(0, salt) + "!" + tail.substr(salt + 1),
+                                       storedHashPrefix() + tail.substr(0, salt) + "$" + tail.substr(salt), *own + "$"})
+        EXPECT_EQ(hashKindOf(damaged), HashKind::NotAHash) << damaged;
 }
 
-// Something named "pref.vgf" that cannot be read (a pipe, a device, or another account's
-// owner-only password file) is read at once, at start-up too, and is a password that cannot
-// be checked, never the absence of one: the change window stays locked and no password opens
-// the preferences, so no one can set a password over it unchecked. (A folder there holds no
-// password, and nothing can be saved in its place: it reads as none.)
-TEST_F(SettingsFolder, APasswordFileThatCannotBeReadKeepsTheLockShut) {
+// Something named "pref.vgf" that cannot be read (a pipe, a device, a file whose mode does
+// not let the program read it, or a link to one, such as another account's password file) is
+// read at once, at start-up too, and is a password that cannot be checked, never the absence
+// of one: the change window stays locked and no password opens the preferences, so no one can
+// set a password over it unchecked. Both password windows say so, and why, to the right
+// password too, never "Password Incorrect". (A folder there holds no password, and nothing can
+// be saved in its place: it reads as none.)
+TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut) {
     const fs::path file = folder / "pref.vgf";
+    const std::string noRight = "the file's permissions do not let the program read \"pref.vgf\"";
     struct Case {
         const char* what;
         std::function<void()> make;
+        bool asAnotherAccount;  // the file's mode binds only an account that is not root
+        std::string why;
     };
     const Case cases[] = {
-        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }},
-        {"a device", [&] { fs::create_symlink("/dev/zero", file); }},
-        {"another account's file",
+        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }, false, "\"pref.vgf\" is a pipe, not a file"},
+        {"a device", [&] { fs::create_symlink("/dev/zero", file); }, false, "\"pref.vgf\" is a device, not a file"},
+        {"a file the program may not read",
          [&] {
-             write("pref.vgf", *hashPassword("abc"));
+             write("pref.vgf", *hashPassword("oak"));
              fs::permissions(file, fs::perms::none);
-         }},
+         },
+         true, noRight},
+        {"a link to another account's private file",
+         [&] {
+             write("root's", *hashPassword("oak"));
+             fs::permissions(folder / "root's", fs::perms::none);
+             fs::create_symlink(folder / "root's", file);
+         },
+         true, noRight},
     };
+    fs::permissions(folder, fs::perms(0755));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove_all(file);
         c.make();
-        if (::geteuid() == 0 && std::string_view(c.what) == "another account's file") continue;  // root reads it
-        EXPECT_TRUE(child_process::finishesWithin(10, [&] {
-            App app(platform, folder);
-            startProgram(app);
-            return !app.ui.isEnabled(passwordChangeControls.newPasswordBox) &&
-                   app.ui.isEnabled(passwordChangeControls.oldPasswordBox);
-        })) << c.what;
-        App app(platform, folder);
-        const std::string stored = readStoredPassword(app);
-        EXPECT_FALSE(isNoPassword(stored)) << c.what;
-        for (const char* typed : {"", "abc", "qmk"}) EXPECT_FALSE(passwordMatches(stored, typed)) << c.what;
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (c.asAnotherAccount && !leaveRoot()) return false;
+            {
+                App app(platform, folder);
+                startProgram(app);
+                if (app.ui.isEnabled(passwordChangeControls.newPasswordBox) ||
+                    !app.ui.isEnabled(passwordChangeControls.oldPasswordBox))
+                    return false;
+            }
+            const auto said = answersTo("oak");
+            for (const std::string& answer : said)
+                if (answer != uncheckedPassword(c.why)) std::fprintf(stderr, "said: %s\n", answer.c_str());
+            return said == std::array<std::string, 2>{uncheckedPassword(c.why), uncheckedPassword(c.why)};
+        }));
     }
     fs::remove_all(file);
 }
 
+// "pref.vgf" as an editor, a copy or a damaged disk may leave it. Blanks and line ends around
+// the hash are read past, so the right password opens both windows; anything else the program
+// cannot check is said so at both, with why and how to set the password back to none, and is
+// never answered "Password Incorrect" (the DM would try for good). A hash made with other
+// settings is told apart without being computed.
+TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
+    ASSERT_GE(sodium_init(), 0);
+    const std::string hash = *hashPassword("oak");
+    char otherTime[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(otherTime, "oak", 3, 3, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE,
+                                    crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    const std::string tail = hash.substr(storedHashPrefix().size());
+    const std::string notAHash = "\"pref.vgf\" holds no password hash the program understands";
+    const std::string otherSettings = "the hash in \"pref.vgf\" was made with other settings than the program's own";
+    std::string strange = hash;
+    strange[hash.size() - 10] = '!';
+    struct Case {
+        const char* what;
+        std::string file;
+        std::optional<std::string> why;  // none: the right password is taken
+    };
+    const Case cases[] = {
+        {"a blank after", hash + " ", std::nullopt},
+        {"a blank before", " " + hash, std::nullopt},
+        {"line ends and tabs around", "\r\n\t" + hash + " \r\n\n", std::nullopt},
+        {"a byte-order mark and a line end", "\xEF\xBB\xBF" + hash + "\n", std::nullopt},
+        {"cut short", hash.substr(0, hash.size() - 5), notAHash},
+        {"cut in its settings", hash.substr(0, 20), notAHash},
+        {"a character that is not the hash's", strange, notAHash},
+        {"a blank inside", hash.substr(0, 40) + " " + hash.substr(40), notAHash},
+        {"a second line", hash + "\nqmk\n", std::nullopt},
+        {"a line before", "oak\n" + hash, notAHash},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), notAHash},
+        {"a zero byte first", std::string(1, '\0') + hash, notAHash},
+        {"a password written as it is", "oak", notAHash},
+        {"another time cost", otherTime, otherSettings},
+        {"another memory cost", "$argon2id$v=19$m=4194304,t=2,p=1$" + tail, otherSettings},
+        {"a crafted cost that would not end", "$argon2id$v=19$m=65536,t=4294967295,p=1$" + tail, otherSettings},
+        {"another algorithm", "$argon2i$v=19$m=65536,t=2,p=1$" + tail, otherSettings},
+        {"another version", "$argon2id$v=16$m=65536,t=2,p=1$" + tail, otherSettings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("pref.vgf", c.file);
+        const auto expected =
+            c.why ? std::array<std::string, 2>{uncheckedPassword(*c.why), uncheckedPassword(*c.why)} : kRightPassword;
+        // In a child with a time limit: a hash computed at a crafted cost would not end.
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            const auto said = answersTo("oak");
+            for (const std::string& answer : said)
+                if (answer != expected[0] && answer != expected[1]) std::fprintf(stderr, "said: %s\n", answer.c_str());
+            return said == expected;
+        }));
+    }
+}
+
 // A huge password file is read only up to the caps: its line is cut and matches nothing.
-TEST_F(SettingsFolder, AHugePasswordFileIsCut) {
+TEST_F(SettingsFolder, AHugePasswordFileIsNoHash) {
     write("pref.vgf", storedHashPrefix() + std::string(3u << 20, 'A'));
     App app(platform, folder);
-    EXPECT_EQ(readStoredPassword(app).size(), tk::kMaxLineLength);
-    EXPECT_FALSE(passwordMatches(readStoredPassword(app), "abc"));
+    EXPECT_EQ(readStoredPassword(app).state, StoredPassword::State::Unchecked);
 }
 
 TEST_F(SettingsFolder, StoringFailsWhereTheFileCannotBeWritten) {

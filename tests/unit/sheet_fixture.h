@@ -160,7 +160,7 @@ protected:
         WeaponSlot& w = app.ch.gear.weaponSlots[slot];
         static_cast<WeaponData&>(w) = weapon;
         w.isUsed = 1;
-        w.weaponNumber = weaponNumber(weapon.name, app.session.characterNumber);
+        w.weaponNumber = weaponNumber(weapon.name);
         w.attackBonus = attackBonus;
         w.damageBonus = damageBonus;
         w.hasFocus = focus;

@@ -191,7 +191,7 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     app.ch.gear.weaponSlots[3].hasFocus = 0;
     app.ch.gear.weaponSlots[2].hasFinesse = 1;
     app.ch.gear.weaponSlots[6].name = "Whip";  // focus on a weapon the preview does not show
-    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber("Whip", app.session.characterNumber);
+    app.ch.gear.weaponSlots[6].weaponNumber = weaponNumber("Whip");
     app.ch.gear.weaponSlots[6].isUsed = 1;
     app.ch.gear.weaponSlots[6].hasFocus = 1;
     app.ch.gear.weaponSlots[7].name = "Dagger";  // a slot filled by nothing that numbers it: marks nothing
@@ -206,10 +206,10 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
         finesse += app.ch.feats.weaponFinesseFlags[j];
     }
     EXPECT_EQ(focus, 2);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Battleaxe", app.session.characterNumber)], 1);
-    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Whip", app.session.characterNumber)], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Battleaxe")], 1);
+    EXPECT_EQ(app.ch.feats.weaponFocusFlags[weaponNumber("Whip")], 1);
     EXPECT_EQ(finesse, 1);
-    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber("Shortbow", app.session.characterNumber)], 1);
+    EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber("Shortbow")], 1);
 
     for (ClassCode code : {ClassCode::Barbarian, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Monk,
                            ClassCode::Rogue, ClassCode::Sorcerer, ClassCode::Wizard}) {
@@ -246,7 +246,7 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     ASSERT_TRUE(app.ui.userClick(weaponShopControls.finishedButton));  // Finished
     ASSERT_EQ(ch.gear.weaponSlots[1].name, "Shortsword");
     EXPECT_EQ(ch.gear.weaponSlots[1].weaponNumber, 24);
-    ASSERT_EQ(weaponName(24, app.session.characterNumber), "Sword, short");
+    ASSERT_EQ(weaponName(24), "Sword, short");
 
     stepFive();
     for (int j = 1; j <= kWeaponCount; ++j) {

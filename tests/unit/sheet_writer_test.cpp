@@ -901,9 +901,46 @@ TEST_F(WriterTest, AStartThatCannotUndoAReplacementSaysSoAndLeavesEveryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
 }
 
-TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
-    app.ch.identity.characterName = std::string(300, 'n');  // longer than any file name may be
+// A name longer than a file name may be (255 bytes with its number and page ending) is refused
+// at Format and at both prints, saying why and how long a name may be; a name of that length
+// is written.
+TEST_F(WriterTest, ANameTooLongForAFileNameIsSaidSo) {
+    const std::string told =
+        "The character sheet pages could not be written: the character's name is too long for a file name. Please "
+        "shorten it to at most 245 characters (an accented letter or one of another alphabet counts as two to "
+        "four).";
+    std::string accented;
+    for (int k = 0; k < 123; ++k) accented += "\xC3\xA9";  // 246 bytes
+    for (const std::string& name : {std::string(246, 'n'), std::string(400, 'n'), accented}) {
+        app.ch.identity.characterName = name;
+        for (std::string_view item : {characterPreviewControls.formatSheetItem, characterPreviewControls.printSheetItem,
+                                      characterPreviewControls.printWithFontsItem}) {
+            platform.messages.clear();
+            app.ui.openWindow(characterPreviewWindow);
+            ASSERT_TRUE(app.ui.userClick(item)) << item;
+            ASSERT_FALSE(platform.messages.empty()) << item;
+            EXPECT_EQ(platform.messages.back().title, "Unable to Write Character Sheet") << item;
+            EXPECT_EQ(platform.messages.back().text, told) << item << ", a name of " << name.size() << " bytes";
+            EXPECT_TRUE(fs::is_empty(characters())) << item;
+        }
+    }
+    EXPECT_EQ(platform.jobsEnded, 0);
+    app.ch.identity.characterName = std::string(245, 'n');
+    platform.messages.clear();
     format();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Format Complete");
+    EXPECT_TRUE(page(std::string(245, 'n') + "1page1.txt"));
+}
+
+// Pages that cannot be written for any other reason are reported, never called formatted.
+TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
+    app.ch.identity.characterName = "Bob";
+    auto failing = tk::FailingDevice::failingFrom(tk::FileCall::Open, 1, EIO);
+    {
+        tk::UsingFileDevice using_(failing);
+        format();
+    }
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");
     EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written.");

@@ -133,11 +133,16 @@ TEST(StateRecords, FlatPathsReachTheSessionTheCharacterAndTheTables) {
     app.ch.laterClasses.levelGain.attackBonuses[2] = 1;
     app.work<WeaponShopWork>().selectedWeapon.damageType = "P";
     const std::pair<const char*, const char*> cases[] = {
-        {"characterName", "Quillon"},        {"skillSlots[3].ranks", "4"},
-        {"dmRestrictions.pointPool", "28"},  {"selectedRow", "9"},
-        {"levelGain.attackBonuses[2]", "1"}, {"selectedWeapon.damageType", "P"},
-        {"weaponNames[52]", "Sai"},          {"featNames[1]", "Acrobatic"},
-        {"skillSlots[16].lastEntry", "0"},   {"skillSlots[1].lastEntry", "3"},
+        {"characterName", "Quillon"},
+        {"skillSlots[3].ranks", "4"},
+        {"dmRestrictions.pointPool", "28"},
+        {"selectedRow", "9"},
+        {"levelGain.attackBonuses[2]", "1"},
+        {"selectedWeapon.damageType", "P"},
+        {"weaponNames[52]", "Siangham, halfling"},
+        {"featNames[1]", "Acrobatic"},
+        {"skillSlots[16].lastEntry", "0"},
+        {"skillSlots[1].lastEntry", "3"},
     };
     for (auto [path, expected] : cases) EXPECT_EQ(readValue(app, path).value_or("<no such field>"), expected) << path;
     for (const char* withGroup :

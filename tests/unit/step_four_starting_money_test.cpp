@@ -128,10 +128,14 @@ TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "80");
-    for (char c : std::string("bacdfmprgswz")) {
-        app.ch.classes.classCode = c;
+    std::vector<ClassCode> classes{ClassCode::None};
+    for (const ClassRules& c : kClassTable) classes.push_back(c.classCode);
+    for (ClassCode c : classes) {
+        app.ch.classes.classCode = letterOf(c);
         prepareStepFour(app);
-        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton), c == 'a' || c == 's' || c == 'w') << c;
+        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton),
+                  isAnyOf(c, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard}))
+            << c;
     }
     EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "");
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "character/weapon_rules.h"
+#include "race_class_names.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "shell/main_window.h"
@@ -29,14 +30,9 @@ TEST(StepFourWeaponCatalogue, ClassesHoldTheirWeaponsInWeaponNumberOrder) {
             ASSERT_EQ(weaponIndexOf(c, p), index);
             const WeaponEntry* e = findWeapon(c, p);
             ASSERT_NE(e, nullptr);
-            // The list text starts with the weapon's name as the first character of a run reads
-            // it, but for the halfling siangham, which that character knows as "Sai".
-            std::string_view name = weaponName(index, 1);
-            if (index != 52) {
-                EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
-            } else {
-                EXPECT_EQ(name, "Sai");
-            }
+            // The list text starts with the weapon's name.
+            std::string_view name = weaponName(index);
+            EXPECT_EQ(e->listText.substr(0, name.size()), name) << index;
             // The price in the list text agrees with the price and coin.
             std::string price =
                 e->price == 0 ? "(Free)"
@@ -127,8 +123,9 @@ protected:
 };
 
 TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
-    for (auto [code, attack] : {std::pair{'r', 1}, {'m', 0}, {'g', 0}, {'p', 1}}) {
-        app.ch.classes.classCode = code;
+    for (auto [code, attack] :
+         {std::pair{ClassCode::Ranger, 1}, {ClassCode::Monk, 0}, {ClassCode::Rogue, 0}, {ClassCode::Paladin, 1}}) {
+        app.ch.classes.classCode = letterOf(code);
         app.ch.combat.baseAttackBonus = 7;
         setMoney(12, 3, 4);
         click(purchaseMenuControls.buyWeaponsButton);
@@ -158,7 +155,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     app.ch.classes.classCode = letterOf(ClassCode::Monk);
     choose(weaponShopControls.weaponClassList, 1);
     Rows monk = rows(weaponShopControls.weaponProficiencyList);
-    EXPECT_NE(std::find(monk.begin(), monk.end(), "Sai"), monk.end());
+    EXPECT_NE(std::find(monk.begin(), monk.end(), "Siangham, halfling"), monk.end());
 
     app.ch.classes.classCode = letterOf(ClassCode::None);
     choose(weaponShopControls.weaponClassList, 2);
@@ -167,9 +164,9 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
-// A monk's proficiency list names weapon 52 "Sai" for the first character of the run and
-// "Siangham, halfling" for every character after a New Character, as `weaponNames[52]` reads.
-TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
+// A monk's proficiency list names weapon 52 as the shop sells it, "Siangham, halfling", for the
+// first character of the run and every one after a New Character, as `weaponNames[52]` reads.
+TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
     auto monksList = [&] {
         app.ch.classes.classCode = letterOf(ClassCode::Monk);
         openPurchaseMenu();
@@ -177,21 +174,20 @@ TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoForTheCharacterOfTheRun) {
         choose(weaponShopControls.weaponClassList, 5);
         return rows(weaponShopControls.weaponProficiencyList);
     };
-    auto has = [](const Rows& list, const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); };
-    for (const char* shown : {"Sai", "Siangham, halfling", "Siangham, halfling"}) {
+    for (int character = 1; character <= 3; ++character) {
         const Rows monk = monksList();
-        ASSERT_EQ(monk.size(), 15u) << shown;
-        EXPECT_EQ(monk[10], shown);  // weapon 52, the eleventh of the monk's fifteen
-        EXPECT_EQ(has(monk, "Sai"), std::string_view(shown) == "Sai") << shown;
-        EXPECT_EQ(readValue(app, "weaponNames[52]"), shown);
+        ASSERT_EQ(monk.size(), 15u) << character;
+        EXPECT_EQ(monk[10], "Siangham, halfling") << character;  // weapon 52, the eleventh of fifteen
+        EXPECT_EQ(std::find(monk.begin(), monk.end(), "Sai"), monk.end()) << character;
+        EXPECT_EQ(readValue(app, "weaponNames[52]"), "Siangham, halfling") << character;
         app.ui.openWindow(mainWindow);
         click(mainWindowControls.newCharacterItem);
     }
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
-    for (auto [code, proficient] : {std::pair{'w', 0}, {'g', 1}}) {
-        app.ch.classes.classCode = code;
+    for (auto [code, proficient] : {std::pair{ClassCode::Wizard, 0}, {ClassCode::Rogue, 1}}) {
+        app.ch.classes.classCode = letterOf(code);
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
         EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.name, "Dart");

@@ -85,12 +85,12 @@ TEST(FeatTable, WeaponGroupsCoverTheSixtyEightWeaponsOnce) {
     for (int w = 1; w <= 68; ++w) EXPECT_EQ(weapons.count(w), 1u) << w;
     const auto& simple = featRow(Feat::SimpleWeaponProficiency);
     EXPECT_EQ(simple.lastWeapon - simple.firstWeapon + 1, 17);
-    EXPECT_EQ(qelm::weaponName(simple.lastWeapon, 1), "Javelin");
-    EXPECT_EQ(qelm::weaponName(featRow(Feat::MartialWeaponProficiency).firstWeapon, 1), "Axe, throwing");
+    EXPECT_EQ(qelm::weaponName(simple.lastWeapon), "Javelin");
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::MartialWeaponProficiency).firstWeapon), "Axe, throwing");
     EXPECT_EQ(
         featRow(Feat::MartialWeaponProficiency).lastWeapon - featRow(Feat::MartialWeaponProficiency).firstWeapon + 1, 31);
-    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).firstWeapon, 1), "Kama, halfling");
-    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).lastWeapon, 1), "Net");
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).firstWeapon), "Kama, halfling");
+    EXPECT_EQ(qelm::weaponName(featRow(Feat::ExoticWeaponProficiency).lastWeapon), "Net");
     EXPECT_EQ(featRow(Feat::SkillFocus).target, qelm::TargetList::SkillSlots);
     EXPECT_EQ(featRow(Feat::WeaponFinesse).target, qelm::TargetList::WeaponsWhenMet);
     EXPECT_EQ(featRow(Feat::WeaponFocus).target, qelm::TargetList::WeaponsWhenMet);

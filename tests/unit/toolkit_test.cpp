@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/headless_platform.h"
+#include "toolkit/reading_order.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -965,3 +966,43 @@ TEST(ToolkitFocus, TheFocusMovesAsAPlayerMovesIt) {
     ui.openWindow(win);
     EXPECT_EQ(focus(), "name") << "a window opened again starts at its first stop";
 }
+
+namespace {
+
+// Reading order over forms of a few controls (x, y, width, height): lines from the top, a line
+// from the left, a column beside a taller one read whole, and what a column holds below the
+// whole of the column beside it (apart from the rest of it) read after that column.
+TEST(ReadingOrder, LinesColumnsAndTheFootOfAColumn) {
+    struct Case {
+        const char* form;
+        std::vector<tk::ReadingBlock<std::string>> blocks;
+        std::vector<std::string> read;
+    };
+    auto block = [](const char* name, int x, int y, int w, int h) {
+        return tk::ReadingBlock<std::string>{{x, y, w, h}, {name}};
+    };
+    auto label = [](int x, int y, int w, int h) { return tk::ReadingBlock<std::string>{{x, y, w, h}, {}}; };
+    const Case cases[] = {
+        {"one line", {block("right", 100, 0, 50, 20), block("left", 0, 0, 50, 20)}, {"left", "right"}},
+        {"a short column beside a taller one",
+         {block("tall", 100, 0, 80, 200), block("first", 0, 0, 60, 20), block("second", 0, 40, 60, 20)},
+         {"first", "second", "tall"}},
+        {"the Wizard's page: a list with a button under it, buttons beside, tall lists at the right",
+         {label(24, 84, 148, 20), block("alignment", 24, 108, 148, 92), block("details", 52, 212, 88, 28),
+          label(260, 80, 64, 20), block("specialize", 200, 124, 88, 28), block("unspecialize", 296, 124, 88, 28),
+          block("schools", 200, 156, 184, 24), block("opposition1", 420, 100, 148, 152),
+          block("opposition2", 584, 100, 148, 152)},
+         {"alignment", "specialize", "unspecialize", "schools", "details", "opposition1", "opposition2"}},
+        {"a column's last control beside the end of the next column is no foot",
+         {block("list", 0, 0, 100, 100), block("button", 0, 110, 100, 20), block("beside", 120, 0, 60, 120),
+          block("far", 200, 0, 60, 200)},
+         {"list", "button", "beside", "far"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> read;
+        tk::readInOrder(c.blocks, read);
+        EXPECT_EQ(read, c.read) << c.form;
+    }
+}
+
+}  // namespace

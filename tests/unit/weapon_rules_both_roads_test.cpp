@@ -24,6 +24,7 @@
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 #include "rules/weapon_catalogue.h"
+#include "sheet/sheet_writer.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "step_three_app.h"
@@ -199,7 +200,7 @@ struct ShopByHand {
     void finish() { EXPECT_TRUE(app.ui.userClick(weaponShopControls.finishedButton)); }
     bool listsAsProficient(int weapon) const {
         const auto& listed = app.ui.control(weaponShopControls.weaponProficiencyList).rows;
-        return std::find(listed.begin(), listed.end(), weaponName(weapon, 1)) != listed.end();
+        return std::find(listed.begin(), listed.end(), weaponName(weapon)) != listed.end();
     }
 
     tk::HeadlessPlatform platform;
@@ -272,7 +273,7 @@ TEST(WeaponRulesBothRoads, TheSameWeaponCarriesTheSameAttackLineByHandAndAtRando
 }
 
 // Every weapon costs the same bought by hand and at random: the gold and silver left after it
-// are the same (weapon 52 too, which Generate! writes with a sai's figures).
+// are the same.
 TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
     for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
         ShopByHand hand(ClassCode::Fighter, {0, 0});
@@ -290,6 +291,74 @@ TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
         EXPECT_EQ(g.ch.gear.goldPieces, hand.app.ch.gear.goldPieces) << weapon;
         EXPECT_EQ(g.ch.gear.silverPieces, hand.app.ch.gear.silverPieces) << weapon;
     }
+}
+
+// Weapon 52 is one weapon on both roads, the halfling siangham, named, figured and priced by
+// the shop's row. (Generate! wrote it with a sai's damage and type, and called it "Sai" for the
+// first character of the run.)
+TEST(WeaponRulesBothRoads, WeaponFiftyTwoIsOneWeaponByHandAndAtRandom) {
+    ShopByHand hand(ClassCode::Monk, {0, 0});
+    const WeaponSlot& bought = hand.buy(52);
+    ArmedAtRandom g(ClassCode::Monk, {0, 0});
+    ScriptedDice dice({1, 52});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    ASSERT_EQ(g.ch.gear.weaponsOwned, 1);
+    const WeaponSlot& drawn = g.ch.gear.weaponSlots[1];
+    for (const WeaponSlot* w : {&bought, &drawn}) {
+        const char* road = w == &bought ? "by hand" : "at random";
+        EXPECT_EQ(w->weaponNumber, 52) << road;
+        EXPECT_EQ(w->name, "Siangham, halfling") << road;
+        EXPECT_EQ(w->damage, "1d4/1d4") << road;
+        EXPECT_EQ(w->critical, "X2") << road;
+        EXPECT_EQ(w->damageType, "P") << road;
+        EXPECT_EQ(w->rangeIncrement, 0) << road;
+    }
+    EXPECT_EQ(hand.app.ch.gear.goldPieces, 1000 - 2);
+    EXPECT_EQ(g.ch.gear.goldPieces, 1000 - 2);
+}
+
+// A weapon row that holds no weapon has no attack on either road: the weapon shop's
+// "Finished" works out the rows that hold a weapon, a weapon sold takes its totals with it, and
+// Generate! writes none where it buys none. Row 1, which the sheet always prints, reads the
+// same on both. (The shop worked out all eight rows: an empty one got base attack + Dexterity
+// - 4, here 1 + 5 - 4 = 2.)
+TEST(WeaponRulesBothRoads, AnEmptyWeaponRowHasNoAttackByHandAndAtRandom) {
+    auto firstRow = [](const Session& session, const CharacterState& ch) {
+        const std::string page = sheetPage1(session, ch, kPlainSheet);
+        const std::size_t heading = page.find("WEAPON ");
+        const std::size_t row = page.find('\n', heading) + 1;
+        return page.substr(row, page.find('\n', row) - row);
+    };
+    const Abilities a{2, 5};
+    ShopByHand none(ClassCode::Fighter, a);
+    none.finish();
+    ShopByHand sold(ClassCode::Fighter, a);
+    sold.buy(2);  // a dagger
+    EXPECT_TRUE(sold.app.ui.userClick(weaponShopControls.sellButton));
+    sold.finish();
+    for (const ShopByHand* hand : {&none, &sold}) {
+        const char* road = hand == &none ? "none bought" : "one bought and sold";
+        for (int k = 1; k <= 8; ++k) {
+            const WeaponSlot& slot = hand->app.ch.gear.weaponSlots[k];
+            EXPECT_EQ(slot.isUsed, 0) << road << " " << k;
+            EXPECT_EQ((AttackLine{slot.attackBonus, slot.damageBonus}), (AttackLine{0, 0})) << road << " " << k;
+        }
+    }
+
+    // A monk with 5 gold pieces buys nothing.
+    ArmedAtRandom g(ClassCode::Monk, a);
+    g.ch.gear.goldPieces = 5;
+    ScriptedDice dice({1});
+    auto run = g.run(dice);
+    generateWeapons(run);
+    ASSERT_EQ(g.ch.gear.weaponsOwned, 0);
+    const std::string byHand = firstRow(none.app.session, none.app.ch);
+    EXPECT_EQ(firstRow(g.session, g.ch), byHand);
+    const std::string noAttack = "                       (0)   (";  // a name of 20 blanks, attack 0
+    EXPECT_TRUE(byHand.starts_with(noAttack + "   )   (0)")) << byHand;
+    const std::string afterSale = firstRow(sold.app.session, sold.app.ch);
+    EXPECT_TRUE(afterSale.starts_with(noAttack + ")   (0)")) << afterSale;  // a freed slot's damage is ""
 }
 
 // Seeded Generate! weapon phases of the four martial classes and a bard, each weapon bought

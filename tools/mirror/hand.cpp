@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "character/language_cost.h"
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
 #include "rules/equipment.h"
@@ -173,7 +174,7 @@ private:
         int handSlot = 0;
         for (int k = 1; k <= 16; ++k) {
             const qelm::SkillSlot& s = g().skills.skillSlots[k];
-            if (s.isUsed != 1 || s.name == "Speak Language") continue;
+            if (s.isUsed != 1) continue;
             if (!choose("List205", s.name, "a skill")) continue;
             if (handSlot >= 16) break;
             act("click PushButton315\n", "Add Skill");
@@ -196,21 +197,22 @@ private:
         act("click PushButton876\n", "the languages' Finished");
     }
 
-    // The languages Generate! added to the race's own: first those of the Intelligence bonus,
-    // then one for each "Speak Language" skill slot.
+    // The languages Generate! added to the race's own: first those bought with skill points (one
+    // for each language its points pay for at the class's cost), then those of the
+    // Intelligence bonus.
     void splitLanguages() {
         std::vector<std::string> automatic;
         for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.race())) automatic.emplace_back(l);
         for (std::string_view l : qelm::classAutomaticLanguages(g().classes.firstClass())) automatic.emplace_back(l);
-        std::vector<std::string> added;
+        const int cost = qelm::languageSkillCost(g());
+        const int bought = cost > 0 ? g().skills.languageSkillPoints / cost : 0;
         const int count = qelm::languageCount(g());
-        for (int k = 2; k <= count + 1 && k <= 31; ++k)
-            if (std::find(automatic.begin(), automatic.end(), g().languages.languagesKnown[k]) == automatic.end())
-                added.push_back(g().languages.languagesKnown[k]);
-        const std::size_t bonus =
-            std::min(added.size(), static_cast<std::size_t>(std::max(0, g_.session.abilityModifiers.int_)));
-        bonusLanguages_.assign(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(bonus));
-        speakLanguages_.assign(added.begin() + static_cast<std::ptrdiff_t>(bonus), added.end());
+        for (int k = 2; k <= count + 1 && k <= 31; ++k) {
+            const std::string& language = g().languages.languagesKnown[k];
+            if (k - 1 <= bought) speakLanguages_.push_back(language);
+            else if (std::find(automatic.begin(), automatic.end(), language) == automatic.end())
+                bonusLanguages_.push_back(language);
+        }
     }
 
     void takeFeats() {

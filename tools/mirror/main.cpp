@@ -290,7 +290,7 @@ private:
         if (number(a_, slot + "isUsed") != 1 || number(b_, slot + "isUsed") != 1) return;
         const qelm::WeaponEntry& shop = qelm::weaponEntry(w);
         const qelm::GeneratorWeapon own = qelm::generatorWeapon(w);
-        const std::string name(qelm::weaponName(w, 1));
+        const std::string name(qelm::weaponName(w));
         own_[slot + "name"] = {name, std::string(shop.name)};
         own_[slot + "damage"] = {std::string(own.damage), std::string(shop.damage)};
         own_[slot + "critical"] = {std::string(own.critical), std::string(shop.critical)};
@@ -387,8 +387,7 @@ void compareSkills(const Values& a, const Values& b, std::map<std::string, std::
     for (const auto& [name, fields] : x) {
         const auto other = y.find(name);
         if (other == y.end()) {
-            kinds["value skillSlots[] (" + (name == "Speak Language" ? name : "a skill") + " on Generate!'s road only)"]
-                .push_back(name);
+            kinds["value skillSlots[] (a skill on Generate!'s road only)"].push_back(name);
             continue;
         }
         for (const auto& [field, value] : fields) {

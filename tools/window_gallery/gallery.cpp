@@ -8,8 +8,10 @@
 // window after each action) and the rows of every list (a list box's rows whole by scrolling
 // sideways, a drop-down's rows as drawn beside its arrow). With the folder SCENARIOS it plays
 // every scenario file there and shows each message box they meet as the program shows it
-// (message-NN.png), listing a title or text the box cuts. The exit code is 1 when a text is cut. The working folders
-// are fresh temporary folders, so no file of the player is read or written.
+// (message-NN.png), listing a title or text the box cuts. The exit code is 1 when a text is cut.
+// The main window's picture is taken as the program starts, before the character is made: as a
+// player first meets it. The working folders are fresh temporary folders, so no file of the
+// player is read or written.
 
 #include <QApplication>
 #include <QComboBox>
@@ -232,6 +234,16 @@ int main(int argc, char** argv) {
     app.ui.openWindow(qelm::mainWindow);
     CutTexts cut(app.ui, front);
 
+    // The main window as a player first meets it: taken before the character is made, active,
+    // with its keyboard focus.
+    QPixmap mainAtStart;
+    if (qelm::qt::WindowWidget* main = front.window(qelm::mainWindow); main && QTest::qWaitForWindowExposed(main)) {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main))
+            std::fprintf(stderr, "qelm-window-gallery: the main window is not active\n");
+        settle();
+        mainAtStart = main->grab();
+    }
     bool ok = argc < 3 || makeCharacter(argv[2], app, platform, QDir(work.path()), cut);
     int number = 0;
     for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
@@ -246,7 +258,8 @@ int main(int argc, char** argv) {
             continue;
         }
         settle();
-        ok = save(window->grab(), out, stem) && ok;
+        const bool atStart = name == qelm::mainWindow && !mainAtStart.isNull();
+        ok = save(atStart ? mainAtStart : window->grab(), out, stem) && ok;
         cut.check(app.ui.id(name));
 
         // Every tab of every tab control, and every menu of the menu bar.
