@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "race_class_names.h"
 #include "rules/class_table.h"
@@ -28,6 +29,22 @@ bool endsInNewline(std::string_view line) { return !line.empty() && line.back() 
 
 bool holds(std::span<const std::string_view> list, std::string_view entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// The one check of the lists as shipped: the game's races in the race drop-down's order, and
+// its classes in the class tabs' order and in the level-up worksheet's. Every other test takes
+// the races and classes from the tables, so that a race or class added to them is a row, its
+// texts and a name here.
+TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
+    std::vector<std::string_view> races, classes, worksheet(kClassNames.begin(), kClassNames.end());
+    for (const RaceRow& row : kRaces) races.push_back(row.name);
+    for (const ClassRules& c : kClassTable) classes.push_back(c.name);
+    EXPECT_EQ(races, (std::vector<std::string_view>{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf",
+                                                    "Half Orc", "Other"}));
+    EXPECT_EQ(classes, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
+                                                      "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}));
+    EXPECT_EQ(worksheet, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
+                                                        "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard"}));
 }
 
 TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {

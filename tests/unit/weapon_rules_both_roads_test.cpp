@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,7 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
     const auto [simpleFirst, simpleLast] = groupOf(Feat::SimpleWeaponProficiency);
     const auto [martialFirst, martialLast] = groupOf(Feat::MartialWeaponProficiency);
     ASSERT_EQ(martialLast, kCompositeLongbow);
-    int martialClasses = 0;
+    std::set<ClassCode> martialClasses;
     for (const ClassRules& c : kClassTable) {
         bool simple = false, martial = false;
         for (int k = 0; k < c.featCount; ++k) {
@@ -77,14 +78,19 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
         for (int w = martialFirst; w <= martialLast && martial; ++w)
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
-        martialClasses += martial ? 1 : 0;
+        if (martial) martialClasses.insert(c.classCode);
         if (!martial && c.classCode != ClassCode::Rogue) {  // the rogue's own list holds the shortbows
             for (int bow = kShortbow; bow <= kCompositeLongbow; ++bow) {
                 EXPECT_FALSE(proficientWithWeapon(ch, bow)) << c.name << " weapon " << bow;
             }
         }
     }
-    EXPECT_EQ(martialClasses, 4) << "Barbarian, Fighter, Paladin and Ranger";
+    for (ClassCode c : {ClassCode::Barbarian, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Fighter,
+                        ClassCode::Monk, ClassCode::Paladin, ClassCode::Ranger, ClassCode::Rogue, ClassCode::Sorcerer,
+                        ClassCode::Wizard})
+        EXPECT_EQ(martialClasses.contains(c),
+                  isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
+            << c;
 }
 
 TEST(WeaponRules, ProficiencyOutsideTheTablesIsNone) {
