@@ -20,6 +20,13 @@ inline std::string nameOf(ClassCode classCode) {
     return std::string(row ? row->name : "None");
 }
 
+// The game's own classes, in the per-class order: the tests that pin a figure of each name
+// them, so that a class added to the table leaves them as they are.
+inline constexpr ClassCode kGameClasses[] = {ClassCode::Barbarian, ClassCode::Bard,    ClassCode::Cleric,
+                                             ClassCode::Druid,     ClassCode::Fighter, ClassCode::Monk,
+                                             ClassCode::Paladin,   ClassCode::Ranger,  ClassCode::Rogue,
+                                             ClassCode::Sorcerer,  ClassCode::Wizard};
+
 // Every class in the per-class order, and every race in the drop-down's order.
 inline std::vector<ClassCode> everyClass() {
     std::vector<ClassCode> classes;

@@ -52,9 +52,7 @@ TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
     std::set<ClassCode> withOne;
     for (const ClassRules& c : kClassTable)
         if (levelOneBaseAttack(c.classCode) == 1) withOne.insert(c.classCode);
-    for (ClassCode c : {ClassCode::Barbarian, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Fighter,
-                        ClassCode::Monk, ClassCode::Paladin, ClassCode::Ranger, ClassCode::Rogue, ClassCode::Sorcerer,
-                        ClassCode::Wizard})
+    for (ClassCode c : kGameClasses)
         EXPECT_EQ(withOne.contains(c),
                   isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
             << c;

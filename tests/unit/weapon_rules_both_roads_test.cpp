@@ -85,9 +85,7 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
             }
         }
     }
-    for (ClassCode c : {ClassCode::Barbarian, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Fighter,
-                        ClassCode::Monk, ClassCode::Paladin, ClassCode::Ranger, ClassCode::Rogue, ClassCode::Sorcerer,
-                        ClassCode::Wizard})
+    for (ClassCode c : kGameClasses)
         EXPECT_EQ(martialClasses.contains(c),
                   isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
             << c;
