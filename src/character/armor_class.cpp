@@ -25,8 +25,8 @@ std::optional<WornPiece> piece(const ArmorSlot* slot) {
 
 }  // namespace
 
-ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session, char classCode,
-                               int sizeModifier) {
+ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session,
+                               ClassCode classCode, int sizeModifier) {
     ArmorClassFigures f;
     f.dexBonus = session.abilityModifiers.dex;
     for (const WornPiece* p : {armor, shield}) {
@@ -34,7 +34,7 @@ ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, 
         f.armorAndShieldBonus += p->armorBonus;
         f.dexBonus = std::min(f.dexBonus, p->dexLimit);
     }
-    const int monkBonus = isClass(classCode, ClassCode::Monk) ? std::max(0, session.abilityModifiers.wis) : 0;
+    const int monkBonus = classCode == ClassCode::Monk ? std::max(0, session.abilityModifiers.wis) : 0;
     f.armorClass = 10 + f.armorAndShieldBonus + f.dexBonus + sizeModifier + monkBonus;
     return f;
 }
@@ -43,7 +43,7 @@ WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
     const WornArmor worn{primary(ch, 1), primary(ch, 2)};
     const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
     const ArmorClassFigures f = armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session,
-                                             ch.classes.classCode, ch.identity.sizeModifier);
+                                             ch.classes.firstClass(), ch.identity.sizeModifier);
     ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
     ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
     ch.combat.acDexBonus = f.dexBonus;

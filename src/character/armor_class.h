@@ -3,6 +3,7 @@
 // is equipped or sold), Step Five (when the shop has left none) and Generate!.
 
 #include "rules/armor_table.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -28,8 +29,8 @@ struct ArmorClassFigures {
 // bonuses, the Dexterity modifier up to the smallest limit of the pieces (a negative one
 // always counts), the size bonus and, for a Monk, the Wisdom modifier when it is positive. The
 // total counts every figure its line prints.
-ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session, char classCode,
-                               int sizeModifier);
+ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session,
+                               ClassCode classCode, int sizeModifier);
 
 // The pieces worn: the first armour slot marked primary armour, and the first marked primary
 // shield; nullptr where none is.

@@ -16,7 +16,7 @@ void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, 
         ch.feats.featFlags[feat.flag] = 1;
     }
     ch.feats.featsTaken = slot;
-    ch.feats.featsToChoose = raceBonusFeats(ch.identity.raceCode) + feats.toChoose;
+    ch.feats.featsToChoose = raceBonusFeats(ch.identity.race()) + feats.toChoose;
     for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
 }

@@ -30,15 +30,14 @@ bool hasRide(const RequirementReading& window, const CharacterState& ch) {
 }
 
 int baseAttack(const RequirementReading& window, const CharacterState& ch) {
-    return window.baseAttackNow ? ch.combat.baseAttackBonuses[1] : levelOneBaseAttack(ch.classes.classCode);
+    return window.baseAttackNow ? ch.combat.baseAttackBonuses[1] : levelOneBaseAttack(ch.classes.firstClass());
 }
 
-bool ofClass(const RequirementReading& window, const CharacterState& ch, std::string_view codes) {
-    auto listed = [&](char code) { return codes.find(code) != std::string_view::npos; };
-    if (!window.everyClass) return listed(ch.classes.classCode);
+bool ofClass(const RequirementReading& window, const CharacterState& ch, const ClassCodes& classes) {
+    if (!window.everyClass) return classes.holds(ch.classes.firstClass());
     auto named = [&](const std::string& name) {
         const ClassRules* c = findClassRules(std::string_view(name));
-        return c && listed(c->code);
+        return c && classes.holds(c->classCode);
     };
     for (const ClassPlace& place : classPlaces(ch))
         if (named(*place.name)) return true;

@@ -40,7 +40,7 @@ void markWeapons(CharacterState& ch) {
 
 void raiseSaves(const Session& session, CharacterState& ch) {
     // The class's base saves at first level; a code of no class has none.
-    if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
+    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) {
         ch.combat.fortitudeSave += levelOneSave(c->fortitude);
         ch.combat.reflexSave += levelOneSave(c->reflex);
         ch.combat.willSave += levelOneSave(c->will);
@@ -53,7 +53,7 @@ void raiseSaves(const Session& session, CharacterState& ch) {
 }  // namespace
 
 void setSpellsPerDay(const Session& session, CharacterState& ch) {
-    const ClassRules* c = findClassRules(ch.classes.classCode);
+    const ClassRules* c = findClassRules(ch.classes.firstClass());
     if (!c || !c->spellsPerDay) return;
     const ClassSpellsPerDay& caster = *c->spellsPerDay;
     const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
@@ -92,11 +92,11 @@ void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClas
     if (raise) raiseSavesByRace(ch);
     ch.combat.savesRaised = 1;
 
-    ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonuses[1] = levelOneBaseAttack(ch.classes.firstClass());
 }
 
 void raiseSavesByRace(CharacterState& ch) {
-    const int bonus = raceSaveBonus(ch.identity.raceCode);
+    const int bonus = raceSaveBonus(ch.identity.race());
     ch.combat.fortitudeSave += bonus;
     ch.combat.reflexSave += bonus;
     ch.combat.willSave += bonus;
@@ -110,9 +110,9 @@ void rebuildFeatList(CharacterState& ch) {
 
 void rebuildKnownSpellNames(CharacterState& ch) {
     std::vector<std::string>* names = nullptr;
-    if (isAnyClass(ch.classes.classCode, {ClassCode::Wizard, ClassCode::Sorcerer}))
+    if (isAnyOf(ch.classes.firstClass(), {ClassCode::Wizard, ClassCode::Sorcerer}))
         names = &ch.spells.arcaneSpellsKnown;
-    else if (isClass(ch.classes.classCode, ClassCode::Bard)) names = &ch.spells.bardSpellsKnown;
+    else if (ch.classes.firstClass() == ClassCode::Bard) names = &ch.spells.bardSpellsKnown;
     if (!names) return;
     names->clear();
     for (const KnownSpell& spell : ch.spells.knownSpells)

@@ -8,19 +8,19 @@
 namespace qelm {
 
 void copyClassWeaponRow(CharacterState& ch) {
-    const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode);
+    const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byClass(ch.classes.firstClass());
     if (!row) return;
     ch.gear.classWeaponProficiency = *row;
-    for (int weapon : raceWeaponProficiencies(ch.identity.raceCode)) ch.gear.classWeaponProficiency[weapon] = 1;
+    for (int weapon : raceWeaponProficiencies(ch.identity.race())) ch.gear.classWeaponProficiency[weapon] = 1;
 }
 
 void storeClassWeaponRow(CharacterState& ch) {
-    if (WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
+    if (WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byClass(ch.classes.firstClass()))
         *row = ch.gear.classWeaponProficiency;
 }
 
 void copyRaceRow(CharacterState& ch) {
-    const RaceRow* race = raceOf(ch.identity.raceCode);
+    const RaceRow* race = raceRow(ch.identity.race());
     for (int k = 1; k <= 6; ++k)
         ch.identity.racialAdjustments[k] = race != nullptr ? race->adjustments[static_cast<std::size_t>(k - 1)] : 0;
     for (int line = 1; line <= 5; ++line)

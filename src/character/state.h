@@ -14,6 +14,7 @@
 
 #include "character/rules_rows.h"
 #include "common/table.h"
+#include "rules/races.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {
@@ -208,11 +209,13 @@ struct Identity {
     std::string alignment = "            ";  // 12 blanks
     std::string deityName = "        ";      // 8 blanks
     std::string favoredEnemy = " ";
-    char raceCode = 'z';
+    char raceCode = 'z';  // the race's letter (letterOf); read it as race()
     std::string raceName;
     Table1<std::string, 5> racialTraits = startRacialTraits();
     Abilities racialAdjustments;
     int sizeModifier = 0;
+    // The race the stored letter names (Race::None for none or a letter of no race).
+    Race race() const { return raceOfLetter(raceCode); }
     friend bool operator==(const Identity&, const Identity&) = default;
 };
 
@@ -226,7 +229,7 @@ struct AbilityScores {
 
 // The first class, the character's level, and what the class chose: domains, school.
 struct ClassRecord {
-    char classCode = 'z';
+    char classCode = 'z';  // the class's letter (letterOf); read it as firstClass()
     std::string className;
     int firstClassLevel = 1;
     int classCount = 1;
@@ -242,6 +245,8 @@ struct ClassRecord {
     std::string oppositionSchool1 = "   ";
     std::string oppositionSchool2 = "   ";
     std::string oppositionSchool3 = "   ";
+    // The class the stored letter names (ClassCode::None for none or a letter of no class).
+    ClassCode firstClass() const { return classOfLetter(classCode); }
     friend bool operator==(const ClassRecord&, const ClassRecord&) = default;
 };
 

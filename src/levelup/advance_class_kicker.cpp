@@ -45,7 +45,7 @@ void advanceChosenClass(App& app) {
         return;
     }
     const ClassRules* advanced = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = advanced ? advanced->code : letterOf(ClassCode::None);
+    ch.classes.classCode = letterOf(advanced ? advanced->classCode : ClassCode::None);
 
     // Row k of the list is the character's k-th class.
     int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel,

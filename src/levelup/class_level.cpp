@@ -32,7 +32,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     ch.laterClasses.worksheetMaxRanks = app.session.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
     if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
-    if (isClass(ch.classes.classCode, ClassCode::Fighter)) {
+    if (ch.classes.firstClass() == ClassCode::Fighter) {
         bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 &&
                                 ch.laterClasses.advancingClassLevel >= 2 && ch.laterClasses.advancingClassLevel <= 20;
         if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
@@ -41,7 +41,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
     app.session.skillPointsLeft = app.session.abilityModifiers.int_ + (c ? c->skillPoints : 0);
     if (app.session.skillPointsLeft < 1) app.session.skillPointsLeft = 1;
-    if (const RaceRow* race = raceOf(ch.identity.raceCode)) app.session.skillPointsLeft += race->skillPointsPerLevel;
+    if (const RaceRow* race = raceRow(ch.identity.race())) app.session.skillPointsLeft += race->skillPointsPerLevel;
     ch.laterClasses.ranksSpendable = ch.laterClasses.ranksSpent + app.session.skillPointsLeft;
 }
 
@@ -112,12 +112,12 @@ void grantClassFeatsAndWeapons(App& app) {
     // The class's automatic feats; a Monk's bonus feat and a War cleric's feats are its first
     // level's only. A feat held more than once (taken again on an earlier worksheet) keeps its
     // count.
-    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+    if (const ClassRules* c = findClassRules(ch.classes.firstClass()))
         for (int k = 0; k < c->featCount; ++k) {
             const int feat = c->feats[static_cast<std::size_t>(k)].flag;
             if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;
         }
-    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode))
+    if (const WeaponRow* row = ch.rulesRows.weaponProficiencyByClass.byClass(ch.classes.firstClass()))
         for (int j = 1; j <= kWeaponCount; ++j)
             if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;
 }

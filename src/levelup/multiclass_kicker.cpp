@@ -43,7 +43,7 @@ void addChosenClass(App& app) {
         return;
     }
     const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = added ? added->code : letterOf(ClassCode::None);
+    ch.classes.classCode = letterOf(added ? added->classCode : ClassCode::None);
     if (added) markTurning(ch, *added);
 
     switch (ch.classes.classCount) {

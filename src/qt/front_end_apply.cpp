@@ -217,7 +217,7 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
         case K::TabItem: {
             const Mirror& tabs = mirrors_[static_cast<std::size_t>(c.parent)];
             const auto at = std::find(tabs.tabs.begin(), tabs.tabs.end(), c.id) - tabs.tabs.begin();
-            static_cast<TabControlWidget*>(tabs.widget)->bar()->setTabText(static_cast<int>(at), plainCaption(text));
+            static_cast<TabControlWidget*>(tabs.widget)->setCaption(static_cast<int>(at), plainCaption(text));
             break;
         }
         case K::EditText: {

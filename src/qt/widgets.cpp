@@ -308,12 +308,31 @@ TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new 
 int TabControlWidget::pageTop() const { return bar_->sizeHint().height(); }
 
 QWidget* TabControlWidget::addPage(const QString& caption) {
+    captions_ << caption;
     bar_->addTab(caption);
+    fitCaptions();
     auto* page = new QWidget(this);
     page->setGeometry(rect());
     page->hide();
     bar_->raise();
     return page;
+}
+
+void TabControlWidget::setCaption(int tab, const QString& caption) {
+    if (tab < 0 || tab >= captions_.size()) return;
+    captions_[tab] = caption;
+    fitCaptions();
+}
+
+void TabControlWidget::fitCaptions() {
+    auto show = [this](bool padded) {
+        for (int k = 0; k < captions_.size(); ++k) {
+            const QString text = padded ? captions_[k] : captions_[k].trimmed();
+            if (bar_->tabText(k) != text) bar_->setTabText(k, text);
+        }
+    };
+    show(true);
+    if (bar_->sizeHint().width() > width()) show(false);
 }
 
 void TabControlWidget::paintEvent(QPaintEvent*) {
@@ -327,6 +346,7 @@ void TabControlWidget::paintEvent(QPaintEvent*) {
 }
 
 void TabControlWidget::resizeEvent(QResizeEvent*) {
+    fitCaptions();
     bar_->setGeometry(0, 0, width(), pageTop());
     for (QObject* child : children()) {
         auto* page = qobject_cast<QWidget*>(child);

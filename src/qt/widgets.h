@@ -159,13 +159,20 @@ public:
     int pageTop() const;
     // A page for the next tab, hidden until its tab is selected.
     QWidget* addPage(const QString& caption);
+    void setCaption(int tab, const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The tabs show their captions as given, blanks and all, where the row holds them; a row
+    // too narrow for them shows them without their padding blanks, so that each tab still shows
+    // on the row with its caption whole (the bar's scroll arrows reach any the row cannot hold).
+    void fitCaptions();
+
     QTabBar* bar_;
+    QStringList captions_;
 };
 
 // An up-down spinner: two arrow buttons that report each step, repeating while held.

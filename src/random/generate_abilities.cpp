@@ -49,7 +49,7 @@ int rollTotal(const GeneratorRun& run) {
 }
 
 void setRace(CharacterState& ch, const RaceRow& race) {
-    ch.identity.raceCode = race.code;
+    ch.identity.raceCode = letterOf(race.race);
     ch.identity.raceName = std::string(race.name);
 }
 
@@ -64,21 +64,21 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         while (rollTotal(run) < kLowTotal);
     }
 
-    if (run.choices.generatorClassIndex == 0 || run.choices.generatorClassIndex == 12) {
+    if (classAtRow(run.choices.generatorClassIndex) == ClassCode::None) {
         run.stir(kStirBase);
         const ClassRules& drawn = kClassTable[static_cast<std::size_t>(run.draw(kClassCount) - 1)];
-        ch.classes.classCode = drawn.code;
+        ch.classes.classCode = letterOf(drawn.classCode);
         ch.classes.className = std::string(drawn.name);
     }
     run.stir(1);
 
-    const ClassRules* logic = findClassRules(ch.classes.classCode);
+    const ClassRules* logic = findClassRules(ch.classes.firstClass());
     if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         setRace(ch, *raceAtDrawPosition(run.draw(randomlyDrawnRaceCount())));
     } else if (run.choices.generatorLogicIndex == kUseLogic && logic) {
         run.stir(kStirBase);
         run.stir(kStirBase);
-        if (isAnyClass(ch.classes.classCode, {ClassCode::Barbarian, ClassCode::Bard})) run.stir(kStirBase);
+        if (isAnyOf(ch.classes.firstClass(), {ClassCode::Barbarian, ClassCode::Bard})) run.stir(kStirBase);
         const std::span<const Race> races = logic->useLogicRaces;
         setRace(ch, *raceRow(races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]));
     }

@@ -74,14 +74,14 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    ch.identity.sizeModifier = raceSizeModifier(ch.identity.raceCode);
+    ch.identity.sizeModifier = raceSizeModifier(ch.identity.race());
     // The armour shop's rule, so that the total counts what the sheet's line prints.
     const std::optional<WornPiece> worn =
         armor ? std::optional(WornPiece{armor->armorBonus, armor->maxDex}) : std::nullopt;
     const std::optional<WornPiece> held =
         shield ? std::optional(WornPiece{shield->armorBonus, shield->maxDex}) : std::nullopt;
     const ArmorClassFigures f = armorClassOf(worn ? &*worn : nullptr, held ? &*held : nullptr, run.session,
-                                             ch.classes.classCode, ch.identity.sizeModifier);
+                                             ch.classes.firstClass(), ch.identity.sizeModifier);
     ch.combat.acDexBonus = f.dexBonus;
     ch.combat.armorAndShieldBonus = f.armorAndShieldBonus;
     ch.combat.armorClass = f.armorClass;

@@ -62,7 +62,7 @@ void drawDomains(GeneratorRun& run) {
         run.session.positions.itemRow = run.draw(kMartialCount);
         const int weapon = kMartialBefore + run.session.positions.itemRow;
         ch.feats.weaponFocusFlags[weapon] = 1;
-        ch.rulesRows.weaponProficiencyByClass.cleric[weapon] = 1;
+        ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][weapon] = 1;
     }
 }
 
@@ -72,14 +72,14 @@ void generateClassBasics(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.stir(3001);
 
-    if (const ClassRules* c = findClassRules(ch.classes.classCode)) {
-        if (!isClass(ch.classes.classCode, ClassCode::Barbarian)) run.stir(kStirBase);
+    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) {
+        if (ch.classes.firstClass() != ClassCode::Barbarian) run.stir(kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
         markTurning(ch, *c);
 
-        run.stir(isClass(ch.classes.classCode, ClassCode::Rogue) ? 1334 : kStirBase);
+        run.stir(ch.classes.firstClass() == ClassCode::Rogue ? 1334 : kStirBase);
         // A class with one alignment takes it without a draw.
-        const AlignmentList alignments = generatorAlignments(ch.classes.classCode);
+        const AlignmentList alignments = generatorAlignments(ch.classes.firstClass());
         ch.identity.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));
 
         ch.combat.fortitudeSave = levelOneSave(c->fortitude);
@@ -87,10 +87,10 @@ void generateClassBasics(GeneratorRun& run) {
         ch.combat.willSave = levelOneSave(c->will);
         ch.combat.baseAttackBonus = generatorEarlyBaseAttack(*c);
         run.skillPoints =
-            firstLevelSkillPoints(ch.classes.classCode, run.session.abilityModifiers.int_, ch.identity.raceCode);
+            firstLevelSkillPoints(ch.classes.firstClass(), run.session.abilityModifiers.int_, ch.identity.race());
     }
 
-    if (isClass(ch.classes.classCode, ClassCode::Cleric)) drawDomains(run);
+    if (ch.classes.firstClass() == ClassCode::Cleric) drawDomains(run);
 }
 
 }  // namespace qelm

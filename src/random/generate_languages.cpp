@@ -57,15 +57,15 @@ void setCandidates(GeneratorScratch& scratch, std::span<const std::string_view> 
 
 void generateLanguagesAndGold(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    if (const LanguageList& spoken = raceAutomaticLanguages(ch.identity.raceCode); !spoken.empty()) {
+    if (const LanguageList& spoken = raceAutomaticLanguages(ch.identity.race()); !spoken.empty()) {
         setLanguageCount(ch, 0);
         for (std::string_view name : spoken) addLanguage(ch, name);
     }
-    for (std::string_view name : classAutomaticLanguages(ch.classes.classCode)) addLanguage(ch, name);
+    for (std::string_view name : classAutomaticLanguages(ch.classes.firstClass())) addLanguage(ch, name);
 
     ch.languages.languagesToPick = std::max(0, run.session.abilityModifiers.int_);
     // The bonus languages are those the bonus language window offers, in its order.
-    setCandidates(run.scratch, bonusLanguageChoices(ch.identity.raceCode, ch.classes.classCode));
+    setCandidates(run.scratch, bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
     drawBonusLanguages(run);
 
     // The languages the skill draw paid for, one a rank (its points at the class's cost of a
@@ -75,14 +75,14 @@ void generateLanguagesAndGold(GeneratorRun& run) {
         ch.languages.languagesToPick += ch.skills.languageSkillPoints / cost;
     if (ch.languages.languagesToPick > 0) {
         const int before = languageCount(ch);
-        setCandidates(run.scratch, skillLanguageChoices(ch.identity.raceCode));
+        setCandidates(run.scratch, skillLanguageChoices(ch.identity.race()));
         drawBonusLanguages(run);
         const auto names = ch.languages.languagesKnown.begin() + 1;  // element 2, the first name
         std::rotate(names, names + before, names + languageCount(ch));
     }
 
     run.pause(1);
-    ch.gear.goldPieces = rollClassGold(ch.classes.classCode, [&run](int n) { return run.draw(n); });
+    ch.gear.goldPieces = rollClassGold(ch.classes.firstClass(), [&run](int n) { return run.draw(n); });
 }
 
 }  // namespace qelm

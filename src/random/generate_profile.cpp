@@ -48,12 +48,12 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
-    if (isClass(ch.classes.classCode, ClassCode::Ranger))
+    if (ch.classes.firstClass() == ClassCode::Ranger)
         ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (run.scratch.randomProfileWanted != 1) return;
 
     // A race without body ranges (the custom race) keeps the body it has.
-    const RaceRow* race = raceOf(ch.identity.raceCode);
+    const RaceRow* race = raceRow(ch.identity.race());
     if (race && race->body) {
         const BodyRanges& body = *race->body;
         ch.identity.actualAge = within(run, body.age);

@@ -59,12 +59,12 @@ void drawSkills(GeneratorRun& run) {
     std::vector<std::string_view> classList, crossList;
     // The class skills as the Skill Selection window counts them, a cleric's domains included.
     for (int k = 1; k <= kSkillCount; ++k)
-        (skillClassFlag(k, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2) == 1 ? classList
-                                                                                                      : crossList)
+        (skillClassFlag(k, ch.classes.firstClass(), ch.classes.domainCode1, ch.classes.domainCode2) == 1 ? classList
+                                                                                                         : crossList)
             .push_back(run.rules.skillNames[k]);
-    (isClass(ch.classes.classCode, ClassCode::Bard) ? classList : crossList).push_back(kSpeakLanguage);
+    (ch.classes.firstClass() == ClassCode::Bard ? classList : crossList).push_back(kSpeakLanguage);
 
-    const bool richRogue = isClass(ch.classes.classCode, ClassCode::Rogue) && run.skillPoints > 16;
+    const bool richRogue = ch.classes.firstClass() == ClassCode::Rogue && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn
     run.session.positions.categoryRow = 0;
@@ -113,10 +113,10 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
     // The class's automatic feats and armour as Step Two gives them.
-    if (const ClassRules* c = findClassRules(ch.classes.classCode))
+    if (const ClassRules* c = findClassRules(ch.classes.firstClass()))
         giveClassFeats(ch, *c, run.session.monkBonusFeat, hasWarDomain(ch));
     copyClassWeaponRow(ch);
-    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
 }
 
 }  // namespace qelm

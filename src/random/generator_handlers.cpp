@@ -20,9 +20,9 @@ namespace {
 // tab clicked while the generator stayed open.
 void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
     const int row = choices.generatorClassIndex;
-    if (row >= 1 && row <= kClassCount) {
-        ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
-        ch.classes.className = std::string(kClassNamesInRowOrder[row - 1]);
+    if (const ClassRules* c = findClassRules(classAtRow(row))) {
+        ch.classes.classCode = letterOf(c->classCode);
+        ch.classes.className = std::string(c->name);
     }
 }
 
@@ -35,9 +35,9 @@ void chooseGeneratorLogic(App& app) {
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
     app.work<GeneratorChoices>().generatorClassIndex = row;
-    if (row >= 1 && row <= kClassCount) {
+    if (const ClassCode chosen = classAtRow(row); chosen != ClassCode::None) {
         app.ch.classes.className = app.ui.rowText(generatorControls.classList, row);
-        app.ch.classes.classCode = kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+        app.ch.classes.classCode = letterOf(chosen);
     }
 }
 

@@ -19,7 +19,7 @@ void completeGeneratedCharacter(App& app) {
     ch.combat.savesRaised = 1;
     deriveFinalStatistics(app.session, ch, ArmorClassDefault::TenPlusDexterity);
 
-    if (const SkillRow* row = app.rules.classSkillFlags.byCode(ch.classes.classCode)) {
+    if (const SkillRow* row = app.rules.classSkillFlags.byClass(ch.classes.firstClass())) {
         ch.skills.characterClassSkills = *row;
         ch.skills.combinedClassSkills = *row;
     }

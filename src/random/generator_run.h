@@ -54,6 +54,8 @@ int pauseLimitOfRow(int row);
 struct GeneratorChoices {
     static constexpr Lifetime lifetime = Lifetime::session;
     int generatorLogicIndex = 0;
+    // The row of "Use Specified Class": a class's row of the per-class order, or none (0) or
+    // "Any" (the row after the last class), which both draw the class.
     int generatorClassIndex = 0;
     int randomPauseIndex = 7;
     int rerollLowTotals = 0;

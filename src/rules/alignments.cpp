@@ -4,12 +4,12 @@
 
 namespace qelm {
 
-AlignmentList classTabAlignments(char classCode) {
+AlignmentList classTabAlignments(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c ? c->tabAlignments : AlignmentList();
 }
 
-AlignmentList generatorAlignments(char classCode) {
+AlignmentList generatorAlignments(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c ? c->drawnAlignments : AlignmentList();
 }

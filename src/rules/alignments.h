@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "rules/race_class_identity.h"
+
 namespace qelm {
 
 inline constexpr std::string_view kLawfulGood = "Lawful Good";
@@ -50,13 +52,13 @@ inline constexpr std::string_view kDrawPaladin[] = {kPaladinAlignment};
 }  // namespace alignment_lists
 
 // The alignment list of a class's tab (its row's `tabAlignments`), in list order; the
-// Paladin's tab has none, nor has a code of no class.
-AlignmentList classTabAlignments(char classCode);
+// Paladin's tab has none, and so has no class.
+AlignmentList classTabAlignments(ClassCode classCode);
 
 // The alignments Generate! draws a class's alignment from (its row's `drawnAlignments`), in
-// draw order (a draw of k gives entry k); the Paladin's is its one alignment; none for a
-// code of no class.
-AlignmentList generatorAlignments(char classCode);
+// draw order (a draw of k gives entry k); the Paladin's is its one alignment; none for no
+// class.
+AlignmentList generatorAlignments(ClassCode classCode);
 
 // The alignment Generate! draws for a cleric anew when a domain is Evil or Good.
 extern const std::array<std::string_view, 6> kEvilDomainAlignments;

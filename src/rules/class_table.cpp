@@ -21,8 +21,8 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
     auto put = [&](const AutoFeat& f) { a.feats[static_cast<std::size_t>(a.count++)] = f; };
     for (int k = 0; k < c.featCount; ++k) put(c.feats[static_cast<std::size_t>(k)]);
     a.toChoose = c.featsToChooseIncrement;
-    if (isClass(c.code, ClassCode::Monk)) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
-    if (isClass(c.code, ClassCode::Cleric) && warDomain) {
+    if (c.classCode == ClassCode::Monk) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
+    if (c.classCode == ClassCode::Cleric && warDomain) {
         for (const AutoFeat& f : kWarClericFeats) put(f);
         a.toChoose += kWarClericExtraChoices;
     }

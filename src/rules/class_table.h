@@ -84,11 +84,9 @@ struct KnownSpellChoice {
     constexpr int level1Known(int intSpellBonus) const { return level1 + (addIntelligence ? intSpellBonus : 0); }
 };
 
-// Every fact of one class. The stored record keeps the class as its letter, `code`, which is
-// `letterOf(classCode)`.
+// Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.
 struct ClassRules {
     ClassCode classCode = ClassCode::None;
-    char code = 'z';  // filled from `classCode`
     std::string_view name;
     int hitDie = 0;
     SaveProgression fortitude = SaveProgression::Poor, reflex = SaveProgression::Poor, will = SaveProgression::Poor;
@@ -177,10 +175,10 @@ inline constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneL
 
 // The classes in the per-class order: the order of the class tabs and of every per-class
 // table (`PerClass`).
-inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
+inline constexpr auto kClassTable = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
-    std::array<ClassRules, kClassCount> table{{
+    auto table = std::to_array<ClassRules>({
         {.classCode = ClassCode::Barbarian,
          .name = "Barbarian",
          .hitDie = 12,
@@ -475,9 +473,8 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .spellsPerDay = ClassSpellsPerDay{kInt, 3, 1},
          .knownSpells = KnownSpellChoice{kWizardSpellLists, std::nullopt, 3, true},
          .worksheetPosition = 11},
-    }};
+    });
     for (ClassRules& c : table) {
-        c.code = letterOf(c.classCode);
         while (c.featCount < static_cast<int>(c.feats.size()) &&
                !c.feats[static_cast<std::size_t>(c.featCount)].name.empty())
             ++c.featCount;
@@ -485,13 +482,9 @@ inline constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
     return table;
 }();
 
-// The class letters in the per-class order ("bacdfmprgsw").
-inline constexpr std::array<char, kClassCount> kClassLetters = [] {
-    std::array<char, kClassCount> letters{};
-    for (std::size_t k = 0; k < letters.size(); ++k) letters[k] = kClassTable[k].code;
-    return letters;
-}();
-inline constexpr std::string_view kClassCodeOrder{kClassLetters.data(), kClassLetters.size()};
+// How many classes there are: the rows of kClassTable.
+inline constexpr int kClassCount = static_cast<int>(kClassTable.size());
+
 // A list of the class names that answers to a whole-number position, 0 first.
 struct ClassNameList {
     std::array<std::string_view, kClassCount> names{};
@@ -524,11 +517,24 @@ static_assert(
     }(),
     "the worksheet's order holds every class once");
 
-// The row of a class code, or nullptr for a code that names no class (z, or any other).
-constexpr const ClassRules* findClassRules(char classCode) {
+// The row of a class, or nullptr for ClassCode::None.
+constexpr const ClassRules* findClassRules(ClassCode classCode) {
     for (const ClassRules& c : kClassTable)
-        if (c.code == classCode) return &c;
+        if (c.classCode == classCode) return &c;
     return nullptr;
+}
+// The class of a letter the character record stores; ClassCode::None for "z" (no class yet)
+// and for a letter of no row. The one place a class is found by its letter.
+constexpr ClassCode classOfLetter(char letter) {
+    for (const ClassRules& c : kClassTable)
+        if (letterOf(c.classCode) == letter) return c.classCode;
+    return ClassCode::None;
+}
+// The class at position `row` (1 up) of the per-class order; ClassCode::None past either end.
+constexpr ClassCode classAtRow(int row) {
+    return row >= 1 && row <= static_cast<int>(kClassTable.size())
+               ? kClassTable[static_cast<std::size_t>(row - 1)].classCode
+               : ClassCode::None;
 }
 // The row of a class by its exact name, or nullptr for any other text.
 constexpr const ClassRules* findClassRules(std::string_view className) {
@@ -542,8 +548,8 @@ constexpr const ClassRules* findClassRules(std::string_view className) {
 constexpr int levelOneBaseAttack(const ClassRules& c) { return baseAttackTotal(c.attack, 1); }
 constexpr int levelOneSave(SaveProgression progression) { return saveTotal(progression, 1); }
 
-// The base attack of a first-level character of the class code; 0 for no class.
-constexpr int levelOneBaseAttack(char classCode) {
+// The base attack of a first-level character of the class; 0 for no class.
+constexpr int levelOneBaseAttack(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c ? levelOneBaseAttack(*c) : 0;
 }
@@ -557,9 +563,8 @@ constexpr int levelOneHitPoints(const ClassRules& c, int conModifier) {
 // The skill points a language learnt with skill points costs without a class.
 inline constexpr int kNoClassLanguageCost = 2;
 
-// The skill points a class gains per level before the Intelligence modifier: 2 for a code of
-// no class.
-constexpr int classSkillPointBase(char classCode) {
+// The skill points a class gains per level before the Intelligence modifier: 2 for no class.
+constexpr int classSkillPointBase(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c ? c->skillPoints : 2;
 }

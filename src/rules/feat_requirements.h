@@ -5,12 +5,15 @@
 // each reads a requirement from the character is listed with the evaluator
 // (character/feat_requirements.h). A feat without a row asks nothing.
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "rules/feat_identity.h"
+#include "rules/race_class_identity.h"
 
 namespace qelm {
 
@@ -19,6 +22,21 @@ inline constexpr std::array<int, 4> kCrossbows = {13, 16, 64, 67};
 
 // A weapon the character must have, with the flags it must carry.
 enum class WeaponWith { Nothing, Proficiency, Focus, GreaterFocusAndSpecialization };
+
+// The few classes a requirement names; none named: any class.
+struct ClassCodes {
+    std::array<ClassCode, 3> named{ClassCode::None, ClassCode::None, ClassCode::None};
+    constexpr ClassCodes() = default;
+    constexpr ClassCodes(std::initializer_list<ClassCode> classes) {
+        std::size_t k = 0;
+        for (ClassCode c : classes) named.at(k++) = c;
+    }
+    constexpr bool empty() const { return named[0] == ClassCode::None; }
+    constexpr bool holds(ClassCode classCode) const {
+        return classCode != ClassCode::None && std::find(named.begin(), named.end(), classCode) != named.end();
+    }
+    friend constexpr bool operator==(const ClassCodes&, const ClassCodes&) = default;
+};
 
 // Every part that is set must hold.
 struct FeatRequirement {
@@ -30,7 +48,7 @@ struct FeatRequirement {
     std::array<std::optional<Feat>, 4> held{};  // feats the character must hold
     bool ride = false;                          // the Ride skill
     bool crossbow = false;                      // proficient with one of the four crossbows
-    std::string_view classes{};                 // the character is of one of these class codes
+    ClassCodes classes{};                       // the character is of one of these classes
     bool turnsUndead = false;
     WeaponWith weapon = WeaponWith::Nothing;
     bool never = false;  // nobody meets it
@@ -57,9 +75,9 @@ inline constexpr FeatRequirement kFeatRequirements[] = {
     {.feat = Feat::Mobility, .dex = 13, .held = {Feat::Dodge}},
     {.feat = Feat::SpringAttack, .held = {Feat::Mobility}},
     {.feat = Feat::Diehard, .held = {Feat::Endurance}},
-    {.feat = Feat::ExtraTurning, .classes = "cp"},
+    {.feat = Feat::ExtraTurning, .classes = {ClassCode::Cleric, ClassCode::Paladin}},
     {.feat = Feat::ImprovedCritical, .baseAttack = 8},
-    {.feat = Feat::ImprovedTurning, .classes = "cp"},
+    {.feat = Feat::ImprovedTurning, .classes = {ClassCode::Cleric, ClassCode::Paladin}},
     {.feat = Feat::ImprovedGrapple, .dex = 13, .held = {Feat::ImprovedUnarmedStrike}},
     {.feat = Feat::DeflectArrows, .dex = 13, .held = {Feat::ImprovedUnarmedStrike}},
     {.feat = Feat::SnatchArrows, .dex = 15, .held = {Feat::ImprovedUnarmedStrike, Feat::DeflectArrows}},
@@ -87,7 +105,7 @@ inline constexpr FeatRequirement kFeatRequirements[] = {
     {.feat = Feat::RapidReload, .crossbow = true},
     {.feat = Feat::ImprovedShieldBash, .held = {Feat::ShieldProficiency}},
     {.feat = Feat::TowerShieldProficiency, .held = {Feat::ShieldProficiency}},
-    {.feat = Feat::SpellMastery, .classes = "w"},
+    {.feat = Feat::SpellMastery, .classes = {ClassCode::Wizard}},
     {.feat = Feat::GreaterSpellPenetration, .held = {Feat::SpellPenetration}},
     {.feat = Feat::TwoWeaponDefense, .held = {Feat::TwoWeaponFighting}},
     {.feat = Feat::ImprovedTwoWeaponFighting, .dex = 17, .baseAttack = 6, .held = {Feat::TwoWeaponFighting}},
@@ -107,7 +125,7 @@ inline constexpr FeatRequirement kFeatRequirements[] = {
     {.feat = Feat::CraftWand, .casterLevel = 5},
     {.feat = Feat::CraftWondrousItem, .casterLevel = 3},
     {.feat = Feat::ForgeRing, .casterLevel = 12},
-    {.feat = Feat::ScribeScroll, .classes = "sw"},
+    {.feat = Feat::ScribeScroll, .classes = {ClassCode::Sorcerer, ClassCode::Wizard}},
 };
 
 // The worksheet asks only for the feats before a feat, not for their ability totals again, nor

@@ -12,10 +12,9 @@ namespace {
 
 using RaceLanguages = std::span<const std::string_view> RaceRow::*;
 
-// One list of every race's row, kept as a list, by the race's letter; none for a letter that
-// names no race.
+// One list of every race's row, kept as a list; none for no race.
 template <RaceLanguages list>
-const LanguageList& byRace(char raceCode) {
+const LanguageList& byRace(Race race) {
     static const std::array<LanguageList, kRaces.size()> lists = [] {
         std::array<LanguageList, kRaces.size()> all;
         for (std::size_t k = 0; k < kRaces.size(); ++k)
@@ -23,30 +22,30 @@ const LanguageList& byRace(char raceCode) {
         return all;
     }();
     static const LanguageList none;
-    const RaceRow* race = raceOf(raceCode);
-    return race ? lists[static_cast<std::size_t>(race - kRaces.data())] : none;
+    const RaceRow* row = raceRow(race);
+    return row ? lists[static_cast<std::size_t>(row - kRaces.data())] : none;
 }
 
-std::span<const std::string_view> classList(char classCode, std::span<const std::string_view> ClassRules::*list) {
+std::span<const std::string_view> classList(ClassCode classCode, std::span<const std::string_view> ClassRules::*list) {
     const ClassRules* c = findClassRules(classCode);
     return c ? c->*list : std::span<const std::string_view>();
 }
 
 }  // namespace
 
-const LanguageList& skillLanguageChoices(char raceCode) { return byRace<&RaceRow::skillLanguages>(raceCode); }
-const LanguageList& raceLanguageChoices(char raceCode) { return byRace<&RaceRow::bonusLanguages>(raceCode); }
-const LanguageList& raceAutomaticLanguages(char raceCode) { return byRace<&RaceRow::automaticLanguages>(raceCode); }
+const LanguageList& skillLanguageChoices(Race race) { return byRace<&RaceRow::skillLanguages>(race); }
+const LanguageList& raceLanguageChoices(Race race) { return byRace<&RaceRow::bonusLanguages>(race); }
+const LanguageList& raceAutomaticLanguages(Race race) { return byRace<&RaceRow::automaticLanguages>(race); }
 
-std::span<const std::string_view> classBonusLanguages(char classCode) {
+std::span<const std::string_view> classBonusLanguages(ClassCode classCode) {
     return classList(classCode, &ClassRules::bonusLanguages);
 }
-std::span<const std::string_view> classAutomaticLanguages(char classCode) {
+std::span<const std::string_view> classAutomaticLanguages(ClassCode classCode) {
     return classList(classCode, &ClassRules::automaticLanguages);
 }
 
-LanguageList bonusLanguageChoices(char raceCode, char classCode) {
-    LanguageList offered = raceLanguageChoices(raceCode);
+LanguageList bonusLanguageChoices(Race race, ClassCode classCode) {
+    LanguageList offered = raceLanguageChoices(race);
     for (std::string_view language : classBonusLanguages(classCode))
         if (std::find(offered.begin(), offered.end(), language) == offered.end()) offered.push_back(language);
     return offered;

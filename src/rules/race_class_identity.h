@@ -1,8 +1,9 @@
 #pragma once
 // Every race and every class by name. The character record keeps each as its letter (its
-// `raceCode` and `classCode`, 'z' for none yet), and the files, the field paths and the
-// controls read that letter; the code names it with `Race` and `ClassCode` and compares with
-// `isRace`, `isClass` and `isAnyClass`.
+// `raceCode` and `classCode`, 'z' for none yet), and the files and the field paths read that
+// letter; everything else names it with `Race` and `ClassCode`, two types that do not mix.
+// A stored letter becomes a name through `raceOfLetter` (rules/races.h) and `classOfLetter`
+// (rules/class_table.h), which take a letter of no row as None.
 
 #include <initializer_list>
 
@@ -35,25 +36,16 @@ enum class ClassCode : char {
     None = 'z',  // no class chosen yet
 };
 
-// The letter the character record keeps.
+// The letter the character record keeps, and the one its files and sheets print.
 constexpr char letterOf(Race race) { return static_cast<char>(race); }
 constexpr char letterOf(ClassCode classCode) { return static_cast<char>(classCode); }
 
-// The class of a stored letter, for a switch; a letter that names no class matches no case.
-constexpr ClassCode classOf(char code) { return static_cast<ClassCode>(code); }
-
-// Whether a stored letter is one of the named races or classes.
+// Whether `one` is among `named`.
 template <class Named>
-constexpr bool isAnyOf(char code, std::initializer_list<Named> named) {
-    for (Named one : named)
-        if (code == letterOf(one)) return true;
+constexpr bool isAnyOf(Named one, std::initializer_list<Named> named) {
+    for (Named n : named)
+        if (one == n) return true;
     return false;
 }
-
-constexpr bool isRace(char code, Race race) { return code == letterOf(race); }
-constexpr bool isAnyRace(char code, std::initializer_list<Race> races) { return isAnyOf(code, races); }
-
-constexpr bool isClass(char code, ClassCode classCode) { return code == letterOf(classCode); }
-constexpr bool isAnyClass(char code, std::initializer_list<ClassCode> classes) { return isAnyOf(code, classes); }
 
 }  // namespace qelm

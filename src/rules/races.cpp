@@ -2,18 +2,18 @@
 
 namespace qelm {
 
-int raceBonusFeats(char code) {
-    const RaceRow* row = raceOf(code);
+int raceBonusFeats(Race race) {
+    const RaceRow* row = raceRow(race);
     return row ? row->bonusFeats : 0;
 }
 
-int raceSaveBonus(char code) {
-    const RaceRow* row = raceOf(code);
+int raceSaveBonus(Race race) {
+    const RaceRow* row = raceRow(race);
     return row ? row->saveBonus : 0;
 }
 
-int raceSizeModifier(char code) {
-    const RaceRow* row = raceOf(code);
+int raceSizeModifier(Race race) {
+    const RaceRow* row = raceRow(race);
     return row && row->size == Size::Small ? 1 : 0;
 }
 

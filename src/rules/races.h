@@ -39,7 +39,6 @@ using Languages = std::span<const std::string_view>;
 // Every fact of one race. The stored record keeps the race as `letterOf(race)`.
 struct RaceRow {
     Race race = Race::None;
-    char code = 'z';                   // filled from `race`
     std::string_view name;             // as the race drop-down and the sheet spell it
     std::array<int, 6> adjustments{};  // Strength .. Charisma
     // Actual years per apparent year, in tenths (Elf 7.3 is 73): whole numbers keep the
@@ -169,9 +168,9 @@ inline constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroe
 
 // The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
 // is kRaces[k - 1]; "Other" is the custom race.
-inline constexpr std::array<RaceRow, 8> kRaces = [] {
+inline constexpr auto kRaces = [] {
     using namespace race_rows_detail;
-    std::array<RaceRow, 8> rows{{
+    return std::to_array<RaceRow>({
         {.race = Race::Human,
          .name = "Human",
          .adjustments = {0, 0, 0, 0, 0, 0},
@@ -280,9 +279,7 @@ inline constexpr std::array<RaceRow, 8> kRaces = [] {
          .bonusLanguages = kWideBonus,
          .skillLanguages = kOtherSkill,
          .optional = true},
-    }};
-    for (RaceRow& row : rows) row.code = letterOf(row.race);
-    return rows;
+    });
 }();
 
 // The row of a race; nullptr for Race::None.
@@ -292,12 +289,12 @@ constexpr const RaceRow* raceRow(Race race) {
     return nullptr;
 }
 
-// The race of a stored letter, or nothing for "z" (no race yet) and unknown letters. The one
-// place a race is found by its letter.
-constexpr const RaceRow* raceOf(char code) {
+// The race of a letter the character record stores; Race::None for "z" (no race yet) and for
+// a letter of no row. The one place a race is found by its letter.
+constexpr Race raceOfLetter(char letter) {
     for (const RaceRow& row : kRaces)
-        if (row.code == code) return &row;
-    return nullptr;
+        if (letterOf(row.race) == letter) return row.race;
+    return Race::None;
 }
 
 static_assert(
@@ -312,16 +309,16 @@ static_assert(
     "the optional races close the drop-down, so that a row names the same race with them or without");
 
 // The free feats a race adds at first level: the human's bonus feat.
-int raceBonusFeats(char code);
+int raceBonusFeats(Race race);
 // What a race adds to each saving throw: the halfling's +1.
-int raceSaveBonus(char code);
+int raceSaveBonus(Race race);
 // The size modifier of a race to armour class and attacks: 1 for a small race (gnome,
-// halfling), 0 for a medium one and a code of no race.
-int raceSizeModifier(char code);
+// halfling), 0 for a medium one and for no race.
+int raceSizeModifier(Race race);
 
 // The weapons (weapon numbers) a race is proficient with whatever its class.
-constexpr std::span<const int> raceWeaponProficiencies(char code) {
-    const RaceRow* row = raceOf(code);
+constexpr std::span<const int> raceWeaponProficiencies(Race race) {
+    const RaceRow* row = raceRow(race);
     return row ? row->weapons : std::span<const int>();
 }
 

@@ -6,7 +6,6 @@ namespace qelm {
 inline constexpr int kSkillCount = 44;
 inline constexpr int kFeatCount = 114;
 inline constexpr int kWeaponCount = 68;
-inline constexpr int kClassCount = 11;
 inline constexpr int kBardSpellCount = 164;
 inline constexpr int kArcaneSpellCount = 371;
 inline constexpr int kSchoolCount = 8;

@@ -11,10 +11,10 @@
 
 namespace qelm {
 
-int classRowNumber(char classCode) {
-    if (classCode == 0) return 0;
-    auto k = kClassCodeOrder.find(classCode);
-    return k == std::string_view::npos ? 0 : static_cast<int>(k) + 1;
+int classRowNumber(ClassCode classCode) {
+    for (int k = 1; k <= kClassCount; ++k)
+        if (kClassTable[static_cast<std::size_t>(k - 1)].classCode == classCode) return k;
+    return 0;
 }
 
 int classRowNumber(std::string_view className) {
@@ -68,7 +68,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
     for (const ClassRules& c : kClassTable) {
-        SkillRow& row = *rules.classSkillFlags.byCode(c.code);
+        SkillRow& row = rules.classSkillFlags[c.classCode];
         for (int k = 1; k <= kSkillCount; ++k) row[k] = holdsSkill(c.classSkills, k) ? 1 : 0;
     }
 }

@@ -4,7 +4,9 @@
 // classes the level-up worksheet still offers it) start from `weaponProficiencyAtStart` and
 // `classNamesAtStart` and belong to the character (character/rules_rows.h).
 
+#include <array>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,29 +17,28 @@
 
 namespace qelm {
 
-// Position 1..11 of a class code in the per-class order; 0 for z or any other letter.
-int classRowNumber(char classCode);
-// Position 1..11 of a class name (exact comparison) in the per-class order; 0 when none.
+// Position 1.. of a class in the per-class order; 0 for ClassCode::None.
+int classRowNumber(ClassCode classCode);
+// Position 1.. of a class name (exact comparison) in the per-class order; 0 when none.
 int classRowNumber(std::string_view className);
 
-// One row per class, in the per-class order.
+// One row per class, in the per-class order (kClassTable's).
 template <class Row>
 struct PerClass {
-    Row barbarian{}, bard{}, cleric{}, druid{}, fighter{}, monk{}, paladin{}, ranger{}, rogue{}, sorcerer{}, wizard{};
+    std::array<Row, kClassCount> rows{};
 
-    // Row k (1..11) in the per-class order.
-    Row& byOrder(int k) {
-        Row* rows[] = {&barbarian, &bard,   &cleric, &druid,    &fighter, &monk,
-                       &paladin,   &ranger, &rogue,  &sorcerer, &wizard};
-        return *rows[checkedRow(k)];
-    }
-    const Row& byOrder(int k) const { return const_cast<PerClass*>(this)->byOrder(k); }
-    // The row of a class code (a bard, b barbarian, ... w wizard); nullptr for z (no class).
-    Row* byCode(char classCode) {
+    // Row k (1..) in the per-class order.
+    Row& byOrder(int k) { return rows[checkedRow(k)]; }
+    const Row& byOrder(int k) const { return rows[checkedRow(k)]; }
+    // The row of a class, which must be one.
+    Row& operator[](ClassCode classCode) { return byOrder(classRowNumber(classCode)); }
+    const Row& operator[](ClassCode classCode) const { return byOrder(classRowNumber(classCode)); }
+    // The row of a class; nullptr for ClassCode::None.
+    Row* byClass(ClassCode classCode) {
         int k = classRowNumber(classCode);
         return k ? &byOrder(k) : nullptr;
     }
-    const Row* byCode(char classCode) const { return const_cast<PerClass*>(this)->byCode(classCode); }
+    const Row* byClass(ClassCode classCode) const { return const_cast<PerClass*>(this)->byClass(classCode); }
     // The row of a class name ("Barbarian" .. "Wizard", exact); nullptr for any other text.
     Row* byName(std::string_view className) {
         int k = classRowNumber(className);
@@ -47,9 +48,9 @@ struct PerClass {
     friend bool operator==(const PerClass&, const PerClass&) = default;
 
 private:
-    static int checkedRow(int k) {
+    static std::size_t checkedRow(int k) {
         if (k < 1 || k > kClassCount) throw std::out_of_range("class row " + std::to_string(k));
-        return k - 1;
+        return static_cast<std::size_t>(k - 1);
     }
 };
 

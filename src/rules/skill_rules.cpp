@@ -49,22 +49,22 @@ std::string_view abilityWrittenOut(std::string_view keyAbility) {
     return "";
 }
 
-int skillClassFlag(int position, char classCode, char domainCode1, char domainCode2) {
+int skillClassFlag(int position, ClassCode classCode, char domainCode1, char domainCode2) {
     if (position < 1 || position > kSkillCount) return 2;
     if (const ClassRules* c = findClassRules(classCode); c && holdsSkill(c->classSkills, position)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {
         if (extra.position != position) continue;
-        if (extra.holdsWithoutClass && isClass(classCode, ClassCode::None)) return 1;
-        if (isClass(classCode, ClassCode::Cleric) &&
+        if (extra.holdsWithoutClass && classCode == ClassCode::None) return 1;
+        if (classCode == ClassCode::Cleric &&
             (contains(extra.clericDomains, domainCode1) || contains(extra.clericDomains, domainCode2)))
             return 1;
     }
     return 2;
 }
 
-int firstLevelSkillPoints(char classCode, int intModifier, char raceCode) {
+int firstLevelSkillPoints(ClassCode classCode, int intModifier, Race race) {
     long long total = std::max<long long>((static_cast<long long>(classSkillPointBase(classCode)) + intModifier) * 4, 4);
-    if (const RaceRow* race = raceOf(raceCode)) total += race->firstLevelSkillPoints;
+    if (const RaceRow* row = raceRow(race)) total += row->firstLevelSkillPoints;
     return tk::toWhole(static_cast<double>(total));
 }
 

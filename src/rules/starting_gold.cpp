@@ -10,7 +10,7 @@ constexpr int kNoClassGold = 50;
 
 }  // namespace
 
-int rollClassGold(char classCode, const std::function<int(int)>& draw) {
+int rollClassGold(ClassCode classCode, const std::function<int(int)>& draw) {
     const ClassRules* c = findClassRules(classCode);
     if (!c) return kNoClassGold;
     int sum = 0;

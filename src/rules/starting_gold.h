@@ -3,10 +3,12 @@
 
 #include <functional>
 
+#include "rules/race_class_identity.h"
+
 namespace qelm {
 
 // The starting gold of a class before the DM's extra gold: its d4s summed and multiplied
-// (a Monk's sum is not multiplied); 50 for a code of no class. `draw(n)` gives 1..n.
-int rollClassGold(char classCode, const std::function<int(int)>& draw);
+// (a Monk's sum is not multiplied); 50 for no class. `draw(n)` gives 1..n.
+int rollClassGold(ClassCode classCode, const std::function<int(int)>& draw);
 
 }  // namespace qelm

@@ -229,19 +229,18 @@ void languages(std::string& out, const CharacterState& ch) {
 void notes(std::string& out, const Session& session, const CharacterState& ch) {
     out += "******************** CHARACTER NOTES ********************\n\n";
     // A race without notes of its own (the custom race) prints the traits its player wrote.
-    if (const RaceRow* race = raceOf(ch.identity.raceCode); race && !race->sheetNotes.empty()) {
+    if (const RaceRow* race = raceRow(ch.identity.race()); race && !race->sheetNotes.empty()) {
         writeNotes(out, race->sheetNotes);
         if (race->sheetIntelligenceNote && session.abilityTotals.int_ >= race->sheetIntelligenceNote->intelligence)
             out += race->sheetIntelligenceNote->line;
-    } else if (isRace(ch.identity.raceCode, Race::Other)) {
+    } else if (ch.identity.race() == Race::Other) {
         for (int k = 1; k <= 4; ++k) out += fill("%s\n", {ch.identity.racialTraits[k]});
     }
     out += "\n";
 
-    if (isClass(ch.classes.classCode, ClassCode::Ranger))
-        out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
-    if (const ClassRules* c = findClassRules(ch.classes.classCode)) writeNotes(out, c->sheetNotes);
-    if (isClass(ch.classes.classCode, ClassCode::Cleric)) {
+    if (ch.classes.firstClass() == ClassCode::Ranger) out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
+    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) writeNotes(out, c->sheetNotes);
+    if (ch.classes.firstClass() == ClassCode::Cleric) {
         out += fill("%s\n", {ch.classes.domainPowers[1]});
         out += fill("%s\n", {ch.classes.domainPowers[2]});
     }
@@ -291,7 +290,7 @@ void description(std::string& out, const CharacterState& ch) {
 
 }  // namespace
 
-bool isSpellCaster(char classCode) {
+bool isSpellCaster(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c && c->spellsPerDay;
 }
@@ -370,12 +369,12 @@ std::string sheetPage3(const CharacterState& ch) {
     out += "Spell [Level] (School/Domain) {Feats Applied}\n";
     out += "----------------------------------------------\n\n";
 
-    if (isAnyClass(ch.classes.classCode, {ClassCode::Cleric, ClassCode::Druid})) {
+    if (isAnyOf(ch.classes.firstClass(), {ClassCode::Cleric, ClassCode::Druid})) {
         out += "All 0 Level Spells\n\n";
         out += "All 1st Level Spells";
         return out;
     }
-    if (isClass(ch.classes.classCode, ClassCode::Wizard)) out += "All 0 level spells. \n\n";
+    if (ch.classes.firstClass() == ClassCode::Wizard) out += "All 0 level spells. \n\n";
     for (int k = 1; k <= 8 && k <= ch.spells.spellsTaken; ++k) {
         const KnownSpell& s = ch.spells.knownSpells[k];
         out += fill("%s  [%d] (%s) {%s %s}\n", {s.name, s.level, s.school, s.feat1, s.feat2});
@@ -429,7 +428,7 @@ std::size_t sheetNameRoom(const App& app) {
 std::vector<fs::path> sheetPagePaths(const App& app) {
     const fs::path folder = sheetFolder(app);
     std::vector<fs::path> pages;
-    const int count = isSpellCaster(app.ch.classes.classCode) ? 3 : 2;
+    const int count = isSpellCaster(app.ch.classes.firstClass()) ? 3 : 2;
     for (int k = 1; k <= count; ++k) pages.push_back(folder / app.work<SheetWork>().sheetPageNames[k]);
     return pages;
 }

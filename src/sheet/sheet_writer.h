@@ -45,7 +45,7 @@ extern const SheetLayout kPlainSheet;
 extern const SheetLayout kFontSheet;
 
 // Wizards, sorcerers, bards, clerics and druids get the third page.
-bool isSpellCaster(char classCode);
+bool isSpellCaster(ClassCode classCode);
 
 // The part of a page's file name made from the character's name, read as UTF-8. Letters,
 // marks, digits, punctuation, symbols and the plain space stay as they are; each other

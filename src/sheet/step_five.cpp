@@ -55,8 +55,8 @@ void fillSkillRows(App& app) {
 }
 
 std::string specialty(const CharacterState& ch) {
-    if (isClass(ch.classes.classCode, ClassCode::Wizard)) return ch.classes.specializationSchool;
-    if (isClass(ch.classes.classCode, ClassCode::Cleric))
+    if (ch.classes.firstClass() == ClassCode::Wizard) return ch.classes.specializationSchool;
+    if (ch.classes.firstClass() == ClassCode::Cleric)
         return fill("%s / %s", {ch.classes.domainName1, ch.classes.domainName2});
     return "NA";
 }

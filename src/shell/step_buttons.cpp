@@ -49,7 +49,7 @@ const std::vector<ListFill>& classTabLists() {
     static const std::vector<ListFill> lists = [] {
         std::vector<ListFill> fills;
         for (const ClassInfo& c : kClasses) {
-            AlignmentList alignments = classTabAlignments(c.code);
+            AlignmentList alignments = classTabAlignments(c.classCode);
             if (!c.alignmentList.empty())
                 fills.push_back({c.alignmentList, Rows(alignments.begin(), alignments.end())});
         }

@@ -76,7 +76,7 @@ void openSkillLanguageSelector(App& app) {
     app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : skillLanguageChoices(ch.identity.raceCode))
+    for (std::string_view language : skillLanguageChoices(ch.identity.race()))
         app.ui.addItem(skillLanguageControls.languageList, language);
 }
 

@@ -62,8 +62,8 @@ void showChoicesLeft(App& app) {
 // The known list's rows after the skill languages that cannot be removed: the race's own
 // languages and the class's (a druid's "Druidic").
 int protectedRows(const CharacterState& ch) {
-    return static_cast<int>(raceAutomaticLanguages(ch.identity.raceCode).size() +
-                            classAutomaticLanguages(ch.classes.classCode).size());
+    return static_cast<int>(raceAutomaticLanguages(ch.identity.race()).size() +
+                            classAutomaticLanguages(ch.classes.firstClass()).size());
 }
 
 }  // namespace
@@ -75,13 +75,12 @@ void openBonusLanguageWindow(App& app) {
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
     addRows(app, bonusLanguageControls.languageChoiceList,
-            bonusLanguageChoices(ch.identity.raceCode, ch.classes.classCode));
+            bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
-    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.raceCode));
-    addRows(app, bonusLanguageControls.knownLanguageList, classAutomaticLanguages(ch.classes.classCode));
-    if (const RaceRow* race = raceOf(ch.identity.raceCode))
-        ch.languages.bonusLanguagesLeft += race->extraBonusLanguages;
+    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.race()));
+    addRows(app, bonusLanguageControls.knownLanguageList, classAutomaticLanguages(ch.classes.firstClass()));
+    if (const RaceRow* race = raceRow(ch.identity.race())) ch.languages.bonusLanguagesLeft += race->extraBonusLanguages;
 }
 
 void showLanguageChoice(App& app) {

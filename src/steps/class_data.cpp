@@ -15,9 +15,9 @@ std::string_view recommendationText(Recommendation r) {
     return kRecommendationNot;
 }
 
-Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, char raceCode) {
-    if (const RaceRow* race = raceOf(raceCode)) {
-        const auto& unrecommended = race->unrecommendedClasses;
+Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, Race race) {
+    if (const RaceRow* row = raceRow(race)) {
+        const auto& unrecommended = row->unrecommendedClasses;
         if (std::find(unrecommended.begin(), unrecommended.end(), rule.classCode) != unrecommended.end())
             return Recommendation::Not;
     }
@@ -32,7 +32,7 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
     return Recommendation::Not;
 }
 
-const ClassInfo* findClass(char classCode) {
+const ClassInfo* findClass(ClassCode classCode) {
     ClassIndex k = classRowNumber(classCode);
     return k == 0 ? nullptr : &kClasses[static_cast<std::size_t>(k - 1)];
 }

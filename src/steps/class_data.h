@@ -65,7 +65,7 @@ struct RecommendationRule {
 
 // The totals in ability order (Strength first).
 using AbilityTotals = std::array<int, kAbilityCount>;
-Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, char raceCode);
+Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, Race race);
 
 // --- the class pages ----------------------------------------------------------------------
 
@@ -74,7 +74,7 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 using ClassIndex = int;
 
 struct ClassInfo {
-    char code;
+    ClassCode classCode;
     // Its page.
     std::string_view tabItem;
     std::string_view tabCaption;
@@ -86,7 +86,7 @@ struct ClassInfo {
     RecommendationRule recommendation;
 
     // The class's rules.
-    constexpr const ClassRules& rules() const { return *findClassRules(code); }
+    constexpr const ClassRules& rules() const { return *findClassRules(classCode); }
 };
 
 namespace class_data_detail {
@@ -107,8 +107,7 @@ constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::str
                          std::string_view label, std::string_view alignmentCaption, std::string_view list,
                          RecommendationRule recommendation) {
     recommendation.classCode = classCode;
-    return {letterOf(classCode), tabItem, tabCaption,    label, alignmentCaption, list,
-            tk::Kind::List,      92,      recommendation};
+    return {classCode, tabItem, tabCaption, label, alignmentCaption, list, tk::Kind::List, 92, recommendation};
 }
 }  // namespace class_data_detail
 
@@ -171,8 +170,8 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
     return c;
 }();
 
-// The class of a class code, or nullptr for a code that names no class.
-const ClassInfo* findClass(char classCode);
+// The page of a class, or nullptr for ClassCode::None.
+const ClassInfo* findClass(ClassCode classCode);
 
 // --- class options -----------------------------------------------------------------------
 

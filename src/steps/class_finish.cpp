@@ -33,12 +33,12 @@ bool complete(const App& app) {
     const ClassStepWork& work = app.work<ClassStepWork>();
     const CharacterState& ch = app.ch;
     if (app.session.scoresGenerated != 1 || work.classChosen != 1) return false;
-    const ClassInfo* c = findClass(ch.classes.classCode);
+    const ClassInfo* c = findClass(ch.classes.firstClass());
     // Without a class only the record of a used alignment list counts; a complete
     // character without a class is refused by the class test.
     if (c == nullptr) return work.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
-    if (isClass(c->code, ClassCode::Cleric) &&
+    if (c->classCode == ClassCode::Cleric &&
         !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2)))
         return false;
     return true;
@@ -66,7 +66,7 @@ std::optional<Refusal> checkSchools(App& app) {
 
 std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
-    if (isClass(ch.classes.classCode, ClassCode::Cleric) && isDomainCode(ch.classes.domainCode1) &&
+    if (ch.classes.firstClass() == ClassCode::Cleric && isDomainCode(ch.classes.domainCode1) &&
         ch.classes.domainCode1 == ch.classes.domainCode2)
         return refusals::kDuplicateDomains;
     AbilityTotals totals = abilityTotalsOf(app.session);
@@ -75,20 +75,20 @@ std::optional<Refusal> validateStepTwo(App& app) {
         ch.progress.stepTwoDone = 0;
         return refusals::kIncomplete;
     }
-    if (isClass(ch.classes.classCode, ClassCode::Wizard) && ch.classes.isSpecialistWizard == 1)
+    if (ch.classes.firstClass() == ClassCode::Wizard && ch.classes.isSpecialistWizard == 1)
         if (auto refusal = checkSchools(app)) return refusal;
-    if (isClass(ch.classes.classCode, ClassCode::Monk) && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
-    if (findClass(ch.classes.classCode) == nullptr) return refusals::kNoClass;
+    if (ch.classes.firstClass() == ClassCode::Monk && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
+    if (findClass(ch.classes.firstClass()) == nullptr) return refusals::kNoClass;
     return std::nullopt;
 }
 
 void deriveLevelOne(App& app) {
     CharacterState& ch = app.ch;
-    const ClassRules& c = findClass(ch.classes.classCode)->rules();
+    const ClassRules& c = findClass(ch.classes.firstClass())->rules();
 
     ch.classes.className = std::string(c.name);
     ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
-    ch.skills.characterClassSkills = *app.rules.classSkillFlags.byCode(c.code);
+    ch.skills.characterClassSkills = app.rules.classSkillFlags[c.classCode];
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     markTurning(ch, c);
     ch.combat.initiative = app.session.abilityModifiers.dex;
@@ -100,10 +100,10 @@ void deriveLevelOne(App& app) {
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     app.session.positions.itemRow = p;
-    bool warCleric = isClass(c.code, ClassCode::Cleric) && hasWarDomain(ch);
+    bool warCleric = c.classCode == ClassCode::Cleric && hasWarDomain(ch);
     if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
         ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
-        ch.rulesRows.weaponProficiencyByClass.cleric[p + kDeityWeaponOffset] = 1;
+        ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][p + kDeityWeaponOffset] = 1;
     }
 
     giveClassFeats(ch, c, app.session.monkBonusFeat, warCleric);
@@ -116,7 +116,7 @@ bool hasWarDomain(const CharacterState& ch) {
 }
 
 bool warFocusOnDeityWeapon(const CharacterState& ch) {
-    if (!isClass(ch.classes.classCode, ClassCode::Cleric) || !hasWarDomain(ch)) return false;
+    if (ch.classes.firstClass() != ClassCode::Cleric || !hasWarDomain(ch)) return false;
     for (int p = 1; p <= kDeityWeaponRows; ++p)
         if (ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] == 1) return true;
     return false;

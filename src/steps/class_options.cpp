@@ -40,7 +40,7 @@ void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow
 void storeDeityName(App& app) { app.ch.identity.deityName = app.ui.text(cc.deityNameEdit); }
 
 void chooseBardBonusWeapon(App& app) {
-    auto& row = app.ch.rulesRows.weaponProficiencyByClass.bard;
+    auto& row = app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
     for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
     app.session.positions.knownEntryRow = chosen;

@@ -216,14 +216,14 @@ AbilityTotals abilityTotalsOf(const Session& session) {
 void chooseClass(App& app, ClassIndex k) {
     const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
-    ch.classes.classCode = c.code;
+    ch.classes.classCode = letterOf(c.classCode);
     ch.classes.className = std::string(c.rules().name);
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
     app.work<ClassStepWork>().classChosen = 1;
     if (app.session.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
-                                                  c.recommendation, abilityTotalsOf(app.session), ch.identity.raceCode)));
-    if (isClass(c.code, ClassCode::Monk)) {
+                                                  c.recommendation, abilityTotalsOf(app.session), ch.identity.race())));
+    if (c.classCode == ClassCode::Monk) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),

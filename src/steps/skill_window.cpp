@@ -154,7 +154,7 @@ bool chooseSkill(App& app, int p) {
     work.selectedSkillKeyAbility = skill.keyAbility;
     app.ui.setText(skillControls.skillChosenAbilityText, abilityWrittenOut(skill.keyAbility));
     app.work<SkillWindowKeptWork>().selectedSkillClassFlag =
-        skillClassFlag(p, ch.classes.classCode, ch.classes.domainCode1, ch.classes.domainCode2);
+        skillClassFlag(p, ch.classes.firstClass(), ch.classes.domainCode1, ch.classes.domainCode2);
     showClassFlag(app);
     return true;
 }
@@ -290,7 +290,7 @@ void prepareSkillWindow(App& app) {
     app.ui.setText(skillControls.maxRanksPerSkillText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.finalText, "");
     ch.skills.skillPointsTotal =
-        firstLevelSkillPoints(ch.classes.classCode, app.session.abilityModifiers.int_, ch.identity.raceCode);
+        firstLevelSkillPoints(ch.classes.firstClass(), app.session.abilityModifiers.int_, ch.identity.race());
     // The edits may still show an earlier character's numbers: each shows its own slot's points
     // (a slot in use shows its ranks again through the edit's change).
     for (int k = 1; k <= kSkillRows; ++k)

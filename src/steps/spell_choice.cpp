@@ -91,7 +91,7 @@ constexpr int kSpellSlots = 8;
 const std::string kNoFeat(12, ' ');
 
 // The known spells a class chooses; none for a class that chooses none.
-const KnownSpellChoice* knownSpellChoice(char classCode) {
+const KnownSpellChoice* knownSpellChoice(ClassCode classCode) {
     const ClassRules* c = findClassRules(classCode);
     return c && c->knownSpells ? &*c->knownSpells : nullptr;
 }
@@ -101,7 +101,7 @@ struct LevelSpells {
     int level;
 };
 
-std::optional<LevelSpells> levelSpells(const RulesTables& rules, char classCode, int row) {
+std::optional<LevelSpells> levelSpells(const RulesTables& rules, ClassCode classCode, int row) {
     const SpellChoiceLists& lists = rules.spellChoiceLists;
     const KnownSpellChoice* choice = knownSpellChoice(classCode);
     if (!choice || row < 1 || row > static_cast<int>(choice->lists.size())) return std::nullopt;
@@ -174,7 +174,7 @@ void listSpellsOfLevel(App& app) {
     app.session.positions.categoryRow = 0;
     app.ui.clearList(spellChoiceControls.spellList);
     app.session.positions.categoryRow = shownLevelRow(app);
-    if (auto spells = levelSpells(app.rules, ch.classes.classCode, app.session.positions.categoryRow))
+    if (auto spells = levelSpells(app.rules, ch.classes.firstClass(), app.session.positions.categoryRow))
         app.ui.addItem(spellChoiceControls.spellList,
                        std::vector<std::string>(spells->names.begin(), spells->names.end()));
     app.ui.setText(spellChoiceControls.spellOpposition1Text, ch.classes.oppositionSchool1);
@@ -191,7 +191,7 @@ void showChosenSpell(App& app) {
     app.session.positions.itemRow = app.ui.chosenRow(spellChoiceControls.spellList);
     // The spell, its school and its level come together from the list the level shows; a click
     // on no entry keeps the spell picked before.
-    auto spells = levelSpells(app.rules, ch.classes.classCode, shownLevelRow(app));
+    auto spells = levelSpells(app.rules, ch.classes.firstClass(), shownLevelRow(app));
     if (spells && app.session.positions.itemRow >= 1 &&
         app.session.positions.itemRow <= static_cast<int>(spells->names.size())) {
         work.selectedSpellName = spells->names[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
@@ -348,7 +348,7 @@ constexpr std::array kHandlers = {
 
 }  // namespace
 
-std::vector<std::string> spellLevelItems(char classCode) {
+std::vector<std::string> spellLevelItems(ClassCode classCode) {
     std::vector<std::string> items;
     if (const KnownSpellChoice* choice = knownSpellChoice(classCode))
         for (SpellChoiceList list : choice->lists) items.push_back(std::to_string(spellLevelOf(list)));
@@ -360,7 +360,7 @@ void openSpellChoice(App& app) {
     CharacterState& ch = app.ch;
     app.ui.openWindow(spellChoiceWindow);
     app.ui.clearList(spellChoiceControls.spellLevelList);
-    app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classes.classCode));
+    app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classes.firstClass()));
     // The known list always shows this character's spells; a later character of the run also
     // sees neither the spell list nor the allowances and feats shown for the one before.
     listKnownSpells(app);
@@ -373,7 +373,7 @@ void openSpellChoice(App& app) {
             app.ui.setText(shown, "");
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
-    if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.classCode)) {
+    if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.firstClass())) {
         // Spells already known count against the allowance, however often it is assigned.
         if (a->level0) ch.spells.spellsLeftLevel0 = *a->level0 - knownOfLevel(ch, 0);
         ch.spells.spellsLeftLevel1 = a->level1Known(ch.spells.intSpellBonus) - knownOfLevel(ch, 1);

@@ -48,7 +48,7 @@ struct App;
 
 // The items of the spell level drop-down for a class: "1" for a Wizard, "0" and "1" for a
 // Sorcerer, "0" for a Bard, and "0" and "1" for any other class.
-std::vector<std::string> spellLevelItems(char classCode);
+std::vector<std::string> spellLevelItems(ClassCode classCode);
 
 // "Select Spells" of the Purchase Menu: opens the window, fills the level drop-down for the
 // class, lists the character's known spells afresh, for the later characters of the run

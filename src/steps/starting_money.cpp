@@ -48,7 +48,7 @@ constexpr int kWeaponFocusCode = featCode(Feat::WeaponFocus);
 
 void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
-    int dice = rollClassGold(ch.classes.classCode, [&app](int n) { return app.random.draw(n); });
+    int dice = rollClassGold(ch.classes.firstClass(), [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
     int gold = tk::toWhole(static_cast<double>(dice) + app.session.dmRestrictions.extraGold);
     ch.gear.goldPieces = gold < 0 ? 0 : gold;
@@ -80,13 +80,13 @@ constexpr std::array kHandlers = {
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
-    if (const ClassRules* c = findClassRules(app.ch.classes.classCode); c && c->knownSpells)
+    if (const ClassRules* c = findClassRules(app.ch.classes.firstClass()); c && c->knownSpells)
         app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 
 void enterPurchaseMenu(App& app) {
     CharacterState& ch = app.ch;
-    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     if (ch.feats.weaponFeatsCounted == 1) return;
     int focuses = 0;
     for (const FeatSlot& slot : ch.feats.featSlots) {

@@ -119,14 +119,12 @@ constexpr std::array<std::string_view, 4> kAbilityEdits = {
     tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit,
     tapestryControls.customAbility4Edit};
 
-constexpr char kNoRace = letterOf(Race::None);
-constexpr char kCustomRace = letterOf(Race::Other);
 constexpr int kModifierCap = 10;
 
 // Works the actual age out from the apparent age for the chosen race, stores it rounded down
 // and shows it exactly; nothing while no race is chosen.
 void showActualAge(App& app) {
-    const RaceRow* race = raceOf(app.ch.identity.raceCode);
+    const RaceRow* race = raceRow(app.ch.identity.race());
     if (race == nullptr) return;
     std::int64_t tenths = actualAgeTenths(*race, app.work<TapestryWork>().apparentAge);
     app.ch.identity.actualAge = wholeYears(tenths);
@@ -141,7 +139,7 @@ void storeCharacterName(App& app) {
 void storeApparentAge(App& app) {
     TapestryWork& work = app.work<TapestryWork>();
     work.apparentAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
-    if (work.apparentAge > kOldestApparentAge && app.ch.identity.raceCode != kCustomRace) {
+    if (work.apparentAge > kOldestApparentAge && app.ch.identity.race() != Race::Other) {
         app.ui.messageBox("Character is too old!!!", "Invalid Age");
         return;
     }
@@ -158,9 +156,9 @@ void chooseRace(App& app) {
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
         app.ch.identity.raceName = std::string(chosen.name);
-        app.ch.identity.raceCode = chosen.code;
+        app.ch.identity.raceCode = letterOf(chosen.race);
         app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
-        if (chosen.code == kCustomRace) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
+        if (chosen.race == Race::Other) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
     }
 
     copyRaceRow(app.ch);
@@ -190,7 +188,7 @@ void customAbilityChanged(App& app) {
 }
 
 void finishStepOne(App& app) {
-    if (app.ch.identity.raceCode == kNoRace) {
+    if (app.ch.identity.race() == Race::None) {
         app.ui.messageBox("Please select a race before continuing.", "No race selected");
         return;
     }
@@ -207,10 +205,10 @@ void finishStepOne(App& app) {
             return;
         }
     }
-    if (app.ch.identity.raceCode == kCustomRace)
+    if (app.ch.identity.race() == Race::Other)
         for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.sizeModifier = raceSizeModifier(app.ch.identity.raceCode);
+    app.ch.identity.sizeModifier = raceSizeModifier(app.ch.identity.race());
     app.ui.closeWindow(tapestryWindow);
     app.ui.refreshWindow(mainWindow);
 }

@@ -173,7 +173,7 @@ void listWeaponsOfClass(App& app) {
     CharacterState& ch = app.ch;
     app.ui.clearList(weaponShopControls.weaponProficiencyList);
     app.ui.clearList(weaponShopControls.weaponList);
-    if (ch.rulesRows.weaponProficiencyByClass.byCode(ch.classes.classCode)) {
+    if (ch.rulesRows.weaponProficiencyByClass.byClass(ch.classes.firstClass())) {
         // The class's weapons with the race's (an elf's longsword ...).
         copyClassWeaponRow(ch);
         std::vector<std::string> names;
@@ -427,7 +427,7 @@ constexpr std::array kHandlers = {
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
-    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.classCode);
+    ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     app.ui.openWindow(weaponShopWindow);
     showWeaponMoney(app);
     if (app.session.charactersBegun > 0) {

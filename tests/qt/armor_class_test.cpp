@@ -24,7 +24,7 @@ namespace {
 class ArmorClassWidgetsTest : public qt_test::ProgramWidgetsTest {
 protected:
     ArmorClassWidgetsTest() {
-        app.ch.classes.classCode = 'g';
+        app.ch.classes.classCode = letterOf(ClassCode::Rogue);
         app.ch.identity.sizeModifier = 1;
         app.ch.gear.goldPieces = 100;
         app.ch.gear.armorProficiencyFlags[2] = 1;  // Leather

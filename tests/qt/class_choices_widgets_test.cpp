@@ -14,6 +14,7 @@
 #include "steps/bonus_language.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
+#include "unit/race_class_names.h"
 
 namespace qelm::class_choices_widgets_test {
 namespace {
@@ -24,8 +25,8 @@ protected:
 };
 
 TEST_F(ClassChoicesWidgetsTest, AClericTakesInfernalAfterItsRacesBonusLanguages) {
-    app.ch.classes.classCode = 'c';
-    app.ch.identity.raceCode = 'd';
+    app.ch.classes.classCode = letterOf(ClassCode::Cleric);
+    app.ch.identity.raceCode = letterOf(Race::Dwarf);
     app.ch.languages.bonusLanguagesLeft = 1;
     app.ui.openWindow(featWindow);
     openBonusLanguageWindow(app);
@@ -44,7 +45,7 @@ TEST_F(ClassChoicesWidgetsTest, AClericTakesInfernalAfterItsRacesBonusLanguages)
 
 TEST_F(ClassChoicesWidgetsTest, ABardChoosesChaoticNeutralAndFinishesStepTwo) {
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.raceCode = 'h';
+    app.ch.identity.raceCode = letterOf(Race::Human);
     click(mainWindowControls.stepTwoButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(abilityClassWindow)));
     app.session.abilityTotals = {12, 12, 12, 12, 12, 12};
@@ -53,7 +54,7 @@ TEST_F(ClassChoicesWidgetsTest, ABardChoosesChaoticNeutralAndFinishesStepTwo) {
     auto* bar = front.widget(classTabsControls.classTabs)->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());  // the Bard's tab
-    EXPECT_EQ(app.ch.classes.classCode, 'a');
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Bard);
     const QStringList offered = rows(classTabsControls.bardAlignmentList);
     const QStringList expected = {"Chaotic Good", "Neutral Good", "True Neutral",
                                   "Neutral Evil", "Chaotic Evil", "Chaotic Neutral"};

@@ -55,12 +55,16 @@ protected:
         if (w) w->setFocus(Qt::TabFocusReason);
         return w;
     }
-    // The race drop-down of Step One, focused: Human, Elf, Half Elf, Gnome, Halfling, Dwarf,
-    // Half Orc, Other.
+    // The race drop-down of Step One, focused, holding the eight rows the cases below walk:
+    // Human, Elf, Half Elf, Gnome, Halfling, Dwarf, Half Orc, Other (so that they walk the same
+    // rows whatever races the race table holds).
     QComboBox* raceDropDown() {
         click(mainWindowControls.stepOneButton);
         shown(tapestryWindow);
-        auto* combo = focusOn<QComboBox>(tapestryControls.raceList);
+        const std::string_view list = tapestryControls.raceList;
+        while (app.ui.getCount(list) > 0) app.ui.deleteRow(list, 1);
+        app.ui.addItem(list, {"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf", "Half Orc", "Other"});
+        auto* combo = focusOn<QComboBox>(list);
         EXPECT_TRUE(combo && combo->count() == 8);
         return combo && combo->count() == 8 ? combo : nullptr;
     }
@@ -239,8 +243,9 @@ TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
         EXPECT_EQ(combo->currentIndex() + 1, p.reached) << "key " << p.key << " from " << p.from;
         EXPECT_FALSE(combo->view()->isVisible()) << "key " << p.key << " from " << p.from;
         if (p.reached != p.from) {  // the race chosen as a click chooses it
-            EXPECT_EQ(label(tapestryControls.tapestryCurrentRaceText), app.ui.rowText(raceList, p.reached))
+            EXPECT_EQ(label(tapestryControls.tapestryCurrentRaceText), app.ch.identity.raceName)
                 << "key " << p.key << " from " << p.from;
+            EXPECT_EQ(app.session.positions.selectedRow, p.reached) << "key " << p.key << " from " << p.from;
         }
     }
 }

@@ -39,6 +39,7 @@
 #include "shell/main_window.h"
 #include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
+#include "unit/race_class_names.h"
 
 namespace {
 

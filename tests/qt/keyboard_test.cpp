@@ -64,9 +64,9 @@ protected:
 // pressed with Space or Enter.
 TEST_F(KeyboardTest, AddSkillPutsTheFocusInTheNewSkillsRankBoxWithItsTextSelected) {
     // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     app.ch.classes.className = "Fighter";
-    app.ch.identity.raceCode = 'h';
+    app.ch.identity.raceCode = letterOf(Race::Human);
     app.ch.progress.stepTwoDone = 1;
     app.ui.openWindow(skillWindow);
     prepareSkillWindow(app);
@@ -112,7 +112,7 @@ TEST_F(KeyboardTest, AddSkillPutsTheFocusInTheNewSkillsRankBoxWithItsTextSelecte
 // "Purchased Armor" list the piece is then worn by "Equip as Primary".
 TEST_F(KeyboardTest, AKeyInAListChoosesTheRowItReachesAsAClick) {
     // A small Rogue with Dexterity modifier +3 and 100 gold, at the Purchase Menu.
-    app.ch.classes.classCode = 'g';
+    app.ch.classes.classCode = letterOf(ClassCode::Rogue);
     app.ch.identity.sizeModifier = 1;
     app.ch.gear.goldPieces = 100;
     app.ch.gear.armorProficiencyFlags[2] = 1;  // Leather

@@ -25,8 +25,12 @@
 #include "program_widgets.h"
 #include "rules/feat_identity.h"
 #include "shell/help_window.h"
+#include "unit/race_class_names.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::Race;
 
 using qelm::qt::FrontEnd;
 
@@ -36,8 +40,8 @@ protected:
         app.ui.openWindow(qelm::mainWindow);
         // A finished Fighter 1 / Wizard 1.
         qelm::CharacterState& ch = app.ch;
-        ch.identity.raceCode = 'h';
-        ch.classes.classCode = 'f';
+        ch.identity.raceCode = letterOf(Race::Human);
+        ch.classes.classCode = letterOf(ClassCode::Fighter);
         ch.classes.className = "Fighter";
         ch.laterClasses.secondClassName = "Wizard";
         ch.laterClasses.secondClassLevel = 1;
@@ -84,7 +88,7 @@ TEST_F(LevelUpWidgetsTest, TheClassChosenInTheKickerGainsTheLevelWhateverTheHelp
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.classes.firstClassLevel, 2);
     EXPECT_EQ(app.ch.laterClasses.secondClassLevel, 1);
-    EXPECT_EQ(app.ch.classes.classCode, 'f');
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Fighter);
     EXPECT_TRUE(app.ui.isOpen(qelm::advancementWorksheetWindow));
     EXPECT_EQ(label(qelm::worksheetControls.attackBonus1Text), "2");
 }

@@ -31,8 +31,12 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::Race;
 
 using qelm::qt::FrontEnd;
 
@@ -162,9 +166,9 @@ TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
     EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
-    EXPECT_NE(app.ch.classes.classCode, 'b');
+    EXPECT_NE(app.ch.classes.firstClass(), ClassCode::Barbarian);
     QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(0).center());
-    EXPECT_EQ(app.ch.classes.classCode, 'b');
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Barbarian);
 }
 
 // After New Character the windows shown again show nothing of the last character: Step One

@@ -23,8 +23,13 @@
 #include "app/layout.h"
 #include "program_widgets.h"
 #include "shell/help_window.h"
+#include "unit/race_class_names.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::letterOf;
+using qelm::Race;
 
 class NewCharacterWidgetTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
@@ -40,8 +45,8 @@ protected:
     }
     // A human fighter at Step Three, with Skill Selection open.
     void openSkillSelection() {
-        app.ch.classes.classCode = 'f';
-        app.ch.identity.raceCode = 'h';
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
+        app.ch.identity.raceCode = letterOf(Race::Human);
         app.ch.progress.stepTwoDone = 1;
         QTest::mouseClick(widget<QPushButton>(qelm::mainWindowControls.stepThreeButton), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::skillWindow)));

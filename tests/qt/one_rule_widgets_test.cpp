@@ -18,6 +18,7 @@
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace qelm::one_rule_widgets_test {
 namespace {
@@ -28,9 +29,9 @@ protected:
 
     // The Choose Bonus Languages window as "Choose Languages" opens it for a fighter of `race`
     // with one choice.
-    void openBonusLanguages(char race) {
-        app.ch.classes.classCode = 'f';
-        app.ch.identity.raceCode = race;
+    void openBonusLanguages(Race race) {
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
+        app.ch.identity.raceCode = letterOf(race);
         app.ch.languages.bonusLanguagesLeft = 1;
         app.ui.openWindow(featWindow);
         openBonusLanguageWindow(app);
@@ -40,11 +41,11 @@ protected:
 
 TEST_F(OneRuleWidgetsTest, AHumanTakesElvenAndADwarfUndercommonAmongTheBonusLanguages) {
     const struct {
-        char race;
+        Race race;
         int row;
         const char* language;
         int offered;
-    } cases[] = {{'h', 18, "Elven", 18}, {'d', 6, "Undercommon", 6}, {'o', 1, "Abyssal", 5}};
+    } cases[] = {{Race::Human, 18, "Elven", 18}, {Race::Dwarf, 6, "Undercommon", 6}, {Race::HalfOrc, 1, "Abyssal", 5}};
     for (const auto& c : cases) {
         openBonusLanguages(c.race);
         const QStringList offered = rows(bonusLanguageControls.languageChoiceList);
@@ -63,8 +64,8 @@ TEST_F(OneRuleWidgetsTest, AHumanTakesElvenAndADwarfUndercommonAmongTheBonusLang
 }
 
 TEST_F(OneRuleWidgetsTest, AHumanFighterWithIntelligenceSixHasEightSkillPoints) {
-    app.ch.classes.classCode = 'f';
-    app.ch.identity.raceCode = 'h';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
+    app.ch.identity.raceCode = letterOf(Race::Human);
     app.session.abilityModifiers.int_ = -2;
     app.ch.progress.stepTwoDone = 1;
     click(mainWindowControls.stepThreeButton);
@@ -73,8 +74,8 @@ TEST_F(OneRuleWidgetsTest, AHumanFighterWithIntelligenceSixHasEightSkillPoints) 
 }
 
 TEST_F(OneRuleWidgetsTest, AnElfWizardIsProficientWithTheLongsword) {
-    app.ch.classes.classCode = 'w';
-    app.ch.identity.raceCode = 'e';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
+    app.ch.identity.raceCode = letterOf(Race::Elf);
     app.ch.gear.goldPieces = 100;
     app.session.abilityModifiers.str = 1;
     app.ui.openWindow(purchaseMenuWindow);
@@ -92,7 +93,7 @@ TEST_F(OneRuleWidgetsTest, AnElfWizardIsProficientWithTheLongsword) {
 }
 
 TEST_F(OneRuleWidgetsTest, ATowerShieldCapsTheDexterityBonusInTheArmourShop) {
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     app.ch.gear.goldPieces = 100;
     for (int& flag : app.ch.gear.armorProficiencyFlags) flag = 1;
     app.session.abilityModifiers.dex = 4;

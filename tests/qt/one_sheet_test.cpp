@@ -25,6 +25,7 @@
 #include "shell/main_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace qelm::one_sheet_test {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(OneSheetTest, AWeaponRowWithNoWeaponShowsNoAttack) {
     for (const bool buyAndSell : {false, true}) {
         const char* what = buyAndSell ? "a dagger bought and sold" : "no weapon bought";
         front.action(mainWindowControls.newCharacterItem)->trigger();
-        app.ch.classes.classCode = 'f';
-        app.ch.identity.raceCode = 'h';
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
+        app.ch.identity.raceCode = letterOf(Race::Human);
         app.ch.gear.goldPieces = 40;
         app.session.abilityModifiers.str = 2;
         app.session.abilityModifiers.dex = 5;

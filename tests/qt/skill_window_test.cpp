@@ -17,8 +17,13 @@
 
 #include "app/layout.h"
 #include "program_widgets.h"
+#include "unit/race_class_names.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::letterOf;
+using qelm::Race;
 
 using qelm::qt::FrontEnd;
 
@@ -27,9 +32,9 @@ protected:
     SkillWindowWidgetTest() {
         app.ui.openWindow(qelm::mainWindow);
         // A human fighter with no Intelligence bonus at the start of Step Three: 12 points.
-        app.ch.classes.classCode = 'f';
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
         app.ch.classes.className = "Fighter";
-        app.ch.identity.raceCode = 'h';
+        app.ch.identity.raceCode = letterOf(Race::Human);
         app.ch.progress.stepTwoDone = 1;
         app.ui.openWindow(qelm::skillWindow);
         qelm::prepareSkillWindow(app);

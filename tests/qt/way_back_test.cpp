@@ -38,9 +38,13 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 #include "x_screen.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::Race;
 
 class WayBackTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
@@ -48,8 +52,8 @@ protected:
     // already in his slots: Weapon Focus and Weapon Finesse among them.
     WayBackTest() {
         qelm::CharacterState& ch = app.ch;
-        ch.identity.raceCode = 'h';
-        ch.classes.classCode = 'f';
+        ch.identity.raceCode = letterOf(Race::Human);
+        ch.classes.classCode = letterOf(ClassCode::Fighter);
         app.session.abilityModifiers.int_ = 2;
         ch.progress.stepOneDone = 1;
         ch.progress.stepTwoDone = 1;
@@ -184,7 +188,7 @@ TEST_F(WayBackTest, TheArmorShopTakenUpAgainBuysOnlyWhatIsChosen) {
 // Spell" takes nothing until the player chooses again.
 TEST_F(WayBackTest, ChooseSpellsTakenUpAgainTakesOnlyWhatIsChosen) {
     app.session.charactersBegun = 1;  // as after "New Character"
-    app.ch.classes.classCode = 's';
+    app.ch.classes.classCode = letterOf(ClassCode::Sorcerer);
     app.ch.progress.stepThreeDone = 1;
     app.ch.gear.startingGoldRolled = 1;
     click(qelm::mainWindowControls.stepFourButton);
@@ -323,7 +327,7 @@ TEST_F(WayBackTest, StepTwoTakenUpAgainShowsTheClassChoices) {
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.progress.stepTwoDone, 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[20], 1);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[20], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][20], 1);
 }
 
 // A second character's Tapestry closed by its close box before "Finished Step One", and Step
@@ -358,7 +362,7 @@ TEST_F(WayBackTest, StepOneTakenUpAgainKeepsTheNameAgeAndRace) {
     EXPECT_EQ(app.ch.progress.stepOneDone, 1);
     EXPECT_EQ(app.ch.identity.characterName, "Vel");
     EXPECT_EQ(app.ch.identity.actualAge, 105);
-    EXPECT_EQ(app.ch.identity.raceCode, 'd');
+    EXPECT_EQ(app.ch.identity.race(), Race::Dwarf);
 }
 
 }  // namespace

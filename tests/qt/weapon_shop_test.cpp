@@ -21,15 +21,20 @@
 #include "shell/main_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace {
+
+using qelm::ClassCode;
+using qelm::letterOf;
+using qelm::Race;
 
 using qelm::qt::FrontEnd;
 
 class WeaponShopTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
     WeaponShopTest() {
-        app.ch.classes.classCode = 'r';
+        app.ch.classes.classCode = letterOf(ClassCode::Ranger);
         app.ch.gear.goldPieces = 40;
         app.ch.feats.focusApplications = 1;
         app.session.abilityModifiers.str = 2;
@@ -50,7 +55,7 @@ protected:
 // first character of the run and to the next one, begun by New Character from the File menu.
 // (The first character saw a "Sai" no shop sold.)
 TEST_F(WeaponShopTest, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
-    app.ch.classes.classCode = 'm';
+    app.ch.classes.classCode = letterOf(ClassCode::Monk);
     choose(qelm::weaponShopControls.weaponClassList, 5);  // "Exotic Weapons (Melee)"
     QStringList monk = rows(qelm::weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(monk.size(), 15);
@@ -63,7 +68,7 @@ TEST_F(WeaponShopTest, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
     front.action(qelm::mainWindowControls.newCharacterItem)->trigger();  // New Character
     EXPECT_FALSE(front.window(qelm::weaponShopWindow)->isVisible());
 
-    app.ch.classes.classCode = 'm';
+    app.ch.classes.classCode = letterOf(ClassCode::Monk);
     app.ui.openWindow(qelm::purchaseMenuWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::purchaseMenuWindow)));
     click(qelm::purchaseMenuControls.buyWeaponsButton);

@@ -2,6 +2,7 @@
 // default control face, every tab of a tab control on its row, group frames drawn through
 // their captions.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -44,6 +45,7 @@
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/equipment_shop.h"
@@ -53,6 +55,7 @@
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
+#include "unit/race_class_names.h"
 
 namespace {
 
@@ -189,27 +192,66 @@ TEST_F(WindowLookTest, DefaultFaceShowsTheTightCaptionsWhole) {
     }
 }
 
-// Eleven class tabs and eight worksheet tabs, their captions padded with blanks to fill the
-// row: every tab shows on the row, its caption whole.
+// Every tab of a tab control shows on its row, its caption whole and never cut short.
+void expectEveryTabOnTheRow(qelm::qt::TabControlWidget* tabs, const std::string& what) {
+    QTabBar* bar = tabs->bar();
+    for (int k = 0; k < bar->count(); ++k) {
+        const QRect tab = bar->tabRect(k);
+        EXPECT_GE(tab.left(), 0) << what << " tab " << k;
+        EXPECT_LE(tab.right(), std::min(tabs->width(), bar->width()) - 1) << what << " tab " << k;
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(k))) << what << " tab " << k;
+    }
+    EXPECT_EQ(bar->elideMode(), Qt::ElideNone) << what;
+}
+
+// A class tab for every class and eight worksheet tabs, their captions padded with blanks to
+// fill the row: every tab shows on the row, its caption whole.
 TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
     struct TabRow {
         std::string_view window, tabControl;
         int tabs;
     };
-    constexpr TabRow kRows[] = {{qelm::abilityClassWindow, qelm::classTabsControls.classTabs, 11},
-                                {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
+    const TabRow kRows[] = {
+        {qelm::abilityClassWindow, qelm::classTabsControls.classTabs, static_cast<int>(qelm::kClasses.size())},
+        {qelm::advancementWorksheetWindow, qelm::worksheetControls.tabs, 8}};
     for (const TabRow& r : kRows) {
         open(r.window);
         auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(r.tabControl));
         QTabBar* bar = tabs->bar();
         ASSERT_EQ(bar->count(), r.tabs) << r.window;
-        for (int k = 0; k < bar->count(); ++k) {
-            const QRect tab = bar->tabRect(k);
-            EXPECT_GE(tab.left(), 0) << r.window << " tab " << k;
-            EXPECT_LE(tab.right(), tabs->width() - 1) << r.window << " tab " << k;
-            EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(k))) << r.window << " tab " << k;
-        }
-        EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+        expectEveryTabOnTheRow(tabs, std::string(r.window));
+    }
+}
+
+// The class tabs as shipped show their captions as given, padding blanks and all. A row with
+// more tabs than the padded captions leave room for shows them without the padding: every tab
+// still on the row, its caption whole, with no scroll arrows to pass. (Twelve classes pushed
+// the last tabs off the row behind the arrows.)
+TEST_F(WindowLookTest, ATabRowTooNarrowForItsPaddedCaptionsShowsThemUnpadded) {
+    open(qelm::abilityClassWindow);
+    auto* shipped = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
+    QTabBar* shippedBar = shipped->bar();
+    for (int k = 0; k < shippedBar->count(); ++k) {
+        const QString given = qelm::qt::qstr(qelm::kClasses[static_cast<std::size_t>(k)].tabCaption);
+        EXPECT_EQ(shippedBar->tabText(k), given) << k;
+        EXPECT_NE(given, given.trimmed()) << k << ": a caption padded with blanks";
+    }
+
+    QWidget host;
+    host.resize(shipped->size());
+    auto* tabs = new qelm::qt::TabControlWidget(&host);
+    tabs->bar()->setFont(shippedBar->font());
+    tabs->resize(shipped->size());
+    for (int k = 0; k < shippedBar->count(); ++k) tabs->addPage(shippedBar->tabText(k));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (int k = 0; k < shippedBar->count(); ++k) EXPECT_EQ(tabs->bar()->tabText(k), shippedBar->tabText(k)) << k;
+    for (const QString& more : {QStringLiteral("Warden        "), QStringLiteral("Warlock      ")}) {
+        tabs->addPage(more);
+        expectEveryTabOnTheRow(tabs, "with " + more.trimmed().toStdString());
+        EXPECT_EQ(tabs->bar()->tabText(tabs->bar()->count() - 1), more.trimmed());
+        for (QAbstractButton* arrow : tabs->bar()->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(arrow->isVisibleTo(tabs->bar())) << "a scroll arrow shows";
     }
 }
 

@@ -13,6 +13,9 @@
 // member record whose fields are read by their own names, without the member's (`flat`). The
 // build checks every listed record against its members: a record with a member left out of its
 // list, or a member of a record type that has no list, does not compile.
+//
+// A record whose fields are the rows of a table named at run time (one row a class) lists
+// them instead with `static void forEachRow(const R&, F f)`, which calls f(name, row) for each.
 // Numbers read as decimal, codes (char) as their letter, flags (bool) as 0 or 1.
 
 #include <charconv>
@@ -87,14 +90,20 @@ constexpr std::size_t memberCount() {
 }  // namespace record_check
 
 template <class T>
-concept ListedRecord = requires {
+concept RowsRecord = requires(const T& record) {
+    FieldList<T>::forEachRow(record, [](std::string_view, const auto&) {});
+};
+
+template <class T>
+concept ListedRecord = RowsRecord<T> || requires {
     FieldList<T>::list();
 };
 
 // True when a record's list holds one entry for each of the record's members.
 template <ListedRecord T>
 constexpr bool listsEveryMember() {
-    return std::tuple_size_v<decltype(FieldList<T>::list())> == record_check::memberCount<T>();
+    if constexpr (RowsRecord<T>) return true;
+    else return std::tuple_size_v<decltype(FieldList<T>::list())> == record_check::memberCount<T>();
 }
 
 // Calls f(name, value) for every field of a listed record, the fields of its bases and flat
@@ -178,7 +187,7 @@ bool read(const T& value, std::string_view rest, std::string& out) {
         std::string_view name = rest.substr(0, end);
         std::string_view after = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
         bool found = false, ok = false;
-        forEachField(value, [&](const char* fieldName, const auto& fieldValue) {
+        forEachField(value, [&](std::string_view fieldName, const auto& fieldValue) {
             if (!found && name == fieldName) {
                 found = true;
                 ok = read(fieldValue, after, out);
@@ -209,7 +218,7 @@ void forEachLeaf(const T& value, std::string& path, F& f) {
             path.resize(mark);
         }
     } else if constexpr (ListedRecord<T>) {
-        forEachField(value, [&](const char* name, const auto& fieldValue) {
+        forEachField(value, [&](std::string_view name, const auto& fieldValue) {
             const std::size_t mark = path.size();
             path += ".";
             path += name;
@@ -229,7 +238,10 @@ void forEachLeaf(const T& value, std::string& path, F& f) {
 template <ListedRecord R, class F>
 constexpr void forEachField(const R& record, F&& f) {
     static_assert(listsEveryMember<R>(), "the record's FieldList names each of its members once");
-    std::apply([&](const auto&... entry) { (field_path_detail::visit(record, entry, f), ...); }, FieldList<R>::list());
+    if constexpr (RowsRecord<R>) FieldList<R>::forEachRow(record, f);
+    else
+        std::apply([&](const auto&... entry) { (field_path_detail::visit(record, entry, f), ...); },
+                   FieldList<R>::list());
 }
 
 // Calls f(path, text) for every field of `record` that readField reads, by the path it reads

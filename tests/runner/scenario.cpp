@@ -285,6 +285,13 @@ private:
         return id;
     }
 
+    // The first row of list `id` that reads `text`, 1 up; 0 when none does.
+    int rowReading(tk::Id id, const std::string& text) {
+        for (int k = 1; k <= ui().getCount(id); ++k)
+            if (ui().rowText(id, k) == text) return k;
+        return 0;
+    }
+
     // A user action: the last action's messages are replaced by this one's.
     tk::Id actOn(const std::string& name) {
         if (ui().exited()) error("the program has ended");
@@ -345,7 +352,9 @@ private:
             arity(3);
             tk::Id id = actOn(arg(1));
             if (!tk::isList(ui().control(id).kind)) error(arg(1) + " is not a list");
-            int row = number(2);
+            // `choose NAME "TEXT"` chooses the first row that reads TEXT.
+            const int row = line.quoted[2] ? rowReading(id, text(2)) : number(2);
+            if (line.quoted[2] && row == 0) error("no row of " + arg(1) + " reads " + quote(text(2)));
             if (row < 0 || row > ui().getCount(id)) error("row " + arg(2) + " is not in " + arg(1));
             ui().userChoose(id, row);
         } else if (cmd == "tab") {
@@ -515,13 +524,20 @@ private:
             arity(3);
             if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
             check(c.open == (prop == "open"), arg(1) + " is " + (c.open ? "open" : "hidden"));
+        } else if (prop == "rows" && line.words.size() == 5 && line.quoted[3]) {
+            // `expect NAME rows "TEXT" N`: N of the rows read TEXT.
+            int reading = 0;
+            for (int k = 1; k <= static_cast<int>(c.rows.size()); ++k) reading += ui().rowText(id, k) == text(3);
+            check(reading == number(4), arg(1) + " has " + std::to_string(reading) + " rows reading " + quote(text(3)));
         } else if (prop == "rows") {
             arity(4);
             int n = number(3);
             check(static_cast<int>(c.rows.size()) == n, arg(1) + " has " + std::to_string(c.rows.size()) + " rows");
         } else if (prop == "row") {
+            // `expect NAME row last "TEXT"`: the last row, however many there are.
             arity(5);
-            std::string row = ui().rowText(id, number(3));
+            const int k = arg(3) == "last" && !line.quoted[3] ? static_cast<int>(c.rows.size()) : number(3);
+            std::string row = ui().rowText(id, k);
             check(row == text(4), arg(1) + " row " + arg(3) + " is " + quote(row) + ", expected " + quote(text(4)));
         } else if (prop == "position") {
             arity(4);
@@ -541,6 +557,14 @@ private:
                 if (c.children[i] == c.selectedTab) selected = static_cast<int>(i) + 1;
             check(c.selectedTab == c.children[static_cast<std::size_t>(k - 1)],
                   arg(1) + " has tab " + std::to_string(selected) + " selected");
+        } else if (prop == "focus" && line.words.size() == 5 && arg(3) == "caption" && !line.quoted[3]) {
+            // `expect WINDOW focus caption "TEXT"`: the focus stands on a control whose caption
+            // reads TEXT (a control without a name, found whatever its number).
+            if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
+            const tk::Id focus = ui().focusOf(id);
+            const std::string caption = focus != 0 ? ui().control(focus).text : std::string();
+            check(focus != 0 && caption == text(4), arg(1) + " has the focus on " + focusName(ui(), focus) +
+                                                        " captioned " + quote(caption) + ", expected " + quote(text(4)));
         } else if (prop == "focus") {
             // `expect WINDOW focus NAME`: the control the window's keyboard focus stands on
             // ("none" for none).
@@ -548,6 +572,11 @@ private:
             if (c.kind != tk::Kind::Window) error(arg(1) + " is not a window");
             const std::string name = focusName(ui(), ui().focusOf(id));
             check(name == arg(3), arg(1) + " has the focus on " + name + ", expected " + arg(3));
+        } else if (prop == "chosen" && line.words.size() == 4 && line.quoted[3]) {
+            // `expect NAME chosen "TEXT"`: the chosen row reads TEXT.
+            const std::string chosen = c.chosen > 0 ? ui().rowText(id, c.chosen) : std::string();
+            check(c.chosen > 0 && chosen == text(3),
+                  arg(1) + (c.chosen > 0 ? " has " + quote(chosen) + " chosen" : " has no row chosen"));
         } else if (prop == "chosen") {
             arity(4);
             check(c.chosen == number(3), arg(1) + " has row " + std::to_string(c.chosen) + " chosen");

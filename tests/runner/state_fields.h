@@ -2,6 +2,9 @@
 // The fields of the session, the character, the window modules' working values and the rules
 // tables by the names `expect value` reads them. The paths carry no sub-record: "characterName", not "identity.characterName".
 
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "character/session.h"
@@ -380,15 +383,17 @@ struct FieldList<Progress> {
     }
 };
 
+// One row a class, by its name in lower case without blanks ("barbarian", "wizard").
 template <class Row>
 struct FieldList<PerClass<Row>> {
-    static constexpr auto list() {
-        return std::tuple{field("barbarian", &PerClass<Row>::barbarian), field("bard", &PerClass<Row>::bard),
-                          field("cleric", &PerClass<Row>::cleric),       field("druid", &PerClass<Row>::druid),
-                          field("fighter", &PerClass<Row>::fighter),     field("monk", &PerClass<Row>::monk),
-                          field("paladin", &PerClass<Row>::paladin),     field("ranger", &PerClass<Row>::ranger),
-                          field("rogue", &PerClass<Row>::rogue),         field("sorcerer", &PerClass<Row>::sorcerer),
-                          field("wizard", &PerClass<Row>::wizard)};
+    template <class F>
+    static void forEachRow(const PerClass<Row>& record, F&& f) {
+        for (int k = 1; k <= kClassCount; ++k) {
+            std::string name;
+            for (char c : kClassTable[static_cast<std::size_t>(k - 1)].name)
+                if (c != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            f(std::string_view(name), record.byOrder(k));
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "race_class_names.h"
 #include "rules/alignments.h"
 #include "rules/rules_tables.h"
 
@@ -21,35 +22,35 @@ const Set kNine = {kLawfulGood,     kNeutralGood, kChaoticGood, kLawfulNeutral, 
 
 TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
     ASSERT_EQ(kNine.size(), 9u);
-    for (char code : kClassCodeOrder) {
+    for (const ClassRules& c : kClassTable) {
+        const ClassCode code = c.classCode;
         for (AlignmentList list : {classTabAlignments(code), generatorAlignments(code)}) {
             EXPECT_EQ(setOf(list).size(), list.size()) << code;
             for (std::string_view a : list) EXPECT_TRUE(kNine.contains(a)) << code << " " << a;
         }
         EXPECT_FALSE(generatorAlignments(code).empty()) << code;
     }
-    EXPECT_TRUE(classTabAlignments('z').empty());
-    EXPECT_TRUE(generatorAlignments('z').empty());
+    EXPECT_TRUE(classTabAlignments(ClassCode::None).empty());
+    EXPECT_TRUE(generatorAlignments(ClassCode::None).empty());
 }
 
 TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignments) {
-    for (char code : kClassCodeOrder) {
-        Set drawn = setOf(generatorAlignments(code));
-        Set offered = setOf(classTabAlignments(code));
-        switch (code) {
-            case 'p':  // the Paladin's tab shows its one alignment instead of a list
-                EXPECT_TRUE(offered.empty());
-                EXPECT_EQ(drawn, Set{kPaladinAlignment});
-                break;
-            default: EXPECT_EQ(offered, drawn) << code;
+    for (const ClassRules& c : kClassTable) {
+        Set drawn = setOf(generatorAlignments(c.classCode));
+        Set offered = setOf(classTabAlignments(c.classCode));
+        if (c.classCode == ClassCode::Paladin) {  // its tab shows its one alignment instead of a list
+            EXPECT_TRUE(offered.empty());
+            EXPECT_EQ(drawn, Set{kPaladinAlignment});
+        } else {
+            EXPECT_EQ(offered, drawn) << c.name;
         }
     }
-    EXPECT_EQ(setOf(classTabAlignments('f')), kNine);
-    EXPECT_EQ(setOf(classTabAlignments('m')), (Set{kLawfulGood, kLawfulNeutral, kLawfulEvil}));
+    EXPECT_EQ(setOf(classTabAlignments(ClassCode::Fighter)), kNine);
+    EXPECT_EQ(setOf(classTabAlignments(ClassCode::Monk)), (Set{kLawfulGood, kLawfulNeutral, kLawfulEvil}));
     // A bard may be of any alignment that is not lawful: its list ends with Chaotic Neutral.
     const Set nonLawful = {kNeutralGood, kChaoticGood, kTrueNeutral, kChaoticNeutral, kNeutralEvil, kChaoticEvil};
-    EXPECT_EQ(setOf(classTabAlignments('a')), nonLawful);
-    EXPECT_EQ(classTabAlignments('a').back(), kChaoticNeutral);
+    EXPECT_EQ(setOf(classTabAlignments(ClassCode::Bard)), nonLawful);
+    EXPECT_EQ(classTabAlignments(ClassCode::Bard).back(), kChaoticNeutral);
 }
 
 TEST(Alignments, AnEvilOrGoodDomainGivesANeutralAlignmentOrOneOfItsOwnKind) {

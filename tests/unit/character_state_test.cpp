@@ -36,8 +36,8 @@ void walk(const T& value, const std::string& path, F& f) {
     if constexpr (IsTable<T>::value) {
         for (int k = 1; k <= static_cast<int>(T::size()); ++k) walk(value[k], path + "[" + std::to_string(k) + "]", f);
     } else if constexpr (ListedRecord<T>) {
-        forEachField(value, [&](const char* name, const auto& field) {
-            walk(field, path.empty() ? std::string(name) : path + "." + name, f);
+        forEachField(value, [&](std::string_view name, const auto& field) {
+            walk(field, path.empty() ? std::string(name) : path + "." + std::string(name), f);
         });
     } else {
         f(path, value);
@@ -187,9 +187,9 @@ TEST(CharacterStateStart, ApplyStartValuesResetsStateAndTheCharactersRulesRows) 
     // The character's rows start as the constant tables hold them.
     EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass, rulesTables().weaponProficiencyAtStart);
     EXPECT_EQ(ch.rulesRows.classNames, rulesTables().classNamesAtStart);
-    EXPECT_EQ(ch.rulesRows.classNames.size(), 11u);
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[17], 1);
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[18], 0);
+    EXPECT_EQ(ch.rulesRows.classNames.size(), static_cast<std::size_t>(kClassCount));
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][17], 1);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][18], 0);
 }
 
 TEST(CharacterStateStart, AbilityRecordsByNumberInAbilityOrder) {
@@ -255,9 +255,9 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
 
     // Steps One and Two done, Step Three half done, a level-up tried, generator choices made.
     ch.identity.characterName = "Brannoc";
-    ch.identity.raceCode = 'd';
+    ch.identity.raceCode = letterOf(Race::Dwarf);
     ch.identity.raceName = "Dwarf";
-    ch.classes.classCode = 'c';
+    ch.classes.classCode = letterOf(ClassCode::Cleric);
     ch.classes.className = "Cleric";
     ch.identity.alignment = "Lawful Good";
     ch.classes.domainCode1 = 'w';
@@ -275,8 +275,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.feats.featSlots[1] = {"Simple Weapon Proficiency", kUnlistedFeatCode};
     ch.feats.featsTaken = 1;
     ch.feats.featFlags[featNumber(Feat::SimpleWeaponProficiency)] = 1;
-    ch.skills.characterClassSkills = rules.classSkillFlags.cleric;
-    ch.skills.combinedClassSkills = rules.classSkillFlags.cleric;
+    ch.skills.characterClassSkills = rules.classSkillFlags[ClassCode::Cleric];
+    ch.skills.combinedClassSkills = rules.classSkillFlags[ClassCode::Cleric];
     setLanguageCount(ch, 2);
     ch.languages.languagesKnown[2] = "Common";
     ch.languages.languagesKnown[3] = "Dwarven";
@@ -302,8 +302,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     ch.combat.baseAttackBonuses = {1, 0, 0, 0};
     ch.laterClasses.featsToAllocate = 1;
     // Handlers change the character's rows of the rules while it is built.
-    ch.rulesRows.weaponProficiencyByClass.bard[66] = 1;
-    ch.rulesRows.weaponProficiencyByClass.cleric[33] = 1;
+    ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][66] = 1;
+    ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][33] = 1;
     ch.rulesRows.classNames.erase(ch.rulesRows.classNames.begin() + 2);  // "Cleric" taken out by a level-up
 
     const Session previous = session;
@@ -318,8 +318,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
     EXPECT_EQ(ch.classes.domainCode2, 'z');
     // The new character starts over.
     EXPECT_EQ(ch.identity.characterName, "              ");
-    EXPECT_EQ(ch.identity.raceCode, 'z');
-    EXPECT_EQ(ch.classes.classCode, 'z');
+    EXPECT_EQ(ch.identity.raceCode, letterOf(Race::None));
+    EXPECT_EQ(ch.classes.classCode, letterOf(ClassCode::None));
     EXPECT_EQ(ch.classes.className, "");
     EXPECT_EQ(ch.classes.characterLevel, 1);
     EXPECT_EQ(ch.classes.firstClassLevel, 1);
@@ -362,8 +362,8 @@ TEST(NewCharacter, AfterAPartlyBuiltCharacter) {
 
     // The rows the handlers changed are the constant tables' again.
     EXPECT_EQ(ch.rulesRows, RulesRows{});
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.bard[66], 0);
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.cleric[33], 0);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][66], 0);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][33], 0);
     EXPECT_EQ(ch.rulesRows.classNames, rules.classNamesAtStart);
 }
 

@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "race_class_names.h"
 #include "steps/class_data.h"
 
 namespace {
 
 using qelm::AbilityTotals;
+using qelm::ClassCode;
+using qelm::Race;
 using qelm::Recommendation;
 
 struct RecommendationCase {
-    char classCode;
+    ClassCode classCode;
     AbilityTotals totals;  // Str Dex Con Int Wis Cha
-    char race;
+    Race race;
     Recommendation expected;
     const char* why;
 };
@@ -24,68 +27,68 @@ constexpr Recommendation N = Recommendation::Not;
 // The edges of every page's rule: each threshold on both sides, the order of the tests and
 // the excluded races.
 const RecommendationCase kCases[] = {
-    {'b', {16, 10, 11, 10, 10, 10}, 'h', N, "Str 16 needs Con 12 for HIGHLY and is above IS"},
-    {'b', {15, 10, 11, 10, 10, 10}, 'h', I, "Str 15 and Con 11"},
-    {'b', {12, 10, 11, 10, 10, 10}, 'h', I, "Str 12 is the lowest IS"},
-    {'b', {11, 10, 18, 10, 10, 10}, 'h', N, "Str 11 is too low"},
-    {'b', {12, 10, 10, 10, 10, 10}, 'h', N, "Con 10 is too low for IS"},
-    {'b', {16, 10, 12, 10, 10, 10}, 'o', H, "Str 16 and Con 12; no race is excluded"},
-    {'a', {10, 10, 10, 10, 10, 16}, 'h', H, "Cha 16"},
-    {'a', {10, 10, 10, 10, 10, 15}, 'h', I, "Cha 15"},
-    {'a', {10, 10, 10, 10, 10, 11}, 'h', N, "Cha 11"},
-    {'a', {10, 10, 10, 10, 10, 18}, 'o', N, "a half orc bard"},
-    {'a', {10, 10, 10, 10, 10, 18}, 'd', N, "a dwarf bard"},
-    {'a', {10, 10, 10, 10, 10, 18}, 'x', H, "a custom race is judged by its scores"},
-    {'c', {10, 10, 10, 10, 16, 9}, 'h', I, "Wis 16 with Cha 9"},
-    {'c', {10, 10, 10, 10, 16, 10}, 'h', H, "Wis 16 with Cha 10"},
-    {'c', {10, 10, 10, 10, 11, 18}, 'h', N, "Wis 11 whatever Cha"},
-    {'c', {10, 10, 10, 10, 15, 3}, 'd', I, "Wis 15; clerics exclude no race"},
-    {'d', {10, 10, 10, 10, 18, 10}, 'n', N, "a halfling druid"},
-    {'d', {10, 10, 10, 10, 18, 10}, 'o', N, "a half orc druid"},
-    {'d', {10, 10, 10, 10, 18, 10}, 'd', N, "a dwarf druid"},
-    {'d', {10, 9, 10, 10, 16, 10}, 'h', I, "Wis 16 with Dex 9"},
-    {'d', {10, 10, 10, 10, 16, 10}, 'e', H, "Wis 16 with Dex 10"},
-    {'d', {10, 3, 10, 10, 12, 10}, 'g', I, "Wis 12 regardless of Dex"},
-    {'f', {16, 10, 10, 10, 10, 10}, 'h', H, "Str 16 with Con 10"},
-    {'f', {16, 10, 9, 10, 10, 10}, 'h', N, "Con 9 fails both"},
-    {'f', {13, 10, 10, 10, 10, 10}, 'h', I, "Str 13 with Con 10"},
-    {'m', {10, 10, 10, 10, 18, 10}, 'g', N, "a gnome monk"},
-    {'m', {10, 10, 10, 10, 18, 10}, 'n', N, "a halfling monk"},
-    {'m', {10, 10, 10, 10, 18, 10}, 'x', H, "a custom race monk"},
-    {'m', {10, 9, 10, 10, 18, 10}, 'h', N, "Dex 9"},
-    {'m', {10, 10, 10, 10, 12, 10}, 'h', I, "Wis 12 with Dex 10"},
-    {'p', {11, 10, 10, 10, 11, 17}, 'h', H, "Cha 17 with the others at their minimum"},
-    {'p', {11, 10, 10, 10, 11, 16}, 'h', I, "Cha 16 is IS for a paladin"},
-    {'p', {11, 10, 10, 10, 11, 12}, 'h', I, "Cha 12 is the lowest IS"},
-    {'p', {11, 10, 10, 10, 11, 11}, 'h', N, "Cha 11"},
-    {'p', {10, 10, 10, 10, 11, 18}, 'h', N, "Str 10"},
-    {'p', {11, 10, 10, 10, 10, 18}, 'h', N, "Wis 10"},
-    {'p', {11, 9, 10, 10, 11, 18}, 'h', N, "Dex 9"},
-    {'p', {11, 10, 9, 10, 11, 18}, 'h', N, "Con 9"},
-    {'p', {18, 18, 18, 18, 18, 18}, 'd', N, "a dwarf paladin"},
-    {'p', {18, 18, 18, 18, 18, 18}, 'g', N, "a gnome paladin"},
-    {'p', {18, 18, 18, 18, 18, 18}, 'a', H, "a half elf paladin"},
-    {'r', {14, 11, 10, 10, 12, 10}, 'h', N, "Dex 11 is too low"},
-    {'r', {14, 12, 10, 10, 10, 10}, 'h', I, "Str 14, Dex 12, Wis 10"},
-    {'r', {16, 12, 10, 10, 9, 10}, 'h', N, "Wis 9"},
-    {'r', {16, 12, 10, 10, 10, 10}, 'n', N, "a halfling ranger"},
-    {'r', {16, 12, 10, 10, 10, 10}, 'h', H, "Str 16"},
-    {'g', {10, 16, 10, 12, 9, 10}, 'h', N, "Dex 16, Int 12, Wis 9"},
-    {'g', {10, 16, 10, 10, 8, 10}, 'h', I, "Dex 16, Int 10, Wis 8"},
-    {'g', {10, 16, 10, 11, 10, 10}, 'h', N, "Dex 16, Int 11, Wis 10"},
-    {'g', {10, 16, 10, 12, 10, 10}, 'h', H, "Dex 16, Int 12, Wis 10"},
-    {'g', {10, 12, 10, 9, 10, 10}, 'h', N, "Int 9"},
-    {'g', {10, 15, 10, 10, 10, 10}, 'h', I, "Dex 15, Int 10"},
-    {'s', {10, 10, 10, 10, 10, 16}, 'h', H, "Cha 16"},
-    {'s', {10, 10, 9, 10, 10, 16}, 'h', N, "Con 9"},
-    {'s', {10, 9, 10, 10, 10, 12}, 'h', N, "Dex 9"},
-    {'s', {10, 10, 10, 10, 10, 12}, 'o', I, "sorcerers exclude no race"},
-    {'w', {10, 10, 10, 16, 10, 10}, 'h', H, "Int 16"},
-    {'w', {10, 10, 10, 12, 10, 10}, 'e', I, "Int 12"},
-    {'w', {10, 10, 10, 18, 10, 10}, 'o', N, "a half orc wizard"},
-    {'w', {10, 10, 10, 18, 10, 10}, 'n', N, "a halfling wizard"},
-    {'w', {10, 10, 10, 18, 10, 10}, 'g', H, "a gnome wizard"},
-    {'w', {10, 10, 9, 18, 10, 10}, 'h', N, "Con 9"},
+    {ClassCode::Barbarian, {16, 10, 11, 10, 10, 10}, Race::Human, N, "Str 16 needs Con 12 for HIGHLY and is above IS"},
+    {ClassCode::Barbarian, {15, 10, 11, 10, 10, 10}, Race::Human, I, "Str 15 and Con 11"},
+    {ClassCode::Barbarian, {12, 10, 11, 10, 10, 10}, Race::Human, I, "Str 12 is the lowest IS"},
+    {ClassCode::Barbarian, {11, 10, 18, 10, 10, 10}, Race::Human, N, "Str 11 is too low"},
+    {ClassCode::Barbarian, {12, 10, 10, 10, 10, 10}, Race::Human, N, "Con 10 is too low for IS"},
+    {ClassCode::Barbarian, {16, 10, 12, 10, 10, 10}, Race::HalfOrc, H, "Str 16 and Con 12; no race is excluded"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 16}, Race::Human, H, "Cha 16"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 15}, Race::Human, I, "Cha 15"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 11}, Race::Human, N, "Cha 11"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 18}, Race::HalfOrc, N, "a half orc bard"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 18}, Race::Dwarf, N, "a dwarf bard"},
+    {ClassCode::Bard, {10, 10, 10, 10, 10, 18}, Race::Other, H, "a custom race is judged by its scores"},
+    {ClassCode::Cleric, {10, 10, 10, 10, 16, 9}, Race::Human, I, "Wis 16 with Cha 9"},
+    {ClassCode::Cleric, {10, 10, 10, 10, 16, 10}, Race::Human, H, "Wis 16 with Cha 10"},
+    {ClassCode::Cleric, {10, 10, 10, 10, 11, 18}, Race::Human, N, "Wis 11 whatever Cha"},
+    {ClassCode::Cleric, {10, 10, 10, 10, 15, 3}, Race::Dwarf, I, "Wis 15; clerics exclude no race"},
+    {ClassCode::Druid, {10, 10, 10, 10, 18, 10}, Race::Halfling, N, "a halfling druid"},
+    {ClassCode::Druid, {10, 10, 10, 10, 18, 10}, Race::HalfOrc, N, "a half orc druid"},
+    {ClassCode::Druid, {10, 10, 10, 10, 18, 10}, Race::Dwarf, N, "a dwarf druid"},
+    {ClassCode::Druid, {10, 9, 10, 10, 16, 10}, Race::Human, I, "Wis 16 with Dex 9"},
+    {ClassCode::Druid, {10, 10, 10, 10, 16, 10}, Race::Elf, H, "Wis 16 with Dex 10"},
+    {ClassCode::Druid, {10, 3, 10, 10, 12, 10}, Race::Gnome, I, "Wis 12 regardless of Dex"},
+    {ClassCode::Fighter, {16, 10, 10, 10, 10, 10}, Race::Human, H, "Str 16 with Con 10"},
+    {ClassCode::Fighter, {16, 10, 9, 10, 10, 10}, Race::Human, N, "Con 9 fails both"},
+    {ClassCode::Fighter, {13, 10, 10, 10, 10, 10}, Race::Human, I, "Str 13 with Con 10"},
+    {ClassCode::Monk, {10, 10, 10, 10, 18, 10}, Race::Gnome, N, "a gnome monk"},
+    {ClassCode::Monk, {10, 10, 10, 10, 18, 10}, Race::Halfling, N, "a halfling monk"},
+    {ClassCode::Monk, {10, 10, 10, 10, 18, 10}, Race::Other, H, "a custom race monk"},
+    {ClassCode::Monk, {10, 9, 10, 10, 18, 10}, Race::Human, N, "Dex 9"},
+    {ClassCode::Monk, {10, 10, 10, 10, 12, 10}, Race::Human, I, "Wis 12 with Dex 10"},
+    {ClassCode::Paladin, {11, 10, 10, 10, 11, 17}, Race::Human, H, "Cha 17 with the others at their minimum"},
+    {ClassCode::Paladin, {11, 10, 10, 10, 11, 16}, Race::Human, I, "Cha 16 is IS for a paladin"},
+    {ClassCode::Paladin, {11, 10, 10, 10, 11, 12}, Race::Human, I, "Cha 12 is the lowest IS"},
+    {ClassCode::Paladin, {11, 10, 10, 10, 11, 11}, Race::Human, N, "Cha 11"},
+    {ClassCode::Paladin, {10, 10, 10, 10, 11, 18}, Race::Human, N, "Str 10"},
+    {ClassCode::Paladin, {11, 10, 10, 10, 10, 18}, Race::Human, N, "Wis 10"},
+    {ClassCode::Paladin, {11, 9, 10, 10, 11, 18}, Race::Human, N, "Dex 9"},
+    {ClassCode::Paladin, {11, 10, 9, 10, 11, 18}, Race::Human, N, "Con 9"},
+    {ClassCode::Paladin, {18, 18, 18, 18, 18, 18}, Race::Dwarf, N, "a dwarf paladin"},
+    {ClassCode::Paladin, {18, 18, 18, 18, 18, 18}, Race::Gnome, N, "a gnome paladin"},
+    {ClassCode::Paladin, {18, 18, 18, 18, 18, 18}, Race::HalfElf, H, "a half elf paladin"},
+    {ClassCode::Ranger, {14, 11, 10, 10, 12, 10}, Race::Human, N, "Dex 11 is too low"},
+    {ClassCode::Ranger, {14, 12, 10, 10, 10, 10}, Race::Human, I, "Str 14, Dex 12, Wis 10"},
+    {ClassCode::Ranger, {16, 12, 10, 10, 9, 10}, Race::Human, N, "Wis 9"},
+    {ClassCode::Ranger, {16, 12, 10, 10, 10, 10}, Race::Halfling, N, "a halfling ranger"},
+    {ClassCode::Ranger, {16, 12, 10, 10, 10, 10}, Race::Human, H, "Str 16"},
+    {ClassCode::Rogue, {10, 16, 10, 12, 9, 10}, Race::Human, N, "Dex 16, Int 12, Wis 9"},
+    {ClassCode::Rogue, {10, 16, 10, 10, 8, 10}, Race::Human, I, "Dex 16, Int 10, Wis 8"},
+    {ClassCode::Rogue, {10, 16, 10, 11, 10, 10}, Race::Human, N, "Dex 16, Int 11, Wis 10"},
+    {ClassCode::Rogue, {10, 16, 10, 12, 10, 10}, Race::Human, H, "Dex 16, Int 12, Wis 10"},
+    {ClassCode::Rogue, {10, 12, 10, 9, 10, 10}, Race::Human, N, "Int 9"},
+    {ClassCode::Rogue, {10, 15, 10, 10, 10, 10}, Race::Human, I, "Dex 15, Int 10"},
+    {ClassCode::Sorcerer, {10, 10, 10, 10, 10, 16}, Race::Human, H, "Cha 16"},
+    {ClassCode::Sorcerer, {10, 10, 9, 10, 10, 16}, Race::Human, N, "Con 9"},
+    {ClassCode::Sorcerer, {10, 9, 10, 10, 10, 12}, Race::Human, N, "Dex 9"},
+    {ClassCode::Sorcerer, {10, 10, 10, 10, 10, 12}, Race::HalfOrc, I, "sorcerers exclude no race"},
+    {ClassCode::Wizard, {10, 10, 10, 16, 10, 10}, Race::Human, H, "Int 16"},
+    {ClassCode::Wizard, {10, 10, 10, 12, 10, 10}, Race::Elf, I, "Int 12"},
+    {ClassCode::Wizard, {10, 10, 10, 18, 10, 10}, Race::HalfOrc, N, "a half orc wizard"},
+    {ClassCode::Wizard, {10, 10, 10, 18, 10, 10}, Race::Halfling, N, "a halfling wizard"},
+    {ClassCode::Wizard, {10, 10, 10, 18, 10, 10}, Race::Gnome, H, "a gnome wizard"},
+    {ClassCode::Wizard, {10, 10, 9, 18, 10, 10}, Race::Human, N, "Con 9"},
 };
 
 TEST(ClassRecommendation, FollowsEachPagesRule) {
@@ -104,18 +107,32 @@ TEST(ClassRecommendation, TextsOfTheThreeVerdicts) {
 }
 
 TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
-    const std::string order = "bacdfmprgsw";
-    const int blanks[] = {4, 12, 10, 11, 8, 10, 7, 7, 8, 6, 8};
-    for (int k = 0; k < qelm::kClassCount; ++k) {
-        const qelm::ClassInfo& c = qelm::kClasses[static_cast<std::size_t>(k)];
-        EXPECT_EQ(c.code, order[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(qelm::classRowNumber(c.code), k + 1);
-        EXPECT_EQ(std::string(c.tabCaption),
-                  std::string(c.rules().name) + std::string(static_cast<std::size_t>(blanks[k]), ' '));
-        EXPECT_EQ(c.tabItem, "TabItem" + std::to_string(106 + k));
+    struct Tab {
+        ClassCode classCode;
+        int blanks;
+    };
+    const Tab tabs[] = {{ClassCode::Barbarian, 4}, {ClassCode::Bard, 12},   {ClassCode::Cleric, 10},
+                        {ClassCode::Druid, 11},    {ClassCode::Fighter, 8}, {ClassCode::Monk, 10},
+                        {ClassCode::Paladin, 7},   {ClassCode::Ranger, 7},  {ClassCode::Rogue, 8},
+                        {ClassCode::Sorcerer, 6},  {ClassCode::Wizard, 8}};
+    for (int k = 0; k < static_cast<int>(std::size(tabs)); ++k) {
+        const Tab& tab = tabs[k];
+        const qelm::ClassInfo* c = qelm::findClass(tab.classCode);
+        ASSERT_NE(c, nullptr) << tab.classCode;
+        EXPECT_EQ(c, &qelm::kClasses[static_cast<std::size_t>(k)]) << tab.classCode;
+        EXPECT_EQ(qelm::classRowNumber(tab.classCode), k + 1);
+        EXPECT_EQ(std::string(c->tabCaption),
+                  std::string(c->rules().name) + std::string(static_cast<std::size_t>(tab.blanks), ' '));
+        EXPECT_EQ(c->tabItem, "TabItem" + std::to_string(106 + k));
     }
-    EXPECT_EQ(qelm::findClass('z'), nullptr);
-    EXPECT_EQ(qelm::classRowNumber('z'), 0);
+    // Every class has its page, in the per-class order.
+    for (const qelm::ClassRules& row : qelm::kClassTable) {
+        const qelm::ClassInfo* c = qelm::findClass(row.classCode);
+        ASSERT_NE(c, nullptr) << row.name;
+        EXPECT_EQ(&c->rules(), &row);
+    }
+    EXPECT_EQ(qelm::findClass(ClassCode::None), nullptr);
+    EXPECT_EQ(qelm::classRowNumber(ClassCode::None), 0);
 }
 
 TEST(ClassData, DomainLettersSkipU) {

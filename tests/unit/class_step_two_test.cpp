@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "race_class_names.h"
 #include "rules/ability_modifier.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
@@ -31,7 +32,9 @@
 namespace {
 
 using qelm::App;
+using qelm::ClassCode;
 using qelm::Feat;
+using qelm::Race;
 namespace rf = qelm::refusals;
 
 const std::vector<std::string> kAllAlignments = {"Chaotic Good",    "Lawful Good",  "Lawful Neutral",
@@ -92,18 +95,18 @@ public:
             if (app.ui.rowText(list, k) == text) return choose(list, k);
         FAIL() << text << " not in " << list;
     }
-    void tab(char classCode) { click(std::string(qelm::findClass(classCode)->tabItem).c_str()); }
+    void tab(ClassCode classCode) { click(std::string(qelm::findClass(classCode)->tabItem).c_str()); }
 
     // A class chosen with its first alignment and what else it needs.
-    void readyClass(char classCode) {
+    void readyClass(ClassCode classCode) {
         tab(classCode);
         const qelm::ClassInfo& c = *qelm::findClass(classCode);
         if (!c.alignmentList.empty()) choose(std::string(c.alignmentList).c_str(), 1);
-        if (classCode == 'c') {
+        if (classCode == ClassCode::Cleric) {
             chooseText(qelm::classTabsControls.domain1List, "Air");
             chooseText(qelm::classTabsControls.domain2List, "Animal");
         }
-        if (classCode == 'm') choose(qelm::classTabsControls.monkBonusFeatList, 1);
+        if (classCode == ClassCode::Monk) choose(qelm::classTabsControls.monkBonusFeatList, 1);
     }
 
     // "Finished Step 2": the refusal it showed, if any.
@@ -133,9 +136,9 @@ struct ClassStepTwo : ::testing::Test, Bench {};
 // --- tabs and recommendations ---------------------------------------------------------------
 
 TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
-    tab('b');
-    tab('w');
-    EXPECT_EQ(app.ch.classes.classCode, 'w');
+    tab(ClassCode::Barbarian);
+    tab(ClassCode::Wizard);
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Wizard);
     EXPECT_EQ(app.ch.classes.className, "Wizard");
     EXPECT_EQ(app.work<qelm::ClassStepWork>().classChosen, 1);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
@@ -143,37 +146,37 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
 }
 
 TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
-    app.ch.identity.raceCode = 'h';
+    app.ch.identity.raceCode = letterOf(Race::Human);
     scores({16, 10, 11, 10, 16, 9});
-    tab('b');
-    tab('c');
-    tab('f');
+    tab(ClassCode::Barbarian);
+    tab(ClassCode::Cleric);
+    tab(ClassCode::Fighter);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), qelm::kRecommendationNot);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classFighterRecommendationText), qelm::kRecommendationHighly);
     // Later scores change nothing shown until the tab is clicked again.
     scores({16, 10, 11, 10, 16, 10});
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
-    tab('c');
+    tab(ClassCode::Cleric);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationHighly);
 }
 
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
-    tab('p');
+    tab(ClassCode::Paladin);
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
     EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 0);
-    tab('f');
+    tab(ClassCode::Fighter);
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
 }
 
 TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
-    tab('m');
+    tab(ClassCode::Monk);
     ASSERT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 1), "Improved Grapple");
     EXPECT_EQ(app.ui.rowText(qelm::classTabsControls.monkBonusFeatList, 2), "Stunning Fist");
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
     EXPECT_EQ(app.session.monkBonusFeat, 2);
-    tab('m');
+    tab(ClassCode::Monk);
     EXPECT_EQ(app.ui.getCount(qelm::classTabsControls.monkBonusFeatList), 2);
     EXPECT_EQ(app.ui.chosenRow(qelm::classTabsControls.monkBonusFeatList), 0);
     EXPECT_EQ(app.session.monkBonusFeat, 0);
@@ -182,18 +185,18 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
 // --- class options ----------------------------------------------------------------------------
 
 TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
-    tab('b');
+    tab(ClassCode::Barbarian);
     choose(qelm::classTabsControls.barbarianAlignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
     EXPECT_EQ(app.session.positions.alignmentRow, 4);
     EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 1);
-    tab('p');
+    tab(ClassCode::Paladin);
     EXPECT_EQ(app.ch.identity.alignment, "Lawful Good");
     EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 1);
 }
 
 TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
-    tab('c');
+    tab(ClassCode::Cleric);
     EXPECT_FALSE(app.ui.isEnabled(qelm::classTabsControls.classClericDeityWeaponList));
     chooseText(qelm::classTabsControls.domain1List, "War");
     EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().domain1Index, 21);
@@ -214,7 +217,7 @@ TEST_F(ClassStepTwo, DomainChoiceStoresTheDomain) {
 }
 
 TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
-    tab('c');
+    tab(ClassCode::Cleric);
     struct Step {
         std::string_view list;
         const char* domain;
@@ -236,17 +239,17 @@ TEST_F(ClassStepTwo, DeityWeaponsAreOpenWhileEitherDomainIsWar) {
 }
 
 TEST_F(ClassStepTwo, DomainListClickShowsTheWindowAgain) {
-    tab('c');
+    tab(ClassCode::Cleric);
     app.ui.closeWindow(qelm::abilityClassWindow);
     qelm::refreshAfterDomainClick(app);
     EXPECT_TRUE(app.ui.isOpen(qelm::abilityClassWindow));
 }
 
 TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
-    tab('c');
+    tab(ClassCode::Cleric);
     ASSERT_TRUE(app.ui.userType(qelm::classTabsControls.deityNameEdit, "Veyra the Bright"));
     EXPECT_EQ(app.ch.identity.deityName, "Veyra the Bright");
-    tab('r');
+    tab(ClassCode::Ranger);
     click(qelm::classTabsControls.favoredEnemyEdit);
     EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption1Chosen, 1);
     EXPECT_EQ(app.work<qelm::ClassOptionsKeptWork>().classOption2Chosen, 1);
@@ -256,8 +259,8 @@ TEST_F(ClassStepTwo, DeityNameAndFavoredEnemyAreStoredAsTyped) {
 }
 
 TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
-    tab('a');
-    const auto& bard = app.ch.rulesRows.weaponProficiencyByClass.bard;
+    tab(ClassCode::Bard);
+    const auto& bard = app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
     choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
     EXPECT_EQ(bard[30], 1);
     choose(qelm::classTabsControls.bardBonusWeaponList, 9);  // Whip
@@ -274,7 +277,7 @@ TEST_F(ClassStepTwo, BardWeaponMovesTheOneBonusProficiency) {
 }
 
 TEST_F(ClassStepTwo, SpecializeFillsTheSchoolLists) {
-    tab('w');
+    tab(ClassCode::Wizard);
     EXPECT_EQ(app.ui.text(qelm::classTabsControls.classSpecialistWizardText), "No");
     for (std::string_view list : {qelm::classTabsControls.specializationList, qelm::classTabsControls.opposition1List,
                                   qelm::classTabsControls.opposition2List})
@@ -348,122 +351,122 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a cleric with the same domain twice", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('c');
+             f.readyClass(ClassCode::Cleric);
              f.chooseText(qelm::classTabsControls.domain2List, "Air");
          }, rf::kDuplicateDomains},
         {"duplicate domains come before missing scores", [](FinishBench& t) {
-             t.readyClass('c');
+             t.readyClass(ClassCode::Cleric);
              t.chooseText(qelm::classTabsControls.domain2List, "Air");
          }, rf::kDuplicateDomains},
-        {"no scores at all", [](FinishBench& t) { t.tab('f'); }, rf::kScoreBelowOne},
+        {"no scores at all", [](FinishBench& t) { t.tab(ClassCode::Fighter); }, rf::kScoreBelowOne},
         {"one total of 0", [](FinishBench& t) {
              t.scores({12, 12, 12, 12, 0, 12});
-             t.readyClass('f');
+             t.readyClass(ClassCode::Fighter);
          }, rf::kScoreBelowOne},
         {"no class chosen", [](FinishBench& t) { t.fine(); }, rf::kIncomplete},
         {"a barbarian with no alignment", [](FinishBench& t) {
              t.fine();
              t.app.ch.progress.stepTwoDone = 1;
-             t.tab('b');
+             t.tab(ClassCode::Barbarian);
          }, rf::kIncomplete},
         {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
              t.fine();
-             t.tab('b');
+             t.tab(ClassCode::Barbarian);
              t.chooseText(qelm::classTabsControls.barbarianAlignmentList, "Chaotic Good");
-             t.tab('m');
+             t.tab(ClassCode::Monk);
              t.choose(qelm::classTabsControls.monkBonusFeatList, 1);
          }, rf::kIncomplete},
         {"a monk who kept the paladin's alignment", [](FinishBench& t) {
              t.fine();
-             t.tab('p');
-             t.tab('m');
+             t.tab(ClassCode::Paladin);
+             t.tab(ClassCode::Monk);
              t.choose(qelm::classTabsControls.monkBonusFeatList, 1);
          }, rf::kIncomplete},
         {"a cleric without domains", [](FinishBench& t) {
              t.fine();
-             t.tab('c');
+             t.tab(ClassCode::Cleric);
              t.choose(qelm::classTabsControls.clericAlignmentList, 1);
          }, rf::kIncomplete},
         {"a cleric whose domain codes are both none", [](FinishBench& t) {
              t.fine();
-             t.tab('c');
+             t.tab(ClassCode::Cleric);
              t.choose(qelm::classTabsControls.clericAlignmentList, 1);
              t.app.ch.classes.domainCode1 = t.app.ch.classes.domainCode2 = 'z';
          }, rf::kIncomplete},
         {"a cleric with one domain", [](FinishBench& t) {
              t.fine();
-             t.tab('c');
+             t.tab(ClassCode::Cleric);
              t.choose(qelm::classTabsControls.clericAlignmentList, 1);
              t.chooseText(qelm::classTabsControls.domain2List, "Sun");
          }, rf::kIncomplete},
         {"a specialist without opposition schools", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('w');
+             f.readyClass(ClassCode::Wizard);
              f.specialist("Abjuration", nullptr, "Evocation");
          }, rf::kTwoOppositions},
         {"the same opposition twice and no specialisation", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('w');
+             f.readyClass(ClassCode::Wizard);
              f.specialist("Illusion", "Illusion", nullptr);
          }, rf::kNoSpecialization},
         {"the same opposition twice", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('w');
+             f.readyClass(ClassCode::Wizard);
              f.specialist("Illusion", "Illusion", "Evocation");
          }, rf::kSameOppositions},
         {"an enchanter opposing enchantment", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('w');
+             f.readyClass(ClassCode::Wizard);
              f.specialist("Abjuration", "Enchantment", "Enchantment");
          }, rf::kOppositionIsSpecialization},
         {"a diviner opposing enchantment and evocation", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.readyClass('w');
+             f.readyClass(ClassCode::Wizard);
              f.specialist("Enchantment", "Evocation", "Divination");
          }, std::nullopt},
         {"a specialist who then became a fighter", [](FinishBench& t) {
              auto& f = t;
              f.fine();
-             f.tab('w');
+             f.tab(ClassCode::Wizard);
              f.specialist(nullptr, nullptr, nullptr);
-             f.readyClass('f');
+             f.readyClass(ClassCode::Fighter);
          }, std::nullopt},
         {"a monk without a bonus feat", [](FinishBench& t) {
              t.fine();
-             t.tab('m');
+             t.tab(ClassCode::Monk);
              t.choose(qelm::classTabsControls.monkAlignmentList, 2);
          }, rf::kNoMonkFeat},
         {"a monk whose feat list was refilled", [](FinishBench& t) {
              t.fine();
-             t.readyClass('m');
-             t.tab('m');
+             t.readyClass(ClassCode::Monk);
+             t.tab(ClassCode::Monk);
          }, rf::kNoMonkFeat},
         {"a class chosen before New Character", [](FinishBench& t) {
              t.fine();
-             t.readyClass('f');
-             t.app.ch.classes.classCode = 'z';
+             t.readyClass(ClassCode::Fighter);
+             t.app.ch.classes.classCode = letterOf(ClassCode::None);
          }, rf::kNoClass},
         {"no class and no alignment list used after a paladin", [](FinishBench& t) {
              t.fine();
-             t.tab('p');
-             t.app.ch.classes.classCode = 'z';
+             t.tab(ClassCode::Paladin);
+             t.app.ch.classes.classCode = letterOf(ClassCode::None);
          }, rf::kIncomplete},
         {"a paladin who never saw an alignment list", [](FinishBench& t) {
              t.fine();
-             t.tab('p');
+             t.tab(ClassCode::Paladin);
          }, std::nullopt},
         {"a fighter whose same domains do not matter", [](FinishBench& t) {
              auto& f = t;
              f.scores({1, 1, 1, 1, 1, 1});
-             f.tab('c');
+             f.tab(ClassCode::Cleric);
              f.chooseText(qelm::classTabsControls.domain1List, "Sun");
              f.chooseText(qelm::classTabsControls.domain2List, "Sun");
-             f.readyClass('f');
+             f.readyClass(ClassCode::Fighter);
          }, std::nullopt},
     };
     // clang-format on
@@ -475,7 +478,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
 
 TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     fine();
-    tab('b');
+    tab(ClassCode::Barbarian);
     ASSERT_EQ(finish(), rf::kIncomplete);
     EXPECT_EQ(app.ch.feats.featsTaken, 0);
     EXPECT_EQ(app.ch.feats.featSlots[1].code, 0);
@@ -487,7 +490,7 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
 
 TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
     fine();
-    readyClass('w');
+    readyClass(ClassCode::Wizard);
     specialist("Enchantment", "Evocation", "Divination");
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.classes.oppositionSchool1, "Enchantment");
@@ -498,7 +501,7 @@ TEST_F(FinishTests, SpecialistSchoolTextsAreStored) {
 // --- level-one class data ------------------------------------------------------------------
 
 struct LevelOne {
-    char classCode;
+    ClassCode classCode;
     int hitPoints;
     int baseAttack;
     int turnsUndead;
@@ -507,7 +510,7 @@ struct LevelOne {
     std::vector<Feat> featFlags;  // the feats whose flag is set
     const char* armour;           // flags 1..18
     int classSkills;
-    char raceCode = 'o';
+    Race raceCode = Race::HalfOrc;
 };
 
 // A feat slot as the check spells it, "name/code": held under the feat code of `codeOf`, or
@@ -530,83 +533,84 @@ const std::string kTowerShieldSlot = featSlotText("Tower Shield Proficiency", Fe
 // with Constitution 14 and Dexterity 12 (modifiers +2 and +1).
 // clang-format off
 const LevelOne kLevelOne[] = {
-    {'b', 14, 1, 0,
+    {ClassCode::Barbarian, 14, 1, 0,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kShieldSlot},
      1,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
       Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
      "111111110000111110", 9},
-    {'a', 8, 0, 0,
+    {ClassCode::Bard, 8, 0, 0,
      {kSimpleSlot, featSlotText("Single Martial Weapon Proficiency", Feat::MartialWeaponProficiency), kLightSlot,
       kMediumSlot, kShieldSlot},
      1,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
       Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
      "111111110000111110", 33},
-    {'c', 10, 0, 1,
+    {ClassCode::Cleric, 10, 0, 1,
      {kSimpleSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot},
      1,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy, Feat::ShieldProficiency,
       Feat::SimpleWeaponProficiency},
      "111111111111111110", 10},
-    {'d', 10, 0, 0,
+    {ClassCode::Druid, 10, 0, 0,
      {featSlotText("Druid Class Cluster Weapon Proficiency", Feat::SimpleWeaponProficiency),
       featSlotText("Druid Class Cluster Armor Proficiency", Feat::ArmorProficiencyLight), kShieldSlot},
      1,
      {Feat::ShieldProficiency, Feat::DruidClassClusterWeaponProficiency, Feat::DruidClassClusterArmorProficiency},
      "110010000000010100", 13},
-    {'f', 12, 1, 0,
+    {ClassCode::Fighter, 12, 1, 0,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot, kTowerShieldSlot},
      2,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
       Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::TowerShieldProficiency,
       Feat::SimpleWeaponProficiency},
      "111111111111111111", 7},
-    {'m', 10, 0, 0,
+    {ClassCode::Monk, 10, 0, 0,
      {unlistedFeatSlotText("Monk Class Cluster Weapon Proficiency"),
       featSlotText("Improved Grapple", Feat::ImprovedGrapple)},
      1,
      {Feat::ImprovedGrapple, Feat::MonkClassClusterWeaponProficiency},
      "000000000000000000", 18},
-    {'p', 12, 1, 1,
+    {ClassCode::Paladin, 12, 1, 1,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot},
      1,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
       Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::SimpleWeaponProficiency},
      "111111111111111110", 10},
-    {'r', 10, 1, 0,
+    {ClassCode::Ranger, 10, 1, 0,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kShieldSlot, featSlotText("Track", Feat::Track)},
      1,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::MartialWeaponProficiency,
       Feat::ShieldProficiency, Feat::SimpleWeaponProficiency, Feat::Track},
      "111111110000111110", 19},
-    {'g', 8, 0, 0,
+    {ClassCode::Rogue, 8, 0, 0,
      {unlistedFeatSlotText("Rogue Class Cluster Weapon Proficiency"), kLightSlot},
      1,
      {Feat::ArmorProficiencyLight, Feat::RogueClassClusterWeaponProficiency},
      "111100000000000000", 29},
-    {'s', 6, 0, 0, {kSimpleSlot}, 1, {Feat::SimpleWeaponProficiency}, "000000000000000000", 6},
-    {'w', 6, 0, 0,
+    {ClassCode::Sorcerer, 6, 0, 0, {kSimpleSlot}, 1, {Feat::SimpleWeaponProficiency}, "000000000000000000", 6},
+    {ClassCode::Wizard, 6, 0, 0,
      {unlistedFeatSlotText("Wizard Class Cluster Weapon Proficiency"),
       featSlotText("Scribe Scroll", Feat::ScribeScroll)},
      1,
      {Feat::ScribeScroll, Feat::WizardClassClusterWeaponProficiency},
      "000000000000000000", 15},
-    {'f', 12, 1, 0,
+    {ClassCode::Fighter, 12, 1, 0,
      {kSimpleSlot, kMartialSlot, kLightSlot, kMediumSlot, kHeavySlot, kShieldSlot, kTowerShieldSlot},
      3,
      {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
       Feat::MartialWeaponProficiency, Feat::ShieldProficiency, Feat::TowerShieldProficiency,
       Feat::SimpleWeaponProficiency},
-     "111111111111111111", 7, 'h'},
+     "111111111111111111", 7, Race::Human},
 };
 // clang-format on
 
 class LevelOneBench : public FinishBench {
 public:
     void check(const LevelOne& e) {
-        const std::string who = std::string(qelm::findClass(e.classCode)->rules().name) + " of race " + e.raceCode;
-        app.ch.identity.raceCode = e.raceCode;
+        const std::string who =
+            std::string(qelm::findClass(e.classCode)->rules().name) + " of race " + qelm::nameOf(e.raceCode);
+        app.ch.identity.raceCode = letterOf(e.raceCode);
         scores({13, 12, 14, 10, 10, 10});
         readyClass(e.classCode);
         ASSERT_EQ(finish(), std::nullopt) << who;
@@ -651,9 +655,9 @@ TEST_F(LevelOneTests, EveryClassOfAHalfOrcAndAHumanFighter) {
 }
 
 TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
-    app.ch.identity.raceCode = 'e';
+    app.ch.identity.raceCode = letterOf(Race::Elf);
     scores({10, 10, 3, 10, 10, 10});  // Constitution modifier -4
-    readyClass('s');
+    readyClass(ClassCode::Sorcerer);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.combat.hitPoints, 1);
     EXPECT_EQ(app.ch.feats.featsToChoose, 1);
@@ -662,7 +666,7 @@ TEST_F(LevelOneTests, HitPointsNeverFallBelowOne) {
 
 TEST_F(LevelOneTests, StunningFistMonk) {
     scores({10, 12, 14, 10, 14, 10});
-    readyClass('m');
+    readyClass(ClassCode::Monk);
     choose(qelm::classTabsControls.monkBonusFeatList, 2);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featSlots[2].name, "Stunning Fist");
@@ -672,9 +676,9 @@ TEST_F(LevelOneTests, StunningFistMonk) {
 }
 
 TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
-    app.ch.identity.raceCode = 'd';
+    app.ch.identity.raceCode = letterOf(Race::Dwarf);
     scores({12, 12, 12, 12, 14, 12});
-    readyClass('c');
+    readyClass(ClassCode::Cleric);
     chooseText(qelm::classTabsControls.domain2List, "War");
     chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
     ASSERT_EQ(finish(), std::nullopt);
@@ -689,18 +693,18 @@ TEST_F(LevelOneTests, WarClericGetsSlotsSixAndSevenAndTheDeityWeapon) {
     EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::MartialWeaponProficiency)], 1);
     EXPECT_EQ(app.ch.feats.featFlags[qelm::featNumber(Feat::WeaponFocus)], 1);
     EXPECT_EQ(app.ch.feats.weaponFocusFlags[28], 1);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.cleric[28], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][28], 1);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 1);
 }
 
 TEST_F(LevelOneTests, WarClericWithoutDeityWeaponMarksNoWeapon) {
     scores({12, 12, 12, 12, 14, 12});
-    readyClass('c');
+    readyClass(ClassCode::Cleric);
     chooseText(qelm::classTabsControls.domain1List, "War");
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featsTaken, 7);
     EXPECT_EQ(std::count(app.ch.feats.weaponFocusFlags.begin(), app.ch.feats.weaponFocusFlags.end(), 1), 0);
-    const auto& cleric = app.ch.rulesRows.weaponProficiencyByClass.cleric;
+    const auto& cleric = app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric];
     EXPECT_EQ(std::count(cleric.begin(), cleric.end(), 1), 17);
 }
 
@@ -723,7 +727,7 @@ TEST_F(LevelOneTests, AWarClericsDeityWeaponFocusIsNotAppliedAgainInStepFour) {
     for (const Case& c : cases) {
         LevelOneBench t;
         t.scores({12, 12, 12, 12, 14, 12});
-        t.readyClass('c');
+        t.readyClass(ClassCode::Cleric);
         t.chooseText(qelm::classTabsControls.domain2List, c.domain);
         if (c.deityWeapon) t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, c.deityWeapon);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
@@ -743,20 +747,20 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
         std::function<void(LevelOneBench&)> after;  // after War and a deity weapon were chosen
     };
     const Case cases[] = {
-        {"a fighter who looked at War on the cleric page", [](LevelOneBench& t) { t.readyClass('f'); }},
+        {"a fighter who looked at War on the cleric page", [](LevelOneBench& t) { t.readyClass(ClassCode::Fighter); }},
         {"a cleric who left War for Sun",
          [](LevelOneBench& t) { t.chooseText(qelm::classTabsControls.domain1List, "Sun"); }},
     };
     for (const Case& c : cases) {
         LevelOneBench t;
         t.scores({12, 12, 12, 12, 14, 12});
-        t.readyClass('c');
+        t.readyClass(ClassCode::Cleric);
         t.chooseText(qelm::classTabsControls.domain1List, "War");
         t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Greataxe");
         c.after(t);
         ASSERT_EQ(t.finish(), std::nullopt) << c.what;
         EXPECT_EQ(t.app.ch.feats.weaponFocusFlags[37], 0) << c.what;
-        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass.cleric[37], 0) << c.what;
+        EXPECT_EQ(t.app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][37], 0) << c.what;
         EXPECT_EQ(t.app.ch.feats.featFlags[qelm::featNumber(Feat::WeaponFocus)], 0) << c.what;
     }
 }
@@ -767,32 +771,32 @@ TEST_F(LevelOneTests, DeityWeaponGoesOnlyWithAWarCleric) {
 TEST(ClassWeaponChoices, ChangeOnlyThisCharactersRowsUntilNewCharacter) {
     struct Case {
         const char* what;
-        char classCode;
+        ClassCode classCode;
         int weapon;
         const char* path;  // the entry as `expect value` reads it
         std::function<void(LevelOneBench&)> choose;
     };
     const Case cases[] = {
-        {"a War cleric's deity weapon", 'c', 28, "weaponProficiencyByClass.cleric[28]",
+        {"a War cleric's deity weapon", ClassCode::Cleric, 28, "weaponProficiencyByClass.cleric[28]",
          [](LevelOneBench& t) {
              t.scores({12, 12, 12, 12, 14, 12});
-             t.readyClass('c');
+             t.readyClass(ClassCode::Cleric);
              t.chooseText(qelm::classTabsControls.domain2List, "War");
              t.chooseText(qelm::classTabsControls.classClericDeityWeaponList, "Longsword");
              ASSERT_EQ(t.finish(), std::nullopt);
          }},
-        {"a bard's bonus martial weapon", 'a', 30, "weaponProficiencyByClass.bard[30]",
+        {"a bard's bonus martial weapon", ClassCode::Bard, 30, "weaponProficiencyByClass.bard[30]",
          [](LevelOneBench& t) {
-             t.tab('a');
+             t.tab(ClassCode::Bard);
              t.choose(qelm::classTabsControls.bardBonusWeaponList, 5);  // Rapier
          }},
     };
     for (const Case& c : cases) {
         LevelOneBench t;
         c.choose(t);
-        EXPECT_EQ((*t.app.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode))[c.weapon], 1) << c.what;
+        EXPECT_EQ((*t.app.ch.rulesRows.weaponProficiencyByClass.byClass(c.classCode))[c.weapon], 1) << c.what;
         EXPECT_EQ(t.value(c.path), "1") << c.what;
-        EXPECT_EQ((*t.app.rules.weaponProficiencyAtStart.byCode(c.classCode))[c.weapon], 0) << c.what;
+        EXPECT_EQ((*t.app.rules.weaponProficiencyAtStart.byClass(c.classCode))[c.weapon], 0) << c.what;
 
         t.app.ui.openWindow(qelm::mainWindow);
         t.click(qelm::mainWindowControls.newCharacterItem);
@@ -804,7 +808,7 @@ TEST(ClassWeaponChoices, ChangeOnlyThisCharactersRowsUntilNewCharacter) {
 TEST_F(LevelOneTests, SlotsAboveTheAutomaticFeatsAreUntouched) {
     app.ch.feats.featSlots[9] = {"Alertness", qelm::featCode(Feat::Alertness)};
     scores({12, 12, 12, 12, 12, 12});
-    readyClass('g');
+    readyClass(ClassCode::Rogue);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_EQ(app.ch.feats.featSlots[3].name, " ");
     EXPECT_EQ(app.ch.feats.featSlots[9].name, "Alertness");
@@ -828,7 +832,7 @@ TEST_F(ClassStepTwo, EveryHandlerOfTheClassHalfIsRegistered) {
 }
 
 TEST_F(ClassStepTwo, PagesHoldTheirControls) {
-    EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), 11u);
+    EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), qelm::kClasses.size());
     for (const qelm::ClassInfo& c : qelm::kClasses) {
         const tk::Control& page = app.ui.control(c.tabItem);
         EXPECT_EQ(page.text, c.tabCaption);

@@ -31,6 +31,7 @@
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_handlers.h"
 #include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
@@ -157,6 +158,11 @@ TEST_F(ControlNames, EveryNamedControlOfAStepWindowHasItsConstant) {
             named[std::string(m.window)].insert(m.names.begin(), m.names.end());
             constants += m.names.size();
         }
+    // A class's page names its tab, its recommendation label and its alignment list in its row
+    // of the class pages; the eleven classes' are constants of ClassTabsControls as well.
+    for (const ClassInfo& c : kClasses)
+        for (std::string_view name : {c.tabItem, c.recommendationLabel, c.alignmentList})
+            if (!name.empty() && named[std::string(abilityClassWindow)].insert(name).second) ++constants;
     std::size_t checked = 0;
     for (tk::Id id = 1; app.ui.exists(id); ++id) {
         const tk::Control& control = app.ui.control(id);

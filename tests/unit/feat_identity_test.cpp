@@ -9,6 +9,7 @@
 #include "character/rules_records.h"
 #include "feat_bonus_fields.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "rules/feat_list.h"
 #include "rules/feat_requirements.h"
 #include "rules/feats.h"
@@ -67,8 +68,8 @@ TEST(FeatBonuses, TheGeneratorGivesEachBonusWithItsDepartures) {
         const int code = featCode(row.feat);
         ASSERT_NE(code, 0) << featNumber(row.feat);
         Generation g;
-        g.setClass('z');
-        g.ch.identity.raceCode = 'e';
+        g.setClass(ClassCode::None);
+        g.ch.identity.raceCode = letterOf(Race::Elf);
         g.ch.feats.featsToChoose = 1;
         g.ch.feats.featsTaken = 1;
         // What the generator asks first is held in slot 1.

@@ -2,7 +2,7 @@
 // (rules/feat_requirements.h) each window judges by: the Feats window of Step Three shows
 // `line1` and `line2` of its feat table and judges by the shared rows; the level-up worksheet's
 // Feats tab shows the lines of its own table and judges by its departures. Both the lines and
-// the rows are read as parts ("Strength 13", "feat Dodge", "class cp"), and the two sets of
+// the rows are read as parts ("Strength 13", "feat Dodge", "class Cleric Paladin"), and the two sets of
 // parts must be the same, but for the departures listed below with their reasons.
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "character/feat_requirements.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "rules/feat_list.h"
 #include "rules/feat_requirements.h"
@@ -26,8 +27,10 @@
 namespace feat_requirement_texts_test {
 namespace {
 
+using qelm::ClassCode;
 using qelm::Feat;
 using qelm::FeatRequirement;
+using qelm::Race;
 using Parts = std::vector<std::string>;
 
 std::string nameOf(Feat feat) {
@@ -35,18 +38,26 @@ std::string nameOf(Feat feat) {
 }
 std::string featPart(Feat feat) { return "feat " + nameOf(feat); }
 
-// The class codes of class names "Cleric or Paladin", sorted; empty when a word is no class name.
-std::string classCodes(std::string_view names) {
-    std::string codes;
+// The part of the classes named: "class Cleric Paladin", in the per-class order.
+std::string classPart(std::vector<ClassCode> codes) {
+    std::sort(codes.begin(), codes.end(),
+              [](ClassCode a, ClassCode b) { return qelm::classRowNumber(a) < qelm::classRowNumber(b); });
+    std::string part = "class";
+    for (ClassCode c : codes) part += " " + std::string(qelm::findClassRules(c)->name);
+    return part;
+}
+
+// The classes of class names "Cleric or Paladin"; none when a word is no class name.
+std::vector<ClassCode> classCodes(std::string_view names) {
+    std::vector<ClassCode> codes;
     for (std::size_t start = 0;;) {
         const std::size_t end = names.find(" or ", start);
-        const int row = qelm::classRowNumber(names.substr(start, end - start));
-        if (row == 0) return "";
-        codes += qelm::kClassCodeOrder[static_cast<std::size_t>(row - 1)];
+        const qelm::ClassRules* c = qelm::findClassRules(names.substr(start, end - start));
+        if (!c) return {};
+        codes.push_back(c->classCode);
         if (end == std::string_view::npos) break;
         start = end + 4;
     }
-    std::sort(codes.begin(), codes.end());
     return codes;
 }
 
@@ -71,9 +82,10 @@ Parts partsOf(const FeatRequirement* row) {
     if (row->ride) parts.emplace_back("Ride");
     if (row->crossbow) parts.emplace_back("crossbow");
     if (!row->classes.empty()) {
-        std::string codes(row->classes);
-        std::sort(codes.begin(), codes.end());
-        parts.push_back("class " + codes);
+        std::vector<ClassCode> codes;
+        for (ClassCode c : row->classes.named)
+            if (c != ClassCode::None) codes.push_back(c);
+        parts.push_back(classPart(codes));
     }
     if (row->turnsUndead) parts.emplace_back("turns undead");
     switch (row->weapon) {
@@ -155,9 +167,9 @@ std::string partOf(std::span<const Phrase> phrases, const std::string& line) {
         if (!std::regex_match(line, match, std::regex(phrase.pattern))) continue;
         std::string part = match.format(phrase.part);
         if (part.starts_with("class ")) {
-            const std::string codes = classCodes(match.str(1));
+            const std::vector<ClassCode> codes = classCodes(match.str(1));
             if (codes.empty()) continue;
-            part = "class " + codes;
+            part = classPart(codes);
         }
         return part;
     }
@@ -253,9 +265,10 @@ TEST(FeatRequirementTexts, ANumberChangedInARowPartsItFromItsLines) {
         std::vector<std::string>{"Power Attack: shown but not asked [Strength 13] asked but not shown [Strength 15]"});
     // A class of its own for Spell Mastery.
     changed[0] = *qelm::findFeatRequirement(Feat::SpellMastery);
-    changed[0].classes = "s";
+    changed[0].classes = {ClassCode::Sorcerer};
     EXPECT_EQ(featsWindowMismatches(changed),
-              std::vector<std::string>{"Spell Mastery: shown but not asked [class w] asked but not shown [class s]"});
+              std::vector<std::string>{
+                  "Spell Mastery: shown but not asked [class Wizard] asked but not shown [class Sorcerer]"});
 }
 
 class WorksheetRequirementTexts : public levelup_test::LevelUpTest {};

@@ -12,6 +12,7 @@
 #include "character/feat_requirements.h"
 #include "generator_test_support.h"
 #include "levelup_fixture.h"
+#include "race_class_names.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
 #include "rules/feat_list.h"
@@ -20,7 +21,9 @@
 namespace feat_requirements_test {
 namespace {
 
+using qelm::ClassCode;
 using qelm::Feat;
+using qelm::Race;
 
 // The verdicts of the three windows.
 struct Verdicts {
@@ -45,8 +48,8 @@ struct Candidate {
         ch.feats.featSlots[slot] = {"Held", qelm::featCode(feat)};
         ch.feats.featFlags[qelm::featNumber(feat)] = 1;
     }
-    void setClass(char code, std::string name) {
-        ch.classes.classCode = code;
+    void setClass(ClassCode code, std::string name) {
+        ch.classes.classCode = qelm::letterOf(code);
         ch.classes.className = std::move(name);
     }
     void proficientWithDagger() { ch.gear.classWeaponProficiency[2] = 1; }
@@ -112,7 +115,7 @@ const DepartureCase kDepartureCases[] = {
     {"Natural Spell, a druid with Wisdom 13",
      Feat::NaturalSpell,
      [](Candidate& c) {
-         c.setClass('d', "Druid");
+         c.setClass(ClassCode::Druid, "Druid");
          c.session.abilityTotals.wis = 13;
      },
      {N, N, Y}},
@@ -159,7 +162,7 @@ const DepartureCase kDepartureCases[] = {
     {"Weapon Focus, a rogue with base attack 3 now",
      Feat::WeaponFocus,
      [](Candidate& c) {
-         c.setClass('g', "Rogue");
+         c.setClass(ClassCode::Rogue, "Rogue");
          c.ch.combat.baseAttackBonuses[1] = 3;
          c.proficientWithDagger();
      },
@@ -173,7 +176,7 @@ const DepartureCase kDepartureCases[] = {
     // The class: the first level's class code, or what the character is or becomes
     {"Scribe Scroll, a sorcerer of caster level 0",
      Feat::ScribeScroll,
-     [](Candidate& c) { c.setClass('s', "Sorcerer"); },
+     [](Candidate& c) { c.setClass(ClassCode::Sorcerer, "Sorcerer"); },
      {Y, Y, N}},
     {"Scribe Scroll, a fighter of caster level 1",
      Feat::ScribeScroll,
@@ -181,11 +184,11 @@ const DepartureCase kDepartureCases[] = {
      {N, N, Y}},
     {"Extra Turning, a paladin who cannot turn undead",
      Feat::ExtraTurning,
-     [](Candidate& c) { c.setClass('p', "Paladin"); },
+     [](Candidate& c) { c.setClass(ClassCode::Paladin, "Paladin"); },
      {Y, Y, N}},
     {"Improved Turning, a paladin who cannot turn undead",
      Feat::ImprovedTurning,
-     [](Candidate& c) { c.setClass('p', "Paladin"); },
+     [](Candidate& c) { c.setClass(ClassCode::Paladin, "Paladin"); },
      {Y, Y, N}},
     {"Extra Turning, a fighter who turns undead",
      Feat::ExtraTurning,
@@ -195,7 +198,7 @@ const DepartureCase kDepartureCases[] = {
      Feat::SpellMastery,
      [](Candidate& c) { c.ch.laterClasses.advancingClassName = "Wizard"; },
      {N, N, Y}},
-    {"Spell Mastery, a wizard", Feat::SpellMastery, [](Candidate& c) { c.setClass('w', "Wizard"); }, {Y, Y, Y}},
+    {"Spell Mastery, a wizard", Feat::SpellMastery, [](Candidate& c) { c.setClass(ClassCode::Wizard, "Wizard"); }, {Y, Y, Y}},
     {"Rapid Reload, the hand crossbow",
      Feat::RapidReload,
      [](Candidate& c) { c.ch.gear.classWeaponProficiency[64] = 1; },

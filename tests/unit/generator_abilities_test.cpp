@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "rules/ability_modifier.h"
 #include "steps/ability_scores.h"
 
@@ -170,7 +171,7 @@ std::vector<int> script(std::vector<int> after) {
 }
 
 struct Dealt {
-    char classCode;
+    ClassCode classCode;
     Abilities base;
 };
 
@@ -178,17 +179,17 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
     // The rolls 18, 16, 14, 12, 8, 3 go down the class's priority; the first race of every
     // class's list is Human, so the totals are the rolls.
     const Dealt cases[] = {
-        {'b', {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
-        {'a', {.str = 8, .dex = 16, .con = 3, .int_ = 14, .wis = 12, .cha = 18}},
-        {'c', {.str = 12, .dex = 3, .con = 16, .int_ = 8, .wis = 18, .cha = 14}},
-        {'d', {.str = 12, .dex = 16, .con = 14, .int_ = 8, .wis = 18, .cha = 3}},
-        {'f', {.str = 18, .dex = 14, .con = 16, .int_ = 3, .wis = 8, .cha = 12}},
-        {'m', {.str = 14, .dex = 16, .con = 12, .int_ = 8, .wis = 18, .cha = 3}},
-        {'p', {.str = 16, .dex = 12, .con = 8, .int_ = 3, .wis = 14, .cha = 18}},
-        {'r', {.str = 16, .dex = 18, .con = 12, .int_ = 8, .wis = 14, .cha = 3}},
-        {'g', {.str = 8, .dex = 18, .con = 12, .int_ = 16, .wis = 14, .cha = 3}},
-        {'s', {.str = 3, .dex = 16, .con = 14, .int_ = 12, .wis = 8, .cha = 18}},
-        {'w', {.str = 8, .dex = 16, .con = 14, .int_ = 18, .wis = 12, .cha = 3}},
+        {ClassCode::Barbarian, {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {ClassCode::Bard, {.str = 8, .dex = 16, .con = 3, .int_ = 14, .wis = 12, .cha = 18}},
+        {ClassCode::Cleric, {.str = 12, .dex = 3, .con = 16, .int_ = 8, .wis = 18, .cha = 14}},
+        {ClassCode::Druid, {.str = 12, .dex = 16, .con = 14, .int_ = 8, .wis = 18, .cha = 3}},
+        {ClassCode::Fighter, {.str = 18, .dex = 14, .con = 16, .int_ = 3, .wis = 8, .cha = 12}},
+        {ClassCode::Monk, {.str = 14, .dex = 16, .con = 12, .int_ = 8, .wis = 18, .cha = 3}},
+        {ClassCode::Paladin, {.str = 16, .dex = 12, .con = 8, .int_ = 3, .wis = 14, .cha = 18}},
+        {ClassCode::Ranger, {.str = 16, .dex = 18, .con = 12, .int_ = 8, .wis = 14, .cha = 3}},
+        {ClassCode::Rogue, {.str = 8, .dex = 18, .con = 12, .int_ = 16, .wis = 14, .cha = 3}},
+        {ClassCode::Sorcerer, {.str = 3, .dex = 16, .con = 14, .int_ = 12, .wis = 8, .cha = 18}},
+        {ClassCode::Wizard, {.str = 8, .dex = 16, .con = 14, .int_ = 18, .wis = 12, .cha = 3}},
     };
     for (const Dealt& c : cases) {
         Generation g;
@@ -204,7 +205,7 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
         EXPECT_EQ(g.ch.identity.raceName, "Human");
         // 18 pauses after the dice, one of base 1, two before the race (three for a
         // barbarian or bard), all stirring.
-        const std::size_t racePauses = (c.classCode == 'b' || c.classCode == 'a') ? 3 : 2;
+        const std::size_t racePauses = (c.classCode == ClassCode::Barbarian || c.classCode == ClassCode::Bard) ? 3 : 2;
         ASSERT_EQ(dice.pauses.size(), 18 + 1 + racePauses) << c.classCode;
         EXPECT_EQ(dice.pauses[18].base, 1);
         for (const auto& p : dice.pauses) EXPECT_TRUE(p.stirring);
@@ -215,7 +216,7 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
 
 struct RaceCase {
     int draw;
-    char code;
+    Race race;
     const char* name;
     Abilities totals;
 };
@@ -223,13 +224,13 @@ struct RaceCase {
 TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRace) {
     // Rolls 1 to 6 are 18, 16, 14, 12, 8, 3: Str, Dex, Con, Wis, Int, Cha in that order.
     const RaceCase cases[] = {
-        {1, 'h', "Human", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
-        {2, 'd', "Dwarf", {.str = 18, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 1}},
-        {3, 'e', "Elf", {.str = 18, .dex = 18, .con = 12, .int_ = 8, .wis = 12, .cha = 3}},
-        {4, 'g', "Gnome", {.str = 16, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 3}},
-        {5, 'a', "Half Elf", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
-        {6, 'o', "Half Orc", {.str = 20, .dex = 16, .con = 14, .int_ = 6, .wis = 12, .cha = 1}},
-        {7, 'n', "Halfling", {.str = 16, .dex = 18, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {1, Race::Human, "Human", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {2, Race::Dwarf, "Dwarf", {.str = 18, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 1}},
+        {3, Race::Elf, "Elf", {.str = 18, .dex = 18, .con = 12, .int_ = 8, .wis = 12, .cha = 3}},
+        {4, Race::Gnome, "Gnome", {.str = 16, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 3}},
+        {5, Race::HalfElf, "Half Elf", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {6, Race::HalfOrc, "Half Orc", {.str = 20, .dex = 16, .con = 14, .int_ = 6, .wis = 12, .cha = 1}},
+        {7, Race::Halfling, "Halfling", {.str = 16, .dex = 18, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
     };
     for (const RaceCase& c : cases) {
         Generation g;
@@ -239,9 +240,9 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp());
-        EXPECT_EQ(g.ch.classes.classCode, 'm');
+        EXPECT_EQ(g.ch.classes.firstClass(), ClassCode::Monk);
         EXPECT_EQ(g.ch.classes.className, "Monk");
-        EXPECT_EQ(g.ch.identity.raceCode, c.code);
+        EXPECT_EQ(g.ch.identity.race(), c.race);
         EXPECT_EQ(g.ch.identity.raceName, c.name);
         EXPECT_EQ(g.ch.abilities.baseScores,
                   (Abilities{.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}));
@@ -287,12 +288,25 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
 }
 
 TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
-    const std::map<char, std::string> racesOf = {
-        {'b', "ho"}, {'a', "aeh"},  {'c', "adeghno"}, {'d', "aegh"},    {'f', "adeghno"}, {'m', "aeho"},
-        {'p', "ah"}, {'r', "aeho"}, {'g', "adeghno"}, {'s', "adeghno"}, {'w', "aegh"},
+    const std::map<ClassCode, std::set<Race>> racesOf = {
+        {ClassCode::Barbarian, {Race::Human, Race::HalfOrc}},
+        {ClassCode::Bard, {Race::HalfElf, Race::Elf, Race::Human}},
+        {ClassCode::Cleric,
+         {Race::HalfElf, Race::Dwarf, Race::Elf, Race::Gnome, Race::Human, Race::Halfling, Race::HalfOrc}},
+        {ClassCode::Druid, {Race::HalfElf, Race::Elf, Race::Gnome, Race::Human}},
+        {ClassCode::Fighter,
+         {Race::HalfElf, Race::Dwarf, Race::Elf, Race::Gnome, Race::Human, Race::Halfling, Race::HalfOrc}},
+        {ClassCode::Monk, {Race::HalfElf, Race::Elf, Race::Human, Race::HalfOrc}},
+        {ClassCode::Paladin, {Race::HalfElf, Race::Human}},
+        {ClassCode::Ranger, {Race::HalfElf, Race::Elf, Race::Human, Race::HalfOrc}},
+        {ClassCode::Rogue,
+         {Race::HalfElf, Race::Dwarf, Race::Elf, Race::Gnome, Race::Human, Race::Halfling, Race::HalfOrc}},
+        {ClassCode::Sorcerer,
+         {Race::HalfElf, Race::Dwarf, Race::Elf, Race::Gnome, Race::Human, Race::Halfling, Race::HalfOrc}},
+        {ClassCode::Wizard, {Race::HalfElf, Race::Elf, Race::Gnome, Race::Human}},
     };
     for (auto [code, expected] : racesOf) {
-        std::set<char> drawn;
+        std::set<Race> drawn;
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
             g.setClass(code);
@@ -301,35 +315,35 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
-            EXPECT_EQ(g.ch.classes.classCode, code) << "a specified class stays";
-            drawn.insert(g.ch.identity.raceCode);
+            EXPECT_EQ(g.ch.classes.firstClass(), code) << "a specified class stays";
+            drawn.insert(g.ch.identity.race());
         }
-        EXPECT_EQ(std::string(drawn.begin(), drawn.end()), expected) << code;
+        EXPECT_EQ(drawn, expected) << code;
     }
 }
 
 TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIntelligence) {
-    std::set<char> classes;
+    std::set<ClassCode> classes;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Generation g;
-        g.setClass('f');  // a class stored earlier
-        g.choices.generatorClassIndex = seed % 2 == 0 ? 0 : 12;
+        g.setClass(ClassCode::Fighter);                                       // a class stored earlier
+        g.choices.generatorClassIndex = seed % 2 == 0 ? 0 : kClassCount + 1;  // none, or "Any"
         g.choices.generatorLogicIndex = 1;
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
-        classes.insert(g.ch.classes.classCode);
-        const int row = classRowNumber(g.ch.classes.classCode);
+        classes.insert(g.ch.classes.firstClass());
+        const int row = classRowNumber(g.ch.classes.firstClass());
         ASSERT_NE(row, 0);
         EXPECT_EQ(g.ch.classes.className, kClassNamesInRowOrder[row - 1]);
-        if (g.ch.classes.classCode == 'w') {
+        if (g.ch.classes.firstClass() == ClassCode::Wizard) {
             for (int k = 1; k <= 6; ++k) {
                 EXPECT_LE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.int_);
                 EXPECT_GE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.cha);
             }
         }
     }
-    EXPECT_EQ(classes.size(), 11u);
+    EXPECT_EQ(classes.size(), static_cast<std::size_t>(kClassCount));
 }
 
 }  // namespace

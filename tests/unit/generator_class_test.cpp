@@ -10,6 +10,7 @@
 
 #include "character/final_statistics.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/races.h"
@@ -32,8 +33,8 @@ int featNumber(const RulesTables& rules, std::string_view name) {
 }
 
 struct Basics {
-    char classCode;
-    char race;
+    ClassCode classCode;
+    Race race;
     int intModifier;
     int fortitude, reflex, will, baseAttack;
     int skillPoints;
@@ -42,17 +43,24 @@ struct Basics {
 
 TEST(GeneratorClassBasics, SavesBaseAttackSkillPointsAndHitPointsFollowTheClass) {
     const Basics cases[] = {
-        {'b', 'o', -3, 2, 0, 0, 1, 4, 12}, {'a', 'e', 1, 0, 2, 2, 0, 28, 6},  {'c', 'd', 0, 2, 0, 2, 0, 8, 8},
-        {'d', 'g', -5, 2, 0, 2, 0, 4, 8},  {'f', 'h', 0, 2, 0, 0, 0, 12, 10}, {'m', 'a', 2, 2, 2, 2, 0, 24, 8},
-        {'p', 'h', -1, 2, 0, 0, 1, 8, 10}, {'r', 'e', 1, 2, 0, 0, 1, 28, 10}, {'g', 'h', 4, 0, 2, 0, 0, 52, 6},
-        {'s', 'n', -2, 0, 0, 2, 0, 4, 4},  {'w', 'e', -3, 0, 0, 2, 0, 4, 4},
+        {ClassCode::Barbarian, Race::HalfOrc, -3, 2, 0, 0, 1, 4, 12},
+        {ClassCode::Bard, Race::Elf, 1, 0, 2, 2, 0, 28, 6},
+        {ClassCode::Cleric, Race::Dwarf, 0, 2, 0, 2, 0, 8, 8},
+        {ClassCode::Druid, Race::Gnome, -5, 2, 0, 2, 0, 4, 8},
+        {ClassCode::Fighter, Race::Human, 0, 2, 0, 0, 0, 12, 10},
+        {ClassCode::Monk, Race::HalfElf, 2, 2, 2, 2, 0, 24, 8},
+        {ClassCode::Paladin, Race::Human, -1, 2, 0, 0, 1, 8, 10},
+        {ClassCode::Ranger, Race::Elf, 1, 2, 0, 0, 1, 28, 10},
+        {ClassCode::Rogue, Race::Human, 4, 0, 2, 0, 0, 52, 6},
+        {ClassCode::Sorcerer, Race::Halfling, -2, 0, 0, 2, 0, 4, 4},
+        {ClassCode::Wizard, Race::Elf, -3, 0, 0, 2, 0, 4, 4},
     };
     for (const Basics& c : cases) {
         for (int con : {-5, 0, 3}) {
             for (std::uint64_t seed = 1; seed <= 20; ++seed) {
                 Generation g;
                 g.setClass(c.classCode);
-                g.ch.identity.raceCode = c.race;
+                g.ch.identity.raceCode = letterOf(c.race);
                 g.session.abilityModifiers.int_ = c.intModifier;
                 g.session.abilityModifiers.con = con;
                 QuickDice dice(seed);
@@ -79,16 +87,18 @@ TEST(GeneratorClassBasics, EachClassDrawsFromItsOwnAlignments) {
     const std::vector<std::string> neutral = {"Chaotic Neutral", "Lawful Neutral", "Neutral Evil", "Neutral Good",
                                               "True Neutral"};
     const std::vector<std::string> lawful = {"Lawful Evil", "Lawful Good", "Lawful Neutral"};
-    const std::pair<char, std::vector<std::string>> cases[] = {
-        {'b', nonLawful},       {'a', nonLawful}, {'d', neutral}, {'f', any}, {'m', lawful},
-        {'p', {"Lawful Good"}}, {'r', any},       {'g', any},     {'s', any}, {'w', any},
+    const std::pair<ClassCode, std::vector<std::string>> cases[] = {
+        {ClassCode::Barbarian, nonLawful}, {ClassCode::Bard, nonLawful}, {ClassCode::Druid, neutral},
+        {ClassCode::Fighter, any},         {ClassCode::Monk, lawful},    {ClassCode::Paladin, {"Lawful Good"}},
+        {ClassCode::Ranger, any},          {ClassCode::Rogue, any},      {ClassCode::Sorcerer, any},
+        {ClassCode::Wizard, any},
     };
     for (const auto& [code, expected] : cases) {
         std::set<std::string> drawn;
         for (std::uint64_t seed = 1; seed <= 150; ++seed) {
             Generation g;
             g.setClass(code);
-            g.ch.identity.raceCode = 'h';
+            g.ch.identity.raceCode = letterOf(Race::Human);
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateClassBasics(run);
@@ -99,13 +109,15 @@ TEST(GeneratorClassBasics, EachClassDrawsFromItsOwnAlignments) {
 }
 
 TEST(GeneratorClassBasics, PausesBeforeHitPointsAndAlignmentByClass) {
-    const std::pair<char, std::vector<int>> cases[] = {
-        {'b', {3001, 1001}}, {'g', {3001, 1001, 1334}}, {'p', {3001, 1001, 1001}}, {'w', {3001, 1001, 1001}}};
+    const std::pair<ClassCode, std::vector<int>> cases[] = {{ClassCode::Barbarian, {3001, 1001}},
+                                                            {ClassCode::Rogue, {3001, 1001, 1334}},
+                                                            {ClassCode::Paladin, {3001, 1001, 1001}},
+                                                            {ClassCode::Wizard, {3001, 1001, 1001}}};
     for (const auto& [code, bases] : cases) {
         Generation g;
         g.setClass(code);
-        g.ch.identity.raceCode = 'e';
-        ScriptedDice dice(code == 'p' ? std::vector<int>{3} : std::vector<int>{3, 2});
+        g.ch.identity.raceCode = letterOf(Race::Elf);
+        ScriptedDice dice(code == ClassCode::Paladin ? std::vector<int>{3} : std::vector<int>{3, 2});
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_TRUE(dice.usedUp()) << code << ": the paladin is Lawful Good without a draw";
@@ -141,8 +153,8 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
     // clang-format on
     for (const DomainCase& c : cases) {
         Generation g;
-        g.setClass('c');
-        g.ch.identity.raceCode = 'd';
+        g.setClass(ClassCode::Cleric);
+        g.ch.identity.raceCode = letterOf(Race::Dwarf);
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
         generateClassBasics(run);
@@ -158,7 +170,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
             const int expected = w == c.warWeapon ? 1 : 0;
             EXPECT_EQ(g.ch.feats.weaponFocusFlags[w], expected) << c.what << w;
             if (w >= 18) {
-                EXPECT_EQ(g.ch.rulesRows.weaponProficiencyByClass.cleric[w], expected) << c.what << w;
+                EXPECT_EQ(g.ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][w], expected) << c.what << w;
             }
         }
         if (c.warWeapon) {
@@ -166,7 +178,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
         }
     }
     Generation g;
-    g.setClass('c');
+    g.setClass(ClassCode::Cleric);
     ScriptedDice dice({5, 1, 21, 3, 10});
     auto run = g.run(dice);
     generateClassBasics(run);
@@ -176,21 +188,21 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
 }
 
 bool isClassSkill(const Generation& g, const std::string& name) {
-    if (name == "Speak Language") return g.ch.classes.classCode == 'a';
+    if (name == "Speak Language") return g.ch.classes.firstClass() == ClassCode::Bard;
     const ClassRecord& c = g.ch.classes;
     for (int k = 1; k <= kSkillCount; ++k)
-        if (g.rules.skillNames[k] == name) return skillClassFlag(k, c.classCode, c.domainCode1, c.domainCode2) == 1;
+        if (g.rules.skillNames[k] == name) return skillClassFlag(k, c.firstClass(), c.domainCode1, c.domainCode2) == 1;
     ADD_FAILURE() << "not a skill: " << name;
     return false;
 }
 
 TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
-    for (char code : std::string_view(kClassCodeOrder)) {
+    for (ClassCode code : everyClass()) {
         for (int points : {4, 12, 24, 52}) {
             for (std::uint64_t seed = 1; seed <= 25; ++seed) {
                 Generation g;
                 g.setClass(code);
-                g.ch.identity.raceCode = 'e';
+                g.ch.identity.raceCode = letterOf(Race::Elf);
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 run.skillPoints = points;
@@ -219,7 +231,7 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
                 // that no class skill left untaken could use.
                 if (filled < 16 && run.skillPoints > 0) {
                     EXPECT_EQ(run.skillPoints, 1);
-                    const SkillRow* row = g.rules.classSkillFlags.byCode(code);
+                    const SkillRow* row = g.rules.classSkillFlags.byClass(code);
                     for (int s = 1; s <= kSkillCount; ++s) {
                         if ((*row)[s] == 1) {
                             EXPECT_TRUE(names.count(g.rules.skillNames[s])) << g.rules.skillNames[s];
@@ -234,8 +246,8 @@ TEST(GeneratorSkills, FillDistinctSkillsFromTheTopAndSpendThePoints) {
 TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         Generation g;
-        g.setClass('g');
-        g.ch.identity.raceCode = 'h';
+        g.setClass(ClassCode::Rogue);
+        g.ch.identity.raceCode = letterOf(Race::Human);
         QuickDice dice(seed);
         auto run = g.run(dice);
         run.skillPoints = 52;
@@ -260,7 +272,7 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
 TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndTakesNoSkillSlot) {
     std::set<int> points[2];
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-        for (char code : {'a', 'f'}) {
+        for (ClassCode code : {ClassCode::Bard, ClassCode::Fighter}) {
             Generation g;
             g.setClass(code);
             QuickDice dice(seed);
@@ -269,7 +281,7 @@ TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndTakesNoSkillSlot) {
             generateSkillsAndClassFeats(run);
             for (const SkillSlot& slot : g.ch.skills.skillSlots) EXPECT_NE(slot.name, "Speak Language");
             if (g.ch.skills.languageSkillPoints > 0)
-                points[code == 'a' ? 0 : 1].insert(g.ch.skills.languageSkillPoints);
+                points[code == ClassCode::Bard ? 0 : 1].insert(g.ch.skills.languageSkillPoints);
         }
     }
     EXPECT_EQ(points[0], (std::set<int>{1, 2, 3, 4}));
@@ -281,7 +293,7 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
     // points left by a 1d4 of 1), then a cross-class skill for two: one point is left that
     // only a class skill could use, and none is left to take.
     Generation g;
-    g.setClass('s');
+    g.setClass(ClassCode::Sorcerer);
     ScriptedDice dice({1, 1, 1, 1, 2, 1, 1, 3, 1, 1, 4, 1, 1, 5, 1, 1, 6, 1, 1, 8, 1, 1});
     auto run = g.run(dice);
     run.skillPoints = 9;
@@ -301,20 +313,20 @@ TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {
 TEST(GeneratorSkills, CostsFollowThePointsLeft) {
     struct Cost {
         const char* what;
-        char classCode;
+        ClassCode classCode;
         int points;
         std::vector<int> script;
         int slotPoints, slotRanks, left;
     };
     const Cost cases[] = {
-        {"class skill with 2 left", 'f', 2, {1, 1, 4}, 2, 2, 0},
-        {"cross-class with 2 left", 'f', 2, {8, 1, 2}, 2, 1, 0},
-        {"class skill with 3 left takes 1d3", 'f', 3, {1, 1, 4, 3}, 3, 3, 0},
-        {"cross-class with 3 left", 'f', 3, {9, 1, 1, 1, 1, 1}, 2, 1, 1},
-        {"class skill with 4 left takes 1d4", 'f', 4, {1, 1, 1, 4}, 4, 4, 0},
-        {"cross-class with 4 left", 'f', 4, {10, 1, 1}, 4, 2, 0},
-        {"class skill with 5 or more takes the 1d4", 'f', 6, {7, 1, 3, 1, 2, 1, 1}, 3, 3, 3},
-        {"cross-class with 5 or more takes twice the 1d2", 'f', 6, {8, 1, 2, 1, 2, 2, 1}, 4, 2, 2},
+        {"class skill with 2 left", ClassCode::Fighter, 2, {1, 1, 4}, 2, 2, 0},
+        {"cross-class with 2 left", ClassCode::Fighter, 2, {8, 1, 2}, 2, 1, 0},
+        {"class skill with 3 left takes 1d3", ClassCode::Fighter, 3, {1, 1, 4, 3}, 3, 3, 0},
+        {"cross-class with 3 left", ClassCode::Fighter, 3, {9, 1, 1, 1, 1, 1}, 2, 1, 1},
+        {"class skill with 4 left takes 1d4", ClassCode::Fighter, 4, {1, 1, 1, 4}, 4, 4, 0},
+        {"cross-class with 4 left", ClassCode::Fighter, 4, {10, 1, 1}, 4, 2, 0},
+        {"class skill with 5 or more takes the 1d4", ClassCode::Fighter, 6, {7, 1, 3, 1, 2, 1, 1}, 3, 3, 3},
+        {"cross-class with 5 or more takes twice the 1d2", ClassCode::Fighter, 6, {8, 1, 2, 1, 2, 2, 1}, 4, 2, 2},
     };
     for (const Cost& c : cases) {
         Generation g;
@@ -340,7 +352,7 @@ struct SlotFeatCase {
 
 struct ClassFeatCase {
     const char* what;
-    char classCode;
+    ClassCode classCode;
     char domain;  // a cleric's second domain code
     int monkBonusFeat;
     std::vector<SlotFeatCase> slots;
@@ -381,50 +393,50 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
 
     // clang-format off
     const ClassFeatCase cases[] = {
-        {"barbarian", 'b', 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
-        {"bard", 'a', 'z', 0,
+        {"barbarian", ClassCode::Barbarian, 'z', 0, barbarian, 5, 1, "111111110000111110", barbarianHeld, 1},
+        {"bard", ClassCode::Bard, 'z', 0,
          {simple, {"Single Martial Weapon Proficiency", featCode(Feat::MartialWeaponProficiency)}, light, medium, shield},
          5, 1, "111111110000111110", barbarianHeld, 0},
-        {"cleric", 'c', 'b', 0, cleric, 5, 1, "111111111111111110", clericHeld, 0},
-        {"war cleric", 'c', 'w', 0, warCleric, 7, 2, "111111111111111110", warClericHeld, 0},
-        {"druid", 'd', 'z', 0,
+        {"cleric", ClassCode::Cleric, 'b', 0, cleric, 5, 1, "111111111111111110", clericHeld, 0},
+        {"war cleric", ClassCode::Cleric, 'w', 0, warCleric, 7, 2, "111111111111111110", warClericHeld, 0},
+        {"druid", ClassCode::Druid, 'z', 0,
          {{"Druid Class Cluster Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)},
           {"Druid Class Cluster Armor Proficiency", featCode(Feat::ArmorProficiencyLight)}, shield},
          3, 1, "110010000000010100",
          {"Druid Class Cluster Weapon Proficiency", "Druid Class Cluster Armor Proficiency", "Shield Proficiency"}, 0},
-        {"fighter", 'f', 'z', 0, fighter, 7, 2, "111111111111111111", fighterHeld, 1},
-        {"monk", 'm', 'z', 2,
+        {"fighter", ClassCode::Fighter, 'z', 0, fighter, 7, 2, "111111111111111111", fighterHeld, 1},
+        {"monk", ClassCode::Monk, 'z', 2,
          {{"Monk Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Stunning Fist", kUnlistedFeatCode}}, 2, 1,
          "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Stunning Fist"}, 0},
-        {"grappling monk", 'm', 'z', 1,
+        {"grappling monk", ClassCode::Monk, 'z', 1,
          {{"Monk Class Cluster Weapon Proficiency", kUnlistedFeatCode},
           {"Improved Grapple", featCode(Feat::ImprovedGrapple)}},
          2, 1, "000000000000000000", {"Monk Class Cluster Weapon Proficiency", "Improved Grapple"}, 0},
-        {"paladin", 'p', 'z', 0, paladin, 6, 1, "111111111111111110", paladinHeld, 1},
-        {"ranger", 'r', 'z', 0,
+        {"paladin", ClassCode::Paladin, 'z', 0, paladin, 6, 1, "111111111111111110", paladinHeld, 1},
+        {"ranger", ClassCode::Ranger, 'z', 0,
          {simple, martial, light, medium, shield, {"Track", featCode(Feat::Track)}},
          6, 1, "111111110000111110",
          {"Simple Weapon Proficiency", "Martial Weapon Proficiency", "Armor Proficiency (Light)",
           "Armor Proficiency (Medium)", "Track", "Shield Proficiency"},
          1},
-        {"rogue", 'g', 'z', 0, {{"Rogue Class Cluster Weapon Proficiency", kUnlistedFeatCode}, light}, 2, 1,
+        {"rogue", ClassCode::Rogue, 'z', 0, {{"Rogue Class Cluster Weapon Proficiency", kUnlistedFeatCode}, light}, 2, 1,
          "111100000000000000", {"Rogue Class Cluster Weapon Proficiency", "Armor Proficiency (Light)"}, 0},
-        {"sorcerer", 's', 'z', 0, {simple}, 1, 1, "000000000000000000",
+        {"sorcerer", ClassCode::Sorcerer, 'z', 0, {simple}, 1, 1, "000000000000000000",
          {"Simple Weapon Proficiency"}, 0},
-        {"wizard", 'w', 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Scribe Scroll", featCode(Feat::ScribeScroll)}},
+        {"wizard", ClassCode::Wizard, 'z', 0, {{"Wizard Class Cluster Weapon Proficiency", kUnlistedFeatCode}, {"Scribe Scroll", featCode(Feat::ScribeScroll)}},
          2, 1,
          "000000000000000000", {"Wizard Class Cluster Weapon Proficiency", "Scribe Scroll"}, 0},
     };
     // clang-format on
     for (const ClassFeatCase& c : cases) {
-        for (char race : {'e', 'h'}) {
+        for (Race race : {Race::Elf, Race::Human}) {
             Generation g;
             g.setClass(c.classCode);
-            g.ch.identity.raceCode = race;
+            g.ch.identity.raceCode = letterOf(race);
             g.ch.classes.domainCode2 = c.domain;
             g.session.monkBonusFeat = c.monkBonusFeat;
             g.ch.gear.armorProficiencyFlags[18] = 1;  // replaced as a whole
-            g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode)->operator[](60) = 1;
+            g.ch.rulesRows.weaponProficiencyByClass.byClass(c.classCode)->operator[](60) = 1;
             ScriptedDice dice({});
             auto run = g.run(dice);
             run.skillPoints = 0;
@@ -438,7 +450,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             for (int slot = static_cast<int>(c.slots.size()) + 1; slot <= 10; ++slot)
                 EXPECT_EQ(g.ch.feats.featSlots[slot], FeatSlot{}) << c.what << slot;
             EXPECT_EQ(g.ch.feats.featsTaken, c.taken) << c.what;
-            EXPECT_EQ(g.ch.feats.featsToChoose, c.toChoose + (race == 'h' ? 1 : 0)) << c.what << race;
+            EXPECT_EQ(g.ch.feats.featsToChoose, c.toChoose + (race == Race::Human ? 1 : 0)) << c.what << race;
             std::string armor;
             for (int k = 1; k <= 18; ++k) armor += g.ch.gear.armorProficiencyFlags[k] == 1 ? '1' : '0';
             EXPECT_EQ(armor, c.armor) << c.what;
@@ -447,7 +459,7 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
             for (int k = 1; k <= kFeatCount; ++k)
                 EXPECT_EQ(g.ch.feats.featFlags[k], held.count(k) ? 1 : 0) << c.what << " " << g.rules.featNames[k];
             // The class's row, and an elf's weapons besides.
-            WeaponRow proficient = *g.ch.rulesRows.weaponProficiencyByClass.byCode(c.classCode);
+            WeaponRow proficient = *g.ch.rulesRows.weaponProficiencyByClass.byClass(c.classCode);
             for (int weapon : raceWeaponProficiencies(race)) proficient[weapon] = 1;
             EXPECT_EQ(g.ch.gear.classWeaponProficiency, proficient) << c.what << race;
             EXPECT_EQ(g.ch.gear.classWeaponProficiency[60], 1) << c.what;
@@ -459,17 +471,17 @@ TEST(GeneratorClassFeats, EachClassGetsItsFeatsProficienciesAndBaseAttack) {
 // A generated character's base saves are the good saves Step Five gives the same class when
 // it is made by hand, so both come out alike in the preview.
 TEST(GeneratorClassBasics, BaseSavesAreTheGoodSavesStepFiveGivesTheClass) {
-    for (char code : std::string_view(kClassCodeOrder)) {
+    for (ClassCode code : everyClass()) {
         Generation generated;
         generated.setClass(code);
-        generated.ch.identity.raceCode = 'e';
+        generated.ch.identity.raceCode = letterOf(Race::Elf);
         QuickDice dice(7);
         auto run = generated.run(dice);
         generateClassBasics(run);
 
         Generation byHand;
         byHand.setClass(code);
-        byHand.ch.identity.raceCode = 'e';
+        byHand.ch.identity.raceCode = letterOf(Race::Elf);
         deriveFinalStatistics(byHand.session, byHand.ch, ArmorClassDefault::WornArmor);
         EXPECT_EQ(generated.ch.combat.fortitudeSave, byHand.ch.combat.fortitudeSave) << code;
         EXPECT_EQ(generated.ch.combat.reflexSave, byHand.ch.combat.reflexSave) << code;
@@ -506,8 +518,8 @@ const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> valu
 TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
     for (const ClassRules& c : kClassTable) {
         Generation g;
-        g.setClass(c.code);
-        g.ch.identity.raceCode = 'e';
+        g.setClass(c.classCode);
+        g.ch.identity.raceCode = letterOf(Race::Elf);
         CountingDice dice;
         auto run = g.run(dice);
         generateClassBasics(run);
@@ -545,20 +557,20 @@ TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
 // Proficiency under another feat's code and leave a wizard's Scribe Scroll without one.)
 TEST(GeneratorClassTable, ClassFeatsAreTheClassTablesSlotBySlot) {
     struct Variant {
-        char classCode;
+        ClassCode classCode;
         int monkBonusFeat;
         char domain;
     };
     std::vector<Variant> variants;
-    for (const ClassRules& c : kClassTable) variants.push_back({c.code, 1, 'b'});
-    variants.push_back({'m', 2, 'b'});
-    variants.push_back({'c', 1, 'w'});
+    for (const ClassRules& c : kClassTable) variants.push_back({c.classCode, 1, 'b'});
+    variants.push_back({ClassCode::Monk, 2, 'b'});
+    variants.push_back({ClassCode::Cleric, 1, 'w'});
     for (const Variant& v : variants) {
         const ClassRules& c = *findClassRules(v.classCode);
         const std::string who = std::string(c.name) + " " + std::to_string(v.monkBonusFeat) + v.domain;
         Generation g;
         g.setClass(v.classCode);
-        g.ch.identity.raceCode = 'e';
+        g.ch.identity.raceCode = letterOf(Race::Elf);
         g.session.monkBonusFeat = v.monkBonusFeat;
         g.ch.classes.domainCode2 = v.domain;
         ScriptedDice dice({});

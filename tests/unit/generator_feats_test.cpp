@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 #include "steps/feat_window.h"
@@ -22,12 +23,14 @@ using testing::ScriptedDice;
 
 TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
     const struct {
-        char classCode;
+        ClassCode classCode;
         int con;
         int hitPoints;
     } cases[] = {
-        {'s', -4, 1}, {'w', -5, 1}, {'w', 1, 5}, {'b', -1, 11}, {'f', 2, 12}, {'p', 0, 10},
-        {'m', -1, 7}, {'r', 1, 9},  {'c', 0, 8}, {'d', -2, 6},  {'g', -5, 1}, {'a', 3, 9},
+        {ClassCode::Sorcerer, -4, 1},   {ClassCode::Wizard, -5, 1},  {ClassCode::Wizard, 1, 5},
+        {ClassCode::Barbarian, -1, 11}, {ClassCode::Fighter, 2, 12}, {ClassCode::Paladin, 0, 10},
+        {ClassCode::Monk, -1, 7},       {ClassCode::Ranger, 1, 9},   {ClassCode::Cleric, 0, 8},
+        {ClassCode::Druid, -2, 6},      {ClassCode::Rogue, -5, 1},   {ClassCode::Bard, 3, 9},
     };
     for (const auto& c : cases) {
         Generation g;
@@ -43,7 +46,7 @@ TEST(GeneratorFeats, HitPointsBecomeTheClassMaximumAtFirstLevel) {
 
 // A character with one automatic feat (outside the Feats window's list) and one free feat to choose.
 struct Chooser : Generation {
-    explicit Chooser(char classCode) {
+    explicit Chooser(ClassCode classCode) {
         setClass(classCode);
         ch.feats.featSlots[1] = {"Automatic", kUnlistedFeatCode};
         ch.feats.featsTaken = 1;
@@ -100,12 +103,12 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenItsPrerequisiteHoldsAsTheFeatsWindowJud
          },
          true},
         {"Trample with Ride alone", Feat::Trample, [](Chooser& c) { c.ch.skills.skillSlots[1].name = "Ride"; }, false},
-        {"Weapon Finesse for a rogue", Feat::WeaponFinesse, [](Chooser& c) { c.setClass('g'); }, false},
-        {"Weapon Finesse for a ranger", Feat::WeaponFinesse, [](Chooser& c) { c.setClass('r'); }, true},
-        {"Scribe Scroll for a sorcerer", Feat::ScribeScroll, [](Chooser& c) { c.setClass('s'); }, true},
-        {"Extra Turning for a paladin", Feat::ExtraTurning, [](Chooser& c) { c.setClass('p'); }, true},
-        {"Spell Mastery for a sorcerer", Feat::SpellMastery, [](Chooser& c) { c.setClass('s'); }, false},
-        {"Natural Spell for a druid", Feat::NaturalSpell, [](Chooser& c) { c.setClass('d'); }, false},
+        {"Weapon Finesse for a rogue", Feat::WeaponFinesse, [](Chooser& c) { c.setClass(ClassCode::Rogue); }, false},
+        {"Weapon Finesse for a ranger", Feat::WeaponFinesse, [](Chooser& c) { c.setClass(ClassCode::Ranger); }, true},
+        {"Scribe Scroll for a sorcerer", Feat::ScribeScroll, [](Chooser& c) { c.setClass(ClassCode::Sorcerer); }, true},
+        {"Extra Turning for a paladin", Feat::ExtraTurning, [](Chooser& c) { c.setClass(ClassCode::Paladin); }, true},
+        {"Spell Mastery for a sorcerer", Feat::SpellMastery, [](Chooser& c) { c.setClass(ClassCode::Sorcerer); }, false},
+        {"Natural Spell for a druid", Feat::NaturalSpell, [](Chooser& c) { c.setClass(ClassCode::Druid); }, false},
         {"Rapid Reload with the hand crossbow", Feat::RapidReload,
          [](Chooser& c) { c.ch.gear.classWeaponProficiency[64] = 1; }, true},
         {"Rapid Reload without a crossbow", Feat::RapidReload,
@@ -120,7 +123,7 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenItsPrerequisiteHoldsAsTheFeatsWindowJud
          [](Chooser& c) { c.holds(4, Feat::TwoWeaponFighting); }, true},
     };
     for (const PrerequisiteCase& c : cases) {
-        Chooser g('f');
+        Chooser g(ClassCode::Fighter);
         c.setUp(g);
         const int code = featCode(c.feat);
         const int alertness = featCode(Feat::Alertness);
@@ -142,7 +145,7 @@ TEST(GeneratorFeats, AFeatIsTakenOnlyWhenItsPrerequisiteHoldsAsTheFeatsWindowJud
 
 struct EffectCase {
     const char* what;
-    char classCode;
+    ClassCode classCode;
     std::vector<int> script;  // the code drawn and the draws of its effect
     std::function<void(Chooser&)> setUp;
     std::function<void(const Chooser&)> check;
@@ -151,14 +154,14 @@ struct EffectCase {
 TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
     const EffectCase cases[] = {
         {"Armor Proficiency (Light)",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::ArmorProficiencyLight)},
          [](Chooser&) {},
          [](const Chooser& c) {
              for (int k = 1; k <= 18; ++k) EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k <= 4 ? 1 : 0) << k;
          }},
         {"Armor Proficiency (Heavy)",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::ArmorProficiencyHeavy)},
          [](Chooser& c) { c.holds(2, Feat::ArmorProficiencyMedium); },
          [](const Chooser& c) {
@@ -166,7 +169,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
                  EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 9 && k <= 12 ? 1 : 0) << k;
          }},
         {"Shield Proficiency: the five shields, not the tower shield",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::ShieldProficiency)},
          [](Chooser&) {},
          [](const Chooser& c) {
@@ -174,61 +177,61 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
                  EXPECT_EQ(c.ch.gear.armorProficiencyFlags[k], k >= 13 && k <= 17 ? 1 : 0) << k;
          }},
         {"Tower Shield Proficiency",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::TowerShieldProficiency)},
          [](Chooser& c) { c.holds(2, Feat::ShieldProficiency); },
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.armorProficiencyFlags[18], 1); }},
         {"Exotic Weapon Proficiency: the spiked chain, in the class row too",
-         'f',
+         ClassCode::Fighter,
          {featCode(Feat::ExoticWeaponProficiency), 12},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.session.positions.alignmentRow, 12);
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[60], 1);
-             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.fighter[60], 1);
-             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.rogue[60], 0);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass[ClassCode::Fighter][60], 1);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass[ClassCode::Rogue][60], 0);
          }},
         {"Martial Weapon Proficiency: the throwing axe",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::MartialWeaponProficiency), 1},
          [](Chooser&) {},
          [](const Chooser& c) {
              EXPECT_EQ(c.ch.gear.classWeaponProficiency[18], 1);
-             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass.wizard, c.ch.gear.classWeaponProficiency);
+             EXPECT_EQ(c.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard], c.ch.gear.classWeaponProficiency);
          }},
         {"Simple Weapon Proficiency: the javelin",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::SimpleWeaponProficiency), 17},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.gear.classWeaponProficiency[17], 1); }},
         {"Great Fortitude",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::GreatFortitude)},
          [](Chooser& c) { c.ch.combat.fortitudeSave = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.fortitudeSave, 3); }},
         {"Iron Will",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::IronWill)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.willSave, 2); }},
         {"Lightning Reflexes",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::LightningReflexes)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.reflexSave, 2); }},
         {"Improved Initiative",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::ImprovedInitiative)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.initiative, 4); }},
         {"Toughness adds to the maximum",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::Toughness)},
          [](Chooser& c) { c.session.abilityModifiers.con = 1; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.combat.hitPoints, 8); }},
         // An empty slot drawn is drawn again (it used to take the focus: a feat for nothing).
         {"Skill Focus lands on a skill the character has",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::SkillFocus), 3, 4, 1, 2},
          [](Chooser& c) {
              // Speak Language teaches languages: no skill to focus on.
@@ -240,7 +243,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
              for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.ch.skills.skillSlots[k].hasFocus, k == 2 ? 1 : 0) << k;
          }},
         {"Weapon Finesse marks weapon slot 1",
-         'f',
+         ClassCode::Fighter,
          {featCode(Feat::WeaponFinesse)},
          [](Chooser&) {},
          [](const Chooser& c) {
@@ -248,7 +251,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
              EXPECT_EQ(c.ch.feats.finesseApplications, 0);
          }},
         {"Weapon Focus marks weapon slot 1",
-         'b',
+         ClassCode::Barbarian,
          {featCode(Feat::WeaponFocus)},
          [](Chooser&) {},
          [](const Chooser& c) {
@@ -256,22 +259,22 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
              EXPECT_EQ(c.ch.feats.focusApplications, 0);
          }},
         {"Quicken Spell",
-         'f',
+         ClassCode::Fighter,
          {featCode(Feat::QuickenSpell)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.quickensAvailable, 1); }},
         {"Spell Mastery with Intelligence +3",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::SpellMastery)},
          [](Chooser& c) { c.session.abilityModifiers.int_ = 3; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 3); }},
         {"Spell Mastery with Intelligence 0",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::SpellMastery)},
          [](Chooser&) {},
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
         {"Spell Mastery with Intelligence -2",
-         'w',
+         ClassCode::Wizard,
          {featCode(Feat::SpellMastery)},
          [](Chooser& c) { c.session.abilityModifiers.int_ = -2; },
          [](const Chooser& c) { EXPECT_EQ(c.ch.spells.masteriesAvailable, 1); }},
@@ -293,7 +296,7 @@ TEST(GeneratorFeats, AnAcceptedFeatTakesItsEffect) {
 TEST(GeneratorFeats, AFeatAlreadyHeldCostsNothingAndIsDrawnAgain) {
     // A sorcerer holds Simple Weapon Proficiency as its automatic feat.
     Generation g;
-    g.setClass('s');
+    g.setClass(ClassCode::Sorcerer);
     g.ch.feats.featSlots[1] = {"Simple Weapon Proficiency", featCode(Feat::SimpleWeaponProficiency)};
     g.ch.feats.featsTaken = 1;
     g.ch.feats.featsToChoose = 1;
@@ -317,10 +320,12 @@ TEST(GeneratorFeats, AFeatAlreadyHeldCostsNothingAndIsDrawnAgain) {
 
 TEST(GeneratorFeats, AHumanFighterChoosesThreeFeatsAndAWizardOne) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        for (auto [code, race, chosen] : {std::tuple{'f', 'h', 3}, std::tuple{'w', 'e', 1}, std::tuple{'c', 'h', 2}}) {
+        for (auto [code, race, chosen] :
+             {std::tuple{ClassCode::Fighter, Race::Human, 3}, std::tuple{ClassCode::Wizard, Race::Elf, 1},
+              std::tuple{ClassCode::Cleric, Race::Human, 2}}) {
             Generation g;
             g.setClass(code);
-            g.ch.identity.raceCode = race;
+            g.ch.identity.raceCode = letterOf(race);
             for (int k = 1; k <= 6; ++k) g.session.abilityTotals[k] = 14;
             QuickDice dice(seed);
             auto run = g.run(dice);
@@ -328,7 +333,8 @@ TEST(GeneratorFeats, AHumanFighterChoosesThreeFeatsAndAWizardOne) {
             generateSkillsAndClassFeats(run);
             const int automatic = g.ch.feats.featsTaken;
             generateFeats(run);
-            if (code == 'c' && (g.ch.classes.domainCode1 == 'w' || g.ch.classes.domainCode2 == 'w')) continue;
+            if (code == ClassCode::Cleric && (g.ch.classes.domainCode1 == 'w' || g.ch.classes.domainCode2 == 'w'))
+                continue;
             EXPECT_EQ(g.ch.feats.featsToChoose, 0);
             EXPECT_EQ(g.ch.feats.featsTaken, automatic + chosen) << code << seed;
             std::set<int> codes;

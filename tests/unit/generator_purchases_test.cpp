@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "rules/armor_table.h"
 #include "rules/languages.h"
 #include "rules/weapon_catalogue.h"
@@ -25,9 +26,9 @@ using testing::ScriptedDice;
 
 // --- languages and gold ------------------------------------------------------------------
 
-Generation languageCharacter(char race, char classCode, int intModifier) {
+Generation languageCharacter(Race race, ClassCode classCode, int intModifier) {
     Generation g;
-    g.ch.identity.raceCode = race;
+    g.ch.identity.raceCode = letterOf(race);
     g.setClass(classCode);
     g.session.abilityModifiers.int_ = intModifier;
     return g;
@@ -35,14 +36,14 @@ Generation languageCharacter(char race, char classCode, int intModifier) {
 
 TEST(GeneratorLanguages, AHumanWithoutBonusSpeaksOnlyCommonAndANegativeModifierTakesNothingAway) {
     for (int intModifier : {0, -3}) {
-        Generation g = languageCharacter('h', 'f', intModifier);
+        Generation g = languageCharacter(Race::Human, ClassCode::Fighter, intModifier);
         QuickDice dice(3);
         auto run = g.run(dice);
         generateLanguagesAndGold(run);
         EXPECT_EQ(languages(g.ch), std::vector<std::string>{"Common"});
         EXPECT_EQ(g.ch.languages.languagesToPick, 0);
     }
-    Generation dwarf = languageCharacter('d', 'c', -1);
+    Generation dwarf = languageCharacter(Race::Dwarf, ClassCode::Cleric, -1);
     QuickDice dice(3);
     auto run = dwarf.run(dice);
     generateLanguagesAndGold(run);
@@ -52,23 +53,23 @@ TEST(GeneratorLanguages, AHumanWithoutBonusSpeaksOnlyCommonAndANegativeModifierT
 TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
     // clang-format off
     const struct {
-        char race;
-        char classCode;
+        Race race;
+        ClassCode classCode;
         std::vector<std::string> own;
         std::set<std::string> bonus;
     } cases[] = {
-        {'h', 'f', {"Common"},
+        {Race::Human, ClassCode::Fighter, {"Common"},
          {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Giant", "Gnome", "Goblin", "Gnoll",
           "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon", "Elven"}},
-        {'a', 'g', {"Common", "Elven"},
+        {Race::HalfElf, ClassCode::Rogue, {"Common", "Elven"},
          {"Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Gnome", "Goblin", "Giant", "Gnoll",
           "Halfling", "Ignan", "Infernal", "Orc", "Sylvan", "Terran", "Undercommon"}},
-        {'d', 'c', {"Common", "Dwarven"},
+        {Race::Dwarf, ClassCode::Cleric, {"Common", "Dwarven"},
          {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon", "Celestial", "Abyssal", "Infernal"}},
-        {'e', 'd', {"Common", "Elven", "Druidic"}, {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"}},
-        {'g', 'w', {"Common", "Gnome"}, {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"}},
-        {'o', 'b', {"Common", "Orc"}, {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
-        {'n', 's', {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
+        {Race::Elf, ClassCode::Druid, {"Common", "Elven", "Druidic"}, {"Draconic", "Gnoll", "Goblin", "Orc", "Sylvan", "Gnome"}},
+        {Race::Gnome, ClassCode::Wizard, {"Common", "Gnome"}, {"Draconic", "Dwarven", "Elven", "Goblin", "Orc", "Giant"}},
+        {Race::HalfOrc, ClassCode::Barbarian, {"Common", "Orc"}, {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"}},
+        {Race::Halfling, ClassCode::Sorcerer, {"Common", "Halfling"}, {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -92,7 +93,7 @@ TEST(GeneratorLanguages, BonusLanguagesComeFromTheRacesListAndTheClassExtras) {
 // A class's language that its race is offered already stands once among the candidates, as in
 // the Choose Bonus Languages window. (An elf wizard's Draconic used to stand twice.)
 TEST(GeneratorLanguages, AClassExtraTheRaceIsOfferedAlreadyStandsOnce) {
-    Generation g = languageCharacter('e', 'w', 0);
+    Generation g = languageCharacter(Race::Elf, ClassCode::Wizard, 0);
     ScriptedDice dice({1, 1, 1});  // the gold dice only
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
@@ -106,31 +107,31 @@ TEST(GeneratorLanguages, AClassExtraTheRaceIsOfferedAlreadyStandsOnce) {
 // used to keep them in a "Speak Language" skill slot and list them after the bonus languages.)
 TEST(GeneratorLanguages, SkillPointsBuyALanguageARankFromTheSelectorsListFirstInTheList) {
     // A drawn name already known is drawn again: Orc was drawn as the Intelligence's language.
-    Generation g = languageCharacter('e', 'f', 1);
+    Generation g = languageCharacter(Race::Elf, ClassCode::Fighter, 1);
     g.ch.skills.languageSkillPoints = 2;
     ScriptedDice dice({6, 14, 15, 1, 1, 1, 1, 1, 1});
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
     EXPECT_TRUE(dice.usedUp());
     EXPECT_EQ(languages(g.ch), (std::vector<std::string>{"Sylvan", "Common", "Elven", "Orc"}));
-    const LanguageList& offered = skillLanguageChoices('e');
+    const LanguageList& offered = skillLanguageChoices(Race::Elf);
     EXPECT_EQ(g.scratch.bonusLanguageCandidates, std::vector<std::string>(offered.begin(), offered.end()));
     EXPECT_EQ(g.ch.gear.goldPieces, 60);
 
     // A ranger pays 2 points a language, a bard 1.
-    const LanguageList& human = skillLanguageChoices('h');
-    for (auto [code, cost] : {std::pair{'r', 2}, {'a', 1}}) {
+    const LanguageList& human = skillLanguageChoices(Race::Human);
+    for (auto [code, cost] : {std::pair{ClassCode::Ranger, 2}, {ClassCode::Bard, 1}}) {
         for (int bought : {0, 1, 2, 4}) {
             for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-                Generation h = languageCharacter('h', code, 4);
+                Generation h = languageCharacter(Race::Human, code, 4);
                 h.ch.skills.languageSkillPoints = bought * cost;
                 QuickDice quick(seed);
                 auto r = h.run(quick);
                 generateLanguagesAndGold(r);
                 const auto known = languages(h.ch);
-                ASSERT_EQ(known.size(), 5u + static_cast<std::size_t>(bought)) << code << bought;
+                ASSERT_EQ(known.size(), 5u + static_cast<std::size_t>(bought)) << nameOf(code) << bought;
                 EXPECT_EQ(std::set<std::string>(known.begin(), known.end()).size(), known.size());
-                EXPECT_EQ(known[static_cast<std::size_t>(bought)], "Common") << code << bought;
+                EXPECT_EQ(known[static_cast<std::size_t>(bought)], "Common") << nameOf(code) << bought;
                 for (int k = 0; k < bought; ++k)
                     EXPECT_NE(std::find(human.begin(), human.end(), known[static_cast<std::size_t>(k)]), human.end())
                         << known[static_cast<std::size_t>(k)];
@@ -142,13 +143,18 @@ TEST(GeneratorLanguages, SkillPointsBuyALanguageARankFromTheSelectorsListFirstIn
 TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
     // The dice all 1s give the least, all 4s the most.
     const struct {
-        std::string_view classes;
+        std::vector<ClassCode> classes;
         int dice, multiplier;
-    } cases[] = {{"ba", 4, 10}, {"gc", 5, 10}, {"m", 5, 1}, {"fpr", 6, 10}, {"sw", 3, 10}, {"d", 2, 10}};
+    } cases[] = {{{ClassCode::Barbarian, ClassCode::Bard}, 4, 10},
+                 {{ClassCode::Rogue, ClassCode::Cleric}, 5, 10},
+                 {{ClassCode::Monk}, 5, 1},
+                 {{ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}, 6, 10},
+                 {{ClassCode::Sorcerer, ClassCode::Wizard}, 3, 10},
+                 {{ClassCode::Druid}, 2, 10}};
     for (const auto& c : cases) {
-        for (char code : c.classes) {
+        for (ClassCode code : c.classes) {
             for (int face : {1, 4}) {
-                Generation g = languageCharacter('n', code, 0);
+                Generation g = languageCharacter(Race::Halfling, code, 0);
                 g.session.dmRestrictions.extraGold = 100;
                 g.ch.gear.silverPieces = 3;
                 ScriptedDice dice(std::vector<int>(static_cast<std::size_t>(c.dice), face));
@@ -159,7 +165,7 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
                 EXPECT_EQ(g.ch.gear.silverPieces, 3);
             }
             for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-                Generation g = languageCharacter('h', code, 1);
+                Generation g = languageCharacter(Race::Human, code, 1);
                 QuickDice dice(seed);
                 auto run = g.run(dice);
                 generateLanguagesAndGold(run);
@@ -174,9 +180,9 @@ TEST(GeneratorGold, EachClassRollsItsDiceWithoutTheDmsExtraGold) {
 // --- weapons ---------------------------------------------------------------------------------
 
 struct Armed : Generation {
-    Armed(char classCode, int gold) {
+    Armed(ClassCode classCode, int gold) {
         setClass(classCode);
-        ch.gear.classWeaponProficiency = *ch.rulesRows.weaponProficiencyByClass.byCode(classCode);
+        ch.gear.classWeaponProficiency = *ch.rulesRows.weaponProficiencyByClass.byClass(classCode);
         ch.gear.goldPieces = gold;
         ch.combat.baseAttackBonus = 1;
         session.abilityModifiers.str = 2;
@@ -185,7 +191,7 @@ struct Armed : Generation {
 };
 
 TEST(GeneratorWeapons, ADartPaidWithABrokenGoldPiece) {
-    Armed g('f', 20);
+    Armed g(ClassCode::Fighter, 20);
     ScriptedDice dice({1, 14});
     auto run = g.run(dice);
     generateWeapons(run);
@@ -215,7 +221,7 @@ TEST(GeneratorWeapons, AShurikenDealsWhatTheWeaponShopsShurikenDeals) {
     const WeaponEntry* shop = findWeapon(6, 2);
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(weaponIndexOf(6, 2), kShuriken);
-    Armed g('f', 20);
+    Armed g(ClassCode::Fighter, 20);
     g.ch.gear.classWeaponProficiency[kShuriken] = 1;  // as Exotic Weapon Proficiency gives it
     ScriptedDice dice({1, kShuriken});
     auto run = g.run(dice);
@@ -252,7 +258,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
         }
         EXPECT_EQ(generatorWeapon(k), expected) << k;
 
-        Armed g('f', 1000);
+        Armed g(ClassCode::Fighter, 1000);
         g.ch.gear.classWeaponProficiency.fill(1);
         ScriptedDice dice({1, k});
         auto run = g.run(dice);
@@ -280,7 +286,7 @@ TEST(GeneratorWeapons, EveryWeaponIsTheShopsButForTheOverrides) {
 // character of the run.)
 TEST(GeneratorWeapons, WeaponFiftyTwoIsTheHalflingSianghamForEveryCharacter) {
     for (int characterNumber : {1, 2, 5}) {
-        Armed g('m', 1000);
+        Armed g(ClassCode::Monk, 1000);
         g.session.characterNumber = characterNumber;
         ScriptedDice dice({1, 52});
         auto run = g.run(dice);
@@ -295,7 +301,7 @@ TEST(GeneratorWeapons, WeaponFiftyTwoIsTheHalflingSianghamForEveryCharacter) {
 TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
     // 15 gp: the longsword (15 gp) is not bought, the halfling kama is not a fighter's weapon,
     // the club and the quarterstaff cost nothing.
-    Armed g('f', 15);
+    Armed g(ClassCode::Fighter, 15);
     ScriptedDice dice({2, 28, 49, 7, 11});
     auto run = g.run(dice);
     generateWeapons(run);
@@ -309,7 +315,7 @@ TEST(GeneratorWeapons, AWeaponCostingAllTheGoldOrUnknownToTheClassIsNotBought) {
 }
 
 TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAndOne) {
-    Armed monk('m', 5);
+    Armed monk(ClassCode::Monk, 5);
     ScriptedDice two({2});
     auto run = monk.run(two);
     generateWeapons(run);
@@ -317,7 +323,7 @@ TEST(GeneratorWeapons, FiveGoldPiecesBuyNothingAndTheDrawsStopAfterOneHundredAnd
     EXPECT_EQ(monk.scratch.randomWeaponCount, 2);
     EXPECT_EQ(monk.ch.gear.weaponsOwned, 0);
 
-    Armed wizard('w', 6);
+    Armed wizard(ClassCode::Wizard, 6);
     std::vector<int> script = {3};
     script.insert(script.end(), 101, 1);  // the gauntlet, which a wizard cannot use
     ScriptedDice many(script);
@@ -344,7 +350,7 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
         {"ranged plain", 0, 0, 13, 1 + 3, 0},
     };
     for (const auto& c : cases) {
-        Armed g('f', 200);
+        Armed g(ClassCode::Fighter, 200);
         g.ch.gear.weaponSlots[1].hasFocus = c.focus;
         g.ch.gear.weaponSlots[1].hasFinesse = c.finesse;
         ScriptedDice dice({2, c.weapon, 7});
@@ -362,7 +368,7 @@ TEST(GeneratorWeapons, OnlyTheFirstWeaponTakesFocusAndFinesse) {
 TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
     constexpr int kClub = 7, kLongsword = 28;
     for (bool longswordFirst : {true, false}) {
-        Armed g('f', 200);
+        Armed g(ClassCode::Fighter, 200);
         g.ch.feats.weaponFocusFlags[kLongsword] = 1;
         ScriptedDice dice(longswordFirst ? std::vector<int>{2, kLongsword, kClub}
                                          : std::vector<int>{2, kClub, kLongsword});
@@ -381,7 +387,7 @@ TEST(GeneratorWeapons, AWeaponMarkedForFocusCarriesItWhereverItIsBought) {
 }
 
 TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
-    for (char code : std::string_view(kClassCodeOrder)) {
+    for (ClassCode code : everyClass()) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             Armed g(code, 40 + static_cast<int>(seed) * 3);
             const int gold = g.ch.gear.goldPieces;
@@ -408,9 +414,9 @@ TEST(GeneratorWeapons, TheWeaponsBoughtFillTheFirstSlots) {
 // --- armour ------------------------------------------------------------------------------
 
 struct Armoured : Generation {
-    Armoured(char classCode, char race, int gold, std::string_view proficient) {
+    Armoured(ClassCode classCode, Race race, int gold, std::string_view proficient) {
         setClass(classCode);
-        ch.identity.raceCode = race;
+        ch.identity.raceCode = letterOf(race);
         ch.gear.goldPieces = gold;
         for (int k = 1; k <= 18; ++k)
             ch.gear.armorProficiencyFlags[k] = proficient[static_cast<std::size_t>(k - 1)] == '1';
@@ -421,7 +427,7 @@ constexpr std::string_view kLightAndShields = "111100000000111110";
 constexpr std::string_view kNone = "000000000000000000";
 
 TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
-    Armoured g('f', 'n', 200, kAllArmor);
+    Armoured g(ClassCode::Fighter, Race::Halfling, 200, kAllArmor);
     g.session.abilityModifiers.dex = 3;
     ScriptedDice dice({5, 5, 7, 5});
     auto run = g.run(dice);
@@ -443,7 +449,7 @@ TEST(GeneratorArmor, AHalflingFighterInChainmailWithALargeSteelShield) {
 
 struct ArmorCase {
     const char* what;
-    char classCode;
+    ClassCode classCode;
     int gold;
     std::string_view proficient;
     int dex;
@@ -458,25 +464,25 @@ struct ArmorCase {
 TEST(GeneratorArmor, WhatIsWantedBoughtAndCounted) {
     // clang-format off
     const ArmorCase cases[] = {
-        {"10 gp want no armour", 'f', 10, kAllArmor, 1, {5, 5, 2}, "Shield, small, wooden", "", 1, 12, 7},
-        {"3 gp want nothing", 'f', 3, kAllArmor, 1, {5, 5}, "", "", 1, 11, 3},
-        {"leather leaves too little for a shield", 'g', 12, kLightAndShields, 2, {5, 5, 2}, "Leather", "", 2, 14, 2},
-        {"redraws until proficient and affordable", 'g', 40, kLightAndShields, 0, {2, 1, 9, 4, 3}, "Studded Leather", "", 0, 13, 15},
-        {"no proficient armour is affordable", 'f', 50, "000100000000000000", 1, {5, 5}, "", "", 1, 11, 50},
-        {"a 1 on the first die vetoes armour", 'f', 100, kAllArmor, 1, {1, 5, 1}, "Buckler", "", 1, 12, 85},
-        {"3 on the second die vetoes the shield", 'f', 100, kAllArmor, 1, {5, 3, 1}, "Padded", "", 1, 12, 95},
-        {"padded leaves Dexterity under its cap of 8", 'f', 100, kAllArmor, 5, {5, 1, 1}, "Padded", "", 5, 16, 95},
-        {"splint mail caps Dexterity at 0", 'f', 300, kAllArmor, 4, {5, 1, 9}, "Splint mail", "", 0, 16, 100},
-        {"a buckler alone does not cap", 'f', 100, kAllArmor, 4, {1, 5, 1}, "Buckler", "", 4, 15, 85},
-        {"the tower shield caps at 2", 'f', 100, "000000000000000001", 4, {1, 5, 6}, "Shield, tower", "", 2, 16, 70},
-        {"armour and tower shield: the smaller cap", 'f', 100, "100000000000000001", 4, {5, 5, 1, 6}, "Padded",
+        {"10 gp want no armour", ClassCode::Fighter, 10, kAllArmor, 1, {5, 5, 2}, "Shield, small, wooden", "", 1, 12, 7},
+        {"3 gp want nothing", ClassCode::Fighter, 3, kAllArmor, 1, {5, 5}, "", "", 1, 11, 3},
+        {"leather leaves too little for a shield", ClassCode::Rogue, 12, kLightAndShields, 2, {5, 5, 2}, "Leather", "", 2, 14, 2},
+        {"redraws until proficient and affordable", ClassCode::Rogue, 40, kLightAndShields, 0, {2, 1, 9, 4, 3}, "Studded Leather", "", 0, 13, 15},
+        {"no proficient armour is affordable", ClassCode::Fighter, 50, "000100000000000000", 1, {5, 5}, "", "", 1, 11, 50},
+        {"a 1 on the first die vetoes armour", ClassCode::Fighter, 100, kAllArmor, 1, {1, 5, 1}, "Buckler", "", 1, 12, 85},
+        {"3 on the second die vetoes the shield", ClassCode::Fighter, 100, kAllArmor, 1, {5, 3, 1}, "Padded", "", 1, 12, 95},
+        {"padded leaves Dexterity under its cap of 8", ClassCode::Fighter, 100, kAllArmor, 5, {5, 1, 1}, "Padded", "", 5, 16, 95},
+        {"splint mail caps Dexterity at 0", ClassCode::Fighter, 300, kAllArmor, 4, {5, 1, 9}, "Splint mail", "", 0, 16, 100},
+        {"a buckler alone does not cap", ClassCode::Fighter, 100, kAllArmor, 4, {1, 5, 1}, "Buckler", "", 4, 15, 85},
+        {"the tower shield caps at 2", ClassCode::Fighter, 100, "000000000000000001", 4, {1, 5, 6}, "Shield, tower", "", 2, 16, 70},
+        {"armour and tower shield: the smaller cap", ClassCode::Fighter, 100, "100000000000000001", 4, {5, 5, 1, 6}, "Padded",
          "Shield, tower", 2, 17, 65},
-        {"a negative Dexterity is not raised", 'f', 100, kAllArmor, -2, {5, 1, 1}, "Padded", "", -2, 9, 95},
-        {"a wizard without proficiencies buys nothing", 'w', 100, kNone, 1, {5, 5}, "", "", 1, 11, 100},
+        {"a negative Dexterity is not raised", ClassCode::Fighter, 100, kAllArmor, -2, {5, 1, 1}, "Padded", "", -2, 9, 95},
+        {"a wizard without proficiencies buys nothing", ClassCode::Wizard, 100, kNone, 1, {5, 5}, "", "", 1, 11, 100},
     };
     // clang-format on
     for (const ArmorCase& c : cases) {
-        Armoured g(c.classCode, 'h', c.gold, c.proficient);
+        Armoured g(c.classCode, Race::Human, c.gold, c.proficient);
         g.session.abilityModifiers.dex = c.dex;
         ScriptedDice dice(c.script);
         auto run = g.run(dice);
@@ -506,7 +512,7 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
             const bool shield = shop.kind == 's';
             std::string proficient(18, '0');
             proficient[static_cast<std::size_t>(shop.flag - 1)] = '1';
-            Armoured g('f', 'h', 5000, proficient);
+            Armoured g(ClassCode::Fighter, Race::Human, 5000, proficient);
             ScriptedDice dice(shield ? std::vector<int>{5, 5, shop.flag - 12} : std::vector<int>{5, 5, shop.flag});
             auto run = g.run(dice);
             generateArmor(run);
@@ -537,7 +543,7 @@ TEST(GeneratorArmor, EveryPieceIsTheShopsWrittenItsOwnWay) {
 TEST(GeneratorArmor, AMonksArmourClassTakesWisdomWhenItIsNotNegative) {
     // A gnome: its size bonus counts, as the sheet's line prints it.
     for (auto [wis, armorClass] : {std::pair{-1, 13}, std::pair{0, 13}, std::pair{2, 15}}) {
-        Armoured g('m', 'g', 100, kNone);
+        Armoured g(ClassCode::Monk, Race::Gnome, 100, kNone);
         g.session.abilityModifiers.dex = 2;
         g.session.abilityModifiers.wis = wis;
         ScriptedDice dice({5, 5});

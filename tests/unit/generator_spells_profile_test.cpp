@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "steps/spell_choice.h"
 
 namespace qelm {
@@ -19,7 +20,7 @@ using testing::ScriptedDice;
 
 const std::string kNoFeat(12, ' ');
 
-Generation caster(char classCode, int intModifier) {
+Generation caster(ClassCode classCode, int intModifier) {
     Generation g;
     g.setClass(classCode);
     g.session.abilityModifiers.int_ = intModifier;
@@ -40,7 +41,7 @@ std::string schoolOf(const Generation& g, const std::string& name, int level) {
 }
 
 TEST(GeneratorSpells, AClassThatCastsNoArcaneSpellsGetsNone) {
-    for (char code : {'f', 'c', 'd', 'm'}) {
+    for (ClassCode code : {ClassCode::Fighter, ClassCode::Cleric, ClassCode::Druid, ClassCode::Monk}) {
         Generation g = caster(code, 3);
         g.ch.spells.quickensAvailable = 1;
         ScriptedDice dice({});
@@ -55,13 +56,17 @@ TEST(GeneratorSpells, AClassThatCastsNoArcaneSpellsGetsNone) {
 }
 
 struct Allowance {
-    char classCode;
+    ClassCode classCode;
     int intModifier;
     int level0, level1;
 };
 
 TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
-    const Allowance cases[] = {{'w', 3, 0, 6}, {'w', -1, 0, 3}, {'w', 0, 0, 3}, {'s', 4, 4, 2}, {'a', 2, 4, 0}};
+    const Allowance cases[] = {{ClassCode::Wizard, 3, 0, 6},
+                               {ClassCode::Wizard, -1, 0, 3},
+                               {ClassCode::Wizard, 0, 0, 3},
+                               {ClassCode::Sorcerer, 4, 4, 2},
+                               {ClassCode::Bard, 2, 4, 0}};
     for (const Allowance& c : cases) {
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
             Generation g = caster(c.classCode, c.intModifier);
@@ -80,7 +85,7 @@ TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
                 EXPECT_EQ(s.isUsed, 1);
                 EXPECT_TRUE(names.insert(s.name).second) << s.name;
                 EXPECT_EQ(s.level, k <= c.level0 ? 0 : 1) << k;
-                if (c.classCode == 'a') {
+                if (c.classCode == ClassCode::Bard) {
                     EXPECT_EQ(s.school, "Cantrips");
                     bool listed = false;
                     for (const std::string& n : g.rules.spellChoiceLists.bardCantripNames)
@@ -99,7 +104,7 @@ TEST(GeneratorSpells, CastersTakeDistinctSpellsOfTheirListsInSlotOrder) {
 }
 
 TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
-    Generation g = caster('w', 0);
+    Generation g = caster(ClassCode::Wizard, 0);
     ScriptedDice dice({5, 5, 6, 5, 7});
     auto run = g.run(dice);
     generateSpells(run);
@@ -115,7 +120,7 @@ TEST(GeneratorSpells, ASpellAlreadyKnownIsDrawnAgain) {
 
 TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        Generation g = caster('w', 2);
+        Generation g = caster(ClassCode::Wizard, 2);
         g.ch.spells.masteriesAvailable = 2;
         QuickDice dice(seed);
         auto run = g.run(dice);
@@ -125,7 +130,7 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
         EXPECT_EQ(mastered, 2);
         EXPECT_EQ(g.ch.spells.masteriesAvailable, 0);
 
-        Generation sorcerer = caster('s', 0);
+        Generation sorcerer = caster(ClassCode::Sorcerer, 0);
         sorcerer.ch.spells.quickensAvailable = 1;
         QuickDice other(seed);
         auto r = sorcerer.run(other);
@@ -137,7 +142,7 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
     }
 
     // Three spells; the mastery lands on slot 2, the quicken on slot 2 too: its second field.
-    Generation g = caster('w', 0);
+    Generation g = caster(ClassCode::Wizard, 0);
     g.ch.spells.masteriesAvailable = 1;
     g.ch.spells.quickensAvailable = 1;
     ScriptedDice dice({1, 2, 3, 2, 2});
@@ -149,7 +154,7 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
     EXPECT_EQ(g.ch.spells.knownSpells[1].feat1, kNoFeat);
 
     // A slot whose first feat is already "Quick Spell" is passed over.
-    Generation twice = caster('w', 0);
+    Generation twice = caster(ClassCode::Wizard, 0);
     twice.ch.spells.quickensAvailable = 2;
     ScriptedDice again({1, 2, 3, 1, 1, 2});
     auto r = twice.run(again);
@@ -163,19 +168,19 @@ TEST(GeneratorSpells, MasteriesAndQuickensGoToDifferentSlotsOrTheSecondFeatField
 
 TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
     const struct {
-        char race;
+        Race race;
         int age[2], height[2], weight[2];
     } cases[] = {
-        {'h', {11, 50}, {49, 84}, {81, 200}},  {'e', {101, 600}, {41, 60}, {71, 150}},
-        {'a', {19, 138}, {49, 72}, {81, 180}}, {'d', {51, 300}, {41, 56}, {81, 200}},
-        {'n', {21, 120}, {31, 42}, {26, 40}},  {'g', {41, 320}, {31, 42}, {36, 50}},
-        {'o', {11, 40}, {49, 84}, {91, 230}},
+        {Race::Human, {11, 50}, {49, 84}, {81, 200}},    {Race::Elf, {101, 600}, {41, 60}, {71, 150}},
+        {Race::HalfElf, {19, 138}, {49, 72}, {81, 180}}, {Race::Dwarf, {51, 300}, {41, 56}, {81, 200}},
+        {Race::Halfling, {21, 120}, {31, 42}, {26, 40}}, {Race::Gnome, {41, 320}, {31, 42}, {36, 50}},
+        {Race::HalfOrc, {11, 40}, {49, 84}, {91, 230}},
     };
     for (const auto& c : cases) {
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             Generation g;
-            g.setClass('f');
-            g.ch.identity.raceCode = c.race;
+            g.setClass(ClassCode::Fighter);
+            g.ch.identity.raceCode = letterOf(c.race);
             g.scratch.randomProfileWanted = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
@@ -190,7 +195,7 @@ TEST(GeneratorProfile, TheBodyComesFromTheRacesRanges) {
         // The lowest and the highest draws give the ends of the ranges.
         for (bool top : {false, true}) {
             Generation g;
-            g.ch.identity.raceCode = c.race;
+            g.ch.identity.raceCode = letterOf(c.race);
             g.scratch.randomProfileWanted = 1;
             auto side = [&](const int* r) { return top ? r[1] - r[0] + 1 : 1; };
             ScriptedDice dice({side(c.age), side(c.height), side(c.weight), 1, 1, 1, 1});
@@ -224,7 +229,7 @@ TEST(GeneratorProfile, ColoursCharacteristicAndGenderByPosition) {
     const char genders[] = {'M', 'F', 'M'};
     for (int k = 1; k <= 15; ++k) {
         Generation g;
-        g.ch.identity.raceCode = 'x';  // no body drawn for a race outside the seven
+        g.ch.identity.raceCode = letterOf(Race::Other);  // no body drawn for a race outside the seven
         g.scratch.randomProfileWanted = 1;
         ScriptedDice dice({(k - 1) % 10 + 1, k, 203 - k, (k - 1) % 3 + 1});
         auto run = g.run(dice);
@@ -244,17 +249,17 @@ TEST(GeneratorProfile, InitiativeFavouredEnemyAndAnUntickedProfile) {
                                            "Lycanthropes", "Kobolds", "Worms",   "Golems", "Giant Skunks"};
     std::set<std::string> drawn;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        for (char code : {'r', 'f'}) {
+        for (ClassCode code : {ClassCode::Ranger, ClassCode::Fighter}) {
             Generation g;
             g.setClass(code);
-            g.ch.identity.raceCode = 'e';
+            g.ch.identity.raceCode = letterOf(Race::Elf);
             g.ch.combat.initiative = 4;
             g.session.abilityModifiers.dex = -2;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateProfile(run);
             EXPECT_EQ(g.ch.combat.initiative, 2);
-            if (code == 'r') {
+            if (code == ClassCode::Ranger) {
                 drawn.insert(g.ch.identity.favoredEnemy);
             } else {
                 EXPECT_EQ(g.ch.identity.favoredEnemy, " ");

@@ -75,10 +75,10 @@ struct Generation {
     }
 
     // Sets the class as the "Use Specified Class" list does.
-    void setClass(char code) {
-        const int row = classRowNumber(code);
-        ch.classes.classCode = code;
-        ch.classes.className = row ? std::string(kClassNamesInRowOrder[row - 1]) : std::string();
+    void setClass(ClassCode classCode) {
+        const ClassRules* c = findClassRules(classCode);
+        ch.classes.classCode = letterOf(classCode);
+        ch.classes.className = c ? std::string(c->name) : std::string();
     }
 
     // The step window record of type R that the runs fill.
@@ -94,9 +94,6 @@ struct Generation {
     CharacterState ch;
     const RulesTables& rules = rulesTables();
 };
-
-// Every race and class code the generator deals in.
-inline constexpr std::string_view kRaceCodes = "hdegaon";
 
 // The names of skill slots 1 to 16 in use.
 inline std::vector<std::string> usedSkillNames(const CharacterState& ch) {

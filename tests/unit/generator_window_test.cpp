@@ -14,6 +14,7 @@
 #include "character/language_cost.h"
 #include "character/new_character.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "random/generator_handlers.h"
 #include "random/generator_window.h"
 #include "rules/class_table.h"
@@ -64,14 +65,16 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     app.ui.userChoose(generatorControls.classList, 3);
     EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 3);
     EXPECT_EQ(app.ch.classes.className, "Cleric");
-    EXPECT_EQ(app.ch.classes.classCode, 'c');
-    app.ui.userChoose(generatorControls.classList, 12);
-    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 12);
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Cleric);
+    const int anyRow = kClassCount + 1;  // "Any", after the classes
+    EXPECT_EQ(app.ui.rowText(generatorControls.classList, anyRow), "Any");
+    app.ui.userChoose(generatorControls.classList, anyRow);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, anyRow);
     EXPECT_EQ(app.ch.classes.className, "Cleric") << "Any keeps the class chosen before";
-    EXPECT_EQ(app.ch.classes.classCode, 'c');
-    for (int row = 1; row <= 11; ++row) {
+    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Cleric);
+    for (int row = 1; row <= kClassCount; ++row) {
         app.ui.userChoose(generatorControls.classList, row);
-        EXPECT_EQ(app.ch.classes.classCode, kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
+        EXPECT_EQ(app.ch.classes.firstClass(), classAtRow(row));
         EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
@@ -104,7 +107,7 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
     EXPECT_EQ(app.session.positions.itemRow, 0);
     EXPECT_EQ(app.work<GeneratorChoices>().rerollLowTotals, 1);
     EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 5);
-    EXPECT_EQ(app.ch.identity.raceCode, 'z');
+    EXPECT_EQ(app.ch.identity.race(), Race::None);
     EXPECT_EQ(app.ch.combat.hitPoints, 0);
 }
 
@@ -116,7 +119,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
-    EXPECT_EQ(ch.classes.classCode, 'w');
+    EXPECT_EQ(ch.classes.firstClass(), ClassCode::Wizard);
     EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
     EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
@@ -139,25 +142,25 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
 // new character is the class built, whatever the class code holds since it was chosen (a
 // Step Two tab clicked while the generator stayed open).
 TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
-    for (char meanwhile : {'z', 'w', 'r', 'c'}) {
-        SCOPED_TRACE(std::string("class code meanwhile ") + meanwhile);
+    for (ClassCode meanwhile : {ClassCode::None, ClassCode::Wizard, ClassCode::Ranger, ClassCode::Cleric}) {
+        SCOPED_TRACE(::testing::Message() << "class meanwhile " << meanwhile);
         generate(2, 8);
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-        ASSERT_EQ(app.ch.classes.classCode, 'z');
+        ASSERT_EQ(app.ch.classes.firstClass(), ClassCode::None);
         ASSERT_FALSE(app.ui.isOpen(randomGeneratorWindow));
         openGenerator();
         ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 0);
         ASSERT_EQ(app.ui.chosenRow(generatorControls.logicList), 0);
         ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, 2));
         ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, 8));
-        if (meanwhile != 'z') {
-            app.ch.classes.classCode = meanwhile;
-            app.ch.classes.className = std::string(kClassNamesInRowOrder[classRowNumber(meanwhile) - 1]);
+        if (const ClassRules* c = findClassRules(meanwhile)) {
+            app.ch.classes.classCode = letterOf(meanwhile);
+            app.ch.classes.className = std::string(c->name);
         }
         ASSERT_TRUE(app.ui.userClick(generatorControls.generateButton));
-        EXPECT_EQ(app.ch.classes.classCode, 'r');
+        EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Ranger);
         EXPECT_EQ(app.ch.classes.className, "Ranger");
-        EXPECT_NE(app.ch.identity.raceCode, 'z');
+        EXPECT_NE(app.ch.identity.race(), Race::None);
         EXPECT_EQ(app.ch.combat.baseAttackBonus, 1);
         EXPECT_NE(app.ch.identity.favoredEnemy, " ");
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
@@ -195,19 +198,21 @@ TEST_F(GeneratorWindowTest, ExitClosesTheWindowAndChangesNothingElse) {
 // drawn: what the hand-over relies on.
 TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
     for (int logic : {1, 2}) {
-        for (int row = 1; row <= 11; ++row) {
+        for (int row = 1; row <= kClassCount; ++row) {
             for (std::uint64_t seed = 1; seed <= 12; ++seed) {
                 Generation g;
                 g.choices.generatorLogicIndex = logic;
                 g.choices.generatorClassIndex = row;
-                g.setClass(kClassCodeOrder[static_cast<std::size_t>(row - 1)]);
+                g.setClass(classAtRow(row));
                 g.scratch.randomProfileWanted = static_cast<int>(seed % 2);
                 QuickDice dice(seed * 31 + static_cast<std::uint64_t>(row));
                 auto run = g.run(dice);
                 for (const GeneratorPhase& phase : generatorPhases()) phase.run(run);
                 const CharacterState& ch = g.ch;
                 SCOPED_TRACE(std::string(1, ch.classes.classCode) + " logic " + std::to_string(logic));
-                EXPECT_NE(std::string(testing::kRaceCodes).find(ch.identity.raceCode), std::string::npos);
+                // A race Generate! draws: one of the rows, never the custom race.
+                EXPECT_NE(raceRow(ch.identity.race()), nullptr);
+                EXPECT_NE(ch.identity.race(), Race::Other);
                 EXPECT_GE(ch.combat.hitPoints, 1);
                 EXPECT_EQ(ch.feats.featsToChoose, 0);
                 EXPECT_GE(ch.feats.featsTaken, 2);
@@ -229,8 +234,9 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_LE(ch.gear.weaponsOwned, 3);
                 EXPECT_LE(ch.gear.armorOwned, 2);
                 EXPECT_GE(ch.combat.armorClass, 5);
-                const bool caster =
-                    ch.classes.classCode == 'a' || ch.classes.classCode == 's' || ch.classes.classCode == 'w';
+                const bool caster = ch.classes.firstClass() == ClassCode::Bard ||
+                                    ch.classes.firstClass() == ClassCode::Sorcerer ||
+                                    ch.classes.firstClass() == ClassCode::Wizard;
                 EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {
                     EXPECT_EQ(ch.spells.masteriesAvailable, 0);
@@ -269,17 +275,17 @@ TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter)
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
     EXPECT_EQ(feats().size(), static_cast<std::size_t>(ch.feats.featsTaken));
     EXPECT_EQ(ch.feats.featList.size(), static_cast<std::size_t>(ch.feats.featsTaken));
-    EXPECT_EQ(ch.skills.characterClassSkills, app.rules.classSkillFlags.fighter);
-    EXPECT_EQ(ch.skills.combinedClassSkills, app.rules.classSkillFlags.fighter);
+    EXPECT_EQ(ch.skills.characterClassSkills, app.rules.classSkillFlags[ClassCode::Fighter]);
+    EXPECT_EQ(ch.skills.combinedClassSkills, app.rules.classSkillFlags[ClassCode::Fighter]);
     EXPECT_EQ(ch.combat.baseAttackBonuses[1], 1);
     EXPECT_EQ(ch.combat.meleeAttackBonus, 1 + app.session.abilityModifiers.str);
     EXPECT_EQ(ch.combat.rangedAttackBonus, 1 + app.session.abilityModifiers.dex);
 }
 
 // A character as Generate! leaves it: base saves, no derived values.
-void generated(Session& session, CharacterState& ch, char classCode, char race) {
-    ch.classes.classCode = classCode;
-    ch.identity.raceCode = race;
+void generated(Session& session, CharacterState& ch, ClassCode classCode, Race race) {
+    ch.classes.classCode = letterOf(classCode);
+    ch.identity.raceCode = letterOf(race);
     ch.classes.className = "Test";
     ch.identity.raceName = "Race";
     ch.identity.alignment = "True Neutral";
@@ -292,11 +298,11 @@ void generated(Session& session, CharacterState& ch, char classCode, char race) 
 }
 
 TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
-    for (char race : {'h', 'n'}) {
-        generated(app.session, app.ch, 'c', race);
+    for (Race race : {Race::Human, Race::Halfling}) {
+        generated(app.session, app.ch, ClassCode::Cleric, race);
         app.ch.combat.armorClass = 0;
         previewGeneratedCharacter(app);
-        const int halfling = race == 'n' ? 1 : 0;
+        const int halfling = race == Race::Halfling ? 1 : 0;
         EXPECT_EQ(app.ch.combat.fortitudeSave, 2 + 1 + halfling);
         EXPECT_EQ(app.ch.combat.reflexSave, 0 + 2 + halfling);
         EXPECT_EQ(app.ch.combat.willSave, 2 - 1 + halfling);
@@ -307,7 +313,7 @@ TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
         EXPECT_EQ(app.ch.combat.armorClass, 12);
         EXPECT_EQ(app.ch.combat.baseAttackBonuses[1], 0);
     }
-    generated(app.session, app.ch, 'f', 'h');
+    generated(app.session, app.ch, ClassCode::Fighter, Race::Human);
     app.ch.combat.armorClass = 17;
     previewGeneratedCharacter(app);
     EXPECT_EQ(app.ch.combat.armorClass, 17) << "armour bought keeps its armour class";
@@ -317,17 +323,18 @@ TEST_F(GeneratorPreviewTest, SavesAttacksAndArmourClassAreCompleted) {
 
 TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
     const struct {
-        char classCode;
+        ClassCode classCode;
         int Abilities::*score;
         int total;
         int level0, level1;
     } cases[] = {
-        {'w', &Abilities::int_, 11, 3, 1}, {'w', &Abilities::int_, 12, 3, 2}, {'w', &Abilities::int_, 20, 3, 3},
-        {'s', &Abilities::cha, 19, 5, 4},  {'a', &Abilities::cha, 20, 2, 0},  {'c', &Abilities::wis, 10, 3, 2},
-        {'d', &Abilities::wis, 12, 3, 2},  {'f', &Abilities::wis, 20, 7, 7},
+        {ClassCode::Wizard, &Abilities::int_, 11, 3, 1}, {ClassCode::Wizard, &Abilities::int_, 12, 3, 2},
+        {ClassCode::Wizard, &Abilities::int_, 20, 3, 3}, {ClassCode::Sorcerer, &Abilities::cha, 19, 5, 4},
+        {ClassCode::Bard, &Abilities::cha, 20, 2, 0},    {ClassCode::Cleric, &Abilities::wis, 10, 3, 2},
+        {ClassCode::Druid, &Abilities::wis, 12, 3, 2},   {ClassCode::Fighter, &Abilities::wis, 20, 7, 7},
     };
     for (const auto& c : cases) {
-        generated(app.session, app.ch, c.classCode, 'e');
+        generated(app.session, app.ch, c.classCode, Race::Elf);
         app.session.abilityTotals.*c.score = c.total;
         app.ch.spells.spellsPerDay = {7, 7};
         previewGeneratedCharacter(app);
@@ -337,7 +344,7 @@ TEST_F(GeneratorPreviewTest, SpellsPerDayByClassAndCastingScore) {
 }
 
 TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
-    generated(app.session, app.ch, 'g', 'e');
+    generated(app.session, app.ch, ClassCode::Rogue, Race::Elf);
     app.ch.skills.skillSlots[1] = {
         .isUsed = 1, .name = "Climb", .keyAbility = "Str", .classSkill = 1, .points = 4, .ranks = 4};
     app.ch.skills.skillSlots[5] = {
@@ -369,7 +376,7 @@ TEST_F(GeneratorPreviewTest, SkillRowsShowTheirSlotsAndEmptySlotsShowBlanks) {
 }
 
 TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
-    generated(app.session, app.ch, 'w', 'g');
+    generated(app.session, app.ch, ClassCode::Wizard, Race::Gnome);
     app.ch.gear.weaponSlots[1].isUsed = 1;
     app.ch.gear.weaponSlots[1].name = "Dagger";
     app.ch.gear.weaponSlots[1].weaponNumber = 2;
@@ -410,9 +417,9 @@ TEST_F(GeneratorPreviewTest, WeaponRowsFeatsSpellsAndSpecialty) {
     EXPECT_EQ(app.ch.spells.arcaneSpellsKnown, (std::vector<std::string>{"Sleep", "Shield"}));
     EXPECT_TRUE(app.ch.spells.bardSpellsKnown.empty());
     EXPECT_EQ(text(characterPreviewControls.specialtyText), "NA");
-    EXPECT_EQ(app.ch.skills.characterClassSkills, app.rules.classSkillFlags.wizard);
+    EXPECT_EQ(app.ch.skills.characterClassSkills, app.rules.classSkillFlags[ClassCode::Wizard]);
 
-    generated(app.session, app.ch, 'c', 'd');
+    generated(app.session, app.ch, ClassCode::Cleric, Race::Dwarf);
     app.ch.classes.domainName1 = "War";
     app.ch.classes.domainName2 = "Sun";
     app.ch.feats.featsTaken = 0;

@@ -1,12 +1,15 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "race_class_names.h"
 
 namespace levelup_test {
 namespace {
 
 using ClassLevel = LevelUpTest;
 using Gains = qelm::Table1<int, 4>;
+using qelm::ClassCode;
+using qelm::Race;
 
 TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     app.session.abilityModifiers.int_ = 1;
@@ -17,7 +20,7 @@ TEST_F(ClassLevel, AFighterAddsTheWizardClass) {
     EXPECT_EQ(ch().laterClasses.secondClassLevel, 1);
     EXPECT_EQ(ch().classes.characterLevel, 2);
     EXPECT_EQ(ch().laterClasses.advancingClassLevel, 1);
-    EXPECT_EQ(ch().classes.classCode, 'w');
+    EXPECT_EQ(ch().classes.firstClass(), ClassCode::Wizard);
     EXPECT_EQ(ch().laterClasses.featsToAllocate, 0);
     EXPECT_EQ(ch().laterClasses.levelGain.fortitude, 0);
     EXPECT_EQ(ch().laterClasses.levelGain.reflex, 0);
@@ -109,18 +112,18 @@ TEST_F(ClassLevel, FeatsNotTakenEarlierStayAvailable) {
 TEST_F(ClassLevel, SkillPointsOfTheLevel) {
     const struct {
         const char* className;
-        char race;
+        Race race;
         int intelligence;
         int points;
     } cases[] = {
-        {"Cleric", 'd', 4, 1},  // 2 - 3 is raised to 1
-        {"Cleric", 'h', 4, 2},  // and a human gets one more
-        {"Rogue", 'e', 14, 10}, {"Bard", 'g', 10, 6}, {"Ranger", 'h', 12, 8},
+        {"Cleric", Race::Dwarf, 4, 1},  // 2 - 3 is raised to 1
+        {"Cleric", Race::Human, 4, 2},  // and a human gets one more
+        {"Rogue", Race::Elf, 14, 10},  {"Bard", Race::Gnome, 10, 6}, {"Ranger", Race::Human, 12, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
         ch().classes.className = c.className;
-        ch().identity.raceCode = c.race;
+        ch().identity.raceCode = letterOf(c.race);
         app.session.abilityTotals.int_ = c.intelligence;
         app.session.abilityModifiers.int_ = qelm::abilityModifier(c.intelligence);
         ch().classes.firstClassLevel = 1;
@@ -154,7 +157,7 @@ TEST_F(ClassLevel, ClassesFillTheNextFreePlace) {
     EXPECT_EQ(ch().laterClasses.fourthClassLevel, 1);
     EXPECT_EQ(ch().classes.classCount, 4);
     EXPECT_EQ(ch().classes.characterLevel, 4);
-    EXPECT_EQ(ch().classes.classCode, 'm');
+    EXPECT_EQ(ch().classes.firstClass(), ClassCode::Monk);
 }
 
 TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
@@ -168,7 +171,7 @@ TEST_F(ClassLevel, AdvancingTheSecondRowRaisesTheSecondClass) {
     EXPECT_EQ(ch().classes.firstClassLevel, 1);
     EXPECT_EQ(ch().laterClasses.secondClassLevel, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassLevel, 8);
-    EXPECT_EQ(ch().classes.classCode, 'g');
+    EXPECT_EQ(ch().classes.firstClass(), ClassCode::Rogue);
     EXPECT_EQ(app.session.skillPointsLeft, 9);
     EXPECT_EQ(ch().laterClasses.levelGain.fortitude, 0);
     EXPECT_EQ(ch().laterClasses.levelGain.reflex, 1);

@@ -129,21 +129,32 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
     EXPECT_EQ(app.session.abilityTotals.str, 16);
 }
 
+// The classes in the worksheet's order (Ranger and Rogue before Paladin) but the held ones.
+std::vector<std::string> classesBut(std::initializer_list<std::string_view> held) {
+    std::vector<std::string> offered;
+    for (std::string_view name : qelm::kClassNames)
+        if (std::find(held.begin(), held.end(), name) == held.end()) offered.emplace_back(name);
+    return offered;
+}
+
 TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     ch().laterClasses.secondClassName = "Wizard";
     ch().classes.classCount = 2;
     levelUp(qelm::levelUpControls.addClassRadio);
-    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),
+    const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
+    ASSERT_GE(offered.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 9),
               (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger", "Rogue", "Paladin",
                                         "Sorcerer"}));
+    EXPECT_EQ(offered, classesBut({"Fighter", "Wizard"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
     EXPECT_EQ(app.session.positions.categoryRow, 0);
     // The character's list of classes still offered loses the held ones; the constant table
-    // every character starts from keeps all eleven.
+    // every character starts from keeps every class.
     EXPECT_EQ(ch().rulesRows.classNames, rows(qelm::multiclassKickerControls.classList));
     EXPECT_EQ(qelm::readValue(app, "classNames[9]"), "Sorcerer");
-    EXPECT_EQ(qelm::readValue(app, "classNames[10]"), std::nullopt);
-    EXPECT_EQ(app.rules.classNamesAtStart.size(), 11u);
+    EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(offered.size() + 1) + "]"), std::nullopt);
+    EXPECT_EQ(app.rules.classNamesAtStart.size(), static_cast<std::size_t>(qelm::kClassCount));
     app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
     EXPECT_EQ(app.session.positions.categoryRow, 8);
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
@@ -156,7 +167,8 @@ TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
     const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "Fighter"), 0);
     EXPECT_EQ(ch().rulesRows.classNames, offered);
-    EXPECT_EQ(qelm::readValue(app, "classNames[11]"), std::nullopt);
+    EXPECT_EQ(offered, classesBut({"Fighter"}));
+    EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(offered.size() + 1) + "]"), std::nullopt);
 
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
@@ -164,12 +176,10 @@ TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
     EXPECT_EQ(qelm::readValue(app, "classNames[5]"), "Fighter");
     EXPECT_EQ(qelm::readValue(app, "classNames[11]"), "Wizard");
 
-    ch().classes.classCode = 'w';
+    ch().classes.classCode = letterOf(ClassCode::Wizard);
     ch().classes.className = "Wizard";
     levelUp(qelm::levelUpControls.addClassRadio);
-    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList),
-              (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Ranger", "Rogue",
-                                        "Paladin", "Sorcerer"}));
+    EXPECT_EQ(rows(qelm::multiclassKickerControls.classList), classesBut({"Wizard"}));
 }
 
 TEST_F(Entry, AdvanceClassKickerListsTheHeldClassesFirstClassFirst) {

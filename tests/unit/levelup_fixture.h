@@ -23,6 +23,9 @@
 namespace levelup_test {
 
 using F = qelm::Feat;
+using qelm::ClassCode;
+using qelm::letterOf;
+using qelm::Race;
 // A feat's `featFlags` entry, which is also its row in the worksheet's feat list.
 constexpr int number(F feat) { return qelm::featNumber(feat); }
 
@@ -62,9 +65,9 @@ protected:
 
     void finishFirstLevelFighter() {
         qelm::CharacterState& c = ch();
-        c.identity.raceCode = 'h';
+        c.identity.raceCode = letterOf(Race::Human);
         c.identity.raceName = "Human";
-        c.classes.classCode = 'f';
+        c.classes.classCode = letterOf(ClassCode::Fighter);
         c.classes.className = "Fighter";
         setAbilities({16, 13, 14, 10, 12, 8});
         c.combat.hitPoints = 12;

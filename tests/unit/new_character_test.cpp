@@ -67,11 +67,11 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
     app.ui.openWindow(tapestryWindow);
     app.ch.identity.characterName = "Mirela";
-    app.ch.identity.raceCode = 'e';
+    app.ch.identity.raceCode = letterOf(Race::Elf);
     app.ch.progress.stepOneDone = 1;
     app.session.dmRestrictions.maxRanksPerSkill = 4;
     app.session.abilityModifiers.int_ = 2;
-    app.ch.rulesRows.weaponProficiencyByClass.bard[30] = 1;
+    app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][30] = 1;
     app.ch.rulesRows.classNames.pop_back();
 
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
@@ -98,8 +98,8 @@ TEST_F(NewCharacterTest, TheNextCharacterSeesWhatTheRunKeptOfTheFirst) {
     // The first character: Step One and Two done, scores, a half-spent Step Three, a shop and
     // the generator used, a sheet printed.
     app.ch.identity.characterName = "Brannoc";
-    app.ch.identity.raceCode = 'd';
-    app.ch.classes.classCode = 'c';
+    app.ch.identity.raceCode = letterOf(Race::Dwarf);
+    app.ch.classes.classCode = letterOf(ClassCode::Cleric);
     app.ch.classes.domainCode1 = 'w';
     app.ch.progress.stepOneDone = app.ch.progress.stepTwoDone = 1;
     app.work<ClassStepWork>().classChosen = app.work<ClassStepWork>().alignmentChosen = 1;

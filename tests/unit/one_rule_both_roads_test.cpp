@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "character/final_statistics.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
@@ -52,7 +53,7 @@ struct ByHand {
 // --- bonus languages ------------------------------------------------------------------------
 
 struct LanguageCase {
-    char race;
+    Race race;
     std::vector<std::string> known;  // what the race speaks from the start
     const char* taken;               // a bonus language the race is offered
     const char* notOffered;          // one it is not
@@ -62,20 +63,20 @@ struct LanguageCase {
 // same position of the same list. Both characters end up speaking the same languages.
 TEST(OneRuleBothRoads, TheBonusLanguagesOfARaceAreTheSameByHandAndAtRandom) {
     const LanguageCase cases[] = {
-        {'o', {"Common", "Orc"}, "Abyssal", "Infernal"},
-        {'o', {"Common", "Orc"}, "Gnoll", "Sylvan"},
-        {'d', {"Common", "Dwarven"}, "Undercommon", "Elven"},
-        {'h', {"Common"}, "Elven", "Common"},
-        {'h', {"Common"}, "Orc", "Druidic"},
-        {'a', {"Common", "Elven"}, "Undercommon", "Elven"},
-        {'e', {"Common", "Elven"}, "Sylvan", "Elven"},
-        {'g', {"Common", "Gnome"}, "Elven", "Gnome"},
-        {'n', {"Common", "Halfling"}, "Dwarven", "Halfling"},
+        {Race::HalfOrc, {"Common", "Orc"}, "Abyssal", "Infernal"},
+        {Race::HalfOrc, {"Common", "Orc"}, "Gnoll", "Sylvan"},
+        {Race::Dwarf, {"Common", "Dwarven"}, "Undercommon", "Elven"},
+        {Race::Human, {"Common"}, "Elven", "Common"},
+        {Race::Human, {"Common"}, "Orc", "Druidic"},
+        {Race::HalfElf, {"Common", "Elven"}, "Undercommon", "Elven"},
+        {Race::Elf, {"Common", "Elven"}, "Sylvan", "Elven"},
+        {Race::Gnome, {"Common", "Gnome"}, "Elven", "Gnome"},
+        {Race::Halfling, {"Common", "Halfling"}, "Dwarven", "Halfling"},
     };
     for (const LanguageCase& c : cases) {
         ByHand hand;
-        hand.app.ch.classes.classCode = 'f';
-        hand.app.ch.identity.raceCode = c.race;
+        hand.app.ch.classes.classCode = letterOf(ClassCode::Fighter);
+        hand.app.ch.identity.raceCode = letterOf(c.race);
         hand.app.ch.languages.bonusLanguagesLeft = 1;
         setLanguageCount(hand.app.ch, 0);
         hand.app.ui.openWindow(featWindow);
@@ -93,8 +94,8 @@ TEST(OneRuleBothRoads, TheBonusLanguagesOfARaceAreTheSameByHandAndAtRandom) {
         hand.click(bonusLanguageControls.finishedButton);
 
         Generation g;
-        g.setClass('f');
-        g.ch.identity.raceCode = c.race;
+        g.setClass(ClassCode::Fighter);
+        g.ch.identity.raceCode = letterOf(c.race);
         g.session.abilityModifiers.int_ = 1;
         ScriptedDice dice({row, 1, 1, 1, 1, 1, 1});  // the language, then the fighter's six gold dice
         auto run = g.run(dice);
@@ -111,16 +112,16 @@ TEST(OneRuleBothRoads, TheBonusLanguagesOfARaceAreTheSameByHandAndAtRandom) {
 
 TEST(OneRuleBothRoads, AHalfOrcIsOfferedAbyssalDraconicGiantGoblinAndGnoll) {
     ByHand hand;
-    hand.app.ch.classes.classCode = 'b';
-    hand.app.ch.identity.raceCode = 'o';
+    hand.app.ch.classes.classCode = letterOf(ClassCode::Barbarian);
+    hand.app.ch.identity.raceCode = letterOf(Race::HalfOrc);
     hand.app.ui.openWindow(featWindow);
     openBonusLanguageWindow(hand.app);
     const std::vector<std::string> halfOrc = {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"};
     EXPECT_EQ(hand.rows(bonusLanguageControls.languageChoiceList), halfOrc);
 
     Generation g;
-    g.setClass('b');
-    g.ch.identity.raceCode = 'o';
+    g.setClass(ClassCode::Barbarian);
+    g.ch.identity.raceCode = letterOf(Race::HalfOrc);
     ScriptedDice dice({1, 1, 1, 1});  // the barbarian's four gold dice
     auto run = g.run(dice);
     generateLanguagesAndGold(run);
@@ -130,8 +131,8 @@ TEST(OneRuleBothRoads, AHalfOrcIsOfferedAbyssalDraconicGiantGoblinAndGnoll) {
 // --- skill points ---------------------------------------------------------------------------
 
 struct SkillPointCase {
-    char classCode;
-    char race;
+    ClassCode classCode;
+    Race race;
     int intModifier;
     int points;
 };
@@ -140,27 +141,27 @@ struct SkillPointCase {
 // least 4 for the class and Intelligence, then a human's 4 more.
 TEST(OneRuleBothRoads, FirstLevelSkillPointsAreTheSameByHandAndAtRandom) {
     const SkillPointCase cases[] = {
-        {'f', 'h', -2, 8},  // Int 6: 0, raised to 4, then the human's 4
-        {'f', 'h', -3, 8},  // -4 raised to 4, then 4
-        {'c', 'h', -5, 8},  // -12 raised to 4, then 4
-        {'w', 'h', -1, 8},  // 4, then 4
-        {'f', 'h', 0, 12},  // 8 + 4
-        {'g', 'h', 2, 44},  // 40 + 4
-        {'f', 'd', -2, 4},  // 0 raised to 4, no human
-        {'b', 'o', -3, 4},  // 4
-        {'a', 'e', 1, 28},  // 28
+        {ClassCode::Fighter, Race::Human, -2, 8},      // Int 6: 0, raised to 4, then the human's 4
+        {ClassCode::Fighter, Race::Human, -3, 8},      // -4 raised to 4, then 4
+        {ClassCode::Cleric, Race::Human, -5, 8},       // -12 raised to 4, then 4
+        {ClassCode::Wizard, Race::Human, -1, 8},       // 4, then 4
+        {ClassCode::Fighter, Race::Human, 0, 12},      // 8 + 4
+        {ClassCode::Rogue, Race::Human, 2, 44},        // 40 + 4
+        {ClassCode::Fighter, Race::Dwarf, -2, 4},      // 0 raised to 4, no human
+        {ClassCode::Barbarian, Race::HalfOrc, -3, 4},  // 4
+        {ClassCode::Bard, Race::Elf, 1, 28},           // 28
     };
     for (const SkillPointCase& c : cases) {
         ByHand hand;
-        hand.app.ch.classes.classCode = c.classCode;
-        hand.app.ch.identity.raceCode = c.race;
+        hand.app.ch.classes.classCode = letterOf(c.classCode);
+        hand.app.ch.identity.raceCode = letterOf(c.race);
         hand.app.session.abilityModifiers.int_ = c.intModifier;
         hand.app.ui.openWindow(skillWindow);
         prepareSkillWindow(hand.app);
 
         Generation g;
         g.setClass(c.classCode);
-        g.ch.identity.raceCode = c.race;
+        g.ch.identity.raceCode = letterOf(c.race);
         g.session.abilityModifiers.int_ = c.intModifier;
         testing::QuickDice dice(1);
         auto run = g.run(dice);
@@ -175,8 +176,8 @@ TEST(OneRuleBothRoads, FirstLevelSkillPointsAreTheSameByHandAndAtRandom) {
 
 struct ArmorClassCase {
     const char* what;
-    char classCode;
-    char race;
+    ClassCode classCode;
+    Race race;
     int dex, wis;
     int armorFlag;   // the suit worn (its proficiency flag), 0 for none
     int shieldFlag;  // the shield worn, 0 for none
@@ -199,27 +200,27 @@ std::pair<int, int> shopPlace(int flag) {
 TEST(OneRuleBothRoads, TheArmourClassIsTheSameByHandAndAtRandomAndCountsItsLine) {
     // clang-format off
     const ArmorClassCase cases[] = {
-        {"a monk's negative Wisdom does not count",       'm', 'h', 2, -1, 0, 0,   0, 2, 0, 12},
-        {"a monk's Wisdom of 0",                          'm', 'h', 2, 0, 0, 0,    0, 2, 0, 12},
-        {"a monk's positive Wisdom counts",               'm', 'h', 2, 2, 0, 0,    0, 2, 0, 14},
-        {"a monk with a shield counts it",                'm', 'h', 1, 1, 0, 16,   2, 1, 0, 14},
-        {"a small monk in padded armour",                 'm', 'n', 3, 2, 1, 0,    1, 3, 1, 17},
-        {"a monk's negative Wisdom with armour",          'm', 'h', 1, -2, 2, 14,  3, 1, 0, 14},
-        {"the tower shield caps Dexterity at 2",          'f', 'h', 4, 0, 0, 18,   4, 2, 0, 16},
-        {"armour and tower shield: the smaller cap",      'f', 'h', 4, 0, 7, 18,   9, 2, 0, 21},
-        {"padded armour and tower shield",                'f', 'h', 4, 0, 1, 18,   5, 2, 0, 17},
-        {"the tower shield leaves a negative Dexterity",  'f', 'h', -2, 0, 0, 18,  4, -2, 0, 12},
-        {"a large shield does not cap",                   'f', 'h', 4, 0, 0, 17,   2, 4, 0, 16},
-        {"chainmail caps at 2",                           'f', 'n', 3, 0, 7, 17,   7, 2, 1, 20},
-        {"a monk in a tower shield",                      'm', 'h', 3, 1, 0, 18,   4, 2, 0, 17},
+        {"a monk's negative Wisdom does not count",       ClassCode::Monk, Race::Human, 2, -1, 0, 0,   0, 2, 0, 12},
+        {"a monk's Wisdom of 0",                          ClassCode::Monk, Race::Human, 2, 0, 0, 0,    0, 2, 0, 12},
+        {"a monk's positive Wisdom counts",               ClassCode::Monk, Race::Human, 2, 2, 0, 0,    0, 2, 0, 14},
+        {"a monk with a shield counts it",                ClassCode::Monk, Race::Human, 1, 1, 0, 16,   2, 1, 0, 14},
+        {"a small monk in padded armour",                 ClassCode::Monk, Race::Halfling, 3, 2, 1, 0,    1, 3, 1, 17},
+        {"a monk's negative Wisdom with armour",          ClassCode::Monk, Race::Human, 1, -2, 2, 14,  3, 1, 0, 14},
+        {"the tower shield caps Dexterity at 2",          ClassCode::Fighter, Race::Human, 4, 0, 0, 18,   4, 2, 0, 16},
+        {"armour and tower shield: the smaller cap",      ClassCode::Fighter, Race::Human, 4, 0, 7, 18,   9, 2, 0, 21},
+        {"padded armour and tower shield",                ClassCode::Fighter, Race::Human, 4, 0, 1, 18,   5, 2, 0, 17},
+        {"the tower shield leaves a negative Dexterity",  ClassCode::Fighter, Race::Human, -2, 0, 0, 18,  4, -2, 0, 12},
+        {"a large shield does not cap",                   ClassCode::Fighter, Race::Human, 4, 0, 0, 17,   2, 4, 0, 16},
+        {"chainmail caps at 2",                           ClassCode::Fighter, Race::Halfling, 3, 0, 7, 17,   7, 2, 1, 20},
+        {"a monk in a tower shield",                      ClassCode::Monk, Race::Human, 3, 1, 0, 18,   4, 2, 0, 17},
     };
     // clang-format on
     for (const ArmorClassCase& c : cases) {
         ByHand hand;
         CharacterState& ch = hand.app.ch;
-        ch.classes.classCode = c.classCode;
-        ch.identity.raceCode = c.race;
-        ch.identity.sizeModifier = (c.race == 'n' || c.race == 'g') ? 1 : 0;
+        ch.classes.classCode = letterOf(c.classCode);
+        ch.identity.raceCode = letterOf(c.race);
+        ch.identity.sizeModifier = (c.race == Race::Halfling || c.race == Race::Gnome) ? 1 : 0;
         for (int& flag : ch.gear.armorProficiencyFlags) flag = 1;
         ch.gear.goldPieces = 5000;
         ch.progress.stepFourDone = 1;
@@ -245,7 +246,7 @@ TEST(OneRuleBothRoads, TheArmourClassIsTheSameByHandAndAtRandomAndCountsItsLine)
         // At random: the same pieces drawn, neither vetoed.
         Generation g;
         g.setClass(c.classCode);
-        g.ch.identity.raceCode = c.race;
+        g.ch.identity.raceCode = letterOf(c.race);
         g.ch.gear.goldPieces = 5000;
         if (c.armorFlag) g.ch.gear.armorProficiencyFlags[c.armorFlag] = 1;
         if (c.shieldFlag) g.ch.gear.armorProficiencyFlags[c.shieldFlag] = 1;
@@ -265,7 +266,7 @@ TEST(OneRuleBothRoads, TheArmourClassIsTheSameByHandAndAtRandomAndCountsItsLine)
             EXPECT_EQ(made->combat.acDexBonus, c.dexBonus) << c.what << road;
             EXPECT_EQ(made->identity.sizeModifier, c.size) << c.what << road;
             EXPECT_EQ(made->combat.armorClass, c.total) << c.what << road;
-            const int wisdom = c.classCode == 'm' ? std::max(0, c.wis) : 0;
+            const int wisdom = c.classCode == ClassCode::Monk ? std::max(0, c.wis) : 0;
             EXPECT_EQ(made->combat.armorClass, 10 + made->combat.armorAndShieldBonus + made->combat.acDexBonus +
                                                    made->identity.sizeModifier + wisdom)
                 << c.what << road << ": the total counts what its line prints";
@@ -296,7 +297,7 @@ private:
 };
 
 struct ElfWeaponCase {
-    char race;
+    Race race;
     const char* weapon;
     bool proficient;
 };
@@ -306,8 +307,9 @@ struct ElfWeaponCase {
 // carries no penalty; a human wizard is not.
 TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
     const ElfWeaponCase cases[] = {
-        {'e', "Longsword", true},  {'e', "Rapier", true},   {'e', "Shortbow", true},    {'e', "Longbow", true},
-        {'h', "Longsword", false}, {'h', "Longbow", false}, {'e', "Greatsword", false},
+        {Race::Elf, "Longsword", true},   {Race::Elf, "Rapier", true},       {Race::Elf, "Shortbow", true},
+        {Race::Elf, "Longbow", true},     {Race::Human, "Longsword", false}, {Race::Human, "Longbow", false},
+        {Race::Elf, "Greatsword", false},
     };
     for (const ElfWeaponCase& c : cases) {
         int weapon = 0;
@@ -320,8 +322,8 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 
         ByHand hand;
         CharacterState& ch = hand.app.ch;
-        ch.classes.classCode = 'w';
-        ch.identity.raceCode = c.race;
+        ch.classes.classCode = letterOf(ClassCode::Wizard);
+        ch.identity.raceCode = letterOf(c.race);
         ch.gear.goldPieces = 500;
         hand.app.session.abilityModifiers.str = 2;
         hand.app.session.abilityModifiers.dex = 3;
@@ -340,8 +342,8 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 
         // At random: the skills and class feats give the proficiencies, then the weapon is drawn.
         Generation g;
-        g.setClass('w');
-        g.ch.identity.raceCode = c.race;
+        g.setClass(ClassCode::Wizard);
+        g.ch.identity.raceCode = letterOf(c.race);
         g.session.abilityModifiers.str = 2;
         g.session.abilityModifiers.dex = 3;
         testing::QuickDice skillDice(5);
@@ -364,26 +366,27 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 // race's six adjustments and five trait lines, and each ability total is its base score with
 // the adjustment.
 TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) {
-    constexpr std::string_view kDrawOrder = "hdegaon";  // "Complete Randomization"'s race draw
-    for (std::size_t row = 1; row <= 7; ++row) {
+    // Every race Generate! draws, chosen by hand at its row of the drop-down.
+    for (std::size_t row = 1; row <= kRaces.size(); ++row) {
         const RaceRow& race = kRaces[row - 1];
+        if (race.randomDrawPosition == 0) continue;
         SCOPED_TRACE(race.name);
         ByHand hand;
         hand.app.ui.runMainWindow(mainWindow);
         hand.click(mainWindowControls.stepOneButton);
         hand.choose(tapestryControls.raceList, static_cast<int>(row));
-        ASSERT_EQ(hand.app.ch.identity.raceCode, race.code);
+        ASSERT_EQ(hand.app.ch.identity.race(), race.race);
 
         Generation g;
-        g.setClass('f');
-        g.choices.generatorClassIndex = classRowNumber('f');
+        g.setClass(ClassCode::Fighter);
+        g.choices.generatorClassIndex = classRowNumber(ClassCode::Fighter);
         g.choices.generatorLogicIndex = 2;
-        std::vector<int> draws(18, 4);  // six rolls of 12
-        draws.push_back(static_cast<int>(kDrawOrder.find(race.code)) + 1);
+        std::vector<int> draws(18, 4);             // six rolls of 12
+        draws.push_back(race.randomDrawPosition);  // "Complete Randomization"'s race draw
         ScriptedDice dice(draws);
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
-        ASSERT_EQ(g.ch.identity.raceCode, race.code);
+        ASSERT_EQ(g.ch.identity.race(), race.race);
 
         for (int k = 1; k <= 6; ++k) {
             EXPECT_EQ(g.ch.identity.racialAdjustments[k], race.adjustments[static_cast<std::size_t>(k - 1)]) << k;
@@ -399,17 +402,17 @@ TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) 
 // Finishing Step Two and Generate!'s class phase both mark a Cleric or a Paladin as turning
 // undead, and no other class.
 TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
-    for (char code : kClassCodeOrder) {
+    for (ClassCode code : everyClass()) {
         SCOPED_TRACE(code);
-        const bool turns = code == 'c' || code == 'p';
+        const bool turns = code == ClassCode::Cleric || code == ClassCode::Paladin;
         ByHand hand;
-        hand.app.ch.classes.classCode = code;
+        hand.app.ch.classes.classCode = letterOf(code);
         deriveLevelOne(hand.app);
         EXPECT_EQ(hand.app.ch.classes.canTurnUndead, turns ? 1 : 0);
 
         Generation g;
         g.setClass(code);
-        g.ch.identity.raceCode = 'h';
+        g.ch.identity.raceCode = letterOf(Race::Human);
         testing::QuickDice dice(3);
         auto run = g.run(dice);
         generateClassBasics(run);
@@ -430,13 +433,13 @@ TEST(OneRuleBothRoads, EveryClassKnowsAsManySpellsByHandAndAtRandom) {
             std::pair<int, int> byHand{0, 0};  // level 0, level 1
             if (c.knownSpells) {
                 ByHand hand;
-                hand.app.ch.classes.classCode = c.code;
+                hand.app.ch.classes.classCode = letterOf(c.classCode);
                 hand.app.session.abilityModifiers.int_ = intModifier;
                 openSpellChoice(hand.app);
                 byHand = {hand.app.ch.spells.spellsLeftLevel0, hand.app.ch.spells.spellsLeftLevel1};
             }
             Generation g;
-            g.setClass(c.code);
+            g.setClass(c.classCode);
             g.session.abilityModifiers.int_ = intModifier;
             QuickDice dice(9);
             auto run = g.run(dice);

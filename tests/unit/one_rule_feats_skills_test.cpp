@@ -15,6 +15,7 @@
 #include "character/class_feats.h"
 #include "character/feat_requirements.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "random/generator_run.h"
 #include "rules/alignments.h"
 #include "rules/class_table.h"
@@ -44,7 +45,7 @@ using testing::ScriptedDice;
 class FeatsSkillsByHand : public testing::StepThreeTest {
 protected:
     // A new character at Step Three, with what "Finished Step 2" derives for its class.
-    void beginAfresh(char classCode, char race) {
+    void beginAfresh(ClassCode classCode, Race race) {
         app.ch = CharacterState{};
         beginStepThree(classCode, race, 0);
         deriveLevelOne(app);
@@ -73,12 +74,12 @@ StartingFeats startingFeats(const CharacterState& ch) {
 
 // A generated character's free feats: the slots after its automatic ones.
 int automaticFeatCount(const CharacterState& ch, int monkBonusFeat) {
-    const ClassRules* c = findClassRules(ch.classes.classCode);
+    const ClassRules* c = findClassRules(ch.classes.firstClass());
     return c ? automaticFeats(*c, monkBonusFeat, hasWarDomain(ch)).count : 0;
 }
 
 // Every phase of Generate! for the class, with seeded draws.
-void generateWhole(Generation& g, char classCode, std::uint64_t seed, int logic = 1) {
+void generateWhole(Generation& g, ClassCode classCode, std::uint64_t seed, int logic = 1) {
     g.choices.generatorLogicIndex = logic;
     g.choices.generatorClassIndex = classRowNumber(classCode);
     g.setClass(classCode);
@@ -95,21 +96,22 @@ void generateWhole(Generation& g, char classCode, std::uint64_t seed, int logic 
 // 4 with an unnamed fourth slot under 22, and the wizard's Scribe Scroll under 0.)
 TEST_F(FeatsSkillsByHand, AClassesAutomaticFeatsAreTheSameByHandAndAtRandom) {
     struct Variant {
-        char classCode;
+        ClassCode classCode;
         char domain;
         int monkBonusFeat;
     };
     std::vector<Variant> variants;
-    for (char code : std::string_view(kClassCodeOrder)) variants.push_back({code, 'b', 1});
-    variants.push_back({'m', 'b', 2});
-    variants.push_back({'c', 'w', 1});
+    for (ClassCode code : everyClass()) variants.push_back({code, 'b', 1});
+    variants.push_back({ClassCode::Monk, 'b', 2});
+    variants.push_back({ClassCode::Cleric, 'w', 1});
     for (const Variant& v : variants) {
-        for (char race : {'h', 'e'}) {
-            const std::string who = std::string{v.classCode, v.domain, race} + std::to_string(v.monkBonusFeat);
+        for (Race race : {Race::Human, Race::Elf}) {
+            const std::string who =
+                nameOf(v.classCode) + " " + v.domain + " " + nameOf(race) + " " + std::to_string(v.monkBonusFeat);
             app.ch = CharacterState{};
             applyStartValues(app.session, app.ch);
-            app.ch.classes.classCode = v.classCode;
-            app.ch.identity.raceCode = race;
+            app.ch.classes.classCode = letterOf(v.classCode);
+            app.ch.identity.raceCode = letterOf(race);
             app.ch.classes.domainCode1 = 'a';
             app.ch.classes.domainCode2 = v.domain;
             app.session.monkBonusFeat = v.monkBonusFeat;
@@ -117,7 +119,7 @@ TEST_F(FeatsSkillsByHand, AClassesAutomaticFeatsAreTheSameByHandAndAtRandom) {
 
             Generation g;
             g.setClass(v.classCode);
-            g.ch.identity.raceCode = race;
+            g.ch.identity.raceCode = letterOf(race);
             g.ch.classes.domainCode1 = 'a';
             g.ch.classes.domainCode2 = v.domain;
             g.session.monkBonusFeat = v.monkBonusFeat;
@@ -135,13 +137,13 @@ TEST_F(FeatsSkillsByHand, AClassesAutomaticFeatsAreTheSameByHandAndAtRandom) {
             }
         }
     }
-    const ClassRules& bard = *findClassRules('a');
+    const ClassRules& bard = *findClassRules(ClassCode::Bard);
     EXPECT_EQ(bard.feats[4].code, featCode(Feat::ShieldProficiency));
-    EXPECT_EQ(findClassRules('w')->feats[1].code, featCode(Feat::ScribeScroll));
+    EXPECT_EQ(findClassRules(ClassCode::Wizard)->feats[1].code, featCode(Feat::ScribeScroll));
 }
 
 struct HeldFeatCase {
-    char classCode;
+    ClassCode classCode;
     Feat drawn;
     bool duplicate;  // held already; otherwise its prerequisite fails
 };
@@ -149,20 +151,20 @@ struct HeldFeatCase {
 // light armour and shields but not medium armour, so Heavy is refused. The Feats window says
 // so, and Generate! draws again. (Generate! used to take all three.)
 const HeldFeatCase kHeldFeatCases[] = {
-    {'a', Feat::ShieldProficiency, true},
-    {'w', Feat::ScribeScroll, true},
-    {'d', Feat::ArmorProficiencyHeavy, false},
-    {'d', Feat::ShieldProficiency, true},
+    {ClassCode::Bard, Feat::ShieldProficiency, true},
+    {ClassCode::Wizard, Feat::ScribeScroll, true},
+    {ClassCode::Druid, Feat::ArmorProficiencyHeavy, false},
+    {ClassCode::Druid, Feat::ShieldProficiency, true},
     // Held under the druid's own name: the draw leaves Simple Weapon Proficiency's flag unset,
     // as by hand (Generate! used to set it though it took nothing).
-    {'d', Feat::SimpleWeaponProficiency, true},
+    {ClassCode::Druid, Feat::SimpleWeaponProficiency, true},
 };
 
 TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsAgain) {
     for (const HeldFeatCase& c : kHeldFeatCases) {
         const int code = featCode(c.drawn);
-        const std::string who = std::string(1, c.classCode) + " " + std::string(featRow(code).name);
-        beginAfresh(c.classCode, 'e');
+        const std::string who = nameOf(c.classCode) + " " + std::string(featRow(code).name);
+        beginAfresh(c.classCode, Race::Elf);
         const StartingFeats before = startingFeats(app.ch);
         app.ui.openWindow(featWindow);
         ASSERT_TRUE(app.ui.userChoose(featControls.featList, code)) << who;
@@ -185,7 +187,7 @@ TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsA
 
         Generation g;
         g.setClass(c.classCode);
-        g.ch.identity.raceCode = 'e';
+        g.ch.identity.raceCode = letterOf(Race::Elf);
         ScriptedDice dice({code, featCode(Feat::Alertness)});
         auto run = g.run(dice);
         run.skillPoints = 0;
@@ -206,12 +208,12 @@ TEST_F(FeatsSkillsByHand, TheFeatsWindowRefusesAFeatHeldOrUnmetAndGenerateDrawsA
 TEST(OneRuleFeats, GenerateHoldsNoFeatTwiceAndEachFreeFeatMeetsItsPrerequisites) {
     int focuses = 0;
     for (int logic : {1, 2}) {
-        for (char code : std::string_view(kClassCodeOrder)) {
+        for (ClassCode code : everyClass()) {
             for (std::uint64_t seed = 1; seed <= 30; ++seed) {
                 Generation g;
                 generateWhole(g, code, seed * 7 + static_cast<std::uint64_t>(logic), logic);
                 const CharacterState& ch = g.ch;
-                const std::string who = std::string(1, code) + " seed " + std::to_string(seed);
+                const std::string who = nameOf(code) + " seed " + std::to_string(seed);
                 std::set<int> codes;
                 for (int k = 1; k <= ch.feats.featsTaken; ++k) {
                     const int held = ch.feats.featSlots[k].code;
@@ -255,7 +257,7 @@ TEST(OneRuleFeats, SkillFocusNamesOnlyASlotThatHoldsASkill) {
 // The Feats window takes Skill Focus only on a row that holds a skill; Generate! draws an
 // empty slot again. (Generate! used to mark slot 3 empty as it was: a feat spent for nothing.)
 TEST_F(FeatsSkillsByHand, SkillFocusLandsOnASkillTheCharacterHasByHandAndAtRandom) {
-    beginAfresh('f', 'e');
+    beginAfresh(ClassCode::Fighter, Race::Elf);
     addSkill(19);  // Jump, in row 1
     app.ui.openWindow(featWindow);
     ASSERT_TRUE(app.ui.userChoose(featControls.featList, featCode(Feat::SkillFocus)));
@@ -268,8 +270,8 @@ TEST_F(FeatsSkillsByHand, SkillFocusLandsOnASkillTheCharacterHasByHandAndAtRando
     EXPECT_EQ(app.ch.skills.skillSlots[3].hasFocus, 0);
 
     Generation g;
-    g.setClass('f');
-    g.ch.identity.raceCode = 'e';
+    g.setClass(ClassCode::Fighter);
+    g.ch.identity.raceCode = letterOf(Race::Elf);
     g.ch.feats.featsTaken = 1;
     g.ch.feats.featsToChoose = 1;
     g.ch.skills.skillSlots[1] = {.isUsed = 1, .name = "Jump"};
@@ -288,11 +290,12 @@ constexpr int kKnowledgeNature = 25;
 // Animal, Knowledge and Plant make Knowledge (nature) a cleric's class skill; Trickery Bluff,
 // Disguise and Hide.
 TEST(OneRuleSkills, AClericsDomainsOpenTheirClassSkills) {
-    EXPECT_EQ(skillClassFlag(kKnowledgeNature, 'c', 'o', 'a'), 1);
-    EXPECT_EQ(skillClassFlag(kKnowledgeNature, 'c', 'a', 'b'), 1);
-    EXPECT_EQ(skillClassFlag(kKnowledgeNature, 'c', 'a', 'c'), 2);
-    EXPECT_EQ(skillClassFlag(kKnowledgeNature, 'f', 'o', 'b'), 2);  // a domain letter counts for a cleric only
-    EXPECT_EQ(skillClassFlag(3, 'c', 'a', 't'), 1);                 // Bluff: Trickery
+    EXPECT_EQ(skillClassFlag(kKnowledgeNature, ClassCode::Cleric, 'o', 'a'), 1);
+    EXPECT_EQ(skillClassFlag(kKnowledgeNature, ClassCode::Cleric, 'a', 'b'), 1);
+    EXPECT_EQ(skillClassFlag(kKnowledgeNature, ClassCode::Cleric, 'a', 'c'), 2);
+    EXPECT_EQ(skillClassFlag(kKnowledgeNature, ClassCode::Fighter, 'o', 'b'),
+              2);                                                  // a domain letter counts for a cleric only
+    EXPECT_EQ(skillClassFlag(3, ClassCode::Cleric, 'a', 't'), 1);  // Bluff: Trickery
 }
 
 // The Skill Selection window calls a Plant cleric's Knowledge (nature) a class skill, and
@@ -301,7 +304,7 @@ TEST(OneRuleSkills, AClericsDomainsOpenTheirClassSkills) {
 TEST_F(FeatsSkillsByHand, APlantClericsKnowledgeNatureIsAClassSkillByHandAndAtRandom) {
     app.ch.classes.domainCode1 = 'o';
     app.ch.classes.domainCode2 = 'a';
-    beginStepThree('c', 'h', 0);
+    beginStepThree(ClassCode::Cleric, Race::Human, 0);
     ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, kKnowledgeNature));
     EXPECT_EQ(app.ui.text(skillControls.skillChosenClassText), "CLASS SKILL");
 
@@ -309,8 +312,8 @@ TEST_F(FeatsSkillsByHand, APlantClericsKnowledgeNatureIsAClassSkillByHandAndAtRa
     int seen = 0;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         Generation g;
-        g.setClass('c');
-        g.ch.identity.raceCode = 'h';
+        g.setClass(ClassCode::Cleric);
+        g.ch.identity.raceCode = letterOf(Race::Human);
         g.ch.classes.domainCode1 = 'o';
         g.ch.classes.domainCode2 = 'a';
         QuickDice dice(seed);
@@ -336,14 +339,15 @@ TEST_F(FeatsSkillsByHand, APlantClericsKnowledgeNatureIsAClassSkillByHandAndAtRa
 // (Generate! used to keep a "Speak Language" skill slot and list its languages last.)
 TEST_F(FeatsSkillsByHand, SpeakLanguageTeachesOneLanguageARankByHandAndAtRandom) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int points, languages;
     };
-    const Case cases[] = {{'f', 4, 2}, {'f', 2, 1}, {'a', 3, 3}, {'a', 1, 1}};
-    const LanguageList& offered = skillLanguageChoices('e');
+    const Case cases[] = {
+        {ClassCode::Fighter, 4, 2}, {ClassCode::Fighter, 2, 1}, {ClassCode::Bard, 3, 3}, {ClassCode::Bard, 1, 1}};
+    const LanguageList& offered = skillLanguageChoices(Race::Elf);
     for (const Case& c : cases) {
-        const std::string who = std::string(1, c.classCode) + " " + std::to_string(c.points);
-        beginStepThree(c.classCode, 'e', 0);
+        const std::string who = nameOf(c.classCode) + " " + std::to_string(c.points);
+        beginStepThree(c.classCode, Race::Elf, 0);
         setKnownLanguages(app.ch, {});
         app.ch.skills.languageSkillPoints = 0;
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.points;
@@ -364,7 +368,7 @@ TEST_F(FeatsSkillsByHand, SpeakLanguageTeachesOneLanguageARankByHandAndAtRandom)
 
         Generation g;
         g.setClass(c.classCode);
-        g.ch.identity.raceCode = 'e';
+        g.ch.identity.raceCode = letterOf(Race::Elf);
         g.ch.skills.languageSkillPoints = c.points;  // as the skill draw leaves them
         QuickDice dice(5);
         auto run = g.run(dice);
@@ -382,20 +386,20 @@ TEST_F(FeatsSkillsByHand, SpeakLanguageTeachesOneLanguageARankByHandAndAtRandom)
 // --- class bonus languages ----------------------------------------------------------------------
 
 struct BonusLanguageCase {
-    char classCode;
-    char race;
+    ClassCode classCode;
+    Race race;
     std::vector<std::string> added;  // after the race's rows
 };
 // A cleric is offered Celestial, Abyssal and Infernal, a druid Sylvan and a wizard Draconic,
 // after the race's own rows and each once. (The window used to offer none of them.)
 const BonusLanguageCase kBonusLanguageCases[] = {
-    {'c', 'd', {"Celestial", "Abyssal", "Infernal"}},
-    {'c', 'o', {"Celestial", "Infernal"}},  // a half orc is offered Abyssal already
-    {'d', 'g', {"Sylvan"}},
-    {'d', 'e', {}},  // an elf is offered Sylvan already
-    {'w', 'n', {"Draconic"}},
-    {'w', 'h', {}},
-    {'f', 'd', {}},
+    {ClassCode::Cleric, Race::Dwarf, {"Celestial", "Abyssal", "Infernal"}},
+    {ClassCode::Cleric, Race::HalfOrc, {"Celestial", "Infernal"}},  // a half orc is offered Abyssal already
+    {ClassCode::Druid, Race::Gnome, {"Sylvan"}},
+    {ClassCode::Druid, Race::Elf, {}},  // an elf is offered Sylvan already
+    {ClassCode::Wizard, Race::Halfling, {"Draconic"}},
+    {ClassCode::Wizard, Race::Human, {}},
+    {ClassCode::Fighter, Race::Dwarf, {}},
 };
 
 TEST(OneRuleLanguages, AClassesBonusLanguagesFollowItsRacesEachOnce) {
@@ -412,11 +416,11 @@ TEST(OneRuleLanguages, AClassesBonusLanguagesFollowItsRacesEachOnce) {
 // list.
 TEST_F(FeatsSkillsByHand, AClassesBonusLanguagesAreOfferedByHandAndAtRandom) {
     for (const BonusLanguageCase& c : kBonusLanguageCases) {
-        const std::string who{c.classCode, c.race};
+        const std::string who = nameOf(c.classCode) + " " + nameOf(c.race);
         app.ch = CharacterState{};
         applyStartValues(app.session, app.ch);
-        app.ch.classes.classCode = c.classCode;
-        app.ch.identity.raceCode = c.race;
+        app.ch.classes.classCode = letterOf(c.classCode);
+        app.ch.identity.raceCode = letterOf(c.race);
         app.ch.languages.bonusLanguagesLeft = 1;
         setLanguageCount(app.ch, 0);
         app.ui.openWindow(featWindow);
@@ -437,7 +441,7 @@ TEST_F(FeatsSkillsByHand, AClassesBonusLanguagesAreOfferedByHandAndAtRandom) {
 
         Generation g;
         g.setClass(c.classCode);
-        g.ch.identity.raceCode = c.race;
+        g.ch.identity.raceCode = letterOf(c.race);
         g.session.abilityModifiers.int_ = 1;
         ScriptedDice dice({last, 1, 1, 1, 1, 1, 1});  // the language, then the gold dice
         auto run = g.run(dice);
@@ -453,7 +457,7 @@ TEST_F(FeatsSkillsByHand, AClassesBonusLanguagesAreOfferedByHandAndAtRandom) {
 // it; Generate! draws a bard's alignment among the same six. (The list used to lack it.)
 TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.raceCode = 'h';
+    app.ch.identity.raceCode = letterOf(Race::Human);
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.stepTwoButton));
     app.session.abilityTotals = {12, 12, 12, 12, 12, 12};
     app.session.abilityModifiers = {1, 1, 1, 1, 1, 1};
@@ -474,8 +478,8 @@ TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
     std::set<std::string> drawn;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Generation g;
-        g.setClass('a');
-        g.ch.identity.raceCode = 'h';
+        g.setClass(ClassCode::Bard);
+        g.ch.identity.raceCode = letterOf(Race::Human);
         QuickDice dice(seed);
         auto run = g.run(dice);
         generateClassBasics(run);
@@ -488,9 +492,10 @@ TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
 
 TEST(OneRuleRaces, AHumansBonusFeatAHalflingsSavesAndTheSmallSize) {
     for (const RaceRow& race : kRaces) {
-        EXPECT_EQ(raceBonusFeats(race.code), race.code == 'h' ? 1 : 0) << race.name;
-        EXPECT_EQ(raceSaveBonus(race.code), race.code == 'n' ? 1 : 0) << race.name;
-        EXPECT_EQ(raceSizeModifier(race.code), race.code == 'n' || race.code == 'g' ? 1 : 0) << race.name;
+        EXPECT_EQ(raceBonusFeats(race.race), race.race == Race::Human ? 1 : 0) << race.name;
+        EXPECT_EQ(raceSaveBonus(race.race), race.race == Race::Halfling ? 1 : 0) << race.name;
+        EXPECT_EQ(raceSizeModifier(race.race), race.race == Race::Halfling || race.race == Race::Gnome ? 1 : 0)
+            << race.name;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "race_class_names.h"
 #include "rules/class_table.h"
 #include "rules/languages.h"
 #include "rules/races.h"
@@ -29,22 +31,40 @@ bool holds(std::span<const std::string_view> list, std::string_view entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
+// The one check of the lists as shipped: the game's races in the race drop-down's order, and
+// its classes in the class tabs' order and in the level-up worksheet's. Every other test takes
+// the races and classes from the tables, so that a race or class added to them is a row, its
+// texts and a name here.
+TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
+    std::vector<std::string_view> races, classes, worksheet(kClassNames.begin(), kClassNames.end());
+    for (const RaceRow& row : kRaces) races.push_back(row.name);
+    for (const ClassRules& c : kClassTable) classes.push_back(c.name);
+    EXPECT_EQ(races, (std::vector<std::string_view>{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf",
+                                                    "Half Orc", "Other"}));
+    EXPECT_EQ(classes, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
+                                                      "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}));
+    EXPECT_EQ(worksheet, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
+                                                        "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard"}));
+}
+
 TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
-    EXPECT_EQ(std::size(kEveryRace), kRaces.size());
     std::set<char> letters;
-    for (Race race : kEveryRace) {
-        const RaceRow* row = raceRow(race);
-        ASSERT_NE(row, nullptr) << letterOf(race);
-        EXPECT_EQ(row->race, race);
-        EXPECT_EQ(row->code, letterOf(race));
-        EXPECT_EQ(raceOf(letterOf(race)), row) << row->name;
-        EXPECT_TRUE(letters.insert(row->code).second) << "two races share " << row->code;
+    for (const RaceRow& row : kRaces) {
+        EXPECT_EQ(raceRow(row.race), &row) << row.name;
+        EXPECT_NE(row.race, Race::None);
+        EXPECT_EQ(raceOfLetter(letterOf(row.race)), row.race) << row.name;
+        EXPECT_TRUE(letters.insert(letterOf(row.race)).second) << "two races share " << letterOf(row.race);
     }
+    // The named races run in the drop-down's order, whatever rows stand between them.
+    std::size_t next = 0;
+    for (const RaceRow& row : kRaces)
+        if (next < std::size(kEveryRace) && row.race == kEveryRace[next]) ++next;
+    EXPECT_EQ(next, std::size(kEveryRace)) << "the drop-down's order of the named races";
     EXPECT_EQ(raceRow(Race::None), nullptr);
     // No other letter names a race: the record's "z" and everything else find none.
     for (int c = 0; c < 256; ++c) {
         const char letter = static_cast<char>(c);
-        EXPECT_TRUE(letters.contains(letter) || raceOf(letter) == nullptr) << c;
+        EXPECT_TRUE(letters.contains(letter) || raceOfLetter(letter) == Race::None) << c;
     }
 }
 
@@ -59,7 +79,7 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         EXPECT_FALSE(row.skillLanguages.empty());
         for (std::string_view line : row.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         for (int weapon : row.weapons) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
-        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(letterOf(classCode)), nullptr);
+        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(classCode), nullptr);
         for (std::string_view spoken : row.automaticLanguages) {
             EXPECT_FALSE(holds(row.bonusLanguages, spoken)) << spoken;
             EXPECT_FALSE(holds(row.skillLanguages, spoken)) << spoken;
@@ -77,9 +97,9 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         for (DrawRange range : {row.body->age, row.body->heightInches, row.body->weightPounds})
             EXPECT_TRUE(range.low >= 1 && range.low <= range.high) << range.low << ".." << range.high;
         EXPECT_EQ(raceAtDrawPosition(row.randomDrawPosition), &row);
-        EXPECT_EQ(row.size == Size::Small, raceSizeModifier(row.code) == 1);
+        EXPECT_EQ(row.size == Size::Small, raceSizeModifier(row.race) == 1);
     }
-    EXPECT_EQ(raceSizeModifier(letterOf(Race::None)), 0);
+    EXPECT_EQ(raceSizeModifier(Race::None), 0);
 }
 
 // What the rows say of the races that differ from the rest, as the steps and the sheet use it.
@@ -92,34 +112,38 @@ TEST(RaceRows, TheRacialRulesStandInTheRows) {
     for (const RaceRow& row : kRaces) {
         SCOPED_TRACE(std::string(row.name));
         const bool small = row.race == Race::Gnome || row.race == Race::Halfling;
-        EXPECT_EQ(raceSizeModifier(row.code), small ? 1 : 0);
+        EXPECT_EQ(raceSizeModifier(row.race), small ? 1 : 0);
         EXPECT_EQ(row.saveBonus, row.race == Race::Halfling ? 1 : 0);
         EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
-        EXPECT_EQ(raceWeaponProficiencies(row.code).size(), row.race == Race::Elf ? 4u : 0u);
-        EXPECT_EQ(raceAutomaticLanguages(row.code).size(), row.automaticLanguages.size());
+        EXPECT_EQ(raceWeaponProficiencies(row.race).size(), row.race == Race::Elf ? 4u : 0u);
+        EXPECT_EQ(raceAutomaticLanguages(row.race).size(), row.automaticLanguages.size());
     }
 }
 
 TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
-    EXPECT_EQ(std::size(kEveryClass), kClassTable.size());
+    // The named classes open the per-class order, the class tabs' order.
+    ASSERT_GE(kClassTable.size(), std::size(kEveryClass));
+    for (std::size_t k = 0; k < std::size(kEveryClass); ++k)
+        EXPECT_EQ(kClassTable[k].classCode, kEveryClass[k]) << "the class table runs in the per-class order";
     std::set<char> letters;
-    for (std::size_t k = 0; k < std::size(kEveryClass); ++k) {
-        const ClassCode classCode = kEveryClass[k];
-        const ClassRules* row = findClassRules(letterOf(classCode));
-        ASSERT_NE(row, nullptr) << letterOf(classCode);
-        EXPECT_EQ(row, &kClassTable[k]) << "the class table runs in the per-class order";
-        EXPECT_EQ(row->classCode, classCode);
-        EXPECT_EQ(row->code, letterOf(classCode));
+    for (std::size_t k = 0; k < kClassTable.size(); ++k) {
+        const ClassRules* row = &kClassTable[k];
+        const ClassCode classCode = row->classCode;
+        EXPECT_NE(classCode, ClassCode::None);
+        EXPECT_EQ(findClassRules(classCode), row);
+        EXPECT_EQ(classOfLetter(letterOf(classCode)), classCode);
         EXPECT_EQ(findClassRules(row->name), row);
-        EXPECT_EQ(classRowNumber(row->code), static_cast<int>(k) + 1);
+        EXPECT_EQ(classRowNumber(classCode), static_cast<int>(k) + 1);
         EXPECT_EQ(classRowNumber(row->name), static_cast<int>(k) + 1);
-        EXPECT_EQ(kClassCodeOrder[k], row->code);
+        EXPECT_EQ(classAtRow(static_cast<int>(k) + 1), classCode);
         EXPECT_EQ(kClassNamesInRowOrder[static_cast<int>(k)], row->name);
-        EXPECT_TRUE(letters.insert(row->code).second) << "two classes share " << row->code;
+        EXPECT_TRUE(letters.insert(letterOf(classCode)).second) << "two classes share " << letterOf(classCode);
     }
+    EXPECT_EQ(classAtRow(0), ClassCode::None);
+    EXPECT_EQ(classAtRow(kClassCount + 1), ClassCode::None);
     for (int c = 0; c < 256; ++c) {
         const char letter = static_cast<char>(c);
-        EXPECT_TRUE(letters.contains(letter) || findClassRules(letter) == nullptr) << c;
+        EXPECT_TRUE(letters.contains(letter) || classOfLetter(letter) == ClassCode::None) << c;
     }
 }
 
@@ -164,14 +188,14 @@ TEST(ClassRows, TheRulesTablesFollowTheRows) {
     const RulesTables& rules = rulesTables();
     for (const ClassRules& c : kClassTable) {
         SCOPED_TRACE(std::string(c.name));
-        const SkillRow& skills = *rules.classSkillFlags.byCode(c.code);
-        const WeaponRow& weapons = *rules.weaponProficiencyAtStart.byCode(c.code);
+        const SkillRow& skills = rules.classSkillFlags[c.classCode];
+        const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.classCode];
         for (int k = 1; k <= kSkillCount; ++k) EXPECT_EQ(skills[k] == 1, holdsSkill(c.classSkills, k)) << k;
         for (int w = 1; w <= kWeaponCount; ++w) {
             const bool listed = std::find(c.weapons.others.begin(), c.weapons.others.end(), w) != c.weapons.others.end();
             EXPECT_EQ(weapons[w] == 1, w <= c.weapons.allUpTo || listed) << w;
         }
-        EXPECT_EQ(classAutomaticLanguages(c.code).size(), c.automaticLanguages.size());
+        EXPECT_EQ(classAutomaticLanguages(c.classCode).size(), c.automaticLanguages.size());
     }
     EXPECT_EQ(std::vector<std::string>(kClassNames.begin(), kClassNames.end()), rules.classNamesAtStart);
 }

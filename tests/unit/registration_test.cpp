@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "steps/class_data.h"
+
 #include "app/app.h"
 #include "app/construction.h"
 #include "shell/catalogue.h"
@@ -150,8 +152,12 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
         controls.insert(r.control);
         ++handlersOf[r.control];
     }
-    EXPECT_EQ(app.ui.registrations().size(), 260u);
-    EXPECT_EQ(controls.size(), 251u);
+    // Each class page adds its tab's click and, where it has one, its alignment list's change:
+    // 21 handlers on 21 controls for the eleven classes.
+    std::size_t pageHandlers = 0;
+    for (const ClassInfo& c : kClasses) pageHandlers += c.alignmentList.empty() ? 1u : 2u;
+    EXPECT_EQ(app.ui.registrations().size(), 239u + pageHandlers);
+    EXPECT_EQ(controls.size(), 230u + pageHandlers);
     std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "race_class_names.h"
 #include "rules/ability_modifier.h"
 #include "rules/rules_tables.h"
 #include "rules/weapon_catalogue.h"
@@ -154,73 +155,86 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
     };
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
 
-    const char* pastTheEnd[] = {"skillNames[45]",
-                                "skillKeyAbilities[45]",
-                                "classNames[12]",
-                                "featNames[115]",
-                                "weaponNames[69]",
-                                "equipmentCatalogue.adventuring[51]",
-                                "equipmentCatalogue.classSkillTools[19]",
-                                "equipmentCatalogue.clothing[13]",
-                                "equipmentCatalogue.foodDrinkLodging[8]",
-                                "equipmentCatalogue.mountsRelatedGear[22]",
-                                "equipmentCatalogue.specialSubstances[10]",
-                                "equipmentCatalogue.containers[19]",
-                                "equipmentCatalogue.weaponAmmunition[7]",
-                                "bardSpellList.name[165]",
-                                "arcaneSpellList.name[372]",
-                                "spellSchools[9]",
-                                "spellChoiceLists.arcaneCantripNames[20]",
-                                "spellChoiceLists.arcaneLevel1Names[40]",
-                                "spellChoiceLists.bardCantripNames[16]",
-                                "unusualCharacteristics[204]",
-                                "classSkillFlags.bard[45]",
-                                "weaponProficiencyByClass.monk[69]",
-                                "skillNames[0]"};
-    for (const char* path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
+    const std::string pastTheEnd[] = {"skillNames[45]",
+                                      "skillKeyAbilities[45]",
+                                      "classNames[" + std::to_string(kClassCount + 1) + "]",
+                                      "featNames[115]",
+                                      "weaponNames[69]",
+                                      "equipmentCatalogue.adventuring[51]",
+                                      "equipmentCatalogue.classSkillTools[19]",
+                                      "equipmentCatalogue.clothing[13]",
+                                      "equipmentCatalogue.foodDrinkLodging[8]",
+                                      "equipmentCatalogue.mountsRelatedGear[22]",
+                                      "equipmentCatalogue.specialSubstances[10]",
+                                      "equipmentCatalogue.containers[19]",
+                                      "equipmentCatalogue.weaponAmmunition[7]",
+                                      "bardSpellList.name[165]",
+                                      "arcaneSpellList.name[372]",
+                                      "spellSchools[9]",
+                                      "spellChoiceLists.arcaneCantripNames[20]",
+                                      "spellChoiceLists.arcaneLevel1Names[40]",
+                                      "spellChoiceLists.bardCantripNames[16]",
+                                      "unusualCharacteristics[204]",
+                                      "classSkillFlags.bard[45]",
+                                      "weaponProficiencyByClass.monk[69]",
+                                      "skillNames[0]"};
+    for (const std::string& path : pastTheEnd) EXPECT_FALSE(readValue(app, path)) << path;
 }
 
 // --- skills and class-skill rows
 
 TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
     struct Count {
-        char code;
+        ClassCode classCode;
         const char* name;
         int classSkills;
     };
-    const Count counts[] = {{'b', "Barbarian", 9}, {'a', "Bard", 33},    {'c', "Cleric", 10},  {'d', "Druid", 13},
-                            {'f', "Fighter", 7},   {'m', "Monk", 18},    {'p', "Paladin", 10}, {'r', "Ranger", 19},
-                            {'g', "Rogue", 29},    {'s', "Sorcerer", 6}, {'w', "Wizard", 15}};
-    for (int k = 1; k <= kClassCount; ++k) {
-        const Count& c = counts[k - 1];
+    const Count counts[] = {
+        {ClassCode::Barbarian, "Barbarian", 9}, {ClassCode::Bard, "Bard", 33},      {ClassCode::Cleric, "Cleric", 10},
+        {ClassCode::Druid, "Druid", 13},        {ClassCode::Fighter, "Fighter", 7}, {ClassCode::Monk, "Monk", 18},
+        {ClassCode::Paladin, "Paladin", 10},    {ClassCode::Ranger, "Ranger", 19},  {ClassCode::Rogue, "Rogue", 29},
+        {ClassCode::Sorcerer, "Sorcerer", 6},   {ClassCode::Wizard, "Wizard", 15}};
+    for (const Count& c : counts) {
+        const int k = classRowNumber(c.classCode);
+        ASSERT_NE(k, 0) << c.name;
         EXPECT_EQ(ones(rules.classSkillFlags.byOrder(k)), c.classSkills) << c.name;
-        EXPECT_EQ(rules.classSkillFlags.byCode(c.code), &rules.classSkillFlags.byOrder(k)) << c.name;
+        EXPECT_EQ(rules.classSkillFlags.byClass(c.classCode), &rules.classSkillFlags.byOrder(k)) << c.name;
         EXPECT_EQ(rules.classSkillFlags.byName(c.name), &rules.classSkillFlags.byOrder(k)) << c.name;
     }
-    EXPECT_EQ(rules.classSkillFlags.byCode('z'), nullptr);
+    // Every class's row is its own, at its place in the per-class order.
+    for (const ClassRules& c : kClassTable)
+        EXPECT_EQ(&rules.classSkillFlags[c.classCode], &rules.classSkillFlags.byOrder(classRowNumber(c.classCode)))
+            << c.name;
+    EXPECT_EQ(rules.classSkillFlags.byClass(ClassCode::None), nullptr);
     EXPECT_EQ(rules.classSkillFlags.byName("Monk "), nullptr);
     EXPECT_EQ(rules.classSkillFlags.byName("rogue"), nullptr);
 }
 
 TEST_F(RulesTablesTest, SkillsOfFewClasses) {
+    using Classes = std::set<ClassCode>;
     auto holders = [&](int skill) {
-        std::string codes;
-        for (int k = 1; k <= kClassCount; ++k)
-            if (rules.classSkillFlags.byOrder(k)[skill] == 1) codes += kClassCodeOrder[static_cast<std::size_t>(k - 1)];
-        return codes;
+        Classes classes;
+        for (const ClassRules& c : kClassTable)
+            if (rules.classSkillFlags[c.classCode][skill] == 1) classes.insert(c.classCode);
+        return classes;
     };
-    EXPECT_EQ(holders(6), std::string(kClassCodeOrder));  // Craft: every class
-    EXPECT_EQ(holders(9), "g");                           // Disable Device
-    EXPECT_EQ(holders(12), "g");                          // Forgery
-    EXPECT_EQ(holders(31), "g");                          // Open Lock
-    EXPECT_EQ(holders(35), "rg");                         // Search
-    EXPECT_EQ(holders(44), "rg");                         // Use Rope
-    EXPECT_EQ(holders(33), "acdmprgsw");                  // Profession: all but Barbarian and Fighter
+    Classes every;
+    for (const ClassRules& c : kClassTable) every.insert(c.classCode);
+    EXPECT_EQ(holders(6), every);                                            // Craft: every class
+    EXPECT_EQ(holders(9), Classes{ClassCode::Rogue});                        // Disable Device
+    EXPECT_EQ(holders(12), Classes{ClassCode::Rogue});                       // Forgery
+    EXPECT_EQ(holders(31), Classes{ClassCode::Rogue});                       // Open Lock
+    EXPECT_EQ(holders(35), (Classes{ClassCode::Ranger, ClassCode::Rogue}));  // Search
+    EXPECT_EQ(holders(44), (Classes{ClassCode::Ranger, ClassCode::Rogue}));  // Use Rope
+    // Profession: the eleven classes but the Barbarian and the Fighter
+    EXPECT_EQ(holders(33),
+              (Classes{ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
+                       ClassCode::Ranger, ClassCode::Rogue, ClassCode::Sorcerer, ClassCode::Wizard}));
 
     // A fighter's class skills are exactly Climb, Craft, Handle Animal, Intimidate, Jump, Ride, Swim.
     std::vector<std::string> fighter;
     for (int s = 1; s <= kSkillCount; ++s)
-        if (rules.classSkillFlags.fighter[s]) fighter.push_back(rules.skillNames[s]);
+        if (rules.classSkillFlags[ClassCode::Fighter][s]) fighter.push_back(rules.skillNames[s]);
     EXPECT_EQ(fighter,
               (std::vector<std::string>{"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}));
 }
@@ -317,10 +331,10 @@ TEST_F(RulesTablesTest, ProficiencyStartRows) {
         EXPECT_EQ(set, row.weapons) << row.name;
     }
     // A fighter: longsword, scythe and the four bows: the whole martial group.
-    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[28], 1);
-    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[44], 1);
-    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[bow], 1) << bow;
-    EXPECT_EQ(rules.weaponProficiencyAtStart.fighter[49], 0) << "no exotic weapon";
+    EXPECT_EQ(rules.weaponProficiencyAtStart[ClassCode::Fighter][28], 1);
+    EXPECT_EQ(rules.weaponProficiencyAtStart[ClassCode::Fighter][44], 1);
+    for (int bow = 45; bow <= 48; ++bow) EXPECT_EQ(rules.weaponProficiencyAtStart[ClassCode::Fighter][bow], 1) << bow;
+    EXPECT_EQ(rules.weaponProficiencyAtStart[ClassCode::Fighter][49], 0) << "no exotic weapon";
 }
 
 // --- equipment
@@ -438,14 +452,14 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
 // --- class rows by code and name
 
 TEST(ClassRows, CodesAndNamesInTableOrder) {
-    EXPECT_EQ(classRowNumber('b'), 1);
-    EXPECT_EQ(classRowNumber('a'), 2);
-    EXPECT_EQ(classRowNumber('p'), 7);
-    EXPECT_EQ(classRowNumber('g'), 9);
-    EXPECT_EQ(classRowNumber('w'), 11);
-    EXPECT_EQ(classRowNumber('z'), 0);
-    EXPECT_EQ(classRowNumber('\0'), 0);
-    EXPECT_EQ(classRowNumber('B'), 0);
+    EXPECT_EQ(classRowNumber(ClassCode::Barbarian), 1);
+    EXPECT_EQ(classRowNumber(ClassCode::Bard), 2);
+    EXPECT_EQ(classRowNumber(ClassCode::Paladin), 7);
+    EXPECT_EQ(classRowNumber(ClassCode::Rogue), 9);
+    EXPECT_EQ(classRowNumber(ClassCode::Wizard), 11);
+    EXPECT_EQ(classRowNumber(ClassCode::None), 0);
+    // A stored letter of no class, the record's own "z" included, is no class.
+    for (char letter : {'\0', 'B', 'z', 'x'}) EXPECT_EQ(classOfLetter(letter), ClassCode::None) << letter;
     EXPECT_EQ(classRowNumber("Paladin"), 7);
     EXPECT_EQ(classRowNumber("Rogue"), 9);
     EXPECT_EQ(classRowNumber(""), 0);

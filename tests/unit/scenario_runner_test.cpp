@@ -150,9 +150,10 @@ TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
     EXPECT_EQ(r.failed, 1) << out.str();
     EXPECT_EQ(r.passed, 5);
     EXPECT_NE(out.str().find("failed: TabControl105 has tab 5 selected"), std::string::npos) << out.str();
-    r = play(toStepTwo + "tab TabControl105 12\n");
+    const std::string pastTheLast = std::to_string(qelm::kClassCount + 1);
+    r = play(toStepTwo + "tab TabControl105 " + pastTheLast + "\n");
     EXPECT_FALSE(r.completed);
-    EXPECT_NE(out.str().find("tab 12 is not in TabControl105"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("tab " + pastTheLast + " is not in TabControl105"), std::string::npos) << out.str();
 }
 
 TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
@@ -161,6 +162,30 @@ TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
         "choose List49 0\nexpect List49 chosen 0\nexpect no message\n");
     EXPECT_EQ(r.failed, 0) << out.str();
     EXPECT_EQ(r.passed, 3);
+}
+
+// A list's rows are found by their text: `choose NAME "TEXT"` chooses the first row that reads
+// it, `expect NAME chosen "TEXT"` reads the chosen row, `expect NAME rows "TEXT" N` counts the
+// rows that read it and `expect NAME row last "TEXT"` reads the last row, however many there
+// are. A text no row reads is an error, not a choice.
+TEST_F(RunnerTest, ListRowsAreFoundByTheirText) {
+    auto r = play(
+        "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n25\\n65\\n4\\n18\\n\"\n"
+        "start\nclick PushButton18\nchoose List49 \"Half Elf\"\nexpect List49 chosen 3\n"
+        "expect List49 chosen \"Half Elf\"\nexpect value raceName \"Half Elf\"\n"
+        "expect List49 rows \"Other\" 1\nexpect List49 rows \"Orc\" 0\nexpect List49 row last \"Other\"\n"
+        "expect List49 chosen \"Elf\"\nexpect List49 rows \"Human\" 2\nexpect List49 row last \"Human\"\n");
+    EXPECT_TRUE(r.completed) << out.str();
+    EXPECT_EQ(r.passed, 6) << out.str();
+    EXPECT_EQ(r.failed, 3) << out.str();
+    EXPECT_NE(out.str().find("line 11: failed: List49 has \"Half Elf\" chosen"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("line 12: failed: List49 has 1 rows reading \"Human\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("line 13: failed: List49 row last is \"Other\""), std::string::npos) << out.str();
+
+    r = play("start\nclick PushButton18\nexpect List49 chosen \"Human\"\nchoose List49 \"Orc\"\n");
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(out.str().find("line 3: failed: List49 has no row chosen"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("line 4: error: no row of List49 reads \"Orc\""), std::string::npos) << out.str();
 }
 
 // Step Two's point allocation with a pool of 5, one point a step.

@@ -64,7 +64,7 @@ protected:
     // Focus), chain mail and a shield, three items, two languages and four skills.
     void finishFighter() {
         CharacterState& ch = app.ch;
-        identify("Brannoc", 'd', "Dwarf", 'f', "Fighter");
+        identify("Brannoc", Race::Dwarf, "Dwarf", ClassCode::Fighter, "Fighter");
         ch.identity.actualAge = 45;
         ch.identity.alignment = "Lawful Good";
         app.session.abilityTotals = {15, 12, 16, 10, 11, 8};
@@ -124,7 +124,7 @@ protected:
     // Mira, an elf wizard with two known spells, one of them mastered.
     void finishWizard() {
         CharacterState& ch = app.ch;
-        identify("Mira", 'e', "Elf", 'w', "Wizard");
+        identify("Mira", Race::Elf, "Elf", ClassCode::Wizard, "Wizard");
         app.session.abilityTotals = {8, 14, 12, 17, 10, 13};
         app.session.abilityModifiers = {-1, 2, 1, 3, 0, 1};
         ch.combat.hitPoints = 5;
@@ -138,11 +138,11 @@ protected:
         ch.progress.stepFourDone = 1;
     }
 
-    void identify(const char* name, char raceCode, const char* raceName, char classCode, const char* className) {
+    void identify(const char* name, Race race, const char* raceName, ClassCode classCode, const char* className) {
         app.ch.identity.characterName = name;
-        app.ch.identity.raceCode = raceCode;
+        app.ch.identity.raceCode = letterOf(race);
         app.ch.identity.raceName = raceName;
-        app.ch.classes.classCode = classCode;
+        app.ch.classes.classCode = letterOf(classCode);
         app.ch.classes.className = className;
     }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "race_class_names.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"

@@ -12,6 +12,7 @@
 
 #include "toolkit/files.h"
 
+#include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
@@ -83,10 +84,10 @@ TEST_F(PrintTest, FighterPrintsTwoPagesLineByLineThenTheFilesGo) {
 }
 
 TEST_F(PrintTest, SpellCastersPrintThreePages) {
-    for (char code : std::string("wsacd")) {
+    for (ClassCode code : {ClassCode::Wizard, ClassCode::Sorcerer, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid}) {
         platform.printed.clear();
-        app.ch.classes.classCode = code;
-        app.ch.identity.characterName = std::string("Caster ") + code;
+        app.ch.classes.classCode = letterOf(code);
+        app.ch.identity.characterName = "Caster " + nameOf(code);
         ASSERT_TRUE(app.ui.userClick(characterPreviewControls.printSheetItem));
         const auto pages = printedPages();
         ASSERT_EQ(pages.size(), 3u) << code;
@@ -178,7 +179,7 @@ TEST_F(PrintTest, FormattedSheetOutlivesEveryPrint) {
 
 TEST_F(PrintTest, UnreadablePageIsReportedAndNothingFollows) {
     app.ch.identity.characterName = "Bob";
-    app.ch.classes.classCode = 'w';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
     ASSERT_TRUE(writeCharacterSheet(app));
     auto pages = sheetPagePaths(app);
     ASSERT_EQ(pages.size(), 3u);
@@ -292,7 +293,7 @@ TEST_F(PrintTest, FontPrintUsesTheFaceAtTwelvePointsAndKeepsABlankName) {
 // and one cancelled at the printer dialog, leave none either.
 TEST_F(PrintTest, EveryWayOutOfAPrintLeavesNoCopy) {
     app.ch.identity.characterName = "Bob";
-    app.ch.classes.classCode = 'w';  // three copies
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);  // three copies
     for (bool cancelled : {false, true})
         for (std::string_view command :
              {characterPreviewControls.printSheetItem, characterPreviewControls.printWithFontsItem}) {
@@ -330,7 +331,7 @@ TEST_F(PrintTest, EveryWayOutOfAPrintLeavesNoCopy) {
 // read or removed: the print takes the next free name, prints the sheet and leaves the file.
 TEST_F(PrintTest, APrintNeverTouchesAFileAtACopysName) {
     app.ch.identity.characterName = "Wiz";
-    app.ch.classes.classCode = 'w';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
     std::ofstream(folder / "mine.txt") << "kept elsewhere";
     std::ofstream(characters() / "Wiz1copy1.txt") << "the player's";
     fs::create_symlink(folder / "mine.txt", characters() / "Wiz1copy2.txt");
@@ -361,7 +362,7 @@ TEST_F(PrintTest, APrintNeverTouchesAFileAtACopysName) {
 // pages and none reports a failure.
 TEST_F(PrintTest, TwoProgramsPrintingTheSameCharacterEachPrintTheirOwnCopies) {
     app.ch.identity.characterName = "Wiz";
-    app.ch.classes.classCode = 'w';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
     auto prints = [this](int count) {
         int whole = 0;
         for (int k = 0; k < count; ++k) {
@@ -386,7 +387,7 @@ TEST_F(PrintTest, TwoProgramsPrintingTheSameCharacterEachPrintTheirOwnCopies) {
 // own failure is not taken for the link's.
 TEST_F(PrintTest, ACopyNameFreedWhileThePrintLooksSendsItToTheNextName) {
     app.ch.identity.characterName = "Wiz";
-    app.ch.classes.classCode = 'w';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
     auto taken = tk::FailingDevice::failing(tk::FileCall::Link, 1, EEXIST);
     {
         tk::UsingFileDevice using_(taken);

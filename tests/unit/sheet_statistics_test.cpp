@@ -6,6 +6,7 @@
 #include "character/final_statistics.h"
 #include "character/new_character.h"
 #include "levelup/levelup.h"
+#include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_window.h"
@@ -50,8 +51,8 @@ TEST_F(StepFiveTest, RefusesBeforeStepFourAndChangesNothing) {
 
 TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
     CharacterState& ch = app.ch;
-    ch.identity.raceCode = 'n';
-    ch.classes.classCode = 'm';
+    ch.identity.raceCode = letterOf(Race::Halfling);
+    ch.classes.classCode = letterOf(ClassCode::Monk);
     app.session.abilityModifiers = {0, 2, 1, 0, 0, 0};
     ch.progress.stepFourDone = 1;
     for (int press = 1; press <= 3; ++press) {
@@ -67,18 +68,20 @@ TEST_F(StepFiveTest, HalflingMonkSavesAreRaisedOnceOnly) {
 
 TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int fortitude, reflex, will;
     };
     // Modifiers: Con +1, Dex -1, Wis +2; a save feat gave +2 to Will before Step Five.
-    const Case cases[] = {{'b', 3, -1, 4}, {'a', 1, 1, 6},  {'c', 3, -1, 6}, {'d', 3, -1, 6},
-                          {'f', 3, -1, 4}, {'m', 3, 1, 6},  {'p', 3, -1, 4}, {'r', 3, -1, 4},
-                          {'g', 1, 1, 4},  {'s', 1, -1, 6}, {'w', 1, -1, 6}, {'z', 1, -1, 4}};
+    const Case cases[] = {
+        {ClassCode::Barbarian, 3, -1, 4}, {ClassCode::Bard, 1, 1, 6},     {ClassCode::Cleric, 3, -1, 6},
+        {ClassCode::Druid, 3, -1, 6},     {ClassCode::Fighter, 3, -1, 4}, {ClassCode::Monk, 3, 1, 6},
+        {ClassCode::Paladin, 3, -1, 4},   {ClassCode::Ranger, 3, -1, 4},  {ClassCode::Rogue, 1, 1, 4},
+        {ClassCode::Sorcerer, 1, -1, 6},  {ClassCode::Wizard, 1, -1, 6},  {ClassCode::None, 1, -1, 4}};
     for (const Case& c : cases) {
         Session session;
         CharacterState ch;
-        ch.classes.classCode = c.classCode;
-        ch.identity.raceCode = 'h';
+        ch.classes.classCode = letterOf(c.classCode);
+        ch.identity.raceCode = letterOf(Race::Human);
         session.abilityModifiers = {0, -1, 1, 0, 2, 0};
         ch.combat.willSave = 2;
         deriveFinalStatistics(session, ch, ArmorClassDefault::WornArmor);
@@ -90,22 +93,25 @@ TEST_F(StepFiveTest, GoodSavesByClassOnTopOfFeatBonuses) {
 
 TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int str, intel, wis, cha;
         int level0, level1;
     };
     const Case cases[] = {
-        {'c', 10, 10, 11, 10, 3, 2}, {'c', 10, 10, 12, 10, 3, 3}, {'c', 10, 10, 19, 10, 3, 3},
-        {'c', 10, 10, 20, 10, 3, 4}, {'c', 10, 10, 27, 10, 3, 4}, {'c', 10, 10, 28, 10, 3, 5},
-        {'c', 10, 10, 35, 10, 3, 5}, {'c', 10, 10, 36, 10, 3, 6}, {'s', 10, 10, 10, 45, 5, 8},  // on by steps of 8
-        {'d', 10, 10, 12, 10, 3, 2}, {'w', 10, 9, 10, 10, 3, 1},  {'w', 10, 20, 10, 10, 3, 3},
-        {'s', 10, 10, 10, 3, 5, 3},  {'s', 10, 10, 10, 19, 5, 4}, {'a', 10, 10, 10, 30, 2, 0},
-        {'f', 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
+        {ClassCode::Cleric, 10, 10, 11, 10, 3, 2},   {ClassCode::Cleric, 10, 10, 12, 10, 3, 3},
+        {ClassCode::Cleric, 10, 10, 19, 10, 3, 3},   {ClassCode::Cleric, 10, 10, 20, 10, 3, 4},
+        {ClassCode::Cleric, 10, 10, 27, 10, 3, 4},   {ClassCode::Cleric, 10, 10, 28, 10, 3, 5},
+        {ClassCode::Cleric, 10, 10, 35, 10, 3, 5},   {ClassCode::Cleric, 10, 10, 36, 10, 3, 6},
+        {ClassCode::Sorcerer, 10, 10, 10, 45, 5, 8},  // on by steps of 8
+        {ClassCode::Druid, 10, 10, 12, 10, 3, 2},    {ClassCode::Wizard, 10, 9, 10, 10, 3, 1},
+        {ClassCode::Wizard, 10, 20, 10, 10, 3, 3},   {ClassCode::Sorcerer, 10, 10, 10, 3, 5, 3},
+        {ClassCode::Sorcerer, 10, 10, 10, 19, 5, 4}, {ClassCode::Bard, 10, 10, 10, 30, 2, 0},
+        {ClassCode::Fighter, 18, 18, 18, 18, 7, 7},  // untouched: the 7s were there before
     };
     for (const Case& c : cases) {
         Session session;
         CharacterState ch;
-        ch.classes.classCode = c.classCode;
+        ch.classes.classCode = letterOf(c.classCode);
         session.abilityTotals = {c.str, 10, 10, c.intel, c.wis, c.cha};
         ch.spells.spellsPerDay = {7, 7};
         setSpellsPerDay(session, ch);
@@ -121,24 +127,24 @@ TEST_F(StepFiveTest, SpellsPerDayByClassAndCastingTotal) {
 TEST_F(StepFiveTest, ArmourClassDefaultOnlyWhileZero) {
     struct Case {
         std::string_view what;
-        char classCode;
+        ClassCode classCode;
         int dex, wis, size, armorClass;
         ArmorClassDefault rule;
         int expected, armorAndShield, acDex;
     };
     constexpr auto kStepFive = ArmorClassDefault::WornArmor, kGenerator = ArmorClassDefault::TenPlusDexterity;
     const Case cases[] = {
-        {"negative Dex", 'f', -1, 0, 0, 0, kStepFive, 9, 0, -1},
-        {"small", 'g', 3, 0, 1, 0, kStepFive, 14, 0, 3},
-        {"monk", 'm', 2, 2, 0, 0, kStepFive, 14, 0, 2},
-        {"small monk, Wisdom below 0 counts nothing", 'm', 2, -1, 1, 0, kStepFive, 13, 0, 2},
-        {"kept from the shop", 'g', 3, 0, 1, 15, kStepFive, 15, 5, 1},
-        {"generator", 'm', 3, 2, 1, 0, kGenerator, 13, 5, 1},
-        {"generator, kept", 'f', 3, 0, 0, 17, kGenerator, 17, 5, 1},
+        {"negative Dex", ClassCode::Fighter, -1, 0, 0, 0, kStepFive, 9, 0, -1},
+        {"small", ClassCode::Rogue, 3, 0, 1, 0, kStepFive, 14, 0, 3},
+        {"monk", ClassCode::Monk, 2, 2, 0, 0, kStepFive, 14, 0, 2},
+        {"small monk, Wisdom below 0 counts nothing", ClassCode::Monk, 2, -1, 1, 0, kStepFive, 13, 0, 2},
+        {"kept from the shop", ClassCode::Rogue, 3, 0, 1, 15, kStepFive, 15, 5, 1},
+        {"generator", ClassCode::Monk, 3, 2, 1, 0, kGenerator, 13, 5, 1},
+        {"generator, kept", ClassCode::Fighter, 3, 0, 0, 17, kGenerator, 17, 5, 1},
     };
     for (const Case& c : cases) {
         CharacterState ch;
-        ch.classes.classCode = c.classCode;
+        ch.classes.classCode = letterOf(c.classCode);
         ch.identity.sizeModifier = c.size;
         ch.combat.armorClass = c.armorClass;
         // The figures a sold suit of armour left behind, and the sold piece's slot freed.
@@ -205,12 +211,13 @@ TEST_F(StepFiveTest, AttacksIterativeAttackAndWeaponMarks) {
     EXPECT_EQ(finesse, 1);
     EXPECT_EQ(app.ch.feats.weaponFinesseFlags[weaponNumber("Shortbow")], 1);
 
-    for (char code : std::string("bacdmgsw")) {
+    for (ClassCode code : {ClassCode::Barbarian, ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Monk,
+                           ClassCode::Rogue, ClassCode::Sorcerer, ClassCode::Wizard}) {
         CharacterState ch;
-        ch.classes.classCode = code;
+        ch.classes.classCode = letterOf(code);
         ch.combat.baseAttackBonuses[1] = 5;
         deriveFinalStatistics(app.session, ch, ArmorClassDefault::WornArmor);
-        EXPECT_EQ(ch.combat.baseAttackBonuses[1], code == 'b' ? 1 : 0) << code;
+        EXPECT_EQ(ch.combat.baseAttackBonuses[1], code == ClassCode::Barbarian ? 1 : 0) << code;
     }
 }
 
@@ -363,7 +370,7 @@ TEST_F(StepFiveTest, FeatsAndSpellNamesListedOnceHoweverOftenPressed) {
 }
 
 TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
-    app.ch.classes.classCode = 'a';
+    app.ch.classes.classCode = letterOf(ClassCode::Bard);
     app.ch.spells.knownSpells[1].name = "Light";
     app.ch.spells.knownSpells[3].name = "Daze";
     app.ch.progress.stepFourDone = 1;
@@ -376,7 +383,7 @@ TEST_F(StepFiveTest, NoFeatTakenShowsSlotOnesBlankAndBardSpellsGoToTheirList) {
 }
 
 TEST_F(StepFiveTest, ClericSpecialtyShowsBothDomains) {
-    app.ch.classes.classCode = 'c';
+    app.ch.classes.classCode = letterOf(ClassCode::Cleric);
     app.ch.classes.domainName1 = "Good";
     app.ch.classes.domainName2 = "Sun";
     app.ch.progress.stepFourDone = 1;
@@ -389,7 +396,7 @@ TEST_F(StepFiveTest, NextCharacterGetsFreshRowsAndRaisedSaves) {
     stepFive();
     startNewCharacter(app);  // New Character
     EXPECT_EQ(app.ch.combat.savesRaised, 0);
-    app.ch.classes.classCode = 'w';
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);
     app.session.abilityModifiers = {0, 0, 0, 0, 1, 0};
     addSkill(1, "Spellcraft", "Int", 1, 4, 4);
     app.ch.progress.stepFourDone = 1;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 
+#include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "shell/startup.h"
 #include "support/failing_device.h"
@@ -196,23 +197,23 @@ TEST_F(WriterTest, WizardPageThreeListsSpellsAfterTheCantripLine) {
 
 TEST_F(WriterTest, PageThreeByClass) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         bool written;
         std::string ending;
     };
     // clang-format off
     const Case cases[] = {
-        {'c', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
-        {'d', true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
-        {'s', true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
-        {'a', true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
-        {'w', true, "All 0 level spells. \n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
-        {'f', false, ""}, {'b', false, ""}, {'m', false, ""}, {'p', false, ""}, {'r', false, ""}, {'g', false, ""},
+        {ClassCode::Cleric, true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
+        {ClassCode::Druid, true, "-\n\nAll 0 Level Spells\n\nAll 1st Level Spells"},
+        {ClassCode::Sorcerer, true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {ClassCode::Bard, true, "-\n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {ClassCode::Wizard, true, "All 0 level spells. \n\nLight  [0] (Evocation) {" + blanks(12) + " " + blanks(12) + "}\n"},
+        {ClassCode::Fighter, false, ""}, {ClassCode::Barbarian, false, ""}, {ClassCode::Monk, false, ""}, {ClassCode::Paladin, false, ""}, {ClassCode::Ranger, false, ""}, {ClassCode::Rogue, false, ""},
     };
     // clang-format on
     for (const Case& c : cases) {
-        app.ch.classes.classCode = c.classCode;
-        app.ch.identity.characterName = std::string("Class-") + c.classCode;
+        app.ch.classes.classCode = letterOf(c.classCode);
+        app.ch.identity.characterName = "Class-" + nameOf(c.classCode).substr(0, 1);
         app.ch.spells.knownSpells[1] = {.name = "Light", .level = 0, .school = "Evocation"};
         app.ch.spells.knownSpells[2] = {.name = "Sleep", .level = 1, .school = "Enchantment"};
         app.ch.spells.spellsTaken = 1;  // slot 2 is not in use
@@ -413,7 +414,8 @@ TEST_F(WriterTest, RacialAndClassNotes) {
         return page.substr(start, page.find("\nCharacter Profile\n") - start);
     };
     struct Case {
-        char race, cls;
+        Race race;
+        ClassCode cls;
         int intelligence;
         std::size_t raceLines;
         std::string classText;
@@ -422,21 +424,22 @@ TEST_F(WriterTest, RacialAndClassNotes) {
     app.ch.classes.domainPowers[1] = "Turn undead +1";
     app.ch.classes.domainPowers[2] = "";
     const Case cases[] = {
-        {'h', 'f', 10, 3, ""},
-        {'g', 'b', 9, 10,
+        {Race::Human, ClassCode::Fighter, 10, 3, ""},
+        {Race::Gnome, ClassCode::Barbarian, 9, 10,
          "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\nFast Movement: +10 Base "
          "Speed\nIlliterate\n"},
-        {'g', 'r', 10, 11, "Favored Enemy: Goblins\nTrack\nWild Empathy\n"},
-        {'e', 'c', 10, 6, "Spontaneous Casting\nTurn Undead as 1st Level Cleric\nTurn undead +1\n\n"},
-        {'a', 'w', 10, 6, "Summon Familiar\n"},
-        {'o', 'g', 10, 4, "Sneak Attack (+1d6)\nTrapfinding\n"},
-        {'n', 'z', 10, 7, ""},
-        {'d', 'm', 10, 9, "Unarmed Strike Bonuses\nFlurry of Blows\n"},
-        {'z', 's', 10, 0, "Call Familiar\n"},
+        {Race::Gnome, ClassCode::Ranger, 10, 11, "Favored Enemy: Goblins\nTrack\nWild Empathy\n"},
+        {Race::Elf, ClassCode::Cleric, 10, 6,
+         "Spontaneous Casting\nTurn Undead as 1st Level Cleric\nTurn undead +1\n\n"},
+        {Race::HalfElf, ClassCode::Wizard, 10, 6, "Summon Familiar\n"},
+        {Race::HalfOrc, ClassCode::Rogue, 10, 4, "Sneak Attack (+1d6)\nTrapfinding\n"},
+        {Race::Halfling, ClassCode::None, 10, 7, ""},
+        {Race::Dwarf, ClassCode::Monk, 10, 9, "Unarmed Strike Bonuses\nFlurry of Blows\n"},
+        {Race::None, ClassCode::Sorcerer, 10, 0, "Call Familiar\n"},
     };
     for (const Case& c : cases) {
-        app.ch.identity.raceCode = c.race;
-        app.ch.classes.classCode = c.cls;
+        app.ch.identity.raceCode = letterOf(c.race);
+        app.ch.classes.classCode = letterOf(c.cls);
         app.session.abilityTotals.int_ = c.intelligence;
         const std::string text = notes();
         const std::size_t split = text.find("\n\n") == std::string::npos ? 0 : text.find("\n\n") + 1;
@@ -444,15 +447,15 @@ TEST_F(WriterTest, RacialAndClassNotes) {
         EXPECT_EQ(lines(racial).size(), c.raceLines) << c.race << c.cls;
         EXPECT_EQ(text.substr(c.raceLines ? split + 1 : 1), c.classText) << c.race << c.cls;
     }
-    app.ch.identity.raceCode = 'g';
+    app.ch.identity.raceCode = letterOf(Race::Gnome);
     app.session.abilityTotals.int_ = 10;
     EXPECT_NE(notes().find("Favored Class: Bard\nCast [Speak With Animals] 1 per day\nCan Cast Dancing Lights"),
               std::string::npos);
-    app.ch.identity.raceCode = 'a';
+    app.ch.identity.raceCode = letterOf(Race::HalfElf);
     EXPECT_NE(notes().find("+2 Saves Vs. Enchantment Spells and Effects.\n"), std::string::npos);
-    app.ch.identity.raceCode = 'x';
+    app.ch.identity.raceCode = letterOf(Race::Other);
     app.ch.identity.racialTraits = {"Wings", "Tail", "Horns", "Scales", "Fifth"};
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     EXPECT_EQ(notes(), "Wings\nTail\nHorns\nScales\n\n");
 }
 
@@ -699,7 +702,7 @@ TEST_F(WriterTest, TheLongestLegalNamesAreWritten) {
 TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
     app.ch.identity.characterName = "Bob";
     app.session.characterNumber = 1;
-    app.ch.classes.classCode = 'w';  // three pages
+    app.ch.classes.classCode = letterOf(ClassCode::Wizard);  // three pages
     std::ofstream(characters() / "Bob1page1.txt") << "old page 1";
     std::ofstream(characters() / "Bob1page2.txt") << "old page 2";
     fs::create_directory(characters() / "Bob1page3.txt");  // page 3 cannot be written
@@ -710,7 +713,7 @@ TEST_F(WriterTest, AFailedPageLeavesTheEarlierSheetWhole) {
 
     // A page that fails part way through (here at the file size limit) does the same.
     fs::remove(characters() / "Bob1page3.txt");
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     app.session.characterNumber = 1;
     const std::size_t firstPage = sheetPage1(app.session, app.ch, kPlainSheet).size();
     app.ch.identity.hasDescription = 1;
@@ -737,13 +740,13 @@ TEST_F(WriterTest, AShorterSheetTakesTheWholeSetOfItsName) {
     app.ch.identity.characterName = "Wiz";
     app.session.characterNumber = 1;
     auto asWizard = [this] {
-        app.ch.classes.classCode = 'w';
+        app.ch.classes.classCode = letterOf(ClassCode::Wizard);
         app.ch.classes.className = "Wizard";
         ASSERT_TRUE(writeCharacterSheet(app));
         ASSERT_TRUE(page("Wiz1page3.txt"));
     };
     auto asFighter = [this] {
-        app.ch.classes.classCode = 'f';
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
         app.ch.classes.className = "Fighter";
     };
     asWizard();

@@ -1,6 +1,7 @@
 // The armour shop: its table, the choice of a piece, buying with its checks, selling with
 // the slots closing up, and the armour class of the primary pieces.
 
+#include "race_class_names.h"
 #include "rules/armor_table.h"
 #include "step_four_fixture.h"
 #include "steps/armor_shop.h"
@@ -61,7 +62,7 @@ TEST(StepFourArmorTable, ChoosingAPieceFillsTheRecordWithItsProficiency) {
 class ArmorShop : public StepFour {
 protected:
     ArmorShop() {
-        app.ch.classes.classCode = 'f';
+        app.ch.classes.classCode = letterOf(ClassCode::Fighter);
         for (int& flag : app.ch.gear.armorProficiencyFlags) flag = 1;
         setMoney(2000, 0, 0);
         openPurchaseMenu();
@@ -199,18 +200,18 @@ TEST_F(ArmorShop, ArmourClassOfThePrimaryPieces) {
 
 TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int dex, wis, size;
         int expected;
     };
     const Case cases[] = {
-        {'f', -1, 0, 0, 9 + 1},  // a wooden small shield and no armour: 10 - 1 + 1
-        {'m', 1, 2, 0, 14},      // a monk adds Wisdom
-        {'f', 2, 0, 1, 14},      // a small character
+        {ClassCode::Fighter, -1, 0, 0, 9 + 1},  // a wooden small shield and no armour: 10 - 1 + 1
+        {ClassCode::Monk, 1, 2, 0, 14},         // a monk adds Wisdom
+        {ClassCode::Fighter, 2, 0, 1, 14},      // a small character
     };
     buy(4, 2);  // Shield, small, wooden
     for (const Case& c : cases) {
-        app.ch.classes.classCode = c.classCode;
+        app.ch.classes.classCode = letterOf(c.classCode);
         app.session.abilityModifiers.dex = c.dex;
         app.session.abilityModifiers.wis = c.wis;
         app.ch.identity.sizeModifier = c.size;

@@ -2,6 +2,7 @@
 // opposition schools of a specialist, Spell Mastery and Quicken Spell, and removing spells.
 
 #include "app/layout.h"
+#include "race_class_names.h"
 #include "shell/main_window.h"
 #include "step_four_fixture.h"
 #include "steps/purchase_menu.h"
@@ -17,8 +18,8 @@ constexpr int kCharmPerson = 17, kSleep = 19, kMagicMissle = 21, kColorSpray = 2
 
 class SpellChoice : public StepFour {
 protected:
-    void selectSpells(char classCode, int intelligence = 0, int specialist = 0) {
-        app.ch.classes.classCode = classCode;
+    void selectSpells(ClassCode classCode, int intelligence = 0, int specialist = 0) {
+        app.ch.classes.classCode = letterOf(classCode);
         app.session.abilityModifiers.int_ = intelligence;
         app.ch.classes.isSpecialistWizard = specialist;
         openPurchaseMenu();
@@ -47,15 +48,16 @@ TEST_F(SpellChoice, StartsWithItsFeatAndRemoveButtonsDisabled) {
 
 TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int intelligence, specialist;
         Rows items;
         int level0, level1;
     };
     const Case cases[] = {
-        {'w', 3, 0, {"1"}, -7, 6},       {'w', 3, 1, {"1"}, -7, 7},     {'w', -1, 0, {"1"}, -7, 3},
-        {'w', -1, 1, {"1"}, -7, 4},      {'s', 2, 0, {"0", "1"}, 4, 2}, {'a', 4, 0, {"0"}, 4, 0},
-        {'f', 2, 0, {"0", "1"}, -7, -7},
+        {ClassCode::Wizard, 3, 0, {"1"}, -7, 6},        {ClassCode::Wizard, 3, 1, {"1"}, -7, 7},
+        {ClassCode::Wizard, -1, 0, {"1"}, -7, 3},       {ClassCode::Wizard, -1, 1, {"1"}, -7, 4},
+        {ClassCode::Sorcerer, 2, 0, {"0", "1"}, 4, 2},  {ClassCode::Bard, 4, 0, {"0"}, 4, 0},
+        {ClassCode::Fighter, 2, 0, {"0", "1"}, -7, -7},
     };
     for (const Case& c : cases) {
         app.ch.spells.spellsLeftLevel0 = -7;  // a wizard and other classes leave level 0 as it is
@@ -67,11 +69,11 @@ TEST_F(SpellChoice, AllowancesAndLevelItemsByClass) {
         EXPECT_EQ(app.ch.spells.intSpellBonus, c.intelligence < 0 ? 0 : c.intelligence);
     }
     EXPECT_TRUE(app.ui.isOpen(spellChoiceWindow));
-    EXPECT_EQ(spellLevelItems('z'), (Rows{"0", "1"}));
+    EXPECT_EQ(spellLevelItems(ClassCode::None), (Rows{"0", "1"}));
 }
 
 TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     choose(spellChoiceControls.spellLevelList, 1);
     EXPECT_EQ(rows(spellChoiceControls.spellList).size(), 19u);
     EXPECT_EQ(text(spellChoiceControls.spellLevel0LeftText), "4");
@@ -88,7 +90,7 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     EXPECT_EQ(text(spellChoiceControls.spellLevelText), "1");
     EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "Yes");
 
-    selectSpells('a');
+    selectSpells(ClassCode::Bard);
     choose(spellChoiceControls.spellLevelList, 1);
     ASSERT_EQ(rows(spellChoiceControls.spellList).size(), 15u);
     choose(spellChoiceControls.spellList, 7);
@@ -96,7 +98,7 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
     EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellSchool, "Cantrip");
     EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellLevel, 0);
 
-    selectSpells('w');
+    selectSpells(ClassCode::Wizard);
     choose(spellChoiceControls.spellLevelList, 1);
     choose(spellChoiceControls.spellList, kShieldSpell);
     EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellLevel, 1);  // a wizard's first row is level 1
@@ -105,7 +107,7 @@ TEST_F(SpellChoice, LevelListsAndThePickedSpell) {
 TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
     app.ch.classes.oppositionSchool1 = "Enchantment";
     app.ch.classes.oppositionSchool2 = "Illusion";
-    selectSpells('w', 2, 1);
+    selectSpells(ClassCode::Wizard, 2, 1);
     for (int row : {kCharmPerson, kColorSpray}) {
         take(1, row);
         EXPECT_EQ(text(spellChoiceControls.spellAllowedText), "No");
@@ -121,7 +123,7 @@ TEST_F(SpellChoice, ASpecialistCannotTakeSpellsOfTheOppositionSchools) {
 }
 
 TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     for (int row = 1; row <= 4; ++row) take(1, row);
     take(1, 5);
     EXPECT_EQ(takeMessages(), Rows{"Unable to take spell.|You cannot select any more spells of this level."});
@@ -141,7 +143,7 @@ TEST_F(SpellChoice, ASorcererTakesFourCantripsAndTwoFirstLevelSpells) {
 }
 
 TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
-    selectSpells('w', 4);
+    selectSpells(ClassCode::Wizard, 4);
     click(spellChoiceControls.takeSpellButton);
     EXPECT_TRUE(known().empty());
     EXPECT_TRUE(takeMessages().empty());
@@ -153,7 +155,7 @@ TEST_F(SpellChoice, TheSameSpellTwiceAndNothingPickedAreRefused) {
 }
 
 TEST_F(SpellChoice, NoNinthSpellIsTakenOrCharged) {
-    selectSpells('w', 8);  // 11 first-level spells allowed, but eight slots
+    selectSpells(ClassCode::Wizard, 8);  // 11 first-level spells allowed, but eight slots
     for (int row = 1; row <= 8; ++row) take(1, row);
     ASSERT_EQ(app.ch.spells.spellsTaken, 8);
     take(1, 9);
@@ -163,7 +165,7 @@ TEST_F(SpellChoice, NoNinthSpellIsTakenOrCharged) {
 }
 
 TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     take(1, 1);
     take(2, kSleep);
     click(spellChoiceControls.finishedButton);
@@ -175,7 +177,7 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
 }
 
 TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     choose(spellChoiceControls.spellLevelList, 2);
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
@@ -189,7 +191,7 @@ TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
 TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
     app.ch.spells.masteriesAvailable = 1;
     app.ch.spells.quickensAvailable = 1;
-    selectSpells('w', 3);
+    selectSpells(ClassCode::Wizard, 3);
     take(1, kSleep);
     take(1, kShieldSpell);
     choose(spellChoiceControls.chosenSpellList, 2);
@@ -227,7 +229,7 @@ TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {
 TEST_F(SpellChoice, EveryAttachedApplicationComesBack) {
     app.ch.spells.masteriesAvailable = 2;
     app.ch.spells.quickensAvailable = 1;
-    selectSpells('w');
+    selectSpells(ClassCode::Wizard);
     take(1, kSleep);
     choose(spellChoiceControls.chosenSpellList, 1);
     click(spellChoiceControls.makeMasteryButton);
@@ -262,7 +264,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
         {"a third feat", "Spell Quicken", "Spell Quicken", spellChoiceControls.makeMasteryButton, "This spell already carries two feats."},
     };
     // clang-format on
-    selectSpells('w');
+    selectSpells(ClassCode::Wizard);
     take(1, kSleep);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,7 +295,7 @@ TEST_F(SpellChoice, AFeatTwiceOrAThirdFeatOnOneSpellIsRefused) {
 
 TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
     app.ch.spells.masteriesAvailable = 1;
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     for (int row : {1, 2, 3, 4}) take(1, row);
     choose(spellChoiceControls.chosenSpellList, 3);
     click(spellChoiceControls.makeMasteryButton);
@@ -312,7 +314,7 @@ TEST_F(SpellChoice, RemovingMovesTheLaterSpellsUpWithTheirFeats) {
 }
 
 TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     take(1, 1);
     take(1, 2);
     choose(spellChoiceControls.chosenSpellList, 1);
@@ -323,7 +325,7 @@ TEST_F(SpellChoice, RemoveActsOnTheKnownSpellChosenNotOnAnotherWindowsRow) {
 
 TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacterBefore) {
     app.ch.spells.masteriesAvailable = 1;
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     take(1, 1);
     take(1, 2);
     choose(spellChoiceControls.chosenSpellList, 1);
@@ -334,7 +336,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
     app.ui.openWindow(mainWindow);
     click(mainWindowControls.newCharacterItem);  // New Character
     ASSERT_EQ(app.session.charactersBegun, 1);
-    selectSpells('w');
+    selectSpells(ClassCode::Wizard);
     EXPECT_TRUE(rows(spellChoiceControls.chosenSpellList).empty());
     EXPECT_TRUE(rows(spellChoiceControls.spellList).empty());
     EXPECT_EQ(text(spellChoiceControls.spellFirstFeatText), "");
@@ -345,7 +347,7 @@ TEST_F(SpellChoice, AfterNewCharacterTheWindowShowsNoneOfTheSpellsOfTheCharacter
 }
 
 TEST_F(SpellChoice, ALaterCharacterSeesItsKnownSpellsWhenTheListsAreCleared) {
-    selectSpells('s');
+    selectSpells(ClassCode::Sorcerer);
     take(1, 1);
     app.session.charactersBegun = 2;
     click(purchaseMenuControls.selectSpellsButton);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "race_class_names.h"
 #include "rules/class_table.h"
 #include "rules/starting_gold.h"
 #include "step_four_fixture.h"
@@ -20,13 +21,15 @@ using Rows = std::vector<std::string>;
 
 TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int dice;
         int multiplier;
     };
     const Case cases[] = {
-        {'b', 4, 10}, {'a', 4, 10}, {'c', 5, 10}, {'g', 5, 10}, {'m', 5, 1},  {'f', 6, 10},
-        {'p', 6, 10}, {'r', 6, 10}, {'s', 3, 10}, {'w', 3, 10}, {'d', 2, 10},
+        {ClassCode::Barbarian, 4, 10}, {ClassCode::Bard, 4, 10},   {ClassCode::Cleric, 5, 10},
+        {ClassCode::Rogue, 5, 10},     {ClassCode::Monk, 5, 1},    {ClassCode::Fighter, 6, 10},
+        {ClassCode::Paladin, 6, 10},   {ClassCode::Ranger, 6, 10}, {ClassCode::Sorcerer, 3, 10},
+        {ClassCode::Wizard, 3, 10},    {ClassCode::Druid, 2, 10},
     };
     for (const Case& c : cases) {
         for (int face : {1, 4}) {
@@ -41,15 +44,19 @@ TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
         }
     }
     int draws = 0;
-    EXPECT_EQ(rollClassGold('z', [&](int) { return ++draws; }), 50);
+    EXPECT_EQ(rollClassGold(ClassCode::None, [&](int) { return ++draws; }), 50);
     EXPECT_EQ(draws, 0);
 }
 
 TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
-    std::string withOne;
-    for (char c : std::string("bacdfmprgswz"))
-        if (levelOneBaseAttack(c) == 1) withOne += c;
-    EXPECT_EQ(withOne, "bfpr");
+    std::set<ClassCode> withOne;
+    for (const ClassRules& c : kClassTable)
+        if (levelOneBaseAttack(c.classCode) == 1) withOne.insert(c.classCode);
+    for (ClassCode c : kGameClasses)
+        EXPECT_EQ(withOne.contains(c),
+                  isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
+            << c;
+    EXPECT_EQ(levelOneBaseAttack(ClassCode::None), 0);
 }
 
 class StartingMoney : public StepFour {
@@ -59,21 +66,21 @@ protected:
 
 TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
     app.random.seed(7);
-    app.ch.classes.classCode = 'm';
+    app.ch.classes.classCode = letterOf(ClassCode::Monk);
     for (int k = 0; k < 20; ++k) {
         click(startingMoneyControls.rollButton);
         EXPECT_GE(app.ch.gear.goldPieces, 5);
         EXPECT_LE(app.ch.gear.goldPieces, 20);
         EXPECT_EQ(text(startingMoneyControls.moneyGoldText), std::to_string(app.ch.gear.goldPieces));
     }
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     for (int k = 0; k < 20; ++k) {
         click(startingMoneyControls.rollButton);
         EXPECT_EQ(app.ch.gear.goldPieces % 10, 0);
         EXPECT_GE(app.ch.gear.goldPieces, 60);
         EXPECT_LE(app.ch.gear.goldPieces, 240);
     }
-    app.ch.classes.classCode = 'z';
+    app.ch.classes.classCode = letterOf(ClassCode::None);
     app.session.dmRestrictions.extraGold = 7;
     click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.gear.goldPieces, 57);
@@ -83,7 +90,7 @@ TEST_F(StartingMoney, RollsReplaceTheGoldAndAddTheExtra) {
 }
 
 TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
-    app.ch.classes.classCode = 'z';
+    app.ch.classes.classCode = letterOf(ClassCode::None);
     app.session.dmRestrictions.extraGold = -20;
     click(startingMoneyControls.rollButton);
     EXPECT_EQ(app.ch.gear.goldPieces, 30);
@@ -94,7 +101,7 @@ TEST_F(StartingMoney, ANegativeExtraNeverLeavesTheGoldBelowNothing) {
 }
 
 TEST_F(StartingMoney, FinishedNeedsARollThenCountsTheWeaponFeatsAndOpensTheMenu) {
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     click(startingMoneyControls.finishedButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to continue|You must roll for gold pieces before continuing."});
     EXPECT_TRUE(app.ui.isOpen(startingMoneyWindow));
@@ -123,10 +130,14 @@ TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
 
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "80");
-    for (char c : std::string("bacdfmprgswz")) {
-        app.ch.classes.classCode = c;
+    std::vector<ClassCode> classes{ClassCode::None};
+    for (const ClassRules& c : kClassTable) classes.push_back(c.classCode);
+    for (ClassCode c : classes) {
+        app.ch.classes.classCode = letterOf(c);
         prepareStepFour(app);
-        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton), c == 'a' || c == 's' || c == 'w') << c;
+        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton),
+                  isAnyOf(c, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard}))
+            << c;
     }
     EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "");
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "character/weapon_rules.h"
+#include "race_class_names.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "shell/main_window.h"
@@ -108,7 +109,7 @@ TEST(StepFourWeaponTotals, ProficiencyFocusAndFinesseByMeleeOrRanged) {
 class WeaponShop : public StepFour {
 protected:
     WeaponShop() {
-        app.ch.classes.classCode = 'r';
+        app.ch.classes.classCode = letterOf(ClassCode::Ranger);
         openPurchaseMenu();
         click(purchaseMenuControls.buyWeaponsButton);
     }
@@ -122,8 +123,9 @@ protected:
 };
 
 TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
-    for (auto [code, attack] : {std::pair{'r', 1}, {'m', 0}, {'g', 0}, {'p', 1}}) {
-        app.ch.classes.classCode = code;
+    for (auto [code, attack] :
+         {std::pair{ClassCode::Ranger, 1}, {ClassCode::Monk, 0}, {ClassCode::Rogue, 0}, {ClassCode::Paladin, 1}}) {
+        app.ch.classes.classCode = letterOf(code);
         app.ch.combat.baseAttackBonus = 7;
         setMoney(12, 3, 4);
         click(purchaseMenuControls.buyWeaponsButton);
@@ -136,7 +138,7 @@ TEST_F(WeaponShop, OpeningSetsTheBaseAttackAndShowsTheMoney) {
 }
 
 TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
-    app.ch.classes.classCode = 'a';
+    app.ch.classes.classCode = letterOf(ClassCode::Bard);
     choose(weaponShopControls.weaponClassList, 3);
     Rows proficient = rows(weaponShopControls.weaponProficiencyList);
     ASSERT_EQ(proficient.size(), 17u);
@@ -148,17 +150,17 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
     EXPECT_EQ(weapons.back(), "Scythe (18 GP)");
     EXPECT_FALSE(app.ui.isEnabled(weaponShopControls.buyButton));
     EXPECT_EQ(app.session.positions.categoryRow, 3);
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.bard);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard]);
 
-    app.ch.classes.classCode = 'm';
+    app.ch.classes.classCode = letterOf(ClassCode::Monk);
     choose(weaponShopControls.weaponClassList, 1);
     Rows monk = rows(weaponShopControls.weaponProficiencyList);
     EXPECT_NE(std::find(monk.begin(), monk.end(), "Siangham, halfling"), monk.end());
 
-    app.ch.classes.classCode = 'z';
+    app.ch.classes.classCode = letterOf(ClassCode::None);
     choose(weaponShopControls.weaponClassList, 2);
     EXPECT_TRUE(rows(weaponShopControls.weaponProficiencyList).empty());
-    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.monk);
+    EXPECT_EQ(app.ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Monk]);
     EXPECT_EQ(rows(weaponShopControls.weaponList).size(), 5u);
 }
 
@@ -166,7 +168,7 @@ TEST_F(WeaponShop, WeaponClassListsTheClassProficienciesAndItsWeapons) {
 // first character of the run and every one after a New Character, as `weaponNames[52]` reads.
 TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
     auto monksList = [&] {
-        app.ch.classes.classCode = 'm';
+        app.ch.classes.classCode = letterOf(ClassCode::Monk);
         openPurchaseMenu();
         click(purchaseMenuControls.buyWeaponsButton);
         choose(weaponShopControls.weaponClassList, 5);
@@ -184,8 +186,8 @@ TEST_F(WeaponShop, AMonksListNamesWeaponFiftyTwoAsTheShopSellsIt) {
 }
 
 TEST_F(WeaponShop, ChoosingAWeaponShowsItAndReadsTheProficiencyFlag) {
-    for (auto [code, proficient] : {std::pair{'w', 0}, {'g', 1}}) {
-        app.ch.classes.classCode = code;
+    for (auto [code, proficient] : {std::pair{ClassCode::Wizard, 0}, {ClassCode::Rogue, 1}}) {
+        app.ch.classes.classCode = letterOf(code);
         choose(weaponShopControls.weaponClassList, 2);
         choose(weaponShopControls.weaponList, 2);
         EXPECT_EQ(app.work<WeaponShopWork>().selectedWeapon.name, "Dart");

@@ -26,11 +26,11 @@ protected:
 
     // What Step Two leaves for Step Three, and the Skill Selection window as "Step Three"
     // opens it.
-    void beginStepThree(char classCode, char raceCode, int intModifier) {
+    void beginStepThree(ClassCode classCode, Race race, int intModifier) {
         CharacterState& ch = app.ch;
-        ch.classes.classCode = classCode;
-        if (int row = classRowNumber(classCode)) ch.classes.className = kClassNamesInRowOrder[row - 1];
-        ch.identity.raceCode = raceCode;
+        ch.classes.classCode = letterOf(classCode);
+        if (const ClassRules* c = findClassRules(classCode)) ch.classes.className = c->name;
+        ch.identity.raceCode = letterOf(race);
         app.session.abilityModifiers.int_ = intModifier;
         app.session.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};
         ch.progress.stepTwoDone = 1;

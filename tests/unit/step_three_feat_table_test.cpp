@@ -14,9 +14,12 @@
 
 namespace {
 
+using qelm::ClassCode;
 using qelm::Feat;
 using qelm::kFeatRows;
 using qelm::kListedFeatCount;
+using qelm::letterOf;
+using qelm::Race;
 
 const qelm::FeatRow& featRow(int code) { return qelm::featRow(code); }
 const qelm::FeatRow& featRow(Feat feat) { return qelm::featRow(qelm::featCode(feat)); }
@@ -104,7 +107,7 @@ struct Candidate {
 };
 Candidate plainCharacter() {
     Candidate plain;
-    plain.ch.classes.classCode = 'z';
+    plain.ch.classes.classCode = letterOf(ClassCode::None);
     plain.session.abilityTotals = {10, 10, 10, 10, 10, 10};
     return plain;
 }
@@ -156,7 +159,7 @@ TEST(FeatPrerequisites, EachKindOfTestAtItsBoundary) {
          true},
         {"Natural Spell for a wise druid", Feat::NaturalSpell,
          [](auto& who) {
-             who.ch.classes.classCode = 'd';
+             who.ch.classes.classCode = letterOf(ClassCode::Druid);
              who.session.abilityTotals.wis = 18;
          },
          false},
@@ -183,22 +186,32 @@ TEST(FeatPrerequisites, EachKindOfTestAtItsBoundary) {
          [](auto& who) { who.ch.gear.classWeaponProficiency[67] = 1; }, true},
         {"Rapid Reload without a crossbow", Feat::RapidReload,
          [](auto& who) { who.ch.gear.classWeaponProficiency[14] = 1; }, false},
-        {"Weapon Focus, fighter", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'f'; }, true},
-        {"Weapon Focus, ranger", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'r'; }, true},
-        {"Weapon Focus, rogue", Feat::WeaponFocus, [](auto& who) { who.ch.classes.classCode = 'g'; }, false},
-        {"Weapon Finesse, barbarian", Feat::WeaponFinesse, [](auto& who) { who.ch.classes.classCode = 'b'; }, true},
+        {"Weapon Focus, fighter", Feat::WeaponFocus,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Fighter); }, true},
+        {"Weapon Focus, ranger", Feat::WeaponFocus,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Ranger); }, true},
+        {"Weapon Focus, rogue", Feat::WeaponFocus,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Rogue); }, false},
+        {"Weapon Finesse, barbarian", Feat::WeaponFinesse,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Barbarian); }, true},
         {"Weapon Finesse, strong monk", Feat::WeaponFinesse,
          [](auto& who) {
-             who.ch.classes.classCode = 'm';
+             who.ch.classes.classCode = letterOf(ClassCode::Monk);
              who.session.abilityTotals.dex = 18;
          },
          false},
-        {"Scribe Scroll, sorcerer", Feat::ScribeScroll, [](auto& who) { who.ch.classes.classCode = 's'; }, true},
-        {"Scribe Scroll, cleric", Feat::ScribeScroll, [](auto& who) { who.ch.classes.classCode = 'c'; }, false},
-        {"Extra Turning, paladin", Feat::ExtraTurning, [](auto& who) { who.ch.classes.classCode = 'p'; }, true},
-        {"Improved Turning, druid", Feat::ImprovedTurning, [](auto& who) { who.ch.classes.classCode = 'd'; }, false},
-        {"Spell Mastery, wizard", Feat::SpellMastery, [](auto& who) { who.ch.classes.classCode = 'w'; }, true},
-        {"Spell Mastery, sorcerer", Feat::SpellMastery, [](auto& who) { who.ch.classes.classCode = 's'; }, false},
+        {"Scribe Scroll, sorcerer", Feat::ScribeScroll,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Sorcerer); }, true},
+        {"Scribe Scroll, cleric", Feat::ScribeScroll,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Cleric); }, false},
+        {"Extra Turning, paladin", Feat::ExtraTurning,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Paladin); }, true},
+        {"Improved Turning, druid", Feat::ImprovedTurning,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Druid); }, false},
+        {"Spell Mastery, wizard", Feat::SpellMastery,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Wizard); }, true},
+        {"Spell Mastery, sorcerer", Feat::SpellMastery,
+         [](auto& who) { who.ch.classes.classCode = letterOf(ClassCode::Sorcerer); }, false},
         {"Tower Shield with Shield Proficiency", Feat::TowerShieldProficiency,
          [](auto& who) { who.ch.feats.featSlots[3].code = qelm::featCode(Feat::ShieldProficiency); }, true},
         {"Improved Shield Bash without it", Feat::ImprovedShieldBash, noChange, false},
@@ -220,7 +233,7 @@ TEST(FeatPrerequisites, EachKindOfTestAtItsBoundary) {
 
 TEST(FeatPrerequisites, NaturalSpellIsNeverMetWhateverTheCharacter) {
     Candidate who = plainCharacter();
-    who.ch.classes.classCode = 'd';
+    who.ch.classes.classCode = letterOf(ClassCode::Druid);
     who.session.abilityTotals = {18, 18, 18, 18, 18, 18};
     for (int k = 1; k <= 10; ++k) who.ch.feats.featSlots[k].code = k;
     EXPECT_FALSE(qelm::requirementsMet(qelm::kFeatsWindowReading, Feat::NaturalSpell, who.session, who.ch));
@@ -230,18 +243,18 @@ TEST(FeatPrerequisites, NaturalSpellIsNeverMetWhateverTheCharacter) {
 
 TEST(ClassWeaponRow, CopiedFromAndBackToTheCharactersRowOfItsClass) {
     qelm::CharacterState ch;
-    ch.classes.classCode = 'w';
-    ch.rulesRows.weaponProficiencyByClass.wizard[47] = 1;  // one the character was granted before
+    ch.classes.classCode = letterOf(ClassCode::Wizard);
+    ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][47] = 1;  // one the character was granted before
     qelm::copyClassWeaponRow(ch);
-    EXPECT_EQ(ch.gear.classWeaponProficiency, ch.rulesRows.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard]);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     ch.gear.classWeaponProficiency[60] = 1;
     qelm::storeClassWeaponRow(ch);
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.wizard[60], 1);
-    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass.fighter[60], 0);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][60], 1);
+    EXPECT_EQ(ch.rulesRows.weaponProficiencyByClass[ClassCode::Fighter][60], 0);
     // The rows every character starts from stay as they are.
-    EXPECT_EQ(qelm::rulesTables().weaponProficiencyAtStart.wizard[60], 0);
-    EXPECT_EQ(qelm::CharacterState{}.rulesRows.weaponProficiencyByClass.wizard[60], 0);
+    EXPECT_EQ(qelm::rulesTables().weaponProficiencyAtStart[ClassCode::Wizard][60], 0);
+    EXPECT_EQ(qelm::CharacterState{}.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][60], 0);
 
     // Without a class nothing changes either way.
     qelm::CharacterState none;

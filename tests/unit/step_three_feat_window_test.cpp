@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feat_bonus_fields.h"
+#include "race_class_names.h"
 #include "rules/feat_list.h"
 #include "shell/main_window.h"
 #include "step_three_app.h"
@@ -17,8 +18,8 @@ namespace {
 class FeatWindowTest : public StepThreeTest {
 protected:
     // The Feats window as "Pick Feat(s)" opens it, for a character of the class.
-    void openFeats(char classCode, int featsAllowed) {
-        beginStepThree(classCode, 'h', 0);
+    void openFeats(ClassCode classCode, int featsAllowed) {
+        beginStepThree(classCode, Race::Human, 0);
         app.session.featsAllowed = featsAllowed;
         app.ui.userClick(skillControls.pickFeatsButton);
         ASSERT_TRUE(app.ui.isOpen(featWindow));
@@ -32,7 +33,7 @@ constexpr const char* kMet = "You meet the prerequisites for this feat";
 constexpr const char* kNotMet = "You DO NOT meet the prerequisites for this feat";
 
 TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
-    openFeats('f', 3);
+    openFeats(ClassCode::Fighter, 3);
     choose(Feat::Alertness);
     EXPECT_EQ(app.ui.text(featControls.featNameText), "Alertness");
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(app.ui.text("featPrerequisite" + std::to_string(k) + "Text"), "");
@@ -64,7 +65,7 @@ TEST_F(FeatWindowTest, ChoosingAFeatShowsItsLinesVerdictAndCode) {
 }
 
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon) {
-    openFeats('g', 3);
+    openFeats(ClassCode::Rogue, 3);
     choose(Feat::SimpleWeaponProficiency);
     auto simple = rows(featControls.weaponProficiencyList);
     ASSERT_EQ(simple.size(), 17u);
@@ -87,7 +88,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon)
     EXPECT_EQ(verdict(), kNotMet);
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     EXPECT_TRUE(app.ui.isEnabled(featControls.takeFeatButton));
-    app.ch.classes.classCode = 'f';
+    app.ch.classes.classCode = letterOf(ClassCode::Fighter);
     choose(Feat::WeaponFocus);
     EXPECT_EQ(verdict(), kMet);
     EXPECT_TRUE(app.ui.isEnabled(featControls.weaponProficiencyList));
@@ -98,7 +99,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsFillTheWeaponListAndWaitForAWeapon)
 }
 
 TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     for (int position : {1, 9, 34}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     choose(Feat::SkillFocus);
@@ -115,7 +116,7 @@ TEST_F(FeatWindowTest, SkillFocusOffersTheSixteenSkillSlots) {
 }
 
 TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
-    openFeats('f', 3);
+    openFeats(ClassCode::Fighter, 3);
     EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "");
     choose(Feat::Alertness);
     EXPECT_EQ(app.ui.text(featControls.featSlot1Text), "Simple Weapon Proficiency");
@@ -124,7 +125,7 @@ TEST_F(FeatWindowTest, ClickingTheListShowsTheSlotsAndTheFeatsLeft) {
 }
 
 TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
-    openFeats('w', 10);
+    openFeats(ClassCode::Wizard, 10);
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
     choose(Feat::Toughness);
@@ -175,7 +176,7 @@ TEST_F(FeatWindowTest, TakeFeatStoresTheFeatAndAppliesItsEffects) {
 // "Take Feat" gives each feat the shared bonus (kFeatBonuses): the Feats window departs from
 // none of them.
 TEST_F(FeatWindowTest, TakeFeatGivesEachFeatTheSharedBonus) {
-    openFeats('w', 10);
+    openFeats(ClassCode::Wizard, 10);
     CharacterState& ch = app.ch;
     for (const FeatBonus& row : kFeatBonuses) {
         // The feat goes into slot 2; the one taken before it, which some need, stays there
@@ -191,7 +192,7 @@ TEST_F(FeatWindowTest, TakeFeatGivesEachFeatTheSharedBonus) {
 }
 
 TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
-    openFeats('w', 10);
+    openFeats(ClassCode::Wizard, 10);
     CharacterState& ch = app.ch;
     for (Feat feat : {Feat::ArmorProficiencyLight, Feat::ArmorProficiencyMedium, Feat::ArmorProficiencyHeavy,
                       Feat::ShieldProficiency}) {  // each needs the one before
@@ -216,7 +217,7 @@ TEST_F(FeatWindowTest, ArmourShieldAndSpellFeats) {
 }
 
 TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     for (int position : {1, 2, 4, 9, 12}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     app.session.featsAllowed = 4;
@@ -230,7 +231,7 @@ TEST_F(FeatWindowTest, SkillFocusMarksTheChosenSlotOnly) {
 }
 
 TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     for (int position : {1, 2, 4}) addSkill(position);
     app.ui.userClick(skillControls.pickFeatsButton);
     CharacterState& ch = app.ch;
@@ -265,7 +266,7 @@ TEST_F(FeatWindowTest, SkillFocusNeedsASkillChosenNowInItsOwnList) {
 }
 
 TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
-    openFeats('w', 10);
+    openFeats(ClassCode::Wizard, 10);
     CharacterState& ch = app.ch;
     ch.combat.hitPoints = 4;
     choose(Feat::Toughness);
@@ -289,15 +290,15 @@ TEST_F(FeatWindowTest, EffectsFollowTheFeatStoredWhateverTheSharedRowsHold) {
     EXPECT_EQ(ch.feats.featSlots[4].code, featCode(Feat::MartialWeaponProficiency));
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
     EXPECT_EQ(app.session.positions.ownedItemRow, 30);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][47], 1);
     for (int a = 13; a <= 17; ++a) EXPECT_EQ(ch.gear.armorProficiencyFlags[a], 0) << a;
     EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
-    openFeats('w', 5);
+    openFeats(ClassCode::Wizard, 5);
     CharacterState& ch = app.ch;
-    const auto wizardRow = app.ch.rulesRows.weaponProficiencyByClass.wizard;
+    const auto wizardRow = app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard];
     choose(Feat::MartialWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
     // The list loses its choice; "Take Feat" stays enabled.
@@ -309,7 +310,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
     EXPECT_EQ(ch.feats.featsTaken, 1);
     EXPECT_EQ(ch.feats.featSlots[2].code, 0);
     EXPECT_EQ(ch.feats.featFlags[featNumber(Feat::MartialWeaponProficiency)], 0);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard, wizardRow);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard], wizardRow);
     EXPECT_EQ(ch.gear.classWeaponProficiency, wizardRow);
     // Chosen again, it is taken.
     app.ui.userChoose(featControls.weaponProficiencyList, 30);
@@ -320,7 +321,7 @@ TEST_F(FeatWindowTest, AWeaponProficiencyFeatNeedsAWeaponChosenNow) {
 }
 
 TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
-    openFeats('w', 5);
+    openFeats(ClassCode::Wizard, 5);
     CharacterState& ch = app.ch;
     ASSERT_EQ(ch.gear.classWeaponProficiency[47], 0);
     choose(Feat::MartialWeaponProficiency);
@@ -328,13 +329,13 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
     take();
     EXPECT_EQ(app.session.positions.ownedItemRow, 30);
     EXPECT_EQ(ch.gear.classWeaponProficiency[47], 1);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[47], 1);
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.rogue[47], 0) << "only the wizard's row gains it";
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][47], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Rogue][47], 0) << "only the wizard's row gains it";
     EXPECT_FALSE(app.ui.isEnabled(featControls.weaponProficiencyList));
     choose(Feat::ExoticWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 20);  // "Net", weapon 68
     take();
-    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass.wizard[68], 1);
+    EXPECT_EQ(app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard][68], 1);
     choose(Feat::SimpleWeaponProficiency);
     app.ui.userChoose(featControls.weaponProficiencyList, 17);  // "Javelin", weapon 17
     take();
@@ -345,7 +346,7 @@ TEST_F(FeatWindowTest, WeaponProficiencyFeatsGiveTheChosenWeaponToTheClass) {
 }
 
 TEST_F(FeatWindowTest, TakeFeatRefusals) {
-    openFeats('f', 2);
+    openFeats(ClassCode::Fighter, 2);
     CharacterState& ch = app.ch;
     // Not met: refused after the duplicate test.
     app.session.abilityTotals.dex = 12;
@@ -392,7 +393,7 @@ TEST_F(FeatWindowTest, TakeFeatRefusals) {
 }
 
 TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
-    openFeats('f', 3);
+    openFeats(ClassCode::Fighter, 3);
     CharacterState& ch = app.ch;
     // New Character clears the chosen code but keeps the last verdict.
     app.work<FeatWindowWork>().selectedFeatCode = 0;
@@ -410,7 +411,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
     // The next character's Feats window shows no feat chosen by the one before.
     choose(Feat::Dodge);
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
-    openFeats('f', 3);
+    openFeats(ClassCode::Fighter, 3);
     EXPECT_EQ(app.ui.chosenRow(featControls.featList), 0);
     take();
     EXPECT_TRUE(takeMessages().empty());
@@ -418,7 +419,7 @@ TEST_F(FeatWindowTest, TakeFeatWithoutAChosenFeatTakesNothingAndAsksNothing) {
 }
 
 TEST_F(FeatWindowTest, ChooseLanguagesWaitsForTheLastFeatThenEndsTheStep) {
-    openFeats('f', 2);
+    openFeats(ClassCode::Fighter, 2);
     app.ui.userClick(featControls.chooseLanguagesButton);
     EXPECT_EQ(takeMessages(), Messages{"Feats remaining|You still have feats remaining!"});
     EXPECT_TRUE(app.ui.isOpen(featWindow));

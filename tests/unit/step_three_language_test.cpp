@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levelup/worksheet_controls.h"
+#include "race_class_names.h"
 #include "skill_language/skill_language.h"
 #include "step_three_app.h"
 #include "steps/bonus_language.h"
@@ -22,13 +23,16 @@ std::vector<std::string> known(const CharacterState& ch) { return knownLanguages
 
 TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         int pointsLeft;
         bool opens;
     };
-    const Case cases[] = {{'f', 1, false}, {'f', 2, true}, {'a', 1, true}, {'a', 0, false}};
+    const Case cases[] = {{ClassCode::Fighter, 1, false},
+                          {ClassCode::Fighter, 2, true},
+                          {ClassCode::Bard, 1, true},
+                          {ClassCode::Bard, 0, false}};
     for (const Case& c : cases) {
-        beginStepThree(c.classCode, 'h', 0);
+        beginStepThree(c.classCode, Race::Human, 0);
         app.ui.closeWindow(skillLanguageWindow);
         app.work<qelm::LanguageSelectorWork>().languageSelectorOrigin = 0;
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - c.pointsLeft;
@@ -46,20 +50,23 @@ TEST_F(SkillLanguageTest, SpeakLanguageNeedsTheCostInPointsLeft) {
 // character holds is the Bard, whatever class the class code names after a level-up.
 TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
     struct Case {
-        char classCode;
+        ClassCode classCode;
         const char* secondClass;
         bool onePoint;
     };
-    const Case cases[] = {{'a', "", true}, {'f', "", false}, {'f', "Bard", true}, {'a', "Fighter", true}};
+    const Case cases[] = {{ClassCode::Bard, "", true},
+                          {ClassCode::Fighter, "", false},
+                          {ClassCode::Fighter, "Bard", true},
+                          {ClassCode::Bard, "Fighter", true}};
     for (const Case& c : cases) {
-        beginStepThree(c.classCode, 'h', 0);
+        beginStepThree(c.classCode, Race::Human, 0);
         const std::string who = app.ch.classes.className + "/" + c.secondClass;
         app.ui.closeWindow(skillLanguageWindow);
         app.ch.laterClasses.secondClassName = c.secondClass;
         app.ch.skills.languageSkillPoints = 0;
         setKnownLanguages(app.ch, {});
-        if (c.classCode == 'a' && std::string(c.secondClass) == "Fighter")
-            app.ch.classes.classCode = 'f';  // its last level
+        if (c.classCode == ClassCode::Bard && std::string(c.secondClass) == "Fighter")
+            app.ch.classes.classCode = letterOf(ClassCode::Fighter);  // its last level
         app.ch.skills.skillSlots[1].points = app.ch.skills.skillPointsTotal - 1;
         recountSkillPoints(app.session, app.ch);
         app.ui.userClick(skillControls.speakLanguageButton);
@@ -74,18 +81,22 @@ TEST_F(SkillLanguageTest, SpeakLanguageAsksForWhatTakeLanguageCharges) {
 
 TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
     struct Case {
-        char raceCode;
+        Race raceCode;
         std::size_t count;
         const char *missing, *last;
     };
     const Case cases[] = {
-        {'h', 18, "", "Undercommon"},         {'d', 17, "Dwarven", "Undercommon"},
-        {'e', 17, "Elven", "Undercommon"},    {'a', 17, "Elven", "Undercommon"},
-        {'o', 17, "Orc", "Undercommon"},      {'g', 17, "Gnome", "Undercommon"},
-        {'n', 17, "Halfling", "Undercommon"}, {'x', 19, "", "Gnome"},
+        {Race::Human, 18, "", "Undercommon"},
+        {Race::Dwarf, 17, "Dwarven", "Undercommon"},
+        {Race::Elf, 17, "Elven", "Undercommon"},
+        {Race::HalfElf, 17, "Elven", "Undercommon"},
+        {Race::HalfOrc, 17, "Orc", "Undercommon"},
+        {Race::Gnome, 17, "Gnome", "Undercommon"},
+        {Race::Halfling, 17, "Halfling", "Undercommon"},
+        {Race::Other, 19, "", "Gnome"},
     };
     for (const Case& c : cases) {
-        beginStepThree('w', c.raceCode, 0);
+        beginStepThree(ClassCode::Wizard, c.raceCode, 0);
         app.ui.userClick(skillControls.speakLanguageButton);
         auto languages = rows(skillLanguageControls.languageList);
         EXPECT_EQ(languages.size(), c.count) << c.raceCode;
@@ -97,7 +108,7 @@ TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
     app.ui.userClick(skillControls.speakLanguageButton);
     EXPECT_EQ(rows(skillLanguageControls.languageList).size(), 19u);
     // A race without languages of its own offers none.
-    app.ch.identity.raceCode = 'z';
+    app.ch.identity.raceCode = letterOf(Race::None);
     app.ui.userClick(skillControls.speakLanguageButton);
     EXPECT_TRUE(rows(skillLanguageControls.languageList).empty());
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
@@ -105,7 +116,7 @@ TEST_F(SkillLanguageTest, TheSelectorOffersTheRacesLanguages) {
 }
 
 TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
-    beginStepThree('f', 'h', 0);  // 12 points
+    beginStepThree(ClassCode::Fighter, Race::Human, 0);  // 12 points
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userClick(skillLanguageControls.takeLanguageButton);
     EXPECT_EQ(takeMessages(), Messages{"Select Language|You did not select a language!"});
@@ -136,7 +147,7 @@ TEST_F(SkillLanguageTest, TakeLanguageChargesItsCostAndRefusesADuplicate) {
 }
 
 TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
-    beginStepThree('a', 'e', 0);  // 24 points
+    beginStepThree(ClassCode::Bard, Race::Elf, 0);  // 24 points
     app.ui.userClick(skillControls.speakLanguageButton);
     app.ui.userChoose(skillLanguageControls.languageList, 2);
     app.ui.userClick(skillLanguageControls.cancelButton);
@@ -153,7 +164,7 @@ TEST_F(SkillLanguageTest, ABardPaysOnePointAndCancelChangesNothing) {
 }
 
 TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheLanguage) {
-    beginStepThree('f', 'd', 0);  // 8 points
+    beginStepThree(ClassCode::Fighter, Race::Dwarf, 0);  // 8 points
     addSkill(4);
     app.ui.userClick(skillControls.speakLanguageButton);
     ASSERT_TRUE(app.ui.isOpen(skillLanguageWindow));
@@ -201,9 +212,9 @@ TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
 class BonusLanguageTest : public StepThreeTest {
 protected:
     // The bonus language window as "Choose Languages" opens it.
-    void openBonus(char classCode, char raceCode, int choices, std::vector<std::string> skillLanguages = {}) {
-        app.ch.classes.classCode = classCode;
-        app.ch.identity.raceCode = raceCode;
+    void openBonus(ClassCode classCode, Race raceCode, int choices, std::vector<std::string> skillLanguages = {}) {
+        app.ch.classes.classCode = letterOf(classCode);
+        app.ch.identity.raceCode = letterOf(raceCode);
         app.ch.languages.bonusLanguagesLeft = choices;
         setKnownLanguages(app.ch, skillLanguages);
         app.ui.openWindow(featWindow);
@@ -220,7 +231,7 @@ protected:
 };
 
 TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
-    openBonus('f', 'h', 2);
+    openBonus(ClassCode::Fighter, Race::Human, 2);
     EXPECT_TRUE(app.ui.isOpen(bonusLanguageWindow));
     EXPECT_FALSE(app.ui.isOpen(featWindow));
     auto choices = rows(bonusLanguageControls.languageChoiceList);
@@ -252,7 +263,7 @@ TEST_F(BonusLanguageTest, AHumanFighterWithTwoChoices) {
 }
 
 TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
-    openBonus('d', 'd', 1, {"Elven"});
+    openBonus(ClassCode::Druid, Race::Dwarf, 1, {"Elven"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList),
               (std::vector<std::string>{"Elven", "Common", "Dwarven", "Druidic"}));
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList),
@@ -275,7 +286,7 @@ TEST_F(BonusLanguageTest, ADwarfDruidKeepsTheSkillTheRaceAndTheDruidLanguages) {
 }
 
 TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
-    openBonus('w', 'e', 3);
+    openBonus(ClassCode::Wizard, Race::Elf, 3);
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Common", "Elven"}));
     takeChoice(6);  // Orc
     takeChoice(6);
@@ -284,7 +295,7 @@ TEST_F(BonusLanguageTest, AnElfCannotTakeALanguageTwice) {
 }
 
 TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLanguages) {
-    openBonus('f', 'x', 2);
+    openBonus(ClassCode::Fighter, Race::Other, 2);
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 3);
     EXPECT_TRUE(rows(bonusLanguageControls.knownLanguageList).empty());
     EXPECT_EQ(rows(bonusLanguageControls.languageChoiceList).size(), 17u);
@@ -295,7 +306,7 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), std::vector<std::string>{"Aquan"});
 
     // A druid keeps "Druidic"; the bonus languages after it may be given back, the first too.
-    openBonus('d', 'x', 1, {"Elven"});
+    openBonus(ClassCode::Druid, Race::Other, 1, {"Elven"});
     EXPECT_EQ(rows(bonusLanguageControls.knownLanguageList), (std::vector<std::string>{"Elven", "Druidic"}));
     takeChoice(1);
     takeChoice(2);
@@ -310,7 +321,7 @@ TEST_F(BonusLanguageTest, ACustomRaceGetsOneMoreChoiceAndMayGiveBackItsBonusLang
 }
 
 TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
-    openBonus('f', 'h', 2);
+    openBonus(ClassCode::Fighter, Race::Human, 2);
     // The weapon list of the Feats window left its row in the shared field.
     app.session.positions.ownedItemRow = 3;
     app.ui.userClick(bonusLanguageControls.takeLanguageButton);
@@ -339,7 +350,7 @@ TEST_F(BonusLanguageTest, TakingNeedsALanguageChosenInThisWindow) {
 }
 
 TEST_F(BonusLanguageTest, FinishedWithChoicesLeftStoresTheListAsItIs) {
-    openBonus('c', 'n', 2, {"Abyssal", "Aquan"});
+    openBonus(ClassCode::Cleric, Race::Halfling, 2, {"Abyssal", "Aquan"});
     EXPECT_EQ(
         rows(bonusLanguageControls.languageChoiceList),
         (std::vector<std::string>{"Dwarven", "Elven", "Gnome", "Goblin", "Orc", "Celestial", "Abyssal", "Infernal"}));

@@ -6,55 +6,59 @@
 #include <limits>
 #include <string>
 
+#include "race_class_names.h"
 #include "rules/rules_tables.h"
 #include "rules/skills.h"
 #include "steps/skill_points.h"
 
 namespace {
 
+using qelm::ClassCode;
+using qelm::Race;
 using qelm::skillClassFlag;
 
 struct ClassSkillCase {
     int position;
-    char classCode, domain1, domain2;
+    ClassCode classCode;
+    char domain1, domain2;
     int expected;
 };
 
 TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass) {
     const ClassSkillCase cases[] = {
-        {9, 'g', 'z', 'y', 1},  // a rogue's Disable Device
-        {9, 'f', 'z', 'y', 2},  // a fighter's
-        {6, 'z', 'z', 'y', 1},  // Craft holds without a class
-        {6, 'w', 'z', 'y', 1},
-        {33, 'z', 'z', 'y', 1},  // Profession: every class but barbarian and fighter
-        {33, 'b', 'z', 'y', 2},
-        {33, 'f', 'z', 'y', 2},
-        {41, 'z', 'z', 'y', 1},  // Swim: every class but cleric, paladin, sorcerer, wizard
-        {41, 'c', 'z', 'y', 2},
-        {41, 'w', 'z', 'y', 2},
-        {1, 'z', 'z', 'y', 2},  // Appraise: bard and rogue only
+        {9, ClassCode::Rogue, 'z', 'y', 1},    // a rogue's Disable Device
+        {9, ClassCode::Fighter, 'z', 'y', 2},  // a fighter's
+        {6, ClassCode::None, 'z', 'y', 1},     // Craft holds without a class
+        {6, ClassCode::Wizard, 'z', 'y', 1},
+        {33, ClassCode::None, 'z', 'y', 1},  // Profession: every class but barbarian and fighter
+        {33, ClassCode::Barbarian, 'z', 'y', 2},
+        {33, ClassCode::Fighter, 'z', 'y', 2},
+        {41, ClassCode::None, 'z', 'y', 1},  // Swim: every class but cleric, paladin, sorcerer, wizard
+        {41, ClassCode::Cleric, 'z', 'y', 2},
+        {41, ClassCode::Wizard, 'z', 'y', 2},
+        {1, ClassCode::None, 'z', 'y', 2},  // Appraise: bard and rogue only
         // a cleric with Trickery and Air
-        {3, 'c', 't', 'a', 1},
-        {10, 'c', 't', 'a', 1},
-        {16, 'c', 't', 'a', 1},
-        {1, 'c', 't', 'a', 2},
+        {3, ClassCode::Cleric, 't', 'a', 1},
+        {10, ClassCode::Cleric, 't', 'a', 1},
+        {16, ClassCode::Cleric, 't', 'a', 1},
+        {1, ClassCode::Cleric, 't', 'a', 2},
         // Trickery as the second domain counts as well
-        {16, 'c', 'a', 't', 1},
+        {16, ClassCode::Cleric, 'a', 't', 1},
         // Knowledge (nature): Animal, Knowledge or Plant, in either domain
-        {25, 'c', 'o', 'z', 1},
-        {25, 'c', 'z', 'o', 1},
-        {25, 'c', 'b', 'y', 1},
-        {25, 'c', 'k', 'y', 1},
-        {25, 'c', 't', 'y', 2},
-        {25, 'd', 'z', 'y', 1},  // a druid through the class
+        {25, ClassCode::Cleric, 'o', 'z', 1},
+        {25, ClassCode::Cleric, 'z', 'o', 1},
+        {25, ClassCode::Cleric, 'b', 'y', 1},
+        {25, ClassCode::Cleric, 'k', 'y', 1},
+        {25, ClassCode::Cleric, 't', 'y', 2},
+        {25, ClassCode::Druid, 'z', 'y', 1},  // a druid through the class
         // the domain letters count only for a cleric
-        {3, 'd', 't', 't', 2},
-        {25, 'f', 'o', 'o', 2},
+        {3, ClassCode::Druid, 't', 't', 2},
+        {25, ClassCode::Fighter, 'o', 'o', 2},
         // Trickery opens no other skill
-        {11, 'c', 't', 't', 2},
+        {11, ClassCode::Cleric, 't', 't', 2},
         // positions outside the list are cross-class
-        {0, 'g', 'z', 'y', 2},
-        {45, 'g', 'z', 'y', 2},
+        {0, ClassCode::Rogue, 'z', 'y', 2},
+        {45, ClassCode::Rogue, 'z', 'y', 2},
     };
     for (const ClassSkillCase& c : cases)
         EXPECT_EQ(skillClassFlag(c.position, c.classCode, c.domain1, c.domain2), c.expected)
@@ -63,12 +67,11 @@ TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass)
 
 TEST(ClassSkillDecision, AgreesWithTheClassSkillRowsOfTheRulesTablesForEveryClass) {
     const qelm::RulesTables& rules = qelm::rulesTables();
-    for (int classRow = 1; classRow <= qelm::kClassCount; ++classRow) {
-        char code = qelm::kClassCodeOrder[static_cast<std::size_t>(classRow - 1)];
+    for (const qelm::ClassRules& c : qelm::kClassTable) {
         for (int skill = 1; skill <= qelm::kSkillCount; ++skill) {
-            int expected = rules.classSkillFlags.byOrder(classRow)[skill] == 1 ? 1 : 2;
+            int expected = rules.classSkillFlags[c.classCode][skill] == 1 ? 1 : 2;
             // letters that name no domain, so only the class decides
-            EXPECT_EQ(skillClassFlag(skill, code, 'z', 'y'), expected) << "class " << code << " skill " << skill;
+            EXPECT_EQ(skillClassFlag(skill, c.classCode, 'z', 'y'), expected) << "class " << c.name << " skill " << skill;
         }
     }
 }
@@ -86,30 +89,32 @@ TEST(AbilityWrittenOut, NamesEverySkillsKeyAbility) {
 }
 
 struct PointsCase {
-    char classCode;
+    ClassCode classCode;
     int intModifier;
-    char raceCode;
+    Race race;
     int expected;
 };
 
 TEST(FirstLevelSkillPoints, ClassBaseAndIntelligenceTimesFourAtLeastFourThenHumansFourMore) {
     const PointsCase cases[] = {
-        {'b', 0, 'd', 16}, {'m', 1, 'e', 20},  {'d', 0, 'g', 16},  // base 4
-        {'a', 0, 'n', 24}, {'r', -1, 'o', 20},                     // base 6
-        {'g', 2, 'h', 44},                                         // base 8, human
-        {'c', 0, 'a', 8},  {'f', 0, 'h', 12},  {'p', 3, 'd', 20},
-        {'s', 0, 'x', 8},  {'w', 1, 'h', 16},  {'z', 0, 'z', 8},  // no class: base 2
-        {'f', -1, 'd', 4},                                        // (2 - 1) x 4
-        {'f', -2, 'd', 4},                                        // 0 becomes 4
-        {'f', -3, 'd', 4},                                        // -4 becomes 4
-        {'f', -2, 'h', 8},                                        // 0 becomes 4, + 4 for the human
-        {'f', -3, 'h', 8},                                        // -4 becomes 4, + 4
-        {'c', -5, 'h', 8},                                        // -12 becomes 4, + 4
-        {'w', -1, 'h', 8},                                        // 4 + 4
+        {ClassCode::Barbarian, 0, Race::Dwarf, 16}, {ClassCode::Monk, 1, Race::Elf, 20},
+        {ClassCode::Druid, 0, Race::Gnome, 16},                                                  // base 4
+        {ClassCode::Bard, 0, Race::Halfling, 24},   {ClassCode::Ranger, -1, Race::HalfOrc, 20},  // base 6
+        {ClassCode::Rogue, 2, Race::Human, 44},                                                  // base 8, human
+        {ClassCode::Cleric, 0, Race::HalfElf, 8},   {ClassCode::Fighter, 0, Race::Human, 12},
+        {ClassCode::Paladin, 3, Race::Dwarf, 20},   {ClassCode::Sorcerer, 0, Race::Other, 8},
+        {ClassCode::Wizard, 1, Race::Human, 16},    {ClassCode::None, 0, Race::None, 8},  // no class: base 2
+        {ClassCode::Fighter, -1, Race::Dwarf, 4},                                         // (2 - 1) x 4
+        {ClassCode::Fighter, -2, Race::Dwarf, 4},                                         // 0 becomes 4
+        {ClassCode::Fighter, -3, Race::Dwarf, 4},                                         // -4 becomes 4
+        {ClassCode::Fighter, -2, Race::Human, 8},  // 0 becomes 4, + 4 for the human
+        {ClassCode::Fighter, -3, Race::Human, 8},  // -4 becomes 4, + 4
+        {ClassCode::Cleric, -5, Race::Human, 8},   // -12 becomes 4, + 4
+        {ClassCode::Wizard, -1, Race::Human, 8},   // 4 + 4
     };
     for (const PointsCase& c : cases)
-        EXPECT_EQ(qelm::firstLevelSkillPoints(c.classCode, c.intModifier, c.raceCode), c.expected)
-            << c.classCode << " " << c.intModifier << " " << c.raceCode;
+        EXPECT_EQ(qelm::firstLevelSkillPoints(c.classCode, c.intModifier, c.race), c.expected)
+            << c.classCode << " " << c.intModifier << " " << c.race;
 }
 
 TEST(SkillPointRecount, SumsTheSixteenSlotsInFoursAndCountsTheLanguages) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "race_class_names.h"
 #include "shell/main_window.h"
 #include "skill_language/skill_language.h"
 #include "step_three_app.h"
@@ -37,7 +38,7 @@ TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
     app.ui.setEnable(skillControls.removeSkillButton, true);
     app.ch.skills.skillSlots[4].points = 0;  // as New Character left it
     app.ch.skills.languageSkillPoints = 2;
-    beginStepThree('g', 'h', 2);
+    beginStepThree(ClassCode::Rogue, Race::Human, 2);
     EXPECT_EQ(app.ch.skills.skillPointsTotal, 44);
     EXPECT_EQ(app.ch.skills.skillPointsSpent, 2);
     EXPECT_EQ(app.session.skillPointsLeft, 42);
@@ -54,7 +55,7 @@ TEST_F(SkillWindowTest, OpeningWorksOutThePointsAndEmptiesTheShownSkill) {
 }
 
 TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, 9));  // Disable Device: a rogue's class skill
     EXPECT_TRUE(app.ui.isEnabled(skillControls.addSkillButton));
     // Choosing no row leaves nothing to add.
@@ -67,7 +68,7 @@ TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
     ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     EXPECT_FALSE(app.ui.isEnabled(skillControls.addSkillButton));
     EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
-    beginStepThree('f', 'h', 0);
+    beginStepThree(ClassCode::Fighter, Race::Human, 0);
     EXPECT_FALSE(app.ui.userClick(skillControls.addSkillButton));
     EXPECT_EQ(app.ch.skills.skillSlots[1].isUsed, 0);
 
@@ -80,25 +81,25 @@ TEST_F(SkillWindowTest, AddSkillNeedsAChoiceMadeForThisCharacter) {
 }
 
 struct ChoiceCase {
-    char classCode;
+    ClassCode classCode;
     int position;
     const char *name, *ability, *kind;
 };
 
 TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSkill) {
-    beginStepThree('g', 'e', 0);
+    beginStepThree(ClassCode::Rogue, Race::Elf, 0);
     const ChoiceCase cases[] = {
-        {'g', 9, "Disable Device", "Intelligence", "CLASS SKILL"},
-        {'f', 9, "Disable Device", "Intelligence", "CROSS CLASS SKILL"},
-        {'w', 6, "Craft", "Intelligence", "CLASS SKILL"},
-        {'c', 5, "Concentration", "Constitution", "CLASS SKILL"},
-        {'b', 41, "Swim", "Strength", "CLASS SKILL"},
-        {'s', 41, "Swim", "Strength", "CROSS CLASS SKILL"},
-        {'a', 32, "Perform", "Charisma", "CLASS SKILL"},
-        {'d', 44, "Use Rope", "Dexterity", "CROSS CLASS SKILL"},
+        {ClassCode::Rogue, 9, "Disable Device", "Intelligence", "CLASS SKILL"},
+        {ClassCode::Fighter, 9, "Disable Device", "Intelligence", "CROSS CLASS SKILL"},
+        {ClassCode::Wizard, 6, "Craft", "Intelligence", "CLASS SKILL"},
+        {ClassCode::Cleric, 5, "Concentration", "Constitution", "CLASS SKILL"},
+        {ClassCode::Barbarian, 41, "Swim", "Strength", "CLASS SKILL"},
+        {ClassCode::Sorcerer, 41, "Swim", "Strength", "CROSS CLASS SKILL"},
+        {ClassCode::Bard, 32, "Perform", "Charisma", "CLASS SKILL"},
+        {ClassCode::Druid, 44, "Use Rope", "Dexterity", "CROSS CLASS SKILL"},
     };
     for (const ChoiceCase& c : cases) {
-        app.ch.classes.classCode = c.classCode;
+        app.ch.classes.classCode = letterOf(c.classCode);
         ASSERT_TRUE(app.ui.userChoose(skillControls.skillList, c.position));
         EXPECT_EQ(app.ui.text(skillControls.skillChosenNameText), c.name);
         EXPECT_EQ(app.ui.text(skillControls.skillChosenAbilityText), c.ability);
@@ -112,7 +113,7 @@ TEST_F(SkillWindowTest, ChoosingASkillShowsItsNameAbilityAndKindAndEnablesAddSki
 }
 
 TEST_F(SkillWindowTest, AClericsDomainsDecideTheSkillsTheyOpen) {
-    beginStepThree('c', 'h', 0);
+    beginStepThree(ClassCode::Cleric, Race::Human, 0);
     app.ch.classes.domainCode1 = 't';
     app.ch.classes.domainCode2 = 'a';
     for (int position : {3, 10, 16}) {
@@ -127,8 +128,8 @@ TEST_F(SkillWindowTest, AClericsDomainsDecideTheSkillsTheyOpen) {
 }
 
 TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
-    beginStepThree('g', 'h', 0);  // 36 points
-    addSkill(9);                  // Disable Device, a class skill
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);  // 36 points
+    addSkill(9);                                       // Disable Device, a class skill
     const SkillSlot& slot = app.ch.skills.skillSlots[1];
     EXPECT_EQ(slot.isUsed, 1);
     EXPECT_EQ(slot.name, "Disable Device");
@@ -157,7 +158,7 @@ TEST_F(SkillWindowTest, AddSkillFillsTheFirstFreeRowWithOnePoint) {
 }
 
 TEST_F(SkillWindowTest, AddSkillRefusesWithoutPointsAndWhenEveryRowIsInUse) {
-    beginStepThree('f', 'd', -3);  // 4 points
+    beginStepThree(ClassCode::Fighter, Race::Dwarf, -3);  // 4 points
     addSkill(4);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "4");  // all points spent
     ASSERT_EQ(app.session.skillPointsLeft, 0);
@@ -204,8 +205,8 @@ protected:
 };
 
 TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
-    beginStepThree('f', 'e', 2);  // 16 points
-    addSkill(4);                  // Climb, a fighter's class skill
+    beginStepThree(ClassCode::Fighter, Race::Elf, 2);  // 16 points
+    addSkill(4);                                       // Climb, a fighter's class skill
     app.ui.userType(skillControls.skillSlot1PointsEdit, "16");
     EXPECT_EQ(app.ui.text(finalText(1)), "16");
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "0");
@@ -226,7 +227,7 @@ TEST_F(RowStateTest, AnOverspendingEntryIsRefusedAndTheRowStaysAsItWas) {
 }
 
 TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
-    beginStepThree('f', 'h', 1);  // 16 points
+    beginStepThree(ClassCode::Fighter, Race::Human, 1);  // 16 points
     for (int k = 1; k <= 16; ++k) addSkill(k);
     ASSERT_EQ(app.session.skillPointsLeft, 0);
     app.ui.setText(edit(1), "0");
@@ -249,9 +250,9 @@ TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
 }
 
 TEST_F(RowStateTest, NegativeAndHugeEntriesAreRefusedAndGiveNoPointsBack) {
-    beginStepThree('w', 'h', 0);  // 12 points
-    addSkill(5);                  // Concentration: class skill
-    addSkill(4);                  // Climb: cross-class
+    beginStepThree(ClassCode::Wizard, Race::Human, 0);  // 12 points
+    addSkill(5);                                        // Concentration: class skill
+    addSkill(4);                                        // Climb: cross-class
     app.ui.setText(edit(1), "3");
     app.ui.setText(edit(2), "2");
     addSkill(6);
@@ -273,7 +274,7 @@ TEST_F(RowStateTest, NegativeAndHugeEntriesAreRefusedAndGiveNoPointsBack) {
 }
 
 TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
-    beginStepThree('f', 'h', 0);  // 12 points
+    beginStepThree(ClassCode::Fighter, Race::Human, 0);  // 12 points
     addSkill(4);
     takeMessages();
     for (int k : {2, 8, 16}) {
@@ -300,9 +301,9 @@ TEST_F(RowStateTest, ARowWithoutASkillTakesNoPoints) {
 }
 
 TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
-    beginStepThree('w', 'h', 4);  // 28 points
-    addSkill(5);                  // Concentration: class skill
-    addSkill(4);                  // Climb: cross-class
+    beginStepThree(ClassCode::Wizard, Race::Human, 4);  // 28 points
+    addSkill(5);                                        // Concentration: class skill
+    addSkill(4);                                        // Climb: cross-class
     struct Entry {
         int row;
         const char* text;
@@ -336,7 +337,7 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
 }
 
 TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     addSkill(1);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "3");
     app.ui.setText(skillControls.skillSlot1PointsEdit, "abc");  // read as 0
@@ -356,7 +357,7 @@ TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
 }
 
 TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     for (int position : {1, 2, 4, 9, 12, 13, 16}) addSkill(position);
     app.ui.setText(edit(2), "0");
     app.ui.setText(edit(7), "0");
@@ -388,7 +389,7 @@ TEST_F(SkillWindowTest, RemoveSkillEmptiesTheRowsSetToZeroAndTheGapIsFilledFirst
 }
 
 TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
-    beginStepThree('g', 'h', 0);
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);
     addSkill(1);
     addSkill(34);  // Ride: cross-class
     app.ui.setText(edit(1), "4");
@@ -412,7 +413,7 @@ TEST_F(SkillWindowTest, PickFeatsRefusesMorePointsThanTheMostPerSkill) {
 }
 
 TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
-    beginStepThree('w', 'h', 2);  // 20 points
+    beginStepThree(ClassCode::Wizard, Race::Human, 2);  // 20 points
     app.ch.languages.bonusLanguagesLeft = 1;
     for (int position : {19, 1, 38, 7, 23, 5}) addSkill(position);
     app.ui.setText(edit(3), "3");  // Spellcraft keeps its points and ranks
@@ -441,7 +442,7 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
 
     EXPECT_EQ(ch.feats.featsLeft, 1);
     EXPECT_EQ(ch.languages.bonusLanguagesLeft, 3);
-    EXPECT_EQ(ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass.wizard);
+    EXPECT_EQ(ch.gear.classWeaponProficiency, app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Wizard]);
     EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_FALSE(app.ui.isOpen(skillWindow));
     EXPECT_EQ(app.ui.text(featControls.featNameText), "");
@@ -450,7 +451,7 @@ TEST_F(SkillWindowTest, PickFeatsPacksTheSkillsAndOpensTheFeatsWindow) {
 }
 
 TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
-    beginStepThree('f', 'h', 0);  // 12 points
+    beginStepThree(ClassCode::Fighter, Race::Human, 0);  // 12 points
     app.ui.userClick(skillControls.speakLanguageButton);
     ASSERT_TRUE(app.ui.isOpen(skillLanguageWindow));
     app.ui.userClick(skillControls.pickFeatsButton);
@@ -474,7 +475,7 @@ TEST_F(SkillWindowTest, PickFeatsClosesTheLanguageSelector) {
 }
 
 TEST_F(SkillWindowTest, PickFeatsWithoutSkillsOrIntelligenceBonus) {
-    beginStepThree('f', 'd', -1);
+    beginStepThree(ClassCode::Fighter, Race::Dwarf, -1);
     app.ui.userClick(skillControls.pickFeatsButton);
     EXPECT_TRUE(app.ui.isOpen(featWindow));
     EXPECT_EQ(app.ch.languages.bonusLanguagesLeft, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "character/rules_records.h"
 #include "character/weapon_rules.h"
 #include "generator_test_support.h"
+#include "race_class_names.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "rules/armor_table.h"
@@ -60,7 +62,7 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
     const auto [simpleFirst, simpleLast] = groupOf(Feat::SimpleWeaponProficiency);
     const auto [martialFirst, martialLast] = groupOf(Feat::MartialWeaponProficiency);
     ASSERT_EQ(martialLast, kCompositeLongbow);
-    int martialClasses = 0;
+    std::set<ClassCode> martialClasses;
     for (const ClassRules& c : kClassTable) {
         bool simple = false, martial = false;
         for (int k = 0; k < c.featCount; ++k) {
@@ -69,21 +71,24 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
             martial = martial || f.name == "Martial Weapon Proficiency";
         }
         CharacterState ch;
-        ch.classes.classCode = c.code;
-        ch.identity.raceCode = 'h';
+        ch.classes.classCode = letterOf(c.classCode);
+        ch.identity.raceCode = letterOf(Race::Human);
         copyClassWeaponRow(ch);
         for (int w = simpleFirst; w <= simpleLast && simple; ++w)
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
         for (int w = martialFirst; w <= martialLast && martial; ++w)
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
-        martialClasses += martial ? 1 : 0;
-        if (!martial && c.code != 'g') {  // the rogue's own list holds the shortbows
+        if (martial) martialClasses.insert(c.classCode);
+        if (!martial && c.classCode != ClassCode::Rogue) {  // the rogue's own list holds the shortbows
             for (int bow = kShortbow; bow <= kCompositeLongbow; ++bow) {
                 EXPECT_FALSE(proficientWithWeapon(ch, bow)) << c.name << " weapon " << bow;
             }
         }
     }
-    EXPECT_EQ(martialClasses, 4) << "Barbarian, Fighter, Paladin and Ranger";
+    for (ClassCode c : kGameClasses)
+        EXPECT_EQ(martialClasses.contains(c),
+                  isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
+            << c;
 }
 
 TEST(WeaponRules, ProficiencyOutsideTheTablesIsNone) {
@@ -106,7 +111,7 @@ TEST(WeaponRules, TheTowerShieldAsksItsOwnProficiency) {
     applyFeatBonus(ch, Feat::TowerShieldProficiency);
     EXPECT_TRUE(proficientWithArmor(ch, kTowerShield));
     for (const ClassRules& c : kClassTable)
-        EXPECT_EQ(hasArmour(c.armourProficiencies, kTowerShield), c.code == 'f') << c.name;
+        EXPECT_EQ(hasArmour(c.armourProficiencies, kTowerShield), c.classCode == ClassCode::Fighter) << c.name;
 }
 
 // A weapon fights in melee or at range as its weapon class says: the thrown melee weapons
@@ -126,19 +131,19 @@ TEST(WeaponRules, ThrownMeleeWeaponsAreMeleeWeapons) {
 // weapon proficiencies: the class's row of each, with the race's weapons.
 TEST(WeaponRulesBothRoads, EveryClassStartsWithTheSameProficienciesByHandAndAtRandom) {
     for (const ClassRules& c : kClassTable) {
-        for (char race : std::string_view("he")) {
+        for (Race race : {Race::Human, Race::Elf}) {
             tk::HeadlessPlatform platform;
             App hand(platform, std::filesystem::temp_directory_path());
             startProgram(hand);
-            hand.ch.classes.classCode = c.code;
-            hand.ch.identity.raceCode = race;
+            hand.ch.classes.classCode = letterOf(c.classCode);
+            hand.ch.identity.raceCode = letterOf(race);
             hand.session.monkBonusFeat = 1;
             deriveLevelOne(hand);
             copyClassWeaponRow(hand.ch);  // as the weapon shop reads it
 
             Generation g;
-            g.setClass(c.code);
-            g.ch.identity.raceCode = race;
+            g.setClass(c.classCode);
+            g.ch.identity.raceCode = letterOf(race);
             g.session.monkBonusFeat = 1;
             QuickDice dice(11);
             auto run = g.run(dice);
@@ -166,11 +171,11 @@ struct Abilities {
 
 // A character of a class (a human) in the weapon shop, buying by hand.
 struct ShopByHand {
-    ShopByHand(char classCode, Abilities a, int focuses = 0, int finesses = 0)
+    ShopByHand(ClassCode classCode, Abilities a, int focuses = 0, int finesses = 0)
         : app(platform, std::filesystem::temp_directory_path()) {
         startProgram(app);
-        app.ch.classes.classCode = classCode;
-        app.ch.identity.raceCode = 'h';
+        app.ch.classes.classCode = letterOf(classCode);
+        app.ch.identity.raceCode = letterOf(Race::Human);
         app.ch.gear.goldPieces = 1000;
         app.ch.feats.focusApplications = focuses;
         app.ch.feats.finesseApplications = finesses;
@@ -209,9 +214,9 @@ struct ShopByHand {
 // A Generate! character of a class (a human) after its skills and class feats, with gold to
 // buy weapons; the feats phase's Weapon Focus and Weapon Finesse marks on slot 1.
 struct ArmedAtRandom : Generation {
-    ArmedAtRandom(char classCode, Abilities a, bool focus = false, bool finesse = false) {
+    ArmedAtRandom(ClassCode classCode, Abilities a, bool focus = false, bool finesse = false) {
         setClass(classCode);
-        ch.identity.raceCode = 'h';
+        ch.identity.raceCode = letterOf(Race::Human);
         session.abilityModifiers.str = a.str;
         session.abilityModifiers.dex = a.dex;
         QuickDice skillDice(7);
@@ -225,7 +230,7 @@ struct ArmedAtRandom : Generation {
 
 struct AttackCase {
     const char* what;
-    char classCode;
+    ClassCode classCode;
     int weapon;
     bool focus, finesse;
     int attack, damage;  // with base attack 1 (0 for a bard), Strength +2, Dexterity +3
@@ -236,14 +241,14 @@ struct AttackCase {
 TEST(WeaponRulesBothRoads, TheSameWeaponCarriesTheSameAttackLineByHandAndAtRandom) {
     // clang-format off
     const AttackCase cases[] = {
-        {"a fighter's throwing axe is thrown in melee",       'f', kThrowingAxe,      false, false, 1 + 2, 2},
-        {"with focus and finesse",                             'f', kThrowingAxe,      true,  true,  1 + 3 + 1, 2 + 1},
-        {"a fighter's longsword with focus",                   'f', kLongsword,        true,  false, 1 + 2 + 1, 2 + 1},
-        {"a fighter's shortbow with focus",                    'f', kShortbow,         true,  false, 1 + 3 + 1, 1},
-        {"a ranger's longbow",                                 'r', kLongbow,          false, false, 1 + 3, 0},
-        {"a barbarian's composite longbow",                    'b', kCompositeLongbow, false, false, 1 + 3, 0},
-        {"a paladin's shortbow",                               'p', kShortbow,         false, false, 1 + 3, 0},
-        {"a bard's dagger with focus",                         'a', 2,                 true,  false, 0 + 2 + 1, 2 + 1},
+        {"a fighter's throwing axe is thrown in melee",       ClassCode::Fighter, kThrowingAxe,      false, false, 1 + 2, 2},
+        {"with focus and finesse",                             ClassCode::Fighter, kThrowingAxe,      true,  true,  1 + 3 + 1, 2 + 1},
+        {"a fighter's longsword with focus",                   ClassCode::Fighter, kLongsword,        true,  false, 1 + 2 + 1, 2 + 1},
+        {"a fighter's shortbow with focus",                    ClassCode::Fighter, kShortbow,         true,  false, 1 + 3 + 1, 1},
+        {"a ranger's longbow",                                 ClassCode::Ranger, kLongbow,          false, false, 1 + 3, 0},
+        {"a barbarian's composite longbow",                    ClassCode::Barbarian, kCompositeLongbow, false, false, 1 + 3, 0},
+        {"a paladin's shortbow",                               ClassCode::Paladin, kShortbow,         false, false, 1 + 3, 0},
+        {"a bard's dagger with focus",                         ClassCode::Bard, 2,                 true,  false, 0 + 2 + 1, 2 + 1},
     };
     // clang-format on
     const Abilities a{2, 3};
@@ -275,12 +280,12 @@ TEST(WeaponRulesBothRoads, TheSameWeaponCarriesTheSameAttackLineByHandAndAtRando
 // are the same.
 TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
     for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
-        ShopByHand hand('f', {0, 0});
+        ShopByHand hand(ClassCode::Fighter, {0, 0});
         hand.app.ch.gear.goldPieces = 300;
         hand.app.ch.gear.classWeaponProficiency.fill(1);
         hand.buy(weapon);
 
-        ArmedAtRandom g('f', {0, 0});
+        ArmedAtRandom g(ClassCode::Fighter, {0, 0});
         g.ch.gear.classWeaponProficiency.fill(1);
         g.ch.gear.goldPieces = 300;
         ScriptedDice dice({1, weapon});
@@ -296,9 +301,9 @@ TEST(WeaponRulesBothRoads, EveryWeaponCostsTheSameByHandAndAtRandom) {
 // the shop's row. (Generate! wrote it with a sai's damage and type, and called it "Sai" for the
 // first character of the run.)
 TEST(WeaponRulesBothRoads, WeaponFiftyTwoIsOneWeaponByHandAndAtRandom) {
-    ShopByHand hand('m', {0, 0});
+    ShopByHand hand(ClassCode::Monk, {0, 0});
     const WeaponSlot& bought = hand.buy(52);
-    ArmedAtRandom g('m', {0, 0});
+    ArmedAtRandom g(ClassCode::Monk, {0, 0});
     ScriptedDice dice({1, 52});
     auto run = g.run(dice);
     generateWeapons(run);
@@ -330,9 +335,9 @@ TEST(WeaponRulesBothRoads, AnEmptyWeaponRowHasNoAttackByHandAndAtRandom) {
         return page.substr(row, page.find('\n', row) - row);
     };
     const Abilities a{2, 5};
-    ShopByHand none('f', a);
+    ShopByHand none(ClassCode::Fighter, a);
     none.finish();
-    ShopByHand sold('f', a);
+    ShopByHand sold(ClassCode::Fighter, a);
     sold.buy(2);  // a dagger
     EXPECT_TRUE(sold.app.ui.userClick(weaponShopControls.sellButton));
     sold.finish();
@@ -346,7 +351,7 @@ TEST(WeaponRulesBothRoads, AnEmptyWeaponRowHasNoAttackByHandAndAtRandom) {
     }
 
     // A monk with 5 gold pieces buys nothing.
-    ArmedAtRandom g('m', a);
+    ArmedAtRandom g(ClassCode::Monk, a);
     g.ch.gear.goldPieces = 5;
     ScriptedDice dice({1});
     auto run = g.run(dice);
@@ -366,7 +371,8 @@ TEST(WeaponRulesBothRoads, AnEmptyWeaponRowHasNoAttackByHandAndAtRandom) {
 // weapons, which the check asks for.
 TEST(WeaponRulesBothRoads, SeededGeneratedWeaponsMatchTheSameWeaponsBoughtByHand) {
     std::map<std::string, int> landed;
-    for (char code : std::string_view("bfpra")) {
+    for (ClassCode code :
+         {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger, ClassCode::Bard}) {
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             const Abilities a{static_cast<int>(seed % 5) - 1, static_cast<int>(seed % 4)};
             const bool focus = seed % 3 == 0, finesse = seed % 4 == 0;
@@ -390,8 +396,8 @@ TEST(WeaponRulesBothRoads, SeededGeneratedWeaponsMatchTheSameWeaponsBoughtByHand
             for (int k = 1; k <= g.ch.gear.weaponsOwned; ++k) {
                 const WeaponSlot& drawn = g.ch.gear.weaponSlots[k];
                 const WeaponSlot& bought = hand.app.ch.gear.weaponSlots[k];
-                const std::string what = std::string(1, code) + " seed " + std::to_string(seed) + " slot " +
-                                         std::to_string(k) + " " + drawn.name;
+                const std::string what =
+                    nameOf(code) + " seed " + std::to_string(seed) + " slot " + std::to_string(k) + " " + drawn.name;
                 EXPECT_EQ(bought.weaponNumber, drawn.weaponNumber) << what;
                 EXPECT_EQ(bought.isProficient, drawn.isProficient) << what;
                 EXPECT_EQ(bought.meleeOrRanged, drawn.meleeOrRanged) << what;
@@ -432,7 +438,7 @@ TEST(WeaponRulesBothRoads, GeneratedCharactersWeaponsMatchTheSameWeaponsBoughtBy
             const WeaponSlot& first = made.gear.weaponSlots[1];
             const bool automaticFocus = made.feats.weaponFocusFlags.at_or(first.weaponNumber, 0) == 1;
             const bool focus = first.hasFocus == 1 && !automaticFocus, finesse = first.hasFinesse == 1;
-            ShopByHand hand(made.classes.classCode,
+            ShopByHand hand(made.classes.firstClass(),
                             {generator.session.abilityModifiers.str, generator.session.abilityModifiers.dex},
                             focus ? 1 : 0, finesse ? 1 : 0);
             hand.app.ch.identity.raceCode = made.identity.raceCode;
@@ -483,7 +489,7 @@ class TowerShieldTest : public testing::StepThreeTest {};
 // five shields and the armour shop answers "No" for the tower shield; at random the same feat
 // gives the same flags, and a tower shield drawn is drawn again.
 TEST_F(TowerShieldTest, ShieldProficiencyLeavesTheTowerShieldOutByHandAndAtRandom) {
-    beginStepThree('w', 'h', 0);
+    beginStepThree(ClassCode::Wizard, Race::Human, 0);
     ASSERT_TRUE(app.ui.userClick(skillControls.pickFeatsButton));
     ASSERT_TRUE(app.ui.userChoose(featControls.featList, featCode(Feat::ShieldProficiency)));
     ASSERT_TRUE(app.ui.userClick(featControls.takeFeatButton));
@@ -500,8 +506,8 @@ TEST_F(TowerShieldTest, ShieldProficiencyLeavesTheTowerShieldOutByHandAndAtRando
     }
 
     Generation g;
-    g.setClass('w');
-    g.ch.identity.raceCode = 'h';
+    g.setClass(ClassCode::Wizard);
+    g.ch.identity.raceCode = letterOf(Race::Human);
     QuickDice skillDice(3);
     auto skills = g.run(skillDice);
     generateSkillsAndClassFeats(skills);
@@ -525,13 +531,13 @@ TEST_F(TowerShieldTest, ShieldProficiencyLeavesTheTowerShieldOutByHandAndAtRando
 // Shield Proficiency as its free feat (the classes that do not hold it already), and a Fighter
 // does.
 TEST(WeaponRulesBothRoads, OnlyTheFighterBuysATowerShieldAtRandom) {
-    std::map<char, int> towerShields;
-    for (char code : std::string_view("bacdfmprgsw")) {
+    std::map<ClassCode, int> towerShields;
+    for (ClassCode code : everyClass()) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             Generation g;
             g.setClass(code);
-            g.ch.identity.raceCode = 'h';
-            QuickDice dice(seed * 13 + static_cast<std::uint64_t>(code));
+            g.ch.identity.raceCode = letterOf(Race::Human);
+            QuickDice dice(seed * 13 + static_cast<std::uint64_t>(letterOf(code)));
             auto run = g.run(dice);
             generateSkillsAndClassFeats(run);
             if (!featSlotsHold(g.ch, featCode(Feat::ShieldProficiency))) {
@@ -547,8 +553,8 @@ TEST(WeaponRulesBothRoads, OnlyTheFighterBuysATowerShieldAtRandom) {
                 if (g.ch.gear.armorSlots[k].name == "Shield, tower") ++towerShields[code];
         }
     }
-    for (const auto& [code, count] : towerShields) EXPECT_EQ(code, 'f') << code << " bought " << count;
-    EXPECT_GT(towerShields['f'], 0);
+    for (const auto& [code, count] : towerShields) EXPECT_EQ(code, ClassCode::Fighter) << code << " bought " << count;
+    EXPECT_GT(towerShields[ClassCode::Fighter], 0);
 }
 
 }  // namespace

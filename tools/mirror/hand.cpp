@@ -15,6 +15,7 @@
 #include "rules/races.h"
 #include "rules/weapon_catalogue.h"
 #include "state_reader.h"
+#include "steps/class_data.h"
 #include "support/headless_platform.h"
 #include "toolkit/toolkit.h"
 
@@ -35,25 +36,6 @@ constexpr std::array<std::string_view, 16> kSkillPointEdits = {
     "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
     "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231",
     "EditText232", "EditText233", "EditText234", "EditText235"};
-// By class, in the per-class order: its tab in Step Two and its alignment list ("" for the
-// Paladin, who has one alignment).
-struct ClassControls {
-    std::string_view tab, alignments;
-};
-constexpr std::array<ClassControls, qelm::kClassCount> kClassControls = {{
-    {"TabItem106", "List243"},
-    {"TabItem107", "List247"},
-    {"TabItem108", "List252"},
-    {"TabItem109", "List268"},
-    {"TabItem110", "List273"},
-    {"TabItem111", "List278"},
-    {"TabItem112", ""},
-    {"TabItem113", "List289"},
-    {"TabItem114", "List294"},
-    {"TabItem115", "List299"},
-    {"TabItem116", "List304"},
-}};
-
 constexpr int kFirstMartial = 18, kLastMartial = 48;
 
 class Hand {
@@ -133,29 +115,31 @@ private:
         for (int k = 1; k <= 6; ++k) dice += diceFor(g().abilities.baseScores[k], k == 6);
         act(dice + "click PushButton81\n", "the ability roll");
         if (r_.app().random.scriptedLeft() != 0) note("tool: dice left after the ability roll", dice);
-        const char code = g().classes.classCode;
-        const std::size_t row = qelm::kClassCodeOrder.find(code);
-        if (row == std::string_view::npos) return note("tool: no class", std::string(1, code));
-        const ClassControls& cc = kClassControls[row];
-        act("click " + std::string(cc.tab) + "\n", "the class tab");
+        const qelm::ClassCode code = g().classes.firstClass();
+        // The class's page in Step Two: its tab and its alignment list (none for a class of
+        // one alignment).
+        const qelm::ClassInfo* page = qelm::findClass(code);
+        if (!page) return note("tool: no class", std::string(1, g().classes.classCode));
+        act("click " + std::string(page->tabItem) + "\n", "the class tab");
         // An alignment the list does not offer is noted, and the first taken so that the steps
         // go on.
-        if (!cc.alignments.empty() && !choose(cc.alignments, trimmed(g().identity.alignment), "the alignment"))
-            act("choose " + std::string(cc.alignments) + " 1\n", "the alignment");
+        const std::string_view alignments = page->alignmentList;
+        if (!alignments.empty() && !choose(alignments, trimmed(g().identity.alignment), "the alignment"))
+            act("choose " + std::string(alignments) + " 1\n", "the alignment");
         using qelm::ClassCode;
-        if (qelm::isClass(code, ClassCode::Cleric)) {
+        if (code == ClassCode::Cleric) {
             choose("List424", g().classes.domainName1, "the first domain");
             choose("List425", g().classes.domainName2, "the second domain");
             for (int w = kFirstMartial; w <= kLastMartial; ++w)
                 if (g().feats.weaponFocusFlags[w] == 1)
                     choose("classClericDeityWeaponList", weaponName(w), "the deity weapon");
         }
-        if (qelm::isClass(code, ClassCode::Monk)) {
+        if (code == ClassCode::Monk) {
             const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
                                              [](const qelm::FeatSlot& s) { return s.name == "Improved Grapple"; });
             choose("List1203", grapple ? "Improved Grapple" : "Stunning Fist", "the monk's bonus feat");
         }
-        if (qelm::isClass(code, ClassCode::Ranger))
+        if (code == ClassCode::Ranger)
             act("type EditText313 " + qelm::scenario::quote(g().identity.favoredEnemy) + "\n", "the favoured enemy");
         act("click PushButton117\n", "Step Two's Finished");
     }
@@ -165,7 +149,7 @@ private:
     // then works the actual age out from it with no age limit, so that an apparent age above
     // 100, which the age edit itself refuses, still counts.
     void typeAge() {
-        const StepOneAge age = stepOneAgeBelow(g().identity.raceCode, g().identity.actualAge);
+        const StepOneAge age = stepOneAgeBelow(g().identity.race(), g().identity.actualAge);
         if (age.apparent == 0) return note("tool: no age Step One gives", n(g().identity.actualAge));
         act("type EditText45 " + qelm::scenario::quote(n(age.apparent)) + "\n", "the age",
             {"Invalid Age: Character is too old!!!"});
@@ -218,8 +202,8 @@ private:
     // Intelligence bonus.
     void splitLanguages() {
         std::vector<std::string> automatic;
-        for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.raceCode)) automatic.emplace_back(l);
-        for (std::string_view l : qelm::classAutomaticLanguages(g().classes.classCode)) automatic.emplace_back(l);
+        for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.race())) automatic.emplace_back(l);
+        for (std::string_view l : qelm::classAutomaticLanguages(g().classes.firstClass())) automatic.emplace_back(l);
         const int cost = qelm::languageSkillCost(g());
         const int bought = cost > 0 ? g().skills.languageSkillPoints / cost : 0;
         const int count = qelm::languageCount(g());
@@ -232,8 +216,7 @@ private:
     }
 
     void takeFeats() {
-        const char code = g().classes.classCode;
-        const qelm::ClassRules* c = qelm::findClassRules(code);
+        const qelm::ClassRules* c = qelm::findClassRules(g().classes.firstClass());
         if (!c) return;
         const bool war = g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w';
         const int automatic = qelm::automaticFeats(*c, g_.session.monkBonusFeat, war).count;
@@ -352,7 +335,7 @@ private:
 
     void stepFour() {
         act("click PushButton26\n", "Step Four");
-        const qelm::ClassRules* c = qelm::findClassRules(g().classes.classCode);
+        const qelm::ClassRules* c = qelm::findClassRules(g().classes.firstClass());
         const int gold = rolledGold();
         std::string dice;
         if (c && c->gold.multiplier > 0 && gold % c->gold.multiplier == 0) {
@@ -405,7 +388,7 @@ private:
         act("click PushButton671\n", "the equipment shop's Finished");
 
         using qelm::ClassCode;
-        if (qelm::isAnyClass(g().classes.classCode, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) {
+        if (qelm::isAnyOf(g().classes.firstClass(), {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) {
             act("click PushButton536\n", "the spells");
             for (const qelm::KnownSpell& s : g().spells.knownSpells) {
                 if (s.isUsed != 1) continue;
@@ -476,9 +459,9 @@ int Road::rowNaming(std::string_view list, std::string_view name) {
     return 0;
 }
 
-StepOneAge stepOneAgeBelow(char raceCode, int age) {
+StepOneAge stepOneAgeBelow(qelm::Race raceName, int age) {
     StepOneAge found;
-    const qelm::RaceRow* race = qelm::raceOf(raceCode);
+    const qelm::RaceRow* race = qelm::raceRow(raceName);
     if (!race || race->ageFactorTenths <= 0) return found;
     // Apparent ages past the one that gives `age` itself give more.
     for (int a = 1; a <= age * 10 / race->ageFactorTenths + 1; ++a) {

@@ -62,7 +62,7 @@ struct StepOneAge {
 // race's range: the age nearest `age` at or below it that Step One gives (the apparent age may
 // pass 100: the age edit refuses it, but the race list takes it up when the race is chosen
 // after it). `age` itself whenever Step One gives it; an apparent age of 0 when none does.
-StepOneAge stepOneAgeBelow(char raceCode, int age);
+StepOneAge stepOneAgeBelow(qelm::Race race, int age);
 
 // The logic rows of the generator window's first list.
 inline constexpr int kUseLogic = 1, kCompleteRandomization = 2;

@@ -202,7 +202,7 @@ std::string text(const Values& v, const std::string& path) {
 // the hand's.
 class Specified {
 public:
-    Specified(const Values& a, const Values& b, char raceCode) : a_(a), b_(b) {
+    Specified(const Values& a, const Values& b, qelm::Race race) : a_(a), b_(b) {
         for (int k = 1; k <= 8; ++k) weaponPairs(k);
         for (int k = 1; k <= std::min(number(a, "armorOwned"), number(b, "armorOwned")); ++k)
             armorPair("armorSlots[" + std::to_string(k) + "].");
@@ -215,7 +215,7 @@ public:
         const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
         sameWorth_ = worthA == worthB;
         const int drawnAge = number(a, "actualAge"), handAge = number(b, "actualAge");
-        if (drawnAge != handAge && mirror::stepOneAgeBelow(raceCode, drawnAge).actual == handAge) {
+        if (drawnAge != handAge && mirror::stepOneAgeBelow(race, drawnAge).actual == handAge) {
             stepOneAge_ = true;
             pairs_.emplace_back("AGE: " + std::to_string(drawnAge), "AGE: " + std::to_string(handAge));
         }
@@ -445,7 +445,7 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     // is the finding.
     if (!stopped) {
         const Values a = valuesOf(g), b = valuesOf(hand.app());
-        const Specified specified(a, b, g.ch.identity.raceCode);
+        const Specified specified(a, b, g.ch.identity.race());
         int explained = 0;
         std::set<std::string> paths;  // both roads' (a list may be longer on one)
         for (const auto& [path, value] : a) paths.insert(path);

@@ -293,11 +293,29 @@ bool QtDriver::expectShown(const Line& line, qelm::scenario::Result& result) {
     } else if (line.words.size() == 4 && what == "text" && line.quoted[3]) {
         seen = twin::widgetValue(*front_, ui, id, c.kind == tk::Kind::Window ? "title" : "text");
         expected = line.words[3];
+    } else if (line.words.size() == 4 && what == "chosen" && line.quoted[3]) {
+        const std::optional<std::string> chosen = twin::widgetValue(*front_, ui, id, "chosen");
+        if (chosen) seen = *chosen == "0" ? "no row" : twin::widgetValue(*front_, ui, id, "row " + *chosen);
+        expected = line.words[3];
     } else if (line.words.size() == 4 && (what == "chosen" || what == "rows" || what == "tab" || what == "focus")) {
         seen = twin::widgetValue(*front_, ui, id, what);
         expected = line.words[3];
+    } else if (line.words.size() == 5 && what == "focus" && line.words[3] == "caption" && !line.quoted[3]) {
+        // The caption of the control whose widget has the window's focus.
+        const std::optional<std::string> focus = twin::widgetValue(*front_, ui, id, "focus");
+        if (focus) {
+            const tk::Id shown = focus->starts_with('#') ? std::atoi(focus->c_str() + 1) : ui.find(*focus);
+            seen = shown != 0 ? ui.control(shown).text : std::string();
+        }
+        expected = line.words[4];
+    } else if (line.words.size() == 5 && what == "rows" && line.quoted[3]) {
+        if (const std::optional<std::vector<std::string>> rows = rowsShown(ui, id))
+            seen = std::to_string(std::count(rows->begin(), rows->end(), line.words[3]));
+        expected = line.words[4];
     } else if (line.words.size() == 5 && what == "row" && line.quoted[4]) {
-        seen = twin::widgetValue(*front_, ui, id, "row " + line.words[3]);
+        std::string row = line.words[3];
+        if (row == "last" && !line.quoted[3]) row = twin::widgetValue(*front_, ui, id, "rows").value_or("0");
+        seen = twin::widgetValue(*front_, ui, id, "row " + row);
         expected = line.words[4];
     }
     if (!seen) return false;
@@ -367,7 +385,14 @@ QtDriver::Outcome QtDriver::act(const Line& line) {
         return done(clickTab(w, k - 1));
     }
     if (cmd == "choose") {
-        const int row = std::atoi(line.words[2].c_str());
+        // `choose NAME "TEXT"`: the first row the widget shows reading TEXT.
+        int row = std::atoi(line.words[2].c_str());
+        if (line.quoted[2]) {
+            const std::vector<std::string> rows = rowsShown(ui, id).value_or(std::vector<std::string>{});
+            const auto at = std::find(rows.begin(), rows.end(), line.words[2]);
+            if (at == rows.end()) return Outcome::NoWay;
+            row = static_cast<int>(at - rows.begin()) + 1;
+        }
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             QListWidgetItem* item = row > 0 ? list->item(row - 1) : nullptr;
             if (!item) return Outcome::NoWay;  // taking the choice away is no click on a row
@@ -433,6 +458,15 @@ QtDriver::Outcome QtDriver::key(const Line& line, const tk::Control& c, QWidget*
     }
     press(to, QChar::fromLatin1(line.words[2][0]));
     return Outcome::Played;
+}
+
+std::optional<std::vector<std::string>> QtDriver::rowsShown(const tk::Toolkit& ui, tk::Id list) const {
+    const std::optional<std::string> count = twin::widgetValue(*front_, ui, list, "rows");
+    if (!count) return std::nullopt;
+    std::vector<std::string> rows;
+    for (int k = 1; k <= std::atoi(count->c_str()); ++k)
+        rows.push_back(twin::widgetValue(*front_, ui, list, "row " + std::to_string(k)).value_or(""));
+    return rows;
 }
 
 int QtDriver::page(tk::Id list) const {

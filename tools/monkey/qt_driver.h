@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plants.h"
 #include "qt/qt_platform.h"
@@ -46,6 +47,9 @@ public:
     int page(tk::Id list) const;
 
 private:
+    // The rows list `list` shows, first to last; none when it is no list.
+    std::optional<std::vector<std::string>> rowsShown(const tk::Toolkit& ui, tk::Id list) const;
+
     // How a line's action went through the widgets: played as real events; refused, the
     // widget being hidden or greyed out (nothing happens); or no way to it through the widgets.
     enum class Outcome { Played, Refused, NoWay };

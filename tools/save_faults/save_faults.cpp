@@ -93,7 +93,7 @@ void makeCharacter(App& app, char which) {
     ch.identity.characterName = "Bob";
     ch.identity.raceName = "Elf";
     ch.classes.className = which == 'F' ? "Fighter" : "Wizard";
-    ch.classes.classCode = which == 'F' ? 'f' : 'w';
+    ch.classes.classCode = qelm::letterOf(which == 'F' ? qelm::ClassCode::Fighter : qelm::ClassCode::Wizard);
     app.session.characterNumber = 1;
     ch.identity.actualAge = which == 'A' ? 120 : which == 'B' ? 130 : 140;
     ch.gear.goldPieces = which == 'A' ? 11 : which == 'B' ? 22 : 33;

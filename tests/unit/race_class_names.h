@@ -1,0 +1,45 @@
+#pragma once
+// Races and classes as the tests print them: by name ("Gnome", "Rogue"; "None" for none).
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "rules/class_table.h"
+#include "rules/races.h"
+
+namespace qelm {
+
+// The name a test prints for a race or a class.
+inline std::string nameOf(Race race) {
+    const RaceRow* row = raceRow(race);
+    return std::string(row ? row->name : "None");
+}
+inline std::string nameOf(ClassCode classCode) {
+    const ClassRules* row = findClassRules(classCode);
+    return std::string(row ? row->name : "None");
+}
+
+// The game's own classes, in the per-class order: the tests that pin a figure of each name
+// them, so that a class added to the table leaves them as they are.
+inline constexpr ClassCode kGameClasses[] = {ClassCode::Barbarian, ClassCode::Bard,    ClassCode::Cleric,
+                                             ClassCode::Druid,     ClassCode::Fighter, ClassCode::Monk,
+                                             ClassCode::Paladin,   ClassCode::Ranger,  ClassCode::Rogue,
+                                             ClassCode::Sorcerer,  ClassCode::Wizard};
+
+// Every class in the per-class order, and every race in the drop-down's order.
+inline std::vector<ClassCode> everyClass() {
+    std::vector<ClassCode> classes;
+    for (const ClassRules& c : kClassTable) classes.push_back(c.classCode);
+    return classes;
+}
+inline std::vector<Race> everyRace() {
+    std::vector<Race> races;
+    for (const RaceRow& r : kRaces) races.push_back(r.race);
+    return races;
+}
+
+inline std::ostream& operator<<(std::ostream& out, Race race) { return out << nameOf(race); }
+inline std::ostream& operator<<(std::ostream& out, ClassCode classCode) { return out << nameOf(classCode); }
+
+}  // namespace qelm
