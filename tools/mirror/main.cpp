@@ -64,7 +64,6 @@
 #include "rules/armor_table.h"
 #include "rules/races.h"
 #include "rules/rules_tables.h"
-#include "rules/skill_rules.h"
 #include "rules/weapon_catalogue.h"
 #include "settings/dm_restrictions.h"
 #include "state_fields.h"
@@ -533,16 +532,16 @@ std::string wrongClassOrRace(const qelm::CharacterState& ch, int classRow) {
 }
 
 // The figures the two roads keep each their own way, as one figure each: the skill points of
-// the first level (Generate! keeps no total: its rule's), the points spent (Generate!'s its
-// skills' and languages', which it spends as it draws) and the feats left to choose
-// (Generate! counts its free feats down in `featsToChoose`, the steps in `featsLeft`).
+// the first level and those spent (Generate! keeps neither: it spends its points on skills and
+// languages as it draws them, until none is left, so that what its skills and languages hold
+// is both its total and its spending), and the feats left to choose (Generate! counts its free
+// feats down in `featsToChoose`, the steps in `featsLeft`).
 void commonFigures(const qelm::App& drawn, const qelm::App& hand, Values& a, Values& b) {
     const qelm::CharacterState& g = drawn.ch;
     int spent = g.skills.languageSkillPoints;
     for (const qelm::SkillSlot& slot : g.skills.skillSlots)
         if (slot.isUsed == 1) spent += slot.points;
-    a["skillPointsTotal"] = std::to_string(
-        qelm::firstLevelSkillPoints(g.classes.classCode, drawn.session.abilityModifiers.int_, g.identity.raceCode));
+    a["skillPointsTotal"] = std::to_string(spent);
     a["skillPointsSpent"] = std::to_string(spent);
     a["featsToChoose"] = std::to_string(g.feats.featsToChoose);
     b["skillPointsTotal"] = std::to_string(hand.ch.skills.skillPointsTotal);
