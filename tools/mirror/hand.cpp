@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "character/language_cost.h"
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
 #include "rules/equipment.h"
