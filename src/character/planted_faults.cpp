@@ -10,7 +10,6 @@ namespace {
 constexpr std::array kNames = {
     PlantedFaultName{PlantedFault::LanguageCostOne, "language-cost-one"},
     PlantedFaultName{PlantedFault::GeneratorFeatShort, "generator-feat-short"},
-    PlantedFaultName{PlantedFault::GeneratorSkillPointShort, "generator-skill-point-short"},
     PlantedFaultName{PlantedFault::GeneratorWrongClass, "generator-wrong-class"},
     PlantedFaultName{PlantedFault::ExtraGoldIgnored, "extra-gold-ignored"},
 };

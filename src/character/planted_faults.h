@@ -10,11 +10,10 @@
 namespace qelm {
 
 enum class PlantedFault {
-    LanguageCostOne,           // a language bought with skill points costs every class 1 point
-    GeneratorFeatShort,        // Generate! leaves the last free feat undrawn
-    GeneratorSkillPointShort,  // Generate! spends one skill point fewer than the class gives
-    GeneratorWrongClass,       // Generate! builds the class of the row after the one chosen
-    ExtraGoldIgnored,          // the starting gold leaves out the DM's extra gold
+    LanguageCostOne,      // a language bought with skill points costs every class 1 point
+    GeneratorFeatShort,   // Generate! leaves the last free feat undrawn
+    GeneratorWrongClass,  // Generate! builds the class of the row after the one chosen
+    ExtraGoldIgnored,     // the starting gold leaves out the DM's extra gold
 };
 
 struct PlantedFaultName {

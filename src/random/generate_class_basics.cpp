@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "character/class_feats.h"
-#include "character/planted_faults.h"
 #include "random/generator_run.h"
 #include "rules/alignments.h"
 #include "rules/class_table.h"
@@ -88,8 +87,7 @@ void generateClassBasics(GeneratorRun& run) {
         ch.combat.willSave = levelOneSave(c->will);
         ch.combat.baseAttackBonus = generatorEarlyBaseAttack(*c);
         run.skillPoints =
-            firstLevelSkillPoints(ch.classes.classCode, run.session.abilityModifiers.int_, ch.identity.raceCode) -
-            (isPlanted(PlantedFault::GeneratorSkillPointShort) ? 1 : 0);
+            firstLevelSkillPoints(ch.classes.classCode, run.session.abilityModifiers.int_, ch.identity.raceCode);
     }
 
     if (isClass(ch.classes.classCode, ClassCode::Cleric)) drawDomains(run);

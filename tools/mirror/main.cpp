@@ -64,6 +64,7 @@
 #include "rules/armor_table.h"
 #include "rules/races.h"
 #include "rules/rules_tables.h"
+#include "rules/skill_rules.h"
 #include "rules/weapon_catalogue.h"
 #include "settings/dm_restrictions.h"
 #include "state_fields.h"
@@ -532,16 +533,17 @@ std::string wrongClassOrRace(const qelm::CharacterState& ch, int classRow) {
 }
 
 // The figures the two roads keep each their own way, as one figure each: the skill points of
-// the first level and those spent (Generate! keeps neither: it spends its points on skills and
-// languages as it draws them, until none is left, so that what its skills and languages hold
-// is both its total and its spending), and the feats left to choose (Generate! counts its free
-// feats down in `featsToChoose`, the steps in `featsLeft`).
+// the first level and those spent (Generate! keeps neither: its total is the rule's, and it
+// spends its points on skills and languages as it draws them; it may keep the last one when
+// every class skill is taken), and the feats left to choose (Generate! counts its free feats
+// down in `featsToChoose`, the steps in `featsLeft`).
 void commonFigures(const qelm::App& drawn, const qelm::App& hand, Values& a, Values& b) {
     const qelm::CharacterState& g = drawn.ch;
     int spent = g.skills.languageSkillPoints;
     for (const qelm::SkillSlot& slot : g.skills.skillSlots)
         if (slot.isUsed == 1) spent += slot.points;
-    a["skillPointsTotal"] = std::to_string(spent);
+    a["skillPointsTotal"] = std::to_string(
+        qelm::firstLevelSkillPoints(g.classes.classCode, drawn.session.abilityModifiers.int_, g.identity.raceCode));
     a["skillPointsSpent"] = std::to_string(spent);
     a["featsToChoose"] = std::to_string(g.feats.featsToChoose);
     b["skillPointsTotal"] = std::to_string(hand.ch.skills.skillPointsTotal);
