@@ -4,7 +4,7 @@
 # qelm-mirror in build (the strict tree tools/test.sh makes), then runs it with the options given
 # (see tools/mirror/main.cpp):
 #
-#   tools/mirror.sh [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]
+#   tools/mirror.sh [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]
 #
 # A finding prints its seed, what differs and the command that plays the seed alone; both
 # roads' scripts are kept in DIR/findings (mirror-out/findings unless given).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/planted_faults.h"
 #include "rules/class_table.h"
 
 namespace qelm {
@@ -12,7 +13,7 @@ int languageSkillCost(const CharacterState& ch) {
          {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
           &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
         if (const ClassRules* c = findClassRules(*name)) cost = std::min(cost, c->languageCost);
-    return cost;
+    return isPlanted(PlantedFault::LanguageCostOne) ? std::min(cost, 1) : cost;
 }
 
 }  // namespace qelm

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "character/planted_faults.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "steps/equipment_shop.h"
@@ -19,7 +20,8 @@ namespace {
 // holds since the row was chosen: "no class" after New Character, or the class of a Step Two
 // tab clicked while the generator stayed open.
 void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
-    const int row = choices.generatorClassIndex;
+    int row = choices.generatorClassIndex;
+    if (isPlanted(PlantedFault::GeneratorWrongClass) && row >= 1 && row <= kClassCount) row = row % kClassCount + 1;
     if (const ClassRules* c = findClassRules(classAtRow(row))) {
         ch.classes.classCode = letterOf(c->classCode);
         ch.classes.className = std::string(c->name);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "character/language_cost.h"
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
 #include "rules/equipment.h"
@@ -132,7 +131,9 @@ private:
             choose("List425", g().classes.domainName2, "the second domain");
             for (int w = kFirstMartial; w <= kLastMartial; ++w)
                 if (g().feats.weaponFocusFlags[w] == 1)
-                    choose("classClericDeityWeaponList", weaponName(w), "the deity weapon");
+                    // The list's row p is the martial weapon 17 + p, whatever the row's text
+                    // (the short sword is "Shortsword" there).
+                    act("choose classClericDeityWeaponList " + n(w - kFirstMartial + 1) + "\n", "the deity weapon");
         }
         if (code == ClassCode::Monk) {
             const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
@@ -204,7 +205,10 @@ private:
         std::vector<std::string> automatic;
         for (std::string_view l : qelm::raceAutomaticLanguages(g().identity.race())) automatic.emplace_back(l);
         for (std::string_view l : qelm::classAutomaticLanguages(g().classes.firstClass())) automatic.emplace_back(l);
-        const int cost = qelm::languageSkillCost(g());
+        // The class table's price of a language, as the player reads it, not the program's
+        // reckoning of it: a fault there shows as a difference.
+        const qelm::ClassRules* rules = qelm::findClassRules(g().classes.firstClass());
+        const int cost = rules ? rules->languageCost : 0;
         const int bought = cost > 0 ? g().skills.languageSkillPoints / cost : 0;
         const int count = qelm::languageCount(g());
         for (int k = 2; k <= count + 1 && k <= 31; ++k) {
@@ -259,27 +263,9 @@ private:
         }
     }
 
-    // The gold Generate! rolled: the money left and every price it paid, in copper pieces
-    // (its coins change hands at their worth).
-    int rolledGold() {
-        long copper = g().gear.goldPieces * 100L + g().gear.silverPieces * 10L + g().gear.copperPieces;
-        for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
-            const qelm::WeaponEntry& w = qelm::weaponEntry(g().gear.weaponSlots[k].weaponNumber);
-            copper += w.currency == qelm::kGoldCurrency ? w.price * 100L : w.price * 10L;
-        }
-        for (int k = 1; k <= g().gear.armorOwned && k <= 6; ++k)
-            for (int flag = 1; flag <= 18; ++flag)
-                if (const auto a = qelm::generatorArmor(flag); a && a->name == g().gear.armorSlots[k].name) {
-                    copper += a->price * 100L;
-                    break;
-                }
-        for (const qelm::PurchasedItem& item : g().gear.purchasedItems) {
-            if (item.isUsed != 1) continue;
-            const long worth = item.currency == 'g' ? 100 : item.currency == 's' ? 10 : 1;
-            copper += worth * item.price * item.quantity;
-        }
-        return static_cast<int>(copper / 100);
-    }
+    // The gold the dice must give: what Generate! rolled, less the DM's extra gold, which the
+    // steps add to the dice.
+    int rolledGold() { return mirror::rolledGold(g()) - r_.app().session.dmRestrictions.extraGold; }
 
     // Chooses in the weapon shop the weapon of `number` (`name` to Generate!).
     bool chooseWeapon(int number, const std::string& name) {
@@ -421,6 +407,28 @@ private:
 
 }  // namespace
 
+// The gold Generate! rolled: the money left and every price it paid, in copper pieces
+// (its coins change hands at their worth).
+int rolledGold(const qelm::CharacterState& ch) {
+    long copper = ch.gear.goldPieces * 100L + ch.gear.silverPieces * 10L + ch.gear.copperPieces;
+    for (int k = 1; k <= ch.gear.weaponsOwned && k <= 8; ++k) {
+        const qelm::WeaponEntry& w = qelm::weaponEntry(ch.gear.weaponSlots[k].weaponNumber);
+        copper += w.currency == qelm::kGoldCurrency ? w.price * 100L : w.price * 10L;
+    }
+    for (int k = 1; k <= ch.gear.armorOwned && k <= 6; ++k)
+        for (int flag = 1; flag <= 18; ++flag)
+            if (const auto a = qelm::generatorArmor(flag); a && a->name == ch.gear.armorSlots[k].name) {
+                copper += a->price * 100L;
+                break;
+            }
+    for (const qelm::PurchasedItem& item : ch.gear.purchasedItems) {
+        if (item.isUsed != 1) continue;
+        const long worth = item.currency == 'g' ? 100 : item.currency == 's' ? 10 : 1;
+        copper += worth * item.price * item.quantity;
+    }
+    return static_cast<int>(copper / 100);
+}
+
 Road::Road(const std::filesystem::path& folder) : session_(folder, folder, errors_) {}
 
 bool Road::play(const std::string& text) {
@@ -471,8 +479,8 @@ StepOneAge stepOneAgeBelow(qelm::Race raceName, int age) {
     return found;
 }
 
-bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile) {
-    const std::string lines = "write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nseed " +
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile, const std::string& preferences) {
+    const std::string lines = "write \"prefer.vgf\" " + qelm::scenario::quote(preferences) + "\nseed " +
                               std::to_string(seed % 1000000000) + "\nstart\nclick PushButton28\nchoose List889 " +
                               n(logicRow) + "\nchoose List891 " + n(classRow) + "\n" +
                               (profile ? "click randomProfileCheck\n" : "") +
@@ -480,8 +488,9 @@ bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool p
     return road.play(lines);
 }
 
-void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes) {
-    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(kPreferences) + "\nstart\n") || !road.started()) {
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes,
+                 const std::string& preferences) {
+    if (!road.play("write \"prefer.vgf\" " + qelm::scenario::quote(preferences) + "\nstart\n") || !road.started()) {
         notes.push_back({"tool: the program did not start", road.errors()});
         return;
     }

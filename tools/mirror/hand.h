@@ -48,8 +48,8 @@ private:
     std::size_t messagesSeen_ = 0;
 };
 
-// The DM's house rules both roads start with: no optional races, every rolling method, the
-// usual four ranks and 18 as the highest score.
+// The DM's house rules both roads start with unless a seed draws its own: no optional races,
+// every rolling method, the usual four ranks and 18 as the highest score.
 inline constexpr const char* kPreferences = "0\n0\n4\n1\n25\n65\n4\n18\n";
 
 // An actual age Step One gives a race, and the apparent age typed for it.
@@ -64,19 +64,25 @@ struct StepOneAge {
 // after it). `age` itself whenever Step One gives it; an apparent age of 0 when none does.
 StepOneAge stepOneAgeBelow(qelm::Race race, int age);
 
+// The gold Generate! rolled for `ch`: the money left and every price it paid, in copper pieces
+// (its coins change hands at their worth), taken down to whole gold pieces.
+int rolledGold(const qelm::CharacterState& ch);
+
 // The logic rows of the generator window's first list.
 inline constexpr int kUseLogic = 1, kCompleteRandomization = 2;
 
-// Makes a character with Generate! in `road` (seeded with `seed`, the logic and class rows
-// given, with a random profile when `profile`), opens its Character Preview and formats its
-// sheet.
-bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile);
+// Makes a character with Generate! in `road` under the house rules `preferences` (seeded with
+// `seed`, the logic and class rows given, with a random profile when `profile`), opens its Character Preview and
+// formats its sheet.
+bool generate(Road& road, std::uint64_t seed, int logicRow, int classRow, bool profile,
+              const std::string& preferences = kPreferences);
 
-// Builds `drawn` again by hand in `road`, through the five steps, as a player would: the same
+// Builds `drawn` again by hand in `road` under the house rules `preferences`, through the five steps, as a player would: the same
 // race, scores, class, alignment and options, skills, feats, languages, money, weapons, armour,
 // gear and spells; then opens Step Five and formats the sheet. What the windows refused or
 // could not do is added to `notes`. With `profile`, the age is typed in Step One and the
 // height, weight, colouring, gender and unusual characteristic on the preview's second page.
-void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes);
+void buildByHand(Road& road, const qelm::App& drawn, bool profile, std::vector<Note>& notes,
+                 const std::string& preferences = kPreferences);
 
 }  // namespace mirror

@@ -3,15 +3,19 @@
 // controls, as a player would, from what was drawn (hand.h), and compares the two: every file
 // each road wrote (the sheet's pages) line by line, and every figure of the character state and
 // the ability totals and modifiers the scenario runner reads. A difference, or a step the
-// windows refused or cannot take, is a finding with its seed.
+// windows refused or cannot take, is a finding with its seed; so is a character Generate!
+// built of another class than the row asked for, or of a race the program does not have.
 //
-//   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]
+//   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]
 //
 // The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % 11 of the generator's
 // list with "Use Logic" for even seeds and "Complete Randomization" for odd ones, so that every
 // two runs in a row give one class both logics and 22 runs reach every class; 60 from seed 1
 // reach every race too; the seeds of every other 22 (22 to 43, 66 to 87, ...) have Generate!
-// draw a profile too, which the hand types. Runs go in child processes, J at a time.
+// draw a profile too, which the hand types. A quarter of the seeds, drawn from the seed, play
+// both roads under house rules of their own (houseRules), and a quarter print the sheet with a
+// font on both roads too, the printed lines compared like a page. Runs go in child processes,
+// J at a time.
 //
 // Left out of the comparison: what records the road rather than the character
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
@@ -27,14 +31,22 @@
 // findings, and the runs of each class and race.
 //
 // FILE lists kinds of difference known and not mended yet, one a line ('#' starts a comment):
-// a seed whose differences are all listed is one line, counted apart, and does not fail. The
-// exit status is 1 when a seed had a difference the list does not name.
+// a kind names the field, or the page and the sheet line (a skill's, a weapon's by name), it
+// shows in, and excuses that alone; the rest of such a seed is compared all the same (a page
+// is lined up with its like, so that a line on one road only moves none after it). A seed
+// whose differences are all listed is one line, counted apart, and does not fail. The exit
+// status is 1 when a seed had a difference the list does not name.
+//
+// With FAULT, one of the faults the program lets a checking tool plant
+// (character/planted_faults.h) is planted in every run, and the run stops at its first
+// finding: the exit status is 0 when the fault was found, 1 when not.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +59,16 @@
 #include <string>
 #include <vector>
 
+#include "character/planted_faults.h"
 #include "hand.h"
 #include "rules/armor_table.h"
+#include "rules/races.h"
 #include "rules/rules_tables.h"
+#include "rules/skill_rules.h"
 #include "rules/weapon_catalogue.h"
+#include "settings/dm_restrictions.h"
 #include "state_fields.h"
+#include "support/headless_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +80,7 @@ struct Options {
     int jobs = 1;
     fs::path out = "mirror-out";
     fs::path allow;
+    std::string plant;  // a fault planted in the program, which the run must find
 };
 
 int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
@@ -71,11 +89,24 @@ int classRowOf(std::uint64_t seed) { return 1 + static_cast<int>((seed / 2) % qe
 // a random profile too.
 bool profileOf(std::uint64_t seed) { return (seed / (2 * qelm::kClassCount)) % 2 == 1; }
 
+// A number drawn from the seed for one purpose (`salt`), unrelated to the class, logic and
+// profile cycles above.
+std::uint64_t mixed(std::uint64_t seed, std::uint64_t salt) {
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL + salt;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+// A quarter of the seeds play under house rules of their own, and a quarter print the sheet
+// with a font too.
+bool houseRulesOf(std::uint64_t seed) { return mixed(seed, 1) % 4 == 0; }
+bool fontsOf(std::uint64_t seed) { return mixed(seed, 2) % 4 == 0; }
+
 // What records the road taken, not the character: the steps' progress, the rolls and points of
 // Step Two's methods left, the gold roll's buttons, the counts the windows keep of what they
-// have granted and their running sums (skill points, slot sums, feats to choose, purchases,
-// the armour shop's bonuses and rows), and the shops' copies of a piece's catalogue figures in
-// its slot, which Generate! does not keep (the sheet shows what the player sees of them).
+// have granted and their running sums (slot sums, purchases, the armour shop's bonuses and
+// rows; the skill points and the feats left are compared as commonFigures gives them), and the shops' copies of a
+// piece's catalogue figures in its slot, which Generate! does not keep (the sheet shows what the player sees of them).
 const std::set<std::string> kRoadRecords = {
     "stepOneDone",
     "stepTwoDone",
@@ -90,9 +121,6 @@ const std::set<std::string> kRoadRecords = {
     "weaponFeatsCounted",
     "intelligenceLanguagesGranted",
     "bonusLanguagesChosen",
-    "featsToChoose",
-    "skillPointsTotal",
-    "skillPointsSpent",
     "slotPointSums.slots1to4",
     "slotPointSums.slots5to8",
     "slotPointSums.slots9to12",
@@ -271,7 +299,7 @@ public:
             for (const Values* v : {&a_, &b_}) {
                 const std::string name = collapsed(text(*v, "skillSlots[" + std::to_string(k) + "].name"));
                 if (!name.empty() && name != " " && (c.starts_with(name + " ") || d.starts_with(name + " ")))
-                    return " skills";
+                    return " skill " + name;
             }
         if (c.starts_with("ALIGNMENT:")) return " alignment";
         if (c.starts_with("NAME:")) return " name line";
@@ -332,39 +360,74 @@ private:
     bool stepOneAge_ = false;  // the hand's age is the nearest below Generate!'s that Step One gives
 };
 
-// Every line where two texts differ, both ways, but those `specified` explains; the count of
-// those it explains goes to `explained`.
 // Whether a sheet line lists languages ("[Elven]  [Common]").
 bool languageLine(const std::string& line) {
     const std::string c = collapsed(line);
     return c.size() > 1 && c.front() == '[' && c.back() == ']';
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The lines where two texts differ, each with the kind of its difference, but those
+// `specified` explains (their count goes to `explained`). The texts are lined up first (the
+// longest run of lines alike in both, in order), so that a line one text has and the other
+// has not is told alone and the lines after it are still compared with their like.
 std::vector<std::pair<std::string, std::string>> linesApart(const std::string& a, const std::string& b,
                                                             const Specified& specified, int& explained) {
-    std::vector<std::pair<std::string, std::string>> out;
-    // Where one sheet has more lines than the other, the lines after the first difference move:
-    // that difference alone is told.
-    const bool moved = std::count(a.begin(), a.end(), '\n') != std::count(b.begin(), b.end(), '\n');
-    std::istringstream x(a), y(b);
-    std::string l1, l2;
-    for (int line = 1;; ++line) {
-        const bool more1 = static_cast<bool>(std::getline(x, l1)), more2 = static_cast<bool>(std::getline(y, l2));
-        if (!more1 && !more2) return out;
-        if (more1 && more2 && l1 == l2) continue;
-        if (more1 && more2 && specified.line(l1, l2)) {
-            ++explained;
-            continue;
+    const std::vector<std::string> x = linesOf(a), y = linesOf(b);
+    auto alike = [&](std::size_t i, std::size_t j) { return x[i] == y[j] || specified.line(x[i], y[j]); };
+    // The lines alike at both ends, then the longest common run of those between (the table
+    // holds, for each pair of places, its length from there on).
+    std::size_t head = 0, tail = 0;
+    while (head < x.size() && head < y.size() && alike(head, head)) ++head;
+    while (tail < x.size() - head && tail < y.size() - head && alike(x.size() - 1 - tail, y.size() - 1 - tail)) ++tail;
+    const std::size_t n = x.size() - head - tail, m = y.size() - head - tail;
+    std::vector<std::vector<char>> same(n, std::vector<char>(m));
+    std::vector<std::vector<int>> run(n + 1, std::vector<int>(m + 1));
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;) {
+            same[i][j] = alike(head + i, head + j) ? 1 : 0;
+            run[i][j] = same[i][j] ? run[i + 1][j + 1] + 1 : std::max(run[i + 1][j], run[i][j + 1]);
         }
-        const std::string kind =
-            more1 && more2 && languageLine(l1) && languageLine(l2) ? " languages" : specified.lineKind(l1, l2);
-        // A line that tells one figure (the name line's age, the alignment) moves none.
-        const bool moves = moved && kind != " name line" && kind != " alignment";
-        out.emplace_back(kind, "line " + std::to_string(line) + ": Generate! " + (more1 ? shown(l1) : "(none)") +
-                                   ", by hand " + (more2 ? shown(l2) : "(none)") +
-                                   (moves ? " (the lines after it move)" : ""));
-        if (moves) return out;
+    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<std::size_t> onlyX, onlyY;  // the lines of the stretch told last that have no like
+    auto tell = [&] {
+        for (std::size_t k = 0; k < std::max(onlyX.size(), onlyY.size()); ++k) {
+            const bool in1 = k < onlyX.size(), in2 = k < onlyY.size();
+            const std::string l1 = in1 ? x[onlyX[k]] : std::string();
+            const std::string l2 = in2 ? y[onlyY[k]] : std::string();
+            const std::string kind =
+                in1 && in2 && languageLine(l1) && languageLine(l2) ? " languages" : specified.lineKind(l1, l2);
+            const std::size_t line = in1 ? onlyX[k] + 1 : onlyY[k] + 1;
+            out.emplace_back(kind, "line " + std::to_string(line) + ": Generate! " + (in1 ? shown(l1) : "(none)") +
+                                       ", by hand " + (in2 ? shown(l2) : "(none)"));
+        }
+        onlyX.clear();
+        onlyY.clear();
+    };
+    auto matched = [&](std::size_t i, std::size_t j) {
+        tell();
+        if (x[i] != y[j]) ++explained;
+    };
+    for (std::size_t k = 0; k < head; ++k) matched(k, k);
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && same[i][j] && run[i][j] == run[i + 1][j + 1] + 1) {
+            matched(head + i++, head + j++);
+        } else if (j == m || (i < n && run[i + 1][j] >= run[i][j + 1])) {
+            onlyX.push_back(head + i++);
+        } else {
+            onlyY.push_back(head + j++);
+        }
     }
+    for (std::size_t k = 0; k < tail; ++k) matched(head + n + k, head + m + k);
+    tell();
+    return out;
 }
 
 // The skills of both roads, by name (a slot's place follows the order they were taken in):
@@ -387,7 +450,7 @@ void compareSkills(const Values& a, const Values& b, std::map<std::string, std::
     for (const auto& [name, fields] : x) {
         const auto other = y.find(name);
         if (other == y.end()) {
-            kinds["value skillSlots[] (a skill on Generate!'s road only)"].push_back(name);
+            kinds["value skillSlots[] (" + name + " on Generate!'s road only)"].push_back(name);
             continue;
         }
         for (const auto& [field, value] : fields) {
@@ -395,12 +458,12 @@ void compareSkills(const Values& a, const Values& b, std::map<std::string, std::
             const auto it = other->second.find(field);
             const std::string theirs = it == other->second.end() ? "(none)" : it->second;
             if (theirs != value)
-                kinds["value skillSlots[]." + field].push_back(name + " " + field + ": Generate! " + shown(value) +
-                                                               ", by hand " + shown(theirs));
+                kinds["value skillSlots[]." + field + " (" + name + ")"].push_back(
+                    name + " " + field + ": Generate! " + shown(value) + ", by hand " + shown(theirs));
         }
     }
     for (const auto& [name, fields] : y)
-        if (!x.contains(name)) kinds["value skillSlots[] (a skill by hand only)"].push_back(name);
+        if (!x.contains(name)) kinds["value skillSlots[] (" + name + " by hand only)"].push_back(name);
 }
 
 // Whether both roads know the same languages, in whatever order.
@@ -415,6 +478,91 @@ bool sameLanguages(const Values& a, const Values& b) {
     return known(a) == known(b);
 }
 
+// House rules of the DM's for a seed that plays under its own, drawn from the seed within what
+// the DM Preferences window takes (each edit's digits, the check box's two states) and within
+// what the character Generate! drew (`probe`, which no house rule changes) lets the steps
+// build again: a skill's ranks and a score no more than the rules allow, the extra gold a sum
+// the gold's dice can still make up, and the rolling method the hand uses (every method,
+// row 1: the others leave out 4d6 with the lowest dropped) with at least one roll.
+std::string houseRules(std::uint64_t seed, const qelm::App& probe) {
+    std::uint64_t state = mixed(seed, 3);
+    auto draw = [&](int low, int high) {  // low to high, both taken
+        state = mixed(state, 4);
+        return low + static_cast<int>(state % static_cast<std::uint64_t>(high - low + 1));
+    };
+    auto most = [](int digits) { return digits == 0 ? 1 : static_cast<int>(std::pow(10, digits)) - 1; };
+    const qelm::CharacterState& ch = probe.ch;
+    int ranks = 0, score = 0;
+    for (const qelm::SkillSlot& slot : ch.skills.skillSlots)
+        if (slot.isUsed == 1) ranks = std::max(ranks, slot.points);
+    for (int k = 1; k <= 6; ++k) score = std::max(score, ch.abilities.baseScores[k]);
+    int extraGold = 0;
+    if (const qelm::ClassRules* c = qelm::findClassRules(ch.classes.firstClass()); c && c->gold.multiplier > 0) {
+        const int sum = mirror::rolledGold(ch) / c->gold.multiplier;
+        extraGold = c->gold.multiplier * draw(0, std::max(0, sum - c->gold.dice));
+    }
+    std::string text;
+    for (const qelm::RestrictionLine& line : qelm::kRestrictionRows) {
+        const int digits = line.digits;
+        int value = draw(0, most(digits));
+        if (line.member == &qelm::DmRestrictions::extraGold) value = extraGold;
+        if (line.member == &qelm::DmRestrictions::abilityMethods) value = 1;
+        if (line.member == &qelm::DmRestrictions::maxRerolls) value = draw(1, most(digits));
+        if (line.member == &qelm::DmRestrictions::maxRanksPerSkill)
+            value = draw(std::min(ranks, most(digits)), most(digits));
+        if (line.member == &qelm::DmRestrictions::maxAbilityScore)
+            value = draw(std::min(score, most(digits)), most(digits));
+        text += std::to_string(value) + "\n";
+    }
+    return text;
+}
+
+// Whether Generate! built the class of the row asked for, and a race of the program's own
+// (its name the one its code names); what is wrong otherwise.
+std::string wrongClassOrRace(const qelm::CharacterState& ch, int classRow) {
+    const std::string askedName(qelm::kClassNamesInRowOrder[classRow - 1]);
+    if (ch.classes.className != askedName || ch.classes.firstClass() != qelm::classAtRow(classRow))
+        return "asked " + askedName + ", Generate! built " + shown(ch.classes.className) + " (code " +
+               shown(std::string(1, ch.classes.classCode)) + ")";
+    const qelm::RaceRow* race = qelm::raceRow(ch.identity.race());
+    if (!race || race->name != ch.identity.raceName || race->race == qelm::Race::Other)
+        return "the race " + shown(ch.identity.raceName) + " (code " + shown(std::string(1, ch.identity.raceCode)) +
+               ") is none the generator draws";
+    return "";
+}
+
+// The figures the two roads keep each their own way, as one figure each: the skill points of
+// the first level and those spent (Generate! keeps neither: its total is the rule's, and it
+// spends its points on skills and languages as it draws them; it may keep the last one when
+// every class skill is taken), and the feats left to choose (Generate! counts its free feats
+// down in `featsToChoose`, the steps in `featsLeft`).
+void commonFigures(const qelm::App& drawn, const qelm::App& hand, Values& a, Values& b) {
+    const qelm::CharacterState& g = drawn.ch;
+    int spent = g.skills.languageSkillPoints;
+    for (const qelm::SkillSlot& slot : g.skills.skillSlots)
+        if (slot.isUsed == 1) spent += slot.points;
+    a["skillPointsTotal"] = std::to_string(
+        qelm::firstLevelSkillPoints(g.classes.firstClass(), drawn.session.abilityModifiers.int_, g.identity.race()));
+    a["skillPointsSpent"] = std::to_string(spent);
+    a["featsToChoose"] = std::to_string(g.feats.featsToChoose);
+    b["skillPointsTotal"] = std::to_string(hand.ch.skills.skillPointsTotal);
+    b["skillPointsSpent"] = std::to_string(hand.ch.skills.skillPointsSpent);
+    b["featsToChoose"] = std::to_string(hand.ch.feats.featsLeft);
+}
+
+// Prints the sheet with a font on `road` (its Character Preview open): what the printer was
+// given, a line each, after the font's name and the pages' count.
+std::string printedWithFont(mirror::Road& road) {
+    tk::HeadlessPlatform& printer = road.platform();
+    printer.printed.clear();
+    const int pagesBefore = printer.pagesStarted;
+    if (!road.play("answer OK\nprinter OK\nfont \"Courier New\" 12\nclick MenuItem_1715\n")) return "";
+    std::string out = "font " + printer.printerFont.face + " " + std::to_string(printer.printerFont.points) +
+                      ", pages " + std::to_string(printer.pagesStarted - pagesBefore) + "\n";
+    for (const auto& line : printer.printed) out += line.text + "\n";
+    return out;
+}
+
 // One seed in the child: both roads, then the report, a line each: "class NAME", "race NAME",
 // then "finding KIND<TAB>TEXT" for each difference.
 int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, const std::set<std::string>& allowed,
@@ -423,20 +571,35 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     fs::create_directories(randomFolder);
     fs::create_directories(handFolder);
     std::vector<mirror::Note> notes;
-    mirror::Road drawn(randomFolder);
-    if (!mirror::generate(drawn, seed, logicOf(seed), classRowOf(seed), profileOf(seed)) || !drawn.started() ||
-        !drawn.app().ui.isOpen("characterPreviewWindow")) {
-        std::string error = drawn.errors();
+    auto generated = [&](mirror::Road& road, const std::string& preferences) {
+        if (mirror::generate(road, seed, logicOf(seed), classRowOf(seed), profileOf(seed), preferences) &&
+            road.started() && road.app().ui.isOpen("characterPreviewWindow"))
+            return true;
+        std::string error = road.errors();
         std::replace(error.begin(), error.end(), '\n', ' ');
         report << "finding tool: Generate! did not run\t" << error << "\n";
-        return 0;
+        return false;
+    };
+    // House rules fit to the character Generate! draws, which they do not change: it is drawn
+    // once to learn it, then again under them.
+    std::string preferences = mirror::kPreferences;
+    if (houseRulesOf(seed)) {
+        mirror::Road probe(work / "probe");
+        fs::create_directories(work / "probe");
+        if (!generated(probe, preferences)) return 0;
+        preferences = houseRules(seed, probe.app());
+        report << "house rules\n";
     }
+    mirror::Road drawn(randomFolder);
+    if (!generated(drawn, preferences)) return 0;
     const qelm::App& g = drawn.app();
     report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
-    mirror::Road hand(handFolder);
-    mirror::buildByHand(hand, g, profileOf(seed), notes);
-
     std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
+    if (const std::string wrong = wrongClassOrRace(g.ch, classRowOf(seed)); !wrong.empty())
+        kinds["Generate! built another class or race than asked"].push_back(wrong);
+    mirror::Road hand(handFolder);
+    mirror::buildByHand(hand, g, profileOf(seed), notes, preferences);
+
     for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
     const bool stopped = std::any_of(notes.begin(), notes.end(), [](const mirror::Note& note) {
         return note.category.starts_with("cannot go on") || note.category.starts_with("tool:");
@@ -444,7 +607,8 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     // The figures of a character the steps could not finish are not compared: what stops them
     // is the finding.
     if (!stopped) {
-        const Values a = valuesOf(g), b = valuesOf(hand.app());
+        Values a = valuesOf(g), b = valuesOf(hand.app());
+        commonFigures(g, hand.app(), a, b);
         const Specified specified(a, b, g.ch.identity.race());
         int explained = 0;
         std::set<std::string> paths;  // both roads' (a list may be longer on one)
@@ -470,7 +634,16 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
             }
             kinds[kind].push_back(path + ": Generate! " + shown(value) + ", by hand " + shown(other));
         }
-        const auto sheetsA = sheetsOf(randomFolder), sheetsB = sheetsOf(handFolder);
+        auto sheetsA = sheetsOf(randomFolder), sheetsB = sheetsOf(handFolder);
+        const bool noSheet = sheetsA.size() < 2;
+        // The printing path with a font, on both roads; what was printed is compared as a page.
+        if (fontsOf(seed)) {
+            sheetsA["printed with a font"] = printedWithFont(drawn);
+            sheetsB["printed with a font"] = printedWithFont(hand);
+            report << "font\n";
+            if (sheetsA["printed with a font"].empty() || sheetsB["printed with a font"].empty())
+                kinds["tool: the print with a font failed"].push_back(drawn.errors() + hand.errors());
+        }
         std::set<std::string> files;
         for (const auto& [name, text] : sheetsA) files.insert(name);
         for (const auto& [name, text] : sheetsB) files.insert(name);
@@ -486,7 +659,7 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
                 kinds["file " + page + what].push_back(name + " " + apart);
         }
         report << "specified " << explained << "\n";
-        if (sheetsA.size() < 2) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
+        if (noSheet) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
     }
     // An item the equipment shop refused to sell leaves the items after it and the money apart
     // for that reason alone, which the note tells.
@@ -521,9 +694,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out") o.out = v;
         else if (a == "--allow") o.allow = v;
+        else if (a == "--plant") o.plant = v;
         else return false;
     }
-    return argc % 2 == 1 && o.runs > 0 && o.jobs > 0;
+    return argc % 2 == 1 && o.runs > 0 && o.jobs > 0 && (o.plant.empty() || qelm::plantedFaultNamed(o.plant));
 }
 
 std::set<std::string> readAllowList(const fs::path& file) {
@@ -543,7 +717,10 @@ std::set<std::string> readAllowList(const fs::path& file) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE]\n";
+        std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]\n"
+                     "faults:";
+        for (const auto& fault : qelm::plantedFaultNames()) std::cerr << " " << fault.name;
+        std::cerr << "\n";
         return 2;
     }
     const std::set<std::string> allowed = readAllowList(o.allow);
@@ -551,17 +728,20 @@ int main(int argc, char** argv) {
         std::cerr << "qelm-mirror: cannot read " << o.allow.string() << "\n";
         return 2;
     }
+    if (!o.plant.empty()) qelm::plantFault(*qelm::plantedFaultNamed(o.plant));
     const fs::path out = fs::absolute(o.out), runs = out / "runs", findings = out / "findings";
     fs::create_directories(runs);
     fs::create_directories(findings);
     const auto begun = std::chrono::steady_clock::now();
 
     std::map<pid_t, std::uint64_t> children;
-    long next = 0, found = 0, known = 0, specifiedSeeds = 0;
+    long next = 0, found = 0, known = 0, specifiedSeeds = 0, houseRuled = 0, printed = 0;
+    std::uint64_t firstFound = 0;  // the first seed with a finding (0: none yet)
     std::map<std::string, long> classes, races, kindSeeds;
     auto reportOf = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed) + ".txt"); };
     while (next < o.runs || !children.empty()) {
-        while (next < o.runs && static_cast<int>(children.size()) < o.jobs) {
+        // With a planted fault the run stops at its first finding.
+        while (next < o.runs && static_cast<int>(children.size()) < o.jobs && (o.plant.empty() || found == 0)) {
             const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(next++);
             std::cout.flush();
             const pid_t pid = ::fork();
@@ -591,6 +771,8 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(in, line);) {
             if (line.starts_with("class ")) ++classes[line.substr(6)];
             else if (line.starts_with("race ")) ++races[line.substr(5)];
+            else if (line == "house rules") ++houseRuled;
+            else if (line == "font") ++printed;
             else if (line.starts_with("specified ")) specifiedSeeds += std::atoi(line.c_str() + 10) > 0 ? 1 : 0;
             else if (line.starts_with("finding ")) {
                 const auto tab = line.find('\t');
@@ -605,6 +787,7 @@ int main(int argc, char** argv) {
         const bool allKnown =
             std::all_of(kinds.begin(), kinds.end(), [&](const auto& k) { return allowed.contains(k.first); });
         (allKnown ? known : found) += 1;
+        if (!allKnown && (firstFound == 0 || seed < firstFound)) firstFound = seed;
         std::cout << (allKnown ? "known" : "finding") << ": seed " << seed << " ("
                   << (logicOf(seed) == mirror::kUseLogic ? "Use Logic" : "Complete Randomization") << ", class row "
                   << classRowOf(seed) << (profileOf(seed) ? ", a random profile" : "") << "): " << kinds.size()
@@ -626,8 +809,17 @@ int main(int argc, char** argv) {
         for (const auto& [name, count] : counts) s += (s.empty() ? "" : ", ") + name + " " + std::to_string(count);
         return s;
     };
-    std::cout << "mirror: " << o.runs << " runs, " << found << " findings, " << known << " with known differences only, "
-              << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, in "
+    std::cout << "mirror: " << next << " runs, " << found << " findings, " << known << " with known differences only, "
+              << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, " << houseRuled
+              << " under house rules of their own, " << printed << " printed with a font, in "
               << static_cast<long>(seconds) << " s; classes: " << list(classes) << "; races: " << list(races) << "\n";
+    if (!o.plant.empty()) {
+        // Found: the fault's first finding came that many seeds into the run.
+        if (found > 0)
+            std::cout << "plant " << o.plant << ": found on seed " << firstFound << ", " << firstFound - o.seed + 1
+                      << " seeds into the run\n";
+        else std::cout << "plant " << o.plant << ": NOT found in " << next << " seeds\n";
+        return found > 0 ? 0 : 1;
+    }
     return found == 0 ? 0 : 1;
 }
