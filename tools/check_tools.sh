@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs every tool docs/DEVELOPING.md names once, at its smallest size, and fails when one does
+# Runs every tool docs/DEVELOPING.md lists (each with its manual beside it, linked from that list;
+# docs/ci.md tells what this script runs) once, at its smallest size, and fails when one does
 # not run to its end: a tool that stops early, ends with an error or no longer prints its closing figures
 # fails here. The figures themselves are not judged (a benchmark may miss its target on a busy
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
-# a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format
-# and layer checks run elsewhere in CI.
+# a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format,
+# guide and layer checks run elsewhere in CI.
 # Usage: tools/check_tools.sh [TOOL...]   (all of them unless named)
 set -uo pipefail
 cd "$(dirname "$0")/.."
