@@ -12,6 +12,7 @@
 
 #include "app/work_records.h"
 #include "common/table.h"
+#include "rules/race_class_identity.h"
 #include "toolkit/files.h"
 
 namespace qelm {
