@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "app/layout.h"
@@ -85,6 +86,22 @@ std::vector<Line> parse(const std::string& script, std::vector<ParseError>& erro
         if (!bad && !line.words.empty()) lines.push_back(std::move(line));
     }
     return lines;
+}
+
+int rowReading(const tk::Toolkit& ui, tk::Id id, const std::string& text) {
+    for (int k = 1; k <= ui.getCount(id); ++k)
+        if (ui.rowText(id, k) == text) return k;
+    return 0;
+}
+
+int chosenRow(const tk::Toolkit& ui, tk::Id id, const Line& line, std::size_t k) {
+    if (k >= line.words.size()) throw std::invalid_argument("a choose line without its row");
+    if (k < line.quoted.size() && line.quoted[k]) {
+        const int row = rowReading(ui, id, line.words[k]);
+        if (row == 0) throw std::invalid_argument("no row reads \"" + line.words[k] + "\"");
+        return row;
+    }
+    return std::stoi(line.words[k]);
 }
 
 std::string focusName(const tk::Toolkit& ui, tk::Id control) {
@@ -285,12 +302,7 @@ private:
         return id;
     }
 
-    // The first row of list `id` that reads `text`, 1 up; 0 when none does.
-    int rowReading(tk::Id id, const std::string& text) {
-        for (int k = 1; k <= ui().getCount(id); ++k)
-            if (ui().rowText(id, k) == text) return k;
-        return 0;
-    }
+    int rowReading(tk::Id id, const std::string& text) { return scenario::rowReading(ui(), id, text); }
 
     // A user action: the last action's messages are replaced by this one's.
     tk::Id actOn(const std::string& name) {

@@ -50,6 +50,12 @@ std::string where(const std::string& file, int line);
 
 // A text as a script writes it: in double quotes, with the escapes the parser reads.
 std::string quote(const std::string& text);
+// The first row of list `id` that reads `text`, 1 up; 0 when none does.
+int rowReading(const tk::Toolkit& ui, tk::Id id, const std::string& text);
+// The row word `k` of a `choose` line names: its number, or the first row that reads it when
+// it is a quoted text.
+int chosenRow(const tk::Toolkit& ui, tk::Id id, const Line& line, std::size_t k);
+
 // A control as a focus check names it: its name, "#ID" for a control without one, "none" for
 // none (0).
 std::string focusName(const tk::Toolkit& ui, tk::Id control);

@@ -601,7 +601,8 @@ private:
                 if (w[0] == "write") std::ofstream(app_.file(arg(1)), std::ios::binary) << arg(2);
                 else if (w[0] == "seed") app_.random.seed(std::stoull(arg(1)));
                 else if (w[0] == "click") act([&] { click(ui.id(arg(1))); });
-                else if (w[0] == "choose") act([&] { choose(ui.id(arg(1)), std::stoi(arg(2))); });
+                else if (w[0] == "choose")
+                    act([&] { choose(ui.id(arg(1)), qelm::scenario::chosenRow(ui, ui.id(arg(1)), line, 2)); });
                 else if (w[0] == "type") act([&] { ui.userType(arg(1), arg(2)); });
                 else if (w[0] == "open") act([&] { ui.openWindow(arg(1)); });
                 else if (w[0] == "close") act([&] { ui.userClose(arg(1)); });

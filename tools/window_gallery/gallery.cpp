@@ -163,7 +163,7 @@ bool makeCharacter(const std::string& path, qelm::App& app, tk::HeadlessPlatform
             } else if (cmd == "type") {
                 ui.userType(arg(1), arg(2));
             } else if (cmd == "choose") {
-                ui.userChoose(arg(1), std::stoi(arg(2)));
+                ui.userChoose(arg(1), qelm::scenario::chosenRow(ui, ui.id(arg(1)), line, 2));
             } else if (cmd == "key") {
                 ui.userKey(arg(1), arg(2).empty() ? ' ' : arg(2)[0]);
             } else if (cmd == "spin") {
