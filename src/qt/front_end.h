@@ -139,11 +139,11 @@ private:
     bool fitsHeld_ = false;     // texts an action changed wait for their fitting
     bool fittingHeld_ = false;  // they are being fitted
     tk::Id typingInto_ = 0;     // a box of several lines being typed into: its text waits for the end
-    // A one-line edit as it was before the key being typed into it: a key the program refuses
-    // leaves the text, and the selection it was typed over, as they were.
+    // An edit as it was before the key being typed into it: a key the program refuses leaves
+    // the text, and the selection it was typed over, as they were (tk::keyPutBack).
     struct EditBeforeKey {
         tk::Id id = 0;
-        QString text;
+        std::string text;  // the control's
         int selectionStart = -1, selectionLength = 0, cursor = 0;
     } editBeforeKey_;
     bool looping_ = false;

@@ -230,7 +230,7 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             const auto caret = edit->cursorPosition();
             setLimit(edit, shownMaxLength(c, text));
             // A refused key leaves the text and the selection or caret as they were before it.
-            if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && was.text == text) {
+            if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && tk::keyPutBack(was.text, c.text)) {
                 edit->setText(text);
                 if (was.selectionLength > 0) edit->setSelection(was.selectionStart, was.selectionLength);
                 else edit->setCursorPosition(was.cursor);
@@ -249,7 +249,12 @@ void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
             const int caret = keptCaret(edit->textCursor().position(), now, text);
             edit->setPlainText(text);
             QTextCursor cursor = edit->textCursor();
-            cursor.setPosition(caret);
+            if (const EditBeforeKey& was = editBeforeKey_; was.id == c.id && tk::keyPutBack(was.text, c.text)) {
+                // A refused key: the selection or caret stays as it was too.
+                const int end = was.selectionStart + was.selectionLength;
+                cursor.setPosition(was.cursor == was.selectionStart ? end : was.selectionStart);
+                cursor.setPosition(was.cursor, QTextCursor::KeepAnchor);
+            } else cursor.setPosition(caret);
             edit->setTextCursor(cursor);
             break;
         }

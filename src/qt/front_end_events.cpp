@@ -223,13 +223,15 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
             typeEach(edit, letters, key->modifiers());
             return true;
         }
-        editBeforeKey_ = {id, edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+        editBeforeKey_ = {id, c.text, edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(watched); edit && tk::isEdit(c.kind)) {
         if (const std::vector<QString> letters = severalLetters(*key); !letters.empty()) {
             typeEach(edit, id, letters);
             return true;
         }
+        const QTextCursor at = edit->textCursor();
+        editBeforeKey_ = {id, c.text, at.selectionStart(), at.selectionEnd() - at.selectionStart(), at.position()};
     }
     // Enter in a one-line edit confirms it (the model presses the window's button for it).
     if (c.kind == tk::Kind::EditText && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -334,13 +336,18 @@ void FrontEnd::typeEach(QPlainTextEdit* edit, tk::Id id, const std::vector<QStri
         if (!into || exiting_ || !ui_.exists(id)) break;
         ui_.userFocus(id, true);  // as every key on the widget does
         if (edit->isReadOnly() || !edit->isEnabled()) continue;
+        const std::string before = ui_.control(id).text;
+        const int anchor = at.anchor(), caret = at.position();
         at.insertText(letter);
         const QString typed = copy.toPlainText();
         user(id, [&] { ui_.userSetText(id, typed.toStdString()); });
         if (const QString kept = shownText(ui_.control(id)); kept != typed) {
-            const int caret = keptCaret(at.position(), typed, kept);
+            const int keptAt = keptCaret(at.position(), typed, kept);
             copy.setPlainText(kept);
-            at.setPosition(caret);
+            if (tk::keyPutBack(before, ui_.control(id).text)) {  // refused: the selection stays
+                at.setPosition(anchor);
+                at.setPosition(caret, QTextCursor::KeepAnchor);
+            } else at.setPosition(keptAt);
         }
     }
     typingInto_ = 0;

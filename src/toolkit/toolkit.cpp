@@ -630,23 +630,24 @@ bool Toolkit::userClick(Ref ref) {
     });
 }
 
-bool Toolkit::typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits) {
-    if (c.has(style::ES_READONLY) || letter.empty()) return false;
+Toolkit::Typed Toolkit::typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits) {
+    if (c.has(style::ES_READONLY) || letter.empty()) return Typed::Refused;
     char key = letter.front();
     if (key == '\b') {
         // Backspace takes the selection away, or else the character before the caret.
         if (from == to) {
-            if (from == 0) return false;
+            if (from == 0) return Typed::Refused;
             do --from;
             while (from > 0 && (static_cast<unsigned char>(c.text[from]) & 0xC0) == 0x80);
         }
         c.text.erase(from, to - from);
         notify(c.id, Aspect::Text);
         raise(c.id, Event::Change);
-        return true;
+        return Typed::Changed;
     }
-    if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key))) return false;
-    if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return false;
+    if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key)))
+        return Typed::Refused;
+    if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return Typed::Refused;
     const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
     if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     std::string next = c.text.substr(0, from);
@@ -656,12 +657,12 @@ bool Toolkit::typeOne(Control& c, std::string_view letter, std::size_t from, std
     // A key that leaves the text as it was changes nothing; typed over a selection (a "1" over
     // a selected "1") it still ends the selection, so the next key goes after it; a capital
     // lowered to the letter selected ("X" over "x") is refused, and the selection stays.
-    if (next == c.text) return from != to && typedAsItIs;
-    if (!fits && pastLimit(c, next)) return false;
+    if (next == c.text) return from != to && typedAsItIs ? Typed::Same : Typed::Refused;
+    if (!fits && pastLimit(c, next)) return Typed::Refused;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);
     raise(c.id, Event::Change);
-    return true;
+    return Typed::Changed;
 }
 
 bool Toolkit::userType(Ref ref, std::string_view text) {
@@ -678,7 +679,7 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             typeOver("\b", true, false);
             return true;
         }
-        bool selectionWhole = true;  // the whole text is selected until a key is accepted
+        bool selectionWhole = true;  // the whole text is selected until a key is taken
         bool tabbed = false;         // a Tab took the focus away
         auto typeKey = [&](std::string_view letter, bool fits) {
             const char key = letter.front();
@@ -696,7 +697,13 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
                 if (controls_[static_cast<std::size_t>(id)].text != before) selectionWhole = false;
                 return;
             }
-            if (typeOver(letter, selectionWhole, fits)) selectionWhole = false;
+            // A key refused, by the edit or by the program putting its text back, leaves the
+            // selection as it was (keyPutBack); any other ends it.
+            const std::string before = controls_[static_cast<std::size_t>(id)].text;
+            const Typed typed = typeOver(letter, selectionWhole, fits);
+            if (typed == Typed::Same ||
+                (typed == Typed::Changed && !keyPutBack(before, controls_[static_cast<std::size_t>(id)].text)))
+                selectionWhole = false;
         };
         // Each character is one key (Backspace among them), a letter of several bytes too: the
         // edit's handlers never see half of one. A longer one goes when the typing rule keeps
@@ -726,7 +733,7 @@ bool Toolkit::userTypeKey(Ref ref, char key) {
         Control& c = ctl(ref);
         if (!isEdit(c.kind) || !accepts(c)) return false;
         focusByUser(c.id, true);
-        return typeOne(c, std::string_view(&key, 1), c.text.size(), c.text.size());
+        return typeOne(c, std::string_view(&key, 1), c.text.size(), c.text.size()) != Typed::Refused;
     });
 }
 

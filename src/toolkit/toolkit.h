@@ -111,6 +111,17 @@ struct Caret {
     int count = 0;
 };
 
+// A refused key changes nothing: the edit's text and the selection or caret the key was typed
+// over stay as they were. The edit refuses a key its typing rule keeps out (a letter in a
+// digits-only box, a character past the limit); the program refuses one the edit took by
+// putting back, in the change handler the key ran, the text the edit had before it. Either
+// way a key that would have changed the text was refused when the text the edit holds once
+// its handlers are done is the text before it. A key taken that leaves the text as it was
+// ("1" over a selected "1") is no refusal: like every key taken, it ends the selection.
+inline bool keyPutBack(std::string_view textBeforeKey, std::string_view textAfterHandlers) {
+    return textBeforeKey == textAfterHandlers;
+}
+
 // Thrown to end the program at once; caught where the user's action entered the toolkit.
 struct ProgramExit {
     int code = 0;
@@ -324,9 +335,12 @@ private:
     bool accepts(const Control& c) const;
     template <class F>
     bool entry(F&& action);
+    // How an edit took a key: refused by its typing rule, taken with the text left as it was,
+    // or taken with a change (whose handlers may have put the text back).
+    enum class Typed { Refused, Same, Changed };
     // The key, one character's bytes, replaces the bytes [from, to) of the text (none: it goes
     // in at `from`). `fits`: a letter of several bytes already found within the edit's limit.
-    bool typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits = false);
+    Typed typeOne(Control& c, std::string_view letter, std::size_t from, std::size_t to, bool fits = false);
     // A list's answer to a character key after its key press (see userKey).
     void searchList(Id list, char key);
     // Enter in a one-line edit: its key press, then the click of the default button after it.

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -495,6 +496,57 @@ TEST_F(FrontEndTest, TypingOverTheSelectionEndsAsAScriptsTypeEnds) {
         ui.userType(c.edit, c.typed);
         EXPECT_EQ(ui.text(c.edit), c.after) << "a script typing " << c.typed << " over " << c.before;
     }
+}
+
+// A key the program refuses (its change handler puts the text back) leaves the selection it was
+// typed over, in a one-line box and in a box of several lines, key by key and in one key event
+// of several letters alike, as a script's `type` has it: the next key replaces the selection.
+TEST_F(FrontEndTest, AKeyTheProgramRefusesKeepsTheSelectionHoweverItIsTyped) {
+    add(Kind::EditText, "", "", {10, 10, 100, 22}, 0, "line");
+    add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");
+    show();
+    std::map<std::string, std::string> kept;  // each box's text before a key; a "3" is refused
+    onEvent = [&](const std::string& h) {
+        const std::string name = h.substr(0, h.find('_'));
+        if (h != name + "_onChange") return;
+        if (const std::string now = ui.text(name); now.find('3') == std::string::npos) kept[name] = now;
+        else ui.setText(name, kept[name]);
+    };
+    struct Case {
+        const char* before;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {{"1", "3JC", "JC"}, {"1", "13x", "1x"}, {"ab", "c3d", "cd"}, {"1", "33", "1"}};
+    for (const char* name : {"line", "notes"})
+        for (const char* way : {"keys", "burst"})
+            for (const Case& c : cases) {
+                kept[name] = c.before;
+                ui.setText(name, c.before);
+                QWidget* box = front->widget(name);
+                auto* line = qobject_cast<QLineEdit*>(box);
+                auto* notes = qobject_cast<QPlainTextEdit*>(box);
+                box->setFocus();
+                if (line) line->selectAll();
+                else notes->selectAll();
+                const QString typed = QString::fromLatin1(c.typed);
+                if (way[0] == 'b') QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, {});
+                else QTest::keyClicks(box, typed);
+                const QString shown = line ? line->text() : notes->toPlainText();
+                EXPECT_EQ(shown.toStdString(), c.after)
+                    << name << ", " << way << ": " << c.before << " typed over with " << c.typed;
+                EXPECT_EQ(ui.text(name), c.after)
+                    << name << ", " << way << ": " << c.before << " typed over with " << c.typed;
+                // The box still selects what the refused key was typed over: the next key replaces it.
+                if (std::string_view(c.typed) == "33") {
+                    QTest::keyClicks(box, "z");
+                    EXPECT_EQ(ui.text(name), "z") << name << ", " << way;
+                }
+                kept[name] = c.before;
+                ui.setText(name, c.before);
+                ui.userType(name, c.typed);
+                EXPECT_EQ(ui.text(name), c.after) << "a script typing " << c.typed << " over " << c.before;
+            }
 }
 
 // Keys typed in the middle of an edit's text go in at the caret, each after the one before it,

@@ -84,4 +84,35 @@ TEST_F(SkillWindowWidgetTest, ARefusedEntryShowsTheRowsPointsAgain) {
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+// A digit a row refuses, typed over its selected points, changes nothing: the points stay
+// selected and the next key replaces them, typed key by key or in one key event of several
+// letters (as the player's keys the system joined).
+TEST_F(SkillWindowWidgetTest, AKeyARowRefusesLeavesItsPointsSelected) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::skillWindow)));
+    for (int skill : {4, 5}) {  // Climb, Concentration
+        ASSERT_TRUE(app.ui.userChoose(qelm::skillControls.skillList, skill));
+        ASSERT_TRUE(app.ui.userClick(qelm::skillControls.addSkillButton));
+    }
+    app.ui.setText(qelm::skillControls.skillSlot1PointsEdit, "11");
+    ASSERT_EQ(pointsLeft(), "0");
+    QLineEdit* second = edit(qelm::skillControls.skillSlot2PointsEdit);
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "3");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(second->text(), "1");
+    EXPECT_EQ(second->selectedText(), "1");
+    QTest::keyClicks(second, "0");
+    EXPECT_EQ(second->text(), "0");
+    EXPECT_EQ(app.ch.skills.skillSlots[2].points, 0);
+    EXPECT_EQ(pointsLeft(), "1");
+
+    second->selectAll();
+    QTest::sendKeyEvent(QTest::Click, second, Qt::Key_unknown, QStringLiteral("31"), {});
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(second->text(), "1");
+    EXPECT_EQ(app.ch.skills.skillSlots[2].points, 1);
+    EXPECT_EQ(pointsLeft(), "0");
+}
+
 }  // namespace

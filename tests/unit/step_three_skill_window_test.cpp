@@ -249,6 +249,29 @@ TEST_F(RowStateTest, EveryRowRefusesWithItsOwnWordsAndKeepsItsPoints) {
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// A digit typed over a row's selected points that the row refuses changes nothing, the
+// selection included: the next key replaces the points it was typed over. A "1" over the "1"
+// is taken (the text stays as it was) and ends the selection, so every digit after it asks
+// for more points than are left, each with its own refusal.
+TEST_F(RowStateTest, AKeyARowRefusesLeavesThePointsSelected) {
+    beginStepThree(ClassCode::Fighter, Race::Human, 1);  // 16 points
+    for (int k = 1; k <= 16; ++k) addSkill(k);           // one point each, none left
+    ASSERT_EQ(app.session.skillPointsLeft, 0);
+    takeMessages();
+    const RowState third = rowState(3);
+    ASSERT_EQ(third.edit, "1");
+    app.ui.userType(edit(3), "2147483647");  // "2" refused; "1" over "1"; then "14", "17", ... refused
+    const Messages refusals = takeMessages();
+    EXPECT_EQ(refusals.size(), 9u);
+    EXPECT_EQ(rowState(3), third);
+
+    app.ui.userType(edit(2), "3JC&5");  // "3" refused; "J" replaces the selected "1"
+    EXPECT_EQ(takeMessages().size(), 1u);
+    EXPECT_EQ(app.ui.text(edit(2)), "JC&5");
+    EXPECT_EQ(app.ch.skills.skillSlots[2].points, 0);
+    EXPECT_EQ(app.session.skillPointsLeft, 1);
+}
+
 TEST_F(RowStateTest, NegativeAndHugeEntriesAreRefusedAndGiveNoPointsBack) {
     beginStepThree(ClassCode::Wizard, Race::Human, 0);  // 12 points
     addSkill(5);                                        // Concentration: class skill

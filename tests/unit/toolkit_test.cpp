@@ -203,6 +203,36 @@ TEST_F(ToolkitTest, AKeyTypedOverTheSameTextEndsTheSelection) {
     }
 }
 
+// A key the program refuses (its change handler puts the text back) changes nothing, as a key
+// the edit refuses itself: the text and the selection it was typed over stay, so the next key
+// replaces the selection. A text the handler writes instead of the key is no refusal: the
+// selection ends there, and the next key goes after it.
+TEST_F(ToolkitTest, AKeyTheProgramRefusesLeavesTheSelection) {
+    std::string kept;  // the edit's text before a key; a "3" is refused, a "9" makes "0"
+    onEvent = [&](const std::string& h) {
+        if (h != "edit_onChange") return;
+        const std::string now = ui.text("edit");
+        if (now.find('3') != std::string::npos) ui.setText("edit", kept);
+        else if (now.find('9') != std::string::npos) ui.setText("edit", "0");
+        else kept = now;
+    };
+    struct Case {
+        std::string before, typed, after;
+    };
+    const Case cases[] = {
+        {"1", "3JC&5", "JC&5"},                      // the "3" refused over the selected "1": "J" replaces it
+        {"1", "33x", "x"},      {"1", "13x", "1x"},  // "1" over "1" ends the selection; the "3" after it is refused
+        {"ab", "c3d", "cd"},                         // refused at the caret: the caret stays after the "c"
+        {"1", "9x", "0x"},  // "0" written for the "9" is the program's text: typing goes on after it
+    };
+    for (const Case& c : cases) {
+        kept = c.before;
+        ui.setText("edit", c.before);
+        ui.userType("edit", c.typed);
+        EXPECT_EQ(ui.text("edit"), c.after) << c.before << " typed over with " << c.typed;
+    }
+}
+
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end only in
 // an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing;
