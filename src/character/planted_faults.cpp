@@ -12,6 +12,7 @@ constexpr std::array kNames = {
     PlantedFaultName{PlantedFault::GeneratorFeatShort, "generator-feat-short"},
     PlantedFaultName{PlantedFault::GeneratorWrongClass, "generator-wrong-class"},
     PlantedFaultName{PlantedFault::ExtraGoldIgnored, "extra-gold-ignored"},
+    PlantedFaultName{PlantedFault::ShopGoldLeftOut, "shop-gold-left-out"},
 };
 
 std::array<bool, kNames.size()> planted{};

@@ -14,6 +14,7 @@ enum class PlantedFault {
     GeneratorFeatShort,   // Generate! leaves the last free feat undrawn
     GeneratorWrongClass,  // Generate! builds the class of the row after the one chosen
     ExtraGoldIgnored,     // the starting gold leaves out the DM's extra gold
+    ShopGoldLeftOut,      // the equipment shop's money test leaves out the gold for a silver or copper cost
 };
 
 struct PlantedFaultName {

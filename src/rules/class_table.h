@@ -1,5 +1,5 @@
 #pragma once
-// The eleven classes, one row each holding every fact of the class that is data: hit die,
+// The classes, one row each holding every fact of the class that is data: hit die,
 // save and attack progressions (a first-level character's base saves and base attack follow
 // from them), skill points, turning, starting gold, automatic feats, armour and weapon
 // proficiencies, class skills, alignments, languages, "Use Logic", the sheet's notes and

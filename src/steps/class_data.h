@@ -1,5 +1,5 @@
 #pragma once
-// The constant data of Step Two's class half: the eleven classes in tab order with their
+// The constant data of Step Two's class half: the classes in tab order with their
 // pages, the recommendation rule and the bard's bonus weapons. The classes' rules (hit die,
 // automatic feats, armour, ...) are rules/class_table.h; the domains and alignments are
 // rules/domains.h and rules/alignments.h.

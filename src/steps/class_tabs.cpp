@@ -67,7 +67,7 @@ constexpr std::array kPageExtras = std::to_array<ControlLayout>({
 constexpr int kRowsPerPage = 5;
 constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPage + kPageExtras.size() + 1;
 
-// The tab control, its eleven pages with their common rows and their own controls, then
+// The tab control, a page for each class with its common rows and its own controls, then
 // "Finished Step 2".
 constexpr std::array<ControlLayout, kControlCount> kControls = [] {
     std::array<ControlLayout, kControlCount> c{};

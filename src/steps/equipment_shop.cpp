@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "character/planted_faults.h"
 #include "character/rules_records.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
@@ -132,7 +133,9 @@ void buySelectedItem(App& app) {
         return;
     }
     Purse purse = purseOf(ch);
-    if (!canAfford(purse, item.currency, cost)) {
+    Purse tested = purse;
+    if (isPlanted(PlantedFault::ShopGoldLeftOut) && item.currency != 'g') tested.gold = 0;
+    if (!canAfford(tested, item.currency, cost)) {
         app.ui.messageBox("You do not have enough money to purchase this item!", "Unable to complete purchase.");
         return;
     }

@@ -317,8 +317,12 @@ TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
                                                    std::string(a.intelligenceEdit), std::string(a.wisdomEdit),
                                                    std::string(a.charismaEdit),     std::string(a.threeDiceRadio)};
     EXPECT_EQ(startOf(stepTwo, stepTwoStart.size()), stepTwoStart);
-    auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(c.classTabs));
-    QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(tabs->bar()->count() - 1).center());
+    // The Wizard's tab, by its caption.
+    QTabBar* bar = static_cast<qelm::qt::TabControlWidget*>(front.widget(c.classTabs))->bar();
+    int wizardTab = 0;
+    while (wizardTab < bar->count() && bar->tabText(wizardTab).trimmed() != QStringLiteral("Wizard")) ++wizardTab;
+    ASSERT_LT(wizardTab, bar->count());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(wizardTab).center());
     ASSERT_EQ(app.ui.selectedTab(c.classTabs), app.ui.id(c.wizardTab));
     const std::vector<std::string> wizard = {std::string(c.wizardAlignmentList), std::string(c.specializeButton),
                                              std::string(c.unspecializeButton), "\"Details\"",

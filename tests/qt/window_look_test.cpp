@@ -22,8 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "qt/convert.h"
@@ -223,36 +226,67 @@ TEST_F(WindowLookTest, EveryTabFitsOnItsRow) {
     }
 }
 
-// The class tabs as shipped show their captions as given, padding blanks and all. A row with
-// more tabs than the padded captions leave room for shows them without the padding: every tab
-// still on the row, its caption whole, with no scroll arrows to pass. (Twelve classes pushed
-// the last tabs off the row behind the arrows.)
+// The class tabs show their captions as given, padding blanks and all, while the padded
+// captions fit on the row, as the game's classes' do; a row with more tabs than the padded
+// captions leave room for shows them without the padding: every tab still on the row, its
+// caption whole, with no scroll arrows to pass. (Twelve classes pushed the last tabs off the
+// row behind the arrows.) A tab control of the class tabs' size and font takes the class
+// captions, then two made-up ones, one tab at a time.
 TEST_F(WindowLookTest, ATabRowTooNarrowForItsPaddedCaptionsShowsThemUnpadded) {
     open(qelm::abilityClassWindow);
     auto* shipped = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
     QTabBar* shippedBar = shipped->bar();
-    for (int k = 0; k < shippedBar->count(); ++k) {
-        const QString given = qelm::qt::qstr(qelm::kClasses[static_cast<std::size_t>(k)].tabCaption);
-        EXPECT_EQ(shippedBar->tabText(k), given) << k;
-        EXPECT_NE(given, given.trimmed()) << k << ": a caption padded with blanks";
+    ASSERT_EQ(shippedBar->count(), static_cast<int>(qelm::kClasses.size()));
+    QStringList captions;
+    for (const qelm::ClassInfo& c : qelm::kClasses) {
+        captions << qelm::qt::qstr(c.tabCaption);
+        EXPECT_NE(captions.back(), captions.back().trimmed()) << c.tabCaption << ": a caption padded with blanks";
     }
+    const qsizetype classes = captions.size();
+    captions << QStringLiteral("Warden        ") << QStringLiteral("Warlock      ");
 
     QWidget host;
     host.resize(shipped->size());
     auto* tabs = new qelm::qt::TabControlWidget(&host);
-    tabs->bar()->setFont(shippedBar->font());
+    QTabBar* bar = tabs->bar();
+    bar->setFont(shippedBar->font());
     tabs->resize(shipped->size());
-    for (int k = 0; k < shippedBar->count(); ++k) tabs->addPage(shippedBar->tabText(k));
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    for (int k = 0; k < shippedBar->count(); ++k) EXPECT_EQ(tabs->bar()->tabText(k), shippedBar->tabText(k)) << k;
-    for (const QString& more : {QStringLiteral("Warden        "), QStringLiteral("Warlock      ")}) {
-        tabs->addPage(more);
-        expectEveryTabOnTheRow(tabs, "with " + more.trimmed().toStdString());
-        EXPECT_EQ(tabs->bar()->tabText(tabs->bar()->count() - 1), more.trimmed());
-        for (QAbstractButton* arrow : tabs->bar()->findChildren<QAbstractButton*>())
-            EXPECT_FALSE(arrow->isVisibleTo(tabs->bar())) << "a scroll arrow shows";
+    // Whether the first `count` captions fit on the row padded: the bar showing them so asks
+    // for no more than the control's width. The control then shows them its own way again.
+    auto paddedFit = [&](qsizetype count) {
+        for (int k = 0; k < count; ++k) bar->setTabText(k, captions[k]);
+        const bool fit = bar->sizeHint().width() <= tabs->width();
+        tabs->setCaption(0, captions[0]);
+        return fit;
+    };
+    std::vector<bool> fits;
+    for (qsizetype count = 1; count <= captions.size(); ++count) {
+        tabs->addPage(captions[count - 1]);
+        fits.push_back(paddedFit(count));
+        const std::string what = std::to_string(count) + " tabs";
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(bar->tabText(k).toStdString(), (fits.back() ? captions[k] : captions[k].trimmed()).toStdString())
+                << what << ", tab " << k;
+        expectEveryTabOnTheRow(tabs, what);
+        for (QAbstractButton* arrow : bar->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(arrow->isVisibleTo(bar)) << what << ": a scroll arrow shows";
+        // The class tabs show theirs as the control does.
+        if (count == classes) {
+            for (int k = 0; k < count; ++k)
+                EXPECT_EQ(shippedBar->tabText(k).toStdString(), bar->tabText(k).toStdString()) << k;
+        }
     }
+    // The game's classes fit padded; with the made-up ones at last the captions do not, so that
+    // the row shows both ways.
+    const bool gameClasses = std::equal(
+        qelm::kClasses.begin(), qelm::kClasses.end(), std::begin(qelm::kGameClasses), std::end(qelm::kGameClasses),
+        [](const qelm::ClassInfo& c, qelm::ClassCode code) { return c.classCode == code; });
+    if (gameClasses) {
+        EXPECT_TRUE(fits[static_cast<std::size_t>(classes - 1)]) << "the game's classes padded";
+    }
+    EXPECT_FALSE(fits.back()) << "made-up tabs too many for the padded captions";
 }
 
 // Every row of every drop-down list, chosen, shows whole beside the box's arrow (the

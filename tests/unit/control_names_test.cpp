@@ -159,7 +159,7 @@ TEST_F(ControlNames, EveryNamedControlOfAStepWindowHasItsConstant) {
             constants += m.names.size();
         }
     // A class's page names its tab, its recommendation label and its alignment list in its row
-    // of the class pages; the eleven classes' are constants of ClassTabsControls as well.
+    // of the class pages; the game's classes' are constants of ClassTabsControls as well.
     for (const ClassInfo& c : kClasses)
         for (std::string_view name : {c.tabItem, c.recommendationLabel, c.alignmentList})
             if (!name.empty() && named[std::string(abilityClassWindow)].insert(name).second) ++constants;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -287,8 +288,26 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
     EXPECT_TRUE(lowTotalStood) << "without the tick a low total stands";
 }
 
+// Use Logic draws the race among those of the class's row, every one of them in time; of the
+// game's races, the game's classes list those below.
 TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
-    const std::map<ClassCode, std::set<Race>> racesOf = {
+    for (const ClassRules& c : kClassTable) {
+        std::set<Race> drawn;
+        for (std::uint64_t seed = 1; seed <= 120; ++seed) {
+            Generation g;
+            g.setClass(c.classCode);
+            g.choices.generatorClassIndex = classRowNumber(c.classCode);
+            g.choices.generatorLogicIndex = 1;
+            QuickDice dice(seed);
+            auto run = g.run(dice);
+            generateAbilitiesClassAndRace(run);
+            EXPECT_EQ(g.ch.classes.firstClass(), c.classCode) << "a specified class stays";
+            drawn.insert(g.ch.identity.race());
+        }
+        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.classCode;
+    }
+
+    const std::map<ClassCode, std::set<Race>> gameRacesOf = {
         {ClassCode::Barbarian, {Race::Human, Race::HalfOrc}},
         {ClassCode::Bard, {Race::HalfElf, Race::Elf, Race::Human}},
         {ClassCode::Cleric,
@@ -305,20 +324,14 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
          {Race::HalfElf, Race::Dwarf, Race::Elf, Race::Gnome, Race::Human, Race::Halfling, Race::HalfOrc}},
         {ClassCode::Wizard, {Race::HalfElf, Race::Elf, Race::Gnome, Race::Human}},
     };
-    for (auto [code, expected] : racesOf) {
-        std::set<Race> drawn;
-        for (std::uint64_t seed = 1; seed <= 120; ++seed) {
-            Generation g;
-            g.setClass(code);
-            g.choices.generatorClassIndex = classRowNumber(code);
-            g.choices.generatorLogicIndex = 1;
-            QuickDice dice(seed);
-            auto run = g.run(dice);
-            generateAbilitiesClassAndRace(run);
-            EXPECT_EQ(g.ch.classes.firstClass(), code) << "a specified class stays";
-            drawn.insert(g.ch.identity.race());
-        }
-        EXPECT_EQ(drawn, expected) << code;
+    const std::set<Race> gameRaces(std::begin(kGameRaces), std::end(kGameRaces));
+    for (ClassCode code : kGameClasses) {
+        const ClassRules* c = findClassRules(code);
+        ASSERT_NE(c, nullptr) << code;
+        std::set<Race> listed;
+        for (Race race : c->useLogicRaces)
+            if (gameRaces.contains(race)) listed.insert(race);
+        EXPECT_EQ(listed, gameRacesOf.at(code)) << code;
     }
 }
 

@@ -27,6 +27,11 @@ inline constexpr ClassCode kGameClasses[] = {ClassCode::Barbarian, ClassCode::Ba
                                              ClassCode::Paladin,   ClassCode::Ranger,  ClassCode::Rogue,
                                              ClassCode::Sorcerer,  ClassCode::Wizard};
 
+// The game's own races, in the race drop-down's order: a test that pins what the table says of
+// them leaves a race added to it out of that.
+inline constexpr Race kGameRaces[] = {Race::Human,    Race::Elf,   Race::HalfElf, Race::Gnome,
+                                      Race::Halfling, Race::Dwarf, Race::HalfOrc, Race::Other};
+
 // Every class in the per-class order, and every race in the drop-down's order.
 inline std::vector<ClassCode> everyClass() {
     std::vector<ClassCode> classes;

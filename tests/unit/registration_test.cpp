@@ -153,7 +153,7 @@ TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
         ++handlersOf[r.control];
     }
     // Each class page adds its tab's click and, where it has one, its alignment list's change:
-    // 21 handlers on 21 controls for the eleven classes.
+    // 21 handlers on 21 controls for the game's classes.
     std::size_t pageHandlers = 0;
     for (const ClassInfo& c : kClasses) pageHandlers += c.alignmentList.empty() ? 1u : 2u;
     EXPECT_EQ(app.ui.registrations().size(), 239u + pageHandlers);

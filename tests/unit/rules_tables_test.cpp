@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -210,23 +211,24 @@ TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
     EXPECT_EQ(rules.classSkillFlags.byName("rogue"), nullptr);
 }
 
+// The game's classes that hold a few skills (a class added to the table holds what its row
+// says, ClassRows.TheRulesTablesFollowTheRows).
 TEST_F(RulesTablesTest, SkillsOfFewClasses) {
     using Classes = std::set<ClassCode>;
     auto holders = [&](int skill) {
         Classes classes;
-        for (const ClassRules& c : kClassTable)
-            if (rules.classSkillFlags[c.classCode][skill] == 1) classes.insert(c.classCode);
+        for (ClassCode c : kGameClasses)
+            if (rules.classSkillFlags[c][skill] == 1) classes.insert(c);
         return classes;
     };
-    Classes every;
-    for (const ClassRules& c : kClassTable) every.insert(c.classCode);
+    const Classes every(std::begin(kGameClasses), std::end(kGameClasses));
     EXPECT_EQ(holders(6), every);                                            // Craft: every class
     EXPECT_EQ(holders(9), Classes{ClassCode::Rogue});                        // Disable Device
     EXPECT_EQ(holders(12), Classes{ClassCode::Rogue});                       // Forgery
     EXPECT_EQ(holders(31), Classes{ClassCode::Rogue});                       // Open Lock
     EXPECT_EQ(holders(35), (Classes{ClassCode::Ranger, ClassCode::Rogue}));  // Search
     EXPECT_EQ(holders(44), (Classes{ClassCode::Ranger, ClassCode::Rogue}));  // Use Rope
-    // Profession: the eleven classes but the Barbarian and the Fighter
+    // Profession: every class but the Barbarian and the Fighter
     EXPECT_EQ(holders(33),
               (Classes{ClassCode::Bard, ClassCode::Cleric, ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
                        ClassCode::Ranger, ClassCode::Rogue, ClassCode::Sorcerer, ClassCode::Wizard}));

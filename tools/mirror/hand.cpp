@@ -30,6 +30,17 @@ std::string trimmed(std::string_view s) {
 
 std::string n(int value) { return std::to_string(value); }
 
+// Whether the coins of `gear` added up cover `cost` pieces of the coin `currency`, while no kind
+// of coin does alone as the equipment shop counts them: the cost's own kind, or a larger kind
+// at its worth (a gold piece is 10 silver or 100 copper pieces, a silver piece 10 copper).
+bool coveredOnlyAddedUp(const qelm::MoneyAndGear& gear, char currency, long cost) {
+    const long worth = currency == 'g' ? 100 : currency == 's' ? 10 : currency == 'c' ? 1 : 0;
+    const long gold = gear.goldPieces * 100L, silver = gear.silverPieces * 10L, copper = gear.copperPieces;
+    const long due = cost * worth;
+    if (due <= 0 || gold >= due || (worth <= 10 && silver >= due) || (worth == 1 && copper >= due)) return false;
+    return gold + silver + copper >= due;
+}
+
 // The controls the hand road uses, by the steps' own names.
 constexpr std::array<std::string_view, 16> kSkillPointEdits = {
     "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
@@ -364,12 +375,22 @@ private:
         act("click PushButton659\n", "the armour shop's Finished");
 
         act("click PushButton535\n", "the equipment shop");
-        for (const qelm::PurchasedItem& item : g().gear.purchasedItems) {
-            if (item.isUsed != 1) continue;
-            if (chooseItem(item.name))
-                act("type equipmentBuyQuantityEdit " + qelm::scenario::quote(n(item.quantity)) +
-                        "\nclick PushButton672\n",
-                    "buying an item");
+        for (int k = 1; k <= static_cast<int>(g().gear.purchasedItems.size()); ++k) {
+            const qelm::PurchasedItem& item = g().gear.purchasedItems[k];
+            if (item.isUsed != 1 || !chooseItem(item.name)) continue;
+            const bool onlyAddedUp = coveredOnlyAddedUp(h().gear, item.currency, 1L * item.price * item.quantity);
+            const std::size_t notesBefore = notes_.size();
+            act("type equipmentBuyQuantityEdit " + qelm::scenario::quote(n(item.quantity)) + "\nclick PushButton672\n",
+                "buying an item");
+            // The shop's money test refusing coins that cover the cost only added up.
+            if (onlyAddedUp && notes_.size() == notesBefore + 1 && notes_.back().category == "refused: buying an item" &&
+                notes_.back().text ==
+                    "Unable to complete purchase.: You do not have enough money to purchase this item!")
+                notes_.back() = {std::string(kCoinsNotAdded),
+                                 item.name + " at " + n(item.price) + item.currency + " x" + n(item.quantity) +
+                                     ", by hand " + n(h().gear.goldPieces) + "g " + n(h().gear.silverPieces) + "s " +
+                                     n(h().gear.copperPieces) + "c",
+                                 k};
         }
         act("click PushButton671\n", "the equipment shop's Finished");
 

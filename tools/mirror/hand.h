@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -19,7 +20,15 @@ namespace mirror {
 struct Note {
     std::string category;
     std::string text;
+    int itemSlot = 0;  // the slot of Generate!'s purchased item a note of kCoinsNotAdded is of
 };
+
+// The category of an item of Generate!'s the equipment shop refused the hand only because its
+// money test takes one kind of coin at a time, where the hand's coins added up cover the cost:
+// Generate! pays for its gear from the coins added up (a larger coin broken as it goes), and
+// both are the program's own rules. It is no finding: the hand's items lack it, the hand keeps
+// its price, and nothing else differs for it.
+inline constexpr std::string_view kCoinsNotAdded = "specified: the equipment shop adds no kinds of coin";
 
 // One program in a folder of its own, played one scenario line at a time. Every line played is
 // kept, so that the road is a scenario file `qelm-scenario` replays.

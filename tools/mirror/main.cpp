@@ -8,11 +8,12 @@
 //
 //   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]
 //
-// The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % 11 of the generator's
-// list with "Use Logic" for even seeds and "Complete Randomization" for odd ones, so that every
-// two runs in a row give one class both logics and 22 runs reach every class; 60 from seed 1
-// reach every race too; the seeds of every other 22 (22 to 43, 66 to 87, ...) have Generate!
-// draw a profile too, which the hand types. A quarter of the seeds, drawn from the seed, play
+// The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % C of the generator's
+// list of C classes with "Use Logic" for even seeds and "Complete Randomization" for odd ones,
+// so that every two runs in a row give one class both logics and 2C runs reach every class
+// (with the game's classes 60 from seed 1 reach every race too); the seeds of every other block
+// of 2C (2C to 4C - 1, 6C to 8C - 1, ...) have Generate! draw a profile too, which the hand
+// types. A quarter of the seeds, drawn from the seed, play
 // both roads under house rules of their own (houseRules), and a quarter print the sheet with a
 // font on both roads too, the printed lines compared like a page. Runs go in child processes,
 // J at a time.
@@ -21,8 +22,9 @@
 // (kRoadRecords), the fields of slots neither road uses, and what the program has Generate!
 // write its own way (Specified: its texts for a few weapons, armour pieces, instruments, a
 // bard's cantrips, Spell Mastery and Quicken Spell, its negative check penalties and shields'
-// 100, its way of breaking coins, an actual age Step One does not give); those are counted on
-// the closing line.
+// 100, its way of breaking coins, an actual age Step One does not give, and an item it paid for
+// from its coins added up where the equipment shop, which takes one kind of coin at a time,
+// refuses the hand: mirror::kCoinsNotAdded); those are counted on the closing line.
 //
 // A finding prints its seed, a line per kind of difference (the first case and how many more)
 // and the command that plays the seed alone; both roads' scripts are kept in DIR/findings
@@ -85,8 +87,8 @@ struct Options {
 
 int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
 int classRowOf(std::uint64_t seed) { return 1 + static_cast<int>((seed / 2) % qelm::kClassCount); }
-// Every other block of 22 seeds (each reaching every class with both logics) asks Generate! for
-// a random profile too.
+// Every other block of 2C seeds (each reaching each of the C classes with both logics) asks
+// Generate! for a random profile too.
 bool profileOf(std::uint64_t seed) { return (seed / (2 * qelm::kClassCount)) % 2 == 1; }
 
 // A number drawn from the seed for one purpose (`salt`), unrelated to the class, logic and
@@ -219,6 +221,25 @@ std::string text(const Values& v, const std::string& path) {
     return it == v.end() ? "" : it->second;
 }
 
+// The values less the purchased items of `slots`, the later items moved up to fill their places.
+Values withoutItems(const Values& v, const std::set<int>& slots) {
+    if (slots.empty()) return v;
+    static const std::regex item(R"(^purchasedItems\[([0-9]+)\](\..*)$)");
+    Values out;
+    std::smatch m;
+    for (const auto& [path, value] : v) {
+        if (!std::regex_match(path, m, item)) {
+            out[path] = value;
+            continue;
+        }
+        const int k = std::stoi(m[1].str());
+        if (slots.contains(k)) continue;
+        const auto before = std::distance(slots.begin(), slots.lower_bound(k));
+        out["purchasedItems[" + std::to_string(k - before) + "]" + m[2].str()] = value;
+    }
+    return out;
+}
+
 // The differences the program gives Generate! on purpose: its own texts for a few weapons,
 // armour pieces, instruments, a bard's cantrips, Spell Mastery and Quicken Spell (the spell
 // window writes "Spell Mastery" and "Spell Quicken", Generate! "Mastered" and "Quick Spell";
@@ -227,10 +248,11 @@ std::string text(const Values& v, const std::string& path) {
 // the money is the same), and an actual age drawn from the whole range where Step One gives
 // only some ages (the hand's is the nearest below that Step One gives, see stepOneAgeBelow;
 // the age and the sheet's line that prints it differ by that alone). `a` is Generate!'s, `b`
-// the hand's.
+// the hand's. `kept` is the worth in copper pieces of the items the equipment shop refused the
+// hand only for its coins not being added up (kCoinsNotAdded): the hand keeps that money.
 class Specified {
 public:
-    Specified(const Values& a, const Values& b, qelm::Race race) : a_(a), b_(b) {
+    Specified(const Values& a, const Values& b, qelm::Race race, long kept) : a_(a), b_(b) {
         for (int k = 1; k <= 8; ++k) weaponPairs(k);
         for (int k = 1; k <= std::min(number(a, "armorOwned"), number(b, "armorOwned")); ++k)
             armorPair("armorSlots[" + std::to_string(k) + "].");
@@ -239,9 +261,9 @@ public:
         pairs_.emplace_back(" Quick Spell", " Spell Quicken");
         pairs_.emplace_back("{Mastered", "{Spell Mastery");
         pairs_.emplace_back(" Mastered", " Spell Mastery");
-        const int worthA = number(a, "goldPieces") * 100 + number(a, "silverPieces") * 10 + number(a, "copperPieces");
-        const int worthB = number(b, "goldPieces") * 100 + number(b, "silverPieces") * 10 + number(b, "copperPieces");
-        sameWorth_ = worthA == worthB;
+        const long worthA = number(a, "goldPieces") * 100L + number(a, "silverPieces") * 10L + number(a, "copperPieces");
+        const long worthB = number(b, "goldPieces") * 100L + number(b, "silverPieces") * 10L + number(b, "copperPieces");
+        sameWorth_ = worthA + kept == worthB;
         const int drawnAge = number(a, "actualAge"), handAge = number(b, "actualAge");
         if (drawnAge != handAge && mirror::stepOneAgeBelow(race, drawnAge).actual == handAge) {
             stepOneAge_ = true;
@@ -286,7 +308,8 @@ public:
     }
 
     // What a sheet line Generate! wrote shows, for the kind of its difference: a weapon's line
-    // (by its name, or as one with Weapon Focus), a skill's, the alignment's, or its number.
+    // (by its name, or as one with Weapon Focus), a line of the items, a skill's, the
+    // alignment's, or its number.
     std::string lineKind(const std::string& x, const std::string& y) const {
         const std::string c = collapsed(x), d = collapsed(y);
         for (int k = 1; k <= 8; ++k) {
@@ -295,6 +318,14 @@ public:
             if (number(a_, slot + "isUsed") == 1 && !name.empty() && c.starts_with(name + " ("))
                 return number(a_, slot + "hasFocus") == 1 ? " weapon with Weapon Focus" : " weapon " + name;
         }
+        for (int k = 1; k <= 50; ++k)
+            for (const Values* v : {&a_, &b_}) {
+                const std::string slot = "purchasedItems[" + std::to_string(k) + "].";
+                const std::string name = collapsed(text(*v, slot + "name"));
+                if (number(*v, slot + "isUsed") == 1 && !name.empty() &&
+                    (c.starts_with(name + " [") || d.starts_with(name + " [")))
+                    return " items";
+            }
         for (int k = 1; k <= 16; ++k)
             for (const Values* v : {&a_, &b_}) {
                 const std::string name = collapsed(text(*v, "skillSlots[" + std::to_string(k) + "].name"));
@@ -600,7 +631,23 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     mirror::Road hand(handFolder);
     mirror::buildByHand(hand, g, profileOf(seed), notes, preferences);
 
-    for (const mirror::Note& note : notes) kinds[note.category].push_back(note.text);
+    // The items the equipment shop refused the hand only for its coins not being added up, and
+    // their worth in copper pieces, which the hand keeps; every other note is a finding.
+    std::set<int> refusedItems;
+    long kept = 0;
+    for (const mirror::Note& note : notes) {
+        if (note.category != mirror::kCoinsNotAdded) {
+            kinds[note.category].push_back(note.text);
+            continue;
+        }
+        const qelm::PurchasedItem& item = g.ch.gear.purchasedItems[note.itemSlot];
+        refusedItems.insert(note.itemSlot);
+        kept += (item.currency == 'g'   ? 100L
+                 : item.currency == 's' ? 10L
+                 : item.currency == 'c' ? 1L
+                                        : 0L) *
+                item.price * item.quantity;
+    }
     const bool stopped = std::any_of(notes.begin(), notes.end(), [](const mirror::Note& note) {
         return note.category.starts_with("cannot go on") || note.category.starts_with("tool:");
     });
@@ -609,16 +656,20 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     if (!stopped) {
         Values a = valuesOf(g), b = valuesOf(hand.app());
         commonFigures(g, hand.app(), a, b);
-        const Specified specified(a, b, g.ch.identity.race());
-        int explained = 0;
+        const Specified specified(a, b, g.ch.identity.race(), kept);
+        // Generate!'s items are compared less those the shop refused the hand, the later ones
+        // moved up as the hand's list has them.
+        const Values drawnItems = withoutItems(a, refusedItems);
+        int explained = static_cast<int>(refusedItems.size());
         std::set<std::string> paths;  // both roads' (a list may be longer on one)
-        for (const auto& [path, value] : a) paths.insert(path);
+        for (const auto& [path, value] : drawnItems) paths.insert(path);
         for (const auto& [path, value] : b) paths.insert(path);
         compareSkills(a, b, kinds);
         for (const std::string& path : paths) {
-            if (path.starts_with("skillSlots[") || unusedOnBoth(a, b, path)) continue;
-            const auto here = a.find(path), there = b.find(path);
-            const std::string value = here == a.end() ? "(none)" : here->second;
+            if (path.starts_with("skillSlots[") || unusedOnBoth(drawnItems, b, path)) continue;
+            const auto here = drawnItems.find(path);
+            const auto there = b.find(path);
+            const std::string value = here == drawnItems.end() ? "(none)" : here->second;
             const std::string other = there == b.end() ? "(none)" : there->second;
             if (other == value) continue;
             if (specified.value(path, value, other)) {
@@ -661,14 +712,12 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         report << "specified " << explained << "\n";
         if (noSheet) kinds["tool: no sheet from Generate!"].push_back(randomFolder.string());
     }
-    // An item the equipment shop refused to sell leaves the items after it and the money apart
-    // for that reason alone, which the note tells.
-    if (kinds.contains("refused: buying an item"))
-        std::erase_if(kinds, [](const auto& kind) {
-            return kind.first.starts_with("value purchasedItems[]") || kind.first == "value goldPieces" ||
-                   kind.first == "value silverPieces" || kind.first == "value copperPieces" ||
-                   kind.first == "file page2.txt";
-        });
+    // An item the shop refused the hand only for its coins not being added up moves the items
+    // after it on the sheet's lines: those lines are told apart for that alone (the items
+    // themselves are compared above, field by field).
+    if (!refusedItems.empty())
+        std::erase_if(
+            kinds, [](const auto& kind) { return kind.first.starts_with("file ") && kind.first.ends_with(" items"); });
     for (const auto& [kind, texts] : kinds) {
         std::string text = texts.front();
         std::replace(text.begin(), text.end(), '\n', ' ');
