@@ -28,10 +28,11 @@ if [ "$mode" = fix ]; then
   echo "check_format: ${#files[@]} files formatted"
   exit 0
 fi
-# Files that differ, found in parallel; then what would change in each.
+# Files that differ, found in parallel, many files to one clang-format (its start-up costs more
+# than formatting most files); then what would change in each.
 mapfile -t bad < <(printf '%s\0' "${files[@]}" |
-  xargs -0 -n 16 -P "$(nproc)" sh -c 'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
-  sort)
+  xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror 2>&1 |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 for file in "${bad[@]}"; do
   clang-format "$file" | diff -u --label "$file" --label "$file (formatted)" "$file" - || true
 done

@@ -3,7 +3,7 @@
 # core, prints each finding with its notes, and exits 1 when there is one (or when a file does
 # not parse). The build's compile_commands.json does not serve: clang cannot read GCC's
 # precompiled headers. So the sources are taken from build-tidy, a tree configured without
-# them and without the unity build; it is only configured, nothing in it is built.
+# them and without the unity build (each source alone); it is only configured, nothing in it is built.
 #
 #   tools/tidy.sh [-p BUILD] [FOLDER]
 #
@@ -27,7 +27,7 @@ done
 if [ -z "$build" ]; then
   build=build-tidy
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
-    -DCMAKE_UNITY_BUILD=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    -DQELM_UNITY=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 fi
 start=$SECONDS
 status=0

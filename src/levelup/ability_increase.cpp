@@ -12,8 +12,6 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kLabelColour = palette::Caption;
-constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 // The radios in ability order, Strength to Charisma.
 constexpr const AbilityIncreaseControls& ctl = abilityIncreaseControls;
@@ -22,17 +20,23 @@ constexpr std::array<std::string_view, 6> kIncreaseRadios = {
     ctl.increaseIntelligenceRadio, ctl.increaseWisdomRadio,    ctl.increaseCharismaRadio};
 
 constexpr ControlLayout radio(std::string_view name, std::string_view caption, int y) {
-    return {
-        .kind = Kind::Radio, .name = name, .caption = caption, .x = 88, .y = y, .w = 148, .h = 20, .background = kRadioColour};
+    return {.kind = Kind::Radio,
+            .name = name,
+            .caption = caption,
+            .x = 88,
+            .y = y,
+            .w = 148,
+            .h = 20,
+            .background = palette::ValueBox};
 }
 constexpr ControlLayout value(std::string_view name, int y) {
     return {.kind = Kind::CText, .name = name, .caption = name, .x = 88, .y = y, .w = 148, .h = 20};
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kAbilityIncreaseControls = {
     ControlLayout{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
-                .font = {"Cataneo BT", 12}, .background = kLabelColour},
+                .font = {"Cataneo BT", 12}, .background = palette::Caption},
     radio(kIncreaseRadios[0], "Increase Strength", 48),
     value(abilityIncreaseControls.strengthText, 68),
     radio(kIncreaseRadios[1], "Increase Dexterity", 88),
@@ -50,7 +54,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kAbilityIncreaseHandlers = {
     HandlerBinding{abilityIncreaseControls.continueButton, tk::Event::Click, increaseChosenAbility},
 };
 
@@ -73,6 +77,6 @@ void increaseChosenAbility(App& app) {
     openChosenKicker(app, abilityIncreaseWindow);
 }
 
-WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule abilityIncreaseModule() { return {kAbilityIncreaseControls, nullptr, kAbilityIncreaseHandlers}; }
 
 }  // namespace qelm

@@ -16,7 +16,7 @@ namespace {
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kAdvanceClassKickerControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
                 .h = 20},
     ControlLayout{.kind = Kind::DropDownList, .name = advanceClassKickerControls.classList, .x = 72, .y = 52, .w = 148, .h = 504},
@@ -25,7 +25,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kAdvanceClassKickerHandlers = {
     HandlerBinding{advanceClassKickerControls.classList, tk::Event::Change, chooseClassToAdvance},
     HandlerBinding{advanceClassKickerControls.continueButton, tk::Event::Click, advanceChosenClass},
 };
@@ -60,6 +60,6 @@ void advanceChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, advanceClassKickerWindow);
 }
 
-WindowModule advanceClassKickerModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule advanceClassKickerModule() { return {kAdvanceClassKickerControls, nullptr, kAdvanceClassKickerHandlers}; }
 
 }  // namespace qelm

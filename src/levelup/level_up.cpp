@@ -11,17 +11,15 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kLabelColour = palette::Caption;
-constexpr tk::Colour kRadioColour = palette::ValueBox;
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kLevelUpControls = {
     ControlLayout{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
-                .background = kLabelColour},
+                .background = palette::Caption},
     ControlLayout{.kind = Kind::Radio, .name = levelUpControls.advanceRadio, .caption = "Advance a Current Class", .x = 40,
-                .y = 52, .w = 148, .h = 20, .background = kRadioColour},
+                .y = 52, .w = 148, .h = 20, .background = palette::ValueBox},
     ControlLayout{.kind = Kind::Radio, .name = levelUpControls.addClassRadio, .caption = "Add a new class", .x = 40, .y = 76,
-                .w = 148, .h = 20, .background = kRadioColour},
+                .w = 148, .h = 20, .background = palette::ValueBox},
     ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.levelUpButton, .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
                 .h = 28},
     ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
@@ -29,7 +27,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kLevelUpHandlers = {
     HandlerBinding{levelUpControls.levelUpButton, tk::Event::Click, startLevelUp},
     HandlerBinding{levelUpControls.cancelButton, tk::Event::Click, cancelLevelUp},
 };
@@ -145,6 +143,6 @@ void startLevelUp(App& app) {
 
 void cancelLevelUp(App& app) { app.ui.closeWindow(levelUpWindow); }
 
-WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule levelUpModule() { return {kLevelUpControls, nullptr, kLevelUpHandlers}; }
 
 }  // namespace qelm

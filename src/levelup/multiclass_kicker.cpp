@@ -16,7 +16,7 @@ namespace {
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kMulticlassKickerControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select new class...", .x = 80, .y = 28, .w = 148, .h = 20},
     ControlLayout{.kind = Kind::DropDownList, .name = multiclassKickerControls.classList, .x = 80, .y = 56, .w = 148, .h = 720},
     ControlLayout{.kind = Kind::PushButton, .name = multiclassKickerControls.continueButton, .caption = "Continue", .x = 108, .y = 196,
@@ -24,7 +24,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kMulticlassKickerHandlers = {
     HandlerBinding{multiclassKickerControls.classList, tk::Event::Change, chooseClassToAdd},
     HandlerBinding{multiclassKickerControls.continueButton, tk::Event::Click, addChosenClass},
 };
@@ -65,6 +65,6 @@ void addChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, multiclassKickerWindow);
 }
 
-WindowModule multiclassKickerModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule multiclassKickerModule() { return {kMulticlassKickerControls, nullptr, kMulticlassKickerHandlers}; }
 
 }  // namespace qelm

@@ -337,13 +337,13 @@ constexpr std::array<ControlLayout, kControlCount> buildControls() {
     return all;
 }
 
-constexpr std::array kControls = buildControls();
+constexpr std::array kWorksheetControls = buildControls();
 
 // In the order of registration: the rank boxes row by row of the Skills tab (skills K, K + 15
 // and K + 30 side by side), the other controls among them. "Speak Language" is
 // served by the Skill Language Selector, whose handler comes after these.
 // clang-format off
-constexpr auto kHandlers = std::to_array<HandlerBinding>({
+constexpr auto kWorksheetHandlers = std::to_array<HandlerBinding>({
     {worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
     {worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
     {worksheetControls.featsTab, tk::Event::Click, showFeatsTab},
@@ -374,10 +374,10 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
     rankBox<15>(), rankBox<30>(),
 });
 // clang-format on
-static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
+static_assert(kWorksheetHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace
 
-WindowModule worksheetModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule worksheetModule() { return {kWorksheetControls, nullptr, kWorksheetHandlers}; }
 
 }  // namespace qelm

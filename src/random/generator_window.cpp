@@ -21,7 +21,7 @@ constexpr tk::Colour kLabel = palette::Caption;
 constexpr tk::Colour kCheck = palette::ValueBox;
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
+constexpr ControlLayout kGeneratorWindowControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::DropDownList, .name = generatorControls.logicList, .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},
@@ -72,6 +72,6 @@ void fillGeneratorLists(App& app) {
     }
 }
 
-WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
+WindowModule randomGeneratorModule() { return {kGeneratorWindowControls, setUp, generatorHandlers()}; }
 
 }  // namespace qelm

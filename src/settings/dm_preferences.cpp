@@ -21,7 +21,6 @@ namespace {
 using tk::Kind;
 using tk::style::ES_NUMBER;
 
-constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kField = tk::rgb(106, 149, 145);
 
 constexpr const RestrictionLine& rowOfControl(std::string_view control) {
@@ -78,8 +77,8 @@ constexpr unsigned tickedAtStart(std::string_view control) {
 }
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
-    {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = kCaption},
+constexpr ControlLayout kDmPreferencesControls[] = {
+    {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = palette::Caption},
     {.kind = Kind::LText, .caption = "Give characters extra spending money (In GP's):", .x = 256, .y = 56, .w = 244, .h = 20, .background = kField},
     lineEdit(dmPreferencesControls.extraGoldBox, 504, 56, 36, 24),
     {.kind = Kind::List, .name = dmPreferencesControls.methodList, .x = 32, .y = 60, .w = 200, .h = 124},
@@ -176,7 +175,7 @@ constexpr std::array<HandlerBinding, kStoringLines + 2> bindHandlers(std::index_
     bindings[next] = {dmPreferencesControls.exitButton, tk::Event::Click, closePreferences};
     return bindings;
 }
-constexpr auto kHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
+constexpr auto kDmPreferencesHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
 
 // What the DM is told as the window opens over saved preferences the program cannot read: why,
 // and that the window shows the built-in values instead (which a save would keep).
@@ -224,6 +223,6 @@ void closePreferences(App& app) {
     app.ui.closeWindow(dmPreferencesWindow);
 }
 
-WindowModule dmPreferencesModule() { return {kControls, setUp, kHandlers}; }
+WindowModule dmPreferencesModule() { return {kDmPreferencesControls, setUp, kDmPreferencesHandlers}; }
 
 }  // namespace qelm

@@ -22,7 +22,7 @@ constexpr tk::Colour kCaption = palette::ValueBox;
 constexpr std::uint32_t kPasswordEdit = tk::style::ES_LOWERCASE | tk::style::ES_PASSWORD;
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
+constexpr ControlLayout kPasswordChangeControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Underline}, .background = kWarning},
     {.kind = Kind::LText, .caption = "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ", .x = 12, .y = 32, .w = 296, .h = 20,
@@ -38,7 +38,7 @@ constexpr ControlLayout kControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kPasswordChangeHandlers[] = {
     {passwordChangeControls.oldPasswordBox, tk::Event::Change, oldPasswordTyped},
     {passwordChangeControls.validateButton, tk::Event::Click, validateOldPassword},
     {passwordChangeControls.newPasswordBox, tk::Event::Change, newPasswordTyped},
@@ -97,6 +97,6 @@ void keepNewPassword(App& app) {
 }
 
 // The password set-up reads the password file just before the window's handlers are registered.
-WindowModule passwordChangeModule() { return {kControls, setUpPasswordLock, kHandlers}; }
+WindowModule passwordChangeModule() { return {kPasswordChangeControls, setUpPasswordLock, kPasswordChangeHandlers}; }
 
 }  // namespace qelm

@@ -14,7 +14,7 @@ namespace {
 using tk::Kind;
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
+constexpr ControlLayout kPasswordEntryControls[] = {
     {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
@@ -23,7 +23,7 @@ constexpr ControlLayout kControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kPasswordEntryHandlers[] = {
     {passwordEntryControls.passwordBox, tk::Event::Change, passwordTyped},
     {passwordEntryControls.okButton, tk::Event::Click, checkPasswordAndOpenPreferences},
     {passwordEntryControls.cancelButton, tk::Event::Click, cancelPasswordEntry},
@@ -63,6 +63,6 @@ void cancelPasswordEntry(App& app) {
     app.ui.closeWindow(passwordEntryWindow);
 }
 
-WindowModule passwordEntryModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule passwordEntryModule() { return {kPasswordEntryControls, nullptr, kPasswordEntryHandlers}; }
 
 }  // namespace qelm

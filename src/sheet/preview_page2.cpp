@@ -17,10 +17,6 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = palette::Caption;
-constexpr tk::Colour kValue = palette::ValueBox;
-constexpr tk::Colour kWindow = palette::Window;
-constexpr FontLayout kBoldUnderlined{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
 
 constexpr int kArmorRows = 3;
 constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = {{
@@ -30,54 +26,54 @@ constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = 
 }};
 
 // clang-format off
-constexpr auto kControls = std::to_array<ControlLayout>({
-    {.kind = Kind::LText, .caption = "Armor", .x = 12, .y = 12, .w = 148, .h = 20, .font = kBoldUnderlined,
-     .background = kHeading},
-    {.kind = Kind::CText, .caption = "AC Bonus", .x = 204, .y = 12, .w = 56, .h = 20, .background = kHeading},
+constexpr auto kPreviewPage2Controls = std::to_array<ControlLayout>({
+    {.kind = Kind::LText, .caption = "Armor", .x = 12, .y = 12, .w = 148, .h = 20, .font = kPreviewHeadingFont,
+     .background = palette::Caption},
+    {.kind = Kind::CText, .caption = "AC Bonus", .x = 204, .y = 12, .w = 56, .h = 20, .background = palette::Caption},
     {.kind = Kind::CText, .caption = "Character Profile", .x = 360, .y = 12, .w = 224, .h = 20,
-     .font = kBoldUnderlined, .background = kHeading},
-    {.kind = Kind::LText, .name = previewPage2Controls.armor1NameText, .x = 12, .y = 36, .w = 180, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = previewPage2Controls.armor1BonusText, .x = 212, .y = 36, .w = 40, .h = 20, .background = kValue},
-    {.kind = Kind::LText, .caption = "Height:", .x = 360, .y = 36, .w = 52, .h = 20, .background = kValue},
+     .font = kPreviewHeadingFont, .background = palette::Caption},
+    {.kind = Kind::LText, .name = previewPage2Controls.armor1NameText, .x = 12, .y = 36, .w = 180, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::CText, .name = previewPage2Controls.armor1BonusText, .x = 212, .y = 36, .w = 40, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::LText, .caption = "Height:", .x = 360, .y = 36, .w = 52, .h = 20, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = previewPage2Controls.heightBox, .x = 416, .y = 36, .w = 36, .h = 20,
      .style = tk::style::ES_NUMBER, .textLimit = 3},
     {.kind = Kind::LText, .caption = "inches", .x = 456, .y = 36, .w = 44, .h = 20},
-    {.kind = Kind::LText, .name = previewPage2Controls.armor2NameText, .x = 12, .y = 60, .w = 180, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = previewPage2Controls.armor2BonusText, .x = 212, .y = 60, .w = 40, .h = 20, .background = kValue},
-    {.kind = Kind::LText, .caption = "Weight:", .x = 360, .y = 60, .w = 68, .h = 20, .background = kValue},
+    {.kind = Kind::LText, .name = previewPage2Controls.armor2NameText, .x = 12, .y = 60, .w = 180, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::CText, .name = previewPage2Controls.armor2BonusText, .x = 212, .y = 60, .w = 40, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::LText, .caption = "Weight:", .x = 360, .y = 60, .w = 68, .h = 20, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = previewPage2Controls.weightBox, .x = 432, .y = 60, .w = 36, .h = 20,
      .style = tk::style::ES_NUMBER, .textLimit = 3},
     {.kind = Kind::LText, .caption = "lbs.", .x = 472, .y = 60, .w = 32, .h = 20},
-    {.kind = Kind::LText, .name = previewPage2Controls.armor3NameText, .x = 12, .y = 84, .w = 180, .h = 20, .background = kValue},
-    {.kind = Kind::CText, .name = previewPage2Controls.armor3BonusText, .x = 212, .y = 84, .w = 40, .h = 20, .background = kValue},
-    {.kind = Kind::LText, .caption = "Hair Color:", .x = 360, .y = 84, .w = 68, .h = 20, .background = kValue},
+    {.kind = Kind::LText, .name = previewPage2Controls.armor3NameText, .x = 12, .y = 84, .w = 180, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::CText, .name = previewPage2Controls.armor3BonusText, .x = 212, .y = 84, .w = 40, .h = 20, .background = palette::ValueBox},
+    {.kind = Kind::LText, .caption = "Hair Color:", .x = 360, .y = 84, .w = 68, .h = 20, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = previewPage2Controls.hairBox, .x = 432, .y = 84, .w = 148, .h = 20},
-    {.kind = Kind::LText, .caption = "Eye Color:", .x = 360, .y = 108, .w = 68, .h = 20, .background = kValue},
+    {.kind = Kind::LText, .caption = "Eye Color:", .x = 360, .y = 108, .w = 68, .h = 20, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = previewPage2Controls.eyesBox, .x = 432, .y = 108, .w = 148, .h = 20},
     {.kind = Kind::CText, .caption = "Adventuring Equipment", .x = 36, .y = 128, .w = 196, .h = 20,
-     .font = kBoldUnderlined, .background = kHeading},
-    {.kind = Kind::LText, .caption = "Gender:", .x = 360, .y = 132, .w = 68, .h = 20, .background = kValue},
+     .font = kPreviewHeadingFont, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Gender:", .x = 360, .y = 132, .w = 68, .h = 20, .background = palette::ValueBox},
     {.kind = Kind::Radio, .name = previewPage2Controls.maleRadio, .caption = "Male", .x = 432, .y = 132, .w = 68, .h = 20,
-     .background = kWindow},
+     .background = palette::Window},
     {.kind = Kind::Radio, .name = previewPage2Controls.femaleRadio, .caption = "Female", .x = 512, .y = 132, .w = 68, .h = 20,
-     .background = kWindow},
+     .background = palette::Window},
     {.kind = Kind::PushButton, .name = previewPage2Controls.randomCharacteristicButton, .caption = "Generate Random Characteristic", .x = 588,
      .y = 144, .w = 164, .h = 28},
     {.kind = Kind::List, .name = previewPage2Controls.equipmentList, .x = 12, .y = 152, .w = 252, .h = 180},
     {.kind = Kind::LText, .caption = "Unusual Characteristic:", .x = 360, .y = 156, .w = 128, .h = 20,
-     .background = kValue},
+     .background = palette::ValueBox},
     {.kind = Kind::LText, .caption = "(100 letter limit)", .x = 492, .y = 156, .w = 84, .h = 20},
     {.kind = Kind::MleText, .name = previewPage2Controls.unusualCharacteristicBox, .x = 360, .y = 180, .w = 352, .h = 32, .textLimit = 100,
      .hint = "Enter an unusual trait for your character."},
     {.kind = Kind::LText, .caption = "Character Description", .x = 360, .y = 228, .w = 148, .h = 20,
-     .font = kBoldUnderlined, .background = kHeading},
+     .font = kPreviewHeadingFont, .background = palette::Caption},
     {.kind = Kind::LText, .caption = "(500 letter limit)", .x = 512, .y = 228, .w = 100, .h = 20},
     {.kind = Kind::MleText, .name = previewPage2Controls.descriptionBox, .x = 360, .y = 252, .w = 348, .h = 96, .textLimit = 500,
      .hint = "This is for a small description of your character."},
-    {.kind = Kind::CText, .caption = "Languages Known", .x = 40, .y = 356, .w = 188, .h = 20, .font = kBoldUnderlined,
-     .background = kHeading},
-    {.kind = Kind::LText, .caption = "Spells Known", .x = 364, .y = 360, .w = 148, .h = 20, .font = kBoldUnderlined,
-     .background = kHeading},
+    {.kind = Kind::CText, .caption = "Languages Known", .x = 40, .y = 356, .w = 188, .h = 20, .font = kPreviewHeadingFont,
+     .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Spells Known", .x = 364, .y = 360, .w = 148, .h = 20, .font = kPreviewHeadingFont,
+     .background = palette::Caption},
     {.kind = Kind::List, .name = previewPage2Controls.languageList, .x = 36, .y = 384, .w = 200, .h = 128},
     {.kind = Kind::List, .name = previewPage2Controls.spellList, .x = 364, .y = 384, .w = 232, .h = 144},
     {.kind = Kind::PushButton, .name = previewPage2Controls.portraitButton, .caption = "Append Character Portrait", .x = 608,
@@ -86,7 +82,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
 });
 // clang-format on
 
-constexpr auto kHandlers = std::to_array<HandlerBinding>({
+constexpr auto kPreviewPage2Handlers = std::to_array<HandlerBinding>({
     {previewPage2Controls.heightBox, tk::Event::Change, recordHeight},
     {previewPage2Controls.weightBox, tk::Event::Change, recordWeight},
     {previewPage2Controls.hairBox, tk::Event::Change, recordHairColour},
@@ -191,6 +187,6 @@ void closePageTwo(App& app) {
     app.ui.refreshWindow(characterPreviewWindow);
 }
 
-WindowModule previewPage2Module() { return {kControls, nullptr, kHandlers}; }
+WindowModule previewPage2Module() { return {kPreviewPage2Controls, nullptr, kPreviewPage2Handlers}; }
 
 }  // namespace qelm

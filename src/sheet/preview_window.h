@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// The face of the headings on both pages of the character preview.
+inline constexpr FontLayout kPreviewHeadingFont{"Arial", 10, tk::attr::Bold | tk::attr::Underline};
+
 // The window's name.
 inline constexpr std::string_view characterPreviewWindow = "characterPreviewWindow";
 

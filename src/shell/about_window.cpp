@@ -14,7 +14,7 @@ using tk::Kind;
 constexpr tk::Colour kLabel = palette::Caption;
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
+constexpr ControlLayout kAboutWindowControls[] = {
     {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,
      .font = {"Cataneo BT", 13}, .background = kLabel},
     {.kind = Kind::LText, .caption = "Version 1.71", .x = 24, .y = 52, .w = 148, .h = 20, .background = kLabel},
@@ -29,7 +29,7 @@ constexpr ControlLayout kControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kAboutWindowHandlers[] = {
     {aboutWindowControls.okButton, tk::Event::Click, closeAbout},
 };
 
@@ -42,6 +42,6 @@ void closeAbout(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule aboutModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule aboutModule() { return {kAboutWindowControls, nullptr, kAboutWindowHandlers}; }
 
 }  // namespace qelm

@@ -11,7 +11,7 @@ namespace qelm {
 
 namespace {
 
-constexpr std::array kHandlers = {
+constexpr std::array kGeneratedPreviewHandlers = {
     HandlerBinding{generatorControls.previewButton, tk::Event::Click, previewGeneratedCharacter},
 };
 
@@ -23,6 +23,6 @@ void previewGeneratedCharacter(App& app) {
     app.ui.closeWindow(randomGeneratorWindow);
 }
 
-WindowModule generatedPreviewModule() { return {{}, nullptr, kHandlers}; }
+WindowModule generatedPreviewModule() { return {{}, nullptr, kGeneratedPreviewHandlers}; }
 
 }  // namespace qelm

@@ -14,7 +14,7 @@ namespace {
 using tk::Kind;
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
+constexpr ControlLayout kHelpWindowControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
     {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
     {.kind = Kind::List, .name = helpWindowControls.topicList, .x = 32, .y = 32, .w = 288, .h = 416},
@@ -44,7 +44,7 @@ constexpr TopicText kTopicTexts[] = {
 
 void setUp(App& app) { app.ui.addItem(helpWindowControls.topicList, helpTopicRows()); }
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kHelpWindowHandlers[] = {
     {helpWindowControls.topicList, tk::Event::Change, showHelpTopic},
     {helpWindowControls.doneButton, tk::Event::Click, closeHelp},
 };
@@ -86,6 +86,6 @@ void closeHelp(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule helpModule() { return {kControls, setUp, kHandlers}; }
+WindowModule helpModule() { return {kHelpWindowControls, setUp, kHelpWindowHandlers}; }
 
 }  // namespace qelm

@@ -26,7 +26,7 @@ constexpr tk::Colour kStepLabel = tk::rgb(21, 234, 234);
 constexpr tk::Colour kWarning = tk::rgb(24, 153, 231);
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kMainWindowControls = {
     ControlLayout{.kind = Kind::Menu, .name = mainWindowControls.fileMenu, .caption = "&File"},
     ControlLayout{.kind = Kind::MenuItem, .name = mainWindowControls.newCharacterItem, .caption = "New Character", .parent = mainWindowControls.fileMenu},
     ControlLayout{.kind = Kind::MenuItem, .name = mainWindowControls.deleteCharacterFilesItem, .caption = "Delete Character Files",
@@ -84,7 +84,7 @@ void confirmExit(App& app) {
     if (answer == tk::Answer::Ok) app.ui.exitProgram(0);
 }
 
-constexpr std::array kHandlers = {
+constexpr std::array kMainWindowHandlers = {
     HandlerBinding{mainWindowControls.newCharacterItem, tk::Event::Click, startNewCharacter},
     HandlerBinding{mainWindowControls.exitItem, tk::Event::Click, confirmExitFromMenu},
     HandlerBinding{mainWindowControls.dmPreferencesItem, tk::Event::Click, askPasswordForPreferences},
@@ -142,6 +142,6 @@ void exitButtonKeyPressed(App& app) {
     if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) confirmExit(app);
 }
 
-WindowModule mainWindowModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule mainWindowModule() { return {kMainWindowControls, nullptr, kMainWindowHandlers}; }
 
 }  // namespace qelm

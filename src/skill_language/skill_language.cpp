@@ -31,7 +31,7 @@ constexpr int kFromSkillSelection = 1;
 constexpr int kFromWorksheet = 2;
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kSkillLanguageControls = {
     ControlLayout{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
                 .w = 140, .h = 32},
@@ -42,7 +42,7 @@ constexpr std::array kControls = {
 
 // "Speak Language" of the Skill Selection window and of the worksheet lie on those windows
 // but belong here.
-constexpr std::array kHandlers = {
+constexpr std::array kSkillLanguageHandlers = {
     HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, openSkillLanguageSelector},
     HandlerBinding{worksheetControls.speakLanguageButton, tk::Event::Click, openWorksheetLanguageSelector},
     HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, takeSkillLanguage},
@@ -133,6 +133,6 @@ void takeSkillLanguage(App& app) {
 
 void cancelSkillLanguage(App& app) { app.ui.closeWindow(skillLanguageWindow); }
 
-WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule skillLanguageModule() { return {kSkillLanguageControls, nullptr, kSkillLanguageHandlers}; }
 
 }  // namespace qelm

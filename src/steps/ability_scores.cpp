@@ -95,7 +95,7 @@ constexpr std::array<ControlLayout, kControlCount> makeControls() {
     return all;
 }
 
-constexpr auto kControls = makeControls();
+constexpr auto kAbilityScoresControls = makeControls();
 
 void setSpinnersEnabled(App& app, bool enabled) {
     for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.spinner, enabled);
@@ -223,7 +223,7 @@ void rollAbilityScores(App& app) {
     app.ui.refreshWindow(kWindow);
 }
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kAbilityScoresHandlers[] = {
     {abilityScoresControls.threeDiceRadio, tk::Event::Click, diceMethodChosen},
     {abilityScoresControls.strengthEdit, tk::Event::Change, scoreEditChanged<1>},
     {abilityScoresControls.strengthSpinner, tk::Event::Generic, spinnerStepped<1>},
@@ -281,6 +281,6 @@ void keepRolledScores(App& app, const HeldScores& held) {
     showBaseScores(app);
 }
 
-WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule abilityScoresModule() { return {kAbilityScoresControls, nullptr, kAbilityScoresHandlers}; }
 
 }  // namespace qelm

@@ -18,12 +18,11 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kWindow = palette::Window;
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kArmorShopControls = {
     ControlLayout{.kind = Kind::Group, .name = armorShopControls.armorMoneyGroup, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
-                .background = kWindow},
+                .background = palette::Window},
     captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, armorShopControls.armorMoneyGroup),
     valueLabel(Kind::LText, armorShopControls.armorGoldText, 96, 16, 28, armorShopControls.armorMoneyGroup),
     captionLabel(Kind::LText, "Silver Pieces", 8, 40, 84, armorShopControls.armorMoneyGroup),
@@ -239,14 +238,14 @@ void finishArmorShop(App& app) {
     app.ch.progress.stepFourDone = 1;
 }
 
-void setup(App& app) {
+void setupArmorShop(App& app) {
     app.ui.clearList(armorShopControls.armorCategoryList);
     app.ui.addItem(armorShopControls.armorCategoryList,
                    std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
     app.ui.setEnable(armorShopControls.sellButton, false);
 }
 
-constexpr std::array kHandlers = {
+constexpr std::array kArmorShopHandlers = {
     HandlerBinding{armorShopControls.armorCategoryList, tk::Event::Change, listArmorOfCategory},
     HandlerBinding{armorShopControls.armorList, tk::Event::Change, showChosenArmor},
     HandlerBinding{armorShopControls.purchasedArmorList, tk::Event::Change, showPurchasedArmor},
@@ -294,6 +293,6 @@ void openArmorShop(App& app) {
     }
 }
 
-WindowModule armorShopModule() { return {kControls, setup, kHandlers}; }
+WindowModule armorShopModule() { return {kArmorShopControls, setupArmorShop, kArmorShopHandlers}; }
 
 }  // namespace qelm

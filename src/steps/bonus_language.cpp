@@ -20,18 +20,16 @@ namespace {
 
 using tk::Kind;
 
-constexpr tk::Colour kCaption = palette::Caption;
-
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kBonusLanguageControls = {
     ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
-                .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = kCaption},
+                .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.languageBonusLeftText, .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
                 .font = {"Cataneo BT", 11}, .background = palette::ValueBox},
     ControlLayout{.kind = Kind::CText, .name = bonusLanguageControls.languageChoicesLabel, .caption = "Language Choices", .x = 36, .y = 108,
-                .w = 148, .h = 20, .background = kCaption},
+                .w = 148, .h = 20, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = bonusLanguageControls.languagesKnownLabel, .caption = "Languages Known", .x = 360, .y = 108,
-                .w = 148, .h = 20, .background = kCaption},
+                .w = 148, .h = 20, .background = palette::Caption},
     ControlLayout{.kind = Kind::List, .name = bonusLanguageControls.languageChoiceList, .caption = "", .x = 24, .y = 132, .w = 168, .h = 216},
     ControlLayout{.kind = Kind::List, .name = bonusLanguageControls.knownLanguageList, .caption = "", .x = 348, .y = 132, .w = 168, .h = 216},
     ControlLayout{.kind = Kind::PushButton, .name = bonusLanguageControls.takeLanguageButton, .caption = "Take Language  >>>", .x = 204, .y = 188,
@@ -43,7 +41,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kBonusLanguageHandlers = {
     HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, showLanguageChoice},
     HandlerBinding{bonusLanguageControls.knownLanguageList, tk::Event::Change, showKnownLanguage},
     HandlerBinding{bonusLanguageControls.takeLanguageButton, tk::Event::Click, takeBonusLanguage},
@@ -150,6 +148,6 @@ void finishBonusLanguages(App& app) {
     app.ui.closeWindow(bonusLanguageWindow);
 }
 
-WindowModule bonusLanguageModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule bonusLanguageModule() { return {kBonusLanguageControls, nullptr, kBonusLanguageHandlers}; }
 
 }  // namespace qelm

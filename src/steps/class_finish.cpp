@@ -14,8 +14,6 @@
 
 namespace qelm {
 
-static constexpr const ClassTabsControls& cc = classTabsControls;
-
 namespace {
 
 // Whether the alignment list of the class offers the character's alignment.

@@ -13,6 +13,9 @@
 
 namespace qelm {
 
+// Step Two's class controls, by the short name the class sources use.
+inline constexpr const ClassTabsControls& cc = classTabsControls;
+
 WindowModule classTabsModule();
 
 struct App;

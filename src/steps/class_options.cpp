@@ -11,8 +11,6 @@
 
 namespace qelm {
 
-static constexpr const ClassTabsControls& cc = classTabsControls;
-
 void chooseDomain(App& app, int slot) {
     ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
     CharacterState& ch = app.ch;

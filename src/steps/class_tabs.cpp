@@ -15,7 +15,6 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr const ClassTabsControls& cc = classTabsControls;
 
 constexpr tk::Colour kClassNameColour = tk::rgb(114, 141, 141);
 constexpr tk::Colour kRecommendationColour = tk::rgb(142, 124, 113);
@@ -69,7 +68,7 @@ constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPa
 
 // The tab control, a page for each class with its common rows and its own controls, then
 // "Finished Step 2".
-constexpr std::array<ControlLayout, kControlCount> kControls = [] {
+constexpr std::array<ControlLayout, kControlCount> kClassTabsControls = [] {
     std::array<ControlLayout, kControlCount> c{};
     std::size_t n = 0;
     c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
@@ -239,6 +238,6 @@ void chooseAlignment(App& app, ClassIndex k) {
     app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
-WindowModule classTabsModule() { return {kControls, &setupClassTabs, kBindings}; }
+WindowModule classTabsModule() { return {kClassTabsControls, &setupClassTabs, kBindings}; }
 
 }  // namespace qelm

@@ -43,7 +43,7 @@ constexpr ControlLayout quantityEdit(std::string_view name, int x, int y, std::s
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kEquipmentShopControls = {
     ControlLayout{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
     label(Kind::Group, equipmentShopControls.equipmentMoneyGroup, "Money", 344, 28, 148, 92, kWindow),
@@ -187,7 +187,7 @@ void finishEquipmentShop(App& app) {
     app.ch.progress.stepFourDone = 1;
 }
 
-void setup(App& app) {
+void setupEquipmentShop(App& app) {
     std::vector<std::string> categories;
     categories.reserve(kEquipmentCategories.size());
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
@@ -198,7 +198,7 @@ void setup(App& app) {
         app.ui.setEnable(control, false);
 }
 
-constexpr std::array kHandlers = {
+constexpr std::array kEquipmentShopHandlers = {
     HandlerBinding{equipmentShopControls.itemCategoryList, tk::Event::Change, listItemsOfCategory},
     HandlerBinding{equipmentShopControls.itemList, tk::Event::Change, showChosenItem},
     HandlerBinding{equipmentShopControls.purchasedItemList, tk::Event::Change, showPurchasedItem},
@@ -229,6 +229,6 @@ void openEquipmentShop(App& app) {
     }
 }
 
-WindowModule equipmentShopModule() { return {kControls, setup, kHandlers}; }
+WindowModule equipmentShopModule() { return {kEquipmentShopControls, setupEquipmentShop, kEquipmentShopHandlers}; }
 
 }  // namespace qelm

@@ -25,7 +25,6 @@ namespace {
 using tk::Kind;
 
 constexpr FontLayout kFont10{"Cataneo BT", 10};
-constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPrerequisite = tk::rgb(103, 143, 152);
 constexpr tk::Colour kSlot = tk::rgb(106, 134, 149);
 
@@ -51,11 +50,11 @@ constexpr ControlLayout prerequisiteText(std::string_view name, int y) {
 }
 constexpr ControlLayout infoLine(std::string_view name, int y) {
     return {
-        .kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = kCaption};
+        .kind = Kind::LText, .name = name, .caption = "", .x = 316, .y = y, .w = 472, .h = 24, .background = palette::Caption};
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kFeatWindowControls = {
     ControlLayout{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
                 .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
                 .hint = "Select a feat from the list to see its information/requirements."},
@@ -65,9 +64,9 @@ constexpr std::array kControls = {
     infoLine(featControls.featInfoLine2Text, 104),
     infoLine(featControls.featInfoLine3Text, 132),
     ControlLayout{.kind = Kind::CText, .name = featControls.featPrerequisitesLabel, .caption = "Prerequisites", .x = 280, .y = 168,
-                .w = 156, .h = 20, .font = kFont10, .background = kCaption},
+                .w = 156, .h = 20, .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = featControls.featAdditionalInfoLabel, .caption = "Additional Information Required",
-                .x = 500, .y = 168, .w = 180, .h = 20, .font = kFont10, .background = kCaption},
+                .x = 500, .y = 168, .w = 180, .h = 20, .font = kFont10, .background = palette::Caption},
     prerequisiteText(featControls.featPrerequisite1Text, 192),
     ControlLayout{.kind = Kind::List, .name = featControls.skillFocusList, .caption = "Select skill for focus", .x = 496, .y = 192,
                 .w = 148, .h = 116},
@@ -78,7 +77,7 @@ constexpr std::array kControls = {
     prerequisiteText(featControls.featPrerequisite4Text, 264),
     prerequisiteText(featControls.featPrerequisite5Text, 288),
     ControlLayout{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = "Meet requirements?", .x = 368,
-                .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = kCaption},
+                .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = featControls.characterFeatsLabel, .caption = "Character Feats", .x = 184, .y = 348,
                 .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
     ControlLayout{.kind = Kind::CText, .name = featControls.remainingFeatsLabel, .caption = "Remaining Feats", .x = 656, .y = 348,
@@ -102,7 +101,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr std::array kHandlers = {
+constexpr std::array kFeatWindowHandlers = {
     HandlerBinding{featControls.featList, tk::Event::Change, showChosenFeat},
     HandlerBinding{featControls.featList, tk::Event::Click, showFeatSlotsAndFeatsLeft},
     HandlerBinding{featControls.skillFocusList, tk::Event::Change, chooseSkillFocus},
@@ -121,7 +120,7 @@ void showFeatsLeft(App& app) {
     app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.feats.featsLeft));
 }
 
-void setup(App& app) {
+void setupFeatWindow(App& app) {
     std::vector<std::string> names;
     names.reserve(kFeatRows.size());
     for (const FeatRow& feat : kFeatRows) names.emplace_back(feat.name);
@@ -306,6 +305,6 @@ void chooseLanguages(App& app) {
     app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.languages.bonusLanguagesLeft));
 }
 
-WindowModule featModule() { return {kControls, setup, kHandlers}; }
+WindowModule featModule() { return {kFeatWindowControls, setupFeatWindow, kFeatWindowHandlers}; }
 
 }  // namespace qelm

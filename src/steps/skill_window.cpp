@@ -27,7 +27,6 @@ namespace {
 using tk::Kind;
 
 constexpr FontLayout kFont10{"Cataneo BT", 10};
-constexpr tk::Colour kCaption = palette::Caption;
 constexpr tk::Colour kPointsBox = tk::rgb(67, 188, 164);
 constexpr tk::Colour kChosenBox = tk::rgb(119, 179, 191);
 constexpr tk::Colour kRowName = palette::ValueBox;
@@ -68,13 +67,13 @@ const RowControls& row(int k) { return kRows[static_cast<std::size_t>(k - 1)]; }
 // clang-format off
 constexpr std::array kFixedControls = {
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillListLabel, .caption = "Skill List", .x = 112, .y = 8, .w = 148,
-                .h = 20, .font = {"Cataneo BT", 11}, .background = kCaption},
+                .h = 20, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = skillControls.selectedSkillsLabel, .caption = "Selected Skills", .x = 504, .y = 8,
-                .w = 148, .h = 20, .font = kFont10, .background = kCaption},
+                .w = 148, .h = 20, .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillRanksLabel, .caption = "Ranks", .x = 668, .y = 8, .w = 68, .h = 20,
-                .font = kFont10, .background = kCaption},
+                .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillFinalLabel, .caption = "Final", .x = 740, .y = 8, .w = 64, .h = 20,
-                .font = kFont10, .background = kCaption},
+                .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::List, .name = skillControls.skillList, .caption = "Selct Skill", .x = 52, .y = 36, .w = 280, .h = 408,
                 .font = kFont10, .hint = "Select a skill to see its information."},
     ControlLayout{.kind = Kind::CText, .name = skillControls.remainingSkillPointsLabel, .caption = "Remaining Skill Points", .x = 356,
@@ -82,9 +81,9 @@ constexpr std::array kFixedControls = {
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillPointsLeftText, .caption = "", .x = 396, .y = 88, .w = 48, .h = 20,
                 .font = kFont10, .background = kPointsBox},
     ControlLayout{.kind = Kind::LText, .name = skillControls.maxRanksPerSkillLabel, .caption = "Max Ranks per skill:", .x = 340,
-                .y = 128, .w = 112, .h = 20, .font = kFont10, .background = kCaption},
+                .y = 128, .w = 112, .h = 20, .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = skillControls.maxRanksPerSkillText, .caption = "", .x = 456, .y = 128, .w = 24, .h = 20,
-                .font = kFont10, .background = kCaption},
+                .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::PushButton, .name = skillControls.addSkillButton, .caption = ">>>  Add Skill To List  >>>", .x = 348,
                 .y = 196, .w = 140, .h = 36, .hint = "Click here to add selected skill to your skill list."},
     ControlLayout{.kind = Kind::PushButton, .name = skillControls.removeSkillButton, .caption = "<<<  Remove Skill  <<<", .x = 348,
@@ -93,11 +92,11 @@ constexpr std::array kFixedControls = {
     ControlLayout{.kind = Kind::PushButton, .name = skillControls.speakLanguageButton, .caption = "Speak Language", .x = 504, .y = 420,
                 .w = 120, .h = 28},
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenNameText, .caption = "", .x = 116, .y = 452, .w = 148, .h = 24,
-                .font = {"Cataneo BT", 12}, .background = kCaption},
+                .font = {"Cataneo BT", 12}, .background = palette::Caption},
     ControlLayout{.kind = Kind::LText, .name = skillControls.skillSpareText1, .caption = "", .x = 28, .y = 480, .w = 332, .h = 20,
-                .font = kFont10, .background = kCaption},
+                .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::LText, .name = skillControls.skillSpareText2, .caption = "", .x = 28, .y = 504, .w = 332, .h = 20,
-                .font = kFont10, .background = kCaption},
+                .font = kFont10, .background = palette::Caption},
     ControlLayout{.kind = Kind::PushButton, .name = skillControls.pickFeatsButton, .caption = "Pick Feat(s)", .x = 624, .y = 508,
                 .w = 164, .h = 36, .font = {"Cataneo BT", 14}, .hint = "Click here to move on to Feat selection."},
     ControlLayout{.kind = Kind::CText, .name = skillControls.skillChosenClassText, .caption = "", .x = 40, .y = 528, .w = 148, .h = 28,
@@ -132,7 +131,7 @@ constexpr auto buildLayout() {
               [](const ControlLayout& a, const ControlLayout& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return all;
 }
-constexpr auto kControls = buildLayout();
+constexpr auto kSkillWindowControls = buildLayout();
 
 // --- the chosen skill --------------------------------------------------------------------------
 
@@ -222,7 +221,7 @@ constexpr HandlerBinding pointsEdit() {
 
 // In the order of registration: the buttons among the rows they stand beside.
 // clang-format off
-constexpr auto kHandlers = std::to_array<HandlerBinding>({
+constexpr auto kSkillWindowHandlers = std::to_array<HandlerBinding>({
     {skillControls.skillList, tk::Event::Change, showChosenSkill},
     pointsEdit<1>(),
     {skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
@@ -234,9 +233,9 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
 });
 // clang-format on
-static_assert(kHandlers.size() == kSkillRows + 5);
+static_assert(kSkillWindowHandlers.size() == kSkillRows + 5);
 
-void setup(App& app) {
+void setupSkillWindow(App& app) {
     app.ui.clearList(skillControls.skillList);
     app.ui.addItem(skillControls.skillList,
                    std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
@@ -399,6 +398,6 @@ void pickFeats(App& app) {
     copyClassWeaponRow(ch);
 }
 
-WindowModule skillModule() { return {kControls, setup, kHandlers}; }
+WindowModule skillModule() { return {kSkillWindowControls, setupSkillWindow, kSkillWindowHandlers}; }
 
 }  // namespace qelm

@@ -17,8 +17,6 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = palette::Caption;
-constexpr tk::Colour kWindow = palette::Window;
 
 constexpr ControlLayout button(std::string_view name, std::string_view text, int x, int y, int w,
                                std::string_view hint = {}) {
@@ -36,13 +34,13 @@ constexpr ControlLayout levelValue(int level, std::string_view name = {}) {
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kSpellChoiceControls = {
     captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
     valueLabel(Kind::LText, spellChoiceControls.spellMasteriesLeftText, 636, 16, 28),
     captionLabel(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
     valueLabel(Kind::LText, spellChoiceControls.spellQuickensLeftText, 636, 40, 28),
     ControlLayout{.kind = Kind::LText, .caption = "Select Spell Level", .x = 28, .y = 52, .w = 96, .h = 20,
-                .font = {"Cataneo BT", 10}, .background = kHeading},
+                .font = {"Cataneo BT", 10}, .background = palette::Caption},
     ControlLayout{.kind = Kind::List, .name = spellChoiceControls.spellList, .x = 164, .y = 72, .w = 200, .h = 204,
                 .hint = "Click here to see spell information."},
     ControlLayout{.kind = Kind::List, .name = spellChoiceControls.chosenSpellList, .x = 496, .y = 72, .w = 184, .h = 204},
@@ -53,7 +51,7 @@ constexpr std::array kControls = {
     button(spellChoiceControls.makeQuickenButton, "Make Quicken", 684, 188, 104,
            "Click here to make spell a quick spell. (requires Quicken Spell feat)"),
     ControlLayout{.kind = Kind::LText, .caption = "Opposition School(s):", .x = 8, .y = 204, .w = 148, .h = 20,
-                .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = kHeading},
+                .font = {"Cataneo BT", 10, tk::attr::Underline}, .background = palette::Caption},
     valueLabel(Kind::LText, spellChoiceControls.spellOpposition1Text, 8, 228, 148),
     button(spellChoiceControls.removeSpellButton, " <<<   Remove Spell", 384, 232, 108),
     valueLabel(Kind::LText, spellChoiceControls.spellOpposition2Text, 8, 252, 148),
@@ -64,7 +62,7 @@ constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
     ControlLayout{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
-                .background = kWindow},
+                .background = palette::Window},
     levelCaption(0, "Level 0 Spells Available:"), levelValue(0, spellChoiceControls.spellLevel0LeftText),
     levelCaption(1, "Level 1 Spells Available:"), levelValue(1, spellChoiceControls.spellLevel1LeftText),
     levelCaption(2, "Level 2 Spells Available:"), levelValue(2),
@@ -333,9 +331,9 @@ void finishSpellChoice(App& app) {
     app.ui.refreshWindow(purchaseMenuWindow);
 }
 
-void setup(App& app) { disableSpellButtons(app); }
+void setupSpellChoice(App& app) { disableSpellButtons(app); }
 
-constexpr std::array kHandlers = {
+constexpr std::array kSpellChoiceHandlers = {
     HandlerBinding{spellChoiceControls.spellList, tk::Event::Change, showChosenSpell},
     HandlerBinding{spellChoiceControls.chosenSpellList, tk::Event::Change, showKnownSpell},
     HandlerBinding{spellChoiceControls.spellLevelList, tk::Event::Change, listSpellsOfLevel},
@@ -381,6 +379,6 @@ void openSpellChoice(App& app) {
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }
 
-WindowModule spellChoiceModule() { return {kControls, setup, kHandlers}; }
+WindowModule spellChoiceModule() { return {kSpellChoiceControls, setupSpellChoice, kSpellChoiceHandlers}; }
 
 }  // namespace qelm

@@ -20,23 +20,21 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = palette::Caption;
-constexpr tk::Colour kValue = palette::ValueBox;
 constexpr FontLayout kHouse14{"Cataneo BT", 14};
 
 constexpr ControlLayout instruction(std::string_view text, int x, int y, int w) {
-    return {.kind = Kind::CText, .caption = text, .x = x, .y = y, .w = w, .h = 20, .background = kValue};
+    return {.kind = Kind::CText, .caption = text, .x = x, .y = y, .w = w, .h = 20, .background = palette::ValueBox};
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kStartingMoneyControls = {
     instruction("Roll for your starting gold pieces ", 12, 32, 368),
     instruction("Do not click finish until you are satisfied with your starting currency.  ", 0, 56, 392),
     instruction("You will not have another opportunity to reroll.", 0, 80, 392),
     ControlLayout{.kind = Kind::CText, .caption = "Gold Pieces:", .x = 36, .y = 124, .w = 148, .h = 36, .font = kHouse14,
-                .background = kHeading},
+                .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = startingMoneyControls.moneyGoldText, .x = 192, .y = 124, .w = 48, .h = 36, .font = kHouse14,
-                .background = kValue},
+                .background = palette::ValueBox},
     ControlLayout{.kind = Kind::PushButton, .name = startingMoneyControls.rollButton, .caption = "(Re)Roll GP's", .x = 72, .y = 192,
                 .w = 100, .h = 36, .hint = "Click here to roll for gold pieces (gp)."},
     ControlLayout{.kind = Kind::PushButton, .name = startingMoneyControls.finishedButton, .caption = "Finished", .x = 284, .y = 220, .w = 88,
@@ -70,9 +68,9 @@ void finishStartingMoney(App& app) {
     enterPurchaseMenu(app);
 }
 
-void setup(App& app) { app.ch.gear.goldRollPressed = 0; }
+void setupStartingMoney(App& app) { app.ch.gear.goldRollPressed = 0; }
 
-constexpr std::array kHandlers = {
+constexpr std::array kStartingMoneyHandlers = {
     HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, rollStartingMoney},
     HandlerBinding{startingMoneyControls.finishedButton, tk::Event::Click, finishStartingMoney},
 };
@@ -102,6 +100,6 @@ void enterPurchaseMenu(App& app) {
     ch.feats.weaponFeatsCounted = 1;
 }
 
-WindowModule startingMoneyModule() { return {kControls, setup, kHandlers}; }
+WindowModule startingMoneyModule() { return {kStartingMoneyControls, setupStartingMoney, kStartingMoneyHandlers}; }
 
 }  // namespace qelm

@@ -19,7 +19,6 @@ namespace {
 using tk::Kind;
 
 constexpr tk::Colour kWindowColour = palette::Window;
-constexpr tk::Colour kLabelColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 constexpr tk::Colour kEditColour = tk::rgb(46, 197, 209);
 constexpr FontLayout kHouse{"Cataneo BT", 10};
@@ -28,12 +27,12 @@ constexpr std::string_view kModifierHint = "Enter the racial modifiers for the o
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
 // clang-format off
-constexpr ControlLayout kControls[] = {
-    {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = kLabelColour},
+constexpr ControlLayout kTapestryWindowControls[] = {
+    {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.nameEdit, .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
      .background = kEditColour, .hint = "Enter your character's name here."},
     {.kind = Kind::LText, .caption = "Apparent Age:", .x = 404, .y = 32, .w = 104, .h = 20, .font = kHouse,
-     .background = kLabelColour},
+     .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.apparentAgeEdit, .x = 512, .y = 32, .w = 32, .h = 24, .style = tk::style::ES_NUMBER,
      .font = kHouse, .background = kEditColour, .hint = "Enter your character's apparent age. (In years)"},
     {.kind = Kind::DropDownList, .name = tapestryControls.raceList, .caption = "Select Race:", .x = 20, .y = 60, .w = 208, .h = 720,
@@ -45,12 +44,12 @@ constexpr ControlLayout kControls[] = {
      .hint = "If you wish to use an alternate race, choose other from the race list then input the required "
              "information. "},
     // Racial Adjustments: the six adjustments, then the five trait lines.
-    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
     {.kind = Kind::CText, .name = tapestryControls.tapestryRacialStrengthText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
     {.kind = Kind::CText, .name = tapestryControls.tapestryRacialDexterityText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
     {.kind = Kind::CText, .name = tapestryControls.tapestryRacialConstitutionText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
@@ -63,22 +62,22 @@ constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility4Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
     {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility5Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
     // Optional Race Creation Tool.
-    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 60, .y = 20, .w = 144, .h = 20,
      .hint = "Enter the name of the optional race here. (Free type)"},
-    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = kLabelColour},
-    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomStrengthEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomDexterityEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomConstitutionEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomIntelligenceEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomWisdomEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
     {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomCharismaEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
     {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
     {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
@@ -86,11 +85,11 @@ constexpr ControlLayout kControls[] = {
     // The summary of the character so far.
     {.kind = Kind::LText, .caption = "Current Character Tapestry:", .x = 304, .y = 392, .w = 196, .h = 24, .font = kHouse,
      .background = tk::rgb(95, 154, 160)},
-    {.kind = Kind::LText, .caption = "Name:", .x = 304, .y = 420, .w = 68, .h = 20, .font = kHouse, .background = kLabelColour},
+    {.kind = Kind::LText, .caption = "Name:", .x = 304, .y = 420, .w = 68, .h = 20, .font = kHouse, .background = palette::Caption},
     {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentNameText, .x = 380, .y = 420, .w = 180, .h = 20, .font = kHouse,
      .background = kValueColour},
     {.kind = Kind::LText, .caption = "Actual Age:", .x = 304, .y = 444, .w = 68, .h = 20, .font = kHouse,
-     .background = kLabelColour},
+     .background = palette::Caption},
     {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentAgeText, .x = 380, .y = 444, .w = 36, .h = 20, .font = kHouse,
      .background = kValueColour},
     {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentRaceText, .x = 304, .y = 468, .w = 116, .h = 20, .font = kHouse,
@@ -219,13 +218,13 @@ void pressFinishStepOne(App& app) {
     if (key == ' ' || key == '\r' || key == '\n') finishStepOne(app);
 }
 
-void setup(App& app) {
+void setupTapestryWindow(App& app) {
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, false);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, false);
 }
 
-constexpr HandlerBinding kHandlers[] = {
+constexpr HandlerBinding kTapestryWindowHandlers[] = {
     {tapestryControls.nameEdit, tk::Event::Change, storeCharacterName},
     {tapestryControls.apparentAgeEdit, tk::Event::Change, storeApparentAge},
     {tapestryControls.raceList, tk::Event::Change, chooseRace},
@@ -245,6 +244,6 @@ void clearShownRace(App& app) {
     for (std::string_view text : kTraitTexts) app.ui.setText(text, "");
 }
 
-WindowModule tapestryModule() { return {kControls, setup, kHandlers}; }
+WindowModule tapestryModule() { return {kTapestryWindowControls, setupTapestryWindow, kTapestryWindowHandlers}; }
 
 }  // namespace qelm

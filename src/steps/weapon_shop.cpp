@@ -22,29 +22,28 @@ namespace qelm {
 namespace {
 
 using tk::Kind;
-constexpr tk::Colour kHeading = palette::Caption;
-constexpr tk::Colour kValue = palette::ValueBox;
-constexpr tk::Colour kWindow = palette::Window;
 
 // A caption label, a value label (created with an empty caption) and a legend label.
 constexpr ControlLayout caption(Kind kind, std::string_view text, int x, int y, int w, int h,
                                 std::string_view parent = {}) {
-    return {.kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kHeading};
+    return {
+        .kind = kind, .caption = text, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = palette::Caption};
 }
 constexpr ControlLayout value(Kind kind, std::string_view name, int x, int y, int w, int h, std::string_view parent = {}) {
-    return {.kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = kValue};
+    return {
+        .kind = kind, .name = name, .parent = parent, .x = x, .y = y, .w = w, .h = h, .background = palette::ValueBox};
 }
 constexpr ControlLayout legend(std::string_view text, int x, int y, int w) {
     return {.kind = Kind::LText, .caption = text, .x = x, .y = y, .w = w, .h = 20};
 }
 
 // clang-format off
-constexpr std::array kControls = {
+constexpr std::array kWeaponShopControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
     ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
                 .hint = "Select weapon category here to see available weapons."},
     ControlLayout{.kind = Kind::Group, .name = weaponShopControls.weaponMoneyGroup, .caption = "Money", .x = 304, .y = 36, .w = 164, .h = 100,
-                .background = kWindow},
+                .background = palette::Window},
     ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponProficiencyList, .caption = "Weapon Proficiencies", .x = 516,
                 .y = 44, .w = 188, .h = 104, .hint = "These are the weapons your character is proficient with."},
     caption(Kind::RText, "Gold Pieces:", 24, 20, 88, 20, weaponShopControls.weaponMoneyGroup),
@@ -403,7 +402,7 @@ void finishWeaponShop(App& app) {
     app.ui.refreshWindow(purchaseMenuWindow);
 }
 
-void setup(App& app) {
+void setupWeaponShop(App& app) {
     std::vector<std::string> classes;
     classes.reserve(kWeaponClasses.size());
     for (const WeaponClass& c : kWeaponClasses) classes.emplace_back(c.name);
@@ -411,7 +410,7 @@ void setup(App& app) {
     app.ui.addItem(weaponShopControls.weaponClassList, classes);
 }
 
-constexpr std::array kHandlers = {
+constexpr std::array kWeaponShopHandlers = {
     HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Change, listWeaponsOfClass},
     HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Click, showWeaponFeatsLeft},
     HandlerBinding{weaponShopControls.weaponList, tk::Event::Change, showChosenWeapon},
@@ -447,6 +446,6 @@ void openWeaponShop(App& app) {
     }
 }
 
-WindowModule weaponShopModule() { return {kControls, setup, kHandlers}; }
+WindowModule weaponShopModule() { return {kWeaponShopControls, setupWeaponShop, kWeaponShopHandlers}; }
 
 }  // namespace qelm
