@@ -34,7 +34,7 @@ std::string n(int value) { return std::to_string(value); }
 // of coin does alone as the equipment shop counts them: the cost's own kind, or a larger kind
 // at its worth (a gold piece is 10 silver or 100 copper pieces, a silver piece 10 copper).
 bool coveredOnlyAddedUp(const qelm::MoneyAndGear& gear, char currency, long cost) {
-    const long worth = currency == 'g' ? 100 : currency == 's' ? 10 : currency == 'c' ? 1 : 0;
+    const long worth = copperPerPiece(currency);
     const long gold = gear.goldPieces * 100L, silver = gear.silverPieces * 10L, copper = gear.copperPieces;
     const long due = cost * worth;
     if (due <= 0 || gold >= due || (worth <= 10 && silver >= due) || (worth == 1 && copper >= due)) return false;
@@ -428,6 +428,8 @@ private:
 
 }  // namespace
 
+long copperPerPiece(char currency) { return currency == 'g' ? 100 : currency == 's' ? 10 : currency == 'c' ? 1 : 0; }
+
 // The gold Generate! rolled: the money left and every price it paid, in copper pieces
 // (its coins change hands at their worth).
 int rolledGold(const qelm::CharacterState& ch) {
@@ -444,8 +446,7 @@ int rolledGold(const qelm::CharacterState& ch) {
             }
     for (const qelm::PurchasedItem& item : ch.gear.purchasedItems) {
         if (item.isUsed != 1) continue;
-        const long worth = item.currency == 'g' ? 100 : item.currency == 's' ? 10 : 1;
-        copper += worth * item.price * item.quantity;
+        copper += copperPerPiece(item.currency) * item.price * item.quantity;
     }
     return static_cast<int>(copper / 100);
 }

@@ -73,6 +73,10 @@ struct StepOneAge {
 // after it). `age` itself whenever Step One gives it; an apparent age of 0 when none does.
 StepOneAge stepOneAgeBelow(qelm::Race race, int age);
 
+// What one piece of the coin `currency` (an item's letter: g, s, c; z or any other is free) is
+// worth in copper pieces.
+long copperPerPiece(char currency);
+
 // The gold Generate! rolled for `ch`: the money left and every price it paid, in copper pieces
 // (its coins change hands at their worth), taken down to whole gold pieces.
 int rolledGold(const qelm::CharacterState& ch);

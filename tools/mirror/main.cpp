@@ -642,11 +642,7 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
         }
         const qelm::PurchasedItem& item = g.ch.gear.purchasedItems[note.itemSlot];
         refusedItems.insert(note.itemSlot);
-        kept += (item.currency == 'g'   ? 100L
-                 : item.currency == 's' ? 10L
-                 : item.currency == 'c' ? 1L
-                                        : 0L) *
-                item.price * item.quantity;
+        kept += mirror::copperPerPiece(item.currency) * item.price * item.quantity;
     }
     const bool stopped = std::any_of(notes.begin(), notes.end(), [](const mirror::Note& note) {
         return note.category.starts_with("cannot go on") || note.category.starts_with("tool:");
