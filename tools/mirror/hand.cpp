@@ -33,6 +33,8 @@ std::string n(int value) { return std::to_string(value); }
 // Whether the coins of `gear` added up cover `cost` pieces of the coin `currency`, while no kind
 // of coin does alone as the equipment shop counts them: the cost's own kind, or a larger kind
 // at its worth (a gold piece is 10 silver or 100 copper pieces, a silver piece 10 copper).
+// Written here apart from the shop's own test (canAfford): the mirror excuses a refusal by it,
+// so a fault in that test must not decide what is excused.
 bool coveredOnlyAddedUp(const qelm::MoneyAndGear& gear, char currency, long cost) {
     const long worth = copperPerPiece(currency);
     const long gold = gear.goldPieces * 100L, silver = gear.silverPieces * 10L, copper = gear.copperPieces;
