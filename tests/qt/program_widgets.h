@@ -28,10 +28,12 @@ inline constexpr int kWindowManagerWaitMs = 5000;
 
 class ProgramWidgetsTest : public ::testing::Test {
 protected:
-    // `beforeStart` prepares the folder before the program reads it.
+    // `beforeStart` prepares the folder before the program reads it. (The folder is named first
+    // among the initialisers, as it comes first among the members: clang otherwise takes it for
+    // unset in this constructor template.)
     template <class Prepare>
     explicit ProgramWidgetsTest(Prepare&& beforeStart)
-        : app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
+        : folder(), app(platform, std::filesystem::path(folder.path().toStdString())), front(app.ui) {
         beforeStart(app.workFolder);
         startProgram(app);
     }
