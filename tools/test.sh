@@ -60,9 +60,7 @@ fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON
-# The sanitised tree is compiled by clang: with the sanitisers it compiles in half the processor
-# time GCC takes, and the strict tree keeps GCC's warnings.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON
 
 # The two trees build side by side, each on every core, and each tree's suite starts as soon as
 # the tree is built: while one tree waits on its last long sources, the other, or its suite,
