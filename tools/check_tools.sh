@@ -66,8 +66,10 @@ want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_ga
 # Every fourth call (each command starting from a call of its own, so that the four prints
 # together reach each of their first calls; one of two programs stopped at every call; one
 # killed while the other waits at every fourth, which still kills it at one of its six renames
-# in each of the three runs), spread over every core.
-want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4
+# in each of the three runs), on two processes: its runs are mostly forks taking fresh pages,
+# and on a virtual machine page faults on many cores at once cost each other up to three times
+# the processor time (2 processes: about 100 s; 8: about 310 s for the same runs).
+want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4 2
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "tools that did not run to their end: ${failed[*]}"
