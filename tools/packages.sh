@@ -1,27 +1,52 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: with --run, those that building and running the
 # program need (tools/run.sh); without, the test tools too (tools/test.sh, CI and the other tools).
+# It says in a line which it installs, and keeps the installer's own output in a log that it
+# shows only when the install fails. As a user who is neither root nor has sudo, it names the
+# missing packages and the command that installs them as root, and stops.
 # Usage: tools/packages.sh [--run]
 set -euo pipefail
 # Building (the tests' libraries among them: the build configures the tests too) and running,
-# on a virtual display where there is none, in the program's own faces.
+# on a virtual display where there is none, in the program's own faces. libxkbcommon-dev lets
+# Qt's CMake files find the keyboard library they look for.
 packages=(g++ ccache cmake ninja-build pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev libsodium-dev libxcb1-dev
-  xvfb xauth fonts-urw-base35)
+  libxkbcommon-dev xvfb xauth fonts-urw-base35)
 case "${1:-}" in
   --run) ;;
-  "") packages+=(clang clang-format clang-tidy libclang-rt-14-dev poppler-utils x11-utils openbox xdotool
-    tigervnc-standalone-server valgrind) ;;
+  # The tests: the sanitised tree's compiler and its runtime, the checks of format and of the
+  # code, the faces the Qt tests name, the PDF tools that read a printout, the X tools, window
+  # manager and VNC server of the screen tests, valgrind, and python3 for the tools' scripts.
+  "") packages+=(clang clang-format clang-tidy libclang-rt-14-dev fonts-dejavu-core poppler-utils x11-utils openbox
+    xdotool tigervnc-standalone-server valgrind python3) ;;
   *) echo "usage: tools/packages.sh [--run]" >&2; exit 2 ;;
 esac
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | sed -n 's/ install ok installed$//p')
+# dpkg-query names each package it knows with its state, and fails for one it never saw: a
+# package never installed is missing as much as one removed.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+installed=$(sed -n 's/ install ok installed$//p' <<<"$installed")
 missing=()
 for p in "${packages[@]}"; do
   grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "tools/packages.sh: these Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and there is no sudo here. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
 fi
+echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+log=$(mktemp "${TMPDIR:-/tmp}/qelm-packages.XXXXXX")
+trap 'rm -f "$log"' EXIT
+if ! { "${SUDO[@]}" apt-get update -q && DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q \
+  --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "tools/packages.sh: installing the packages above FAILED (the installer's last lines are above)" >&2
+  exit 1
+fi
+echo "Installed."
