@@ -153,8 +153,15 @@ protected:
     }
 
     // Opens the window through its real button or menu item where the main window has one.
+    // A click on the main window while the window manager has yet to give it back the focus (a
+    // window of the program just closed, on a busy machine) is lost: a plain Qt window's menu
+    // does not open either. The player clicks once the main window is active again.
     qelm::qt::WindowWidget* openByPlayer(std::string_view name) {
         QWidget* main = front.window(qelm::mainWindow);
+        if (name == qelm::tapestryWindow || name == qelm::aboutWindow || name == qelm::helpWindow) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerWaitMs))
+                << "the main window never came back to the front";
+        }
         if (name == qelm::tapestryWindow) {
             EXPECT_TRUE(xs::xClick(front.widget(qelm::mainWindowControls.stepOneButton)));
         } else if (name == qelm::aboutWindow || name == qelm::helpWindow) {
@@ -458,7 +465,7 @@ TEST_F(ScreenTest, AWindowClosedMaximizedOpensAgainWholeAndRestoresWhereItWas) {
 
 // Restored on a busy machine, a window is told of its new place while the window manager still
 // names the maximized window's frame: it keeps the size and place it has, and so does a window
-// opened for the first time after it.
+// opened for the first time after it, also when the main window comes back to the front late.
 TEST_F(ScreenTest, AWindowMovedWhileTheMaximizedFrameIsStillNamedKeepsItsSize) {
     qelm::qt::WindowWidget* w = openByPlayer(qelm::helpWindow);
     ASSERT_NE(w, nullptr);
@@ -480,7 +487,16 @@ TEST_F(ScreenTest, AWindowMovedWhileTheMaximizedFrameIsStillNamedKeepsItsSize) {
     EXPECT_EQ(std::pair(w->width(), w->height()), std::pair(normal.width(), normal.height()))
         << "the window took the maximized window's frame for its own";
     EXPECT_EQ(std::pair(moved.width(), moved.height()), std::pair(restored.width(), restored.height()));
-    app.ui.closeWindow(qelm::helpWindow);
+    // The window manager, busy, hears of the close late: the main window comes back to the
+    // front a moment after the player could first click it.
+    if (const char* wmPid = std::getenv("QELM_WINDOW_MANAGER_PID")) {
+        const auto wm = static_cast<pid_t>(std::atoi(wmPid));
+        ASSERT_EQ(::kill(wm, SIGSTOP), 0);
+        app.ui.closeWindow(qelm::helpWindow);
+        QTimer::singleShot(300, &front, [wm] { ::kill(wm, SIGCONT); });
+    } else {
+        app.ui.closeWindow(qelm::helpWindow);
+    }
 
     qelm::qt::WindowWidget* about = openByPlayer(qelm::aboutWindow);
     ASSERT_NE(about, nullptr);
