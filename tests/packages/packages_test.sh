@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# tools/packages.sh with stand-ins for dpkg-query, apt-get, id and sudo, on a PATH that holds
+# nothing else but the few commands the script uses: with nothing missing it installs nothing;
+# with some missing it installs exactly those, saying so in a line; as a user without root and
+# without sudo it names them and the command to run as root, and fails; through sudo where there
+# is one; and a failed install fails, showing the installer's last lines.
+set -euo pipefail
+script="$(cd "$(dirname "$0")/../.." && pwd)/tools/packages.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+bin="$work/bin"
+mkdir -p "$bin"
+for tool in bash sed grep mktemp tail rm cat; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+
+# dpkg-query -W -f=FORMAT NAMES...: every name is installed but those in $work/missing, of which
+# one was removed (dpkg still knows it) and the rest were never installed (dpkg fails on them).
+cat >"$bin/dpkg-query" <<'STANDIN'
+#!/bin/bash
+shift 2
+status=0
+for p in "$@"; do
+  if grep -qxF "$p" "$WORK/missing"; then
+    if [ "$p" = "$(head -n 1 "$WORK/missing")" ]; then echo "$p deinstall ok config-files"
+    else echo "dpkg-query: no packages found matching $p" >&2; status=1; fi
+  else
+    echo "$p install ok installed"
+  fi
+done
+exit $status
+STANDIN
+cat >"$bin/apt-get" <<'STANDIN'
+#!/bin/bash
+echo "apt-get $*" >>"$WORK/calls"
+for i in $(seq 40); do echo "Unpacking line $i"; done
+[ ! -e "$WORK/apt-fails" ] || { echo "E: Unable to locate package"; exit 100; }
+STANDIN
+printf '#!/bin/bash\necho "$FAKE_UID"\n' >"$bin/id"
+printf '#!/bin/bash\necho "sudo $*" >>"$WORK/calls"\n"$@"\n' >"$work/sudo"
+chmod +x "$bin"/* "$work/sudo"
+fail() { echo "FAILED: $*"; exit 1; }
+
+# play UID MISSING...: runs the script as that user with those packages missing; its output in
+# $work/out, the installer's calls in $work/calls, its exit code in $code.
+play() {
+  local uid="$1"
+  shift
+  printf '%s\n' "$@" >"$work/missing"
+  : >"$work/calls"
+  code=0
+  env -i PATH="$bin" WORK="$work" FAKE_UID="$uid" TMPDIR="$work" bash "$script" >"$work/out" 2>&1 || code=$?
+}
+
+play 0
+[ "$code" -eq 0 ] || fail "nothing missing: exit $code: $(cat "$work/out")"
+[ ! -s "$work/calls" ] || fail "nothing missing, yet the installer ran: $(cat "$work/calls")"
+[ ! -s "$work/out" ] || fail "nothing missing, yet it said: $(cat "$work/out")"
+
+play 0 cmake xvfb
+[ "$code" -eq 0 ] || fail "two missing: exit $code: $(cat "$work/out")"
+grep -qxF "apt-get install -y -q --no-install-recommends cmake xvfb" "$work/calls" ||
+  fail "two missing, not installed as such: $(cat "$work/calls")"
+grep -qxF "Installing 2 Debian packages: cmake xvfb" "$work/out" || fail "does not say what it installs: $(cat "$work/out")"
+! grep -q Unpacking "$work/out" || fail "printed the installer's every line"
+
+play 1000 cmake xvfb
+[ "$code" -ne 0 ] || fail "a plain user without sudo was not refused"
+[ ! -s "$work/calls" ] || fail "a plain user without sudo ran the installer"
+grep -qF "these Debian packages are missing: cmake xvfb" "$work/out" || fail "the missing are not named: $(cat "$work/out")"
+grep -qF "As root, run:" "$work/out" || fail "the plain user is not told to be root: $(cat "$work/out")"
+grep -qF "apt-get update && apt-get install --no-install-recommends cmake xvfb" "$work/out" ||
+  fail "the command to run as root is not given: $(cat "$work/out")"
+
+ln -s "$work/sudo" "$bin/sudo"
+play 1000 valgrind
+[ "$code" -eq 0 ] || fail "a user with sudo: exit $code: $(cat "$work/out")"
+grep -qxF "sudo apt-get install -y -q --no-install-recommends valgrind" "$work/calls" ||
+  fail "a user with sudo did not install through it: $(cat "$work/calls")"
+
+touch "$work/apt-fails"
+play 0 valgrind
+[ "$code" -ne 0 ] || fail "a failed install passed"
+grep -qF "E: Unable to locate package" "$work/out" || fail "a failed install hides why: $(cat "$work/out")"
+echo "tools/packages.sh installs exactly what is missing, and tells a plain user what to run as root"
