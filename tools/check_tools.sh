@@ -12,6 +12,9 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 log_dir=$(mktemp -d)
 trap 'rm -rf "$log_dir"' EXIT
+# The tools' temporary files go with the logs, also those of a tool that was stopped.
+mkdir "$log_dir/tmp"
+export TMPDIR="$log_dir/tmp"
 failed=()
 
 # run NAME CLOSING ALLOWED COMMAND...: runs the command, prints its output, and records NAME as

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         const int rounds = std::max(1, std::atoi(argv[1]));
         std::string programs[kPrograms];
         for (int p = 0; p < kPrograms; ++p) programs[p] = std::filesystem::absolute(argv[2 + p]).string();
-        char pattern[] = "/tmp/qelm-bench-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelm-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         const std::filesystem::path root(pattern);
         std::vector<double> ms[kPrograms], cpu[kPrograms], mb[kPrograms];
         for (int r = -1; r < rounds; ++r) {  // round -1 warms the caches and is not counted

@@ -824,6 +824,7 @@ int main(int argc, char** argv) {
         Round round(std::string_view(argv[2]) == "program", work.path(), argc == 5 ? argv[4] : nullptr);
         const bool ok = round.run(script.toStdString());
         std::fflush(stdout);
+        work.remove();           // _Exit runs no destructor: the round's folder goes first
         std::_Exit(ok ? 0 : 1);  // the windows need no tidying
     }
     if (argc == 2 || argc == 3) {
