@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <functional>
 
 namespace qelm::child_process {
@@ -14,7 +16,16 @@ inline bool finishesWithin(unsigned seconds, const std::function<bool()>& body) 
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(seconds);
-        ::_exit(body() ? 0 : 1);
+        // Whatever the body does, the child goes no further than it: an exception thrown out of
+        // it would otherwise run the rest of the test program in the child too.
+        try {
+            ::_exit(body() ? 0 : 1);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the child process threw: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "the child process threw\n");
+        }
+        ::_exit(1);
     }
     if (child < 0) return false;
     int status = 0;

@@ -40,9 +40,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Leaves root for another account (nobody's), where a file's mode binds as it binds a DM: for
-// a child process of its own. True when the process runs as an account that is not root.
-bool leaveRoot() {
+// a child process of its own. The child first goes into `folder` and names it "." from then on,
+// so that the other account reaches it also below a folder closed to it (a clone in root's
+// home). True when the process runs as an account that is not root.
+bool leaveRoot(fs::path& folder) {
     if (::geteuid() != 0) return true;
+    if (::chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "cannot go into %s\n", folder.c_str());
+        return false;
+    }
+    folder = ".";
     if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return true;
     std::fprintf(stderr, "cannot leave root for another account\n");
     return false;
@@ -528,7 +535,7 @@ TEST_F(SettingsFolder, ASaveOverPreferencesTheDmMayNotReadLeavesAFileTheDmCanRea
     for (const mode_t unreadable : {mode_t{0000}, mode_t{0200}}) {
         SCOPED_TRACE(::testing::Message() << "mode " << std::oct << unreadable);
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (!leaveRoot()) return false;
+            if (!leaveRoot(folder)) return false;
             const fs::path file = folder / kRestrictionsFile;
             fs::remove(file);
             write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
@@ -594,7 +601,7 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
                                      ". The window shows the built-in values, not the saved preferences.";
         // In a child of its own, which leaves root for another account where the mode must bind.
         const auto opensSayingSo = [&] {
-            if (c.asAnotherAccount && !leaveRoot()) return false;
+            if (c.asAnotherAccount && !leaveRoot(folder)) return false;
             App app(platform, folder);
             startProgram(app);
             app.ui.openWindow(dmPreferencesWindow);
@@ -703,7 +710,7 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
         fs::remove_all(file);
         c.make();
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (c.asAnotherAccount && !leaveRoot()) return false;
+            if (c.asAnotherAccount && !leaveRoot(folder)) return false;
             {
                 App app(platform, folder);
                 startProgram(app);
