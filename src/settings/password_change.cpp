@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "settings/password_lock.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -83,10 +84,9 @@ void keepNewPassword(App& app) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, passwords.newPassword)) {
-        app.ui.messageBox(
-            "The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
-            "Unable to Save Password");
+    if (const tk::SaveResult saved = storePassword(app, passwords.newPassword); !saved) {
+        app.ui.messageBox(tk::unsavedText("password", app.file(kPasswordFile), saved, app.workFolder),
+                          "Unable to Save Password");
         return;
     }
     app.ui.setText(passwordChangeControls.newPasswordBox, "");

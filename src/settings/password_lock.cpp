@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -141,9 +142,10 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
     return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
-bool storePassword(const App& app, std::string_view password) {
+tk::SaveResult storePassword(const App& app, std::string_view password) {
     auto hash = hashPassword(password);
-    return hash && tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
+    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
+    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
 }
 
 void lockPasswordChange(App& app) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/work_records.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -67,8 +68,8 @@ std::string storedHashPrefix();
 // program's own (HashKind::Own) is ever run; any other text matches nothing.
 bool passwordMatches(std::string_view hash, std::string_view typed);
 
-// Writes the hash of the password as the whole password file; false when that fails.
-bool storePassword(const App& app, std::string_view password);
+// Writes the hash of the password as the whole password file; the result says why it failed.
+tk::SaveResult storePassword(const App& app, std::string_view password);
 
 // The change window's states: locked (only the old password can be typed) and unlocked (a
 // new password can be typed).

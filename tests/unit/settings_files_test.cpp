@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,15 +37,6 @@ namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Leaves root for another account (nobody's), where a file's mode binds as it binds a DM: for
-// a child process of its own. True when the process runs as an account that is not root.
-bool leaveRoot() {
-    if (::geteuid() != 0) return true;
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return true;
-    std::fprintf(stderr, "cannot leave root for another account\n");
-    return false;
-}
 
 class SettingsFolder : public ::testing::Test {
 protected:
@@ -523,12 +513,12 @@ TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTh
 // root, in a folder of its own: root reads a file whatever its mode.)
 TEST_F(SettingsFolder, ASaveOverPreferencesTheDmMayNotReadLeavesAFileTheDmCanRead) {
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(folder.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
     }
     for (const mode_t unreadable : {mode_t{0000}, mode_t{0200}}) {
         SCOPED_TRACE(::testing::Message() << "mode " << std::oct << unreadable);
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (!leaveRoot()) return false;
+            if (!child_process::leaveRoot()) return false;
             const fs::path file = folder / kRestrictionsFile;
             fs::remove(file);
             write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
@@ -594,7 +584,7 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
                                      ". The window shows the built-in values, not the saved preferences.";
         // In a child of its own, which leaves root for another account where the mode must bind.
         const auto opensSayingSo = [&] {
-            if (c.asAnotherAccount && !leaveRoot()) return false;
+            if (c.asAnotherAccount && !child_process::leaveRoot()) return false;
             App app(platform, folder);
             startProgram(app);
             app.ui.openWindow(dmPreferencesWindow);
@@ -703,7 +693,7 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
         fs::remove_all(file);
         c.make();
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (c.asAnotherAccount && !leaveRoot()) return false;
+            if (c.asAnotherAccount && !child_process::leaveRoot()) return false;
             {
                 App app(platform, folder);
                 startProgram(app);
