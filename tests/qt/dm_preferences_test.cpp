@@ -28,6 +28,7 @@
 #include "settings/password_entry.h"
 #include "settings/password_lock.h"
 #include "shell/main_window.h"
+#include "support/failing_device.h"
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST_F(DmPreferencesWidgetsTest, WhatTheDmSetsIsSavedALineEach) {
     QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
     EXPECT_EQ(savedFile(app), "0\n9876\n987\n3\n987\n98\n9\n98\n");
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A save on a full disk, clicked in the real window, says so and what to do, and writes nothing.
+TEST_F(DmPreferencesWidgetsTest, ASaveOnAFullDiskSaysSo) {
+    auto full = tk::FailingDevice::failing(tk::FileCall::Write, 1, ENOSPC);
+    {
+        tk::UsingFileDevice using_(full);
+        QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Preferences");
+    EXPECT_EQ(platform.messages[0].text,
+              "The preferences could not be saved: the disk is full. Please make room on it and try again.");
+    EXPECT_FALSE(std::filesystem::exists(app.workFolder / qelm::kRestrictionsFile));
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
 }
 
 // The rules a DM saved in an earlier run, one of them a house rule written by hand past what
