@@ -61,10 +61,19 @@ void oldPasswordTyped(App& app) {
     app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 
+// Each button reads the password file as it is when clicked: another copy of the program may
+// have set, changed or (the file removed) reset the password since this window opened.
 void validateOldPassword(App& app) {
     const StoredPassword stored = readStoredPassword(app);
     if (tellUncheckedPassword(app, stored)) return;
+    if (stored.none()) {
+        unlockPasswordChange(app, stored);
+        app.ui.messageBox("No password is set, so none is needed: type the new password and click \"Keep Password\".",
+                          "Password not set");
+        return;
+    }
     if (passwordMatches(stored.hash, app.work<PasswordWork>().typedOldPassword)) {
+        app.work<PasswordWork>().unlockedFor = stored.hash;
         app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
@@ -82,6 +91,18 @@ void keepNewPassword(App& app) {
     PasswordWork& passwords = app.work<PasswordWork>();
     if (passwords.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
+        return;
+    }
+    // The old password is needed unless the password stored now is none, or the one this window
+    // was unlocked by: not the one there was when the program started.
+    const StoredPassword stored = readStoredPassword(app);
+    if (tellUncheckedPassword(app, stored)) return;
+    if (!stored.none() && stored.hash != passwords.unlockedFor) {
+        lockPasswordChange(app);
+        app.ui.messageBox(
+            "The DM password has been set or changed meanwhile. Please type it as the old password and click "
+            "\"Validate\" first.",
+            "Old Password Needed");
         return;
     }
     if (const tk::SaveResult saved = storePassword(app, passwords.newPassword); !saved) {

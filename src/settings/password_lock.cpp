@@ -149,13 +149,15 @@ tk::SaveResult storePassword(const App& app, std::string_view password) {
 }
 
 void lockPasswordChange(App& app) {
+    app.work<PasswordWork>().unlockedFor.clear();
     app.ui.setEnable(passwordChangeControls.oldPasswordBox, true);
     app.ui.setEnable(passwordChangeControls.newPasswordBox, false);
     app.ui.setEnable(passwordChangeControls.validateButton, false);
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, false);
 }
 
-void unlockPasswordChange(App& app) {
+void unlockPasswordChange(App& app, const StoredPassword& proven) {
+    app.work<PasswordWork>().unlockedFor = proven.hash;
     app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
     app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
 }
@@ -164,7 +166,7 @@ void setUpPasswordLock(App& app) {
     app.ui.setText(passwordChangeControls.newPasswordBox, "");
     app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
-    if (readStoredPassword(app).none()) unlockPasswordChange(app);
+    if (const StoredPassword stored = readStoredPassword(app); stored.none()) unlockPasswordChange(app, stored);
 }
 
 }  // namespace qelm

@@ -27,6 +27,10 @@ struct PasswordWork {
     std::string typedOldPassword;
     std::string newPassword;
     std::string enteredPassword;
+    // The stored hash whose password was typed right to unlock the change window; empty while
+    // it is locked or was unlocked with no password set. "Keep Password" keeps a new password
+    // only while the file holds that hash still, or none.
+    std::string unlockedFor;
 };
 
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
@@ -72,9 +76,10 @@ bool passwordMatches(std::string_view hash, std::string_view typed);
 tk::SaveResult storePassword(const App& app, std::string_view password);
 
 // The change window's states: locked (only the old password can be typed) and unlocked (a
-// new password can be typed).
+// new password can be typed), by the right password of the stored hash `proven` (or, with no
+// password stored, by none).
 void lockPasswordChange(App& app);
-void unlockPasswordChange(App& app);
+void unlockPasswordChange(App& app, const StoredPassword& proven);
 
 // Start-up: empties the change window's edits and locks it, or unlocks it while no password
 // is set.

@@ -321,4 +321,59 @@ TEST_F(DamagedPasswordFileTest, TheRightPasswordIsTakenOrTheFileIsSaidToBeTheCau
     }
 }
 
+// A program started before the first password, its change window opened and left unlocked:
+// when another copy of the program sets a password meanwhile, "Keep Password" clicked in the
+// real window asks for that password first, and keeps the new one only once it is typed.
+class PasswordSetElsewhereTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    PasswordSetElsewhereTest() { app.ui.openWindow(qelm::mainWindow); }
+
+    QLineEdit* edit(std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); }
+    // Types `text` into an enabled edit with its keys, then clicks `button`; gives the last
+    // message's title, or "" when none was shown.
+    std::string typeAndClick(std::string_view box, std::string_view button, const QString& text) {
+        platform.messages.clear();
+        QLineEdit* e = edit(box);
+        EXPECT_TRUE(e && e->isEnabled()) << box;
+        if (e == nullptr || !e->isEnabled()) return "<no edit>";
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, text);
+        click(button);
+        return platform.messages.empty() ? "" : platform.messages.back().title;
+    }
+    bool storedIs(std::string_view password) const {
+        return qelm::passwordMatches(qelm::readStoredPassword(app).hash, password);
+    }
+};
+
+TEST_F(PasswordSetElsewhereTest, APasswordSetByAnotherCopyIsAskedForBeforeANewOneIsKept) {
+    app.ui.userClick(qelm::mainWindowControls.changePasswordItem);
+    qelm::qt::WindowWidget* w = front.window(qelm::passwordChangeWindow);
+    ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(edit(qelm::passwordChangeControls.newPasswordBox)->isEnabled());
+
+    {  // another copy of the program, in the same folder
+        tk::HeadlessPlatform elsewhere;
+        qelm::App other(elsewhere, app.workFolder);
+        ASSERT_TRUE(qelm::storePassword(other, "dragon"));
+    }
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.newPasswordBox, qelm::passwordChangeControls.keepPasswordButton,
+                           QStringLiteral("wyrm")),
+              "Old Password Needed");
+    EXPECT_TRUE(storedIs("dragon"));
+    EXPECT_FALSE(edit(qelm::passwordChangeControls.newPasswordBox)->isEnabled());
+    EXPECT_TRUE(edit(qelm::passwordChangeControls.oldPasswordBox)->isEnabled());
+    EXPECT_TRUE(app.ui.isOpen(qelm::passwordChangeWindow));
+
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.oldPasswordBox, qelm::passwordChangeControls.validateButton,
+                           QStringLiteral("dragon")),
+              "Password Correct");
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.newPasswordBox, qelm::passwordChangeControls.keepPasswordButton,
+                           QStringLiteral("wyrm")),
+              "");
+    EXPECT_TRUE(storedIs("wyrm"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow));
+}
+
 }  // namespace

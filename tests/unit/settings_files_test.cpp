@@ -767,6 +767,108 @@ TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
     }
 }
 
+// Each password button decides from "pref.vgf" as it is when clicked, not as it was when the
+// program started: another copy of the program in the same folder may have set, changed or (the
+// file removed) reset the password meanwhile. "Keep Password" keeps a new password without the
+// old one only while no password is stored, or the one this window was unlocked by; otherwise
+// it locks the window and asks for the old one. "Validate" with no password stored unlocks.
+TEST_F(SettingsFolder, EachPasswordButtonReadsTheFileAsItIsWhenClicked) {
+    auto storedIs = [this](std::string_view password) {
+        App reader(platform, folder);
+        return passwordMatches(readStoredPassword(reader).hash, password);
+    };
+    auto setElsewhere = [this](std::string_view password) {  // by another copy of the program
+        tk::HeadlessPlatform elsewhere;
+        App other(elsewhere, folder);
+        ASSERT_TRUE(storePassword(other, password));
+    };
+    struct Copy {  // this copy of the program, started with what the folder holds
+        tk::HeadlessPlatform& platform;
+        App app;
+        explicit Copy(tk::HeadlessPlatform& p, const fs::path& folder) : platform(p), app(p, folder) {
+            startProgram(app);
+            app.ui.openWindow(mainWindow);
+            app.ui.userClick(mainWindowControls.changePasswordItem);
+        }
+        std::string click(std::string_view button) {
+            platform.messages.clear();
+            app.ui.userClick(button);
+            return platform.messages.empty() ? "" : platform.messages.back().title;
+        }
+        std::string validate(std::string_view old) {
+            app.ui.userType(passwordChangeControls.oldPasswordBox, old);
+            return click(passwordChangeControls.validateButton);
+        }
+        std::string keep(std::string_view password) {
+            if (!app.ui.userType(passwordChangeControls.newPasswordBox, password)) return "(new password box disabled)";
+            return click(passwordChangeControls.keepPasswordButton);
+        }
+        bool locked() const {
+            return app.ui.isEnabled(passwordChangeControls.oldPasswordBox) &&
+                   !app.ui.isEnabled(passwordChangeControls.newPasswordBox);
+        }
+    };
+    const std::string refused =
+        "The DM password has been set or changed meanwhile. Please type it as the old password and click "
+        "\"Validate\" first.";
+    // A new password refused while `stored` (set elsewhere) is not typed, then kept once it is.
+    auto askedForThenKept = [&](Copy& copy, std::string_view stored, std::string_view next) {
+        EXPECT_EQ(copy.keep(next), "Old Password Needed");
+        EXPECT_EQ(platform.messages.back().text, refused);
+        EXPECT_TRUE(copy.locked());
+        EXPECT_TRUE(storedIs(stored));
+        EXPECT_EQ(copy.validate(stored), "Password Correct");
+        EXPECT_EQ(copy.keep(next), "");
+        EXPECT_TRUE(storedIs(next));
+    };
+
+    {
+        SCOPED_TRACE("a first password set by another copy after the window opened");
+        Copy copy(platform, folder);
+        ASSERT_FALSE(copy.locked());
+        setElsewhere("dragon");
+        askedForThenKept(copy, "dragon", "wyrm");
+    }
+    {
+        SCOPED_TRACE("the password changed by another copy after Validate");
+        Copy copy(platform, folder);
+        ASSERT_TRUE(copy.locked());
+        EXPECT_EQ(copy.validate("wyrm"), "Password Correct");
+        setElsewhere("ash");
+        askedForThenKept(copy, "ash", "elm");
+    }
+    {
+        SCOPED_TRACE("the password changed by another copy after the Enter Password window's OK");
+        Copy copy(platform, folder);
+        copy.app.ui.userClick(mainWindowControls.dmPreferencesItem);
+        copy.app.ui.userType(passwordEntryControls.passwordBox, "elm");
+        EXPECT_EQ(copy.click(passwordEntryControls.okButton), "");
+        ASSERT_TRUE(copy.app.ui.isOpen(dmPreferencesWindow));
+        setElsewhere("oak");
+        askedForThenKept(copy, "oak", "ash");
+    }
+    {
+        SCOPED_TRACE("the password file removed after the start");
+        Copy copy(platform, folder);
+        ASSERT_TRUE(copy.locked());
+        fs::remove(folder / kPasswordFile);
+        EXPECT_EQ(copy.validate("ash"), "Password not set");
+        EXPECT_EQ(platform.messages.back().text,
+                  "No password is set, so none is needed: type the new password and click \"Keep Password\".");
+        EXPECT_FALSE(copy.locked());
+        EXPECT_EQ(copy.keep("yew"), "");
+        EXPECT_TRUE(storedIs("yew"));
+    }
+    {
+        SCOPED_TRACE("a password file that cannot be checked any more");
+        fs::remove(folder / kPasswordFile);
+        Copy copy(platform, folder);
+        write(std::string(kPasswordFile), "$argon2id$damaged");
+        EXPECT_EQ(copy.keep("yew"), "Unable to Check Password");
+        EXPECT_EQ(read(std::string(kPasswordFile)), "$argon2id$damaged");
+    }
+}
+
 // A huge password file is read only up to the caps: its line is cut and matches nothing.
 TEST_F(SettingsFolder, AHugePasswordFileIsNoHash) {
     write("pref.vgf", storedHashPrefix() + std::string(3u << 20, 'A'));
