@@ -869,6 +869,70 @@ TEST_F(SettingsFolder, EachPasswordButtonReadsTheFileAsItIsWhenClicked) {
     }
 }
 
+// The DM's two saves, where the DM may not write, say why and what to do and keep the old file:
+// a working folder of mode 0555, and in a folder everyone may write in (mode 1777) a file of
+// another user's, which only its owner may replace. (Run as a second account, where a folder's
+// mode binds: root writes whatever the mode.)
+TEST_F(SettingsFolder, ADmSaveWhereTheDmMayNotWriteSaysWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t filesOwner;
+        std::function<void(App&)> save;
+        std::string title, told;
+    };
+    auto savePreferences = [](App& app) {
+        app.ui.openWindow(dmPreferencesWindow);
+        app.ui.userClick(dmPreferencesControls.saveButton);
+    };
+    auto keepPassword = [](App& app) {
+        app.ui.openWindow(mainWindow);
+        app.ui.userClick(mainWindowControls.changePasswordItem);
+        app.ui.userType(passwordChangeControls.newPasswordBox, "wyrm");
+        app.ui.userClick(passwordChangeControls.keepPasswordButton);
+    };
+    const Case cases[] = {
+        {"preferences in a folder of mode 0555", 0555, child_process::kOtherUser, savePreferences,
+         "Unable to Save Preferences",
+         "The preferences could not be saved: you may not write in the working folder. Please start the program in a "
+         "folder you may write in."},
+        {"preferences of another user's", 01777, 0, savePreferences, "Unable to Save Preferences",
+         "The preferences could not be saved: \"prefer.vgf\" is another user's file, which only they may replace "
+         "there. Please ask them to remove it, or start the program in a folder of your own."},
+        {"a password file of another user's", 01777, 0, keepPassword, "Unable to Save Password",
+         "The password could not be saved: \"pref.vgf\" is another user's file, which only they may replace there. "
+         "Please ask them to remove it, or start the program in a folder of your own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(folder, fs::perms(0755));
+        write(std::string(kRestrictionsFile), "1\n2\n3\n");
+        write(std::string(kPasswordFile), "qmk");
+        for (const char* name : {kRestrictionsFile.data(), kPasswordFile.data()}) {
+            ASSERT_EQ(::chown((folder / name).c_str(), c.filesOwner, c.filesOwner), 0);
+            fs::permissions(folder / name, fs::perms(0644));
+        }
+        ASSERT_EQ(::chown(folder.c_str(), c.folderMode == 0555 ? child_process::kOtherUser : 0, 0), 0);
+        fs::permissions(folder, fs::perms(c.folderMode));
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!child_process::leaveRoot()) return false;
+            tk::HeadlessPlatform dm;
+            App app(dm, folder);
+            startProgram(app);
+            c.save(app);
+            const std::string shown =
+                dm.messages.empty() ? "(nothing)" : dm.messages.back().title + ": " + dm.messages.back().text;
+            const bool kept =
+                read(std::string(kRestrictionsFile)) == "1\n2\n3\n" && read(std::string(kPasswordFile)) == "qmk";
+            if (shown != c.title + ": " + c.told || !kept)
+                std::fprintf(stderr, "shown: %s\nkept: %d\n", shown.c_str(), kept);
+            return shown == c.title + ": " + c.told && kept;
+        }));
+    }
+    fs::permissions(folder, fs::perms(0755));
+}
+
 // A huge password file is read only up to the caps: its line is cut and matches nothing.
 TEST_F(SettingsFolder, AHugePasswordFileIsNoHash) {
     write("pref.vgf", storedHashPrefix() + std::string(3u << 20, 'A'));
