@@ -491,10 +491,21 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
     // The failure of the call that just failed (errno).
     auto failed = [] { return Taken{std::nullopt, failedWith(errno)}; };
     // Another user's journal (in a folder everyone may write in, a file anyone could have made
-    // to name any file there) is never read, emptied nor undone by: it is left as it is.
-    auto othersJournal = [&path](const struct stat& s) -> std::optional<Taken> {
-        if (isMine(s)) return std::nullopt;
-        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(s)}};
+    // to name any file there) is never read, emptied nor undone by: it is left as it is. Its
+    // lock cannot be tried (its mode keeps it from being opened), but a replacement of theirs
+    // removes it as it ends: it is waited for as long as a lock. The refusal when it is still
+    // there after the wait; nothing when it is the running user's, or went (to be looked at
+    // again).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    auto othersJournal = [&path, until](const struct stat& s) -> std::optional<Taken> {
+        struct stat now = s;
+        while (isRegular(now) && !isMine(now)) {
+            if (std::chrono::steady_clock::now() >= until)
+                return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(now)}};
+            ::usleep(2000);
+            if (::lstat(path.c_str(), &now) != 0) break;
+        }
+        return std::nullopt;
     };
     // A file of another name too (a hard link) is someone's file, never the program's to empty,
     // nor to undo by: a whole journal there (a backup made with links of a folder a kill left a
@@ -511,6 +522,7 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         if (::lstat(path.c_str(), &there) == 0) {
             if (!isRegular(there)) return inTheWay(there);
             if (auto refused = othersJournal(there)) return std::move(*refused);
+            if (!isMine(there)) continue;  // gone while waited for
         }
         Descriptor fd(openFile(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateFileMode));
         if (!fd) {
@@ -520,6 +532,7 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
             if (::lstat(path.c_str(), &there) == 0) {
                 if (!isRegular(there) && (error == ELOOP || error == EISDIR || error == ENXIO)) return inTheWay(there);
                 if (auto refused = othersJournal(there)) return std::move(*refused);
+                if (!isMine(there)) continue;
             }
             errno = error;
             return failed();
@@ -528,6 +541,7 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         if (::fstat(fd.get(), &mine) != 0) return failed();
         if (!isRegular(mine)) return inTheWay(mine);
         if (auto refused = othersJournal(mine)) return std::move(*refused);
+        if (!isMine(mine)) continue;
         if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};

@@ -45,8 +45,9 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // program held the folder's replacement lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or
 // device, or a file that is not the program's (it holds something else, or has another name
 // too), stands at the name of the folder's replacement journal (`blocker`, described by
-// `blockerKind`). `OtherUsers`: the journal (`blocker`) is another user's: a replacement of
-// theirs did not finish, or the file was put there to be acted on; it is left alone.
+// `blockerKind`). `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as
+// long as a save waits: a replacement of theirs did not finish, or the file was put there to be
+// acted on; it is left alone.
 // `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
 // has another name too (a backup made with links); every file is left as it is.
 struct SaveResult {

@@ -1099,7 +1099,8 @@ TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
 // name the program uses: a journal naming the running user's files as the new files of a
 // replacement that never ended (undoing it would remove them), a note naming a file with a
 // proof linked to it, a temporary. None of them is acted on, whatever it names: the start
-// leaves every file, and a replacement names the other user's journal and touches nothing.
+// leaves every file, and a replacement names the other user's journal and touches nothing (once
+// it has waited as long as it waits for a lock: a journal that goes meanwhile lets it go on).
 TEST_F(FilesTest, AnotherUsersJournalNoteOrTemporaryIsNeverActedOn) {
     using namespace std::string_literals;
     using qelm::child_process::kOtherGroup;
@@ -1141,11 +1142,20 @@ TEST_F(FilesTest, AnotherUsersJournalNoteOrTemporaryIsNeverActedOn) {
     struct stat journal {};
     ASSERT_EQ(::stat((folder / ".qelm-replace.journal").c_str(), &journal), 0);
     EXPECT_EQ(journal.st_uid, kOtherUser);
-    // Once the other user's files are gone, the running user's own leftovers go as before.
-    for (const auto& [name, text] : others) fs::remove(folder / name);
+    // Their replacement removes its journal as it ends: a save waits for that as for a lock.
+    for (const auto& [name, text] : others) {
+        if (name != ".qelm-replace.journal") fs::remove(folder / name);
+    }
     fs::remove(folder / ".qelm9-2.own");
+    const pid_t theirs = ::fork();
+    if (theirs == 0) {
+        ::usleep(300000);
+        ::_exit(::unlink((folder / ".qelm-replace.journal").c_str()) == 0 ? 0 : 1);
+    }
     EXPECT_TRUE(tk::writeTextFiles({{folder / "pref.vgf", "new"}, {folder / "notes.txt", "new"}}));
+    ::waitpid(theirs, nullptr, 0);
     EXPECT_EQ(read(folder / "notes.txt"), "new");
+    EXPECT_EQ(read(folder / "pref.vgf"), "new");
 }
 
 // A start after a kill in the middle of a replacement, finding its journal with a second name
