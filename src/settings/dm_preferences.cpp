@@ -210,11 +210,11 @@ void showRulesInForce(App& app) {
 
 void savePreferences(App& app) {
     takeWindowValues(app, kRestrictionLines);
-    if (!tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions))) {
-        app.ui.messageBox(
-            "The preferences could not be saved: the file \"prefer.vgf\" cannot be written in the working folder.",
-            "Unable to Save Preferences");
-    }
+    if (const tk::SaveResult saved =
+            tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions));
+        !saved)
+        app.ui.messageBox(tk::unsavedText("preferences", app.file(kRestrictionsFile), saved, app.workFolder),
+                          "Unable to Save Preferences");
 }
 
 void closePreferences(App& app) {

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "settings/password_lock.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -60,10 +61,19 @@ void oldPasswordTyped(App& app) {
     app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 
+// Each button reads the password file as it is when clicked: another copy of the program may
+// have set, changed or (the file removed) reset the password since this window opened.
 void validateOldPassword(App& app) {
     const StoredPassword stored = readStoredPassword(app);
     if (tellUncheckedPassword(app, stored)) return;
+    if (stored.none()) {
+        unlockPasswordChange(app, stored);
+        app.ui.messageBox("No password is set, so none is needed: type the new password and click \"Keep Password\".",
+                          "Password not set");
+        return;
+    }
     if (passwordMatches(stored.hash, app.work<PasswordWork>().typedOldPassword)) {
+        app.work<PasswordWork>().unlockedFor = stored.hash;
         app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
         app.ui.messageBox("Password Correct", "Password Correct");
         app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
@@ -83,10 +93,21 @@ void keepNewPassword(App& app) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    if (!storePassword(app, passwords.newPassword)) {
+    // The old password is needed unless the password stored now is none, or the one this window
+    // was unlocked by: not the one there was when the program started.
+    const StoredPassword stored = readStoredPassword(app);
+    if (tellUncheckedPassword(app, stored)) return;
+    if (!stored.none() && stored.hash != passwords.unlockedFor) {
+        lockPasswordChange(app);
         app.ui.messageBox(
-            "The password could not be saved: the file \"pref.vgf\" cannot be written in the working folder.",
-            "Unable to Save Password");
+            "The DM password has been set or changed meanwhile. Please type it as the old password and click "
+            "\"Validate\" first.",
+            "Old Password Needed");
+        return;
+    }
+    if (const tk::SaveResult saved = storePassword(app, passwords.newPassword); !saved) {
+        app.ui.messageBox(tk::unsavedText("password", app.file(kPasswordFile), saved, app.workFolder),
+                          "Unable to Save Password");
         return;
     }
     app.ui.setText(passwordChangeControls.newPasswordBox, "");

@@ -51,7 +51,7 @@ void checkPasswordAndOpenPreferences(App& app) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }
-    unlockPasswordChange(app);
+    unlockPasswordChange(app, stored);
     app.ui.openWindow(dmPreferencesWindow);
     app.ui.clearList(dmPreferencesControls.methodList);
     app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -141,19 +142,22 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
     return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
-bool storePassword(const App& app, std::string_view password) {
+tk::SaveResult storePassword(const App& app, std::string_view password) {
     auto hash = hashPassword(password);
-    return hash && tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
+    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
+    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
 }
 
 void lockPasswordChange(App& app) {
+    app.work<PasswordWork>().unlockedFor.clear();
     app.ui.setEnable(passwordChangeControls.oldPasswordBox, true);
     app.ui.setEnable(passwordChangeControls.newPasswordBox, false);
     app.ui.setEnable(passwordChangeControls.validateButton, false);
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, false);
 }
 
-void unlockPasswordChange(App& app) {
+void unlockPasswordChange(App& app, const StoredPassword& proven) {
+    app.work<PasswordWork>().unlockedFor = proven.hash;
     app.ui.setEnable(passwordChangeControls.newPasswordBox, true);
     app.ui.setEnable(passwordChangeControls.oldPasswordBox, false);
 }
@@ -162,7 +166,7 @@ void setUpPasswordLock(App& app) {
     app.ui.setText(passwordChangeControls.newPasswordBox, "");
     app.ui.setText(passwordChangeControls.oldPasswordBox, "");
     lockPasswordChange(app);
-    if (readStoredPassword(app).none()) unlockPasswordChange(app);
+    if (const StoredPassword stored = readStoredPassword(app); stored.none()) unlockPasswordChange(app, stored);
 }
 
 }  // namespace qelm

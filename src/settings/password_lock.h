@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/work_records.h"
+#include "toolkit/files.h"
 
 namespace qelm {
 
@@ -26,6 +27,10 @@ struct PasswordWork {
     std::string typedOldPassword;
     std::string newPassword;
     std::string enteredPassword;
+    // The stored hash whose password was typed right to unlock the change window; empty while
+    // it is locked or was unlocked with no password set. "Keep Password" keeps a new password
+    // only while the file holds that hash still, or none.
+    std::string unlockedFor;
 };
 
 inline constexpr std::string_view kPasswordFile = "pref.vgf";
@@ -67,13 +72,14 @@ std::string storedHashPrefix();
 // program's own (HashKind::Own) is ever run; any other text matches nothing.
 bool passwordMatches(std::string_view hash, std::string_view typed);
 
-// Writes the hash of the password as the whole password file; false when that fails.
-bool storePassword(const App& app, std::string_view password);
+// Writes the hash of the password as the whole password file; the result says why it failed.
+tk::SaveResult storePassword(const App& app, std::string_view password);
 
 // The change window's states: locked (only the old password can be typed) and unlocked (a
-// new password can be typed).
+// new password can be typed), by the right password of the stored hash `proven` (or, with no
+// password stored, by none).
 void lockPasswordChange(App& app);
-void unlockPasswordChange(App& app);
+void unlockPasswordChange(App& app, const StoredPassword& proven);
 
 // Start-up: empties the change window's edits and locks it, or unlocks it while no password
 // is set.

@@ -78,6 +78,8 @@ std::string unwrittenText(const App& app, const tk::SaveResult& result) {
             "Please shorten it to at most %s characters (an accented letter or one of another alphabet counts as "
             "two to four).",
             {std::to_string(room)});
+    if (const std::string why = tk::whyUnsaved(result, sheetFolder(app), app.workFolder); !why.empty())
+        return "The character sheet pages could not be written: " + why;
     return "The character sheet pages could not be written.";
 }
 
@@ -92,9 +94,10 @@ void reportUnwritten(App& app, const tk::SaveResult& result = {}) {
 // they could not be written.
 std::optional<std::vector<fs::path>> writePrintCopies(App& app, const SheetLayout& layout, tk::ScratchFiles& copies) {
     const SheetPages pages = composeCharacterSheet(app, layout, SheetFiles::Printed);
-    if (!copies.write(
-            pages, [&pages](std::size_t page, int attempt) { return nextPrintCopy(pages[page].first, page, attempt); })) {
-        reportUnwritten(app);
+    if (const tk::SaveResult written = copies.write(
+            pages, [&pages](std::size_t page, int attempt) { return nextPrintCopy(pages[page].first, page, attempt); });
+        !written) {
+        reportUnwritten(app, written);
         return std::nullopt;
     }
     auto& names = app.work<SheetWork>().sheetPageNames;

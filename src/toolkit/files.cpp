@@ -63,12 +63,21 @@ bool moveFile(const fs::path& from, const fs::path& to) {
     struct stat moving {};
     const bool known = ::lstat(from.c_str(), &moving) == 0;
     if (guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) == 0) return true;
+    const int error = errno;  // the rename's, for the save to tell
     struct stat there {};
-    return known && !isThere(from) && ::lstat(to.c_str(), &there) == 0 && sameFile(there, moving);
+    const bool made = known && !isThere(from) && ::lstat(to.c_str(), &there) == 0 && sameFile(there, moving);
+    errno = error;
+    return made;
 }
 // Removes a file; one that is not there (afterwards) counts as removed.
 bool removeFile(const fs::path& path) {
     return guarded(FileCall::Unlink, [&] { return ::unlink(path.c_str()); }) == 0 || errno == ENOENT || !isThere(path);
+}
+// Removes what a failed step made, leaving errno as the failure set it, for the save to tell.
+void removeAfterFailure(const fs::path& path) {
+    const int error = errno;
+    removeFile(path);
+    errno = error;
 }
 int flushFile(int fd) {
     return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
@@ -120,6 +129,9 @@ private:
 };
 
 bool isRegular(const struct stat& s) { return S_ISREG(s.st_mode); }
+// Whether a file is the running user's: only such a journal, temporary, note or proof is acted
+// on, since in a folder everyone may write in another user can make one of any name.
+bool isMine(const struct stat& s) { return s.st_uid == ::geteuid(); }
 
 bool writeAll(int fd, std::string_view text) {
     const char* p = text.data();
@@ -127,6 +139,7 @@ bool writeAll(int fd, std::string_view text) {
     while (left > 0) {
         ssize_t n = guarded(FileCall::Write, [&] { return ::write(fd, p, left); });
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written, and no error said
         if (n <= 0) return false;
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -218,12 +231,12 @@ std::string zeroEnded(std::initializer_list<std::string_view> fields) {
 
 // A hidden file of a program that is gone: one whose lock is free. It is opened, never
 // followed nor blocked on, and its descriptor (holding the lock) is given; nothing when the
-// file is not a regular file, cannot be opened or its owner holds it.
+// file is not a regular file of the running user's, cannot be opened or its owner holds it.
 std::optional<Descriptor> takeLeftover(const fs::path& path) {
     struct stat s {};
-    if (::lstat(path.c_str(), &s) != 0 || !isRegular(s)) return std::nullopt;
+    if (::lstat(path.c_str(), &s) != 0 || !isRegular(s) || !isMine(s)) return std::nullopt;
     Descriptor fd(openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s) || !tryLock(fd.get())) return std::nullopt;
+    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s) || !isMine(s) || !tryLock(fd.get())) return std::nullopt;
     return fd;
 }
 
@@ -231,18 +244,18 @@ std::optional<Descriptor> takeLeftover(const fs::path& path) {
 // looks like one a killed program left: another program's start tidying the folder may hold
 // it, or have removed it already. `Held`: the lock is the caller's and the name is still its
 // file. `Taken`: the file is that start's to remove, and the caller makes one of another
-// name. `Failed`: the lock cannot be had, and the file is removed.
+// name. `Failed`: the lock cannot be had, and the file is removed (errno says why).
 enum class Claim { Held, Taken, Failed };
 Claim claim(const fs::path& path, int fd) {
     if (!tryLock(fd)) {
         const bool tidying = errno == EWOULDBLOCK;
-        removeFile(path);
+        removeAfterFailure(path);
         return tidying ? Claim::Taken : Claim::Failed;
     }
     struct stat mine {
     }, named{};
     if (::fstat(fd, &mine) != 0) {
-        removeFile(path);
+        removeAfterFailure(path);
         return Claim::Failed;
     }
     return ::lstat(path.c_str(), &named) == 0 && sameFile(named, mine) ? Claim::Held : Claim::Taken;
@@ -266,17 +279,20 @@ struct Temporary {
 
 // Gives a file just made the permission bits of `mode` (or keeps those it was made with, when
 // `asMade`) and its owner's read and write, as far as the system lets it: true when its owner
-// may then read and write it.
+// may then read and write it (false with errno the refusal's).
 bool giveMode(int fd, mode_t mode, bool asMade) {
     constexpr mode_t kOwners = S_IRUSR | S_IWUSR;
     struct stat made {};
     if (::fstat(fd, &made) != 0) return false;
     const mode_t wanted = ((asMade ? made.st_mode : mode) & 0777) | kOwners;
+    int refused = EPERM;
     if ((made.st_mode & 0777) != wanted) {
-        guarded(FileCall::Chmod, [&] { return ::fchmod(fd, wanted); });
+        if (guarded(FileCall::Chmod, [&] { return ::fchmod(fd, wanted); }) != 0) refused = errno;
         if (::fstat(fd, &made) != 0) return false;
     }
-    return (made.st_mode & kOwners) == kOwners;
+    if ((made.st_mode & kOwners) == kOwners) return true;
+    errno = refused;
+    return false;
 }
 
 std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
@@ -299,7 +315,7 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
         if (claimed == Claim::Failed) return std::nullopt;
         const bool written = giveMode(fd.get(), mode, asMade) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
         if (!written) {
-            removeFile(path);
+            removeAfterFailure(path);
             return std::nullopt;
         }
         return Temporary{std::move(path), target, std::move(fd)};
@@ -307,10 +323,32 @@ std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view
     return std::nullopt;
 }
 
-// A file can be replaced by a rename unless a folder stands in its place.
-bool replaceable(const fs::path& target) {
+constexpr std::string_view kOtherUsersFile = "another user's file";
+
+SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
+    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+}
+
+// A file can be replaced by a rename unless a folder stands in its place, or its name cannot
+// be looked at (a folder the program may not search): then the failure is given.
+std::optional<SaveResult> unreplaceable(const fs::path& target) {
     struct stat s {};
-    return ::lstat(target.c_str(), &s) != 0 ? errno == ENOENT : !S_ISDIR(s.st_mode);
+    if (::lstat(target.c_str(), &s) != 0) return errno == ENOENT ? std::nullopt : std::optional(failedWith(errno));
+    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, "a folder");
+    return std::nullopt;
+}
+bool replaceable(const fs::path& target) { return !unreplaceable(target); }
+
+// A failure (errno `error`) to move `file` out of its place: told as another user's file when
+// that is what it is and its folder lets only a file's owner replace it (a folder everyone may
+// write in, as /tmp).
+SaveResult replaceFailed(int error, const fs::path& file) {
+    struct stat f {
+    }, folder{};
+    if ((error == EPERM || error == EACCES) && ::lstat(file.c_str(), &f) == 0 && !isMine(f) &&
+        ::stat(folderOf(file).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0)
+        return failedWith(error, file, kOtherUsersFile);
+    return failedWith(error);
 }
 
 // What a thing that is not the program's own file is, in a message.
@@ -323,7 +361,7 @@ std::string_view kindOf(const struct stat& s) {
     return "a device";
 }
 
-SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}}; }
+SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}, 0}; }
 
 // --- replacing several files as one ---------------------------------------------------------
 //
@@ -379,18 +417,23 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
 
 // Puts the old files back, from whatever step a replacement had reached: an old file put
 // aside goes back to its name, a new file that had no old one goes, and every temporary goes.
-// True when every step worked; it can be run again until then.
+// True when every step worked; it can be run again until then. When not, errno is the error of
+// the first step that failed.
 bool undo(const fs::path& folder, const std::vector<Replacement>& files) {
-    bool whole = true;
+    int error = 0;
+    auto step = [&error](bool worked) {
+        if (!worked && error == 0) error = errno;
+    };
     // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse std::views::reverse of GCC 12's library
     for (auto r = files.rbegin(); r != files.rend(); ++r) {
         const fs::path file = folder / r->name, aside = folder / r->aside;
         const bool dropped = r->temporary.empty();
-        if (isThere(aside)) whole = moveFile(aside, file) && whole;
-        else if (!r->existed && !isThere(folder / r->temporary)) whole = removeFile(file) && whole;
-        if (!dropped) whole = removeFile(folder / r->temporary) && whole;
+        if (isThere(aside)) step(moveFile(aside, file));
+        else if (!r->existed && !isThere(folder / r->temporary)) step(removeFile(file));
+        if (!dropped) step(removeFile(folder / r->temporary));
     }
-    return whole;
+    if (error != 0) errno = error;
+    return error == 0;
 }
 
 // A folder's journal, opened and locked. A journal left by a replacement that did not finish
@@ -445,7 +488,25 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
     auto inTheWay = [&path](const struct stat& s) {
         return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kindOf(s)}};
     };
-    auto failed = [] { return Taken{std::nullopt, ended(SaveResult::Outcome::Failed)}; };
+    // The failure of the call that just failed (errno).
+    auto failed = [] { return Taken{std::nullopt, failedWith(errno)}; };
+    // Another user's journal (in a folder everyone may write in, a file anyone could have made
+    // to name any file there) is never read, emptied nor undone by: it is left as it is. Its
+    // lock cannot be tried (its mode keeps it from being opened), but a replacement of theirs
+    // removes it as it ends: it is waited for as long as a lock. The refusal when it is still
+    // there after the wait; nothing when it is the running user's, or went (to be looked at
+    // again).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    auto othersJournal = [&path, until](const struct stat& s) -> std::optional<Taken> {
+        struct stat now = s;
+        while (isRegular(now) && !isMine(now)) {
+            if (std::chrono::steady_clock::now() >= until)
+                return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(now)}};
+            ::usleep(2000);
+            if (::lstat(path.c_str(), &now) != 0) break;
+        }
+        return std::nullopt;
+    };
     // A file of another name too (a hard link) is someone's file, never the program's to empty,
     // nor to undo by: a whole journal there (a backup made with links of a folder a kill left a
     // replacement in) leaves the replacement as it is, to be undone once the other name is gone.
@@ -458,21 +519,32 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
     };
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat there {};
-        if (::lstat(path.c_str(), &there) == 0 && !isRegular(there)) return inTheWay(there);
+        if (::lstat(path.c_str(), &there) == 0) {
+            if (!isRegular(there)) return inTheWay(there);
+            if (auto refused = othersJournal(there)) return std::move(*refused);
+            if (!isMine(there)) continue;  // gone while waited for
+        }
         Descriptor fd(openFile(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateFileMode));
         if (!fd) {
-            if ((errno == ELOOP || errno == EISDIR || errno == ENXIO) && ::lstat(path.c_str(), &there) == 0 &&
-                !isRegular(there))
-                return inTheWay(there);
+            const int error = errno;
+            // Made in between: something in the way, or another user's journal, which a folder
+            // everyone may write in may not let the program open.
+            if (::lstat(path.c_str(), &there) == 0) {
+                if (!isRegular(there) && (error == ELOOP || error == EISDIR || error == ENXIO)) return inTheWay(there);
+                if (auto refused = othersJournal(there)) return std::move(*refused);
+                if (!isMine(there)) continue;
+            }
+            errno = error;
             return failed();
         }
         struct stat mine {};
         if (::fstat(fd.get(), &mine) != 0) return failed();
         if (!isRegular(mine)) return inTheWay(mine);
+        if (auto refused = othersJournal(mine)) return std::move(*refused);
+        if (!isMine(mine)) continue;
         if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
         if (!lock(fd.get(), waitMilliseconds))
-            return {std::nullopt,
-                    ended(errno == EWOULDBLOCK ? SaveResult::Outcome::FolderBusy : SaveResult::Outcome::Failed)};
+            return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};
         // Another program may have removed the journal between the open and the lock.
         if (::lstat(path.c_str(), &there) != 0 || !sameFile(there, mine)) continue;
         // What the journal holds is seen under the lock, never before: while this program
@@ -516,7 +588,7 @@ bool removeListed(const fs::path& folder, std::string_view noteText,
         if (!plainName(name) || !isScratchName(name) || !isHiddenName(proof, kProofKind)) continue;
         struct stat file {
         }, made{};
-        if (::lstat((folder / proof).c_str(), &made) != 0) continue;
+        if (::lstat((folder / proof).c_str(), &made) != 0 || !isMine(made)) continue;
         proofs.push_back(folder / proof);
         if (::lstat((folder / name).c_str(), &file) == 0 && sameFile(file, made))
             whole = removeFile(folder / name) && whole;
@@ -546,7 +618,7 @@ void removeLeftovers(const fs::path& folder, const std::function<bool(std::strin
     }
     for (const fs::path& temporary : others) {
         struct stat s {};
-        if (::lstat(temporary.c_str(), &s) != 0) continue;
+        if (::lstat(temporary.c_str(), &s) != 0 || !isMine(s)) continue;
         // Only a file put aside by a replacement, which the lock guards, is not a regular file.
         // NOLINTNEXTLINE(bugprone-branch-clone): a regular one goes while its lock is held
         if (!isRegular(s)) {
@@ -601,6 +673,44 @@ std::string whyUnread(const FileText& read, std::string_view shown) {
     return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
 }
 
+std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const fs::path& workFolder) {
+    auto shown = [&workFolder](const fs::path& path) {
+        return "\"" + path.lexically_relative(workFolder).string() + "\"";
+    };
+    const fs::path inWork = folder.lexically_relative(workFolder);
+    const std::string where = inWork.empty() || inWork == "." ? "the working folder" : "the folder " + shown(folder);
+    if (result.outcome == SaveResult::Outcome::OtherUsers)
+        return "another user's unfinished save is in the way (" + shown(result.blocker) +
+               " is theirs). Please ask them to start the program in this folder, or start it in a folder of your "
+               "own.";
+    if (result.outcome != SaveResult::Outcome::Failed) return {};
+    if (result.blockerKind == "a folder")
+        return "there is a folder at " + shown(result.blocker) +
+               ", where the file should go. Please rename or remove that folder and try again.";
+    if (result.blockerKind == kOtherUsersFile)
+        return shown(result.blocker) +
+               " is another user's file, which only they may replace there. Please ask them to remove it, or start "
+               "the program in a folder of your own.";
+    switch (result.error) {
+        case 0: return {};
+        case ENOSPC: return "the disk is full. Please make room on it and try again.";
+        case EDQUOT: return "you have used all the disk space you are allowed. Please make room and try again.";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "you may not write in " + where + ". Please start the program in a folder you may write in.";
+        default: return "writing in " + where + " failed (" + std::generic_category().message(result.error) + ").";
+    }
+}
+
+std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,
+                        const fs::path& workFolder) {
+    std::string why = whyUnsaved(result, folderOf(file), workFolder);
+    if (why.empty())
+        why =
+            "the file \"" + file.lexically_relative(workFolder).string() + "\" cannot be written in the working folder.";
+    return "The " + std::string(what) + " could not be saved: " + why;
+}
+
 std::size_t longestFileName(const fs::path& folder) {
     const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
@@ -634,8 +744,8 @@ std::optional<std::vector<std::string>> readLines(const fs::path& file, std::siz
     return splitLines(*text, count);
 }
 
-bool writeTextFile(const fs::path& file, const std::string& text, FileAccess access) {
-    return static_cast<bool>(writeTextFiles({{file, text}}, {}, access));
+SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access) {
+    return writeTextFiles({{file, text}}, {}, access);
 }
 
 SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
@@ -649,17 +759,20 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
 
     std::vector<Temporary> temporaries;
+    // The failure is given (its errno taken) before the temporaries go.
     auto removeTemporaries = [&temporaries](SaveResult result) {
         for (const Temporary& t : temporaries) removeFile(t.path);
         return result;
     };
     for (const auto& [file, text] : files) {
-        auto temporary = replaceable(file) ? writeTemporary(file, text, access) : std::nullopt;
-        if (!temporary) return removeTemporaries(failed);
+        if (auto refused = unreplaceable(file)) return removeTemporaries(std::move(*refused));
+        auto temporary = writeTemporary(file, text, access);
+        if (!temporary) return removeTemporaries(failedWith(errno));
         temporaries.push_back(std::move(*temporary));
     }
     if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
-        if (!moveFile(temporaries[0].path, temporaries[0].target)) return removeTemporaries(failed);
+        if (!moveFile(temporaries[0].path, temporaries[0].target))
+            return removeTemporaries(replaceFailed(errno, temporaries[0].target));
         flushFolder(folder);
         return ended(SaveResult::Outcome::Saved);
     }
@@ -683,14 +796,20 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         plan.push_back({t.target.filename().native(), asideName(), t.path.filename().native(), isThere(t.target)});
     for (const fs::path& file : droppedThere) plan.push_back({file.filename().native(), asideName(), "", true});
     if (!journal.record(plan)) {
+        failed = failedWith(errno);
         journal.remove();
         return removeTemporaries(failed);
     }
     bool placed = true;
     for (const Replacement& r : plan) {
         const fs::path file = folder / r.name;
-        if ((r.existed && !moveFile(file, folder / r.aside)) ||
-            (!r.temporary.empty() && !moveFile(folder / r.temporary, file))) {
+        if (r.existed && !moveFile(file, folder / r.aside)) {
+            failed = replaceFailed(errno, file);
+            placed = false;
+            break;
+        }
+        if (!r.temporary.empty() && !moveFile(folder / r.temporary, file)) {
+            failed = failedWith(errno);
             placed = false;
             break;
         }
@@ -698,6 +817,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     if (placed) {
         flushFolder(folder);
         placed = journal.remove();
+        if (!placed) failed = failedWith(errno);
     }
     if (!placed) {
         // Left in place when the old files could not all be put back: the next replacement in
@@ -708,6 +828,11 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     for (const Replacement& r : plan) removeFile(folder / r.aside);  // one left is a stale temporary
     flushFolder(folder);
     return ended(SaveResult::Outcome::Saved);
+}
+
+bool ScratchFiles::failed() {
+    if (error_ == 0) error_ = errno;
+    return false;
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it writes to the object's own note
@@ -722,19 +847,21 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
         proof = hiddenName(folder, kProofKind);
-        if (!noteDown(name, proof)) return false;
+        if (!noteDown(name, proof)) return failed();
         fd = Descriptor(openFile(proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
         const int openError = fd ? 0 : errno;
         // Made, or perhaps made (an open reported failed may have been made): it goes with the
         // note, never before. A name that was taken is not the program's.
         if (openError != EEXIST) proofs_.push_back(proof);
-        if (openError != 0 && openError != EEXIST) return false;
+        errno = openError;
+        if (openError != 0 && openError != EEXIST) return failed();
     }
-    if (!fd) return false;
+    if (!fd) return failed();
     struct stat made {};
     const bool written =
         writeAll(fd.get(), text) && flushFile(fd.get()) == 0 && fd.close() && ::lstat(proof.c_str(), &made) == 0;
     if (!written) {
+        failed();
         removeFile(proof);
         return false;
     }
@@ -747,11 +874,14 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
         struct stat there {};
         if (::lstat(file.c_str(), &there) == 0 && sameFile(there, made)) break;  // made, though an error was reported
         if (linkError != EEXIST || !nextName || attempt >= 100) {
+            errno = linkError;
+            failed();
             removeFile(proof);
             return false;
         }
         file = nextName(index, attempt);
         if (folderOf(file) != folder || !plainName(file.filename().native()) || !noteDown(file, proof)) {
+            failed();
             removeFile(proof);
             return false;
         }
@@ -761,12 +891,13 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
     return true;
 }
 
-bool ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files, const NextName& nextName) {
+SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files, const NextName& nextName) {
     remove();
-    if (files.empty()) return true;
+    error_ = 0;
+    if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
-        if (folderOf(file) != folder || !plainName(file.filename().native())) return false;
+        if (folderOf(file) != folder || !plainName(file.filename().native())) return failedWith(EINVAL);
     for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
         note_ = hiddenName(folder, kNoteKind);
         Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
@@ -777,14 +908,16 @@ bool ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& fi
         if (claimed == Claim::Held) noteFd_ = fd.release();
     }
     if (noteFd_ < 0) {
+        failed();
         note_.clear();
-        return false;
+        return failedWith(error_);
     }
-    bool written = writeAll(noteFd_, zeroEnded({kNoteHead}));
+    bool written = writeAll(noteFd_, zeroEnded({kNoteHead})) || failed();
     for (std::size_t k = 0; written && k < files.size(); ++k)
         written = make(folder, k, files[k].first, files[k].second, nextName);
-    if (!written) remove();
-    return written;
+    if (written) return ended(SaveResult::Outcome::Saved);
+    remove();
+    return failedWith(error_);
 }
 
 bool ScratchFiles::remove() {
@@ -815,7 +948,11 @@ std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<b
     auto taken = Journal::take(folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
-    removeLeftovers(folder, isScratchName, taken.journal || taken.failure.outcome == SaveResult::Outcome::InTheWay);
+    // Nothing of the running user's can be replacing files where something else, or another
+    // user's journal, stands at the journal's name: its own temporaries there are leftovers.
+    const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay &&
+                           taken.failure.outcome != SaveResult::Outcome::OtherUsers;
+    removeLeftovers(folder, isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;
 }

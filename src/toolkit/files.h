@@ -38,19 +38,39 @@ inline constexpr mode_t kSharedFileMode = 0666;
 inline constexpr mode_t kPrivateFileMode = 0600;
 
 // How a save ended. Only `Saved` means the new files are in place; a save that failed left the
-// files as they were. `FolderBusy`: another copy of the program held the folder's replacement
-// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
-// file that is not the program's (it holds something else, or has another name too), stands
-// at the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
+// files as they were. `Failed`: a call failed; `error` is the system's error number of the
+// first call that failed (0 when none is known), and `blocker` names the file the failure is
+// about when it is one of the files saved (`blockerKind`: "a folder" standing at its name, or
+// "another user's file" that a folder open to everyone lets only its owner replace). `FolderBusy`: another copy of the
+// program held the folder's replacement lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or
+// device, or a file that is not the program's (it holds something else, or has another name
+// too), stands at the name of the folder's replacement journal (`blocker`, described by
+// `blockerKind`). `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as
+// long as a save waits: a replacement of theirs did not finish, or the file was put there to be
+// acted on; it is left alone.
 // `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
 // has another name too (a backup made with links); every file is left as it is.
 struct SaveResult {
-    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, Unfinished };
+    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished };
     Outcome outcome = Outcome::Failed;
     std::filesystem::path blocker;
     std::string_view blockerKind;
+    int error = 0;
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
+
+// Why a save failed and what to do about it, as a message tells it after "could not be
+// written: " (the disk is full, the player may not write in the folder, a folder or another
+// user's file stands at a file's name, another user's unfinished save is in the way, or the
+// system's error) of a save into `folder`, with the folders and files named as from
+// `workFolder`; empty when the failure's cause is not known, and for the outcomes only several
+// files saved as one can have (`FolderBusy`, `InTheWay`, `Unfinished`), which their caller tells.
+std::string whyUnsaved(const SaveResult& result, const std::filesystem::path& folder,
+                       const std::filesystem::path& workFolder);
+// The message of a file of the working folder that could not be saved: "The WHAT could not be
+// saved: " and why, or, when that is not known, that the file cannot be written there.
+std::string unsavedText(std::string_view what, const std::filesystem::path& file, const SaveResult& result,
+                        const std::filesystem::path& workFolder);
 
 // The longest a save waits for another copy of the program's replacement in the same folder.
 inline constexpr int kLockWaitMilliseconds = 1500;
@@ -99,10 +119,11 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 std::size_t longestFileName(const std::filesystem::path& folder);
 
 // Writes the whole file: first to a temporary file beside it, then renamed over it, so an
-// interrupted write never leaves a half-written file. True once the new file is in place
-// (a folder that cannot be flushed afterwards does not undo that); false when it cannot be
-// written, and then the file that was there stays as it was.
-bool writeTextFile(const std::filesystem::path& file, const std::string& text, FileAccess access = FileAccess::Shared);
+// interrupted write never leaves a half-written file. Saved once the new file is in place (a
+// folder that cannot be flushed afterwards does not undo that); when it cannot be written, the
+// file that was there stays as it was, and the result says why.
+SaveResult writeTextFile(const std::filesystem::path& file, const std::string& text,
+                         FileAccess access = FileAccess::Shared);
 
 // Writes several files of one folder as one: every text goes to a temporary first; then, under
 // the folder's replacement lock and with a journal of the step beside them, each file that is
@@ -113,7 +134,8 @@ bool writeTextFile(const std::filesystem::path& file, const std::string& text, F
 // after a kill at any moment the next replacement in the folder, or tidyFolder, puts the old
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
-// as made: the result tells what is on disk.
+// as made: the result tells what is on disk. Only a journal the running user owns, and that is a
+// plain file, is ever acted on: another user's is left alone (OtherUsers).
 SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                           const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 
@@ -133,8 +155,10 @@ public:
     ScratchFiles& operator=(const ScratchFiles&) = delete;
     ~ScratchFiles() { remove(); }
     // Writes the files of one folder; a name that is taken gives way to `nextName`'s (none
-    // unless given). False when they could not be written, and then none of them is left.
-    bool write(const std::vector<std::pair<std::filesystem::path, std::string>>& files, const NextName& nextName = {});
+    // unless given). When they could not be written, none of them is left, and the result
+    // says why.
+    SaveResult write(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+                     const NextName& nextName = {});
     // The files as written, under the names they took.
     const std::vector<std::filesystem::path>& files() const { return files_; }
     // Removes the files, and the note once they are gone. False when one could not be removed.
@@ -144,6 +168,10 @@ private:
     bool make(const std::filesystem::path& folder, std::size_t index, const std::filesystem::path& name,
               const std::string& text, const NextName& nextName);
     bool noteDown(const std::filesystem::path& name, const std::filesystem::path& proof);
+    // Keeps the system's error of the first call that failed, for the result; false.
+    bool failed();
+
+    int error_ = 0;
 
     std::vector<std::filesystem::path> files_;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made_;  // each file and its proof
@@ -159,9 +187,11 @@ private:
 // is reused, and in a container every start may have the same). It never waits: a folder
 // another program is replacing files in keeps its temporaries until a later start.
 // `isScratchName` says which names a scratch note may make it remove (a note is a file like any
-// other, and may be forged). An interrupted replacement that cannot be undone (its journal has
-// another name too) leaves every file of the folder as it is: its journal is given, for the
-// program to say so; nothing otherwise.
+// other, and may be forged). Only a journal, temporary, note or proof the running user owns is
+// acted on: one of another user's (in a folder everyone may write in) is left alone, whatever it
+// names. An interrupted replacement that cannot be undone (its journal has another name too)
+// leaves every file of the folder as it is: its journal is given, for the program to say so;
+// nothing otherwise.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,
                                                 const std::function<bool(std::string_view)>& isScratchName);
 

@@ -123,7 +123,7 @@ TEST_F(DesktopConventionsTest, PasswordEditsNeverShowThePassword) {
     open(qelm::passwordEntryWindow);
     app.ui.userClick("DMMenuItem_117");
     open(qelm::passwordChangeWindow);
-    qelm::unlockPasswordChange(app);
+    qelm::unlockPasswordChange(app, {});
     app.ui.setEnable(qelm::passwordChangeControls.oldPasswordBox, true);
     for (std::string_view name : {qelm::passwordEntryControls.passwordBox, qelm::passwordChangeControls.oldPasswordBox,
                                   qelm::passwordChangeControls.newPasswordBox}) {

@@ -28,6 +28,7 @@
 #include "settings/password_entry.h"
 #include "settings/password_lock.h"
 #include "shell/main_window.h"
+#include "support/failing_device.h"
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST_F(DmPreferencesWidgetsTest, WhatTheDmSetsIsSavedALineEach) {
     QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
     EXPECT_EQ(savedFile(app), "0\n9876\n987\n3\n987\n98\n9\n98\n");
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A save on a full disk, clicked in the real window, says so and what to do, and writes nothing.
+TEST_F(DmPreferencesWidgetsTest, ASaveOnAFullDiskSaysSo) {
+    auto full = tk::FailingDevice::failing(tk::FileCall::Write, 1, ENOSPC);
+    {
+        tk::UsingFileDevice using_(full);
+        QTest::mouseClick(shown<QPushButton>(dmPreferencesControls.saveButton), Qt::LeftButton);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Save Preferences");
+    EXPECT_EQ(platform.messages[0].text,
+              "The preferences could not be saved: the disk is full. Please make room on it and try again.");
+    EXPECT_FALSE(std::filesystem::exists(app.workFolder / qelm::kRestrictionsFile));
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
 }
 
 // The rules a DM saved in an earlier run, one of them a house rule written by hand past what
@@ -303,6 +319,61 @@ TEST_F(DamagedPasswordFileTest, TheRightPasswordIsTakenOrTheFileIsSaidToBeTheCau
         EXPECT_FALSE(app.ui.isOpen(qelm::dmPreferencesWindow));
         EXPECT_FALSE(qobject_cast<QLineEdit*>(front.widget(qelm::passwordChangeControls.newPasswordBox))->isEnabled());
     }
+}
+
+// A program started before the first password, its change window opened and left unlocked:
+// when another copy of the program sets a password meanwhile, "Keep Password" clicked in the
+// real window asks for that password first, and keeps the new one only once it is typed.
+class PasswordSetElsewhereTest : public qelm::qt_test::ProgramWidgetsTest {
+protected:
+    PasswordSetElsewhereTest() { app.ui.openWindow(qelm::mainWindow); }
+
+    QLineEdit* edit(std::string_view name) { return qobject_cast<QLineEdit*>(front.widget(name)); }
+    // Types `text` into an enabled edit with its keys, then clicks `button`; gives the last
+    // message's title, or "" when none was shown.
+    std::string typeAndClick(std::string_view box, std::string_view button, const QString& text) {
+        platform.messages.clear();
+        QLineEdit* e = edit(box);
+        EXPECT_TRUE(e && e->isEnabled()) << box;
+        if (e == nullptr || !e->isEnabled()) return "<no edit>";
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, text);
+        click(button);
+        return platform.messages.empty() ? "" : platform.messages.back().title;
+    }
+    bool storedIs(std::string_view password) const {
+        return qelm::passwordMatches(qelm::readStoredPassword(app).hash, password);
+    }
+};
+
+TEST_F(PasswordSetElsewhereTest, APasswordSetByAnotherCopyIsAskedForBeforeANewOneIsKept) {
+    app.ui.userClick(qelm::mainWindowControls.changePasswordItem);
+    qelm::qt::WindowWidget* w = front.window(qelm::passwordChangeWindow);
+    ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(edit(qelm::passwordChangeControls.newPasswordBox)->isEnabled());
+
+    {  // another copy of the program, in the same folder
+        tk::HeadlessPlatform elsewhere;
+        qelm::App other(elsewhere, app.workFolder);
+        ASSERT_TRUE(qelm::storePassword(other, "dragon"));
+    }
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.newPasswordBox, qelm::passwordChangeControls.keepPasswordButton,
+                           QStringLiteral("wyrm")),
+              "Old Password Needed");
+    EXPECT_TRUE(storedIs("dragon"));
+    EXPECT_FALSE(edit(qelm::passwordChangeControls.newPasswordBox)->isEnabled());
+    EXPECT_TRUE(edit(qelm::passwordChangeControls.oldPasswordBox)->isEnabled());
+    EXPECT_TRUE(app.ui.isOpen(qelm::passwordChangeWindow));
+
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.oldPasswordBox, qelm::passwordChangeControls.validateButton,
+                           QStringLiteral("dragon")),
+              "Password Correct");
+    EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.newPasswordBox, qelm::passwordChangeControls.keepPasswordButton,
+                           QStringLiteral("wyrm")),
+              "");
+    EXPECT_TRUE(storedIs("wyrm"));
+    EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow));
 }
 
 }  // namespace

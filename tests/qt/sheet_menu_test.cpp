@@ -21,6 +21,7 @@
 #include "app/layout.h"
 #include "program_widgets.h"
 #include "sheet/preview_window.h"
+#include "support/failing_device.h"
 
 namespace {
 
@@ -126,6 +127,30 @@ TEST_F(SheetMenuTest, TheSheetsFilesAreOneSavesAndThePlayersAreLeftAlone) {
               "The character sheet pages could not be written: there is a folder at "
               "\"characters/.qelm-replace.journal\", where "
               "the program keeps a file of its own while it replaces pages. Please remove it and try again.");
+}
+
+// A format on a full disk, chosen from the real menu, says so and what to do, and the sheet
+// formatted before stays as it was.
+TEST_F(SheetMenuTest, AFormatOnAFullDiskSaysSoAndKeepsTheOldSheet) {
+    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, "Ann");
+    choose("Format Character Sheet");
+    const auto page1 = readFile(characters() / "Ann1page1.txt");
+    ASSERT_TRUE(page1);
+    app.ch.gear.goldPieces = 40;
+    auto full = tk::FailingDevice::failing(tk::FileCall::Write, 2, ENOSPC);
+    {
+        tk::UsingFileDevice using_(full);
+        choose("Format Character Sheet");
+    }
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(platform.messages[1].text,
+              "The character sheet pages could not be written: the disk is full. Please make room on it and try "
+              "again.");
+    EXPECT_EQ(readFile(characters() / "Ann1page1.txt"), page1);
 }
 
 }  // namespace

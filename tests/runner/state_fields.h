@@ -492,10 +492,10 @@ struct FieldList<Session> {
 template <>
 struct FieldList<PasswordWork> {
     static constexpr auto list() {
-        return std::tuple{field("letterReplaced", &PasswordWork::letterReplaced),
-                          field("typedOldPassword", &PasswordWork::typedOldPassword),
-                          field("newPassword", &PasswordWork::newPassword),
-                          field("enteredPassword", &PasswordWork::enteredPassword)};
+        return std::tuple{
+            field("letterReplaced", &PasswordWork::letterReplaced),
+            field("typedOldPassword", &PasswordWork::typedOldPassword), field("newPassword", &PasswordWork::newPassword),
+            field("enteredPassword", &PasswordWork::enteredPassword), field("unlockedFor", &PasswordWork::unlockedFor)};
     }
 };
 

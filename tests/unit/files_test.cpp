@@ -245,9 +245,57 @@ int callsOfOneReplacement(const Sheet& sheet) {
 
 }  // namespace group
 
+// Each call of a save of one file, and of scratch files, failing in turn with each error a full
+// disk, a quota, a folder the user may not write in or a broken disk gives: a save told as
+// failed gives that error, for the player to be told why.
+TEST_F(FilesTest, EveryFailedSaveGivesTheErrorOfTheCallThatFailed) {
+    struct Save {
+        const char* what;
+        std::function<tk::SaveResult()> run;
+    };
+    const Save saves[] = {
+        {"one file over an old one", [this] { return tk::writeTextFile(folder / "one", "new"); }},
+        {"scratch files",
+         [this] {
+             tk::ScratchFiles scratch;
+             return scratch.write({{folder / "copy1", "1"}, {folder / "copy2", "2"}});
+         }},
+    };
+    for (const Save& save : saves) {
+        std::ofstream(folder / "one") << "old";
+        auto counting = tk::FailingDevice::counting();
+        {
+            tk::UsingFileDevice using_(counting);
+            ASSERT_TRUE(save.run()) << save.what;
+        }
+        int failures = 0;
+        for (tk::FileCall call : tk::kFileCalls)
+            for (int nth = 1; nth <= counting.calls(call); ++nth)
+                for (int error : {ENOSPC, EDQUOT, EACCES, EIO}) {
+                    fs::remove_all(folder);  // what a failed removal left
+                    fs::create_directories(folder);
+                    std::ofstream(folder / "one") << "old";
+                    auto failing = tk::FailingDevice::failing(call, nth, error);
+                    tk::SaveResult result;
+                    {
+                        tk::UsingFileDevice using_(failing);
+                        result = save.run();
+                    }
+                    const std::string what = std::string(save.what) + ", " + std::string(tk::fileCallName(call)) + " " +
+                                             std::to_string(nth) + " errno " + std::to_string(error);
+                    if (result) continue;  // a call the save could do without (a removal, a flush of the folder)
+                    ++failures;
+                    EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Failed) << what;
+                    EXPECT_EQ(result.error, error) << what;
+                    EXPECT_EQ(read(folder / "one"), "old") << what;
+                }
+        EXPECT_GT(failures, 4 * 4) << save.what;
+    }
+}
+
 // Each call of a replacement failing in turn, as a full or a broken disk fails it: the files are all old or all new,
 // all new exactly when the save says it worked, and no temporary is left (only a temporary whose removal itself failed,
-// once the new files are final).
+// once the new files are final). A failure gives the error of the call that failed, for the player to be told why.
 TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeWhicheverCallFails) {
     for (bool thirdExisted : {true, false}) {
         group::Sheet sheet{folder / "sheet", thirdExisted};
@@ -263,15 +311,20 @@ TEST_F(FilesTest, AReplacementOfSeveralFilesIsWholeWhicheverCallFails) {
                 for (int error : {ENOSPC, EIO}) {  // tools/save_faults tries EACCES and EDQUOT too
                     sheet.reset();
                     auto failing = tk::FailingDevice::failing(call, nth, error);
-                    bool saved = false;
+                    tk::SaveResult result;
                     {
                         tk::UsingFileDevice using_(failing);
-                        saved = static_cast<bool>(tk::writeTextFiles(sheet.newFiles()));
+                        result = tk::writeTextFiles(sheet.newFiles());
                     }
+                    const bool saved = static_cast<bool>(result);
                     const std::string what = std::string(tk::fileCallName(call)) + " " + std::to_string(nth) +
                                              " errno " + std::to_string(error) +
                                              (thirdExisted ? "" : " (no third file before)");
                     ASSERT_TRUE(failing.struck()) << what;
+                    if (!saved) {
+                        EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Failed) << what;
+                        EXPECT_EQ(result.error, error) << what;
+                    }
                     EXPECT_TRUE(saved ? sheet.allNew() : sheet.allOld())
                         << what << (saved ? " told saved" : " told failed");
                     // The folder's lock, when it cannot be taken, stays as an empty journal for the
@@ -1040,6 +1093,69 @@ TEST_F(FilesTest, WhatStandsInTheJournalsWayIsNamed) {
         }
     }
     fs::remove(keptElsewhere);
+}
+
+// In a folder everyone may write in (mode 1777, as /tmp), another user can make a file of any
+// name the program uses: a journal naming the running user's files as the new files of a
+// replacement that never ended (undoing it would remove them), a note naming a file with a
+// proof linked to it, a temporary. None of them is acted on, whatever it names: the start
+// leaves every file, and a replacement names the other user's journal and touches nothing (once
+// it has waited as long as it waits for a lock: a journal that goes meanwhile lets it go on).
+TEST_F(FilesTest, AnotherUsersJournalNoteOrTemporaryIsNeverActedOn) {
+    using namespace std::string_literals;
+    using qelm::child_process::kOtherGroup;
+    using qelm::child_process::kOtherUser;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    fs::permissions(folder, fs::perms(01777));
+    const std::map<std::string, std::string> mine = {{"pref.vgf", "the DM's password"},
+                                                     {"prefer.vgf", "the house rules"},
+                                                     {"notes.txt", "the player's notes"},
+                                                     {"Bob1copy1.txt", "the player's copy"}};
+    for (const auto& [name, text] : mine) std::ofstream(folder / name) << text;
+    fs::create_hard_link(folder / "Bob1copy1.txt", folder / ".qelm9-2.own");  // as a proof would be
+    const std::map<std::string, std::string> others = {
+        {".qelm-replace.journal",
+         "qelm-replace 1\0pref.vgf\0.qelm9-5.tmp\0.qelm9-6.tmp\0000\0prefer.vgf\0.qelm9-7.tmp\0.qelm9-8.tmp\0000\0"s
+         "notes.txt\0.qelm9-9.tmp\0.qelm9-10.tmp\0000\0end\0"s},
+        {".qelm9-1.list", "qelm-scratch 1\0Bob1copy1.txt\0.qelm9-2.own\0"s},
+        {".qelm9-3.tmp", "the other user's page put aside"},
+    };
+    for (const auto& [name, text] : others) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        ASSERT_EQ(::chown((folder / name).c_str(), kOtherUser, kOtherGroup), 0) << name;
+        fs::permissions(folder / name, fs::perms(0666));
+    }
+    const auto found = names();
+    auto untouched = [&] {
+        bool same = names() == found;
+        for (const auto& [name, text] : mine) same = same && read(folder / name) == text;
+        for (const auto& [name, text] : others) same = same && read(folder / name) == text;
+        return same;
+    };
+
+    EXPECT_EQ(tk::tidyFolder(folder, leftover::copyNames), std::nullopt);
+    EXPECT_TRUE(untouched());
+    const tk::SaveResult result = tk::writeTextFiles({{folder / "pref.vgf", "new"}, {folder / "notes.txt", "new"}});
+    EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::OtherUsers);
+    EXPECT_EQ(result.blocker, folder / ".qelm-replace.journal");
+    EXPECT_TRUE(untouched());
+    struct stat journal {};
+    ASSERT_EQ(::stat((folder / ".qelm-replace.journal").c_str(), &journal), 0);
+    EXPECT_EQ(journal.st_uid, kOtherUser);
+    // Their replacement removes its journal as it ends: a save waits for that as for a lock.
+    for (const auto& [name, text] : others) {
+        if (name != ".qelm-replace.journal") fs::remove(folder / name);
+    }
+    fs::remove(folder / ".qelm9-2.own");
+    const pid_t theirs = ::fork();
+    if (theirs == 0) {
+        ::usleep(300000);
+        ::_exit(::unlink((folder / ".qelm-replace.journal").c_str()) == 0 ? 0 : 1);
+    }
+    EXPECT_TRUE(tk::writeTextFiles({{folder / "pref.vgf", "new"}, {folder / "notes.txt", "new"}}));
+    ::waitpid(theirs, nullptr, 0);
+    EXPECT_EQ(read(folder / "notes.txt"), "new");
+    EXPECT_EQ(read(folder / "pref.vgf"), "new");
 }
 
 // A start after a kill in the middle of a replacement, finding its journal with a second name

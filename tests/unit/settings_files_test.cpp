@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,22 +37,6 @@ namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Leaves root for another account (nobody's), where a file's mode binds as it binds a DM: for
-// a child process of its own. The child first goes into `folder` and names it "." from then on,
-// so that the other account reaches it also below a folder closed to it (a clone in root's
-// home). True when the process runs as an account that is not root.
-bool leaveRoot(fs::path& folder) {
-    if (::geteuid() != 0) return true;
-    if (::chdir(folder.c_str()) != 0) {
-        std::fprintf(stderr, "cannot go into %s\n", folder.c_str());
-        return false;
-    }
-    folder = ".";
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return true;
-    std::fprintf(stderr, "cannot leave root for another account\n");
-    return false;
-}
 
 class SettingsFolder : public ::testing::Test {
 protected:
@@ -530,12 +513,12 @@ TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTh
 // root, in a folder of its own: root reads a file whatever its mode.)
 TEST_F(SettingsFolder, ASaveOverPreferencesTheDmMayNotReadLeavesAFileTheDmCanRead) {
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(folder.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
     }
     for (const mode_t unreadable : {mode_t{0000}, mode_t{0200}}) {
         SCOPED_TRACE(::testing::Message() << "mode " << std::oct << unreadable);
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (!leaveRoot(folder)) return false;
+            if (!child_process::leaveRoot(folder)) return false;
             const fs::path file = folder / kRestrictionsFile;
             fs::remove(file);
             write(std::string(kRestrictionsFile), "0\n5\n2\n2\n3\n150\n2\n16\n");
@@ -601,7 +584,7 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
                                      ". The window shows the built-in values, not the saved preferences.";
         // In a child of its own, which leaves root for another account where the mode must bind.
         const auto opensSayingSo = [&] {
-            if (c.asAnotherAccount && !leaveRoot(folder)) return false;
+            if (c.asAnotherAccount && !child_process::leaveRoot(folder)) return false;
             App app(platform, folder);
             startProgram(app);
             app.ui.openWindow(dmPreferencesWindow);
@@ -710,7 +693,7 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
         fs::remove_all(file);
         c.make();
         EXPECT_TRUE(child_process::finishesWithin(20, [&] {
-            if (c.asAnotherAccount && !leaveRoot(folder)) return false;
+            if (c.asAnotherAccount && !child_process::leaveRoot(folder)) return false;
             {
                 App app(platform, folder);
                 startProgram(app);
@@ -782,6 +765,172 @@ TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
             return said == expected;
         }));
     }
+}
+
+// Each password button decides from "pref.vgf" as it is when clicked, not as it was when the
+// program started: another copy of the program in the same folder may have set, changed or (the
+// file removed) reset the password meanwhile. "Keep Password" keeps a new password without the
+// old one only while no password is stored, or the one this window was unlocked by; otherwise
+// it locks the window and asks for the old one. "Validate" with no password stored unlocks.
+TEST_F(SettingsFolder, EachPasswordButtonReadsTheFileAsItIsWhenClicked) {
+    auto storedIs = [this](std::string_view password) {
+        App reader(platform, folder);
+        return passwordMatches(readStoredPassword(reader).hash, password);
+    };
+    auto setElsewhere = [this](std::string_view password) {  // by another copy of the program
+        tk::HeadlessPlatform elsewhere;
+        App other(elsewhere, folder);
+        ASSERT_TRUE(storePassword(other, password));
+    };
+    struct Copy {  // this copy of the program, started with what the folder holds
+        tk::HeadlessPlatform& platform;
+        App app;
+        explicit Copy(tk::HeadlessPlatform& p, const fs::path& folder) : platform(p), app(p, folder) {
+            startProgram(app);
+            app.ui.openWindow(mainWindow);
+            app.ui.userClick(mainWindowControls.changePasswordItem);
+        }
+        std::string click(std::string_view button) {
+            platform.messages.clear();
+            app.ui.userClick(button);
+            return platform.messages.empty() ? "" : platform.messages.back().title;
+        }
+        std::string validate(std::string_view old) {
+            app.ui.userType(passwordChangeControls.oldPasswordBox, old);
+            return click(passwordChangeControls.validateButton);
+        }
+        std::string keep(std::string_view password) {
+            if (!app.ui.userType(passwordChangeControls.newPasswordBox, password)) return "(new password box disabled)";
+            return click(passwordChangeControls.keepPasswordButton);
+        }
+        bool locked() const {
+            return app.ui.isEnabled(passwordChangeControls.oldPasswordBox) &&
+                   !app.ui.isEnabled(passwordChangeControls.newPasswordBox);
+        }
+    };
+    const std::string refused =
+        "The DM password has been set or changed meanwhile. Please type it as the old password and click "
+        "\"Validate\" first.";
+    // A new password refused while `stored` (set elsewhere) is not typed, then kept once it is.
+    auto askedForThenKept = [&](Copy& copy, std::string_view stored, std::string_view next) {
+        EXPECT_EQ(copy.keep(next), "Old Password Needed");
+        EXPECT_EQ(platform.messages.back().text, refused);
+        EXPECT_TRUE(copy.locked());
+        EXPECT_TRUE(storedIs(stored));
+        EXPECT_EQ(copy.validate(stored), "Password Correct");
+        EXPECT_EQ(copy.keep(next), "");
+        EXPECT_TRUE(storedIs(next));
+    };
+
+    {
+        SCOPED_TRACE("a first password set by another copy after the window opened");
+        Copy copy(platform, folder);
+        ASSERT_FALSE(copy.locked());
+        setElsewhere("dragon");
+        askedForThenKept(copy, "dragon", "wyrm");
+    }
+    {
+        SCOPED_TRACE("the password changed by another copy after Validate");
+        Copy copy(platform, folder);
+        ASSERT_TRUE(copy.locked());
+        EXPECT_EQ(copy.validate("wyrm"), "Password Correct");
+        setElsewhere("ash");
+        askedForThenKept(copy, "ash", "elm");
+    }
+    {
+        SCOPED_TRACE("the password changed by another copy after the Enter Password window's OK");
+        Copy copy(platform, folder);
+        copy.app.ui.userClick(mainWindowControls.dmPreferencesItem);
+        copy.app.ui.userType(passwordEntryControls.passwordBox, "elm");
+        EXPECT_EQ(copy.click(passwordEntryControls.okButton), "");
+        ASSERT_TRUE(copy.app.ui.isOpen(dmPreferencesWindow));
+        setElsewhere("oak");
+        askedForThenKept(copy, "oak", "ash");
+    }
+    {
+        SCOPED_TRACE("the password file removed after the start");
+        Copy copy(platform, folder);
+        ASSERT_TRUE(copy.locked());
+        fs::remove(folder / kPasswordFile);
+        EXPECT_EQ(copy.validate("ash"), "Password not set");
+        EXPECT_EQ(platform.messages.back().text,
+                  "No password is set, so none is needed: type the new password and click \"Keep Password\".");
+        EXPECT_FALSE(copy.locked());
+        EXPECT_EQ(copy.keep("yew"), "");
+        EXPECT_TRUE(storedIs("yew"));
+    }
+    {
+        SCOPED_TRACE("a password file that cannot be checked any more");
+        fs::remove(folder / kPasswordFile);
+        Copy copy(platform, folder);
+        write(std::string(kPasswordFile), "$argon2id$damaged");
+        EXPECT_EQ(copy.keep("yew"), "Unable to Check Password");
+        EXPECT_EQ(read(std::string(kPasswordFile)), "$argon2id$damaged");
+    }
+}
+
+// The DM's two saves, where the DM may not write, say why and what to do and keep the old file:
+// a working folder of mode 0555, and in a folder everyone may write in (mode 1777) a file of
+// another user's, which only its owner may replace. (Run as a second account, where a folder's
+// mode binds: root writes whatever the mode.)
+TEST_F(SettingsFolder, ADmSaveWhereTheDmMayNotWriteSaysWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t filesOwner;
+        std::function<void(App&)> save;
+        std::string title, told;
+    };
+    auto savePreferences = [](App& app) {
+        app.ui.openWindow(dmPreferencesWindow);
+        app.ui.userClick(dmPreferencesControls.saveButton);
+    };
+    auto keepPassword = [](App& app) {
+        app.ui.openWindow(mainWindow);
+        app.ui.userClick(mainWindowControls.changePasswordItem);
+        app.ui.userType(passwordChangeControls.newPasswordBox, "wyrm");
+        app.ui.userClick(passwordChangeControls.keepPasswordButton);
+    };
+    const Case cases[] = {
+        {"preferences in a folder of mode 0555", 0555, child_process::kOtherUser, savePreferences,
+         "Unable to Save Preferences",
+         "The preferences could not be saved: you may not write in the working folder. Please start the program in a "
+         "folder you may write in."},
+        {"preferences of another user's", 01777, 0, savePreferences, "Unable to Save Preferences",
+         "The preferences could not be saved: \"prefer.vgf\" is another user's file, which only they may replace "
+         "there. Please ask them to remove it, or start the program in a folder of your own."},
+        {"a password file of another user's", 01777, 0, keepPassword, "Unable to Save Password",
+         "The password could not be saved: \"pref.vgf\" is another user's file, which only they may replace there. "
+         "Please ask them to remove it, or start the program in a folder of your own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(folder, fs::perms(0755));
+        write(std::string(kRestrictionsFile), "1\n2\n3\n");
+        write(std::string(kPasswordFile), "qmk");
+        for (const char* name : {kRestrictionsFile.data(), kPasswordFile.data()}) {
+            ASSERT_EQ(::chown((folder / name).c_str(), c.filesOwner, c.filesOwner), 0);
+            fs::permissions(folder / name, fs::perms(0644));
+        }
+        ASSERT_EQ(::chown(folder.c_str(), c.folderMode == 0555 ? child_process::kOtherUser : 0, 0), 0);
+        fs::permissions(folder, fs::perms(c.folderMode));
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!child_process::leaveRoot(folder)) return false;
+            tk::HeadlessPlatform dm;
+            App app(dm, folder);
+            startProgram(app);
+            c.save(app);
+            const std::string shown =
+                dm.messages.empty() ? "(nothing)" : dm.messages.back().title + ": " + dm.messages.back().text;
+            const bool kept =
+                read(std::string(kRestrictionsFile)) == "1\n2\n3\n" && read(std::string(kPasswordFile)) == "qmk";
+            if (shown != c.title + ": " + c.told || !kept)
+                std::fprintf(stderr, "shown: %s\nkept: %d\n", shown.c_str(), kept);
+            return shown == c.title + ": " + c.told && kept;
+        }));
+    }
+    fs::permissions(folder, fs::perms(0755));
 }
 
 // A huge password file is read only up to the caps: its line is cut and matches nothing.

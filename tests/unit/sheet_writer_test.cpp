@@ -901,6 +901,132 @@ TEST_F(WriterTest, AStartThatCannotUndoAReplacementSaysSoAndLeavesEveryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
 }
 
+// The issue of a folder everyone may write in (mode 1777, as /tmp): another user, who may not
+// remove the player's files there, writes journals naming them (the DM's password and house
+// rules, another sheet, a file of notes) as the new files of replacements that never ended.
+// The start removes none of them, says nothing of a journal that is not the player's, and a
+// format names it as another user's unfinished save and changes nothing.
+TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
+    using namespace std::string_literals;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    const std::map<fs::path, std::string> players = {
+        {folder / "pref.vgf", "the DM's password"},         {folder / "prefer.vgf", "1\n0\n4\n1\n25\n65\n4\n18\n"},
+        {folder / "notes.txt", "the player's notes"},       {characters() / "Ann1page1.txt", "another sheet"},
+        {characters() / "Bob1page1.txt", "Bob's old page"}, {characters() / "notes.txt", "more notes"}};
+    for (const auto& [file, text] : players) std::ofstream(file) << text;
+    auto journalNaming = [](std::initializer_list<const char*> names) {
+        std::string text = "qelm-replace 1"s + '\0';
+        int n = 0;
+        for (const char* name : names) {
+            const std::string aside = ".qelm9-" + std::to_string(++n) + ".tmp",
+                              made = ".qelm9-" + std::to_string(++n) + ".tmp";
+            text += name + "\0"s + aside + '\0' + made + '\0' + "0"s + '\0';
+        }
+        return text + "end" + '\0';
+    };
+    const std::map<fs::path, std::string> forged = {
+        {folder / ".qelm-replace.journal", journalNaming({"pref.vgf", "prefer.vgf", "notes.txt"})},
+        {characters() / ".qelm-replace.journal", journalNaming({"Ann1page1.txt", "Bob1page1.txt", "notes.txt"})}};
+    for (const fs::path& sticky : {folder, characters()}) fs::permissions(sticky, fs::perms(01777));
+    for (const auto& [file, text] : forged) {
+        std::ofstream(file, std::ios::binary) << text;
+        ASSERT_EQ(::chown(file.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+        fs::permissions(file, fs::perms(0666));
+    }
+    auto untouched = [&] {
+        bool same = true;
+        for (const auto& [file, text] : players) same = same && readFile(file) == text;
+        for (const auto& [file, text] : forged) same = same && readFile(file) == text;
+        return same;
+    };
+    tk::HeadlessPlatform startPlatform;
+    App started(startPlatform, folder);
+    startProgram(started);
+    EXPECT_TRUE(startPlatform.messages.empty());
+    EXPECT_TRUE(untouched());
+
+    started.ch.identity.characterName = "Bob";
+    started.ui.openWindow(characterPreviewWindow);
+    ASSERT_TRUE(started.ui.userClick(characterPreviewControls.formatSheetItem));
+    ASSERT_EQ(startPlatform.messages.size(), 1u);
+    EXPECT_EQ(startPlatform.messages[0].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(startPlatform.messages[0].text,
+              "The character sheet pages could not be written: another user's unfinished save is in the way "
+              "(\"characters/.qelm-replace.journal\" is theirs). Please ask them to start the program in this folder, "
+              "or start it in a folder of your own.");
+    EXPECT_TRUE(untouched());
+}
+
+// A player who may not write the pages where the program keeps them is told so, and what to
+// do, and the old sheet stays: a "characters" folder of mode 0555, or a link to a folder of
+// another user's; in a folder everyone may write in (mode 1777), another user's pages of the
+// same name, which only that user may replace. (Run as a second account, where a folder's mode
+// binds as it binds a player: root writes whatever the mode.)
+TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    const fs::path others = folder.string() + "-others";
+    const std::string head = "The character sheet pages could not be written: ";
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // as root, the folder and the player's pages made
+        std::string told;
+    };
+    auto playersPages = [this](mode_t mode) {
+        for (const char* k : {"1", "2"}) {
+            const fs::path page = characters() / ("Bob1page" + std::string(k) + ".txt");
+            std::ofstream(page) << "old";
+            ASSERT_EQ(::chown(page.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+        }
+        ASSERT_EQ(::chown(characters().c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+        fs::permissions(characters(), fs::perms(mode));
+    };
+    const std::string mayNot =
+        head + "you may not write in the folder \"characters\". Please start the program in a folder you may write in.";
+    const Case cases[] = {
+        {"a folder of mode 0555", [&] { playersPages(0555); }, mayNot},
+        {"a link to another user's folder",
+         [&] {
+             fs::create_directories(others);
+             for (const char* k : {"1", "2"}) std::ofstream(others / ("Bob1page" + std::string(k) + ".txt")) << "old";
+             fs::remove_all(characters());
+             // Named from the folder, so that the player reaches it as the program does.
+             fs::create_directory_symlink(".." / others.filename(), characters());
+         },
+         mayNot},
+        {"another user's pages in a folder everyone may write in",
+         [&] {
+             for (const char* k : {"1", "2"})
+                 std::ofstream(characters() / ("Bob1page" + std::string(k) + ".txt")) << "old";
+             fs::permissions(characters(), fs::perms(01777));
+         },
+         head +
+             "\"characters/Bob1page1.txt\" is another user's file, which only they may replace there. Please ask them "
+             "to remove it, or start the program in a folder of your own."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(characters());
+        fs::remove_all(others);
+        fs::create_directories(characters());
+        ASSERT_EQ(::chown(folder.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+        c.make();
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!child_process::leaveRoot(folder)) return false;
+            tk::HeadlessPlatform playerPlatform;
+            App player(playerPlatform, folder);
+            startProgram(player);
+            player.ch.identity.characterName = "Bob";
+            player.ui.openWindow(characterPreviewWindow);
+            player.ui.userClick(characterPreviewControls.formatSheetItem);
+            const std::string told = playerPlatform.messages.empty() ? "(nothing)" : playerPlatform.messages.back().text;
+            const bool kept = page("Bob1page1.txt") == "old" && page("Bob1page2.txt") == "old";
+            if (told != c.told || !kept) std::fprintf(stderr, "told: %s\nold pages kept: %d\n", told.c_str(), kept);
+            return told == c.told && kept;
+        }));
+    }
+    fs::remove_all(others);
+}
+
 // A name longer than a file name may be (255 bytes with its number and page ending) is refused
 // at Format and at both prints, saying why and how long a name may be; a name of that length
 // is written.
@@ -933,18 +1059,69 @@ TEST_F(WriterTest, ANameTooLongForAFileNameIsSaidSo) {
     EXPECT_TRUE(page(std::string(245, 'n') + "1page1.txt"));
 }
 
-// Pages that cannot be written for any other reason are reported, never called formatted.
+// Pages that cannot be written are reported with why and what to do, never called formatted,
+// and the old sheet stays whole: a full disk (no room, or no file left to make), a quota used
+// up, a folder the player may not write in or on a disk that is read-only, a folder at a page's
+// name, or any other error of the system, named as it says it.
 TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
     app.ch.identity.characterName = "Bob";
-    auto failing = tk::FailingDevice::failingFrom(tk::FileCall::Open, 1, EIO);
+    const std::string head = "The character sheet pages could not be written: ";
+    const std::string full = head + "the disk is full. Please make room on it and try again.";
+    const std::string mayNot = head +
+                               "you may not write in the folder \"characters\". Please start the program in a folder "
+                               "you may write in.";
+    struct Case {
+        const char* what;
+        tk::FileCall call;
+        int error;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no room left", tk::FileCall::Write, ENOSPC, full},
+        {"no file left to make", tk::FileCall::Open, ENOSPC, full},
+        {"a quota used up", tk::FileCall::Fsync, EDQUOT,
+         head + "you have used all the disk space you are allowed. Please make room and try again."},
+        {"a folder the player may not write in", tk::FileCall::Open, EACCES, mayNot},
+        {"a disk that is read-only", tk::FileCall::Rename, EROFS, mayNot},
+        {"a broken disk", tk::FileCall::Open, EIO,
+         head + "writing in the folder \"characters\" failed (Input/output error)."},
+    };
+    for (const Case& c : cases) {
+        for (const char* k : {"1", "2"}) std::ofstream(characters() / ("Bob1page" + std::string(k) + ".txt")) << "old";
+        platform.messages.clear();
+        auto failing = tk::FailingDevice::failing(c.call, 1, c.error);
+        {
+            tk::UsingFileDevice using_(failing);
+            format();
+        }
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet") << c.what;
+        EXPECT_EQ(platform.messages[0].text, c.told) << c.what;
+        EXPECT_EQ(page("Bob1page1.txt"), "old") << c.what;
+        EXPECT_EQ(page("Bob1page2.txt"), "old") << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 2) << c.what;
+    }
+    fs::remove(characters() / "Bob1page2.txt");
+    fs::create_directory(characters() / "Bob1page2.txt");
+    platform.messages.clear();
+    format();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              head +
+                  "there is a folder at \"characters/Bob1page2.txt\", where the file should go. Please rename or "
+                  "remove that folder and try again.");
+    EXPECT_EQ(page("Bob1page1.txt"), "old");
+
+    // So do the prints, which write copies of the pages first.
+    platform.messages.clear();
+    auto noRoom = tk::FailingDevice::failing(tk::FileCall::Write, 1, ENOSPC);
     {
-        tk::UsingFileDevice using_(failing);
-        format();
+        tk::UsingFileDevice using_(noRoom);
+        app.ui.userClick(characterPreviewControls.printSheetItem);
     }
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");
-    EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written.");
-    EXPECT_TRUE(fs::is_empty(characters()));
+    EXPECT_EQ(platform.messages[0].text, full);
+    EXPECT_EQ(platform.jobsEnded, 0);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 # failed though made, a kill before and after each call, faults and kills in the start that
 # recovers, kills at random moments of one program and of two at once, two programs formatting
 # and printing at once, one of two stopped before each of its calls while the other runs, one
-# killed after each of its calls while the other waits on its lock, a held lock and a blocked
-# journal;
-# after each run the next start, then the disk looked at. The runs are spread over JOBS
+# killed after each of its calls while the other waits on its lock, a held lock, a blocked
+# journal, a folder at a page's name and, as a second user (when run as root), a folder the
+# player may not write in and another user's journal;
+# after each run the next start, then the disk looked at, and every failure told must say why. The runs are spread over JOBS
 # processes, in a memory file system (/dev/shm) when there is one, so that the many flushes
 # to disk cost nothing (the failing calls are the seam's, not the disk's). Exit code 1 when
 # anything was found.

@@ -16,17 +16,20 @@
 //   - one process killed after each of its calls while another waits on the folder's lock it
 //     held, then formats, prints, or fails to write its journal,
 //   - another process holding the sheet folder's lock, and a link, pipe or folder at the
-//     journal's name;
+//     journal's name,
+//   - a folder at a page's name and, as a second user (when run as root), a "characters" folder
+//     of mode 0555, one that is a link to another user's folder, and another user's journal
+//     made to name the player's files in a "characters" folder everyone may write in;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
 // at. It counts the runs and every finding: a sheet that is no one save's pages, a file left
 // that the program made (temporary, journal, note, proof, print copy), a file of the player's
-// touched, a save told as failed whose file is new, a failure told as a save, a kept sheet a
-// print changed, a print that found no file, a file whose mode widened or changed, a wait on
-// a lock, a blocker not named. The runs are spread over JOBS processes (one a core unless
-// given), each in a folder of its own. Usage:
-// qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE] [JOBS]
+// touched, a save told as failed whose file is new, a failure told as a save, a failure told
+// without its cause, a kept sheet a print changed, a print that found no file, a file whose
+// mode widened or changed, a wait on a lock, a blocker not named. The runs are spread over JOBS processes (one a core
+// unless given), each in a folder of its own. Usage: qelm-save-faults FOLDER [RANDOM_KILLS] [ROUNDS] [STRIDE] [JOBS]
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -51,6 +54,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/app.h"
@@ -161,6 +165,22 @@ constexpr int kToldBusy = 32;  // the failure told was another program's replace
 
 bool hasMessage(const tk::HeadlessPlatform& p, std::string_view title) {
     return std::any_of(p.messages.begin(), p.messages.end(), [&](const tk::ShownMessage& m) { return m.title == title; });
+}
+bool saysSomewhere(const tk::HeadlessPlatform& p, std::string_view text) {
+    return std::any_of(p.messages.begin(), p.messages.end(),
+                       [&](const tk::ShownMessage& m) { return m.text.find(text) != std::string::npos; });
+}
+
+constexpr int kCauseNamed = 64;  // a failure told named the cause of the error that made it
+
+// What a failure made by the error `error` must say, in the player's words.
+std::string causeOf(int error) {
+    switch (error) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "you have used all the disk space you are allowed";
+        case EACCES: return "you may not write in";
+        default: return "(" + std::generic_category().message(error) + ")";
+    }
 }
 
 Told toldByFormat(const tk::HeadlessPlatform& p) {
@@ -289,8 +309,9 @@ void freshFolder(const fs::path& folder) {
 }
 
 // Runs the flow in a child: set up, start, then the command with the device made by `device`.
-// Returns the child's status.
-int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::FailingDevice()>& device) {
+// Returns the child's status; kCauseNamed in it when a message says `cause` (none when empty).
+int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::FailingDevice()>& device,
+             const std::string& cause = {}) {
     freshFolder(folder);
     flow.setUp(folder);
     std::fflush(nullptr);
@@ -301,7 +322,8 @@ int runChild(const Flow& flow, const fs::path& folder, const std::function<tk::F
         tk::setFileDevice(&d);
         flow.act(s);
         tk::setFileDevice(nullptr);
-        ::_exit(exitCodeOf(flow.told(s.platform)) | (d.struck() ? 16 : 0));
+        const bool named = !cause.empty() && saysSomewhere(s.platform, cause);
+        ::_exit(exitCodeOf(flow.told(s.platform)) | (d.struck() ? 16 : 0) | (named ? kCauseNamed : 0));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -383,9 +405,10 @@ enum class Run { Told, Killed };
 
 // The disk after a run of a flow, and after the next start (made with the leftovers
 // renumbered when `reusedNumber`). `excused`: a failure that may leave its files until the
-// next start (a removal's, a lock's, an open reported failed that was made).
+// next start (a removal's, a lock's, an open reported failed that was made). `causeWanted`: a
+// failure told must name the cause of the error that made it.
 void check(const Flow& flow, const fs::path& folder, int status, Run run, bool reusedNumber, bool excused,
-           bool chmodRefused, const std::string& where, Findings& findings) {
+           bool chmodRefused, bool causeWanted, const std::string& where, Findings& findings) {
     const bool killed = run == Run::Killed;
     Told told;
     if (!killed) {
@@ -397,6 +420,8 @@ void check(const Flow& flow, const fs::path& folder, int status, Run run, bool r
         told = {(code & kToldSaved) != 0, (code & kToldFailed) != 0, (code & kNoFileFound) != 0,
                 (code & kPrinted) != 0 ? 1 : 0};
         if (told.saved == told.failed) findings.add("neither success nor failure told, or both", where);
+        if (told.failed && causeWanted && (code & kCauseNamed) == 0)
+            findings.add("a failure told without its cause", where);
         if (told.noFileFound) findings.add("a print found no file", where);
         if (!excused && !leftovers(folder).empty())
             findings.add("a file left until the next start (" + leftovers(folder).front() + ")", where);
@@ -500,6 +525,7 @@ struct Strike {
     std::string what;
     std::function<tk::FailingDevice()> device;
     tk::FileCall call;
+    int error = 0;
     bool reported = false;
     bool persistent = false;  // every later call of the kind fails too
 };
@@ -513,11 +539,11 @@ std::vector<Strike> strikes(const Calls& calls, std::initializer_list<int> error
             const std::string name = std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
             for (int error : errors)
                 out.push_back({name + " failing with errno " + std::to_string(error),
-                               [=] { return tk::FailingDevice::failing(call, nth, error); }, call});
+                               [=] { return tk::FailingDevice::failing(call, nth, error); }, call, error});
             out.push_back({name + " and every later one failing with EIO",
-                           [=] { return tk::FailingDevice::failingFrom(call, nth, EIO); }, call, false, true});
+                           [=] { return tk::FailingDevice::failingFrom(call, nth, EIO); }, call, EIO, false, true});
             out.push_back({name + " made but reported failed with EIO",
-                           [=] { return tk::FailingDevice::reporting(call, nth, EIO); }, call, true});
+                           [=] { return tk::FailingDevice::reporting(call, nth, EIO); }, call, EIO, true});
         }
     return out;
 }
@@ -844,6 +870,8 @@ int main(int argc, char** argv) {
     auto taken = [stride, &command](int nth) { return (nth - 1) % stride == (command - 1) % stride; };
     fs::remove_all(base);
     fs::create_directories(base / "scratch" / "characters");
+    // The runs as another user go through it to their folders.
+    fs::permissions(base, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     std::map<char, Sheet> sheets;
     for (char which : {'A', 'B', 'F'}) sheets[which] = sheetOf(which, base / "scratch");
     const fs::path counted = base / "counted";  // where the calls of each command are counted
@@ -861,13 +889,13 @@ int main(int argc, char** argv) {
         ++command;
         for (const Strike& strike : strikes(calls, {ENOSPC, EIO, EACCES, EDQUOT}, taken)) {
             jobs.emplace_back([&flow, strike](const fs::path& folder, Tally& tally) {
-                const int status = runChild(flow, folder, strike.device);
+                const int status = runChild(flow, folder, strike.device, causeOf(strike.error));
                 // A failed removal or lock, an open made but reported failed, or a call that fails
                 // from there on (so that undoing fails too) may leave its file until the next start.
                 const bool excused = strike.call == tk::FileCall::Unlink || strike.call == tk::FileCall::Lock ||
                                      strike.persistent || (strike.reported && strike.call == tk::FileCall::Open);
                 check(flow, folder, status, Run::Told, false, excused,
-                      strike.call == tk::FileCall::Chmod && !strike.reported, flow.name + ", " + strike.what,
+                      strike.call == tk::FileCall::Chmod && !strike.reported, true, flow.name + ", " + strike.what,
                       tally.findings);
             });
             ++flowFaults;
@@ -880,7 +908,7 @@ int main(int argc, char** argv) {
                                               std::to_string(nth) + (afterTheCall ? ", its number reused" : "");
                     const int status =
                         runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, afterTheCall); });
-                    check(flow, folder, status, Run::Killed, afterTheCall, false, false, where, tally.findings);
+                    check(flow, folder, status, Run::Killed, afterTheCall, false, false, false, where, tally.findings);
                 });
                 ++flowKills;
             }
@@ -924,7 +952,7 @@ int main(int argc, char** argv) {
                     startInChild(folder, strike.device);
                     const std::string where =
                         flow.name + ", killed after call " + std::to_string(nth) + ", the next start's " + strike.what;
-                    check(flow, folder, status, Run::Killed, false, false, false, where, tally.findings);
+                    check(flow, folder, status, Run::Killed, false, false, false, false, where, tally.findings);
                     tally.counts["recovering runs " + flow.name] += 1;
                     tally.counts[strike.what.starts_with("killed") ? "start kills" : "start faults"] += 1;
                 }
@@ -1151,6 +1179,108 @@ int main(int argc, char** argv) {
             if (!named) tally.findings.add("what stands in the journal's way is not named", where);
         });
 
+    // What stands where a format would write, each failure said as it is: a folder at a page's
+    // name; as another user (root only can act as one), a "characters" folder of mode 0555 and
+    // a link to a folder of another user's; and another user's journal, made to name the
+    // player's files, in a "characters" folder everyone may write in.
+    auto formatB = [](Started& s) {
+        makeCharacter(s.app, 'B');
+        s.app.ui.openWindow(qelm::characterPreviewWindow);
+        s.app.ui.userClick(qelm::characterPreviewControls.formatSheetItem);
+    };
+    jobs.emplace_back([&sheets, formatB](const fs::path& folder, Tally& tally) {
+        const std::string where = "a folder at page 2's name";
+        freshFolder(folder);
+        putSheet(folder, sheets.at('A'));
+        putPlayersFiles(folder);
+        fs::remove(folder / "characters" / kPages[1]);
+        fs::create_directory(folder / "characters" / kPages[1]);
+        {
+            Started s(folder);
+            formatB(s);
+            if (!saysSomewhere(s.platform, "there is a folder at \"characters/Bob1page2.txt\""))
+                tally.findings.add("a folder at a page's name not named", where);
+        }
+        nextStart(folder);
+        if (read(folder / "characters" / kPages[0]) != sheets.at('A')[0] ||
+            read(folder / "characters" / kPages[2]) != sheets.at('A')[2] ||
+            !fs::is_directory(folder / "characters" / kPages[1]))
+            tally.findings.add("a mixed sheet", where);
+        if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+        for (const std::string& left : leftovers(folder))
+            tally.findings.add("a file left after the next start (" + left + ")", where);
+    });
+    const bool twoUsers = ::geteuid() == 0;
+    constexpr uid_t kOther = 65534;
+    for (const bool link : {false, true}) {
+        if (!twoUsers) break;
+        jobs.emplace_back([&sheets, formatB, link](const fs::path& folder, Tally& tally) {
+            const std::string where = link ? "a link to another user's folder" : "a \"characters\" folder of mode 0555";
+            const fs::path others = folder.string() + "-others";
+            freshFolder(folder);
+            fs::remove_all(others);
+            putSheet(folder, sheets.at('A'));
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                if (::lchown(e.path().c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
+            if (::chown(folder.c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
+            if (link) {
+                fs::rename(folder / "characters", others);
+                if (::chown(others.c_str(), 0, 0) != 0) tally.findings.add("a file not given away", where);
+                fs::create_directory_symlink(others, folder / "characters");
+            } else {
+                fs::permissions(folder / "characters", fs::perms(0555));
+            }
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0) ::_exit(100);
+                Started s(folder);
+                formatB(s);
+                ::_exit(saysSomewhere(s.platform, "you may not write in the folder \"characters\"") ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) tally.findings.add("the user not changed", where);
+            else if (WEXITSTATUS(status) != 0)
+                tally.findings.add("a folder the player may not write in not named", where);
+            if (sheetOnDisk(folder) != sheets.at('A')) tally.findings.add("a mixed sheet", where);
+            fs::permissions(folder / "characters", fs::perms(0755));
+            for (const std::string& left : leftovers(folder)) tally.findings.add("a file left (" + left + ")", where);
+            fs::remove_all(others);
+        });
+    }
+    if (twoUsers)
+        jobs.emplace_back([&sheets, formatB](const fs::path& folder, Tally& tally) {
+            using namespace std::string_literals;
+            const std::string where = "another user's journal";
+            freshFolder(folder);
+            putSheet(folder, sheets.at('A'));
+            putPlayersFiles(folder);
+            fs::permissions(folder / "characters", fs::perms(01777));
+            const fs::path journal = folder / "characters" / ".qelm-replace.journal";
+            std::string text = "qelm-replace 1"s + '\0';
+            int n = 0;
+            for (const char* name : {"Bob1page1.txt", "Bob1copy1.txt", "Bob1page3.txt.bak"}) {
+                text += name + "\0.qelm9-"s + std::to_string(++n) + ".tmp" + '\0';
+                text += ".qelm9-" + std::to_string(++n) + ".tmp" + '\0' + "0" + '\0';
+            }
+            write(journal, text + "end" + '\0', fs::perms(0666));
+            if (::chown(journal.c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
+            {
+                Started s(folder);
+                formatB(s);
+                if (!saysSomewhere(s.platform, "another user's unfinished save is in the way"))
+                    tally.findings.add("another user's journal not named", where);
+            }
+            nextStart(folder);
+            if (read(journal) != text + "end" + '\0') tally.findings.add("another user's journal touched", where);
+            if (sheetOnDisk(folder) != sheets.at('A')) tally.findings.add("a mixed sheet", where);
+            if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+            fs::remove(journal);
+            for (const std::string& left : leftovers(folder))
+                tally.findings.add("a file left after the next start (" + left + ")", where);
+        });
+
     const Tally tally = runJobs(jobs, base, workers);
     auto count = [&tally](const std::string& name) {
         const auto found = tally.counts.find(name);
@@ -1174,6 +1304,10 @@ int main(int argc, char** argv) {
         "a whole sheet or none after the next start: %ld\n",
         randomKills, count("random kills of two interrupting"), count("random kills of two whole"));
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
+    std::printf("a folder at a page's name; %s\n",
+                twoUsers ? "as another user, a \"characters\" of mode 0555 and a link to another user's folder; "
+                           "another user's journal in a folder everyone may write in"
+                         : "the runs as another user skipped: only root can act as one");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
