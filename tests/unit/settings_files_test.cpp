@@ -587,6 +587,8 @@ TEST_F(SettingsFolder, PreferencesThatCannotBeReadAreSaidSoAsTheWindowOpens) {
             if (c.asAnotherAccount && !child_process::leaveRoot(folder)) return false;
             App app(platform, folder);
             startProgram(app);
+            // The other account may not reach the main window's picture in a closed build tree.
+            platform.messages.clear();
             app.ui.openWindow(dmPreferencesWindow);
             app.ui.addItem(dmPreferencesControls.methodList, abilityMethodRows());
             showRulesInForce(app);
