@@ -648,8 +648,8 @@ Toolkit::Typed Toolkit::typeOne(Control& c, std::string_view letter, std::size_t
     if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key)))
         return Typed::Refused;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return Typed::Refused;
-    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
-    if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || lowerCaseLetter(key) == key;
+    if (c.has(style::ES_LOWERCASE)) key = lowerCaseLetter(key);
     std::string next = c.text.substr(0, from);
     next += letter.size() == 1 ? std::string_view(&key, 1) : letter;
     next += std::string_view(c.text).substr(to);
@@ -749,8 +749,7 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
             !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
             return false;
         if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
-        if (c.has(style::ES_LOWERCASE))
-            for (char& k : next) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
+        if (c.has(style::ES_LOWERCASE)) next = lowerCaseLetters(next);
         if (pastLimit(c, next)) return false;
         if (next == c.text) return false;
         c.text = std::move(next);
