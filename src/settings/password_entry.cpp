@@ -20,7 +20,7 @@ constexpr ControlLayout kPasswordEntryControls[] = {
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
     {.kind = Kind::PushButton, .name = passwordEntryControls.okButton, .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28, .style = tk::style::BS_DEFPUSHBUTTON},
-    {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28, .style = tk::style::BS_CANCEL},
 };
 // clang-format on
 

@@ -690,6 +690,10 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
                 tabbed = true;
                 return;
             }
+            if (key == '\x1b') {  // Escape types nothing: it cancels the window, as its key does
+                pressEscape(id);
+                return;
+            }
             if ((key == '\n' || key == '\r') && controls_[static_cast<std::size_t>(id)].kind == Kind::EditText) {
                 // Enter in a one-line edit is no character: it confirms the edit, as its key does.
                 const std::string before = controls_[static_cast<std::size_t>(id)].text;
@@ -887,6 +891,10 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
             pressTab(id);
             return true;
         }
+        if (key == '\x1b') {  // nor does Escape: it cancels the window
+            pressEscape(id);
+            return true;
+        }
         raise(id, Event::KeyPress);
         if (exited()) return true;
         Control& now = controls_[static_cast<std::size_t>(id)];
@@ -943,6 +951,19 @@ bool Toolkit::userFocus(Ref ref, bool byKey) {
     if (!accepts(c)) return false;
     focusByUser(c.id, byKey);
     return focusOf(c.window) == c.id;
+}
+
+void Toolkit::pressEscape(Id control) {
+    lastKey_ = '\x1b';
+    raise(control, Event::KeyPress);
+    if (exited()) return;
+    const Id window = controls_[static_cast<std::size_t>(control)].window;
+    for (const Control& c : controls_) {
+        if (c.window != window || c.kind != Kind::PushButton || !c.has(style::BS_CANCEL)) continue;
+        if (accepts(c)) raise(c.id, Event::Click);
+        return;
+    }
+    if (window != mainWindow_ && isOpen(window)) userClose(window);
 }
 
 void Toolkit::pressEnter(Id edit) {

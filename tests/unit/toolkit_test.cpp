@@ -235,15 +235,16 @@ TEST_F(ToolkitTest, AKeyTheProgramRefusesLeavesTheSelection) {
 
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end only in
-// an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing;
-// set whole, it goes as any control character); every other character, in any script, stays.
+// an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing,
+// and an Escape typed cancels the window; set whole, each goes as any control character); every
+// other character, in any script, stays.
 TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
     struct Case {
         std::string typed, oneLine, severalLines;
     };
     const Case cases[] = {
-        {"\x1b[31mred\x1b[0m", "[31mred[0m", "[31mred[0m"},
+        {"\x07[31mred\x1c[0m", "[31mred[0m", "[31mred[0m"},
         {"a\x7f"
          "b\x01",
          "ab", "ab"},
@@ -684,6 +685,76 @@ TEST_F(ToolkitTest, ClosingTheMainWindowAsksTheProgramFirst) {
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(ui.exited());
     EXPECT_EQ(ui.exitCode(), 0);
+}
+
+// Escape types nothing and presses nothing of the control it is pressed on (its key press
+// comes first): it presses the window's Cancel button (BS_CANCEL) where the window has one, as
+// a click, or else closes the window as its close box does; the main window, a window whose
+// close box is disabled and a greyed-out Cancel button leave all as it was. A script's typed
+// text cancels the same way and its typing ends there; a text set whole drops the character.
+TEST_F(ToolkitTest, EscapeCancelsOrClosesTheWindow) {
+    tk::Id main = ui.createEx(Kind::Window, "Main", 0, 0, 0, 100, 100, 0, 0, "main");
+    ui.createEx(Kind::PushButton, "Quit", main, 0, 0, 50, 20, 0, 0, "quit");
+    tk::Id dialog = ui.createEx(Kind::Window, "Ask", 0, 0, 0, 100, 100, 0, 0, "dialog");
+    ui.createEx(Kind::EditText, "", dialog, 0, 0, 50, 20, 0, 0, "answer");
+    ui.createEx(Kind::PushButton, "Cancel", dialog, 0, 30, 50, 20, st::BS_CANCEL, 0, "cancel");
+    ui.setClassStyle(st::CS_NOCLOSE);
+    tk::Id fixed = ui.createEx(Kind::Window, "No close", 0, 0, 0, 100, 100, 0, 0, "fixed");
+    ui.createEx(Kind::PushButton, "Finish", fixed, 0, 0, 50, 20, 0, 0, "finish");
+    ui.setClassStyle(0);
+    for (const char* name : {"quit", "answer", "cancel", "finish"})
+        for (Event e : {Event::Click, Event::Change, Event::KeyPress}) bind(name, e);
+    std::vector<tk::Id> closedByUser;
+    ui.setUserCloseHook([&](tk::Id w) { closedByUser.push_back(w); });
+    ui.setMainWindow(main);
+    ui.openWindow(main);
+    ui.setText("edit", "ab");
+    take();
+
+    struct Case {
+        const char* what;
+        const char* control;
+        tk::Id window;
+        bool cancelUsable;
+        std::vector<std::string> raised;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"an edit of a window with a close box", "edit", win, true, {"edit_onKeyPress"}, false},
+        {"a list", "list", win, true, {"list_onKeyPress"}, false},
+        {"a push button, not pressed", "button", win, true, {"button_onKeyPress"}, false},
+        {"an edit of a window with Cancel", "answer", dialog, true, {"answer_onKeyPress", "cancel_onClick"}, true},
+        {"Cancel greyed out", "answer", dialog, false, {"answer_onKeyPress"}, true},
+        {"the main window", "quit", main, true, {"quit_onKeyPress"}, true},
+        {"a window whose close box is disabled", "finish", fixed, true, {"finish_onKeyPress"}, true},
+    };
+    for (const Case& c : cases) {
+        ui.openWindow(c.window);
+        ui.setEnable("cancel", c.cancelUsable);
+        closedByUser.clear();
+        EXPECT_TRUE(ui.userKey(c.control, '\x1b')) << c.what;
+        EXPECT_EQ(take(), c.raised) << c.what;
+        EXPECT_EQ(ui.lastKey(), '\x1b') << c.what;
+        // The Cancel button here only runs its handler: the window stays as the handler left it.
+        EXPECT_EQ(ui.isOpen(c.window), c.staysOpen) << c.what;
+        EXPECT_EQ(closedByUser, c.staysOpen ? std::vector<tk::Id>{} : std::vector<tk::Id>{c.window}) << c.what;
+        EXPECT_EQ(ui.text("edit"), "ab") << c.what;
+        EXPECT_FALSE(ui.exited()) << c.what;
+    }
+
+    ui.openWindow(win);
+    ui.setText("edit", "");
+    ui.userType("edit",
+                "ab\x1b"
+                "cd");
+    EXPECT_EQ(ui.text("edit"), "ab") << "the typing ends where Escape closed the window";
+    EXPECT_FALSE(ui.isOpen(win));
+    ui.openWindow(win);
+    ui.userSetText("edit",
+                   "ab\x1b"
+                   "cd");
+    EXPECT_EQ(ui.text("edit"), "abcd");
+    EXPECT_TRUE(ui.isOpen(win));
 }
 
 // The keys that move through a list choose the row they reach as a click chooses it (change,
