@@ -1072,7 +1072,8 @@ namespace {
 
 // Reading order over forms of a few controls (x, y, width, height): lines from the top, a line
 // from the left, a column beside a taller one read whole, and what a column holds below the
-// whole of the column beside it (apart from the rest of it) read after that column.
+// whole of the column beside it (apart from the rest of it) read as the line below the columns
+// that begin above it.
 TEST(ReadingOrder, LinesColumnsAndTheFootOfAColumn) {
     struct Case {
         const char* form;
@@ -1093,7 +1094,27 @@ TEST(ReadingOrder, LinesColumnsAndTheFootOfAColumn) {
           label(260, 80, 64, 20), block("specialize", 200, 124, 88, 28), block("unspecialize", 296, 124, 88, 28),
           block("schools", 200, 156, 184, 24), block("opposition1", 420, 100, 148, 152),
           block("opposition2", 584, 100, 148, 152)},
-         {"alignment", "specialize", "unspecialize", "schools", "details", "opposition1", "opposition2"}},
+         {"alignment", "specialize", "unspecialize", "schools", "opposition1", "opposition2", "details"}},
+        {"the Cleric's page: the deity's name beside the list, the domains and the deity's weapon further on",
+         {block("alignment", 24, 108, 148, 92), block("details", 52, 212, 88, 28), block("deity", 192, 120, 216, 24),
+          block("domain1", 448, 96, 148, 24), block("domain2", 608, 96, 140, 24), block("weapon", 528, 172, 152, 80)},
+         {"alignment", "deity", "domain1", "domain2", "weapon", "details"}},
+        {"a foot is read before a column that begins below it",
+         {block("list", 0, 0, 100, 100), block("button", 0, 120, 100, 20), block("beside", 120, 0, 60, 60),
+          block("lower", 200, 130, 60, 60)},
+         {"list", "beside", "button", "lower"}},
+        {"Buy Weapons: two lists one under the other, a list at the top right, buttons beside the lower",
+         {block("classes", 36, 36, 240, 100), label(304, 36, 164, 100), block("proficiencies", 516, 44, 188, 104),
+          block("weapons", 36, 152, 240, 196), block("buy", 296, 216, 88, 28), block("sell", 296, 280, 88, 28),
+          block("bought", 400, 192, 228, 156)},
+         {"classes", "proficiencies", "weapons", "buy", "sell", "bought"}},
+        {"DM Preferences: a box a little taller than its label, the next line's box a little higher",
+         {label(256, 56, 244, 20), block("gold", 504, 56, 36, 24), block("rerolls", 412, 76, 32, 20),
+          label(256, 80, 152, 20), label(256, 104, 236, 20), block("ranks", 496, 104, 20, 20)},
+         {"gold", "rerolls", "ranks"}},
+        {"a box that overlaps the next line by more than a few pixels reads with it",
+         {label(0, 0, 100, 20), block("tall box", 110, 0, 40, 30), block("next", 60, 20, 40, 20)},
+         {"next", "tall box"}},
         {"a column's last control beside the end of the next column is no foot",
          {block("list", 0, 0, 100, 100), block("button", 0, 110, 100, 20), block("beside", 120, 0, 60, 120),
           block("far", 200, 0, 60, 200)},
