@@ -23,7 +23,7 @@ constexpr std::array kLevelUpControls = {
     ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.levelUpButton, .caption = "Level Up!", .x = 68, .y = 116, .w = 88,
                 .h = 28},
     ControlLayout{.kind = Kind::PushButton, .name = levelUpControls.cancelButton, .caption = "Cancel", .x = 68, .y = 160, .w = 88,
-                .h = 28},
+                .h = 28, .style = tk::style::BS_CANCEL},
 };
 // clang-format on
 

@@ -205,6 +205,13 @@ bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKe
         focusReason_ = Qt::OtherFocusReason;
         return true;
     }
+    // Escape cancels or closes the window by the model's rule, from every control (an edit, a
+    // list, a closed drop-down too); a drop-down's open list, which no control owns, closes
+    // itself first.
+    if (key->key() == Qt::Key_Escape && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!key->isAutoRepeat()) user(id, [&] { ui_.userKey(id, '\x1b'); });
+        return true;
+    }
     // The arrow keys step a spinner from its buddy edit.
     if (tk::isEdit(c.kind) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
         if (const tk::Id spin = spinnerOf(id)) {

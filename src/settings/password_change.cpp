@@ -2,12 +2,10 @@
 
 #include "settings/password_change.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/app.h"
 #include "app/layout.h"
 #include "settings/password_lock.h"
+#include "toolkit/characters.h"
 #include "toolkit/files.h"
 
 namespace qelm {
@@ -46,18 +44,12 @@ constexpr HandlerBinding kPasswordChangeHandlers[] = {
     {passwordChangeControls.keepPasswordButton, tk::Event::Click, keepNewPassword},
 };
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 }  // namespace
 
 void openPasswordChange(App& app) { app.ui.openWindow(passwordChangeWindow); }
 
 void oldPasswordTyped(App& app) {
-    app.work<PasswordWork>().typedOldPassword = lowerCase(app.ui.text(passwordChangeControls.oldPasswordBox));
+    app.work<PasswordWork>().typedOldPassword = tk::lowerCaseLetters(app.ui.text(passwordChangeControls.oldPasswordBox));
     app.ui.setEnable(passwordChangeControls.validateButton, true);
 }
 

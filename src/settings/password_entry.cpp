@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_lock.h"
+#include "toolkit/characters.h"
 
 namespace qelm {
 
@@ -19,7 +20,7 @@ constexpr ControlLayout kPasswordEntryControls[] = {
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
     {.kind = Kind::PushButton, .name = passwordEntryControls.okButton, .caption = "OK", .x = 24, .y = 112, .w = 88, .h = 28, .style = tk::style::BS_DEFPUSHBUTTON},
-    {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28},
+    {.kind = Kind::PushButton, .name = passwordEntryControls.cancelButton, .caption = "Cancel", .x = 144, .y = 112, .w = 88, .h = 28, .style = tk::style::BS_CANCEL},
 };
 // clang-format on
 
@@ -47,7 +48,10 @@ void passwordTyped(App& app) {
 void checkPasswordAndOpenPreferences(App& app) {
     const StoredPassword stored = readStoredPassword(app);
     if (tellUncheckedPassword(app, stored)) return;
-    if (!passwordMatches(stored.hash, app.work<PasswordWork>().enteredPassword)) {
+    // The change window keeps a password's letters in lower case as they are typed (its boxes
+    // are masked, so the player never sees it): "Dragon" kept there is "dragon". The letters
+    // typed here are compared the same way, so the password is right in the case it was typed.
+    if (!passwordMatches(stored.hash, tk::lowerCaseLetters(app.work<PasswordWork>().enteredPassword))) {
         app.ui.messageBox("Password Incorrect, Please Try Again.", "Password Incorrect");
         return;
     }

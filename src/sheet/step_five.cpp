@@ -76,7 +76,11 @@ void fillCharacterPreview(App& app) {
     tk::Toolkit& ui = app.ui;
     ui.openWindow(characterPreviewWindow);
 
-    ui.setText(characterPreviewControls.nameBox, ch.identity.characterName);  // its change handler stores the name again
+    // A name of blanks alone (the start name is 14 of them) shows as an empty box, so that what
+    // the player types there is the whole name wherever the click leaves the caret. The box's
+    // change handler stores what it shows as the name.
+    const std::string& name = ch.identity.characterName;
+    ui.setText(characterPreviewControls.nameBox, name.find_first_not_of(' ') == std::string::npos ? std::string() : name);
     ui.setText(characterPreviewControls.ageText, number(ch.identity.actualAge));
     ui.setText(characterPreviewControls.raceText, ch.identity.raceName);
     ui.setText(characterPreviewControls.classText, ch.classes.className);

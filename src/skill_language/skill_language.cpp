@@ -36,7 +36,7 @@ constexpr std::array kSkillLanguageControls = {
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
                 .w = 140, .h = 32},
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.cancelButton, .caption = "Cancel", .x = 96, .y = 304, .w = 88,
-                .h = 28},
+                .h = 28, .style = tk::style::BS_CANCEL},
 };
 // clang-format on
 

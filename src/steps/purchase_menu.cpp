@@ -23,7 +23,7 @@ constexpr ControlLayout menuButton(std::string_view name, std::string_view text,
 
 // clang-format off
 constexpr std::array kPurchaseMenuControls = {
-    ControlLayout{.kind = Kind::CText, .caption = "Click on menuButton to open its catefory purchase screen.", .x = 32,
+    ControlLayout{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
                 .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     menuButton(purchaseMenuControls.buyWeaponsButton, "Buy Weapons", 132, 60, 100),
     menuButton(purchaseMenuControls.buyArmorButton, "Buy Armor", 132, 100, 100),

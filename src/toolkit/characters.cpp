@@ -53,4 +53,10 @@ bool isVisibleCharacter(char32_t code) {
     return run == std::begin(kHiddenRuns) || code > std::prev(run)->last;
 }
 
+std::string lowerCaseLetters(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), lowerCaseLetter);
+    return out;
+}
+
 }  // namespace tk

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,11 @@ std::vector<std::size_t> characterStarts(std::string_view text);
 // character (bidirectional and zero-width controls, the byte-order mark), another space or
 // separator, a surrogate, a private-use or an unassigned code point.
 bool isVisibleCharacter(char32_t code);
+
+// A letter A to Z in lower case; any other byte as it is. An edit that turns letters to lower
+// case (ES_LOWERCASE) keeps what is typed into it so, and the DM's password is compared so.
+constexpr char lowerCaseLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string lowerCaseLetters(std::string_view text);
 
 // A control character: C0 (below U+0020), DEL or C1 (U+0080 to U+009F).
 constexpr bool isControlCharacter(char32_t code) { return code < 0x20 || (code >= 0x7f && code <= 0x9f); }

@@ -50,6 +50,8 @@ inline bool takesTabFocus(Kind k) { return takesClickFocus(k) || k == Kind::TabC
 namespace style {
 // A push button that Enter in an edit before it presses (a window's OK or confirm button).
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
+// A push button that Escape presses from any control of its window (a window's Cancel button).
+inline constexpr std::uint32_t BS_CANCEL = 0x0040;
 inline constexpr std::uint32_t ES_LOWERCASE = 0x0010;
 inline constexpr std::uint32_t ES_PASSWORD = 0x0020;
 inline constexpr std::uint32_t ES_NOHIDESEL = 0x0100;

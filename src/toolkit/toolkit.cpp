@@ -648,8 +648,8 @@ Toolkit::Typed Toolkit::typeOne(Control& c, std::string_view letter, std::size_t
     if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key)))
         return Typed::Refused;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return Typed::Refused;
-    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || !std::isupper(static_cast<unsigned char>(key));
-    if (c.has(style::ES_LOWERCASE)) key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || lowerCaseLetter(key) == key;
+    if (c.has(style::ES_LOWERCASE)) key = lowerCaseLetter(key);
     std::string next = c.text.substr(0, from);
     next += letter.size() == 1 ? std::string_view(&key, 1) : letter;
     next += std::string_view(c.text).substr(to);
@@ -688,6 +688,10 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             if (key == '\t') {  // Tab types nothing: it moves the focus on, and the typing ends
                 pressTab(id);
                 tabbed = true;
+                return;
+            }
+            if (key == '\x1b') {  // Escape types nothing: it cancels the window, as its key does
+                pressEscape(id);
                 return;
             }
             if ((key == '\n' || key == '\r') && controls_[static_cast<std::size_t>(id)].kind == Kind::EditText) {
@@ -749,8 +753,7 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
             !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
             return false;
         if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
-        if (c.has(style::ES_LOWERCASE))
-            for (char& k : next) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
+        if (c.has(style::ES_LOWERCASE)) next = lowerCaseLetters(next);
         if (pastLimit(c, next)) return false;
         if (next == c.text) return false;
         c.text = std::move(next);
@@ -888,6 +891,10 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
             pressTab(id);
             return true;
         }
+        if (key == '\x1b') {  // nor does Escape: it cancels the window
+            pressEscape(id);
+            return true;
+        }
         raise(id, Event::KeyPress);
         if (exited()) return true;
         Control& now = controls_[static_cast<std::size_t>(id)];
@@ -944,6 +951,19 @@ bool Toolkit::userFocus(Ref ref, bool byKey) {
     if (!accepts(c)) return false;
     focusByUser(c.id, byKey);
     return focusOf(c.window) == c.id;
+}
+
+void Toolkit::pressEscape(Id control) {
+    lastKey_ = '\x1b';
+    raise(control, Event::KeyPress);
+    if (exited()) return;
+    const Id window = controls_[static_cast<std::size_t>(control)].window;
+    for (const Control& c : controls_) {
+        if (c.window != window || c.kind != Kind::PushButton || !c.has(style::BS_CANCEL)) continue;
+        if (accepts(c)) raise(c.id, Event::Click);
+        return;
+    }
+    if (window != mainWindow_ && isOpen(window)) userClose(window);
 }
 
 void Toolkit::pressEnter(Id edit) {

@@ -272,7 +272,8 @@ public:
     // --- the user's actions ---------------------------------------------------------------
     // Each returns false when the control ignored the action (disabled, hidden, wrong kind).
     bool userClick(Ref ref);
-    // Selects the whole text, then types key by key; a Tab moves the focus on and ends the typing.
+    // Selects the whole text, then types key by key; a Tab moves the focus on and ends the typing,
+    // and an Escape cancels the window as its key does (userKey).
     bool userType(Ref ref, std::string_view text);
     bool userTypeKey(Ref ref, char key);  // one key at the caret (end of the text)
     bool userChoose(Ref list, int row);   // row 0: the choice is taken away (no click)
@@ -294,7 +295,8 @@ public:
     // has one, else the key is its click. Enter in a one-line edit presses the first default
     // push button created after it in its window (a window's confirm button). An edit takes
     // the key at its caret, the end of its text or `caret` when given; Tab types nothing: it
-    // moves the focus on, from any control. Space ticks a check box or chooses a radio button as userClick
+    // moves the focus on, from any control; Escape types nothing either: it cancels the window,
+    // from any control (pressEscape). Space ticks a check box or chooses a radio button as userClick
     // does. A list box or drop-down list searches: Space chooses the row a list box stands on
     // as userListKey does (a drop-down only opens); any other key moves to the next row that
     // begins with it, in either case, from the row after the one chosen and round from the
@@ -347,6 +349,10 @@ private:
     void pressEnter(Id edit);
     // Tab on a control: its key press, then the focus moves on.
     void pressTab(Id control);
+    // Escape on a control: its key press, then its window's answer. Escape presses the window's
+    // Cancel button (BS_CANCEL) where it has one, or else closes the window as its close box
+    // does; the main window, and a window whose close box is disabled, stay as they are.
+    void pressEscape(Id control);
     Id defaultButtonAfter(const Control& edit) const;
 
     Platform* platform_;

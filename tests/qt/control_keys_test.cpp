@@ -251,7 +251,8 @@ TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
 }
 
 // In the open list of a drop-down list each letter moves the list by the same rule, whatever
-// the timing, without choosing; Enter takes the row it stands on, Escape leaves the choice.
+// the timing, without choosing; Enter takes the row it stands on, Escape leaves the choice and
+// closes the open list alone, not the window.
 TEST_F(ControlKeysTest, ALetterInTheOpenListOfADropDownListFindsTheNextRowBeginningWithIt) {
     const std::string_view raceList = tapestryControls.raceList;
     QComboBox* combo = raceDropDown();
@@ -282,6 +283,7 @@ TEST_F(ControlKeysTest, ALetterInTheOpenListOfADropDownListFindsTheNextRowBeginn
         EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); })) << c.keys;
         EXPECT_EQ(app.ui.chosenRow(raceList), c.chosen) << c.keys << " from " << c.from;
         EXPECT_EQ(combo->currentIndex() + 1, c.chosen) << c.keys << " from " << c.from;
+        EXPECT_TRUE(app.ui.isOpen(tapestryWindow)) << c.keys << " from " << c.from;
     }
 }
 
@@ -301,7 +303,7 @@ std::string modelFocus(const tk::Toolkit& ui, std::string_view window) {
 // The keyboard focus stands on one control in the widgets and in the model alike: where the
 // window opens it, where Tab and Backtab take it, where a click puts it; an arrow on a push
 // button moves nothing; a tab page left, or a control the program greys out, passes it on; a
-// key a list leaves unanswered (Escape) stays the list's and never reaches the tab control.
+// key a list leaves unanswered (F5) stays the list's and never reaches the tab control.
 TEST_F(ControlKeysTest, TheFocusStandsWhereTheModelPutsIt) {
     shown(abilityClassWindow);
     const auto& a = abilityScoresControls;
@@ -344,7 +346,7 @@ TEST_F(ControlKeysTest, TheFocusStandsWhereTheModelPutsIt) {
     QTest::mouseClick(static_cast<QListWidget*>(front.widget(t.sorcererAlignmentList))->viewport(), Qt::LeftButton, {},
                       QPoint(2, 2));
     EXPECT_EQ(both(), t.sorcererAlignmentList) << "a click gives a list the focus";
-    press(Qt::Key_Escape);
+    press(Qt::Key_F5);
     EXPECT_EQ(both(), t.sorcererAlignmentList) << "a key the list leaves stays the list's";
     clickTab(t.wizardTab);
     const std::string passed = both();

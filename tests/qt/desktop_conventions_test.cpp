@@ -29,6 +29,7 @@
 
 #include "app/layout.h"
 #include "levelup/levelup.h"
+#include "levelup/worksheet_controls.h"
 #include "program_widgets.h"
 #include "random/generator_window.h"
 #include "settings/dm_preferences.h"
@@ -389,70 +390,297 @@ TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTo
     }
 }
 
-// The controls Tab reaches in a window as it opens, from the control the window opens with the
-// focus on, each named by its name (or caption): what Tab passes in every window, in the order
-// the window reads (lines from the top, a line from the left; a column of rows beside a taller
-// list row by row; a group of radio buttons one stop, at its ticked button).
-TEST_F(DesktopConventionsTest, TabWalksEveryWindowInItsReadingOrderFromTheFocusItOpensWith) {
-    struct Walk {
+// What Escape does in a window: presses its Cancel button (whose handler closes it), closes it
+// as its close box does, or nothing (the main window, and the windows without a close box).
+enum class OnEscape { PressesCancel, Closes, Nothing };
+
+// Every window's keys, in one table: the controls Tab reaches as the window opens, from the
+// control the window opens with the focus on; every control that takes the focus, on every tab
+// page, in the order the window reads (lines from the top, a line from the left; a column of
+// rows beside a taller list row by row; a group of radio buttons one stop, at its ticked
+// button; what stands under a column, lower than the columns beside it, after them); and what
+// Escape does. Each control is named by its name (or its caption in quotes). The model's
+// focus chain is the order, and through the widgets Tab walks each tab page in it, from the
+// focus the window opens with, and Escape on the control with the focus does what the row says.
+TEST_F(DesktopConventionsTest, TabFollowsEveryWindowsReadingOrderAndEscapeCancelsIt) {
+    using enum OnEscape;
+    struct Keys {
         std::string_view window;
         std::vector<std::string_view> stops;
+        std::vector<std::string_view> order;
+        OnEscape escape;
     };
-    const Walk walks[] = {
+    const Keys windows[] = {
         {qelm::mainWindow,
          {"PushButton18", "PushButton27", "PushButton24", "PushButton26", "PushButton38", "PushButton28",
-          "PushButton25"}},
+          "PushButton25"},
+         {"PushButton18", "PushButton27", "PushButton24", "PushButton26", "PushButton38", "PushButton28",
+          "PushButton25"},
+         Nothing},
         // Name and Apparent Age stand on the first line, the race under them.
-        {qelm::tapestryWindow, {"EditText44", "EditText45", "List49", "PushButton61"}},
-        {qelm::helpWindow, {"List512", "helpTopicText", "PushButton76"}},
-        // Roll, the scores, then the methods: one stop for seven radio buttons.
+        {qelm::tapestryWindow,
+         {"EditText44", "EditText45", "List49", "PushButton61"},
+         {"EditText44", "EditText45", "List49", "EditText898", "tapestryCustomStrengthEdit",
+          "tapestryCustomDexterityEdit", "tapestryCustomConstitutionEdit", "tapestryCustomIntelligenceEdit",
+          "tapestryCustomWisdomEdit", "tapestryCustomCharismaEdit", "EditText914", "EditText915", "EditText916",
+          "EditText917", "PushButton61"},
+         Closes},
+        {qelm::helpWindow, {"List512", "helpTopicText", "PushButton76"}, {"List512", "helpTopicText", "PushButton76"}, Closes},
+        // Roll, the scores, then the methods: one stop for seven radio buttons. On each class's
+        // page the alignment list, the class's own choices beside it, then "Details" under the
+        // list: the Cleric's deity and domains, the Wizard's school and opposition schools come
+        // before it (the Bard's list, as tall as the alignment list and "Details" together, after).
         {qelm::abilityClassWindow,
          {"PushButton81", "EditText948", "EditText949", "EditText950", "EditText951", "EditText952", "EditText953",
-          "Radio99", "TabControl105", "List243", "\"Details\"", "PushButton117"}},
+          "Radio99", "TabControl105", "List243", "\"Details\"", "PushButton117"},
+         {"PushButton81",  "EditText948",   "EditText949",   "EditText950",
+          "EditText951",   "EditText952",   "EditText953",   "Radio99",
+          "Radio98",       "Radio97",       "Radio100",      "Radio101",
+          "Radio96",       "Radio956",      "TabControl105",
+          "List243",  // Barbarian
+          "\"Details\"",
+          "List247",  // Bard
+          "\"Details\"",   "List603",
+          "List252",  // Cleric
+          "EditText256",   "List424",       "List425",       "classClericDeityWeaponList",
+          "\"Details\"",
+          "List268",  // Druid
+          "\"Details\"",
+          "List273",  // Fighter
+          "\"Details\"",
+          "List278",  // Monk
+          "List1203",      "\"Details\"",
+          "\"Details\"",  // Paladin
+          "List289",      // Ranger
+          "EditText313",   "\"Details\"",
+          "List294",  // Rogue
+          "\"Details\"",
+          "List299",  // Sorcerer
+          "\"Details\"",
+          "List304",  // Wizard
+          "PushButton755", "PushButton756", "List389",       "List749",
+          "List751",       "\"Details\"",   "PushButton117"},
+         Closes},
         // The sixteen rank boxes row by row, then "Speak Language" under them.
         {qelm::skillWindow,
          {"List205", "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
           "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231", "EditText232",
-          "EditText233", "EditText234", "EditText235", "PushButton1389", "PushButton204"}},
-        {qelm::featWindow, {"List362", "List398", "PushButton364", "PushButton423"}},
-        {qelm::passwordEntryWindow, {"EditText394", "PushButton395", "PushButton396"}},
-        // The weapon list under the class list it shows the weapons of, then the proficiencies
-        // at the top right, then the line of Buy and Sell, the weapons bought and their feats.
+          "EditText233", "EditText234", "EditText235", "PushButton1389", "PushButton204"},
+         {"List205",     "PushButton315",  "PushButton343", "EditText340", "EditText339", "EditText222",
+          "EditText223", "EditText224",    "EditText225",   "EditText226", "EditText227", "EditText228",
+          "EditText229", "EditText230",    "EditText231",   "EditText232", "EditText233", "EditText234",
+          "EditText235", "PushButton1389", "PushButton204"},
+         Closes},
+        {qelm::featWindow,
+         {"List362", "List398", "PushButton364", "PushButton423"},
+         {"List362", "List377", "List398", "PushButton364", "PushButton423"},
+         Closes},
+        {qelm::passwordChangeWindow,
+         {"EditText381"},
+         {"EditText381", "PushButton384", "EditText380", "PushButton385"},
+         Closes},
+        {qelm::passwordEntryWindow,
+         {"EditText394", "PushButton395", "PushButton396"},
+         {"EditText394", "PushButton395", "PushButton396"},
+         PressesCancel},
+        // The class list and the proficiencies on the first line; the weapon list under the class
+        // list, then Buy and Sell beside it, the weapons bought and their feats.
         {qelm::weaponShopWindow,
-         {"List522", "List520", "weaponProficiencyList", "PushButton523", "PushButton555", "List554", "PushButton589",
-          "PushButton595", "PushButton428"}},
-        {qelm::startingMoneyWindow, {"PushButton436", "PushButton433"}},
+         {"List522", "weaponProficiencyList", "List520", "PushButton523", "PushButton555", "List554", "PushButton589",
+          "PushButton595", "PushButton428"},
+         {"List522", "weaponProficiencyList", "List520", "PushButton523", "PushButton555", "List554", "PushButton589",
+          "PushButton595", "PushButton428"},
+         Closes},
+        {qelm::startingMoneyWindow, {"PushButton436", "PushButton433"}, {"PushButton436", "PushButton433"}, Closes},
+        // The methods and their description; then the lines beside them from the top: extra gold,
+        // rerolls, ranks (each box a little off its label's line).
         {qelm::dmPreferencesWindow,
-         {"List921", "\"\"", "EditText932", "EditText923", "EditText945", "dmOptionalRacesCheck", "EditText929",
-          "EditText958", "PushButton925", "PushButton926"}},
+         {"List921", "\"\"", "EditText923", "EditText932", "EditText945", "dmOptionalRacesCheck", "EditText929",
+          "EditText958", "PushButton925", "PushButton926"},
+         {"List921", "\"\"", "EditText923", "EditText932", "EditText945", "dmOptionalRacesCheck", "EditText929",
+          "EditText942", "EditText958", "PushButton925", "PushButton926"},
+         Closes},
         {qelm::purchaseMenuWindow,
-         {"PushButton533", "PushButton534", "PushButton535", "PushButton536", "PushButton537"}},
-        {qelm::armorShopWindow, {"List621", "List620", "PushButton625", "List622", "PushButton627", "PushButton659"}},
+         {"PushButton533", "PushButton534", "PushButton535", "PushButton536", "PushButton537"},
+         {"PushButton533", "PushButton534", "PushButton535", "PushButton536", "PushButton537"},
+         Closes},
+        {qelm::armorShopWindow,
+         {"List621", "List620", "PushButton625", "List622", "PushButton627", "PushButton659"},
+         {"List621", "List620", "PushButton625", "PushButton626", "List622", "PushButton627", "PushButton659"},
+         Closes},
         {qelm::equipmentShopWindow,
-         {"List667", "List668", "equipmentBuyQuantityEdit", "PushButton672", "List674", "PushButton671"}},
+         {"List667", "List668", "equipmentBuyQuantityEdit", "PushButton672", "List674", "PushButton671"},
+         {"List667", "List668", "equipmentBuyQuantityEdit", "PushButton672", "PushButton673",
+          "equipmentSellQuantityEdit", "List674", "equipmentDescriptionBox", "PushButton671"},
+         Closes},
         {qelm::spellChoiceWindow,
-         {"List699", "List702", "PushButton705", "List707", "spellDescriptionBox", "PushButton697"}},
-        {qelm::bonusLanguageWindow, {"List872", "PushButton874", "PushButton1141", "List873", "PushButton876"}},
-        {qelm::characterPreviewWindow, {"EditText1211", "previewFeatList", "PushButton1212"}},
+         {"List699", "List702", "PushButton705", "List707", "spellDescriptionBox", "PushButton697"},
+         {"List699", "List702", "PushButton705", "PushButton706", "List707", "PushButton782", "PushButton783",
+          "spellDescriptionBox", "PushButton697"},
+         Closes},
+        {qelm::bonusLanguageWindow,
+         {"List872", "PushButton874", "PushButton1141", "List873", "PushButton876"},
+         {"List872", "PushButton874", "PushButton1141", "List873", "PushButton876"},
+         Closes},
+        {qelm::characterPreviewWindow,
+         {"EditText1211", "previewFeatList", "PushButton1212"},
+         {"EditText1211", "previewFeatList", "PushButton1212"},
+         Closes},
         // The Logic and the pause drop-downs one above the other, then the class list.
         {qelm::randomGeneratorWindow,
          {"List889", "List1022", "List891", "PushButton887", "randomProfileCheck", "randomRerollLowCheck",
-          "PushButton886"}},
-        {qelm::aboutWindow, {"PushButton1034"}},
-        {qelm::levelUpWindow, {"levelUpAdvanceRadio", "PushButton1087", "PushButton1081"}},
+          "PushButton886"},
+         {"List889", "List1022", "List891", "PushButton887", "randomProfileCheck", "randomRerollLowCheck",
+          "PushButton888", "PushButton886"},
+         Closes},
+        {qelm::aboutWindow, {"PushButton1034"}, {"PushButton1034"}, Closes},
+        {qelm::levelUpWindow,
+         {"levelUpAdvanceRadio", "PushButton1087", "PushButton1081"},
+         {"levelUpAdvanceRadio", "levelUpAddClassRadio", "PushButton1087", "PushButton1081"},
+         PressesCancel},
+        {qelm::multiclassKickerWindow, {"List1089", "PushButton1090"}, {"List1089", "PushButton1090"}, Closes},
+        {qelm::advanceClassKickerWindow, {"List1093", "PushButton1094"}, {"List1093", "PushButton1094"}, Closes},
+        // The tab pages in turn: Basics, the rank boxes row by row, the feats (the list to choose
+        // from; those held and "Take Feat" beside it, those taken; the targets under them), the
+        // spells and Finish.
+        {qelm::advancementWorksheetWindow,
+         {"TabControl1097", "PushButton1112"},
+         {"TabControl1097",
+          "PushButton1112",
+          "EditText1337",
+          "EditText1352",
+          "EditText1367",
+          "EditText1338",
+          "EditText1353",
+          "EditText1368",
+          "EditText1339",
+          "EditText1354",
+          "EditText1369",
+          "EditText1340",
+          "EditText1355",
+          "EditText1370",
+          "EditText1341",
+          "EditText1356",
+          "EditText1371",
+          "EditText1342",
+          "EditText1357",
+          "EditText1372",
+          "EditText1343",
+          "EditText1358",
+          "EditText1373",
+          "EditText1344",
+          "EditText1359",
+          "EditText1374",
+          "EditText1345",
+          "EditText1360",
+          "EditText1375",
+          "EditText1346",
+          "EditText1361",
+          "EditText1376",
+          "EditText1347",
+          "EditText1362",
+          "EditText1377",
+          "EditText1348",
+          "EditText1363",
+          "EditText1378",
+          "EditText1349",
+          "EditText1364",
+          "EditText1379",
+          "EditText1350",
+          "EditText1365",
+          "EditText1380",
+          "EditText1351",
+          "EditText1366",
+          "PushButton1383",
+          "List1467",
+          "List1475",
+          "PushButton1479",
+          "List1476",
+          "List1486",
+          "List1487",
+          "List1520",
+          "List1521",
+          "worksheetTakeSpellButton",
+          "worksheetKillSpellButton",
+          "List1524",
+          "PushButton1286"},
+         Nothing},
+        {qelm::abilityIncreaseWindow,
+         {"increaseStrengthRadio", "PushButton1181"},
+         {"increaseStrengthRadio", "increaseDexterityRadio", "increaseConstitutionRadio", "increaseIntelligenceRadio",
+          "increaseWisdomRadio", "increaseCharismaRadio", "PushButton1181"},
+         Nothing},
         {qelm::previewPage2Window,
          {"EditText1242", "EditText1243", "EditText1244", "EditText1245", "page2EquipmentList", "Radio1248",
-          "PushButton1266", "MleText1254", "MleText1260", "page2LanguageList", "page2SpellList", "PushButton1255"}},
+          "PushButton1266", "MleText1254", "MleText1260", "page2LanguageList", "page2SpellList", "PushButton1255"},
+         {"EditText1242", "EditText1243", "EditText1244", "EditText1245", "page2EquipmentList", "Radio1248",
+          "Radio1249", "PushButton1266", "MleText1254", "MleText1260", "page2LanguageList", "page2SpellList",
+          "page2PortraitButton", "PushButton1255"},
+         Closes},
+        {"skillLanguageWindow",
+         {"List1391", "PushButton1394", "PushButton1393"},
+         {"List1391", "PushButton1394", "PushButton1393"},
+         PressesCancel},
     };
-    for (const Walk& walk : walks) {
-        const std::string name(walk.window);
+    ASSERT_EQ(std::size(windows), app.ui.windows().size());
+    auto named = [&](tk::Id id) {
+        const tk::Control& c = app.ui.control(id);
+        return c.name.empty() ? "\"" + c.text + "\"" : c.name;
+    };
+    for (const Keys& keys : windows) {
+        const std::string name(keys.window);
+        std::vector<std::string> order;
+        for (tk::Id id : app.ui.focusChain(name)) order.push_back(named(id));
+        EXPECT_EQ(order, std::vector<std::string>(keys.order.begin(), keys.order.end())) << name;
+
         qelm::qt::WindowWidget* w = open(name);
         ASSERT_NE(w, nullptr) << name;
         QWidget* first = w->focusWidget();  // the control the window gives the focus to
         ASSERT_NE(first, nullptr) << name;
         EXPECT_EQ(first, firstTabStop(w)) << name << ": opens with the focus on its first control";
-        const std::vector<std::string> seen = tabWalk(app.ui, first);
-        EXPECT_EQ(seen, std::vector<std::string>(walk.stops.begin(), walk.stops.end())) << name;
+        EXPECT_EQ(tabWalk(app.ui, first), std::vector<std::string>(keys.stops.begin(), keys.stops.end())) << name;
+
+        // Each tab page in turn, every control on it that takes the focus usable: Tab passes
+        // them in the window's order.
+        const auto& all = app.ui.control(name);
+        std::vector<tk::Id> pages;
+        for (tk::Id id = 1; app.ui.exists(id); ++id)
+            if (app.ui.control(id).window == all.id && app.ui.control(id).kind == tk::Kind::TabItem)
+                pages.push_back(id);
+        for (tk::Id id : app.ui.focusChain(name)) app.ui.setEnable(id, true);
+        if (pages.empty()) pages.push_back(0);
+        for (tk::Id page : pages) {
+            if (page != 0) app.ui.selectTab(page);
+            QApplication::processEvents();
+            std::vector<tk::Id> stops;
+            std::vector<std::string> expected;
+            for (tk::Id id : app.ui.focusChain(name))
+                if (app.ui.isTabStop(id)) {
+                    stops.push_back(id);
+                    expected.push_back(named(id));
+                }
+            ASSERT_FALSE(stops.empty()) << name;
+            // The walk starts on the first stop; a tab control takes the focus in its row of tabs.
+            const tk::Id firstStop = stops.front();
+            QWidget* start = front.widget(firstStop);
+            if (app.ui.control(firstStop).kind == tk::Kind::TabControl)
+                start = static_cast<qelm::qt::TabControlWidget*>(start)->bar();
+            EXPECT_EQ(tabWalk(app.ui, start), expected) << name << (page ? " page " + app.ui.control(page).text : "");
+        }
+
+        // Escape on the control with the focus.
+        platform.messages.clear();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << name;
+        const long handlersBefore = app.ui.handlersRun();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_TRUE(platform.messages.empty()) << name;
+        EXPECT_FALSE(app.ui.exited()) << name;
+        EXPECT_EQ(app.ui.isOpen(name), keys.escape == Nothing) << name;
+        EXPECT_EQ(w->isVisible(), keys.escape == Nothing) << name;
+        if (keys.escape == PressesCancel) {
+            EXPECT_GT(app.ui.handlersRun(), handlersBefore) << name << ": Cancel's handler ran";
+        }
         if (name != qelm::mainWindow) app.ui.closeWindow(name);
     }
 }

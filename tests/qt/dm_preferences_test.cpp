@@ -19,6 +19,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "program_widgets.h"
 #include "qt/widgets.h"
@@ -246,17 +247,12 @@ TEST_F(DmPreferencesSavedEarlierTest, PreferencesThatCannotBeReadAreSaidSo) {
     }
 }
 
-// The password typed into the real widgets of both password windows, "Validate" of the change
-// window and OK of the Enter Password window, over a "pref.vgf" an editor left a blank and a
-// line end after: the right password is taken. Over one the program cannot check (a hash made
-// with other settings, a hash cut short), both windows say so, and how to set the password back
-// to none, never "Password Incorrect".
-class DamagedPasswordFileTest : public qelm::qt_test::ProgramWidgetsTest {
+// The password windows driven through their real widgets: a window opened by its menu item,
+// a text typed into its edit with the edit's keys, its button clicked.
+class PasswordWindowsTest : public qelm::qt_test::ProgramWidgetsTest {
 protected:
-    DamagedPasswordFileTest()
-        : ProgramWidgetsTest([](const std::filesystem::path& work) {
-              std::ofstream(work / qelm::kPasswordFile, std::ios::binary) << qelm::hashPassword("oak").value() << " \n";
-          }) {
+    template <class Prepare>
+    explicit PasswordWindowsTest(Prepare&& beforeStart) : ProgramWidgetsTest(std::forward<Prepare>(beforeStart)) {
         app.ui.openWindow(qelm::mainWindow);
     }
 
@@ -283,10 +279,49 @@ protected:
                             qelm::passwordChangeControls.oldPasswordBox, qelm::passwordChangeControls.validateButton,
                             text);
     }
+    std::string keep(const QString& text) {
+        return typeAndClick(qelm::mainWindowControls.changePasswordItem, qelm::passwordChangeWindow,
+                            qelm::passwordChangeControls.newPasswordBox,
+                            qelm::passwordChangeControls.keepPasswordButton, text);
+    }
     std::string enter(const QString& text) {
         return typeAndClick(qelm::mainWindowControls.dmPreferencesItem, qelm::passwordEntryWindow,
                             qelm::passwordEntryControls.passwordBox, qelm::passwordEntryControls.okButton, text);
     }
+};
+
+// The first password, "Dragon", typed into the change window's masked box, which keeps letters
+// in lower case: the same keys in the Enter Password window open the preferences, and the
+// change window validates them; another password is refused.
+class FirstPasswordTest : public PasswordWindowsTest {
+protected:
+    FirstPasswordTest() : PasswordWindowsTest([](const std::filesystem::path&) {}) {}
+};
+
+TEST_F(FirstPasswordTest, APasswordKeptWithACapitalIsTakenTypedAsItWasKept) {
+    EXPECT_EQ(keep(QStringLiteral("Dragon")), "");
+    EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow));
+    EXPECT_EQ(validate(QStringLiteral("Dragon")), "Password Correct");
+    app.ui.closeWindow(qelm::passwordChangeWindow);
+    EXPECT_EQ(enter(QStringLiteral("Dragoon")), "Password Incorrect");
+    EXPECT_FALSE(app.ui.isOpen(qelm::dmPreferencesWindow));
+    EXPECT_EQ(enter(QStringLiteral("Dragon")), "");
+    EXPECT_TRUE(app.ui.isOpen(qelm::dmPreferencesWindow));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(front.widget(qelm::passwordEntryControls.passwordBox))->text(),
+              QStringLiteral("Dragon"));
+}
+
+// The password typed into the real widgets of both password windows, "Validate" of the change
+// window and OK of the Enter Password window, over a "pref.vgf" an editor left a blank and a
+// line end after: the right password is taken. Over one the program cannot check (a hash made
+// with other settings, a hash cut short), both windows say so, and how to set the password back
+// to none, never "Password Incorrect".
+class DamagedPasswordFileTest : public PasswordWindowsTest {
+protected:
+    DamagedPasswordFileTest()
+        : PasswordWindowsTest([](const std::filesystem::path& work) {
+              std::ofstream(work / qelm::kPasswordFile, std::ios::binary) << qelm::hashPassword("oak").value() << " \n";
+          }) {}
 };
 
 TEST_F(DamagedPasswordFileTest, TheRightPasswordIsTakenOrTheFileIsSaidToBeTheCause) {

@@ -653,7 +653,8 @@ TEST_F(FrontEndTest, SeveralLettersInOneKeyEventAreTypedAKeyALetter) {
 
 // Control characters pasted or typed into a real edit box reach the model as the toolkit's
 // one rule for typed text has them: an escape sequence loses its escape, a C1 control goes,
-// and a line end stays only in a box of several lines.
+// and a line end stays only in a box of several lines. The Escape key types nothing: it closes
+// the window, as from any control.
 TEST_F(FrontEndTest, ControlCharactersTypedIntoTheWidgetsAreDropped) {
     add(Kind::EditText, "", "", {10, 10, 200, 22}, 0, "line");
     add(Kind::MleText, "", "", {10, 40, 200, 80}, 0, "notes");
@@ -667,9 +668,12 @@ TEST_F(FrontEndTest, ControlCharactersTypedIntoTheWidgetsAreDropped) {
     notes->setFocus();
     notes->insertPlainText(hostile + "\nnext");
     EXPECT_EQ(ui.text("notes"), "Bob[2J!\nnext");
-    QTest::keyClick(notes, Qt::Key_Escape);
     QTest::keyClicks(notes, "x");
+    QTest::keyClick(notes, Qt::Key_Escape);
     EXPECT_EQ(ui.text("notes"), "Bob[2J!\nnextx");
+    EXPECT_EQ(notes->toPlainText().toStdString(), "Bob[2J!\nnextx");
+    EXPECT_FALSE(ui.isOpen(win));
+    EXPECT_FALSE(front->window(win)->isVisible());
 }
 
 // A box's limit counts letters as the player sees them, accented or not: a box of three takes

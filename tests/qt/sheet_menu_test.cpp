@@ -20,7 +20,9 @@
 
 #include "app/layout.h"
 #include "program_widgets.h"
+#include "random/generator_window.h"
 #include "sheet/preview_window.h"
+#include "shell/main_window.h"
 #include "support/failing_device.h"
 
 namespace {
@@ -69,6 +71,40 @@ TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
     EXPECT_TRUE(page1->starts_with("NAME: ../a*b     RACE:"));
     EXPECT_EQ(app.ch.identity.characterName, "../a*b");
     EXPECT_EQ(name->text(), "../a*b");
+}
+
+// The start name is 14 blanks. Filled by Step Five or by the generator's "Character Preview",
+// both clicked, the name box shows it empty: a click anywhere in the box (at its right end,
+// where the caret stood after the blanks) and the keys typed there make the whole name, which
+// the sheet carries.
+TEST_F(SheetMenuTest, ANameTypedIntoTheEmptyBoxIsTheWholeName) {
+    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
+    ASSERT_NE(name, nullptr);
+    struct Road {
+        const char* what;
+        std::string_view window, button;
+    };
+    const Road roads[] = {{"Step Five", qelm::mainWindow, qelm::mainWindowControls.stepFiveButton},
+                          {"Generate!'s preview", qelm::randomGeneratorWindow, qelm::generatorControls.previewButton}};
+    for (const Road& road : roads) {
+        app.ch.identity.characterName = "              ";
+        app.ch.progress.stepFourDone = 1;
+        app.ui.openWindow(road.window);
+        app.ui.setEnable(road.button, true);
+        click(road.button);
+        ASSERT_TRUE(app.ui.isOpen(qelm::characterPreviewWindow)) << road.what;
+        EXPECT_EQ(name->text().toStdString(), "") << road.what;
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+        QTest::keyClicks(name, "Gerda");
+        EXPECT_EQ(app.ch.identity.characterName, "Gerda") << road.what;
+        EXPECT_EQ(name->text().toStdString(), "Gerda") << road.what;
+        choose("Format Character Sheet");
+        const auto page1 = readFile(characters() / "Gerda1page1.txt");
+        ASSERT_TRUE(page1) << road.what;
+        EXPECT_TRUE(page1->starts_with("NAME: Gerda     RACE:")) << road.what;
+        fs::remove_all(characters());
+        fs::create_directory(characters());
+    }
 }
 
 TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {

@@ -421,6 +421,19 @@ TEST_F(SettingsFolder, ThePasswordFileIsAlwaysPrivateAndPreferencesKeepTheirMode
     EXPECT_EQ(mode("prefer.vgf"), 0604u);
 }
 
+// The change window keeps a password's letters in lower case, so a "pref.vgf" holds the hash of
+// "dragon" however "Dragon" was typed there (by this program or an earlier one). Both windows
+// compare the letters typed the same way: the password in any case is right, and any other
+// text is wrong.
+TEST_F(SettingsFolder, BothWindowsTakeThePasswordInTheCaseItWasTyped) {
+    ASSERT_TRUE(tk::writeTextFile(folder / kPasswordFile, *hashPassword("dragon"), tk::FileAccess::OwnerOnly));
+    const std::array<std::string, 2> wrong = {"Password Incorrect: Password Incorrect, Please Try Again.",
+                                              "Password Incorrect: Password Incorrect, Please Try Again."};
+    const std::pair<const char*, bool> cases[] = {{"dragon", true},   {"Dragon", true},   {"DRAGON", true},
+                                                  {"dragonx", false}, {"Dragon ", false}, {"drag0n", false}};
+    for (const auto& [typed, right] : cases) EXPECT_EQ(answersTo(typed), right ? kRightPassword : wrong) << typed;
+}
+
 // A password kept in the change window under a umask that takes the owner's own bits (0277,
 // 0777) is readable and writable by its owner only all the same, and the right password then
 // opens the preferences.

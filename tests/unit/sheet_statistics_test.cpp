@@ -1,6 +1,7 @@
 // Step Five: the final statistics and the Character Preview they fill.
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "character/final_statistics.h"
@@ -11,6 +12,7 @@
 #include "sheet/preview_names.h"
 #include "sheet/preview_window.h"
 #include "sheet_fixture.h"
+#include "shell/generated_preview.h"
 #include "shell/main_window.h"
 #include "shortsword_purchase.h"
 #include "steps/weapon_shop.h"
@@ -276,6 +278,41 @@ TEST_F(StepFiveTest, WeaponBoughtUnderAnotherNameKeepsItsMarks) {
     const std::string feats = lines(*page("Brannoc1page1.txt")).back();
     EXPECT_NE(feats.find("Weapon Finesse (Sword, short), "), std::string::npos) << feats;
     EXPECT_NE(feats.find("Weapon Focus (Sword, short), "), std::string::npos) << feats;
+}
+
+// The start name is 14 blanks. Both ways into the preview, Step Five and the generator's
+// "Character Preview", show a name of blanks as an empty box, so that the keys typed there,
+// wherever the caret stands, are the whole name, and the sheet carries it; a name of the
+// player's own is shown as it is, blanks before it included.
+TEST_F(StepFiveTest, ANameOfBlanksShowsAsAnEmptyBoxAndTheKeysTypedThereAreTheName) {
+    struct Road {
+        const char* what;
+        std::function<void()> fill;
+    };
+    const Road roads[] = {{"Step Five", [&] { stepFive(); }},
+                          {"the generator's Character Preview", [&] { previewGeneratedCharacter(app); }}};
+    for (const Road& road : roads) {
+        finishFighter();
+        for (const char* blanks : {"              ", " ", ""}) {
+            app.ch.identity.characterName = blanks;
+            road.fill();
+            EXPECT_EQ(text(characterPreviewControls.nameBox), "") << road.what;
+            EXPECT_EQ(app.ch.identity.characterName, "") << road.what;
+        }
+        // The player's keys: "erda" where a click leaves the caret (the end), then "G" before it.
+        for (const char key : std::string_view("erda")) app.ui.userKey(characterPreviewControls.nameBox, key);
+        app.ui.userKey(characterPreviewControls.nameBox, 'G', tk::Caret{0, 0});
+        EXPECT_EQ(app.ch.identity.characterName, "Gerda") << road.what;
+        ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem)) << road.what;
+        const auto page1 = page("Gerda1page1.txt");
+        ASSERT_TRUE(page1) << road.what;
+        EXPECT_TRUE(page1->starts_with("NAME: Gerda     RACE: Dwarf")) << road.what;
+
+        app.ch.identity.characterName = "  Sir Bob";
+        road.fill();
+        EXPECT_EQ(text(characterPreviewControls.nameBox), "  Sir Bob") << road.what;
+        EXPECT_EQ(app.ch.identity.characterName, "  Sir Bob") << road.what;
+    }
 }
 
 TEST_F(StepFiveTest, FillsIdentityAbilitiesAndKeyScores) {

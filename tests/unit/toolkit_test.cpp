@@ -235,15 +235,16 @@ TEST_F(ToolkitTest, AKeyTheProgramRefusesLeavesTheSelection) {
 
 // One rule for what typing puts into an edit, typed key by key (a script) or set whole (the
 // front end's widget edited in place): no control character (C0, DEL, C1), a line end only in
-// an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing;
-// set whole, it goes as any control character); every other character, in any script, stays.
+// an edit of several lines (a Tab typed moves the focus on from every edit and ends the typing,
+// and an Escape typed cancels the window; set whole, each goes as any control character); every
+// other character, in any script, stays.
 TEST_F(ToolkitTest, TypedAndSetTextKeepTheSameCharacters) {
     ui.createEx(Kind::MleText, "", win, 0, 0, 50, 50, 0, 0, "notes");
     struct Case {
         std::string typed, oneLine, severalLines;
     };
     const Case cases[] = {
-        {"\x1b[31mred\x1b[0m", "[31mred[0m", "[31mred[0m"},
+        {"\x07[31mred\x1c[0m", "[31mred[0m", "[31mred[0m"},
         {"a\x7f"
          "b\x01",
          "ab", "ab"},
@@ -686,6 +687,76 @@ TEST_F(ToolkitTest, ClosingTheMainWindowAsksTheProgramFirst) {
     EXPECT_EQ(ui.exitCode(), 0);
 }
 
+// Escape types nothing and presses nothing of the control it is pressed on (its key press
+// comes first): it presses the window's Cancel button (BS_CANCEL) where the window has one, as
+// a click, or else closes the window as its close box does; the main window, a window whose
+// close box is disabled and a greyed-out Cancel button leave all as it was. A script's typed
+// text cancels the same way and its typing ends there; a text set whole drops the character.
+TEST_F(ToolkitTest, EscapeCancelsOrClosesTheWindow) {
+    tk::Id main = ui.createEx(Kind::Window, "Main", 0, 0, 0, 100, 100, 0, 0, "main");
+    ui.createEx(Kind::PushButton, "Quit", main, 0, 0, 50, 20, 0, 0, "quit");
+    tk::Id dialog = ui.createEx(Kind::Window, "Ask", 0, 0, 0, 100, 100, 0, 0, "dialog");
+    ui.createEx(Kind::EditText, "", dialog, 0, 0, 50, 20, 0, 0, "answer");
+    ui.createEx(Kind::PushButton, "Cancel", dialog, 0, 30, 50, 20, st::BS_CANCEL, 0, "cancel");
+    ui.setClassStyle(st::CS_NOCLOSE);
+    tk::Id fixed = ui.createEx(Kind::Window, "No close", 0, 0, 0, 100, 100, 0, 0, "fixed");
+    ui.createEx(Kind::PushButton, "Finish", fixed, 0, 0, 50, 20, 0, 0, "finish");
+    ui.setClassStyle(0);
+    for (const char* name : {"quit", "answer", "cancel", "finish"})
+        for (Event e : {Event::Click, Event::Change, Event::KeyPress}) bind(name, e);
+    std::vector<tk::Id> closedByUser;
+    ui.setUserCloseHook([&](tk::Id w) { closedByUser.push_back(w); });
+    ui.setMainWindow(main);
+    ui.openWindow(main);
+    ui.setText("edit", "ab");
+    take();
+
+    struct Case {
+        const char* what;
+        const char* control;
+        tk::Id window;
+        bool cancelUsable;
+        std::vector<std::string> raised;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"an edit of a window with a close box", "edit", win, true, {"edit_onKeyPress"}, false},
+        {"a list", "list", win, true, {"list_onKeyPress"}, false},
+        {"a push button, not pressed", "button", win, true, {"button_onKeyPress"}, false},
+        {"an edit of a window with Cancel", "answer", dialog, true, {"answer_onKeyPress", "cancel_onClick"}, true},
+        {"Cancel greyed out", "answer", dialog, false, {"answer_onKeyPress"}, true},
+        {"the main window", "quit", main, true, {"quit_onKeyPress"}, true},
+        {"a window whose close box is disabled", "finish", fixed, true, {"finish_onKeyPress"}, true},
+    };
+    for (const Case& c : cases) {
+        ui.openWindow(c.window);
+        ui.setEnable("cancel", c.cancelUsable);
+        closedByUser.clear();
+        EXPECT_TRUE(ui.userKey(c.control, '\x1b')) << c.what;
+        EXPECT_EQ(take(), c.raised) << c.what;
+        EXPECT_EQ(ui.lastKey(), '\x1b') << c.what;
+        // The Cancel button here only runs its handler: the window stays as the handler left it.
+        EXPECT_EQ(ui.isOpen(c.window), c.staysOpen) << c.what;
+        EXPECT_EQ(closedByUser, c.staysOpen ? std::vector<tk::Id>{} : std::vector<tk::Id>{c.window}) << c.what;
+        EXPECT_EQ(ui.text("edit"), "ab") << c.what;
+        EXPECT_FALSE(ui.exited()) << c.what;
+    }
+
+    ui.openWindow(win);
+    ui.setText("edit", "");
+    ui.userType("edit",
+                "ab\x1b"
+                "cd");
+    EXPECT_EQ(ui.text("edit"), "ab") << "the typing ends where Escape closed the window";
+    EXPECT_FALSE(ui.isOpen(win));
+    ui.openWindow(win);
+    ui.userSetText("edit",
+                   "ab\x1b"
+                   "cd");
+    EXPECT_EQ(ui.text("edit"), "abcd");
+    EXPECT_TRUE(ui.isOpen(win));
+}
+
 // The keys that move through a list choose the row they reach as a click chooses it (change,
 // then click), from the row chosen, or from before the first row when none is.
 TEST_F(ToolkitTest, ListKeysChooseTheRowTheyReachAsAClick) {
@@ -1001,7 +1072,8 @@ namespace {
 
 // Reading order over forms of a few controls (x, y, width, height): lines from the top, a line
 // from the left, a column beside a taller one read whole, and what a column holds below the
-// whole of the column beside it (apart from the rest of it) read after that column.
+// whole of the column beside it (apart from the rest of it) read as the line below the columns
+// that begin above it.
 TEST(ReadingOrder, LinesColumnsAndTheFootOfAColumn) {
     struct Case {
         const char* form;
@@ -1022,7 +1094,27 @@ TEST(ReadingOrder, LinesColumnsAndTheFootOfAColumn) {
           label(260, 80, 64, 20), block("specialize", 200, 124, 88, 28), block("unspecialize", 296, 124, 88, 28),
           block("schools", 200, 156, 184, 24), block("opposition1", 420, 100, 148, 152),
           block("opposition2", 584, 100, 148, 152)},
-         {"alignment", "specialize", "unspecialize", "schools", "details", "opposition1", "opposition2"}},
+         {"alignment", "specialize", "unspecialize", "schools", "opposition1", "opposition2", "details"}},
+        {"the Cleric's page: the deity's name beside the list, the domains and the deity's weapon further on",
+         {block("alignment", 24, 108, 148, 92), block("details", 52, 212, 88, 28), block("deity", 192, 120, 216, 24),
+          block("domain1", 448, 96, 148, 24), block("domain2", 608, 96, 140, 24), block("weapon", 528, 172, 152, 80)},
+         {"alignment", "deity", "domain1", "domain2", "weapon", "details"}},
+        {"a foot is read before a column that begins below it",
+         {block("list", 0, 0, 100, 100), block("button", 0, 120, 100, 20), block("beside", 120, 0, 60, 60),
+          block("lower", 200, 130, 60, 60)},
+         {"list", "beside", "button", "lower"}},
+        {"Buy Weapons: two lists one under the other, a list at the top right, buttons beside the lower",
+         {block("classes", 36, 36, 240, 100), label(304, 36, 164, 100), block("proficiencies", 516, 44, 188, 104),
+          block("weapons", 36, 152, 240, 196), block("buy", 296, 216, 88, 28), block("sell", 296, 280, 88, 28),
+          block("bought", 400, 192, 228, 156)},
+         {"classes", "proficiencies", "weapons", "buy", "sell", "bought"}},
+        {"DM Preferences: a box a little taller than its label, the next line's box a little higher",
+         {label(256, 56, 244, 20), block("gold", 504, 56, 36, 24), block("rerolls", 412, 76, 32, 20),
+          label(256, 80, 152, 20), label(256, 104, 236, 20), block("ranks", 496, 104, 20, 20)},
+         {"gold", "rerolls", "ranks"}},
+        {"a box that overlaps the next line by more than a few pixels reads with it",
+         {label(0, 0, 100, 20), block("tall box", 110, 0, 40, 30), block("next", 60, 20, 40, 20)},
+         {"next", "tall box"}},
         {"a column's last control beside the end of the next column is no foot",
          {block("list", 0, 0, 100, 100), block("button", 0, 110, 100, 20), block("beside", 120, 0, 60, 120),
           block("far", 200, 0, 60, 200)},
