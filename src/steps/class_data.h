@@ -1,7 +1,7 @@
 #pragma once
 // The constant data of Step Two's class half: the classes in tab order with their
-// pages, the recommendation rule and the bard's bonus weapons. The classes' rules (hit die,
-// automatic feats, armour, ...) are rules/class_table.h; the domains and alignments are
+// pages and the recommendation rule. The classes' rules (hit die, automatic feats, armour,
+// the bard's bonus weapons, ...) are rules/class_table.h; the domains and alignments are
 // rules/domains.h and rules/alignments.h.
 
 #include <array>
@@ -174,13 +174,6 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
 const ClassInfo* findClass(ClassCode classCode);
 
 // --- class options -----------------------------------------------------------------------
-
-// The deity weapon list offers the martial weapons: its row p is weapon p + 17.
-inline constexpr int kDeityWeaponRows = 31;
-inline constexpr int kDeityWeaponOffset = 17;
-
-// The bard's bonus martial weapon list: the weapon number each row stands for.
-inline constexpr std::array<int, 9> kBardWeapons = {47, 48, 23, 28, 30, 45, 46, 24, 66};
 
 // The wizard's opposition lists leave out this row of the eight schools ("Divination").
 inline constexpr int kOppositionOmittedSchool = 3;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "random/generator_window.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
+#include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
 #include "sheet/preview_window.h"
 #include "shell/generated_preview.h"
 #include "shell/main_window.h"
@@ -246,6 +250,48 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
             }
         }
     }
+}
+
+// Every bard Generate! makes holds the weapon of its "Single Martial Weapon Proficiency": its
+// class draws one of the nine of Step Two's bard list into the bard's row, the character is
+// proficient with it from then on (an elf's own weapons and a proficiency feat may add more of
+// them), and the weapon phase may buy it as any weapon it is proficient with.
+TEST(GeneratorWholeRun, EveryBardHoldsTheWeaponOfItsFeat) {
+    std::set<int> held;
+    int bought = 0;
+    for (int logic : {1, 2}) {
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            Generation g;
+            g.choices.generatorLogicIndex = logic;
+            g.choices.generatorClassIndex = classRowNumber(ClassCode::Bard);
+            g.setClass(ClassCode::Bard);
+            QuickDice dice(seed * 7 + static_cast<std::uint64_t>(logic));
+            auto run = g.run(dice);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " logic " + std::to_string(logic));
+            const CharacterState& ch = g.ch;
+            int weapon = 0;
+            for (const GeneratorPhase& phase : generatorPhases()) {
+                phase.run(run);
+                if (phase.run != &generateClassBasics) continue;
+                std::vector<int> drawn;
+                for (int w : kBardWeapons)
+                    if (ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][w] == 1) drawn.push_back(w);
+                ASSERT_EQ(drawn.size(), 1u) << "the bard's martial weapons";
+                weapon = drawn[0];
+            }
+            ASSERT_EQ(ch.classes.firstClass(), ClassCode::Bard);
+            EXPECT_EQ(ch.feats.featSlots[2].name, "Single Martial Weapon Proficiency");
+            EXPECT_EQ(ch.gear.classWeaponProficiency[weapon], 1) << weaponName(weapon);
+            held.insert(weapon);
+            for (int k = 1; k <= ch.gear.weaponsOwned; ++k) {
+                const int w = ch.gear.weaponSlots[k].weaponNumber;
+                EXPECT_EQ(ch.gear.classWeaponProficiency[w], 1) << weaponName(w);
+                bought += w == weapon ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(held.size(), kBardWeapons.size()) << "every weapon of the list is drawn";
+    EXPECT_GT(bought, 0) << "a bard buys its martial weapon";
 }
 
 // --- Character Preview -----------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
@@ -417,6 +418,38 @@ TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_EQ(g.ch.classes.canTurnUndead, hand.app.ch.classes.canTurnUndead);
+    }
+}
+
+// --- a bard's martial weapon ---------------------------------------------------------------
+
+// The player chooses a row of Step Two's bard list; Generate! draws the same row. Both bards
+// are proficient with that weapon and with no other of the nine: the same weapon row.
+// (Generate! gave its bards "Single Martial Weapon Proficiency" and none of the weapons.)
+TEST(OneRuleBothRoads, ABardsMartialWeaponIsTheSameByHandAndAtRandom) {
+    for (int row = 1; row <= static_cast<int>(kBardWeapons.size()); ++row) {
+        const int weapon = kBardWeapons[static_cast<std::size_t>(row - 1)];
+        SCOPED_TRACE(weaponName(weapon));
+        ByHand hand;
+        hand.app.ui.runMainWindow(mainWindow);
+        hand.app.ch.progress.stepOneDone = 1;
+        hand.click(mainWindowControls.stepTwoButton);
+        hand.click(classTabsControls.bardTab);
+        ASSERT_EQ(hand.app.ch.classes.firstClass(), ClassCode::Bard);
+        EXPECT_EQ(hand.app.ui.rowText(classTabsControls.bardBonusWeaponList, row), weaponEntry(weapon).name);
+        hand.choose(classTabsControls.bardBonusWeaponList, row);
+
+        Generation g;
+        g.setClass(ClassCode::Bard);
+        g.ch.identity.raceCode = letterOf(Race::Human);
+        ScriptedDice dice({3, 1, row});  // the hit die, the alignment, the weapon
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_TRUE(dice.usedUp());
+
+        const WeaponRow& atRandom = g.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
+        EXPECT_EQ(atRandom, hand.app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard]);
+        for (int w : kBardWeapons) EXPECT_EQ(atRandom[w], w == weapon ? 1 : 0) << weaponName(w);
     }
 }
 

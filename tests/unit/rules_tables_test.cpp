@@ -15,6 +15,8 @@
 #include "app/app.h"
 #include "race_class_names.h"
 #include "rules/ability_modifier.h"
+#include "rules/feat_identity.h"
+#include "rules/feat_list.h"
 #include "rules/rules_tables.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
@@ -274,6 +276,38 @@ TEST_F(RulesTablesTest, WeaponClassesCoverTheTableInOrder) {
     std::vector<std::string> names;
     for (int k = 1; k <= kWeaponCount; ++k) names.emplace_back(weaponName(k));
     EXPECT_TRUE(allDistinct(names));
+}
+
+// The simple, martial and exotic groups are the weapon classes two by two, by their names, and
+// the three group feats list exactly their group's weapons.
+TEST_F(RulesTablesTest, TheWeaponGroupsAreTheWeaponClassesTwoByTwo) {
+    struct Group {
+        WeaponRange range;
+        std::string_view word;  // how the names of its two weapon classes begin
+        Feat feat;
+    };
+    const Group groups[] = {{kSimpleWeapons, "Simple Weapons", Feat::SimpleWeaponProficiency},
+                            {kMartialWeapons, "Martial Weapons", Feat::MartialWeaponProficiency},
+                            {kExoticWeapons, "Exotic Weapons", Feat::ExoticWeaponProficiency}};
+    for (std::size_t k = 0; k < std::size(groups); ++k) {
+        const Group& g = groups[k];
+        const WeaponClass& first = kWeaponClasses[2 * k];
+        const WeaponClass& second = kWeaponClasses[2 * k + 1];
+        EXPECT_TRUE(first.name.starts_with(g.word) && second.name.starts_with(g.word)) << g.word;
+        EXPECT_EQ(g.range.first, first.first) << g.word;
+        EXPECT_EQ(g.range.last, second.last) << g.word;
+        EXPECT_EQ(g.range.count(), second.last - first.first + 1) << g.word;
+        EXPECT_EQ(g.range.atRow(1), g.range.first) << g.word;
+        EXPECT_EQ(g.range.atRow(g.range.count()), g.range.last) << g.word;
+        EXPECT_EQ(g.range.atRow(0), 0) << g.word;
+        EXPECT_EQ(g.range.atRow(g.range.count() + 1), 0) << g.word;
+        EXPECT_EQ(g.range.rowOf(g.range.last), g.range.count()) << g.word;
+        EXPECT_EQ(g.range.rowOf(g.range.first - 1), 0) << g.word;
+        const FeatRow& feat = featRow(featCode(g.feat));
+        EXPECT_EQ(feat.target, TargetList::WeaponGroup) << g.word;
+        EXPECT_EQ(feat.firstWeapon, g.range.first) << g.word;
+        EXPECT_EQ(feat.lastWeapon, g.range.last) << g.word;
+    }
 }
 
 TEST_F(RulesTablesTest, WeaponNumberByExactName) {

@@ -13,6 +13,7 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
 #include "state_reader.h"
 #include "steps/class_data.h"
 #include "support/headless_platform.h"
@@ -48,7 +49,7 @@ constexpr std::array<std::string_view, 16> kSkillPointEdits = {
     "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
     "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231",
     "EditText232", "EditText233", "EditText234", "EditText235"};
-constexpr int kFirstMartial = 18, kLastMartial = 48;
+constexpr qelm::WeaponRange kMartial = qelm::kMartialWeapons;
 
 class Hand {
 public:
@@ -142,12 +143,16 @@ private:
         if (code == ClassCode::Cleric) {
             choose("List424", g().classes.domainName1, "the first domain");
             choose("List425", g().classes.domainName2, "the second domain");
-            for (int w = kFirstMartial; w <= kLastMartial; ++w)
+            for (int w = kMartial.first; w <= kMartial.last; ++w)
                 if (g().feats.weaponFocusFlags[w] == 1)
-                    // The list's row p is the martial weapon 17 + p, whatever the row's text
+                    // The list's rows are the martial weapons in order, whatever the row's text
                     // (the short sword is "Shortsword" there).
-                    act("choose classClericDeityWeaponList " + n(w - kFirstMartial + 1) + "\n", "the deity weapon");
+                    act("choose classClericDeityWeaponList " + n(kMartial.rowOf(w)) + "\n", "the deity weapon");
         }
+        if (code == ClassCode::Bard)
+            for (int w : qelm::kBardWeapons)
+                if (g().rulesRows.weaponProficiencyByClass[ClassCode::Bard][w] == 1)
+                    choose("List603", qelm::weaponEntry(w).name, "the bard's martial weapon");
         if (code == ClassCode::Monk) {
             const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
                                              [](const qelm::FeatSlot& s) { return s.name == "Improved Grapple"; });
@@ -357,7 +362,7 @@ private:
             if (chooseWeapon(g().gear.weaponSlots[k].weaponNumber, g().gear.weaponSlots[k].name))
                 act("click PushButton523\n", "buying a weapon");
         int deityWeapon = 0;
-        for (int w = kFirstMartial; w <= kLastMartial; ++w)
+        for (int w = kMartial.first; w <= kMartial.last; ++w)
             if (g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w')
                 if (g().feats.weaponFocusFlags[w] == 1) deityWeapon = w;
         for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
