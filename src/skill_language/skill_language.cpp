@@ -16,6 +16,7 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
+#include "rules/race_class_identity.h"
 #include "steps/known_languages.h"
 #include "steps/skill_points.h"
 #include "steps/skill_window.h"
@@ -52,11 +53,6 @@ constexpr std::array kSkillLanguageHandlers = {
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
 constexpr std::string_view kNotEnoughPointsTitle = "Not enough skill ranks";
 
-// The languages "Speak Language" may offer, in the order offered.
-constexpr std::array<std::string_view, 18> kCandidateLanguages = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-
 bool speaks(const CharacterState& ch, std::string_view language) {
     int count = languageCount(ch);
     for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languages.languagesKnown.size()); ++k)
@@ -90,7 +86,8 @@ void openWorksheetLanguageSelector(App& app) {
     }
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : kCandidateLanguages)
+    // The worksheet offers every race the Human's languages, the widest list, in its order.
+    for (std::string_view language : skillLanguageChoices(Race::Human))
         if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
