@@ -364,8 +364,8 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 }
 
 // The player chooses the race in Step One's list; Generate! draws it. Both characters carry the
-// race's six adjustments and five trait lines, and each ability total is its base score with
-// the adjustment.
+// race's name, six adjustments and five trait lines, and each ability total is its base score
+// with the adjustment.
 TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) {
     // Every race Generate! draws, chosen by hand at its row of the drop-down.
     for (std::size_t row = 1; row <= kRaces.size(); ++row) {
@@ -388,6 +388,8 @@ TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) 
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         ASSERT_EQ(g.ch.identity.race(), race.race);
+        EXPECT_EQ(g.ch.identity.raceName, race.name);
+        EXPECT_EQ(g.ch.identity.raceName, hand.app.ch.identity.raceName);
 
         for (int k = 1; k <= 6; ++k) {
             EXPECT_EQ(g.ch.identity.racialAdjustments[k], race.adjustments[static_cast<std::size_t>(k - 1)]) << k;
