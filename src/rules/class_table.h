@@ -83,6 +83,18 @@ struct KnownSpellChoice {
     bool addIntelligence = false;
     // The level-1 spells known with an Intelligence bonus of `intSpellBonus`.
     constexpr int level1Known(int intSpellBonus) const { return level1 + (addIntelligence ? intSpellBonus : 0); }
+    // Whether the class chooses from the bard's list: its known spells are a bard's.
+    constexpr bool fromBardList() const {
+        for (SpellChoiceList list : lists)
+            if (list == SpellChoiceList::BardCantrips) return true;
+        return false;
+    }
+    // Whether the class chooses no spell of level 0: it knows them all.
+    constexpr bool knowsEveryCantrip() const {
+        for (SpellChoiceList list : lists)
+            if (spellLevelOf(list) == 0) return false;
+        return true;
+    }
 };
 
 // Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.

@@ -238,9 +238,8 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_LE(ch.gear.weaponsOwned, 3);
                 EXPECT_LE(ch.gear.armorOwned, 2);
                 EXPECT_GE(ch.combat.armorClass, 5);
-                const bool caster = ch.classes.firstClass() == ClassCode::Bard ||
-                                    ch.classes.firstClass() == ClassCode::Sorcerer ||
-                                    ch.classes.firstClass() == ClassCode::Wizard;
+                const ClassRules* c = findClassRules(ch.classes.firstClass());
+                const bool caster = c && c->knownSpells;
                 EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {
                     EXPECT_EQ(ch.spells.masteriesAvailable, 0);

@@ -183,6 +183,22 @@ TEST(ClassRows, EveryClassRowIsComplete) {
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
 }
 
+// The game's casters as their rows give them to Step Four, Step Five and the sheet: the bard,
+// the sorcerer and the wizard choose known spells (the bard from its own list, the wizard no
+// spell of level 0, which it knows all of); the cleric and the druid cast without choosing.
+TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
+    for (ClassCode code : kGameClasses) {
+        const ClassRules& c = *findClassRules(code);
+        SCOPED_TRACE(std::string(c.name));
+        const bool chooses = isAnyOf(code, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard});
+        EXPECT_EQ(c.knownSpells.has_value(), chooses);
+        EXPECT_EQ(c.spellsPerDay.has_value(), chooses || isAnyOf(code, {ClassCode::Cleric, ClassCode::Druid}));
+        if (!chooses) continue;
+        EXPECT_EQ(c.knownSpells->fromBardList(), code == ClassCode::Bard);
+        EXPECT_EQ(c.knownSpells->knowsEveryCantrip(), code == ClassCode::Wizard);
+    }
+}
+
 // The per-class rows of the rules tables are built from the class rows.
 TEST(ClassRows, TheRulesTablesFollowTheRows) {
     const RulesTables& rules = rulesTables();

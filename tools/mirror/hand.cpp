@@ -401,8 +401,8 @@ private:
         }
         act("click PushButton671\n", "the equipment shop's Finished");
 
-        using qelm::ClassCode;
-        if (qelm::isAnyOf(g().classes.firstClass(), {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) {
+        // The classes that choose their known spells, as their rows say.
+        if (c && c->knownSpells) {
             act("click PushButton536\n", "the spells");
             for (const qelm::KnownSpell& s : g().spells.knownSpells) {
                 if (s.isUsed != 1) continue;
