@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
@@ -149,10 +150,7 @@ private:
                     // (the short sword is "Shortsword" there).
                     act("choose classClericDeityWeaponList " + n(kMartial.rowOf(w)) + "\n", "the deity weapon");
         }
-        if (code == ClassCode::Bard)
-            for (int w : qelm::kBardWeapons)
-                if (g().rulesRows.weaponProficiencyByClass[ClassCode::Bard][w] == 1)
-                    choose("List603", qelm::weaponEntry(w).name, "the bard's martial weapon");
+        if (code == ClassCode::Bard) bardWeapon();
         if (code == ClassCode::Monk) {
             const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
                                              [](const qelm::FeatSlot& s) { return s.name == "Improved Grapple"; });
@@ -161,6 +159,23 @@ private:
         if (code == ClassCode::Ranger)
             act("type EditText313 " + qelm::scenario::quote(g().identity.favoredEnemy) + "\n", "the favoured enemy");
         act("click PushButton117\n", "Step Two's Finished");
+    }
+
+    // The row of the bard list Generate! drew: the one of its weapons in Generate!'s bard row that
+    // the race does not bring (the feats phase keeps the race's weapons in the row: an elf's
+    // bows and blades are among the nine). Among the race's weapons alone any one does, as the
+    // race brings the others again; a second weapon of the nine a proficiency feat brought is
+    // taken again by that feat, whichever of the two the list takes.
+    void bardWeapon() {
+        const qelm::WeaponRow& row = g().rulesRows.weaponProficiencyByClass[qelm::ClassCode::Bard];
+        const std::span<const int> race = qelm::raceWeaponProficiencies(g().identity.race());
+        int drawn = 0;
+        for (int w : qelm::kBardWeapons)
+            if (drawn == 0 && row[w] == 1 && std::find(race.begin(), race.end(), w) == race.end()) drawn = w;
+        for (int w : qelm::kBardWeapons)
+            if (drawn == 0 && row[w] == 1) drawn = w;
+        if (drawn == 0) return note("not drawn: the bard's martial weapon", "none of the bard list's nine");
+        choose("List603", qelm::weaponEntry(drawn).name, "the bard's martial weapon");
     }
 
     // The apparent age that gives the race the actual age Generate! drew, or the nearest below
