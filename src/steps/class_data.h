@@ -69,8 +69,8 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 
 // --- the class pages ----------------------------------------------------------------------
 
-// A class's position in tab order, 1..11, which is also its row of the per-class rules
-// tables (classRowNumber).
+// A class's position in tab order, 1 up, which is also its row of the per-class rules tables
+// (classRowNumber).
 using ClassIndex = int;
 
 struct ClassInfo {
@@ -165,10 +165,20 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
                    test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
     };
     // The Druid's alignment list is a drop-down list.
-    c[3].alignmentKind = tk::Kind::DropDownList;
-    c[3].alignmentHeight = 552;
+    for (ClassInfo& druid : c) {
+        if (druid.classCode != ClassCode::Druid) continue;
+        druid.alignmentKind = tk::Kind::DropDownList;
+        druid.alignmentHeight = 552;
+    }
     return c;
 }();
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < kClasses.size(); ++k)
+            if (kClasses[k].classCode != kClassTable[k].classCode) return false;
+        return true;
+    }(),
+    "the class tabs run in the class table's order, a page for each class");
 
 // The page of a class, or nullptr for ClassCode::None.
 const ClassInfo* findClass(ClassCode classCode);

@@ -66,8 +66,9 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 7);
     app.ui.userChoose(generatorControls.logicList, 2);
     EXPECT_EQ(app.work<GeneratorChoices>().generatorLogicIndex, 2);
-    app.ui.userChoose(generatorControls.classList, 3);
-    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 3);
+    const int clericRow = classRowNumber(ClassCode::Cleric);
+    app.ui.userChoose(generatorControls.classList, clericRow);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, clericRow);
     EXPECT_EQ(app.ch.classes.className, "Cleric");
     EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Cleric);
     const int anyRow = kClassCount + 1;  // "Any", after the classes
@@ -117,14 +118,15 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
 
 TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButton) {
     app.ui.setCheck(generatorControls.randomProfileCheck, true);
-    generate(1, 11);
+    generate(1, classRowNumber(ClassCode::Wizard));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.firstClass(), ClassCode::Wizard);
-    EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
+    const std::span<const Race> wizardRaces = findClassRules(ClassCode::Wizard)->useLogicRaces;
+    EXPECT_NE(std::find(wizardRaces.begin(), wizardRaces.end(), ch.identity.race()), wizardRaces.end());
     EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
     EXPECT_FALSE(ch.identity.hairColor.empty());
@@ -148,7 +150,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
 TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
     for (ClassCode meanwhile : {ClassCode::None, ClassCode::Wizard, ClassCode::Ranger, ClassCode::Cleric}) {
         SCOPED_TRACE(::testing::Message() << "class meanwhile " << meanwhile);
-        generate(2, 8);
+        generate(2, classRowNumber(ClassCode::Ranger));
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
         ASSERT_EQ(app.ch.classes.firstClass(), ClassCode::None);
         ASSERT_FALSE(app.ui.isOpen(randomGeneratorWindow));
@@ -156,7 +158,7 @@ TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
         ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 0);
         ASSERT_EQ(app.ui.chosenRow(generatorControls.logicList), 0);
         ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, 2));
-        ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, 8));
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, classRowNumber(ClassCode::Ranger)));
         if (const ClassRules* c = findClassRules(meanwhile)) {
             app.ch.classes.classCode = letterOf(meanwhile);
             app.ch.classes.className = std::string(c->name);
@@ -308,7 +310,7 @@ protected:
 };
 
 TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter) {
-    generate(1, 5);
+    generate(1, classRowNumber(ClassCode::Fighter));
     ASSERT_TRUE(app.ui.userClick(generatorControls.previewButton));
     EXPECT_TRUE(app.ui.isOpen(characterPreviewWindow));
     EXPECT_FALSE(app.ui.isOpen(randomGeneratorWindow));

@@ -69,11 +69,6 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         {"skillKeyAbilities[5]", "Con"},
         {"skillKeyAbilities[33]", "Wis"},
         {"skillKeyAbilities[44]", "Dex"},
-        {"classNames[1]", "Barbarian"},
-        {"classNames[7]", "Ranger"},
-        {"classNames[8]", "Rogue"},
-        {"classNames[9]", "Paladin"},
-        {"classNames[11]", "Wizard"},
         {"featNames[1]", "Acrobatic"},
         {"featNames[12]", "Combat Expertise"},
         {"featNames[16]", "Whirlwind Attack"},
@@ -157,6 +152,9 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         {"weaponProficiencyByClass.rogue[64]", "1"},
     };
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
+    // The class names by path in the worksheet's order, whose shipped order one test pins.
+    for (int k = 1; k <= kClassCount; ++k)
+        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kClassNames[static_cast<std::size_t>(k - 1)]) << k;
 
     const std::string pastTheEnd[] = {"skillNames[45]",
                                       "skillKeyAbilities[45]",
@@ -488,17 +486,16 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
 // --- class rows by code and name
 
 TEST(ClassRows, CodesAndNamesInTableOrder) {
-    EXPECT_EQ(classRowNumber(ClassCode::Barbarian), 1);
-    EXPECT_EQ(classRowNumber(ClassCode::Bard), 2);
-    EXPECT_EQ(classRowNumber(ClassCode::Paladin), 7);
-    EXPECT_EQ(classRowNumber(ClassCode::Rogue), 9);
-    EXPECT_EQ(classRowNumber(ClassCode::Wizard), 11);
+    // Each class's row number is its place in the table, by its code and by its name.
+    for (int row = 1; row <= kClassCount; ++row) {
+        const ClassRules& c = kClassTable[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(classRowNumber(c.classCode), row) << c.name;
+        EXPECT_EQ(classRowNumber(c.name), row) << c.name;
+    }
     EXPECT_EQ(classRowNumber(ClassCode::None), 0);
     // A stored letter of no class, the record's own "z" included, is no class.
     for (char letter : {'\0', 'B', 'z', 'x'}) EXPECT_EQ(classOfLetter(letter), ClassCode::None) << letter;
-    EXPECT_EQ(classRowNumber("Paladin"), 7);
-    EXPECT_EQ(classRowNumber("Rogue"), 9);
-    EXPECT_EQ(classRowNumber(""), 0);
+    for (std::string_view none : {"", "paladin", "Rogue "}) EXPECT_EQ(classRowNumber(none), 0) << none;
 }
 
 // --- ability modifier
