@@ -21,4 +21,18 @@ void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, 
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
 }
 
+void takeBardWeapon(CharacterState& ch, int row) {
+    WeaponRow& weapons = ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
+    for (int weapon : kBardWeapons) weapons[weapon] = 0;
+    if (row >= 1 && row <= static_cast<int>(kBardWeapons.size()))
+        weapons[kBardWeapons[static_cast<std::size_t>(row - 1)]] = 1;
+}
+
+void takeDeityWeapon(CharacterState& ch, int row) {
+    const int weapon = kMartialWeapons.atRow(row);
+    if (weapon == 0) return;
+    ch.feats.weaponFocusFlags[weapon] = 1;
+    ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][weapon] = 1;
+}
+
 }  // namespace qelm

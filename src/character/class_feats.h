@@ -15,6 +15,17 @@ namespace qelm {
 // last keep what they hold.
 void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain);
 
+// A bard's bonus martial weapon: the weapon at `row` (1 up) of kBardWeapons becomes the one of
+// them the bard's weapon row holds; any other row leaves it none of them. Step Two's bard list
+// gives the row chosen, Generate! the row it draws.
+void takeBardWeapon(CharacterState& ch, int row);
+
+// A War cleric's deity weapon: the martial weapon at `row` of the deity weapon list (the
+// martial group in weapon-number order) takes the cleric's Weapon Focus and its proficiency in
+// the cleric's weapon row. A row of no martial weapon gives none. "Finished Step 2" gives the
+// row the player chose, Generate! the row it draws.
+void takeDeityWeapon(CharacterState& ch, int row);
+
 // A class that turns undead (Cleric, Paladin) marks the character as turning it; the mark is
 // never taken away. Step Two, Generate! and a class added at a level-up all mark it here.
 inline void markTurning(CharacterState& ch, const ClassRules& c) {

@@ -109,14 +109,14 @@ void rebuildFeatList(CharacterState& ch) {
 }
 
 void rebuildKnownSpellNames(CharacterState& ch) {
-    std::vector<std::string>* names = nullptr;
-    if (isAnyOf(ch.classes.firstClass(), {ClassCode::Wizard, ClassCode::Sorcerer}))
-        names = &ch.spells.arcaneSpellsKnown;
-    else if (ch.classes.firstClass() == ClassCode::Bard) names = &ch.spells.bardSpellsKnown;
-    if (!names) return;
-    names->clear();
+    // The classes that choose their known spells keep their names, a bard's apart.
+    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    if (!c || !c->knownSpells) return;
+    std::vector<std::string>& names =
+        c->knownSpells->fromBardList() ? ch.spells.bardSpellsKnown : ch.spells.arcaneSpellsKnown;
+    names.clear();
     for (const KnownSpell& spell : ch.spells.knownSpells)
-        if (spell.name.size() > 1) names->push_back(spell.name);
+        if (spell.name.size() > 1) names.push_back(spell.name);
 }
 
 }  // namespace qelm

@@ -28,6 +28,19 @@ void copyRaceRow(CharacterState& ch) {
             std::string(race != nullptr ? race->traits[static_cast<std::size_t>(line - 1)] : "");
 }
 
+void setRace(CharacterState& ch, const RaceRow& race) {
+    ch.identity.raceCode = letterOf(race.race);
+    ch.identity.raceName = std::string(race.name);
+    copyRaceRow(ch);
+}
+
+void setRaceSize(CharacterState& ch) { ch.identity.sizeModifier = raceSizeModifier(ch.identity.race()); }
+
+void setClass(CharacterState& ch, const ClassRules& c) {
+    ch.classes.classCode = letterOf(c.classCode);
+    ch.classes.className = std::string(c.name);
+}
+
 ItemData itemFromRecord(const EquipmentRecord& record) {
     ItemData item;
     item.name = record.name;

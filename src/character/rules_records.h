@@ -2,7 +2,9 @@
 // The character's records that copy a row of the rules, and back.
 
 #include "character/state.h"
+#include "rules/class_table.h"
 #include "rules/equipment_items.h"
+#include "rules/races.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {
@@ -13,9 +15,18 @@ void copyClassWeaponRow(CharacterState& ch);
 void storeClassWeaponRow(CharacterState& ch);
 
 // `racialAdjustments` and the five `racialTraits` lines := the row of the character's race;
-// zeros and empty lines for the custom race and for no race. Step One's race list and
-// Generate!'s race draw both give the race its row here.
+// zeros and empty lines for the custom race and for no race.
 void copyRaceRow(CharacterState& ch);
+
+// Makes `race` the character's race: its letter, its name, its adjustments and its trait lines.
+// Step One's race list and Generate!'s race draw both set the race here.
+void setRace(CharacterState& ch, const RaceRow& race);
+// `sizeModifier` := the size modifier of the character's race. "Finished Step One" and
+// Generate!'s armour phase both set it here.
+void setRaceSize(CharacterState& ch);
+// Makes `c` the character's class: its letter and its name. Step Two's class tabs, Generate!'s
+// class list and its class draw all set the class here.
+void setClass(CharacterState& ch, const ClassRules& c);
 
 // An ability's total: its base score with the race's adjustment.
 inline int adjustedTotal(const CharacterState& ch, int ability) {

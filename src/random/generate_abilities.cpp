@@ -48,11 +48,6 @@ int rollTotal(const GeneratorRun& run) {
     return total;
 }
 
-void setRace(CharacterState& ch, const RaceRow& race) {
-    ch.identity.raceCode = letterOf(race.race);
-    ch.identity.raceName = std::string(race.name);
-}
-
 }  // namespace
 
 void generateAbilitiesClassAndRace(GeneratorRun& run) {
@@ -66,9 +61,7 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
 
     if (classAtRow(run.choices.generatorClassIndex) == ClassCode::None) {
         run.stir(kStirBase);
-        const ClassRules& drawn = kClassTable[static_cast<std::size_t>(run.draw(kClassCount) - 1)];
-        ch.classes.classCode = letterOf(drawn.classCode);
-        ch.classes.className = std::string(drawn.name);
+        setClass(ch, kClassTable[static_cast<std::size_t>(run.draw(kClassCount) - 1)]);
     }
     run.stir(1);
 
@@ -92,8 +85,6 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
         for (int k = 1; k <= 6; ++k) ch.abilities.baseScores[kPlainDealing[k - 1]] = run.rolledScores[k];
     }
 
-    // The race's adjustments and trait lines as Step One's race list gives them.
-    copyRaceRow(ch);
     for (int k = 1; k <= 6; ++k) run.session.abilityTotals[k] = adjustedTotal(ch, k);
 
     run.scratch.abilityCounter = 6;

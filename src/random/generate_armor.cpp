@@ -6,11 +6,10 @@
 #include <string>
 
 #include "character/armor_class.h"
+#include "character/rules_records.h"
 #include "character/weapon_rules.h"
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
-#include "rules/race_class_identity.h"
-#include "rules/races.h"
 
 namespace qelm {
 
@@ -74,7 +73,7 @@ void generateArmor(GeneratorRun& run) {
     const std::optional<GeneratorArmor> shield = wantShield ? buy(run, kShieldKind) : std::nullopt;
     if (shield) store(ch, armor ? 2 : 1, *shield);
 
-    ch.identity.sizeModifier = raceSizeModifier(ch.identity.race());
+    setRaceSize(ch);
     // The armour shop's rule, so that the total counts what the sheet's line prints.
     const std::optional<WornPiece> worn =
         armor ? std::optional(WornPiece{armor->armorBonus, armor->maxDex}) : std::nullopt;

@@ -1,5 +1,5 @@
 // Phase 2 of Generate!, first half: hit points, alignment, base saves and attack, skill
-// points, and a cleric's two domains.
+// points, a cleric's two domains and a bard's bonus martial weapon.
 
 #include <algorithm>
 #include <span>
@@ -23,9 +23,6 @@ constexpr int kStirBase = 1001;
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
 // Rows of the Evil, Good and War domains.
 constexpr int kEvilRow = 7, kGoodRow = 9, kWarRow = 21;
-
-// The martial weapons are weapons 18 to 48.
-constexpr int kMartialBefore = 17, kMartialCount = 31;
 
 std::string_view drawFrom(GeneratorRun& run, std::span<const std::string_view> texts) {
     return texts[static_cast<std::size_t>(run.draw(static_cast<int>(texts.size())) - 1)];
@@ -59,12 +56,13 @@ void drawDomains(GeneratorRun& run) {
     if (either(kEvilRow) && either(kGoodRow)) ch.identity.alignment = std::string(kTrueNeutral);
     if (either(kWarRow)) {
         run.stir(1667);
-        run.session.positions.itemRow = run.draw(kMartialCount);
-        const int weapon = kMartialBefore + run.session.positions.itemRow;
-        ch.feats.weaponFocusFlags[weapon] = 1;
-        ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][weapon] = 1;
+        run.session.positions.itemRow = run.draw(kMartialWeapons.count());
+        takeDeityWeapon(ch, run.session.positions.itemRow);
     }
 }
+
+// A bard's bonus martial weapon, one row of Step Two's bard list.
+void drawBardWeapon(GeneratorRun& run) { takeBardWeapon(run.ch, run.draw(static_cast<int>(kBardWeapons.size()))); }
 
 }  // namespace
 
@@ -91,6 +89,7 @@ void generateClassBasics(GeneratorRun& run) {
     }
 
     if (ch.classes.firstClass() == ClassCode::Cleric) drawDomains(run);
+    if (ch.classes.firstClass() == ClassCode::Bard) drawBardWeapon(run);
 }
 
 }  // namespace qelm

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/layout.h"
 #include "character/planted_faults.h"
+#include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 #include "steps/equipment_shop.h"
@@ -22,10 +23,7 @@ namespace {
 void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
     int row = choices.generatorClassIndex;
     if (isPlanted(PlantedFault::GeneratorWrongClass) && row >= 1 && row <= kClassCount) row = row % kClassCount + 1;
-    if (const ClassRules* c = findClassRules(classAtRow(row))) {
-        ch.classes.classCode = letterOf(c->classCode);
-        ch.classes.className = std::string(c->name);
-    }
+    if (const ClassRules* c = findClassRules(classAtRow(row))) setClass(ch, *c);
 }
 
 }  // namespace
@@ -37,10 +35,7 @@ void chooseGeneratorLogic(App& app) {
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
     app.work<GeneratorChoices>().generatorClassIndex = row;
-    if (const ClassCode chosen = classAtRow(row); chosen != ClassCode::None) {
-        app.ch.classes.className = app.ui.rowText(generatorControls.classList, row);
-        app.ch.classes.classCode = letterOf(chosen);
-    }
+    if (const ClassRules* c = findClassRules(classAtRow(row))) setClass(app.ch, *c);
 }
 
 void generateCharacter(App& app) {

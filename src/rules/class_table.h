@@ -21,6 +21,7 @@
 #include "rules/race_class_identity.h"
 #include "rules/rule_counts.h"
 #include "rules/skills.h"
+#include "rules/weapons.h"
 
 namespace qelm {
 
@@ -82,6 +83,18 @@ struct KnownSpellChoice {
     bool addIntelligence = false;
     // The level-1 spells known with an Intelligence bonus of `intSpellBonus`.
     constexpr int level1Known(int intSpellBonus) const { return level1 + (addIntelligence ? intSpellBonus : 0); }
+    // Whether the class chooses from the bard's list: its known spells are a bard's.
+    constexpr bool fromBardList() const {
+        for (SpellChoiceList list : lists)
+            if (list == SpellChoiceList::BardCantrips) return true;
+        return false;
+    }
+    // Whether the class chooses no spell of level 0: it knows them all.
+    constexpr bool knowsEveryCantrip() const {
+        for (SpellChoiceList list : lists)
+            if (spellLevelOf(list) == 0) return false;
+        return true;
+    }
 };
 
 // Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.
@@ -128,11 +141,12 @@ inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldP
 
 constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 
-inline constexpr int kSimpleWeapons = 17;
-// A class holding Simple Weapon Proficiency is proficient with the whole simple group, 1-17;
-// one holding Martial Weapon Proficiency with the whole martial group as well, 18-48, the bows
-// 45-48 included.
-inline constexpr int kSimpleAndMartialGroup = 48;
+// A class holding Simple Weapon Proficiency is proficient with the whole simple group; one
+// holding Martial Weapon Proficiency with the whole martial group as well, the bows included.
+inline constexpr WeaponProficiencyStart kSimpleGroup{kSimpleWeapons.last, {}};
+inline constexpr WeaponProficiencyStart kSimpleAndMartialGroups{kMartialWeapons.last, {}};
+static_assert(kSimpleWeapons.first == 1 && kMartialWeapons.first == kSimpleWeapons.last + 1,
+              "the martial group follows the simple group");
 inline constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
 inline constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
 inline constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
@@ -190,7 +204,7 @@ inline constexpr auto kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = lightMediumShields,
-         .weapons = {kSimpleAndMartialGroup, {}},
+         .weapons = kSimpleAndMartialGroups,
          .classSkills =
              skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Listen", "Ride", "Survival", "Swim"}),
          .tabAlignments = al::kTabBarbarian,
@@ -212,7 +226,7 @@ inline constexpr auto kClassTable = [] {
                    kMedium, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = lightMediumShields,
-         .weapons = {kSimpleWeapons, {}},
+         .weapons = kSimpleGroup,
          .classSkills = skillSet({"Appraise",
                                   "Balance",
                                   "Bluff",
@@ -267,7 +281,7 @@ inline constexpr auto kClassTable = [] {
          .feats = {kSimple, kLight, kMedium, kHeavy, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = armour(1, 17),
-         .weapons = {kSimpleWeapons, {}},
+         .weapons = kSimpleGroup,
          .classSkills =
              skillSet({"Concentration", "Craft", "Diplomacy", "Heal", "Knowledge (arcana)", "Knowledge (history)",
                        "Knowledge (religion)", "Knowledge (the planes)", "Profession", "Spellcraft"}),
@@ -319,7 +333,7 @@ inline constexpr auto kClassTable = [] {
                    autoFeat("Tower Shield Proficiency", Feat::TowerShieldProficiency)},
          .featsToChooseIncrement = 2,
          .armourProficiencies = armour(1, 18),
-         .weapons = {kSimpleAndMartialGroup, {}},
+         .weapons = kSimpleAndMartialGroups,
          .classSkills = skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
@@ -363,7 +377,7 @@ inline constexpr auto kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kHeavy, kShield},
          .featsToChooseIncrement = 1,
          .armourProficiencies = armour(1, 17),
-         .weapons = {kSimpleAndMartialGroup, {}},
+         .weapons = kSimpleAndMartialGroups,
          .classSkills = skillSet({"Concentration", "Craft", "Diplomacy", "Handle Animal", "Heal",
                                   "Knowledge (nobility and royalty)", "Knowledge (religion)", "Profession", "Ride",
                                   "Sense Motive"}),
@@ -383,7 +397,7 @@ inline constexpr auto kClassTable = [] {
          .feats = {kSimple, kMartial, kLight, kMedium, kShield, autoFeat("Track", Feat::Track)},
          .featsToChooseIncrement = 1,
          .armourProficiencies = lightMediumShields,
-         .weapons = {kSimpleAndMartialGroup, {}},
+         .weapons = kSimpleAndMartialGroups,
          .classSkills =
              skillSet({"Climb", "Concentration", "Craft", "Handle Animal", "Heal", "Hide", "Jump",
                        "Knowledge (dungeoneering)", "Knowledge (geography)", "Knowledge (nature)", "Listen",
@@ -437,7 +451,7 @@ inline constexpr auto kClassTable = [] {
          .gold = {3, 10},
          .feats = {kSimple},
          .featsToChooseIncrement = 1,
-         .weapons = {kSimpleWeapons, {}},
+         .weapons = kSimpleGroup,
          .classSkills = skillSet({"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
@@ -574,6 +588,10 @@ inline constexpr std::array<AutoFeat, 2> kMonkBonusFeats = {{
     autoFeat("Improved Grapple", Feat::ImprovedGrapple),
     autoFeat("Stunning Fist", Feat::StunningFist),
 }};
+
+// The bard's bonus martial weapons, in the order of Step Two's bard list: the weapon number
+// each row stands for. The bard is proficient with the one chosen (takeBardWeapon).
+inline constexpr std::array<int, 9> kBardWeapons = {47, 48, 23, 28, 30, 45, 46, 24, 66};
 
 // What War adds to a cleric's automatic feats (slots 6 and 7) and free choices.
 inline constexpr std::array<AutoFeat, 2> kWarClericFeats = {{

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/weapons.h"
+
 namespace qelm {
 
 namespace {
@@ -27,7 +29,7 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 9 */ {"Dodge", kDex13, ""},
     /* 10 */ {"Mobility", kDex13, "Dodge"},
     /* 11 */ {"Endurance"},
-    /* 12 */ {"Exotic Weapon Proficiency", "", "", TargetList::WeaponGroup, 49, 68},
+    /* 12 */ {"Exotic Weapon Proficiency", "", "", TargetList::WeaponGroup, kExoticWeapons.first, kExoticWeapons.last},
     /* 13 */ {"Combat Expertise", kInt13, ""},
     /* 14 */ {"Impoved Disarm", kInt13, "Expertise"},
     /* 15 */ {"Improved Trip", kInt13, "Expertise"},
@@ -37,7 +39,7 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 19 */ {"Deflect Arrows", kDex13, "Improved Unarmed Strike"},
     /* 20 */ {"Iron Will"},
     /* 21 */ {"Lightning Reflexes"},
-    /* 22 */ {"Martial Weapon Proficiency", "", "", TargetList::WeaponGroup, 18, 48},
+    /* 22 */ {"Martial Weapon Proficiency", "", "", TargetList::WeaponGroup, kMartialWeapons.first, kMartialWeapons.last},
     /* 23 */ {"Mounted Combat", kRide, ""},
     /* 24 */ {"Mounted Archery", kRide, "Mounted Combat"},
     /* 25 */ {"Trample", kRide, "Mounted Combat"},
@@ -53,7 +55,7 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 35 */ {"Quick Draw"},
     /* 36 */ {"Run"},
     /* 37 */ {"Shield Proficiency"},
-    /* 38 */ {"Simple Weapon Proficiency", "", "", TargetList::WeaponGroup, 1, 17},
+    /* 38 */ {"Simple Weapon Proficiency", "", "", TargetList::WeaponGroup, kSimpleWeapons.first, kSimpleWeapons.last},
     /* 39 */ {"Skill Focus", "", "", TargetList::SkillSlots},
     /* 40 */ {"Spell Focus"},
     /* 41 */ {"Spell Penetration"},

@@ -369,12 +369,15 @@ std::string sheetPage3(const CharacterState& ch) {
     out += "Spell [Level] (School/Domain) {Feats Applied}\n";
     out += "----------------------------------------------\n\n";
 
-    if (isAnyOf(ch.classes.firstClass(), {ClassCode::Cleric, ClassCode::Druid})) {
+    // A caster that chooses no known spells knows them all (a cleric, a druid); one that
+    // chooses none of level 0 knows all of those (a wizard).
+    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    if (c && c->spellsPerDay && !c->knownSpells) {
         out += "All 0 Level Spells\n\n";
         out += "All 1st Level Spells";
         return out;
     }
-    if (ch.classes.firstClass() == ClassCode::Wizard) out += "All 0 level spells. \n\n";
+    if (c && c->knownSpells && c->knownSpells->knowsEveryCantrip()) out += "All 0 level spells. \n\n";
     for (int k = 1; k <= 8 && k <= ch.spells.spellsTaken; ++k) {
         const KnownSpell& s = ch.spells.knownSpells[k];
         out += fill("%s  [%d] (%s) {%s %s}\n", {s.name, s.level, s.school, s.feat1, s.feat2});

@@ -63,7 +63,7 @@ const std::vector<ListFill>& classTabLists() {
         // The martial weapons by their weapon names, but the short sword by the shop's name.
         constexpr int kShortsword = 24;
         Rows deityWeapons;
-        for (int weapon = kDeityWeaponOffset + 1; weapon <= kDeityWeaponOffset + kDeityWeaponRows; ++weapon) {
+        for (int weapon = kMartialWeapons.first; weapon <= kMartialWeapons.last; ++weapon) {
             deityWeapons.emplace_back(weapon == kShortsword ? weaponEntry(weapon).name
                                                             : listedWeaponName(weaponEntry(weapon)));
         }

@@ -1,8 +1,9 @@
 // The Skill Language Selector window: layout and handlers. Step Three's "Speak Language" checks
-// the skill points and fills the selector with the race's languages, the level-up worksheet's
-// with the languages the character does not speak yet; "Take Language" charges the chosen
-// language to the points of whichever window opened the selector. The selector is a module of
-// its own, above the two windows it serves, so that neither of them includes the other.
+// the skill points and the most ranks one skill may take, and fills the selector with the
+// race's languages, the level-up worksheet's with the Human's languages the character does not
+// speak yet; "Take Language" charges the chosen language to the points of whichever window
+// opened the selector. The selector is a module of its own, above the two windows it serves,
+// so that neither of them includes the other.
 
 #include "skill_language/skill_language.h"
 
@@ -16,6 +17,7 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 #include "rules/languages.h"
+#include "rules/race_class_identity.h"
 #include "steps/known_languages.h"
 #include "steps/skill_points.h"
 #include "steps/skill_window.h"
@@ -52,11 +54,6 @@ constexpr std::array kSkillLanguageHandlers = {
 constexpr std::string_view kNotEnoughPoints = "You do not have enough skill ranks to take a langauge.";
 constexpr std::string_view kNotEnoughPointsTitle = "Not enough skill ranks";
 
-// The languages "Speak Language" may offer, in the order offered.
-constexpr std::array<std::string_view, 18> kCandidateLanguages = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-
 bool speaks(const CharacterState& ch, std::string_view language) {
     int count = languageCount(ch);
     for (int k = 2; k <= count + 1 && k <= static_cast<int>(ch.languages.languagesKnown.size()); ++k)
@@ -64,15 +61,26 @@ bool speaks(const CharacterState& ch, std::string_view language) {
     return false;
 }
 
+// Whether Step Three can pay for one more language, in points left and within the most ranks
+// one skill may take; false after telling the player why not.
+bool stepThreeCanBuyLanguage(App& app, int cost) {
+    const CharacterState& ch = app.ch;
+    if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
+        app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
+        return false;
+    }
+    if (!withinRankLimit(app.session, static_cast<long long>(ch.skills.languageSkillPoints) + cost)) {
+        app.ui.messageBox(kTooManyRanksText, kTooManyRanksTitle, tk::Buttons::OkCancel);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    int cost = languageSkillCost(ch);
-    if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
-        app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
-        return;
-    }
+    if (!stepThreeCanBuyLanguage(app, languageSkillCost(ch))) return;
     app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
@@ -90,7 +98,8 @@ void openWorksheetLanguageSelector(App& app) {
     }
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
-    for (std::string_view language : kCandidateLanguages)
+    // The worksheet offers every race the Human's languages, the widest list, in its order.
+    for (std::string_view language : skillLanguageChoices(Race::Human))
         if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
@@ -109,14 +118,12 @@ void takeSkillLanguage(App& app) {
     }
     int cost = languageSkillCost(ch);
     bool fromSkillSelection = app.work<LanguageSelectorWork>().languageSelectorOrigin == kFromSkillSelection;
-    // Points spent in the skill rows while the selector was open may leave too few for the
-    // language: Step Three never spends more than the character has.
+    // Points spent in the skill rows, or a lower limit of the DM's, while the selector was open
+    // may leave no room for the language: Step Three never spends more than the character has,
+    // nor more on one skill than the DM allows.
     if (fromSkillSelection) {
         recountSkillPoints(app.session, ch);
-        if (static_cast<long long>(ch.skills.skillPointsSpent) + cost > ch.skills.skillPointsTotal) {
-            app.ui.messageBox(kNotEnoughPoints, kNotEnoughPointsTitle, tk::Buttons::OkCancel);
-            return;
-        }
+        if (!stepThreeCanBuyLanguage(app, cost)) return;
     }
     ch.skills.languageSkillPoints += cost;
     known.push_back(language);

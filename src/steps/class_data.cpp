@@ -33,8 +33,9 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 }
 
 const ClassInfo* findClass(ClassCode classCode) {
-    ClassIndex k = classRowNumber(classCode);
-    return k == 0 ? nullptr : &kClasses[static_cast<std::size_t>(k - 1)];
+    for (const ClassInfo& c : kClasses)
+        if (c.classCode == classCode) return &c;
+    return nullptr;
 }
 
 }  // namespace qelm

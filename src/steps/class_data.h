@@ -1,7 +1,7 @@
 #pragma once
 // The constant data of Step Two's class half: the classes in tab order with their
-// pages, the recommendation rule and the bard's bonus weapons. The classes' rules (hit die,
-// automatic feats, armour, ...) are rules/class_table.h; the domains and alignments are
+// pages and the recommendation rule. The classes' rules (hit die, automatic feats, armour,
+// the bard's bonus weapons, ...) are rules/class_table.h; the domains and alignments are
 // rules/domains.h and rules/alignments.h.
 
 #include <array>
@@ -69,8 +69,8 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 
 // --- the class pages ----------------------------------------------------------------------
 
-// A class's position in tab order, 1..11, which is also its row of the per-class rules
-// tables (classRowNumber).
+// A class's position in tab order, 1 up, which is also its row of the per-class rules tables
+// (classRowNumber).
 using ClassIndex = int;
 
 struct ClassInfo {
@@ -165,22 +165,25 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
                    test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
     };
     // The Druid's alignment list is a drop-down list.
-    c[3].alignmentKind = tk::Kind::DropDownList;
-    c[3].alignmentHeight = 552;
+    for (ClassInfo& druid : c) {
+        if (druid.classCode != ClassCode::Druid) continue;
+        druid.alignmentKind = tk::Kind::DropDownList;
+        druid.alignmentHeight = 552;
+    }
     return c;
 }();
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < kClasses.size(); ++k)
+            if (kClasses[k].classCode != kClassTable[k].classCode) return false;
+        return true;
+    }(),
+    "the class tabs run in the class table's order, a page for each class");
 
 // The page of a class, or nullptr for ClassCode::None.
 const ClassInfo* findClass(ClassCode classCode);
 
 // --- class options -----------------------------------------------------------------------
-
-// The deity weapon list offers the martial weapons: its row p is weapon p + 17.
-inline constexpr int kDeityWeaponRows = 31;
-inline constexpr int kDeityWeaponOffset = 17;
-
-// The bard's bonus martial weapon list: the weapon number each row stands for.
-inline constexpr std::array<int, 9> kBardWeapons = {47, 48, 23, 28, 30, 45, 46, 24, 66};
 
 // The wizard's opposition lists leave out this row of the eight schools ("Divination").
 inline constexpr int kOppositionOmittedSchool = 3;

@@ -99,10 +99,7 @@ void deriveLevelOne(App& app) {
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     app.session.positions.itemRow = p;
     bool warCleric = c.classCode == ClassCode::Cleric && hasWarDomain(ch);
-    if (warCleric && p >= 1 && p <= kDeityWeaponRows) {
-        ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] = 1;
-        ch.rulesRows.weaponProficiencyByClass[ClassCode::Cleric][p + kDeityWeaponOffset] = 1;
-    }
+    if (warCleric) takeDeityWeapon(ch, p);
 
     giveClassFeats(ch, c, app.session.monkBonusFeat, warCleric);
     ch.combat.baseAttackBonus = levelOneBaseAttack(c);
@@ -115,8 +112,8 @@ bool hasWarDomain(const CharacterState& ch) {
 
 bool warFocusOnDeityWeapon(const CharacterState& ch) {
     if (ch.classes.firstClass() != ClassCode::Cleric || !hasWarDomain(ch)) return false;
-    for (int p = 1; p <= kDeityWeaponRows; ++p)
-        if (ch.feats.weaponFocusFlags[p + kDeityWeaponOffset] == 1) return true;
+    for (int weapon = kMartialWeapons.first; weapon <= kMartialWeapons.last; ++weapon)
+        if (ch.feats.weaponFocusFlags[weapon] == 1) return true;
     return false;
 }
 

@@ -25,7 +25,7 @@ struct Session;
 // The six ability totals of the character, Strength first.
 AbilityTotals abilityTotalsOf(const Session& session);
 
-// A click on a class tab (k = 1..11 in tab order).
+// A click on a class tab (k = 1 up, in tab order).
 void chooseClass(App& app, ClassIndex k);
 // A change of the alignment list of page k.
 void chooseAlignment(App& app, ClassIndex k);

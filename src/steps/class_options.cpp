@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "character/class_feats.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
@@ -38,12 +39,9 @@ void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow
 void storeDeityName(App& app) { app.ch.identity.deityName = app.ui.text(cc.deityNameEdit); }
 
 void chooseBardBonusWeapon(App& app) {
-    auto& row = app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
-    for (int weapon : kBardWeapons) row[weapon] = 0;
     int chosen = app.ui.chosenRow(cc.bardBonusWeaponList);
     app.session.positions.knownEntryRow = chosen;
-    if (chosen >= 1 && chosen <= static_cast<int>(kBardWeapons.size()))
-        row[kBardWeapons[static_cast<std::size_t>(chosen - 1)]] = 1;
+    takeBardWeapon(app.ch, chosen);
 }
 
 void chooseMonkBonusFeat(App& app) { app.session.monkBonusFeat = app.ui.chosenRow(cc.monkBonusFeatList); }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "character/rules_records.h"
 #include "rules/race_class_identity.h"
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
@@ -215,8 +216,7 @@ AbilityTotals abilityTotalsOf(const Session& session) {
 void chooseClass(App& app, ClassIndex k) {
     const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
-    ch.classes.classCode = letterOf(c.classCode);
-    ch.classes.className = std::string(c.rules().name);
+    setClass(ch, c.rules());
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
     app.work<ClassStepWork>().classChosen = 1;
     if (app.session.scoresGenerated == 1)

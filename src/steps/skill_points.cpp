@@ -27,4 +27,8 @@ void recountSkillPoints(Session& session, CharacterState& ch) {
     session.skillPointsLeft = clampToInt(static_cast<long long>(ch.skills.skillPointsTotal) - ch.skills.skillPointsSpent);
 }
 
+bool withinRankLimit(const Session& session, long long points) {
+    return points <= session.dmRestrictions.maxRanksPerSkill;
+}
+
 }  // namespace qelm

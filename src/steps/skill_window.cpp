@@ -366,12 +366,13 @@ void readTopRowPoints(App& app) { (void)app.ui.number(skillControls.skillSlot1Po
 
 void pickFeats(App& app) {
     CharacterState& ch = app.ch;
-    for (int k = 1; k <= kSkillRows; ++k) {
-        if (ch.skills.skillSlots[k].points > app.session.dmRestrictions.maxRanksPerSkill) {
-            app.ui.messageBox("You have too many ranks assigned to a skill.", "Too many ranks on one skill.",
-                              tk::Buttons::OkCancel);
-            return;
-        }
+    // Every skill row, then the languages bought with "Speak Language".
+    bool within = withinRankLimit(app.session, ch.skills.languageSkillPoints);
+    for (int k = 1; k <= kSkillRows; ++k)
+        within = within && withinRankLimit(app.session, ch.skills.skillSlots[k].points);
+    if (!within) {
+        app.ui.messageBox(kTooManyRanksText, kTooManyRanksTitle, tk::Buttons::OkCancel);
+        return;
     }
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     // The Intelligence bonus languages are granted once, not again when Step Three is taken up

@@ -154,13 +154,12 @@ void chooseRace(App& app) {
     int row = app.session.positions.selectedRow;
     if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
         const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
-        app.ch.identity.raceName = std::string(chosen.name);
-        app.ch.identity.raceCode = letterOf(chosen.race);
+        setRace(app.ch, chosen);
         app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
         if (chosen.race == Race::Other) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
+    } else {
+        copyRaceRow(app.ch);
     }
-
-    copyRaceRow(app.ch);
 
     // The race list applies no age limit: an age that the age edit refused is used as it stands.
     if (kept.enteredAge > 0) showActualAge(app);
@@ -207,7 +206,7 @@ void finishStepOne(App& app) {
     if (app.ch.identity.race() == Race::Other)
         for (int k = 1; k <= 6; ++k) app.ch.identity.racialAdjustments[k] = modifiers[static_cast<std::size_t>(k - 1)];
     app.ch.progress.stepOneDone = 1;
-    app.ch.identity.sizeModifier = raceSizeModifier(app.ch.identity.race());
+    setRaceSize(app.ch);
     app.ui.closeWindow(tapestryWindow);
     app.ui.refreshWindow(mainWindow);
 }

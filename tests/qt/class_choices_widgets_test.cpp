@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "program_widgets.h"
+#include "rules/rules_tables.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/bonus_language.h"
@@ -53,7 +54,8 @@ TEST_F(ClassChoicesWidgetsTest, ABardChoosesChaoticNeutralAndFinishesStepTwo) {
     app.session.scoresGenerated = 1;
     auto* bar = front.widget(classTabsControls.classTabs)->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());  // the Bard's tab
+    const int bardTab = classRowNumber(ClassCode::Bard) - 1;  // the tabs run in the class table's order
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bardTab).center());
     EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Bard);
     const QStringList offered = rows(classTabsControls.bardAlignmentList);
     const QStringList expected = {"Chaotic Good", "Neutral Good", "True Neutral",

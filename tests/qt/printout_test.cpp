@@ -30,6 +30,7 @@
 #include "qt/front_end.h"
 #include "qt/qt_platform.h"
 #include "random/generator_window.h"
+#include "rules/rules_tables.h"
 #include "sheet/preview_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -57,7 +58,7 @@ protected:
         app.ui.openWindow(qelm::mainWindow);
         app.ui.userClick(qelm::mainWindowControls.createRandomButton);
         app.ui.userChoose(qelm::generatorControls.logicList, 1);
-        app.ui.userChoose(qelm::generatorControls.classList, 5);  // Fighter
+        app.ui.userChoose(qelm::generatorControls.classList, qelm::classRowNumber(qelm::ClassCode::Fighter));
         app.ui.userClick(qelm::generatorControls.generateButton);
         app.ui.userClick(qelm::generatorControls.previewButton);
     }

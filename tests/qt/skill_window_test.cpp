@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
+#include "skill_language/skill_language.h"
 #include "steps/skill_window.h"
 
 #include "app/layout.h"
@@ -113,6 +114,33 @@ TEST_F(SkillWindowWidgetTest, AKeyARowRefusesLeavesItsPointsSelected) {
     EXPECT_EQ(second->text(), "1");
     EXPECT_EQ(app.ch.skills.skillSlots[2].points, 1);
     EXPECT_EQ(pointsLeft(), "0");
+}
+
+// "Speak Language" through the real buttons and list: the human fighter's languages are the
+// ranks of one skill at 2 points each, held to the DM's 4 points a skill, so the third is
+// refused with the skill window's message and the selector never shows, whatever points are
+// left.
+TEST_F(SkillWindowWidgetTest, ALanguagePastTheMostRanksOfASkillIsRefused) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::skillWindow)));
+    ASSERT_EQ(app.session.dmRestrictions.maxRanksPerSkill, 4);
+    for (int row : {1, 2}) {
+        click(qelm::skillControls.speakLanguageButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::skillLanguageWindow)));
+        choose(qelm::skillLanguageControls.languageList, row);
+        click(qelm::skillLanguageControls.takeLanguageButton);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(pointsLeft(), "8");
+
+    click(qelm::skillControls.speakLanguageButton);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Too many ranks on one skill.");
+    EXPECT_EQ(platform.messages[0].text, "You have too many ranks assigned to a skill.");
+    auto* selector = front.window(qelm::skillLanguageWindow);
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 4);
+    EXPECT_EQ(pointsLeft(), "8");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 #include "rules/feat_identity.h"
+#include "rules/rules_tables.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
@@ -303,11 +304,13 @@ TEST_F(WayBackTest, StepTwoTakenUpAgainShowsTheClassChoices) {
     click(qelm::mainWindowControls.stepTwoButton);
     ASSERT_TRUE(shown(qelm::abilityClassWindow));
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(cc.classTabs))->bar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());  // Cleric
-    choose(cc.clericAlignmentList, 2);                                       // "Lawful Good"
-    pick(cc.domain1List, 21);                                                // "War"
-    pick(cc.domain2List, 18);                                                // "Sun"
-    choose(cc.classClericDeityWeaponList, 3);                                // "Handaxe"
+    // The Cleric's tab: the tabs run in the class table's order.
+    QTest::mouseClick(tabs, Qt::LeftButton, {},
+                      tabs->tabRect(qelm::classRowNumber(qelm::ClassCode::Cleric) - 1).center());
+    choose(cc.clericAlignmentList, 2);         // "Lawful Good"
+    pick(cc.domain1List, 21);                  // "War"
+    pick(cc.domain2List, 18);                  // "Sun"
+    choose(cc.classClericDeityWeaponList, 3);  // "Handaxe"
 
     closeBox(qelm::abilityClassWindow);
     click(qelm::mainWindowControls.stepTwoButton);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "race_class_names.h"
 #include "steps/class_data.h"
@@ -107,29 +109,36 @@ TEST(ClassRecommendation, TextsOfTheThreeVerdicts) {
 }
 
 TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
+    // The game's classes: each page's tab item and its caption padded with blanks.
     struct Tab {
         ClassCode classCode;
+        const char* tabItem;
         int blanks;
     };
-    const Tab tabs[] = {{ClassCode::Barbarian, 4}, {ClassCode::Bard, 12},   {ClassCode::Cleric, 10},
-                        {ClassCode::Druid, 11},    {ClassCode::Fighter, 8}, {ClassCode::Monk, 10},
-                        {ClassCode::Paladin, 7},   {ClassCode::Ranger, 7},  {ClassCode::Rogue, 8},
-                        {ClassCode::Sorcerer, 6},  {ClassCode::Wizard, 8}};
-    for (int k = 0; k < static_cast<int>(std::size(tabs)); ++k) {
-        const Tab& tab = tabs[k];
+    const Tab tabs[] = {{ClassCode::Barbarian, "TabItem106", 4}, {ClassCode::Bard, "TabItem107", 12},
+                        {ClassCode::Cleric, "TabItem108", 10},   {ClassCode::Druid, "TabItem109", 11},
+                        {ClassCode::Fighter, "TabItem110", 8},   {ClassCode::Monk, "TabItem111", 10},
+                        {ClassCode::Paladin, "TabItem112", 7},   {ClassCode::Ranger, "TabItem113", 7},
+                        {ClassCode::Rogue, "TabItem114", 8},     {ClassCode::Sorcerer, "TabItem115", 6},
+                        {ClassCode::Wizard, "TabItem116", 8}};
+    for (const Tab& tab : tabs) {
         const qelm::ClassInfo* c = qelm::findClass(tab.classCode);
         ASSERT_NE(c, nullptr) << tab.classCode;
-        EXPECT_EQ(c, &qelm::kClasses[static_cast<std::size_t>(k)]) << tab.classCode;
-        EXPECT_EQ(qelm::classRowNumber(tab.classCode), k + 1);
+        EXPECT_EQ(c->classCode, tab.classCode);
         EXPECT_EQ(std::string(c->tabCaption),
                   std::string(c->rules().name) + std::string(static_cast<std::size_t>(tab.blanks), ' '));
-        EXPECT_EQ(c->tabItem, "TabItem" + std::to_string(106 + k));
+        EXPECT_EQ(c->tabItem, tab.tabItem);
     }
-    // Every class has its page, in the per-class order.
-    for (const qelm::ClassRules& row : qelm::kClassTable) {
+    // Every class has its page, in the per-class order, found by its class.
+    std::set<std::string_view> tabItems;
+    for (std::size_t k = 0; k < qelm::kClassTable.size(); ++k) {
+        const qelm::ClassRules& row = qelm::kClassTable[k];
         const qelm::ClassInfo* c = qelm::findClass(row.classCode);
         ASSERT_NE(c, nullptr) << row.name;
+        EXPECT_EQ(c, &qelm::kClasses[k]) << row.name;
         EXPECT_EQ(&c->rules(), &row);
+        EXPECT_TRUE(std::string_view(c->tabCaption).starts_with(row.name)) << row.name;
+        EXPECT_TRUE(tabItems.insert(c->tabItem).second) << row.name;
     }
     EXPECT_EQ(qelm::findClass(ClassCode::None), nullptr);
     EXPECT_EQ(qelm::classRowNumber(ClassCode::None), 0);

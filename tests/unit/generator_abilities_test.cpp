@@ -268,15 +268,16 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
             int total = 0;
+            const RaceRow* race = raceRow(g.ch.identity.race());
+            ASSERT_NE(race, nullptr);
             for (int k = 1; k <= 6; ++k) {
                 const int base = g.ch.abilities.baseScores[k];
                 total += base;
                 EXPECT_GE(base, 3);
                 EXPECT_LE(base, 18);
-                EXPECT_GE(g.session.abilityTotals[k], 1);
-                EXPECT_LE(g.session.abilityTotals[k], 20);
-                EXPECT_GE(g.session.abilityModifiers[k], -5);
-                EXPECT_LE(g.session.abilityModifiers[k], 5);
+                // Each total is its roll with the drawn race's adjustment, and its modifier.
+                EXPECT_EQ(g.session.abilityTotals[k], base + race->adjustments[static_cast<std::size_t>(k - 1)]);
+                EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(g.session.abilityTotals[k]));
             }
             if (reroll == 1) {
                 EXPECT_GE(total, 72) << seed;

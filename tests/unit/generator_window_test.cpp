@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "random/generator_window.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
+#include "rules/rules_tables.h"
+#include "rules/weapon_catalogue.h"
 #include "sheet/preview_window.h"
 #include "shell/generated_preview.h"
 #include "shell/main_window.h"
@@ -62,8 +66,9 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 7);
     app.ui.userChoose(generatorControls.logicList, 2);
     EXPECT_EQ(app.work<GeneratorChoices>().generatorLogicIndex, 2);
-    app.ui.userChoose(generatorControls.classList, 3);
-    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, 3);
+    const int clericRow = classRowNumber(ClassCode::Cleric);
+    app.ui.userChoose(generatorControls.classList, clericRow);
+    EXPECT_EQ(app.work<GeneratorChoices>().generatorClassIndex, clericRow);
     EXPECT_EQ(app.ch.classes.className, "Cleric");
     EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Cleric);
     const int anyRow = kClassCount + 1;  // "Any", after the classes
@@ -113,14 +118,15 @@ TEST_F(GeneratorWindowTest, GenerateWithoutALogicBaseIsRefused) {
 
 TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButton) {
     app.ui.setCheck(generatorControls.randomProfileCheck, true);
-    generate(1, 11);
+    generate(1, classRowNumber(ClassCode::Wizard));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
     EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton));
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.firstClass(), ClassCode::Wizard);
-    EXPECT_NE(std::string("heag").find(ch.identity.raceCode), std::string::npos);
+    const std::span<const Race> wizardRaces = findClassRules(ClassCode::Wizard)->useLogicRaces;
+    EXPECT_NE(std::find(wizardRaces.begin(), wizardRaces.end(), ch.identity.race()), wizardRaces.end());
     EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
     EXPECT_FALSE(ch.identity.hairColor.empty());
@@ -144,7 +150,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
 TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
     for (ClassCode meanwhile : {ClassCode::None, ClassCode::Wizard, ClassCode::Ranger, ClassCode::Cleric}) {
         SCOPED_TRACE(::testing::Message() << "class meanwhile " << meanwhile);
-        generate(2, 8);
+        generate(2, classRowNumber(ClassCode::Ranger));
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
         ASSERT_EQ(app.ch.classes.firstClass(), ClassCode::None);
         ASSERT_FALSE(app.ui.isOpen(randomGeneratorWindow));
@@ -152,7 +158,7 @@ TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
         ASSERT_EQ(app.ui.chosenRow(generatorControls.classList), 0);
         ASSERT_EQ(app.ui.chosenRow(generatorControls.logicList), 0);
         ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, 2));
-        ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, 8));
+        ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, classRowNumber(ClassCode::Ranger)));
         if (const ClassRules* c = findClassRules(meanwhile)) {
             app.ch.classes.classCode = letterOf(meanwhile);
             app.ch.classes.className = std::string(c->name);
@@ -234,9 +240,8 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_LE(ch.gear.weaponsOwned, 3);
                 EXPECT_LE(ch.gear.armorOwned, 2);
                 EXPECT_GE(ch.combat.armorClass, 5);
-                const bool caster = ch.classes.firstClass() == ClassCode::Bard ||
-                                    ch.classes.firstClass() == ClassCode::Sorcerer ||
-                                    ch.classes.firstClass() == ClassCode::Wizard;
+                const ClassRules* c = findClassRules(ch.classes.firstClass());
+                const bool caster = c && c->knownSpells;
                 EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {
                     EXPECT_EQ(ch.spells.masteriesAvailable, 0);
@@ -246,6 +251,48 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
             }
         }
     }
+}
+
+// Every bard Generate! makes holds the weapon of its "Single Martial Weapon Proficiency": its
+// class draws one of the nine of Step Two's bard list into the bard's row, the character is
+// proficient with it from then on (an elf's own weapons and a proficiency feat may add more of
+// them), and the weapon phase may buy it as any weapon it is proficient with.
+TEST(GeneratorWholeRun, EveryBardHoldsTheWeaponOfItsFeat) {
+    std::set<int> held;
+    int bought = 0;
+    for (int logic : {1, 2}) {
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            Generation g;
+            g.choices.generatorLogicIndex = logic;
+            g.choices.generatorClassIndex = classRowNumber(ClassCode::Bard);
+            g.setClass(ClassCode::Bard);
+            QuickDice dice(seed * 7 + static_cast<std::uint64_t>(logic));
+            auto run = g.run(dice);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " logic " + std::to_string(logic));
+            const CharacterState& ch = g.ch;
+            int weapon = 0;
+            for (const GeneratorPhase& phase : generatorPhases()) {
+                phase.run(run);
+                if (phase.run != &generateClassBasics) continue;
+                std::vector<int> drawn;
+                for (int w : kBardWeapons)
+                    if (ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard][w] == 1) drawn.push_back(w);
+                ASSERT_EQ(drawn.size(), 1u) << "the bard's martial weapons";
+                weapon = drawn[0];
+            }
+            ASSERT_EQ(ch.classes.firstClass(), ClassCode::Bard);
+            EXPECT_EQ(ch.feats.featSlots[2].name, "Single Martial Weapon Proficiency");
+            EXPECT_EQ(ch.gear.classWeaponProficiency[weapon], 1) << weaponName(weapon);
+            held.insert(weapon);
+            for (int k = 1; k <= ch.gear.weaponsOwned; ++k) {
+                const int w = ch.gear.weaponSlots[k].weaponNumber;
+                EXPECT_EQ(ch.gear.classWeaponProficiency[w], 1) << weaponName(w);
+                bought += w == weapon ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(held.size(), kBardWeapons.size()) << "every weapon of the list is drawn";
+    EXPECT_GT(bought, 0) << "a bard buys its martial weapon";
 }
 
 // --- Character Preview -----------------------------------------------------------------------
@@ -263,7 +310,7 @@ protected:
 };
 
 TEST_F(GeneratorPreviewTest, APressedCharacterPreviewShowsTheGeneratedCharacter) {
-    generate(1, 5);
+    generate(1, classRowNumber(ClassCode::Fighter));
     ASSERT_TRUE(app.ui.userClick(generatorControls.previewButton));
     EXPECT_TRUE(app.ui.isOpen(characterPreviewWindow));
     EXPECT_FALSE(app.ui.isOpen(randomGeneratorWindow));

@@ -142,21 +142,20 @@ TEST_F(Entry, MulticlassKickerOffersTheClassesNotHeldInItsOwnOrder) {
     ch().classes.classCount = 2;
     levelUp(qelm::levelUpControls.addClassRadio);
     const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
-    ASSERT_GE(offered.size(), 9u);
-    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 9),
-              (std::vector<std::string>{"Barbarian", "Bard", "Cleric", "Druid", "Monk", "Ranger", "Rogue", "Paladin",
-                                        "Sorcerer"}));
     EXPECT_EQ(offered, classesBut({"Fighter", "Wizard"}));
     EXPECT_EQ(app.ui.chosenRow(qelm::multiclassKickerControls.classList), 0);
     EXPECT_EQ(app.session.positions.categoryRow, 0);
     // The character's list of classes still offered loses the held ones; the constant table
     // every character starts from keeps every class.
     EXPECT_EQ(ch().rulesRows.classNames, rows(qelm::multiclassKickerControls.classList));
-    EXPECT_EQ(qelm::readValue(app, "classNames[9]"), "Sorcerer");
+    auto rowOf = [&](std::string_view name) {
+        return static_cast<int>(std::find(offered.begin(), offered.end(), name) - offered.begin()) + 1;
+    };
+    EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(rowOf("Sorcerer")) + "]"), "Sorcerer");
     EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(offered.size() + 1) + "]"), std::nullopt);
     EXPECT_EQ(app.rules.classNamesAtStart.size(), static_cast<std::size_t>(qelm::kClassCount));
-    app.ui.userChoose(qelm::multiclassKickerControls.classList, 8);
-    EXPECT_EQ(app.session.positions.categoryRow, 8);
+    app.ui.userChoose(qelm::multiclassKickerControls.classList, rowOf("Paladin"));
+    EXPECT_EQ(app.session.positions.categoryRow, rowOf("Paladin"));
     EXPECT_EQ(ch().laterClasses.advancingClassName, "Paladin");
 }
 
@@ -173,8 +172,10 @@ TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
     EXPECT_EQ(ch().rulesRows.classNames, app.rules.classNamesAtStart);
-    EXPECT_EQ(qelm::readValue(app, "classNames[5]"), "Fighter");
-    EXPECT_EQ(qelm::readValue(app, "classNames[11]"), "Wizard");
+    const std::vector<std::string> every(qelm::kClassNames.begin(), qelm::kClassNames.end());
+    EXPECT_EQ(ch().rulesRows.classNames, every);
+    const auto fighter = std::find(every.begin(), every.end(), "Fighter") - every.begin() + 1;
+    EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(fighter) + "]"), "Fighter");
 
     ch().classes.classCode = letterOf(ClassCode::Wizard);
     ch().classes.className = "Wizard";

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
@@ -278,7 +282,9 @@ TEST_F(Finish, NewCharacterCarriesNothingOfTheLevelUpOver) {
     levelUp(qelm::levelUpControls.addClassRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.increaseStrengthRadio);
     app.ui.userClick(qelm::abilityIncreaseControls.continueButton);
-    app.ui.userChoose(qelm::multiclassKickerControls.classList, 10);
+    const std::vector<std::string> offered = rows(qelm::multiclassKickerControls.classList);
+    const auto wizard = std::find(offered.begin(), offered.end(), "Wizard") - offered.begin() + 1;
+    app.ui.userChoose(qelm::multiclassKickerControls.classList, static_cast<int>(wizard));
     app.ui.userClick(qelm::multiclassKickerControls.continueButton);
     ASSERT_EQ(ch().laterClasses.secondClassName, "Wizard");
     app.ui.userClick(qelm::worksheetControls.skillsTab);

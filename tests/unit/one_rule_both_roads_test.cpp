@@ -23,6 +23,7 @@
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
 #include "steps/class_handlers.h"
+#include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
@@ -363,8 +364,8 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 }
 
 // The player chooses the race in Step One's list; Generate! draws it. Both characters carry the
-// race's six adjustments and five trait lines, and each ability total is its base score with
-// the adjustment.
+// race's name, six adjustments and five trait lines, and each ability total is its base score
+// with the adjustment.
 TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) {
     // Every race Generate! draws, chosen by hand at its row of the drop-down.
     for (std::size_t row = 1; row <= kRaces.size(); ++row) {
@@ -387,6 +388,8 @@ TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) 
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         ASSERT_EQ(g.ch.identity.race(), race.race);
+        EXPECT_EQ(g.ch.identity.raceName, race.name);
+        EXPECT_EQ(g.ch.identity.raceName, hand.app.ch.identity.raceName);
 
         for (int k = 1; k <= 6; ++k) {
             EXPECT_EQ(g.ch.identity.racialAdjustments[k], race.adjustments[static_cast<std::size_t>(k - 1)]) << k;
@@ -417,6 +420,38 @@ TEST(OneRuleBothRoads, AClericOrPaladinTurnsUndeadByHandAndAtRandom) {
         auto run = g.run(dice);
         generateClassBasics(run);
         EXPECT_EQ(g.ch.classes.canTurnUndead, hand.app.ch.classes.canTurnUndead);
+    }
+}
+
+// --- a bard's martial weapon ---------------------------------------------------------------
+
+// The player chooses a row of Step Two's bard list; Generate! draws the same row. Both bards
+// are proficient with that weapon and with no other of the nine: the same weapon row.
+// (Generate! gave its bards "Single Martial Weapon Proficiency" and none of the weapons.)
+TEST(OneRuleBothRoads, ABardsMartialWeaponIsTheSameByHandAndAtRandom) {
+    for (int row = 1; row <= static_cast<int>(kBardWeapons.size()); ++row) {
+        const int weapon = kBardWeapons[static_cast<std::size_t>(row - 1)];
+        SCOPED_TRACE(weaponName(weapon));
+        ByHand hand;
+        hand.app.ui.runMainWindow(mainWindow);
+        hand.app.ch.progress.stepOneDone = 1;
+        hand.click(mainWindowControls.stepTwoButton);
+        hand.click(classTabsControls.bardTab);
+        ASSERT_EQ(hand.app.ch.classes.firstClass(), ClassCode::Bard);
+        EXPECT_EQ(hand.app.ui.rowText(classTabsControls.bardBonusWeaponList, row), weaponEntry(weapon).name);
+        hand.choose(classTabsControls.bardBonusWeaponList, row);
+
+        Generation g;
+        g.setClass(ClassCode::Bard);
+        g.ch.identity.raceCode = letterOf(Race::Human);
+        ScriptedDice dice({3, 1, row});  // the hit die, the alignment, the weapon
+        auto run = g.run(dice);
+        generateClassBasics(run);
+        EXPECT_TRUE(dice.usedUp());
+
+        const WeaponRow& atRandom = g.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard];
+        EXPECT_EQ(atRandom, hand.app.ch.rulesRows.weaponProficiencyByClass[ClassCode::Bard]);
+        for (int w : kBardWeapons) EXPECT_EQ(atRandom[w], w == weapon ? 1 : 0) << weaponName(w);
     }
 }
 

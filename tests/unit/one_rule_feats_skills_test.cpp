@@ -490,12 +490,21 @@ TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
 
 // --- race facts both roads count ----------------------------------------------------------------
 
+// The bonus feat, the saves and the size that Steps One, Two and Five and Generate! all read
+// are every race's own row: a human's bonus feat, a halfling's saves, a small race's size.
 TEST(OneRuleRaces, AHumansBonusFeatAHalflingsSavesAndTheSmallSize) {
     for (const RaceRow& race : kRaces) {
-        EXPECT_EQ(raceBonusFeats(race.race), race.race == Race::Human ? 1 : 0) << race.name;
-        EXPECT_EQ(raceSaveBonus(race.race), race.race == Race::Halfling ? 1 : 0) << race.name;
-        EXPECT_EQ(raceSizeModifier(race.race), race.race == Race::Halfling || race.race == Race::Gnome ? 1 : 0)
-            << race.name;
+        EXPECT_EQ(raceBonusFeats(race.race), race.bonusFeats) << race.name;
+        EXPECT_EQ(raceSaveBonus(race.race), race.saveBonus) << race.name;
+        EXPECT_EQ(raceSizeModifier(race.race), race.size == Size::Small ? 1 : 0) << race.name;
+    }
+    EXPECT_EQ(raceBonusFeats(Race::Human), 1);
+    EXPECT_EQ(raceSaveBonus(Race::Halfling), 1);
+    for (Race small : {Race::Halfling, Race::Gnome}) EXPECT_EQ(raceSizeModifier(small), 1) << small;
+    for (Race none : {Race::None, Race::Other}) {
+        EXPECT_EQ(raceBonusFeats(none), 0) << none;
+        EXPECT_EQ(raceSaveBonus(none), 0) << none;
+        EXPECT_EQ(raceSizeModifier(none), 0) << none;
     }
 }
 

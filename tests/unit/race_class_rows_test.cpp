@@ -102,29 +102,37 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
     EXPECT_EQ(raceSizeModifier(Race::None), 0);
 }
 
-// What the rows say of the races that differ from the rest, as the steps and the sheet use it.
+// What the rows say of the game's races that differ from the rest, as the steps and the sheet
+// use it: a row added keeps its own facts, which the rules functions read back.
 TEST(RaceRows, TheRacialRulesStandInTheRows) {
     EXPECT_EQ(raceRow(Race::Halfling)->saveBonus, 1);
     EXPECT_EQ(raceRow(Race::Human)->bonusFeats, 1);
     EXPECT_EQ(raceRow(Race::Human)->firstLevelSkillPoints, 4);
     EXPECT_EQ(raceRow(Race::Human)->skillPointsPerLevel, 1);
     EXPECT_EQ(raceRow(Race::Other)->extraBonusLanguages, 1);
-    for (const RaceRow& row : kRaces) {
+    for (Race race : kGameRaces) {
+        const RaceRow& row = *raceRow(race);
         SCOPED_TRACE(std::string(row.name));
         const bool small = row.race == Race::Gnome || row.race == Race::Halfling;
-        EXPECT_EQ(raceSizeModifier(row.race), small ? 1 : 0);
+        EXPECT_EQ(row.size == Size::Small, small);
         EXPECT_EQ(row.saveBonus, row.race == Race::Halfling ? 1 : 0);
         EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
-        EXPECT_EQ(raceWeaponProficiencies(row.race).size(), row.race == Race::Elf ? 4u : 0u);
+        EXPECT_EQ(row.weapons.size(), row.race == Race::Elf ? 4u : 0u);
+    }
+    for (const RaceRow& row : kRaces) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(raceWeaponProficiencies(row.race).size(), row.weapons.size());
         EXPECT_EQ(raceAutomaticLanguages(row.race).size(), row.automaticLanguages.size());
     }
 }
 
 TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
-    // The named classes open the per-class order, the class tabs' order.
-    ASSERT_GE(kClassTable.size(), std::size(kEveryClass));
-    for (std::size_t k = 0; k < std::size(kEveryClass); ++k)
-        EXPECT_EQ(kClassTable[k].classCode, kEveryClass[k]) << "the class table runs in the per-class order";
+    // The named classes run in the per-class order, the class tabs' order, whatever rows stand
+    // between them.
+    std::size_t next = 0;
+    for (const ClassRules& c : kClassTable)
+        if (next < std::size(kEveryClass) && c.classCode == kEveryClass[next]) ++next;
+    EXPECT_EQ(next, std::size(kEveryClass)) << "the class table runs in the per-class order";
     std::set<char> letters;
     for (std::size_t k = 0; k < kClassTable.size(); ++k) {
         const ClassRules* row = &kClassTable[k];
@@ -181,6 +189,22 @@ TEST(ClassRows, EveryClassRowIsComplete) {
     }
     EXPECT_EQ(*worksheetPositions.begin(), 1);
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
+}
+
+// The game's casters as their rows give them to Step Four, Step Five and the sheet: the bard,
+// the sorcerer and the wizard choose known spells (the bard from its own list, the wizard no
+// spell of level 0, which it knows all of); the cleric and the druid cast without choosing.
+TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
+    for (ClassCode code : kGameClasses) {
+        const ClassRules& c = *findClassRules(code);
+        SCOPED_TRACE(std::string(c.name));
+        const bool chooses = isAnyOf(code, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard});
+        EXPECT_EQ(c.knownSpells.has_value(), chooses);
+        EXPECT_EQ(c.spellsPerDay.has_value(), chooses || isAnyOf(code, {ClassCode::Cleric, ClassCode::Druid}));
+        if (!chooses) continue;
+        EXPECT_EQ(c.knownSpells->fromBardList(), code == ClassCode::Bard);
+        EXPECT_EQ(c.knownSpells->knowsEveryCantrip(), code == ClassCode::Wizard);
+    }
 }
 
 // The per-class rows of the rules tables are built from the class rows.

@@ -15,6 +15,8 @@
 #include "app/app.h"
 #include "race_class_names.h"
 #include "rules/ability_modifier.h"
+#include "rules/feat_identity.h"
+#include "rules/feat_list.h"
 #include "rules/rules_tables.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
@@ -67,11 +69,6 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         {"skillKeyAbilities[5]", "Con"},
         {"skillKeyAbilities[33]", "Wis"},
         {"skillKeyAbilities[44]", "Dex"},
-        {"classNames[1]", "Barbarian"},
-        {"classNames[7]", "Ranger"},
-        {"classNames[8]", "Rogue"},
-        {"classNames[9]", "Paladin"},
-        {"classNames[11]", "Wizard"},
         {"featNames[1]", "Acrobatic"},
         {"featNames[12]", "Combat Expertise"},
         {"featNames[16]", "Whirlwind Attack"},
@@ -155,6 +152,9 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
         {"weaponProficiencyByClass.rogue[64]", "1"},
     };
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
+    // The class names by path in the worksheet's order, whose shipped order one test pins.
+    for (int k = 1; k <= kClassCount; ++k)
+        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kClassNames[static_cast<std::size_t>(k - 1)]) << k;
 
     const std::string pastTheEnd[] = {"skillNames[45]",
                                       "skillKeyAbilities[45]",
@@ -274,6 +274,38 @@ TEST_F(RulesTablesTest, WeaponClassesCoverTheTableInOrder) {
     std::vector<std::string> names;
     for (int k = 1; k <= kWeaponCount; ++k) names.emplace_back(weaponName(k));
     EXPECT_TRUE(allDistinct(names));
+}
+
+// The simple, martial and exotic groups are the weapon classes two by two, by their names, and
+// the three group feats list exactly their group's weapons.
+TEST_F(RulesTablesTest, TheWeaponGroupsAreTheWeaponClassesTwoByTwo) {
+    struct Group {
+        WeaponRange range;
+        std::string_view word;  // how the names of its two weapon classes begin
+        Feat feat;
+    };
+    const Group groups[] = {{kSimpleWeapons, "Simple Weapons", Feat::SimpleWeaponProficiency},
+                            {kMartialWeapons, "Martial Weapons", Feat::MartialWeaponProficiency},
+                            {kExoticWeapons, "Exotic Weapons", Feat::ExoticWeaponProficiency}};
+    for (std::size_t k = 0; k < std::size(groups); ++k) {
+        const Group& g = groups[k];
+        const WeaponClass& first = kWeaponClasses[2 * k];
+        const WeaponClass& second = kWeaponClasses[2 * k + 1];
+        EXPECT_TRUE(first.name.starts_with(g.word) && second.name.starts_with(g.word)) << g.word;
+        EXPECT_EQ(g.range.first, first.first) << g.word;
+        EXPECT_EQ(g.range.last, second.last) << g.word;
+        EXPECT_EQ(g.range.count(), second.last - first.first + 1) << g.word;
+        EXPECT_EQ(g.range.atRow(1), g.range.first) << g.word;
+        EXPECT_EQ(g.range.atRow(g.range.count()), g.range.last) << g.word;
+        EXPECT_EQ(g.range.atRow(0), 0) << g.word;
+        EXPECT_EQ(g.range.atRow(g.range.count() + 1), 0) << g.word;
+        EXPECT_EQ(g.range.rowOf(g.range.last), g.range.count()) << g.word;
+        EXPECT_EQ(g.range.rowOf(g.range.first - 1), 0) << g.word;
+        const FeatRow& feat = featRow(featCode(g.feat));
+        EXPECT_EQ(feat.target, TargetList::WeaponGroup) << g.word;
+        EXPECT_EQ(feat.firstWeapon, g.range.first) << g.word;
+        EXPECT_EQ(feat.lastWeapon, g.range.last) << g.word;
+    }
 }
 
 TEST_F(RulesTablesTest, WeaponNumberByExactName) {
@@ -454,17 +486,16 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
 // --- class rows by code and name
 
 TEST(ClassRows, CodesAndNamesInTableOrder) {
-    EXPECT_EQ(classRowNumber(ClassCode::Barbarian), 1);
-    EXPECT_EQ(classRowNumber(ClassCode::Bard), 2);
-    EXPECT_EQ(classRowNumber(ClassCode::Paladin), 7);
-    EXPECT_EQ(classRowNumber(ClassCode::Rogue), 9);
-    EXPECT_EQ(classRowNumber(ClassCode::Wizard), 11);
+    // Each class's row number is its place in the table, by its code and by its name.
+    for (int row = 1; row <= kClassCount; ++row) {
+        const ClassRules& c = kClassTable[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(classRowNumber(c.classCode), row) << c.name;
+        EXPECT_EQ(classRowNumber(c.name), row) << c.name;
+    }
     EXPECT_EQ(classRowNumber(ClassCode::None), 0);
     // A stored letter of no class, the record's own "z" included, is no class.
     for (char letter : {'\0', 'B', 'z', 'x'}) EXPECT_EQ(classOfLetter(letter), ClassCode::None) << letter;
-    EXPECT_EQ(classRowNumber("Paladin"), 7);
-    EXPECT_EQ(classRowNumber("Rogue"), 9);
-    EXPECT_EQ(classRowNumber(""), 0);
+    for (std::string_view none : {"", "paladin", "Rogue "}) EXPECT_EQ(classRowNumber(none), 0) << none;
 }
 
 // --- ability modifier

@@ -183,6 +183,78 @@ TEST_F(SkillLanguageTest, PointsSpentWhileTheSelectorIsOpenAreNotOverspentByTheL
     EXPECT_EQ(known(app.ch), std::vector<std::string>{"Abyssal"});
 }
 
+// The languages bought with "Speak Language" are the ranks of one skill, held to the most the
+// DM lets one skill take as every skill row is: in points, a rank a language at the class's
+// price of one (a bard's 1, a class skill; any other class's 2, a cross-class skill). The
+// language past it is refused with the Skill Selection window's own message and charges
+// nothing, whatever points are left.
+TEST_F(SkillLanguageTest, LanguagesBoughtStayWithinTheMostRanksOneSkillMayTake) {
+    struct Case {
+        ClassCode classCode;
+        int mostRanks;  // the DM's, in points
+        int bought;     // the languages taken before the next is refused
+    };
+    const Case cases[] = {{ClassCode::Rogue, 4, 2}, {ClassCode::Rogue, 8, 4},   {ClassCode::Bard, 4, 4},
+                          {ClassCode::Bard, 6, 6},  {ClassCode::Fighter, 3, 1}, {ClassCode::Fighter, 1, 0}};
+    for (const Case& c : cases) {
+        const std::string who = nameOf(c.classCode) + " at most " + std::to_string(c.mostRanks);
+        beginStepThree(c.classCode, Race::Human, 3);  // 24 points and more
+        app.session.dmRestrictions.maxRanksPerSkill = c.mostRanks;
+        app.ch.skills.languageSkillPoints = 0;
+        setKnownLanguages(app.ch, {});
+        recountSkillPoints(app.session, app.ch);
+        for (int row = 1; row <= c.bought; ++row) {
+            app.ui.userClick(skillControls.speakLanguageButton);
+            app.ui.userChoose(skillLanguageControls.languageList, row);
+            app.ui.userClick(skillLanguageControls.takeLanguageButton);
+        }
+        EXPECT_EQ(takeMessages(), Messages{}) << who;
+        EXPECT_EQ(static_cast<int>(known(app.ch).size()), c.bought) << who;
+        const int spent = app.ch.skills.languageSkillPoints;
+        const int left = app.session.skillPointsLeft;
+        ASSERT_GE(left, 2) << who;
+
+        app.ui.userClick(skillControls.speakLanguageButton);
+        EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."})
+            << who;
+        EXPECT_FALSE(app.ui.isOpen(skillLanguageWindow)) << who;
+        EXPECT_EQ(app.ch.skills.languageSkillPoints, spent) << who;
+        EXPECT_EQ(app.session.skillPointsLeft, left) << who;
+        EXPECT_EQ(static_cast<int>(known(app.ch).size()), c.bought) << who;
+    }
+}
+
+// A limit the DM lowers while the selector is open holds at "Take Language", and "Pick Feat(s)"
+// holds the languages to it as it holds the skill rows.
+TEST_F(SkillLanguageTest, ALowerLimitHoldsAtTakeLanguageAndAtPickFeats) {
+    beginStepThree(ClassCode::Rogue, Race::Human, 0);  // 36 points
+    app.session.dmRestrictions.maxRanksPerSkill = 6;
+    for (int row : {1, 2}) {
+        app.ui.userClick(skillControls.speakLanguageButton);
+        app.ui.userChoose(skillLanguageControls.languageList, row);
+        app.ui.userClick(skillLanguageControls.takeLanguageButton);
+    }
+    app.ui.userClick(skillControls.speakLanguageButton);
+    ASSERT_TRUE(app.ui.isOpen(skillLanguageWindow));
+    app.session.dmRestrictions.maxRanksPerSkill = 4;
+    app.ui.userChoose(skillLanguageControls.languageList, 3);
+    app.ui.userClick(skillLanguageControls.takeLanguageButton);
+    EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
+    EXPECT_EQ(app.ch.skills.languageSkillPoints, 4);
+    EXPECT_EQ(known(app.ch), (std::vector<std::string>{"Abyssal", "Aquan"}));
+    EXPECT_TRUE(app.ui.isOpen(skillLanguageWindow));
+
+    app.session.dmRestrictions.maxRanksPerSkill = 3;
+    app.ui.userClick(skillControls.pickFeatsButton);
+    EXPECT_EQ(takeMessages(), Messages{"Too many ranks on one skill.|You have too many ranks assigned to a skill."});
+    EXPECT_TRUE(app.ui.isOpen(skillWindow));
+    EXPECT_FALSE(app.ui.isOpen(featWindow));
+    app.session.dmRestrictions.maxRanksPerSkill = 4;
+    app.ui.userClick(skillControls.pickFeatsButton);
+    EXPECT_EQ(takeMessages(), Messages{});
+    EXPECT_TRUE(app.ui.isOpen(featWindow));
+}
+
 TEST_F(SkillLanguageTest, FromTheWorksheetTheLanguageGoesIntoItsRecount) {
     // The worksheet's rank boxes of Appraise, Ride and Use Rope; the others stay empty.
     app.ui.setText(worksheetControls.appraiseRankBox, "3");

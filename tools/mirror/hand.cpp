@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 #include "rules/armor_table.h"
 #include "rules/class_table.h"
@@ -13,6 +14,7 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "rules/weapon_catalogue.h"
+#include "rules/weapons.h"
 #include "state_reader.h"
 #include "steps/class_data.h"
 #include "support/headless_platform.h"
@@ -48,7 +50,7 @@ constexpr std::array<std::string_view, 16> kSkillPointEdits = {
     "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
     "EditText226", "EditText227", "EditText228", "EditText229", "EditText230", "EditText231",
     "EditText232", "EditText233", "EditText234", "EditText235"};
-constexpr int kFirstMartial = 18, kLastMartial = 48;
+constexpr qelm::WeaponRange kMartial = qelm::kMartialWeapons;
 
 class Hand {
 public:
@@ -142,12 +144,13 @@ private:
         if (code == ClassCode::Cleric) {
             choose("List424", g().classes.domainName1, "the first domain");
             choose("List425", g().classes.domainName2, "the second domain");
-            for (int w = kFirstMartial; w <= kLastMartial; ++w)
+            for (int w = kMartial.first; w <= kMartial.last; ++w)
                 if (g().feats.weaponFocusFlags[w] == 1)
-                    // The list's row p is the martial weapon 17 + p, whatever the row's text
+                    // The list's rows are the martial weapons in order, whatever the row's text
                     // (the short sword is "Shortsword" there).
-                    act("choose classClericDeityWeaponList " + n(w - kFirstMartial + 1) + "\n", "the deity weapon");
+                    act("choose classClericDeityWeaponList " + n(kMartial.rowOf(w)) + "\n", "the deity weapon");
         }
+        if (code == ClassCode::Bard) bardWeapon();
         if (code == ClassCode::Monk) {
             const bool grapple = std::any_of(g().feats.featSlots.begin(), g().feats.featSlots.end(),
                                              [](const qelm::FeatSlot& s) { return s.name == "Improved Grapple"; });
@@ -156,6 +159,23 @@ private:
         if (code == ClassCode::Ranger)
             act("type EditText313 " + qelm::scenario::quote(g().identity.favoredEnemy) + "\n", "the favoured enemy");
         act("click PushButton117\n", "Step Two's Finished");
+    }
+
+    // The row of the bard list Generate! drew: the one of its weapons in Generate!'s bard row that
+    // the race does not bring (the feats phase keeps the race's weapons in the row: an elf's
+    // bows and blades are among the nine). Among the race's weapons alone any one does, as the
+    // race brings the others again; a second weapon of the nine a proficiency feat brought is
+    // taken again by that feat, whichever of the two the list takes.
+    void bardWeapon() {
+        const qelm::WeaponRow& row = g().rulesRows.weaponProficiencyByClass[qelm::ClassCode::Bard];
+        const std::span<const int> race = qelm::raceWeaponProficiencies(g().identity.race());
+        int drawn = 0;
+        for (int w : qelm::kBardWeapons)
+            if (drawn == 0 && row[w] == 1 && std::find(race.begin(), race.end(), w) == race.end()) drawn = w;
+        for (int w : qelm::kBardWeapons)
+            if (drawn == 0 && row[w] == 1) drawn = w;
+        if (drawn == 0) return note("not drawn: the bard's martial weapon", "none of the bard list's nine");
+        choose("List603", qelm::weaponEntry(drawn).name, "the bard's martial weapon");
     }
 
     // The apparent age that gives the race the actual age Generate! drew, or the nearest below
@@ -357,7 +377,7 @@ private:
             if (chooseWeapon(g().gear.weaponSlots[k].weaponNumber, g().gear.weaponSlots[k].name))
                 act("click PushButton523\n", "buying a weapon");
         int deityWeapon = 0;
-        for (int w = kFirstMartial; w <= kLastMartial; ++w)
+        for (int w = kMartial.first; w <= kMartial.last; ++w)
             if (g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w')
                 if (g().feats.weaponFocusFlags[w] == 1) deityWeapon = w;
         for (int k = 1; k <= g().gear.weaponsOwned && k <= 8; ++k) {
@@ -396,8 +416,8 @@ private:
         }
         act("click PushButton671\n", "the equipment shop's Finished");
 
-        using qelm::ClassCode;
-        if (qelm::isAnyOf(g().classes.firstClass(), {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard})) {
+        // The classes that choose their known spells, as their rows say.
+        if (c && c->knownSpells) {
             act("click PushButton536\n", "the spells");
             for (const qelm::KnownSpell& s : g().spells.knownSpells) {
                 if (s.isUsed != 1) continue;

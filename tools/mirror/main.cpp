@@ -523,7 +523,8 @@ std::string houseRules(std::uint64_t seed, const qelm::App& probe) {
     };
     auto most = [](int digits) { return digits == 0 ? 1 : static_cast<int>(std::pow(10, digits)) - 1; };
     const qelm::CharacterState& ch = probe.ch;
-    int ranks = 0, score = 0;
+    // The languages bought with skill points are the points of one skill too.
+    int ranks = ch.skills.languageSkillPoints, score = 0;
     for (const qelm::SkillSlot& slot : ch.skills.skillSlots)
         if (slot.isUsed == 1) ranks = std::max(ranks, slot.points);
     for (int k = 1; k <= 6; ++k) score = std::max(score, ch.abilities.baseScores[k]);
