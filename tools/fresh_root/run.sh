@@ -9,7 +9,8 @@
 #
 #   tools/fresh_root/run.sh [--smallest] [--ci-runs RUNS] [--keep] [FOLDER]
 #
-# --smallest: only the root, the plain user's message and `tools/packages.sh --run` as root.
+# --smallest: only the root, the plain user's message and `tools/packages.sh --run` as root (run
+# twice: the second finds nothing missing).
 # FOLDER: where the root is made (a new temporary folder unless given); removed at the end unless
 # --keep. Each step's output is kept in FOLDER/logs while it runs and printed when a step fails.
 set -euo pipefail
@@ -132,13 +133,15 @@ plain_user() {
   done
 }
 
-# tools/packages.sh --run as root installs what building and running need; run again, it finds
-# nothing missing and says nothing.
-packages_run() {
-  in_root root "cd qelm && bash tools/packages.sh --run"
+# tools/packages.sh --run as root installs what building and running need.
+packages_run() { in_root root "cd qelm && bash tools/packages.sh --run"; }
+
+# Run again with ARGUMENTS, tools/packages.sh finds nothing missing and says nothing.
+nothing_missing() {
   local again
-  again=$(in_root root "cd qelm && bash tools/packages.sh --run")
+  again=$(in_root root "cd qelm && bash tools/packages.sh $*")
   [ -z "$again" ] || { echo "run again, it still installs: $again"; return 1; }
+  echo "tools/packages.sh $*: nothing missing"
 }
 
 main_title="Vuvidired Ozuvuva"
@@ -184,11 +187,15 @@ started=$SECONDS
 step root make_root
 step clone clone
 step plain_user plain_user
-step packages_run packages_run
-if [ "$smallest" -eq 0 ]; then
+if [ "$smallest" -eq 1 ]; then
+  step packages_run packages_run
+  step nothing_missing nothing_missing --run
+else
+  # tools/run.sh installs what it needs itself, as on a newcomer's machine.
   step run.sh run_sh
   step test.sh in_root root "cd qelm && tools/test.sh"
   for n in $(seq "$ci_runs"); do step "ci_run_$n" ci_run "$n"; done
+  step nothing_missing nothing_missing
   step git_status in_root root "cd qelm && test -z \"\$(git status --porcelain)\" && echo the clone is clean"
 fi
 steps+=("whole run	$((SECONDS - started)) s	")
