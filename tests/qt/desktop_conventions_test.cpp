@@ -210,6 +210,10 @@ TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFir
         platform.messageAnswers.push_back(tk::Answer::Cancel);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main)) << what;
+        // Alt+F4 is the window manager's key: it closes the window the window manager holds
+        // active, which on a busy machine it may name a moment after the program heard so.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xs::windowManagerActive(main); }, xs::kWindowManagerWaitMs))
+            << what << ": the window manager never named the main window active";
         if (altF4) QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
         else xs::askWindowManagerToClose(main);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, qelm::qt_test::kWindowManagerWaitMs))

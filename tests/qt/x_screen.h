@@ -110,6 +110,17 @@ inline xcb_atom_t xAtom(const char* name) {
     return reply ? reply->atom : XCB_NONE;
 }
 
+// Whether the window manager names a top-level widget's window as the active one
+// (_NET_ACTIVE_WINDOW on the root): its keys, such as Alt+F4, act on that window.
+inline bool windowManagerActive(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    const auto reply = xReply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xRoot(), xAtom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(xcb_window_t))) return false;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())) ==
+           static_cast<xcb_window_t>(w->winId());
+}
+
 // Asks the window manager, as a taskbar or pager asks it, for what a message of `type` about a
 // top-level widget's window says (the root window's client messages of the desktop's
 // conventions), with the data words given first and "from a pager or taskbar" at `sourceWord`.

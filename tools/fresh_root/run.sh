@@ -70,7 +70,8 @@ trap report EXIT
 trap 'exit 130' INT TERM
 
 # step NAME COMMAND...: runs a step, its output in its log, printed when it fails; a step that
-# fails is recorded, and the steps after it are not taken (each needs the one before).
+# fails is recorded, and the steps after it are not taken (each needs the one before). A step's
+# function runs where `set -e` does not hold: each says its own failure in its exit code.
 step() {
   local name="$1" start=$SECONDS code=0
   shift
@@ -106,17 +107,17 @@ in_root() {
 }
 
 make_root() {
-  mmdebstrap --variant=minbase --include=git,ca-certificates bookworm "$root"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  in_root root "useradd --create-home newcomer"
+  mmdebstrap --variant=minbase --include=git,ca-certificates bookworm "$root" &&
+    cp /etc/resolv.conf "$root/etc/resolv.conf" &&
+    in_root root "useradd --create-home newcomer"
 }
 
 # The project as a newcomer gets it: a clone of this clone's HEAD, for root and for newcomer.
 clone() {
-  git clone -q --no-local "$source_dir" "$root/root/qelm"
-  git clone -q --no-local "$source_dir" "$root/home/newcomer/qelm"
-  in_root root "chown -R newcomer:newcomer /home/newcomer/qelm"
-  git -C "$root/root/qelm" log --oneline -1
+  git clone -q --no-local "$source_dir" "$root/root/qelm" &&
+    git clone -q --no-local "$source_dir" "$root/home/newcomer/qelm" &&
+    in_root root "chown -R newcomer:newcomer /home/newcomer/qelm" &&
+    git -C "$root/root/qelm" log --oneline -1
 }
 
 # Both README commands, as a user who is not root and has no sudo: each stops at once, naming
@@ -177,10 +178,12 @@ run_sh() {
   [ -z "$(root_pids)" ] || { echo "still running after Ctrl+C: $(root_pids | xargs -r ps -o args= -p)"; return 1; }
 }
 
+# CI's exit code is the step's: the clone goes whatever it was.
 ci_run() {
-  local n="$1"
-  in_root root "git clone -q qelm ci-$n && cd ci-$n && CI=true bash .ci/run"
+  local n="$1" code=0
+  in_root root "git clone -q qelm ci-$n && cd ci-$n && CI=true bash .ci/run" || code=$?
   in_root root "rm -rf ci-$n"
+  return "$code"
 }
 
 started=$SECONDS
