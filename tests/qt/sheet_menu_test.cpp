@@ -44,6 +44,14 @@ protected:
     }
     fs::path characters() const { return fs::path(folder.path().toStdString()) / "characters"; }
 
+    // The player's name typed with keys into the preview's emptied name box.
+    void typeName(const char* typed) {
+        auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, typed);
+    }
+
     // Chooses the item of the preview's "Character" menu that carries `caption`.
     void choose(const QString& caption) {
         QMenu* menu = front.menu(qelm::characterPreviewControls.characterMenu);
@@ -58,10 +66,7 @@ protected:
 };
 
 TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
-    ASSERT_NE(name, nullptr);
-    name->clear();
-    QTest::keyClicks(name, "../a*b");
+    typeName("../a*b");
     EXPECT_EQ(app.ch.identity.characterName, "../a*b");
     choose("Format Character Sheet");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -70,7 +75,7 @@ TEST_F(SheetMenuTest, TypedNameIsKeptButItsFileNameIsSafe) {
     ASSERT_TRUE(page1);
     EXPECT_TRUE(page1->starts_with("NAME: ../a*b     RACE:"));
     EXPECT_EQ(app.ch.identity.characterName, "../a*b");
-    EXPECT_EQ(name->text(), "../a*b");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox))->text(), "../a*b");
 }
 
 // The start name is 14 blanks. Filled by Step Five or by the generator's "Character Preview",
@@ -108,10 +113,7 @@ TEST_F(SheetMenuTest, ANameTypedIntoTheEmptyBoxIsTheWholeName) {
 }
 
 TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
-    ASSERT_NE(name, nullptr);
-    name->clear();
-    QTest::keyClicks(name, "Ann");
+    typeName("Ann");
     choose("Format Character Sheet");
     const auto page1 = readFile(characters() / "Ann1page1.txt");
     const auto page2 = readFile(characters() / "Ann1page2.txt");
@@ -139,10 +141,7 @@ TEST_F(SheetMenuTest, PrintingLeavesTheFormattedSheetAsItWas) {
 // page 3; a print leaves a file of the player's at a copy's name alone; and a folder where the
 // program keeps its replacement journal is named in the message.
 TEST_F(SheetMenuTest, TheSheetsFilesAreOneSavesAndThePlayersAreLeftAlone) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
-    ASSERT_NE(name, nullptr);
-    name->clear();
-    QTest::keyClicks(name, "Wiz");
+    typeName("Wiz");
     std::ofstream(characters() / "Wiz1page3.txt") << "a Wizard's spells";
     std::ofstream(characters() / "Wiz1copy1.txt") << "the player's";
     choose("Format Character Sheet");
@@ -168,10 +167,7 @@ TEST_F(SheetMenuTest, TheSheetsFilesAreOneSavesAndThePlayersAreLeftAlone) {
 // A format on a full disk, chosen from the real menu, says so and what to do, and the sheet
 // formatted before stays as it was.
 TEST_F(SheetMenuTest, AFormatOnAFullDiskSaysSoAndKeepsTheOldSheet) {
-    auto* name = qobject_cast<QLineEdit*>(front.widget(qelm::characterPreviewControls.nameBox));
-    ASSERT_NE(name, nullptr);
-    name->clear();
-    QTest::keyClicks(name, "Ann");
+    typeName("Ann");
     choose("Format Character Sheet");
     const auto page1 = readFile(characters() / "Ann1page1.txt");
     ASSERT_TRUE(page1);
