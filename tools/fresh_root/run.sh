@@ -142,7 +142,7 @@ nothing_missing() {
   local again
   again=$(in_root root "cd qelm && bash tools/packages.sh $*")
   [ -z "$again" ] || { echo "run again, it still installs: $again"; return 1; }
-  echo "tools/packages.sh $*: nothing missing"
+  echo "tools/packages.sh${*:+ $*}: nothing missing"
 }
 
 main_title="Vuvidired Ozuvuva"
