@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/races.h"
+#include "rules/weapons.h"
 
 namespace qelm {
 

@@ -12,6 +12,7 @@
 #include "rules/domains.h"
 #include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
+#include "rules/weapons.h"
 #include "steps/class_handlers.h"
 
 namespace qelm {

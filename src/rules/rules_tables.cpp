@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/class_table.h"
 #include "rules/equipment.h"
 #include "rules/feats.h"
 #include "rules/skills.h"

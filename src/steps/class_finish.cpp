@@ -9,6 +9,7 @@
 #include "character/class_feats.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
+#include "rules/weapons.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 

@@ -12,6 +12,7 @@
 
 #include "character/state.h"
 #include "random/generator_run.h"
+#include "rules/class_table.h"
 #include "rules/rules_tables.h"
 #include "toolkit/random.h"
 

@@ -3,6 +3,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "rules/class_table.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/help_window.h"
