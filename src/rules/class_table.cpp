@@ -379,14 +379,13 @@ constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClassTable.size(); ++k)
-            if (kClassTable[k].classCode != kClassOrder[k] || kClassTable[k].name != kClassNamesInRowOrder.names[k])
-                return false;
+            if (kClassTable[k].classCode != kClassOrder[k] || kClassTable[k].name != kClassNames.names[k]) return false;
         return true;
     }(),
-    "the rows run in the per-class order (kClassOrder), a row for each class, named as kClassNamesInRowOrder");
+    "the rows run in the per-class order (kClassOrder), a row for each class, named as kClassNames");
 
 // The class names in the order the level-up worksheet offers them.
-constexpr std::array<std::string_view, kClassCount> kClassNames = [] {
+constexpr std::array<std::string_view, kClassCount> kWorksheetClassOrder = [] {
     std::array<std::string_view, kClassCount> names{};
     for (const ClassRules& c : kClassTable) names[static_cast<std::size_t>(c.worksheetPosition - 1)] = c.name;
     return names;

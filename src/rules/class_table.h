@@ -129,7 +129,7 @@ struct ClassRules {
 extern const std::array<ClassRules, kClassCount> kClassTable;
 
 // The class names in the order the level-up worksheet offers them.
-extern const std::array<std::string_view, kClassCount> kClassNames;
+extern const std::array<std::string_view, kClassCount> kWorksheetClassOrder;
 
 // The row of a class, or nullptr for ClassCode::None.
 const ClassRules* findClassRules(ClassCode classCode);

@@ -70,13 +70,13 @@ struct ClassNameList {
     constexpr std::size_t size() const { return names.size(); }
 };
 // The class names in the same order, as the class tabs and the level-up worksheet spell them.
-inline constexpr ClassNameList kClassNamesInRowOrder = {
+inline constexpr ClassNameList kClassNames = {
     {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}};
 
 // The name of a class; empty for ClassCode::None.
 constexpr std::string_view classNameOf(ClassCode classCode) {
     for (std::size_t k = 0; k < kClassOrder.size(); ++k)
-        if (kClassOrder[k] == classCode) return kClassNamesInRowOrder.names[k];
+        if (kClassOrder[k] == classCode) return kClassNames.names[k];
     return {};
 }
 

@@ -20,7 +20,7 @@ int classRowNumber(ClassCode classCode) {
 
 int classRowNumber(std::string_view className) {
     for (int k = 1; k <= kClassCount; ++k)
-        if (kClassNamesInRowOrder[k - 1] == className) return k;
+        if (kClassNames[k - 1] == className) return k;
     return 0;
 }
 
@@ -63,7 +63,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
         rules.skillNames[k] = std::string(skill.name);
         rules.skillKeyAbilities[k] = std::string(skill.keyAbility);
     }
-    rules.classNamesAtStart.assign(kClassNames.begin(), kClassNames.end());
+    rules.classNamesAtStart.assign(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end());
 }
 
 void buildClassSkillRows(RulesTables& rules) {

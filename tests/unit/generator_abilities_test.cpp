@@ -349,7 +349,7 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
         classes.insert(g.ch.classes.firstClass());
         const int row = classRowNumber(g.ch.classes.firstClass());
         ASSERT_NE(row, 0);
-        EXPECT_EQ(g.ch.classes.className, kClassNamesInRowOrder[row - 1]);
+        EXPECT_EQ(g.ch.classes.className, kClassNames[row - 1]);
         if (g.ch.classes.firstClass() == ClassCode::Wizard) {
             for (int k = 1; k <= 6; ++k) {
                 EXPECT_LE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.int_);

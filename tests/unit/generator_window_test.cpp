@@ -80,7 +80,7 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     for (int row = 1; row <= kClassCount; ++row) {
         app.ui.userChoose(generatorControls.classList, row);
         EXPECT_EQ(app.ch.classes.firstClass(), classAtRow(row));
-        EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
+        EXPECT_EQ(app.ch.classes.className, kClassNames[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 10);

@@ -36,7 +36,7 @@ bool holds(std::span<const std::string_view> list, std::string_view entry) {
 // the races and classes from the tables, so that a race or class added to them is a row, its
 // texts and a name here.
 TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
-    std::vector<std::string_view> races, classes, worksheet(kClassNames.begin(), kClassNames.end());
+    std::vector<std::string_view> races, classes, worksheet(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end());
     for (const RaceRow& row : kRaces) races.push_back(row.name);
     for (const ClassRules& c : kClassTable) classes.push_back(c.name);
     EXPECT_EQ(races, (std::vector<std::string_view>{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf",
@@ -144,7 +144,7 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
         EXPECT_EQ(classRowNumber(classCode), static_cast<int>(k) + 1);
         EXPECT_EQ(classRowNumber(row->name), static_cast<int>(k) + 1);
         EXPECT_EQ(classAtRow(static_cast<int>(k) + 1), classCode);
-        EXPECT_EQ(kClassNamesInRowOrder[static_cast<int>(k)], row->name);
+        EXPECT_EQ(kClassNames[static_cast<int>(k)], row->name);
         EXPECT_TRUE(letters.insert(letterOf(classCode)).second) << "two classes share " << letterOf(classCode);
     }
     EXPECT_EQ(classAtRow(0), ClassCode::None);
@@ -185,7 +185,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         for (std::string_view line : c.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         EXPECT_TRUE(!c.spellsPerDay || (c.spellsPerDay->castingAbility >= 0 && c.spellsPerDay->castingAbility <= 6));
         EXPECT_TRUE(worksheetPositions.insert(c.worksheetPosition).second);
-        EXPECT_EQ(kClassNames[static_cast<std::size_t>(c.worksheetPosition - 1)], c.name);
+        EXPECT_EQ(kWorksheetClassOrder[static_cast<std::size_t>(c.worksheetPosition - 1)], c.name);
     }
     EXPECT_EQ(*worksheetPositions.begin(), 1);
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
@@ -221,7 +221,8 @@ TEST(ClassRows, TheRulesTablesFollowTheRows) {
         }
         EXPECT_EQ(classAutomaticLanguages(c.classCode).size(), c.automaticLanguages.size());
     }
-    EXPECT_EQ(std::vector<std::string>(kClassNames.begin(), kClassNames.end()), rules.classNamesAtStart);
+    EXPECT_EQ(std::vector<std::string>(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end()),
+              rules.classNamesAtStart);
 }
 
 }  // namespace

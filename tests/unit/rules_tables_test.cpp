@@ -154,7 +154,8 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
     // The class names by path in the worksheet's order, whose shipped order one test pins.
     for (int k = 1; k <= kClassCount; ++k)
-        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kClassNames[static_cast<std::size_t>(k - 1)]) << k;
+        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kWorksheetClassOrder[static_cast<std::size_t>(k - 1)])
+            << k;
 
     const std::string pastTheEnd[] = {"skillNames[45]",
                                       "skillKeyAbilities[45]",

@@ -552,7 +552,7 @@ std::string houseRules(std::uint64_t seed, const qelm::App& probe) {
 // Whether Generate! built the class of the row asked for, and a race of the program's own
 // (its name the one its code names); what is wrong otherwise.
 std::string wrongClassOrRace(const qelm::CharacterState& ch, int classRow) {
-    const std::string askedName(qelm::kClassNamesInRowOrder[classRow - 1]);
+    const std::string askedName(qelm::kClassNames[classRow - 1]);
     if (ch.classes.className != askedName || ch.classes.firstClass() != qelm::classAtRow(classRow))
         return "asked " + askedName + ", Generate! built " + shown(ch.classes.className) + " (code " +
                shown(std::string(1, ch.classes.classCode)) + ")";
