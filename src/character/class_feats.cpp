@@ -7,7 +7,7 @@
 
 namespace qelm {
 
-void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain) {
+void giveClassFeats(CharacterState& ch, const ClassRow& c, int monkBonusFeat, bool warDomain) {
     const AutomaticFeats feats = automaticFeats(c, monkBonusFeat, warDomain);
     int slot = 0;
     for (const AutoFeat& feat : feats.inSlotOrder()) {

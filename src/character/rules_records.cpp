@@ -36,7 +36,7 @@ void setRace(CharacterState& ch, const RaceRow& race) {
 
 void setRaceSize(CharacterState& ch) { ch.identity.sizeModifier = raceSizeModifier(ch.identity.race()); }
 
-void setClass(CharacterState& ch, const ClassRules& c) {
+void setClass(CharacterState& ch, const ClassRow& c) {
     ch.classes.classCode = letterOf(c.classCode);
     ch.classes.className = std::string(c.name);
 }

@@ -42,7 +42,7 @@ void addChosenClass(App& app) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }
-    const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
+    const ClassRow* added = classRow(ch.laterClasses.advancingClassName);
     ch.classes.classCode = letterOf(added ? added->classCode : ClassCode::None);
     if (added) markTurning(ch, *added);
 

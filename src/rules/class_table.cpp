@@ -69,10 +69,10 @@ inline constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneL
 
 // The classes in the per-class order: the order of the class tabs and of every per-class
 // table (`PerClass`).
-constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
+constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
-    auto table = std::to_array<ClassRules>({
+    auto table = std::to_array<ClassRow>({
         {.classCode = ClassCode::Barbarian,
          .name = "Barbarian",
          .hitDie = 12,
@@ -368,7 +368,7 @@ constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
          .knownSpells = KnownSpellChoice{kWizardSpellLists, std::nullopt, 3, true},
          .worksheetPosition = 11},
     });
-    for (ClassRules& c : table) {
+    for (ClassRow& c : table) {
         while (c.featCount < static_cast<int>(c.feats.size()) &&
                !c.feats[static_cast<std::size_t>(c.featCount)].name.empty())
             ++c.featCount;
@@ -378,8 +378,8 @@ constexpr std::array<ClassRules, kClassCount> kClassTable = [] {
 
 static_assert(
     [] {
-        for (std::size_t k = 0; k < kClassTable.size(); ++k)
-            if (kClassTable[k].classCode != kClassOrder[k] || kClassTable[k].name != kClassNames.names[k]) return false;
+        for (std::size_t k = 0; k < kClassRows.size(); ++k)
+            if (kClassRows[k].classCode != kClassOrder[k] || kClassRows[k].name != kClassNames.names[k]) return false;
         return true;
     }(),
     "the rows run in the per-class order (kClassOrder), a row for each class, named as kClassNames");
@@ -387,15 +387,15 @@ static_assert(
 // The class names in the order the level-up worksheet offers them.
 constexpr std::array<std::string_view, kClassCount> kWorksheetClassOrder = [] {
     std::array<std::string_view, kClassCount> names{};
-    for (const ClassRules& c : kClassTable) names[static_cast<std::size_t>(c.worksheetPosition - 1)] = c.name;
+    for (const ClassRow& c : kClassRows) names[static_cast<std::size_t>(c.worksheetPosition - 1)] = c.name;
     return names;
 }();
 
 static_assert(
     [] {
-        for (const ClassRules& c : kClassTable) {
+        for (const ClassRow& c : kClassRows) {
             int holders = 0;
-            for (const ClassRules& other : kClassTable) holders += other.worksheetPosition == c.worksheetPosition;
+            for (const ClassRow& other : kClassRows) holders += other.worksheetPosition == c.worksheetPosition;
             if (c.worksheetPosition < 1 || c.worksheetPosition > kClassCount || holders != 1) return false;
         }
         return true;
@@ -419,29 +419,29 @@ int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classC
 
 }  // namespace
 
-const ClassRules* findClassRules(ClassCode classCode) {
-    for (const ClassRules& c : kClassTable)
+const ClassRow* classRow(ClassCode classCode) {
+    for (const ClassRow& c : kClassRows)
         if (c.classCode == classCode) return &c;
     return nullptr;
 }
 
-const ClassRules* findClassRules(std::string_view className) {
-    for (const ClassRules& c : kClassTable)
+const ClassRow* classRow(std::string_view className) {
+    for (const ClassRow& c : kClassRows)
         if (c.name == className) return &c;
     return nullptr;
 }
 
 int levelOneBaseAttack(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c ? levelOneBaseAttack(*c) : 0;
 }
 
 int classSkillPointBase(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c ? c->skillPoints : 2;
 }
 
-AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDomain) {
+AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDomain) {
     AutomaticFeats a;
     auto put = [&](const AutoFeat& f) { a.feats[static_cast<std::size_t>(a.count++)] = f; };
     for (int k = 0; k < c.featCount; ++k) put(c.feats[static_cast<std::size_t>(k)]);
@@ -454,11 +454,9 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
     return a;
 }
 
-int generatorRolledHitDie(const ClassRules& c) {
-    return generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie);
-}
+int generatorRolledHitDie(const ClassRow& c) { return generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie); }
 
-int generatorEarlyBaseAttack(const ClassRules& c) {
+int generatorEarlyBaseAttack(const ClassRow& c) {
     return generatorValue(kGeneratorEarlyBaseAttacks, c.classCode, levelOneBaseAttack(c));
 }
 

@@ -94,7 +94,7 @@ struct KnownSpellChoice {
 };
 
 // Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.
-struct ClassRules {
+struct ClassRow {
     ClassCode classCode = ClassCode::None;
     std::string_view name;
     int hitDie = 0;
@@ -126,19 +126,19 @@ struct ClassRules {
 
 // The classes in the per-class order (kClassOrder): the order of the class tabs and of every
 // per-class table (`PerClass`). The rows are in rules/class_table.cpp.
-extern const std::array<ClassRules, kClassCount> kClassTable;
+extern const std::array<ClassRow, kClassCount> kClassRows;
 
 // The class names in the order the level-up worksheet offers them.
 extern const std::array<std::string_view, kClassCount> kWorksheetClassOrder;
 
 // The row of a class, or nullptr for ClassCode::None.
-const ClassRules* findClassRules(ClassCode classCode);
+const ClassRow* classRow(ClassCode classCode);
 // The row of a class by its exact name, or nullptr for any other text.
-const ClassRules* findClassRules(std::string_view className);
+const ClassRow* classRow(std::string_view className);
 
 // --- first level ----------------------------------------------------------------------------
 
-constexpr int levelOneBaseAttack(const ClassRules& c) { return baseAttackTotal(c.attack, 1); }
+constexpr int levelOneBaseAttack(const ClassRow& c) { return baseAttackTotal(c.attack, 1); }
 constexpr int levelOneSave(SaveProgression progression) { return saveTotal(progression, 1); }
 
 // The base attack of a first-level character of the class; 0 for no class.
@@ -146,7 +146,7 @@ int levelOneBaseAttack(ClassCode classCode);
 
 // The hit points of a first level: the largest roll of the hit die with the Constitution
 // modifier, at least 1.
-constexpr int levelOneHitPoints(const ClassRules& c, int conModifier) {
+constexpr int levelOneHitPoints(const ClassRow& c, int conModifier) {
     return c.hitDie + conModifier < 1 ? 1 : c.hitDie + conModifier;
 }
 
@@ -176,7 +176,7 @@ struct AutomaticFeats {
 // The Monk takes "Improved Grapple" when `monkBonusFeat` is 1 and "Stunning Fist" otherwise;
 // a Cleric with the War domain adds Martial Weapon Proficiency and Weapon Focus (slots 6 and 7)
 // and one free choice.
-AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDomain);
+AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDomain);
 
 // --- the generator's own values -------------------------------------------------------------
 // Generate! writes these values where the class table has others. Each is deliberate; a test
@@ -196,7 +196,7 @@ inline constexpr GeneratorClassValue kGeneratorRolledHitDice[] = {{ClassCode::Ra
 // the Fighter's is 0.
 inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{ClassCode::Fighter, 0}};
 
-int generatorRolledHitDie(const ClassRules& c);
-int generatorEarlyBaseAttack(const ClassRules& c);
+int generatorRolledHitDie(const ClassRow& c);
+int generatorEarlyBaseAttack(const ClassRow& c);
 
 }  // namespace qelm

@@ -103,8 +103,8 @@ inline constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroe
 }  // namespace race_rows_detail
 
 // The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
-// is kRaces[k - 1]; "Other" is the custom race.
-constexpr std::array<RaceRow, kRaceCount> kRaces = [] {
+// is kRaceRows[k - 1]; "Other" is the custom race.
+constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
     using namespace race_rows_detail;
     return std::to_array<RaceRow>({
         {.race = Race::Human,
@@ -220,8 +220,8 @@ constexpr std::array<RaceRow, kRaceCount> kRaces = [] {
 
 static_assert(
     [] {
-        for (std::size_t k = 0; k < kRaces.size(); ++k)
-            if (kRaces[k].race != kRaceOrder[k]) return false;
+        for (std::size_t k = 0; k < kRaceRows.size(); ++k)
+            if (kRaceRows[k].race != kRaceOrder[k]) return false;
         return true;
     }(),
     "the rows run in the race drop-down's order (kRaceOrder), a row for each race");
@@ -229,7 +229,7 @@ static_assert(
 static_assert(
     [] {
         bool optionalSeen = false;
-        for (const RaceRow& row : kRaces) {
+        for (const RaceRow& row : kRaceRows) {
             if (optionalSeen && !row.optional) return false;
             optionalSeen = optionalSeen || row.optional;
         }
@@ -242,10 +242,10 @@ static_assert(
 static_assert(
     [] {
         int drawn = 0;
-        for (const RaceRow& row : kRaces) drawn += row.randomDrawPosition != 0 ? 1 : 0;
+        for (const RaceRow& row : kRaceRows) drawn += row.randomDrawPosition != 0 ? 1 : 0;
         for (int k = 1; k <= drawn; ++k) {
             int holders = 0;
-            for (const RaceRow& row : kRaces) holders += row.randomDrawPosition == k ? 1 : 0;
+            for (const RaceRow& row : kRaceRows) holders += row.randomDrawPosition == k ? 1 : 0;
             if (holders != 1) return false;
         }
         return true;
@@ -253,7 +253,7 @@ static_assert(
     "the races drawn at random hold the positions 1 to their number, each once");
 
 const RaceRow* raceRow(Race race) {
-    for (const RaceRow& row : kRaces)
+    for (const RaceRow& row : kRaceRows)
         if (row.race == race) return &row;
     return nullptr;
 }
@@ -264,14 +264,14 @@ std::span<const int> raceWeaponProficiencies(Race race) {
 }
 
 const RaceRow* raceAtDrawPosition(int k) {
-    for (const RaceRow& row : kRaces)
+    for (const RaceRow& row : kRaceRows)
         if (row.randomDrawPosition != 0 && row.randomDrawPosition == k) return &row;
     return nullptr;
 }
 
 int randomlyDrawnRaceCount() {
     int count = 0;
-    for (const RaceRow& row : kRaces) count += row.randomDrawPosition != 0 ? 1 : 0;
+    for (const RaceRow& row : kRaceRows) count += row.randomDrawPosition != 0 ? 1 : 0;
     return count;
 }
 

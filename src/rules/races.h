@@ -67,8 +67,8 @@ struct RaceRow {
 };
 
 // The races in the order of the Character Tapestry's race drop-down (kRaceOrder): row k of the
-// drop-down is kRaces[k - 1]; "Other" is the custom race. The rows are in rules/races.cpp.
-extern const std::array<RaceRow, kRaceCount> kRaces;
+// drop-down is kRaceRows[k - 1]; "Other" is the custom race. The rows are in rules/races.cpp.
+extern const std::array<RaceRow, kRaceCount> kRaceRows;
 
 // The row of a race; nullptr for Race::None.
 const RaceRow* raceRow(Race race);

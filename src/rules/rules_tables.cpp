@@ -14,7 +14,7 @@ namespace qelm {
 
 int classRowNumber(ClassCode classCode) {
     for (int k = 1; k <= kClassCount; ++k)
-        if (kClassTable[static_cast<std::size_t>(k - 1)].classCode == classCode) return k;
+        if (kClassRows[static_cast<std::size_t>(k - 1)].classCode == classCode) return k;
     return 0;
 }
 
@@ -68,7 +68,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
 
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         SkillRow& row = rules.classSkillFlags[c.classCode];
         for (int k = 1; k <= kSkillCount; ++k) row[k] = holdsSkill(c.classSkills, k) ? 1 : 0;
     }
@@ -77,7 +77,7 @@ void buildClassSkillRows(RulesTables& rules) {
 void buildProficiencyRows(RulesTables& rules) {
     for (int c = 1; c <= kClassCount; ++c) {
         WeaponRow& row = rules.weaponProficiencyAtStart.byOrder(c);
-        const WeaponProficiencyStart& start = kClassTable[static_cast<std::size_t>(c - 1)].weapons;
+        const WeaponProficiencyStart& start = kClassRows[static_cast<std::size_t>(c - 1)].weapons;
         row.fill(0);
         for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
         for (int w : start.others) row[w] = 1;

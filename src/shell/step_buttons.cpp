@@ -202,7 +202,7 @@ void stepWindowClosedByUser(App& app, std::string_view window) {
 std::vector<std::string> raceRows(int allowOptionalRaces) {
     // The races in table order; the last, "Other", only when the DM allows optional races.
     std::vector<std::string> rows;
-    for (const RaceRow& race : kRaces)
+    for (const RaceRow& race : kRaceRows)
         if (!race.optional || allowOptionalRaces == 1) rows.emplace_back(race.name);
     return rows;
 }

@@ -86,7 +86,7 @@ struct ClassInfo {
     RecommendationRule recommendation;
 
     // The class's rules.
-    const ClassRules& rules() const { return *findClassRules(classCode); }
+    const ClassRow& rules() const { return *classRow(classCode); }
 };
 
 namespace class_data_detail {

@@ -83,7 +83,7 @@ std::optional<Refusal> validateStepTwo(App& app) {
 
 void deriveLevelOne(App& app) {
     CharacterState& ch = app.ch;
-    const ClassRules& c = findClass(ch.classes.firstClass())->rules();
+    const ClassRow& c = findClass(ch.classes.firstClass())->rules();
 
     ch.classes.className = std::string(c.name);
     ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);

@@ -152,8 +152,8 @@ void chooseRace(App& app) {
     app.session.positions.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
     kept.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
     int row = app.session.positions.selectedRow;
-    if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
-        const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
+    if (row >= 1 && row <= static_cast<int>(kRaceRows.size())) {
+        const RaceRow& chosen = kRaceRows[static_cast<std::size_t>(row - 1)];
         setRace(app.ch, chosen);
         app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
         if (chosen.race == Race::Other) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);

@@ -22,7 +22,7 @@ const Set kNine = {kLawfulGood,     kNeutralGood, kChaoticGood, kLawfulNeutral, 
 
 TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
     ASSERT_EQ(kNine.size(), 9u);
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         const ClassCode code = c.classCode;
         for (AlignmentList list : {classTabAlignments(code), generatorAlignments(code)}) {
             EXPECT_EQ(setOf(list).size(), list.size()) << code;
@@ -35,7 +35,7 @@ TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
 }
 
 TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignments) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         Set drawn = setOf(generatorAlignments(c.classCode));
         Set offered = setOf(classTabAlignments(c.classCode));
         if (c.classCode == ClassCode::Paladin) {  // its tab shows its one alignment instead of a list

@@ -131,8 +131,8 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
     }
     // Every class has its page, in the per-class order, found by its class.
     std::set<std::string_view> tabItems;
-    for (std::size_t k = 0; k < qelm::kClassTable.size(); ++k) {
-        const qelm::ClassRules& row = qelm::kClassTable[k];
+    for (std::size_t k = 0; k < qelm::kClassRows.size(); ++k) {
+        const qelm::ClassRow& row = qelm::kClassRows[k];
         const qelm::ClassInfo* c = qelm::findClass(row.classCode);
         ASSERT_NE(c, nullptr) << row.name;
         EXPECT_EQ(c, &qelm::kClasses[k]) << row.name;

@@ -292,7 +292,7 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
 // Use Logic draws the race among those of the class's row, every one of them in time; of the
 // game's races, the game's classes list those below.
 TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         std::set<Race> drawn;
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
@@ -327,7 +327,7 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
     };
     const std::set<Race> gameRaces(std::begin(kGameRaces), std::end(kGameRaces));
     for (ClassCode code : kGameClasses) {
-        const ClassRules* c = findClassRules(code);
+        const ClassRow* c = classRow(code);
         ASSERT_NE(c, nullptr) << code;
         std::set<Race> listed;
         for (Race race : c->useLogicRaces)

@@ -37,8 +37,8 @@ bool holds(std::span<const std::string_view> list, std::string_view entry) {
 // texts and a name here.
 TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
     std::vector<std::string_view> races, classes, worksheet(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end());
-    for (const RaceRow& row : kRaces) races.push_back(row.name);
-    for (const ClassRules& c : kClassTable) classes.push_back(c.name);
+    for (const RaceRow& row : kRaceRows) races.push_back(row.name);
+    for (const ClassRow& c : kClassRows) classes.push_back(c.name);
     EXPECT_EQ(races, (std::vector<std::string_view>{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf",
                                                     "Half Orc", "Other"}));
     EXPECT_EQ(classes, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
@@ -49,7 +49,7 @@ TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
 
 TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
     std::set<char> letters;
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         EXPECT_EQ(raceRow(row.race), &row) << row.name;
         EXPECT_NE(row.race, Race::None);
         EXPECT_EQ(raceOfLetter(letterOf(row.race)), row.race) << row.name;
@@ -57,7 +57,7 @@ TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
     }
     // The named races run in the drop-down's order, whatever rows stand between them.
     std::size_t next = 0;
-    for (const RaceRow& row : kRaces)
+    for (const RaceRow& row : kRaceRows)
         if (next < std::size(kEveryRace) && row.race == kEveryRace[next]) ++next;
     EXPECT_EQ(next, std::size(kEveryRace)) << "the drop-down's order of the named races";
     EXPECT_EQ(raceRow(Race::None), nullptr);
@@ -70,7 +70,7 @@ TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
 
 TEST(RaceRows, EveryRaceRowIsComplete) {
     std::set<std::string_view> names;
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_FALSE(row.name.empty());
         EXPECT_TRUE(names.insert(row.name).second);
@@ -79,7 +79,7 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         EXPECT_FALSE(row.skillLanguages.empty());
         for (std::string_view line : row.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         for (int weapon : row.weapons) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
-        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(classCode), nullptr);
+        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(classRow(classCode), nullptr);
         for (std::string_view spoken : row.automaticLanguages) {
             EXPECT_FALSE(holds(row.bonusLanguages, spoken)) << spoken;
             EXPECT_FALSE(holds(row.skillLanguages, spoken)) << spoken;
@@ -119,7 +119,7 @@ TEST(RaceRows, TheRacialRulesStandInTheRows) {
         EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
         EXPECT_EQ(row.weapons.size(), row.race == Race::Elf ? 4u : 0u);
     }
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(raceWeaponProficiencies(row.race).size(), row.weapons.size());
         EXPECT_EQ(raceAutomaticLanguages(row.race).size(), row.automaticLanguages.size());
@@ -130,17 +130,17 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
     // The named classes run in the per-class order, the class tabs' order, whatever rows stand
     // between them.
     std::size_t next = 0;
-    for (const ClassRules& c : kClassTable)
+    for (const ClassRow& c : kClassRows)
         if (next < std::size(kEveryClass) && c.classCode == kEveryClass[next]) ++next;
     EXPECT_EQ(next, std::size(kEveryClass)) << "the class table runs in the per-class order";
     std::set<char> letters;
-    for (std::size_t k = 0; k < kClassTable.size(); ++k) {
-        const ClassRules* row = &kClassTable[k];
+    for (std::size_t k = 0; k < kClassRows.size(); ++k) {
+        const ClassRow* row = &kClassRows[k];
         const ClassCode classCode = row->classCode;
         EXPECT_NE(classCode, ClassCode::None);
-        EXPECT_EQ(findClassRules(classCode), row);
+        EXPECT_EQ(classRow(classCode), row);
         EXPECT_EQ(classOfLetter(letterOf(classCode)), classCode);
-        EXPECT_EQ(findClassRules(row->name), row);
+        EXPECT_EQ(classRow(row->name), row);
         EXPECT_EQ(classRowNumber(classCode), static_cast<int>(k) + 1);
         EXPECT_EQ(classRowNumber(row->name), static_cast<int>(k) + 1);
         EXPECT_EQ(classAtRow(static_cast<int>(k) + 1), classCode);
@@ -157,7 +157,7 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
 
 TEST(ClassRows, EveryClassRowIsComplete) {
     std::set<int> worksheetPositions;
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         SCOPED_TRACE(std::string(c.name));
         EXPECT_TRUE(c.hitDie == 4 || c.hitDie == 6 || c.hitDie == 8 || c.hitDie == 10 || c.hitDie == 12);
         EXPECT_GT(c.skillPoints, 0);
@@ -196,7 +196,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
 // spell of level 0, which it knows all of); the cleric and the druid cast without choosing.
 TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
     for (ClassCode code : kGameClasses) {
-        const ClassRules& c = *findClassRules(code);
+        const ClassRow& c = *classRow(code);
         SCOPED_TRACE(std::string(c.name));
         const bool chooses = isAnyOf(code, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard});
         EXPECT_EQ(c.knownSpells.has_value(), chooses);
@@ -210,7 +210,7 @@ TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
 // The per-class rows of the rules tables are built from the class rows.
 TEST(ClassRows, TheRulesTablesFollowTheRows) {
     const RulesTables& rules = rulesTables();
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         SCOPED_TRACE(std::string(c.name));
         const SkillRow& skills = rules.classSkillFlags[c.classCode];
         const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.classCode];

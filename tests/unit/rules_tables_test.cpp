@@ -204,7 +204,7 @@ TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
         EXPECT_EQ(rules.classSkillFlags.byName(c.name), &rules.classSkillFlags.byOrder(k)) << c.name;
     }
     // Every class's row is its own, at its place in the per-class order.
-    for (const ClassRules& c : kClassTable)
+    for (const ClassRow& c : kClassRows)
         EXPECT_EQ(&rules.classSkillFlags[c.classCode], &rules.classSkillFlags.byOrder(classRowNumber(c.classCode)))
             << c.name;
     EXPECT_EQ(rules.classSkillFlags.byClass(ClassCode::None), nullptr);
@@ -489,7 +489,7 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
 TEST(ClassRows, CodesAndNamesInTableOrder) {
     // Each class's row number is its place in the table, by its code and by its name.
     for (int row = 1; row <= kClassCount; ++row) {
-        const ClassRules& c = kClassTable[static_cast<std::size_t>(row - 1)];
+        const ClassRow& c = kClassRows[static_cast<std::size_t>(row - 1)];
         EXPECT_EQ(classRowNumber(c.classCode), row) << c.name;
         EXPECT_EQ(classRowNumber(c.name), row) << c.name;
     }

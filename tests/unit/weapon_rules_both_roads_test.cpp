@@ -63,7 +63,7 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
     const auto [martialFirst, martialLast] = groupOf(Feat::MartialWeaponProficiency);
     ASSERT_EQ(martialLast, kCompositeLongbow);
     std::set<ClassCode> martialClasses;
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         bool simple = false, martial = false;
         for (int k = 0; k < c.featCount; ++k) {
             const AutoFeat& f = c.feats[static_cast<std::size_t>(k)];
@@ -110,7 +110,7 @@ TEST(WeaponRules, TheTowerShieldAsksItsOwnProficiency) {
         EXPECT_EQ(proficientWithArmor(ch, flag), flag >= kBuckler && flag < kTowerShield) << flag;
     applyFeatBonus(ch, Feat::TowerShieldProficiency);
     EXPECT_TRUE(proficientWithArmor(ch, kTowerShield));
-    for (const ClassRules& c : kClassTable)
+    for (const ClassRow& c : kClassRows)
         EXPECT_EQ(hasArmour(c.armourProficiencies, kTowerShield), c.classCode == ClassCode::Fighter) << c.name;
 }
 
@@ -130,7 +130,7 @@ TEST(WeaponRules, ThrownMeleeWeaponsAreMeleeWeapons) {
 // Step Two's derivation and Generate!'s class feats give every class the same armour and
 // weapon proficiencies: the class's row of each, with the race's weapons.
 TEST(WeaponRulesBothRoads, EveryClassStartsWithTheSameProficienciesByHandAndAtRandom) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         for (Race race : {Race::Human, Race::Elf}) {
             tk::HeadlessPlatform platform;
             App hand(platform, std::filesystem::temp_directory_path());
