@@ -37,8 +37,9 @@ inline constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
 inline constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
 inline constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
 
-inline constexpr Race kEveryRace[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
-                                      Race::HalfElf, Race::HalfOrc, Race::Halfling};
+// "Use Logic"'s race lists, in draw order; the custom race ("Other") is never drawn.
+inline constexpr Race kEveryRaceButOther[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
+                                              Race::HalfElf, Race::HalfOrc, Race::Halfling};
 inline constexpr Race kHumanOrHalfOrc[] = {Race::Human, Race::HalfOrc};
 inline constexpr Race kBardRaces[] = {Race::Human, Race::HalfElf, Race::Elf};
 inline constexpr Race kElvenOrGnome[] = {Race::Human, Race::Elf, Race::HalfElf, Race::Gnome};
@@ -168,7 +169,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
          .bonusLanguages = kClericBonusLanguages,
-         .useLogicRaces = kEveryRace,
+         .useLogicRaces = kEveryRaceButOther,
          .useLogicPriority = {kWis, kCon, kCha, kStr, kInt, kDex},
          .sheetNotes = kClericNotes,
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 2},
@@ -217,7 +218,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .classSkills = skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRace,
+         .useLogicRaces = kEveryRaceButOther,
          .useLogicPriority = {kStr, kCon, kDex, kCha, kWis, kInt},
          .worksheetPosition = 5},
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
@@ -317,7 +318,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                                   "Use Rope"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRace,
+         .useLogicRaces = kEveryRaceButOther,
          .useLogicPriority = {kDex, kInt, kWis, kCon, kStr, kCha},
          .sheetNotes = kRogueNotes,
          .worksheetPosition = 8},
@@ -335,7 +336,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .classSkills = skillSet({"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRace,
+         .useLogicRaces = kEveryRaceButOther,
          .useLogicPriority = {kCha, kDex, kCon, kInt, kWis, kStr},
          .sheetNotes = kSorcererNotes,
          .spellsPerDay = ClassSpellsPerDay{kCha, 5, 3},

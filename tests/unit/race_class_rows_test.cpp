@@ -19,12 +19,6 @@
 namespace qelm {
 namespace {
 
-constexpr Race kEveryRace[] = {Race::Human,    Race::Elf,   Race::HalfElf, Race::Gnome,
-                               Race::Halfling, Race::Dwarf, Race::HalfOrc, Race::Other};
-constexpr ClassCode kEveryClass[] = {ClassCode::Barbarian, ClassCode::Bard,     ClassCode::Cleric,  ClassCode::Druid,
-                                     ClassCode::Fighter,   ClassCode::Monk,     ClassCode::Paladin, ClassCode::Ranger,
-                                     ClassCode::Rogue,     ClassCode::Sorcerer, ClassCode::Wizard};
-
 bool endsInNewline(std::string_view line) { return !line.empty() && line.back() == '\n'; }
 
 bool holds(std::span<const std::string_view> list, std::string_view entry) {
@@ -58,8 +52,8 @@ TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
     // The named races run in the drop-down's order, whatever rows stand between them.
     std::size_t next = 0;
     for (const RaceRow& row : kRaceRows)
-        if (next < std::size(kEveryRace) && row.race == kEveryRace[next]) ++next;
-    EXPECT_EQ(next, std::size(kEveryRace)) << "the drop-down's order of the named races";
+        if (next < std::size(kGameRaces) && row.race == kGameRaces[next]) ++next;
+    EXPECT_EQ(next, std::size(kGameRaces)) << "the drop-down's order of the named races";
     EXPECT_EQ(raceRow(Race::None), nullptr);
     // No other letter names a race: the record's "z" and everything else find none.
     for (int c = 0; c < 256; ++c) {
@@ -131,8 +125,8 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
     // between them.
     std::size_t next = 0;
     for (const ClassRow& c : kClassRows)
-        if (next < std::size(kEveryClass) && c.classCode == kEveryClass[next]) ++next;
-    EXPECT_EQ(next, std::size(kEveryClass)) << "the class table runs in the per-class order";
+        if (next < std::size(kGameClasses) && c.classCode == kGameClasses[next]) ++next;
+    EXPECT_EQ(next, std::size(kGameClasses)) << "the class table runs in the per-class order";
     std::set<char> letters;
     for (std::size_t k = 0; k < kClassRows.size(); ++k) {
         const ClassRow* row = &kClassRows[k];
