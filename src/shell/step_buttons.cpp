@@ -221,8 +221,8 @@ void beginStepOne(App& app) {
         if (racePicked <= static_cast<int>(races.size())) app.ui.chooseRow(tapestryControls.raceList, racePicked);
     } else if (app.session.charactersBegun > 0) {
         for (std::string_view text :
-             {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText,
-              tapestryControls.tapestryCurrentAgeText, tapestryControls.tapestryCurrentRaceText})
+             {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.currentNameText,
+              tapestryControls.currentAgeText, tapestryControls.currentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }
