@@ -37,7 +37,7 @@ bool ofClass(const RequirementReading& window, const CharacterState& ch, const C
     if (!window.everyClass) return classes.holds(ch.classes.firstClass());
     auto named = [&](const std::string& name) {
         const ClassRow* c = classRow(std::string_view(name));
-        return c && classes.holds(c->classCode);
+        return c && classes.holds(c->characterClass);
     };
     for (const ClassPlace& place : classPlaces(ch))
         if (named(*place.name)) return true;

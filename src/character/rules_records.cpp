@@ -37,7 +37,7 @@ void setRace(CharacterState& ch, const RaceRow& race) {
 void setRaceSize(CharacterState& ch) { ch.identity.sizeModifier = raceSizeModifier(ch.identity.race()); }
 
 void setClass(CharacterState& ch, const ClassRow& c) {
-    ch.classes.classCode = letterOf(c.classCode);
+    ch.classes.classCode = letterOf(c.characterClass);
     ch.classes.className = std::string(c.name);
 }
 

@@ -45,7 +45,7 @@ void advanceChosenClass(App& app) {
         return;
     }
     const ClassRow* advanced = classRow(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = letterOf(advanced ? advanced->classCode : ClassCode::None);
+    ch.classes.classCode = letterOf(advanced ? advanced->characterClass : ClassCode::None);
 
     // Row k of the list is the character's k-th class.
     int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel,

@@ -43,7 +43,7 @@ void addChosenClass(App& app) {
         return;
     }
     const ClassRow* added = classRow(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = letterOf(added ? added->classCode : ClassCode::None);
+    ch.classes.classCode = letterOf(added ? added->characterClass : ClassCode::None);
     if (added) markTurning(ch, *added);
 
     switch (ch.classes.classCount) {

@@ -74,7 +74,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
     using namespace class_table_detail;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     auto table = std::to_array<ClassRow>({
-        {.classCode = ClassCode::Barbarian,
+        {.characterClass = ClassCode::Barbarian,
          .name = "Barbarian",
          .hitDie = 12,
          .fortitude = S::Good,
@@ -94,7 +94,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicPriority = {kStr, kDex, kCon, kWis, kInt, kCha},
          .sheetNotes = kBarbarianNotes,
          .worksheetPosition = 1},
-        {.classCode = ClassCode::Bard,
+        {.characterClass = ClassCode::Bard,
          .name = "Bard",
          .hitDie = 6,
          .reflex = S::Good,
@@ -149,7 +149,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .spellsPerDay = ClassSpellsPerDay{0, 2, 0},
          .knownSpells = KnownSpellChoice{kBardSpellLists, 4, 0, false},
          .worksheetPosition = 2},
-        {.classCode = ClassCode::Cleric,
+        {.characterClass = ClassCode::Cleric,
          .name = "Cleric",
          .hitDie = 8,
          .fortitude = S::Good,
@@ -174,7 +174,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kClericNotes,
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 2},
          .worksheetPosition = 3},
-        {.classCode = ClassCode::Druid,
+        {.characterClass = ClassCode::Druid,
          .name = "Druid",
          .hitDie = 8,
          .fortitude = S::Good,
@@ -202,7 +202,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kDruidNotes,
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 1},
          .worksheetPosition = 4},
-        {.classCode = ClassCode::Fighter,
+        {.characterClass = ClassCode::Fighter,
          .name = "Fighter",
          .hitDie = 10,
          .fortitude = S::Good,
@@ -223,7 +223,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .worksheetPosition = 5},
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
-        {.classCode = ClassCode::Monk,
+        {.characterClass = ClassCode::Monk,
          .name = "Monk",
          .hitDie = 8,
          .fortitude = S::Good,
@@ -246,7 +246,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kMonkNotes,
          .worksheetPosition = 6},
         // The Paladin's tab offers no alignment: its one is kPaladinAlignment.
-        {.classCode = ClassCode::Paladin,
+        {.characterClass = ClassCode::Paladin,
          .name = "Paladin",
          .hitDie = 10,
          .fortitude = S::Good,
@@ -267,7 +267,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicPriority = {kCha, kStr, kWis, kDex, kCon, kInt},
          .sheetNotes = kPaladinNotes,
          .worksheetPosition = 9},
-        {.classCode = ClassCode::Ranger,
+        {.characterClass = ClassCode::Ranger,
          .name = "Ranger",
          .hitDie = 8,
          .fortitude = S::Good,
@@ -289,7 +289,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicPriority = {kDex, kStr, kWis, kCon, kInt, kCha},
          .sheetNotes = kRangerNotes,
          .worksheetPosition = 7},
-        {.classCode = ClassCode::Rogue,
+        {.characterClass = ClassCode::Rogue,
          .name = "Rogue",
          .hitDie = 6,
          .reflex = S::Good,
@@ -322,7 +322,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicPriority = {kDex, kInt, kWis, kCon, kStr, kCha},
          .sheetNotes = kRogueNotes,
          .worksheetPosition = 8},
-        {.classCode = ClassCode::Sorcerer,
+        {.characterClass = ClassCode::Sorcerer,
          .name = "Sorcerer",
          .hitDie = 4,
          .will = S::Good,
@@ -342,7 +342,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .spellsPerDay = ClassSpellsPerDay{kCha, 5, 3},
          .knownSpells = KnownSpellChoice{kSorcererSpellLists, 4, 2, false},
          .worksheetPosition = 10},
-        {.classCode = ClassCode::Wizard,
+        {.characterClass = ClassCode::Wizard,
          .name = "Wizard",
          .hitDie = 4,
          .will = S::Good,
@@ -380,7 +380,8 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClassRows.size(); ++k)
-            if (kClassRows[k].classCode != kClassOrder[k] || kClassRows[k].name != kClassNames.names[k]) return false;
+            if (kClassRows[k].characterClass != kClassOrder[k] || kClassRows[k].name != kClassNames.names[k])
+                return false;
         return true;
     }(),
     "the rows run in the per-class order (kClassOrder), a row for each class, named as kClassNames");
@@ -422,7 +423,7 @@ int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classC
 
 const ClassRow* classRow(ClassCode classCode) {
     for (const ClassRow& c : kClassRows)
-        if (c.classCode == classCode) return &c;
+        if (c.characterClass == classCode) return &c;
     return nullptr;
 }
 
@@ -447,18 +448,20 @@ AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDoma
     auto put = [&](const AutoFeat& f) { a.feats[static_cast<std::size_t>(a.count++)] = f; };
     for (int k = 0; k < c.featCount; ++k) put(c.feats[static_cast<std::size_t>(k)]);
     a.toChoose = c.featsToChooseIncrement;
-    if (c.classCode == ClassCode::Monk) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
-    if (c.classCode == ClassCode::Cleric && warDomain) {
+    if (c.characterClass == ClassCode::Monk) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
+    if (c.characterClass == ClassCode::Cleric && warDomain) {
         for (const AutoFeat& f : kWarClericFeats) put(f);
         a.toChoose += kWarClericExtraChoices;
     }
     return a;
 }
 
-int generatorRolledHitDie(const ClassRow& c) { return generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie); }
+int generatorRolledHitDie(const ClassRow& c) {
+    return generatorValue(kGeneratorRolledHitDice, c.characterClass, c.hitDie);
+}
 
 int generatorEarlyBaseAttack(const ClassRow& c) {
-    return generatorValue(kGeneratorEarlyBaseAttacks, c.classCode, levelOneBaseAttack(c));
+    return generatorValue(kGeneratorEarlyBaseAttacks, c.characterClass, levelOneBaseAttack(c));
 }
 
 }  // namespace qelm

@@ -93,9 +93,9 @@ struct KnownSpellChoice {
     }
 };
 
-// Every fact of one class. The stored record keeps the class as `letterOf(classCode)`.
+// Every fact of one class. The stored record keeps the class as `letterOf(characterClass)`.
 struct ClassRow {
-    ClassCode classCode = ClassCode::None;
+    ClassCode characterClass = ClassCode::None;
     std::string_view name;
     int hitDie = 0;
     SaveProgression fortitude = SaveProgression::Poor, reflex = SaveProgression::Poor, will = SaveProgression::Poor;

@@ -14,7 +14,7 @@ namespace qelm {
 
 int classRowNumber(ClassCode classCode) {
     for (int k = 1; k <= kClassCount; ++k)
-        if (kClassRows[static_cast<std::size_t>(k - 1)].classCode == classCode) return k;
+        if (kClassRows[static_cast<std::size_t>(k - 1)].characterClass == classCode) return k;
     return 0;
 }
 
@@ -69,7 +69,7 @@ void buildSkillAndClassNames(RulesTables& rules) {
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
     for (const ClassRow& c : kClassRows) {
-        SkillRow& row = rules.classSkillFlags[c.classCode];
+        SkillRow& row = rules.classSkillFlags[c.characterClass];
         for (int k = 1; k <= kSkillCount; ++k) row[k] = holdsSkill(c.classSkills, k) ? 1 : 0;
     }
 }

@@ -87,7 +87,7 @@ void deriveLevelOne(App& app) {
 
     ch.classes.className = std::string(c.name);
     ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
-    ch.skills.characterClassSkills = app.rules.classSkillFlags[c.classCode];
+    ch.skills.characterClassSkills = app.rules.classSkillFlags[c.characterClass];
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     markTurning(ch, c);
     ch.combat.initiative = app.session.abilityModifiers.dex;
@@ -99,7 +99,7 @@ void deriveLevelOne(App& app) {
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     app.session.positions.itemRow = p;
-    bool warCleric = c.classCode == ClassCode::Cleric && hasWarDomain(ch);
+    bool warCleric = c.characterClass == ClassCode::Cleric && hasWarDomain(ch);
     if (warCleric) takeDeityWeapon(ch, p);
 
     giveClassFeats(ch, c, app.session.monkBonusFeat, warCleric);

@@ -133,7 +133,7 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
     std::set<std::string_view> tabItems;
     for (std::size_t k = 0; k < qelm::kClassRows.size(); ++k) {
         const qelm::ClassRow& row = qelm::kClassRows[k];
-        const qelm::ClassInfo* c = qelm::findClass(row.classCode);
+        const qelm::ClassInfo* c = qelm::findClass(row.characterClass);
         ASSERT_NE(c, nullptr) << row.name;
         EXPECT_EQ(c, &qelm::kClasses[k]) << row.name;
         EXPECT_EQ(&c->rules(), &row);

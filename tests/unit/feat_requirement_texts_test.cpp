@@ -54,7 +54,7 @@ std::vector<ClassCode> classCodes(std::string_view names) {
         const std::size_t end = names.find(" or ", start);
         const qelm::ClassRow* c = qelm::classRow(names.substr(start, end - start));
         if (!c) return {};
-        codes.push_back(c->classCode);
+        codes.push_back(c->characterClass);
         if (end == std::string_view::npos) break;
         start = end + 4;
     }

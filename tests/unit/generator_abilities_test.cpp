@@ -296,16 +296,16 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
         std::set<Race> drawn;
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
-            g.setClass(c.classCode);
-            g.choices.generatorClassIndex = classRowNumber(c.classCode);
+            g.setClass(c.characterClass);
+            g.choices.generatorClassIndex = classRowNumber(c.characterClass);
             g.choices.generatorLogicIndex = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
-            EXPECT_EQ(g.ch.classes.firstClass(), c.classCode) << "a specified class stays";
+            EXPECT_EQ(g.ch.classes.firstClass(), c.characterClass) << "a specified class stays";
             drawn.insert(g.ch.identity.race());
         }
-        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.classCode;
+        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.characterClass;
     }
 
     const std::map<ClassCode, std::set<Race>> gameRacesOf = {

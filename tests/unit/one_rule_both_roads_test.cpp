@@ -468,13 +468,13 @@ TEST(OneRuleBothRoads, EveryClassKnowsAsManySpellsByHandAndAtRandom) {
             std::pair<int, int> byHand{0, 0};  // level 0, level 1
             if (c.knownSpells) {
                 ByHand hand;
-                hand.app.ch.classes.classCode = letterOf(c.classCode);
+                hand.app.ch.classes.classCode = letterOf(c.characterClass);
                 hand.app.session.abilityModifiers.int_ = intModifier;
                 openSpellChoice(hand.app);
                 byHand = {hand.app.ch.spells.spellsLeftLevel0, hand.app.ch.spells.spellsLeftLevel1};
             }
             Generation g;
-            g.setClass(c.classCode);
+            g.setClass(c.characterClass);
             g.session.abilityModifiers.int_ = intModifier;
             QuickDice dice(9);
             auto run = g.run(dice);

@@ -35,7 +35,7 @@ inline constexpr Race kGameRaces[] = {Race::Human,    Race::Elf,   Race::HalfElf
 // Every class in the per-class order, and every race in the drop-down's order.
 inline std::vector<ClassCode> everyClass() {
     std::vector<ClassCode> classes;
-    for (const ClassRow& c : kClassRows) classes.push_back(c.classCode);
+    for (const ClassRow& c : kClassRows) classes.push_back(c.characterClass);
     return classes;
 }
 inline std::vector<Race> everyRace() {

@@ -125,12 +125,12 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
     // between them.
     std::size_t next = 0;
     for (const ClassRow& c : kClassRows)
-        if (next < std::size(kGameClasses) && c.classCode == kGameClasses[next]) ++next;
+        if (next < std::size(kGameClasses) && c.characterClass == kGameClasses[next]) ++next;
     EXPECT_EQ(next, std::size(kGameClasses)) << "the class table runs in the per-class order";
     std::set<char> letters;
     for (std::size_t k = 0; k < kClassRows.size(); ++k) {
         const ClassRow* row = &kClassRows[k];
-        const ClassCode classCode = row->classCode;
+        const ClassCode classCode = row->characterClass;
         EXPECT_NE(classCode, ClassCode::None);
         EXPECT_EQ(classRow(classCode), row);
         EXPECT_EQ(classOfLetter(letterOf(classCode)), classCode);
@@ -170,7 +170,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         EXPECT_TRUE(holdsSkill(c.classSkills, skillNumber("Craft")));
         EXPECT_FALSE(holdsSkill(c.classSkills, 0));
         EXPECT_FALSE(c.drawnAlignments.empty());
-        EXPECT_EQ(c.tabAlignments.empty(), c.classCode == ClassCode::Paladin);
+        EXPECT_EQ(c.tabAlignments.empty(), c.characterClass == ClassCode::Paladin);
         ASSERT_FALSE(c.useLogicRaces.empty());
         for (Race race : c.useLogicRaces) EXPECT_NE(raceRow(race), nullptr);
         std::array<int, 6> priority = c.useLogicPriority;
@@ -206,14 +206,14 @@ TEST(ClassRows, TheRulesTablesFollowTheRows) {
     const RulesTables& rules = rulesTables();
     for (const ClassRow& c : kClassRows) {
         SCOPED_TRACE(std::string(c.name));
-        const SkillRow& skills = rules.classSkillFlags[c.classCode];
-        const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.classCode];
+        const SkillRow& skills = rules.classSkillFlags[c.characterClass];
+        const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.characterClass];
         for (int k = 1; k <= kSkillCount; ++k) EXPECT_EQ(skills[k] == 1, holdsSkill(c.classSkills, k)) << k;
         for (int w = 1; w <= kWeaponCount; ++w) {
             const bool listed = std::find(c.weapons.others.begin(), c.weapons.others.end(), w) != c.weapons.others.end();
             EXPECT_EQ(weapons[w] == 1, w <= c.weapons.allUpTo || listed) << w;
         }
-        EXPECT_EQ(classAutomaticLanguages(c.classCode).size(), c.automaticLanguages.size());
+        EXPECT_EQ(classAutomaticLanguages(c.characterClass).size(), c.automaticLanguages.size());
     }
     EXPECT_EQ(std::vector<std::string>(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end()),
               rules.classNamesAtStart);

@@ -205,7 +205,7 @@ TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
     }
     // Every class's row is its own, at its place in the per-class order.
     for (const ClassRow& c : kClassRows)
-        EXPECT_EQ(&rules.classSkillFlags[c.classCode], &rules.classSkillFlags.byOrder(classRowNumber(c.classCode)))
+        EXPECT_EQ(&rules.classSkillFlags[c.characterClass], &rules.classSkillFlags.byOrder(classRowNumber(c.characterClass)))
             << c.name;
     EXPECT_EQ(rules.classSkillFlags.byClass(ClassCode::None), nullptr);
     EXPECT_EQ(rules.classSkillFlags.byName("Monk "), nullptr);
@@ -490,7 +490,7 @@ TEST(ClassRows, CodesAndNamesInTableOrder) {
     // Each class's row number is its place in the table, by its code and by its name.
     for (int row = 1; row <= kClassCount; ++row) {
         const ClassRow& c = kClassRows[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(classRowNumber(c.classCode), row) << c.name;
+        EXPECT_EQ(classRowNumber(c.characterClass), row) << c.name;
         EXPECT_EQ(classRowNumber(c.name), row) << c.name;
     }
     EXPECT_EQ(classRowNumber(ClassCode::None), 0);
