@@ -3,10 +3,11 @@
 #include <string>
 
 #include "rules/races.h"
+#include "rules/weapons.h"
 
 namespace qelm {
 
-void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain) {
+void giveClassFeats(CharacterState& ch, const ClassRow& c, int monkBonusFeat, bool warDomain) {
     const AutomaticFeats feats = automaticFeats(c, monkBonusFeat, warDomain);
     int slot = 0;
     for (const AutoFeat& feat : feats.inSlotOrder()) {

@@ -13,7 +13,7 @@ namespace qelm {
 // free feats, and replaces `armorProficiencyFlags` by the class's armour. The Monk's second feat
 // follows `monkBonusFeat`; a cleric with the War domain adds its two feats. Slots after the
 // last keep what they hold.
-void giveClassFeats(CharacterState& ch, const ClassRules& c, int monkBonusFeat, bool warDomain);
+void giveClassFeats(CharacterState& ch, const ClassRow& c, int monkBonusFeat, bool warDomain);
 
 // A bard's bonus martial weapon: the weapon at `row` (1 up) of kBardWeapons becomes the one of
 // them the bard's weapon row holds; any other row leaves it none of them. Step Two's bard list
@@ -28,7 +28,7 @@ void takeDeityWeapon(CharacterState& ch, int row);
 
 // A class that turns undead (Cleric, Paladin) marks the character as turning it; the mark is
 // never taken away. Step Two, Generate! and a class added at a level-up all mark it here.
-inline void markTurning(CharacterState& ch, const ClassRules& c) {
+inline void markTurning(CharacterState& ch, const ClassRow& c) {
     if (c.turnsUndead) ch.classes.canTurnUndead = 1;
 }
 

@@ -36,8 +36,8 @@ int baseAttack(const RequirementReading& window, const CharacterState& ch) {
 bool ofClass(const RequirementReading& window, const CharacterState& ch, const ClassCodes& classes) {
     if (!window.everyClass) return classes.holds(ch.classes.firstClass());
     auto named = [&](const std::string& name) {
-        const ClassRules* c = findClassRules(std::string_view(name));
-        return c && classes.holds(c->classCode);
+        const ClassRow* c = classRow(std::string_view(name));
+        return c && classes.holds(c->characterClass);
     };
     for (const ClassPlace& place : classPlaces(ch))
         if (named(*place.name)) return true;

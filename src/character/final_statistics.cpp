@@ -40,7 +40,7 @@ void markWeapons(CharacterState& ch) {
 
 void raiseSaves(const Session& session, CharacterState& ch) {
     // The class's base saves at first level; a code of no class has none.
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) {
+    if (const ClassRow* c = classRow(ch.classes.firstClass())) {
         ch.combat.fortitudeSave += levelOneSave(c->fortitude);
         ch.combat.reflexSave += levelOneSave(c->reflex);
         ch.combat.willSave += levelOneSave(c->will);
@@ -53,7 +53,7 @@ void raiseSaves(const Session& session, CharacterState& ch) {
 }  // namespace
 
 void setSpellsPerDay(const Session& session, CharacterState& ch) {
-    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    const ClassRow* c = classRow(ch.classes.firstClass());
     if (!c || !c->spellsPerDay) return;
     const ClassSpellsPerDay& caster = *c->spellsPerDay;
     const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
@@ -110,7 +110,7 @@ void rebuildFeatList(CharacterState& ch) {
 
 void rebuildKnownSpellNames(CharacterState& ch) {
     // The classes that choose their known spells keep their names, a bard's apart.
-    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    const ClassRow* c = classRow(ch.classes.firstClass());
     if (!c || !c->knownSpells) return;
     std::vector<std::string>& names =
         c->knownSpells->fromBardList() ? ch.spells.bardSpellsKnown : ch.spells.arcaneSpellsKnown;

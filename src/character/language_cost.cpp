@@ -12,7 +12,7 @@ int languageSkillCost(const CharacterState& ch) {
     for (const std::string* name :
          {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
           &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
-        if (const ClassRules* c = findClassRules(*name)) cost = std::min(cost, c->languageCost);
+        if (const ClassRow* c = classRow(*name)) cost = std::min(cost, c->languageCost);
     return isPlanted(PlantedFault::LanguageCostOne) ? std::min(cost, 1) : cost;
 }
 

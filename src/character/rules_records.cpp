@@ -36,8 +36,8 @@ void setRace(CharacterState& ch, const RaceRow& race) {
 
 void setRaceSize(CharacterState& ch) { ch.identity.sizeModifier = raceSizeModifier(ch.identity.race()); }
 
-void setClass(CharacterState& ch, const ClassRules& c) {
-    ch.classes.classCode = letterOf(c.classCode);
+void setClass(CharacterState& ch, const ClassRow& c) {
+    ch.classes.classCode = letterOf(c.characterClass);
     ch.classes.className = std::string(c.name);
 }
 

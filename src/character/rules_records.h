@@ -26,7 +26,7 @@ void setRace(CharacterState& ch, const RaceRow& race);
 void setRaceSize(CharacterState& ch);
 // Makes `c` the character's class: its letter and its name. Step Two's class tabs, Generate!'s
 // class list and its class draw all set the class here.
-void setClass(CharacterState& ch, const ClassRules& c);
+void setClass(CharacterState& ch, const ClassRow& c);
 
 // An ability's total: its base score with the race's adjustment.
 inline int adjustedTotal(const CharacterState& ch, int ability) {

@@ -14,7 +14,7 @@
 
 #include "character/rules_rows.h"
 #include "common/table.h"
-#include "rules/races.h"
+#include "rules/race_class_identity.h"
 #include "rules/rules_tables.h"
 
 namespace qelm {

@@ -44,8 +44,8 @@ void advanceChosenClass(App& app) {
         refuse(app, "You must select a class to increase in level.", "Select a class.");
         return;
     }
-    const ClassRules* advanced = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = letterOf(advanced ? advanced->classCode : ClassCode::None);
+    const ClassRow* advanced = classRow(ch.laterClasses.advancingClassName);
+    ch.classes.classCode = letterOf(advanced ? advanced->characterClass : ClassCode::None);
 
     // Row k of the list is the character's k-th class.
     int* levels[] = {&ch.classes.firstClassLevel, &ch.laterClasses.secondClassLevel, &ch.laterClasses.thirdClassLevel,

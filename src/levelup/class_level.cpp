@@ -38,7 +38,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
         if (kind == LevelKind::AddedClass || evenFighterLevel) ch.laterClasses.featsToAllocate += 1;
     }
 
-    const ClassRules* c = findClassRules(ch.laterClasses.advancingClassName);
+    const ClassRow* c = classRow(ch.laterClasses.advancingClassName);
     app.session.skillPointsLeft = app.session.abilityModifiers.int_ + (c ? c->skillPoints : 0);
     if (app.session.skillPointsLeft < 1) app.session.skillPointsLeft = 1;
     if (const RaceRow* race = raceRow(ch.identity.race())) app.session.skillPointsLeft += race->skillPointsPerLevel;
@@ -59,7 +59,7 @@ void applyLevelAndOpenWorksheet(App& app, LevelKind kind, std::string_view kicke
 
 void workOutLevelGains(App& app) {
     CharacterState& ch = app.ch;
-    const ClassRules* row = findClassRules(ch.laterClasses.advancingClassName);
+    const ClassRow* row = classRow(ch.laterClasses.advancingClassName);
     if (!row) {
         ch.laterClasses.levelGain.attackBonuses = AttackGains{};
         return;
@@ -112,7 +112,7 @@ void grantClassFeatsAndWeapons(App& app) {
     // The class's automatic feats; a Monk's bonus feat and a War cleric's feats are its first
     // level's only. A feat held more than once (taken again on an earlier worksheet) keeps its
     // count.
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass()))
+    if (const ClassRow* c = classRow(ch.classes.firstClass()))
         for (int k = 0; k < c->featCount; ++k) {
             const int feat = c->feats[static_cast<std::size_t>(k)].flag;
             if (ch.feats.featFlags[feat] < 1) ch.feats.featFlags[feat] = 1;

@@ -42,8 +42,8 @@ void addChosenClass(App& app) {
         refuse(app, "You must select a class to continue.", "Select a class");
         return;
     }
-    const ClassRules* added = findClassRules(ch.laterClasses.advancingClassName);
-    ch.classes.classCode = letterOf(added ? added->classCode : ClassCode::None);
+    const ClassRow* added = classRow(ch.laterClasses.advancingClassName);
+    ch.classes.classCode = letterOf(added ? added->characterClass : ClassCode::None);
     if (added) markTurning(ch, *added);
 
     switch (ch.classes.classCount) {

@@ -23,7 +23,7 @@ namespace {
 // The die of the level's hit points; a name that is no class rolls a d8.
 int hitDie(std::string_view advancingClass) {
     constexpr int kNoClassHitDie = 8;
-    const ClassRules* c = findClassRules(advancingClass);
+    const ClassRow* c = classRow(advancingClass);
     return c ? c->hitDie : kNoClassHitDie;
 }
 

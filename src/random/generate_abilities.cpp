@@ -61,11 +61,11 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
 
     if (classAtRow(run.choices.generatorClassIndex) == ClassCode::None) {
         run.stir(kStirBase);
-        setClass(ch, kClassTable[static_cast<std::size_t>(run.draw(kClassCount) - 1)]);
+        setClass(ch, kClassRows[static_cast<std::size_t>(run.draw(kClassCount) - 1)]);
     }
     run.stir(1);
 
-    const ClassRules* logic = findClassRules(ch.classes.firstClass());
+    const ClassRow* logic = classRow(ch.classes.firstClass());
     if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         setRace(ch, *raceAtDrawPosition(run.draw(randomlyDrawnRaceCount())));
     } else if (run.choices.generatorLogicIndex == kUseLogic && logic) {

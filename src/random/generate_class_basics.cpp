@@ -12,6 +12,7 @@
 #include "rules/domains.h"
 #include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
+#include "rules/weapons.h"
 #include "steps/class_handlers.h"
 
 namespace qelm {
@@ -70,7 +71,7 @@ void generateClassBasics(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.stir(3001);
 
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) {
+    if (const ClassRow* c = classRow(ch.classes.firstClass())) {
         if (ch.classes.firstClass() != ClassCode::Barbarian) run.stir(kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
         markTurning(ch, *c);

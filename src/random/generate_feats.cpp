@@ -59,7 +59,7 @@ void applyEffect(GeneratorRun& run, int code) {
 
 // Maximum hit points at first level: the largest roll of the class's hit die.
 void setMaximumHitPoints(const Session& session, CharacterState& ch) {
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass()))
+    if (const ClassRow* c = classRow(ch.classes.firstClass()))
         ch.combat.hitPoints = levelOneHitPoints(*c, session.abilityModifiers.con);
 }
 

@@ -113,7 +113,7 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     drawSkills(run);
     // The class's automatic feats and armour as Step Two gives them.
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass()))
+    if (const ClassRow* c = classRow(ch.classes.firstClass()))
         giveClassFeats(ch, *c, run.session.monkBonusFeat, hasWarDomain(ch));
     copyClassWeaponRow(ch);
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());

@@ -95,7 +95,7 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 void generateSpells(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     run.pause(20001);
-    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    const ClassRow* c = classRow(ch.classes.firstClass());
     if (!c || !c->knownSpells) return;
     const KnownSpellChoice& known = *c->knownSpells;
 

@@ -23,7 +23,7 @@ namespace {
 void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
     int row = choices.generatorClassIndex;
     if (isPlanted(PlantedFault::GeneratorWrongClass) && row >= 1 && row <= kClassCount) row = row % kClassCount + 1;
-    if (const ClassRules* c = findClassRules(classAtRow(row))) setClass(ch, *c);
+    if (const ClassRow* c = classRow(classAtRow(row))) setClass(ch, *c);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void chooseGeneratorLogic(App& app) {
 void chooseGeneratorClass(App& app) {
     const int row = app.ui.chosenRow(generatorControls.classList);
     app.work<GeneratorChoices>().generatorClassIndex = row;
-    if (const ClassRules* c = findClassRules(classAtRow(row))) setClass(app.ch, *c);
+    if (const ClassRow* c = classRow(classAtRow(row))) setClass(app.ch, *c);
 }
 
 void generateCharacter(App& app) {

@@ -45,7 +45,7 @@ struct ListRows {
 
 // The classes in the per-class order, then "Any".
 std::vector<std::string> classRows() {
-    std::vector<std::string> rows(std::begin(kClassNamesInRowOrder), std::end(kClassNamesInRowOrder));
+    std::vector<std::string> rows(std::begin(kClassNames), std::end(kClassNames));
     rows.emplace_back("Any");
     return rows;
 }

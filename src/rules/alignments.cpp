@@ -5,12 +5,12 @@
 namespace qelm {
 
 AlignmentList classTabAlignments(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c ? c->tabAlignments : AlignmentList();
 }
 
 AlignmentList generatorAlignments(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c ? c->drawnAlignments : AlignmentList();
 }
 

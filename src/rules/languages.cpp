@@ -15,19 +15,19 @@ using RaceLanguages = std::span<const std::string_view> RaceRow::*;
 // One list of every race's row, kept as a list; none for no race.
 template <RaceLanguages list>
 const LanguageList& byRace(Race race) {
-    static const std::array<LanguageList, kRaces.size()> lists = [] {
-        std::array<LanguageList, kRaces.size()> all;
-        for (std::size_t k = 0; k < kRaces.size(); ++k)
-            all[k].assign((kRaces[k].*list).begin(), (kRaces[k].*list).end());
+    static const std::array<LanguageList, kRaceRows.size()> lists = [] {
+        std::array<LanguageList, kRaceRows.size()> all;
+        for (std::size_t k = 0; k < kRaceRows.size(); ++k)
+            all[k].assign((kRaceRows[k].*list).begin(), (kRaceRows[k].*list).end());
         return all;
     }();
     static const LanguageList none;
     const RaceRow* row = raceRow(race);
-    return row ? lists[static_cast<std::size_t>(row - kRaces.data())] : none;
+    return row ? lists[static_cast<std::size_t>(row - kRaceRows.data())] : none;
 }
 
-std::span<const std::string_view> classList(ClassCode classCode, std::span<const std::string_view> ClassRules::*list) {
-    const ClassRules* c = findClassRules(classCode);
+std::span<const std::string_view> classList(ClassCode classCode, std::span<const std::string_view> ClassRow::*list) {
+    const ClassRow* c = classRow(classCode);
     return c ? c->*list : std::span<const std::string_view>();
 }
 
@@ -38,10 +38,10 @@ const LanguageList& raceLanguageChoices(Race race) { return byRace<&RaceRow::bon
 const LanguageList& raceAutomaticLanguages(Race race) { return byRace<&RaceRow::automaticLanguages>(race); }
 
 std::span<const std::string_view> classBonusLanguages(ClassCode classCode) {
-    return classList(classCode, &ClassRules::bonusLanguages);
+    return classList(classCode, &ClassRow::bonusLanguages);
 }
 std::span<const std::string_view> classAutomaticLanguages(ClassCode classCode) {
-    return classList(classCode, &ClassRules::automaticLanguages);
+    return classList(classCode, &ClassRow::automaticLanguages);
 }
 
 LanguageList bonusLanguageChoices(Race race, ClassCode classCode) {

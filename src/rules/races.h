@@ -1,8 +1,9 @@
 #pragma once
 // The races, one row each holding every fact of the race that is data: name, ability
 // adjustments, age factor, traits, size, saves, feats, skill points, weapons, languages, the
-// sheet's notes and what Generate! draws for it; and the actual-age arithmetic. A new race is
-// a row here (its name in `Race` too).
+// sheet's notes and what Generate! draws for it; and the actual-age arithmetic. The rows are in
+// races.cpp: a new race is a row there (its name in `Race` and its place in `kRaceOrder` too,
+// rules/race_class_identity.h).
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "rules/race_class_identity.h"
 
@@ -66,247 +66,12 @@ struct RaceRow {
     std::span<const ClassCode> unrecommendedClasses{};
 };
 
-namespace race_rows_detail {
-inline constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
-
-inline constexpr ClassCode kHalfOrcUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Paladin,
-                                                      ClassCode::Wizard};
-inline constexpr ClassCode kDwarfUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Monk,
-                                                    ClassCode::Paladin, ClassCode::Wizard};
-inline constexpr ClassCode kHalflingUnrecommended[] = {ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
-                                                       ClassCode::Ranger, ClassCode::Wizard};
-inline constexpr ClassCode kGnomeUnrecommended[] = {ClassCode::Monk, ClassCode::Paladin};
-
-inline constexpr std::string_view kCommon[] = {"Common"};
-inline constexpr std::string_view kCommonDwarven[] = {"Common", "Dwarven"};
-inline constexpr std::string_view kCommonElven[] = {"Common", "Elven"};
-inline constexpr std::string_view kCommonGnome[] = {"Common", "Gnome"};
-inline constexpr std::string_view kCommonOrc[] = {"Common", "Orc"};
-inline constexpr std::string_view kCommonHalfling[] = {"Common", "Halfling"};
-
-// The bonus languages most races may choose; a human may learn Elven too (after the others,
-// which keep their rows); a half elf speaks it already.
-inline constexpr std::string_view kWideBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                                  "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                  "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kHumanBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",    "Dwarven",
-                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",    "Ignan",
-                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon", "Elven"};
-inline constexpr std::string_view kElfBonus[] = {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"};
-inline constexpr std::string_view kDwarfBonus[] = {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"};
-inline constexpr std::string_view kGnomeBonus[] = {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"};
-inline constexpr std::string_view kHalflingBonus[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
-inline constexpr std::string_view kHalfOrcBonus[] = {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"};
-
-// What "Speak Language" offers: every language but the race's own, in one order for the
-// races of Common's stock and in another for the small races and the custom race.
-inline constexpr std::string_view kHumanSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-inline constexpr std::string_view kDwarfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Elven",
-                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kElfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                                 "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                 "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kHalfOrcSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kGnomeSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kHalflingSkill[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
-    "Goblin",  "Gnoll", "Gnome", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kOtherSkill[] = {
-    "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",       "Giant",  "Orc",  "Goblin",
-    "Gnoll",   "Halfling", "Ignan", "Infernal",  "Sylvan",   "Terran",  "Undercommon", "Common", "Gnome"};
-
-inline constexpr std::string_view kHumanNotes[] = {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n",
-                                                   "Favored Class: Any\n"};
-inline constexpr std::string_view kDwarfNotes[] = {"Base Speed: 20 ft.\n",
-                                                   "Darkvision 60 ft.\n",
-                                                   "Stonecunning (+2 bonus to detect odd stonework)\n",
-                                                   "+2 Bonus to Saves Vs Poison\n",
-                                                   "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n",
-                                                   "+4 Dodge Vs. Giants\n",
-                                                   "+2 Appraise Checks Involving Valuables\n",
-                                                   "+2 Crafts Checks Involving Stone or Metals\n",
-                                                   "Favored Class: Fighter\n"};
-inline constexpr std::string_view kElfNotes[] = {"Base Speed: 30 ft.\n",
-                                                 "Immunity to Sleep Spells\n",
-                                                 "+2 Save Vs. Enchantment Spells/Effects\n",
-                                                 "Low-light Vision\n",
-                                                 "+2 Bonus to Listen, Search, and Spot Checks\n",
-                                                 "Favored Class: Wizard\n"};
-inline constexpr std::string_view kGnomeNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
-                                                   "Base Speed: 20 ft.\n",
-                                                   "Low-light Vision\n",
-                                                   "+2 Save Vs. Illusions\n",
-                                                   "+1 Attack Rolls Vs. Kobolds/Goblinoids\n",
-                                                   "+4 Dodge Bonus Vs. Giants\n",
-                                                   "+2 Bonus to Listen Checks\n",
-                                                   "+2 Bonus to Alchemy Checks\n",
-                                                   "Favored Class: Bard\n",
-                                                   "Cast [Speak With Animals] 1 per day\n"};
-inline constexpr std::string_view kHalfElfNotes[] = {"Base Speed: 30 ft.\n",
-                                                     "Immunity to Sleep Spells\n",
-                                                     "+2 Saves Vs. Enchantment Spells and Effects.\n",
-                                                     "Low-light Vision\n",
-                                                     "Elven Blood\n",
-                                                     "Favored Class: Any\n"};
-inline constexpr std::string_view kHalfOrcNotes[] = {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n",
-                                                     "Favored Class: Barbarian\n"};
-inline constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
-                                                      "Base Speed: 20 ft.\n",
-                                                      "+2 Bonus on Climb, Jump, and Move Silently Checks.\n",
-                                                      "+2 Morale Bonus on Saves Vs. Fear.\n",
-                                                      "+1 Attack Bonus with Thrown Weapons.\n",
-                                                      "+2 Bonus on Listen Checks.\n",
-                                                      "Favored Class: Rogue\n"};
-}  // namespace race_rows_detail
-
-// The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
-// is kRaces[k - 1]; "Other" is the custom race.
-inline constexpr auto kRaces = [] {
-    using namespace race_rows_detail;
-    return std::to_array<RaceRow>({
-        {.race = Race::Human,
-         .name = "Human",
-         .adjustments = {0, 0, 0, 0, 0, 0},
-         .ageFactorTenths = 10,
-         .traits = {"Bonus Feat", "4 Additional Skill Points at Level 1", "1 Additional Skill Point per Level", "", ""},
-         .bonusFeats = 1,
-         .firstLevelSkillPoints = 4,
-         .skillPointsPerLevel = 1,
-         .automaticLanguages = kCommon,
-         .bonusLanguages = kHumanBonus,
-         .skillLanguages = kHumanSkill,
-         .sheetNotes = kHumanNotes,
-         .body = BodyRanges{{11, 50}, {49, 84}, {81, 200}},
-         .randomDrawPosition = 1},
-        {.race = Race::Elf,
-         .name = "Elf",
-         .adjustments = {0, 2, -2, 0, 0, 0},
-         .ageFactorTenths = 73,
-         .traits = {"Low Light Vision", "+2 Listen/Search/Spot Checks",
-                    "Proficiency with Longsword/Rapier/Shortbow/Longbow", "Immunity to Sleep magic",
-                    "+2 Save vs. Enchantments"},
-         .weapons = kElfWeapons,
-         .automaticLanguages = kCommonElven,
-         .bonusLanguages = kElfBonus,
-         .skillLanguages = kElfSkill,
-         .sheetNotes = kElfNotes,
-         .body = BodyRanges{{101, 600}, {41, 60}, {71, 150}},
-         .randomDrawPosition = 3},
-        {.race = Race::HalfElf,
-         .name = "Half Elf",
-         .adjustments = {0, 0, 0, 0, 0, 0},
-         .ageFactorTenths = 13,
-         .traits = {"Low Light Vision", "+1 Listen/Search/Spot", "Immunity to Sleep magic", "+2 Save vs. Enchantments",
-                    "+2 Diplomacy/Gather Information Checks"},
-         .automaticLanguages = kCommonElven,
-         .bonusLanguages = kWideBonus,
-         .skillLanguages = kElfSkill,
-         .sheetNotes = kHalfElfNotes,
-         .body = BodyRanges{{19, 138}, {49, 72}, {81, 180}},
-         .randomDrawPosition = 5},
-        {.race = Race::Gnome,
-         .name = "Gnome",
-         .adjustments = {-2, 0, 2, 0, 0, 0},
-         .ageFactorTenths = 26,
-         .traits = {"Low Light Vision", "+2 Listen/Craft Checks", "Speak with Animals 1/day",
-                    "+1 Attack Bonus vs. kobolds and goblinoids", "Small size"},
-         .size = Size::Small,
-         .automaticLanguages = kCommonGnome,
-         .bonusLanguages = kGnomeBonus,
-         .skillLanguages = kGnomeSkill,
-         .sheetNotes = kGnomeNotes,
-         .sheetIntelligenceNote =
-             IntelligenceNote{"Can Cast Dancing Lights, Ghost Sound, and Prestidigitation once per day.\n", 10},
-         .body = BodyRanges{{41, 320}, {31, 42}, {36, 50}},
-         .randomDrawPosition = 4,
-         .unrecommendedClasses = kGnomeUnrecommended},
-        {.race = Race::Halfling,
-         .name = "Halfling",
-         .adjustments = {-2, 2, 0, 0, 0, 0},
-         .ageFactorTenths = 14,
-         .traits = {"+1 All Saving Throws", "+1 Attack Bonus Thrown Weapons",
-                    "+2 Listen/Climb/Jump/Move Silently Checks", "Small Size", "+2 Save vs. Fear"},
-         .size = Size::Small,
-         .saveBonus = 1,
-         .automaticLanguages = kCommonHalfling,
-         .bonusLanguages = kHalflingBonus,
-         .skillLanguages = kHalflingSkill,
-         .sheetNotes = kHalflingNotes,
-         .body = BodyRanges{{21, 120}, {31, 42}, {26, 40}},
-         .randomDrawPosition = 7,
-         .unrecommendedClasses = kHalflingUnrecommended},
-        {.race = Race::Dwarf,
-         .name = "Dwarf",
-         .adjustments = {0, 0, 2, 0, 0, -2},
-         .ageFactorTenths = 35,
-         .traits = {"Darkvision", "+2 Saving Throw Against Spells/Poison", "+1 Attack Roll Against Orcs/Goblins",
-                    "+2 Appraise/Craft Checks when dealing with stone or metals",
-                    "Stonecunning & Stability abilities (see HC)"},
-         .automaticLanguages = kCommonDwarven,
-         .bonusLanguages = kDwarfBonus,
-         .skillLanguages = kDwarfSkill,
-         .sheetNotes = kDwarfNotes,
-         .body = BodyRanges{{51, 300}, {41, 56}, {81, 200}},
-         .randomDrawPosition = 2,
-         .unrecommendedClasses = kDwarfUnrecommended},
-        {.race = Race::HalfOrc,
-         .name = "Half Orc",
-         .adjustments = {2, 0, 0, -2, 0, -2},
-         .ageFactorTenths = 8,
-         .traits = {"Darkvision", "Orc Blood (see HC)", "", "", ""},
-         .automaticLanguages = kCommonOrc,
-         .bonusLanguages = kHalfOrcBonus,
-         .skillLanguages = kHalfOrcSkill,
-         .sheetNotes = kHalfOrcNotes,
-         .body = BodyRanges{{11, 40}, {49, 84}, {91, 230}},
-         .randomDrawPosition = 6,
-         .unrecommendedClasses = kHalfOrcUnrecommended},
-        // The custom race: its player writes its traits, which the sheet prints; it speaks no
-        // language of its own and chooses one bonus language more.
-        {.race = Race::Other,
-         .name = "Other",
-         .adjustments = {0, 0, 0, 0, 0, 0},
-         .ageFactorTenths = 10,
-         .traits = {"", "", "", "", ""},
-         .extraBonusLanguages = 1,
-         .bonusLanguages = kWideBonus,
-         .skillLanguages = kOtherSkill,
-         .optional = true},
-    });
-}();
+// The races in the order of the Character Tapestry's race drop-down (kRaceOrder): row k of the
+// drop-down is kRaceRows[k - 1]; "Other" is the custom race. The rows are in rules/races.cpp.
+extern const std::array<RaceRow, kRaceCount> kRaceRows;
 
 // The row of a race; nullptr for Race::None.
-constexpr const RaceRow* raceRow(Race race) {
-    for (const RaceRow& row : kRaces)
-        if (row.race == race) return &row;
-    return nullptr;
-}
-
-// The race of a letter the character record stores; Race::None for "z" (no race yet) and for
-// a letter of no row. The one place a race is found by its letter.
-constexpr Race raceOfLetter(char letter) {
-    for (const RaceRow& row : kRaces)
-        if (letterOf(row.race) == letter) return row.race;
-    return Race::None;
-}
-
-static_assert(
-    [] {
-        bool optionalSeen = false;
-        for (const RaceRow& row : kRaces) {
-            if (optionalSeen && !row.optional) return false;
-            optionalSeen = optionalSeen || row.optional;
-        }
-        return true;
-    }(),
-    "the optional races close the drop-down, so that a row names the same race with them or without");
+const RaceRow* raceRow(Race race);
 
 // The free feats a race adds at first level: the human's bonus feat.
 int raceBonusFeats(Race race);
@@ -317,35 +82,12 @@ int raceSaveBonus(Race race);
 int raceSizeModifier(Race race);
 
 // The weapons (weapon numbers) a race is proficient with whatever its class.
-constexpr std::span<const int> raceWeaponProficiencies(Race race) {
-    const RaceRow* row = raceRow(race);
-    return row ? row->weapons : std::span<const int>();
-}
+std::span<const int> raceWeaponProficiencies(Race race);
 
 // "Complete Randomization"'s draw position `k` (1 up) to its race; nullptr past the last.
-constexpr const RaceRow* raceAtDrawPosition(int k) {
-    for (const RaceRow& row : kRaces)
-        if (row.randomDrawPosition != 0 && row.randomDrawPosition == k) return &row;
-    return nullptr;
-}
+const RaceRow* raceAtDrawPosition(int k);
 // How many races "Complete Randomization" draws from.
-constexpr int randomlyDrawnRaceCount() {
-    int count = 0;
-    for (const RaceRow& row : kRaces) count += row.randomDrawPosition != 0 ? 1 : 0;
-    return count;
-}
-// Counted rather than compared with nullptr: a sanitised build cannot compare the address of a
-// row with null while it compiles.
-static_assert(
-    [] {
-        for (int k = 1; k <= randomlyDrawnRaceCount(); ++k) {
-            int holders = 0;
-            for (const RaceRow& row : kRaces) holders += row.randomDrawPosition == k ? 1 : 0;
-            if (holders != 1) return false;
-        }
-        return true;
-    }(),
-    "the races drawn at random hold the positions 1 to their number, each once");
+int randomlyDrawnRaceCount();
 
 inline constexpr int kOldestApparentAge = 100;
 

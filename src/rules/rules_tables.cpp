@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/class_table.h"
 #include "rules/equipment.h"
 #include "rules/feats.h"
 #include "rules/skills.h"
@@ -13,13 +14,13 @@ namespace qelm {
 
 int classRowNumber(ClassCode classCode) {
     for (int k = 1; k <= kClassCount; ++k)
-        if (kClassTable[static_cast<std::size_t>(k - 1)].classCode == classCode) return k;
+        if (kClassRows[static_cast<std::size_t>(k - 1)].characterClass == classCode) return k;
     return 0;
 }
 
 int classRowNumber(std::string_view className) {
     for (int k = 1; k <= kClassCount; ++k)
-        if (kClassNamesInRowOrder[k - 1] == className) return k;
+        if (kClassNames[k - 1] == className) return k;
     return 0;
 }
 
@@ -62,13 +63,13 @@ void buildSkillAndClassNames(RulesTables& rules) {
         rules.skillNames[k] = std::string(skill.name);
         rules.skillKeyAbilities[k] = std::string(skill.keyAbility);
     }
-    rules.classNamesAtStart.assign(kClassNames.begin(), kClassNames.end());
+    rules.classNamesAtStart.assign(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end());
 }
 
 void buildClassSkillRows(RulesTables& rules) {
     rules.classSkillFlags = {};
-    for (const ClassRules& c : kClassTable) {
-        SkillRow& row = rules.classSkillFlags[c.classCode];
+    for (const ClassRow& c : kClassRows) {
+        SkillRow& row = rules.classSkillFlags[c.characterClass];
         for (int k = 1; k <= kSkillCount; ++k) row[k] = holdsSkill(c.classSkills, k) ? 1 : 0;
     }
 }
@@ -76,7 +77,7 @@ void buildClassSkillRows(RulesTables& rules) {
 void buildProficiencyRows(RulesTables& rules) {
     for (int c = 1; c <= kClassCount; ++c) {
         WeaponRow& row = rules.weaponProficiencyAtStart.byOrder(c);
-        const WeaponProficiencyStart& start = kClassTable[static_cast<std::size_t>(c - 1)].weapons;
+        const WeaponProficiencyStart& start = kClassRows[static_cast<std::size_t>(c - 1)].weapons;
         row.fill(0);
         for (int w = 1; w <= start.allUpTo; ++w) row[w] = 1;
         for (int w : start.others) row[w] = 1;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/table.h"
-#include "rules/class_table.h"
+#include "rules/race_class_identity.h"
 #include "rules/rule_counts.h"
 
 namespace qelm {
@@ -22,7 +22,7 @@ int classRowNumber(ClassCode classCode);
 // Position 1.. of a class name (exact comparison) in the per-class order; 0 when none.
 int classRowNumber(std::string_view className);
 
-// One row per class, in the per-class order (kClassTable's).
+// One row per class, in the per-class order (kClassOrder).
 template <class Row>
 struct PerClass {
     std::array<Row, kClassCount> rows{};

@@ -51,7 +51,7 @@ std::string_view abilityWrittenOut(std::string_view keyAbility) {
 
 int skillClassFlag(int position, ClassCode classCode, char domainCode1, char domainCode2) {
     if (position < 1 || position > kSkillCount) return 2;
-    if (const ClassRules* c = findClassRules(classCode); c && holdsSkill(c->classSkills, position)) return 1;
+    if (const ClassRow* c = classRow(classCode); c && holdsSkill(c->classSkills, position)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {
         if (extra.position != position) continue;
         if (extra.holdsWithoutClass && classCode == ClassCode::None) return 1;

@@ -11,7 +11,7 @@ constexpr int kNoClassGold = 50;
 }  // namespace
 
 int rollClassGold(ClassCode classCode, const std::function<int(int)>& draw) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     if (!c) return kNoClassGold;
     int sum = 0;
     for (int k = 0; k < c->gold.dice; ++k) sum += draw(4);

@@ -239,7 +239,7 @@ void notes(std::string& out, const Session& session, const CharacterState& ch) {
     out += "\n";
 
     if (ch.classes.firstClass() == ClassCode::Ranger) out += fill("Favored Enemy: %s\n", {ch.identity.favoredEnemy});
-    if (const ClassRules* c = findClassRules(ch.classes.firstClass())) writeNotes(out, c->sheetNotes);
+    if (const ClassRow* c = classRow(ch.classes.firstClass())) writeNotes(out, c->sheetNotes);
     if (ch.classes.firstClass() == ClassCode::Cleric) {
         out += fill("%s\n", {ch.classes.domainPowers[1]});
         out += fill("%s\n", {ch.classes.domainPowers[2]});
@@ -291,7 +291,7 @@ void description(std::string& out, const CharacterState& ch) {
 }  // namespace
 
 bool isSpellCaster(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c && c->spellsPerDay;
 }
 
@@ -371,7 +371,7 @@ std::string sheetPage3(const CharacterState& ch) {
 
     // A caster that chooses no known spells knows them all (a cleric, a druid); one that
     // chooses none of level 0 knows all of those (a wizard).
-    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    const ClassRow* c = classRow(ch.classes.firstClass());
     if (c && c->spellsPerDay && !c->knownSpells) {
         out += "All 0 Level Spells\n\n";
         out += "All 1st Level Spells";

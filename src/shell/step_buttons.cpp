@@ -202,7 +202,7 @@ void stepWindowClosedByUser(App& app, std::string_view window) {
 std::vector<std::string> raceRows(int allowOptionalRaces) {
     // The races in table order; the last, "Other", only when the DM allows optional races.
     std::vector<std::string> rows;
-    for (const RaceRow& race : kRaces)
+    for (const RaceRow& race : kRaceRows)
         if (!race.optional || allowOptionalRaces == 1) rows.emplace_back(race.name);
     return rows;
 }
@@ -221,8 +221,8 @@ void beginStepOne(App& app) {
         if (racePicked <= static_cast<int>(races.size())) app.ui.chooseRow(tapestryControls.raceList, racePicked);
     } else if (app.session.charactersBegun > 0) {
         for (std::string_view text :
-             {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.tapestryCurrentNameText,
-              tapestryControls.tapestryCurrentAgeText, tapestryControls.tapestryCurrentRaceText})
+             {tapestryControls.apparentAgeEdit, tapestryControls.nameEdit, tapestryControls.currentNameText,
+              tapestryControls.currentAgeText, tapestryControls.currentRaceText})
             app.ui.setText(text, "");
         clearShownRace(app);
     }

@@ -86,7 +86,7 @@ struct ClassInfo {
     RecommendationRule recommendation;
 
     // The class's rules.
-    constexpr const ClassRules& rules() const { return *findClassRules(classCode); }
+    const ClassRow& rules() const { return *classRow(classCode); }
 };
 
 namespace class_data_detail {
@@ -175,7 +175,7 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClasses.size(); ++k)
-            if (kClasses[k].classCode != kClassTable[k].classCode) return false;
+            if (kClasses[k].classCode != kClassOrder[k]) return false;
         return true;
     }(),
     "the class tabs run in the class table's order, a page for each class");

@@ -9,6 +9,7 @@
 #include "character/class_feats.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
+#include "rules/weapons.h"
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
@@ -82,11 +83,11 @@ std::optional<Refusal> validateStepTwo(App& app) {
 
 void deriveLevelOne(App& app) {
     CharacterState& ch = app.ch;
-    const ClassRules& c = findClass(ch.classes.firstClass())->rules();
+    const ClassRow& c = findClass(ch.classes.firstClass())->rules();
 
     ch.classes.className = std::string(c.name);
     ch.combat.hitPoints = levelOneHitPoints(c, app.session.abilityModifiers.con);
-    ch.skills.characterClassSkills = app.rules.classSkillFlags[c.classCode];
+    ch.skills.characterClassSkills = app.rules.classSkillFlags[c.characterClass];
     ch.skills.combinedClassSkills = ch.skills.characterClassSkills;
     markTurning(ch, c);
     ch.combat.initiative = app.session.abilityModifiers.dex;
@@ -98,7 +99,7 @@ void deriveLevelOne(App& app) {
     // A War cleric's deity weapon: focus and proficiency.
     int p = app.ui.chosenRow(cc.classClericDeityWeaponList);
     app.session.positions.itemRow = p;
-    bool warCleric = c.classCode == ClassCode::Cleric && hasWarDomain(ch);
+    bool warCleric = c.characterClass == ClassCode::Cleric && hasWarDomain(ch);
     if (warCleric) takeDeityWeapon(ch, p);
 
     giveClassFeats(ch, c, app.session.monkBonusFeat, warCleric);

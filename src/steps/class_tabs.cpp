@@ -78,7 +78,7 @@ constexpr std::array<ControlLayout, kControlCount> kClassTabsControls = [] {
             .kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
         c[n++] = {.kind = Kind::CText,
-                  .caption = k.rules().name,
+                  .caption = classNameOf(k.classCode),
                   .parent = k.tabItem,
                   .x = 280,
                   .y = 32,

@@ -90,7 +90,7 @@ const std::string kNoFeat(12, ' ');
 
 // The known spells a class chooses; none for a class that chooses none.
 const KnownSpellChoice* knownSpellChoice(ClassCode classCode) {
-    const ClassRules* c = findClassRules(classCode);
+    const ClassRow* c = classRow(classCode);
     return c && c->knownSpells ? &*c->knownSpells : nullptr;
 }
 

@@ -80,7 +80,7 @@ constexpr std::array kStartingMoneyHandlers = {
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
     app.ui.setEnable(purchaseMenuControls.selectSpellsButton, false);
-    if (const ClassRules* c = findClassRules(app.ch.classes.firstClass()); c && c->knownSpells)
+    if (const ClassRow* c = classRow(app.ch.classes.firstClass()); c && c->knownSpells)
         app.ui.setEnable(purchaseMenuControls.selectSpellsButton, true);
 }
 

@@ -37,62 +37,62 @@ constexpr ControlLayout kTapestryWindowControls[] = {
      .font = kHouse, .background = kEditColour, .hint = "Enter your character's apparent age. (In years)"},
     {.kind = Kind::DropDownList, .name = tapestryControls.raceList, .caption = "Select Race:", .x = 20, .y = 60, .w = 208, .h = 720,
      .font = kHouse, .background = kEditColour, .hint = "Select your characters race."},
-    {.kind = Kind::Group, .name = tapestryControls.tapestryRacialGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
+    {.kind = Kind::Group, .name = tapestryControls.racialAdjustmentsGroup, .caption = "Racial Adjustments", .x = 304, .y = 100, .w = 264, .h = 268,
      .background = kWindowColour, .hint = "Your characters race information is listed here."},
-    {.kind = Kind::Group, .name = tapestryControls.tapestryCustomRaceGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
+    {.kind = Kind::Group, .name = tapestryControls.customRaceGroup, .caption = "Optional Race Creation Tool (ORC-T)", .x = 20, .y = 120,
      .w = 240, .h = 324, .background = kWindowColour,
      .hint = "If you wish to use an alternate race, choose other from the race list then input the required "
              "information. "},
     // Racial Adjustments: the six adjustments, then the five trait lines.
-    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialStrengthText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialDexterityText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialConstitutionText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialIntelligenceText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialWisdomText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::CText, .name = tapestryControls.tapestryRacialCharismaText, .parent = tapestryControls.tapestryRacialGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility1Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility2Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility3Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility4Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryRacialAbility5Text, .parent = tapestryControls.tapestryRacialGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .caption = "Strength Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 20, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Dexterity Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 40, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Constitution Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 60, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Intelligence Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 80, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Wisdom Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 100, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Charisma Mod", .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 120, .w = 100, .h = 20, .font = kHouse, .background = palette::Caption},
+    {.kind = Kind::CText, .name = tapestryControls.strengthAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 20, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.dexterityAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 40, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.constitutionAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 60, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.intelligenceAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 80, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.wisdomAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 100, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::CText, .name = tapestryControls.charismaAdjustmentText, .parent = tapestryControls.racialAdjustmentsGroup, .x = 108, .y = 120, .w = 28, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.trait1Text, .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 144, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.trait2Text, .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 168, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.trait3Text, .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 192, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.trait4Text, .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 216, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
+    {.kind = Kind::LText, .name = tapestryControls.trait5Text, .parent = tapestryControls.racialAdjustmentsGroup, .x = 4, .y = 240, .w = 240, .h = 20, .font = kHouse, .background = kValueColour},
     // Optional Race Creation Tool.
-    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = palette::Caption},
-    {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 60, .y = 20, .w = 144, .h = 20,
+    {.kind = Kind::LText, .caption = "Race:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 20, .w = 48, .h = 20, .background = palette::Caption},
+    {.kind = Kind::EditText, .name = tapestryControls.customRaceNameEdit, .parent = tapestryControls.customRaceGroup, .x = 60, .y = 20, .w = 144, .h = 20,
      .hint = "Enter the name of the optional race here. (Free type)"},
-    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = palette::Caption},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomStrengthEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomDexterityEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomConstitutionEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomIntelligenceEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomWisdomEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::EditText, .name = tapestryControls.tapestryCustomCharismaEdit, .caption = "0", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
-    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = palette::Caption},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
-    {.kind = Kind::EditText, .name = tapestryControls.customAbility4Edit, .parent = tapestryControls.tapestryCustomRaceGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::LText, .caption = "Strength Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 48, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Dexterity Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 72, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Constitution Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 96, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Intelligence Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 120, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Wisdom Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 144, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::LText, .caption = "Charisma Mod:", .parent = tapestryControls.customRaceGroup, .x = 12, .y = 168, .w = 88, .h = 20, .background = palette::Caption},
+    {.kind = Kind::EditText, .name = tapestryControls.customStrengthEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 48, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customDexterityEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 72, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customConstitutionEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 96, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customIntelligenceEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 120, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customWisdomEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 144, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customCharismaEdit, .caption = "0", .parent = tapestryControls.customRaceGroup, .x = 104, .y = 168, .w = 28, .h = 20, .style = tk::style::ES_NUMBER, .textLimit = 2, .hint = kModifierHint},
+    {.kind = Kind::LText, .caption = "Racial Abilities:", .parent = tapestryControls.customRaceGroup, .x = 16, .y = 196, .w = 148, .h = 20, .background = palette::Caption},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility1Edit, .parent = tapestryControls.customRaceGroup, .x = 16, .y = 216, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility2Edit, .parent = tapestryControls.customRaceGroup, .x = 16, .y = 240, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility3Edit, .parent = tapestryControls.customRaceGroup, .x = 16, .y = 264, .w = 196, .h = 20, .hint = kAbilityHint},
+    {.kind = Kind::EditText, .name = tapestryControls.customAbility4Edit, .parent = tapestryControls.customRaceGroup, .x = 16, .y = 288, .w = 196, .h = 20, .hint = kAbilityHint},
     // The summary of the character so far.
     {.kind = Kind::LText, .caption = "Current Character Tapestry:", .x = 304, .y = 392, .w = 196, .h = 24, .font = kHouse,
      .background = tk::rgb(95, 154, 160)},
     {.kind = Kind::LText, .caption = "Name:", .x = 304, .y = 420, .w = 68, .h = 20, .font = kHouse, .background = palette::Caption},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentNameText, .x = 380, .y = 420, .w = 180, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.currentNameText, .x = 380, .y = 420, .w = 180, .h = 20, .font = kHouse,
      .background = kValueColour},
     {.kind = Kind::LText, .caption = "Actual Age:", .x = 304, .y = 444, .w = 68, .h = 20, .font = kHouse,
      .background = palette::Caption},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentAgeText, .x = 380, .y = 444, .w = 36, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.currentAgeText, .x = 380, .y = 444, .w = 36, .h = 20, .font = kHouse,
      .background = kValueColour},
-    {.kind = Kind::LText, .name = tapestryControls.tapestryCurrentRaceText, .x = 304, .y = 468, .w = 116, .h = 20, .font = kHouse,
+    {.kind = Kind::LText, .name = tapestryControls.currentRaceText, .x = 304, .y = 468, .w = 116, .h = 20, .font = kHouse,
      .background = kValueColour},
     {.kind = Kind::PushButton, .name = tapestryControls.finishedButton, .caption = "Finished Step One", .x = 476, .y = 452, .w = 124,
      .h = 40, .font = kHouse, .hint = "Once you have filled out all of the required fields click here."},
@@ -101,19 +101,18 @@ constexpr ControlLayout kTapestryWindowControls[] = {
 
 // The labels that show the chosen race's six adjustments and five trait lines.
 constexpr std::array<std::string_view, 6> kAdjustmentTexts = {
-    tapestryControls.tapestryRacialStrengthText,     tapestryControls.tapestryRacialDexterityText,
-    tapestryControls.tapestryRacialConstitutionText, tapestryControls.tapestryRacialIntelligenceText,
-    tapestryControls.tapestryRacialWisdomText,       tapestryControls.tapestryRacialCharismaText};
-constexpr std::array<std::string_view, 5> kTraitTexts = {
-    tapestryControls.tapestryRacialAbility1Text, tapestryControls.tapestryRacialAbility2Text,
-    tapestryControls.tapestryRacialAbility3Text, tapestryControls.tapestryRacialAbility4Text,
-    tapestryControls.tapestryRacialAbility5Text};
+    tapestryControls.strengthAdjustmentText,     tapestryControls.dexterityAdjustmentText,
+    tapestryControls.constitutionAdjustmentText, tapestryControls.intelligenceAdjustmentText,
+    tapestryControls.wisdomAdjustmentText,       tapestryControls.charismaAdjustmentText};
+constexpr std::array<std::string_view, 5> kTraitTexts = {tapestryControls.trait1Text, tapestryControls.trait2Text,
+                                                         tapestryControls.trait3Text, tapestryControls.trait4Text,
+                                                         tapestryControls.trait5Text};
 
 // The custom race's six modifier edits, Strength to Charisma, and its four ability edits.
 constexpr std::array<std::string_view, 6> kModifierEdits = {
-    tapestryControls.tapestryCustomStrengthEdit,     tapestryControls.tapestryCustomDexterityEdit,
-    tapestryControls.tapestryCustomConstitutionEdit, tapestryControls.tapestryCustomIntelligenceEdit,
-    tapestryControls.tapestryCustomWisdomEdit,       tapestryControls.tapestryCustomCharismaEdit};
+    tapestryControls.customStrengthEdit,     tapestryControls.customDexterityEdit,
+    tapestryControls.customConstitutionEdit, tapestryControls.customIntelligenceEdit,
+    tapestryControls.customWisdomEdit,       tapestryControls.customCharismaEdit};
 constexpr std::array<std::string_view, 4> kAbilityEdits = {
     tapestryControls.customAbility1Edit, tapestryControls.customAbility2Edit, tapestryControls.customAbility3Edit,
     tapestryControls.customAbility4Edit};
@@ -127,12 +126,12 @@ void showActualAge(App& app) {
     if (race == nullptr) return;
     std::int64_t tenths = actualAgeTenths(*race, app.work<TapestryWork>().apparentAge);
     app.ch.identity.actualAge = wholeYears(tenths);
-    app.ui.setText(tapestryControls.tapestryCurrentAgeText, ageText(tenths));
+    app.ui.setText(tapestryControls.currentAgeText, ageText(tenths));
 }
 
 void storeCharacterName(App& app) {
     app.ch.identity.characterName = app.ui.text(tapestryControls.nameEdit);
-    app.ui.setText(tapestryControls.tapestryCurrentNameText, app.ch.identity.characterName);
+    app.ui.setText(tapestryControls.currentNameText, app.ch.identity.characterName);
 }
 
 void storeApparentAge(App& app) {
@@ -152,10 +151,10 @@ void chooseRace(App& app) {
     app.session.positions.selectedRow = app.ui.chosenRow(tapestryControls.raceList);
     kept.enteredAge = tk::toWhole(app.ui.number(tapestryControls.apparentAgeEdit));
     int row = app.session.positions.selectedRow;
-    if (row >= 1 && row <= static_cast<int>(kRaces.size())) {
-        const RaceRow& chosen = kRaces[static_cast<std::size_t>(row - 1)];
+    if (row >= 1 && row <= static_cast<int>(kRaceRows.size())) {
+        const RaceRow& chosen = kRaceRows[static_cast<std::size_t>(row - 1)];
         setRace(app.ch, chosen);
-        app.ui.setText(tapestryControls.tapestryCurrentAgeText, "");
+        app.ui.setText(tapestryControls.currentAgeText, "");
         if (chosen.race == Race::Other) app.ui.setEnable(tapestryControls.customRaceNameEdit, true);
     } else {
         copyRaceRow(app.ch);
@@ -169,7 +168,7 @@ void chooseRace(App& app) {
                        tk::formatG(app.ch.identity.racialAdjustments[k]));
     for (int line = 1; line <= 5; ++line)
         app.ui.setText(kTraitTexts[static_cast<std::size_t>(line - 1)], app.ch.identity.racialTraits[line]);
-    app.ui.setText(tapestryControls.tapestryCurrentRaceText, app.ch.identity.raceName);
+    app.ui.setText(tapestryControls.currentRaceText, app.ch.identity.raceName);
     app.ui.refreshWindow(tapestryWindow);
 }
 

@@ -243,7 +243,7 @@ TEST_F(ControlKeysTest, TheKeysOfAClosedDropDownListAreThoseOfAListBox) {
         EXPECT_EQ(combo->currentIndex() + 1, p.reached) << "key " << p.key << " from " << p.from;
         EXPECT_FALSE(combo->view()->isVisible()) << "key " << p.key << " from " << p.from;
         if (p.reached != p.from) {  // the race chosen as a click chooses it
-            EXPECT_EQ(label(tapestryControls.tapestryCurrentRaceText), app.ch.identity.raceName)
+            EXPECT_EQ(label(tapestryControls.currentRaceText), app.ch.identity.raceName)
                 << "key " << p.key << " from " << p.from;
             EXPECT_EQ(app.session.positions.selectedRow, p.reached) << "key " << p.key << " from " << p.from;
         }

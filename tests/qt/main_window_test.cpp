@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     ASSERT_NE(races, nullptr);
     for (int row = 0; row < 6; ++row) QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
     EXPECT_EQ(races->currentText(), "Dwarf");
-    EXPECT_EQ(label(qelm::tapestryControls.tapestryRacialAbility1Text), "Darkvision");
+    EXPECT_EQ(label(qelm::tapestryControls.trait1Text), "Darkvision");
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::tapestryControls.finishedButton)), Qt::LeftButton);
     EXPECT_EQ(app.ch.progress.stepOneDone, 1);
     // A weapon looked at in the shop.
@@ -199,9 +199,9 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     QTest::mouseClick(stepOne, Qt::LeftButton);
     EXPECT_TRUE(front.window(qelm::tapestryWindow)->isVisible());
     for (std::string_view text :
-         {qelm::tapestryControls.tapestryRacialStrengthText, qelm::tapestryControls.tapestryRacialConstitutionText,
-          qelm::tapestryControls.tapestryRacialCharismaText, qelm::tapestryControls.tapestryRacialAbility1Text,
-          qelm::tapestryControls.tapestryRacialAbility5Text})
+         {qelm::tapestryControls.strengthAdjustmentText, qelm::tapestryControls.constitutionAdjustmentText,
+          qelm::tapestryControls.charismaAdjustmentText, qelm::tapestryControls.trait1Text,
+          qelm::tapestryControls.trait5Text})
         EXPECT_EQ(label(text), "") << text;
     app.ui.closeWindow(qelm::tapestryWindow);
     app.ui.openWindow(qelm::startingMoneyWindow);

@@ -357,9 +357,9 @@ TEST_F(WayBackTest, StepOneTakenUpAgainKeepsTheNameAgeAndRace) {
     EXPECT_EQ(edit(tc.nameEdit)->text(), "Vel");
     EXPECT_EQ(edit(tc.apparentAgeEdit)->text(), "30");
     EXPECT_EQ(races->currentText(), "Dwarf");
-    EXPECT_EQ(label(tc.tapestryCurrentNameText), "Vel");
-    EXPECT_EQ(label(tc.tapestryCurrentAgeText), "105");
-    EXPECT_EQ(label(tc.tapestryCurrentRaceText), "Dwarf");
+    EXPECT_EQ(label(tc.currentNameText), "Vel");
+    EXPECT_EQ(label(tc.currentAgeText), "105");
+    EXPECT_EQ(label(tc.currentRaceText), "Dwarf");
     click(tc.finishedButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.progress.stepOneDone, 1);

@@ -391,7 +391,7 @@ TEST_F(WindowLookTest, TheProgramsTextsShowWholeInTheirOwnFace) {
     for (int row = 0; row < races->count(); ++row) {
         QTest::keyClick(races, Qt::Key_Down);
         for (int line = 1; line <= 5; ++line) shownWhole("tapestryRacialAbility" + std::to_string(line) + "Text");
-        shownWhole(qelm::tapestryControls.tapestryCurrentRaceText);
+        shownWhole(qelm::tapestryControls.currentRaceText);
     }
     EXPECT_EQ(races->currentIndex(), races->count() - 1) << "every race was looked at";
 

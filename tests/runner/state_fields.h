@@ -390,7 +390,7 @@ struct FieldList<PerClass<Row>> {
     static void forEachRow(const PerClass<Row>& record, F&& f) {
         for (int k = 1; k <= kClassCount; ++k) {
             std::string name;
-            for (char c : kClassTable[static_cast<std::size_t>(k - 1)].name)
+            for (char c : kClassRows[static_cast<std::size_t>(k - 1)].name)
                 if (c != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             f(std::string_view(name), record.byOrder(k));
         }

@@ -22,8 +22,8 @@ const Set kNine = {kLawfulGood,     kNeutralGood, kChaoticGood, kLawfulNeutral, 
 
 TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
     ASSERT_EQ(kNine.size(), 9u);
-    for (const ClassRules& c : kClassTable) {
-        const ClassCode code = c.classCode;
+    for (const ClassRow& c : kClassRows) {
+        const ClassCode code = c.characterClass;
         for (AlignmentList list : {classTabAlignments(code), generatorAlignments(code)}) {
             EXPECT_EQ(setOf(list).size(), list.size()) << code;
             for (std::string_view a : list) EXPECT_TRUE(kNine.contains(a)) << code << " " << a;
@@ -35,10 +35,10 @@ TEST(Alignments, EveryListHoldsDistinctAlignmentsOfTheNine) {
 }
 
 TEST(Alignments, TheTabsAndTheGeneratorOfferTheSameAlignments) {
-    for (const ClassRules& c : kClassTable) {
-        Set drawn = setOf(generatorAlignments(c.classCode));
-        Set offered = setOf(classTabAlignments(c.classCode));
-        if (c.classCode == ClassCode::Paladin) {  // its tab shows its one alignment instead of a list
+    for (const ClassRow& c : kClassRows) {
+        Set drawn = setOf(generatorAlignments(c.characterClass));
+        Set offered = setOf(classTabAlignments(c.characterClass));
+        if (c.characterClass == ClassCode::Paladin) {  // its tab shows its one alignment instead of a list
             EXPECT_TRUE(offered.empty());
             EXPECT_EQ(drawn, Set{kPaladinAlignment});
         } else {

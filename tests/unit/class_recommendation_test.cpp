@@ -131,9 +131,9 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
     }
     // Every class has its page, in the per-class order, found by its class.
     std::set<std::string_view> tabItems;
-    for (std::size_t k = 0; k < qelm::kClassTable.size(); ++k) {
-        const qelm::ClassRules& row = qelm::kClassTable[k];
-        const qelm::ClassInfo* c = qelm::findClass(row.classCode);
+    for (std::size_t k = 0; k < qelm::kClassRows.size(); ++k) {
+        const qelm::ClassRow& row = qelm::kClassRows[k];
+        const qelm::ClassInfo* c = qelm::findClass(row.characterClass);
         ASSERT_NE(c, nullptr) << row.name;
         EXPECT_EQ(c, &qelm::kClasses[k]) << row.name;
         EXPECT_EQ(&c->rules(), &row);

@@ -43,7 +43,7 @@ std::string classPart(std::vector<ClassCode> codes) {
     std::sort(codes.begin(), codes.end(),
               [](ClassCode a, ClassCode b) { return qelm::classRowNumber(a) < qelm::classRowNumber(b); });
     std::string part = "class";
-    for (ClassCode c : codes) part += " " + std::string(qelm::findClassRules(c)->name);
+    for (ClassCode c : codes) part += " " + std::string(qelm::classRow(c)->name);
     return part;
 }
 
@@ -52,9 +52,9 @@ std::vector<ClassCode> classCodes(std::string_view names) {
     std::vector<ClassCode> codes;
     for (std::size_t start = 0;;) {
         const std::size_t end = names.find(" or ", start);
-        const qelm::ClassRules* c = qelm::findClassRules(names.substr(start, end - start));
+        const qelm::ClassRow* c = qelm::classRow(names.substr(start, end - start));
         if (!c) return {};
-        codes.push_back(c->classCode);
+        codes.push_back(c->characterClass);
         if (end == std::string_view::npos) break;
         start = end + 4;
     }

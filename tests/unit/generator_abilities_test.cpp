@@ -292,20 +292,20 @@ TEST(GeneratorAbilities, RerollingLowTotalsAlwaysEndsAtSeventyTwoOrMore) {
 // Use Logic draws the race among those of the class's row, every one of them in time; of the
 // game's races, the game's classes list those below.
 TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         std::set<Race> drawn;
         for (std::uint64_t seed = 1; seed <= 120; ++seed) {
             Generation g;
-            g.setClass(c.classCode);
-            g.choices.generatorClassIndex = classRowNumber(c.classCode);
+            g.setClass(c.characterClass);
+            g.choices.generatorClassIndex = classRowNumber(c.characterClass);
             g.choices.generatorLogicIndex = 1;
             QuickDice dice(seed);
             auto run = g.run(dice);
             generateAbilitiesClassAndRace(run);
-            EXPECT_EQ(g.ch.classes.firstClass(), c.classCode) << "a specified class stays";
+            EXPECT_EQ(g.ch.classes.firstClass(), c.characterClass) << "a specified class stays";
             drawn.insert(g.ch.identity.race());
         }
-        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.classCode;
+        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.characterClass;
     }
 
     const std::map<ClassCode, std::set<Race>> gameRacesOf = {
@@ -327,7 +327,7 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
     };
     const std::set<Race> gameRaces(std::begin(kGameRaces), std::end(kGameRaces));
     for (ClassCode code : kGameClasses) {
-        const ClassRules* c = findClassRules(code);
+        const ClassRow* c = classRow(code);
         ASSERT_NE(c, nullptr) << code;
         std::set<Race> listed;
         for (Race race : c->useLogicRaces)
@@ -349,7 +349,7 @@ TEST(GeneratorAbilities, NoRowOrAnyDrawsTheClassAndAWizardGetsItsHighestRollInIn
         classes.insert(g.ch.classes.firstClass());
         const int row = classRowNumber(g.ch.classes.firstClass());
         ASSERT_NE(row, 0);
-        EXPECT_EQ(g.ch.classes.className, kClassNamesInRowOrder[row - 1]);
+        EXPECT_EQ(g.ch.classes.className, kClassNames[row - 1]);
         if (g.ch.classes.firstClass() == ClassCode::Wizard) {
             for (int k = 1; k <= 6; ++k) {
                 EXPECT_LE(g.ch.abilities.baseScores[k], g.ch.abilities.baseScores.int_);

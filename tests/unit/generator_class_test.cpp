@@ -516,21 +516,21 @@ const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> valu
 // generator uses and differs from the table's, for every class. The end of phase 2 sets the
 // table's base attack for every class.
 TEST(GeneratorClassTable, PhaseTwoFollowsTheClassTableButForItsListedValues) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         Generation g;
-        g.setClass(c.classCode);
+        g.setClass(c.characterClass);
         g.ch.identity.raceCode = letterOf(Race::Elf);
         CountingDice dice;
         auto run = g.run(dice);
         generateClassBasics(run);
         ASSERT_FALSE(dice.asked.empty()) << c.name;
-        if (const GeneratorClassValue* die = listedValue(kGeneratorRolledHitDice, c.classCode)) {
+        if (const GeneratorClassValue* die = listedValue(kGeneratorRolledHitDice, c.characterClass)) {
             EXPECT_NE(die->value, c.hitDie) << c.name << ": listed, but the same as the table's";
             EXPECT_EQ(dice.asked[0], die->value) << c.name;
         } else {
             EXPECT_EQ(dice.asked[0], c.hitDie) << c.name;
         }
-        if (const GeneratorClassValue* attack = listedValue(kGeneratorEarlyBaseAttacks, c.classCode)) {
+        if (const GeneratorClassValue* attack = listedValue(kGeneratorEarlyBaseAttacks, c.characterClass)) {
             EXPECT_NE(attack->value, levelOneBaseAttack(c)) << c.name << ": listed, but the same as the table's";
             EXPECT_EQ(g.ch.combat.baseAttackBonus, attack->value) << c.name;
         } else {
@@ -562,11 +562,11 @@ TEST(GeneratorClassTable, ClassFeatsAreTheClassTablesSlotBySlot) {
         char domain;
     };
     std::vector<Variant> variants;
-    for (const ClassRules& c : kClassTable) variants.push_back({c.classCode, 1, 'b'});
+    for (const ClassRow& c : kClassRows) variants.push_back({c.characterClass, 1, 'b'});
     variants.push_back({ClassCode::Monk, 2, 'b'});
     variants.push_back({ClassCode::Cleric, 1, 'w'});
     for (const Variant& v : variants) {
-        const ClassRules& c = *findClassRules(v.classCode);
+        const ClassRow& c = *classRow(v.classCode);
         const std::string who = std::string(c.name) + " " + std::to_string(v.monkBonusFeat) + v.domain;
         Generation g;
         g.setClass(v.classCode);

@@ -12,6 +12,7 @@
 
 #include "character/state.h"
 #include "random/generator_run.h"
+#include "rules/class_table.h"
 #include "rules/rules_tables.h"
 #include "toolkit/random.h"
 
@@ -76,7 +77,7 @@ struct Generation {
 
     // Sets the class as the "Use Specified Class" list does.
     void setClass(ClassCode classCode) {
-        const ClassRules* c = findClassRules(classCode);
+        const ClassRow* c = classRow(classCode);
         ch.classes.classCode = letterOf(classCode);
         ch.classes.className = c ? std::string(c->name) : std::string();
     }

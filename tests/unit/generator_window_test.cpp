@@ -80,7 +80,7 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     for (int row = 1; row <= kClassCount; ++row) {
         app.ui.userChoose(generatorControls.classList, row);
         EXPECT_EQ(app.ch.classes.firstClass(), classAtRow(row));
-        EXPECT_EQ(app.ch.classes.className, kClassNamesInRowOrder[row - 1]);
+        EXPECT_EQ(app.ch.classes.className, kClassNames[row - 1]);
     }
     app.ui.userChoose(generatorControls.pauseList, 10);
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 10);
@@ -125,7 +125,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.firstClass(), ClassCode::Wizard);
-    const std::span<const Race> wizardRaces = findClassRules(ClassCode::Wizard)->useLogicRaces;
+    const std::span<const Race> wizardRaces = classRow(ClassCode::Wizard)->useLogicRaces;
     EXPECT_NE(std::find(wizardRaces.begin(), wizardRaces.end(), ch.identity.race()), wizardRaces.end());
     EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);
@@ -159,7 +159,7 @@ TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
         ASSERT_EQ(app.ui.chosenRow(generatorControls.logicList), 0);
         ASSERT_TRUE(app.ui.userChoose(generatorControls.logicList, 2));
         ASSERT_TRUE(app.ui.userChoose(generatorControls.classList, classRowNumber(ClassCode::Ranger)));
-        if (const ClassRules* c = findClassRules(meanwhile)) {
+        if (const ClassRow* c = classRow(meanwhile)) {
             app.ch.classes.classCode = letterOf(meanwhile);
             app.ch.classes.className = std::string(c->name);
         }
@@ -240,7 +240,7 @@ TEST(GeneratorWholeRun, EveryClassComesOutComplete) {
                 EXPECT_LE(ch.gear.weaponsOwned, 3);
                 EXPECT_LE(ch.gear.armorOwned, 2);
                 EXPECT_GE(ch.combat.armorClass, 5);
-                const ClassRules* c = findClassRules(ch.classes.firstClass());
+                const ClassRow* c = classRow(ch.classes.firstClass());
                 const bool caster = c && c->knownSpells;
                 EXPECT_EQ(ch.spells.spellsTaken > 0, caster);
                 if (caster) {

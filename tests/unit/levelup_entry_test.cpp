@@ -3,6 +3,7 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "rules/class_table.h"
 #include "sheet/preview_page2.h"
 #include "sheet/preview_window.h"
 #include "shell/help_window.h"
@@ -132,7 +133,7 @@ TEST_F(Entry, WithoutAChoiceTheAbilityIncreaseIsNotOffered) {
 // The classes in the worksheet's order (Ranger and Rogue before Paladin) but the held ones.
 std::vector<std::string> classesBut(std::initializer_list<std::string_view> held) {
     std::vector<std::string> offered;
-    for (std::string_view name : qelm::kClassNames)
+    for (std::string_view name : qelm::kWorksheetClassOrder)
         if (std::find(held.begin(), held.end(), name) == held.end()) offered.emplace_back(name);
     return offered;
 }
@@ -172,7 +173,7 @@ TEST_F(Entry, TheClassesNoLongerOfferedReturnForTheNextCharacter) {
     app.ui.openWindow(qelm::mainWindow);
     ASSERT_TRUE(app.ui.userClick(qelm::mainWindowControls.newCharacterItem));
     EXPECT_EQ(ch().rulesRows.classNames, app.rules.classNamesAtStart);
-    const std::vector<std::string> every(qelm::kClassNames.begin(), qelm::kClassNames.end());
+    const std::vector<std::string> every(qelm::kWorksheetClassOrder.begin(), qelm::kWorksheetClassOrder.end());
     EXPECT_EQ(ch().rulesRows.classNames, every);
     const auto fighter = std::find(every.begin(), every.end(), "Fighter") - every.begin() + 1;
     EXPECT_EQ(qelm::readValue(app, "classNames[" + std::to_string(fighter) + "]"), "Fighter");

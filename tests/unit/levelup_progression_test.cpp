@@ -88,14 +88,14 @@ TEST(ClassProgressionRules, FindEachClassByItsExactName) {
         {"Wizard", S::Poor, S::Poor, S::Good, A::Half},
     };
     for (const Case& c : cases) {
-        auto row = qelm::findClassRules(c.name);
+        auto row = qelm::classRow(c.name);
         ASSERT_TRUE(row) << c.name;
         EXPECT_EQ(row->fortitude, c.fortitude) << c.name;
         EXPECT_EQ(row->reflex, c.reflex) << c.name;
         EXPECT_EQ(row->will, c.will) << c.name;
         EXPECT_EQ(row->attack, c.attack) << c.name;
     }
-    for (const char* other : {"wizard", "Wizard ", "", "Psion"}) EXPECT_FALSE(qelm::findClassRules(other)) << other;
+    for (const char* other : {"wizard", "Wizard ", "", "Psion"}) EXPECT_FALSE(qelm::classRow(other)) << other;
 }
 
 }  // namespace

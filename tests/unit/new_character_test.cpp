@@ -88,7 +88,8 @@ TEST_F(NewCharacterTest, ResetsAPartlyBuiltCharacterAndEnablesTheButtons) {
     EXPECT_EQ(readValue(app, "domainCode2"), "z");
     EXPECT_EQ(readValue(app, "weaponProficiencyByClass.bard[30]"), "0");
     for (int k = 1; k <= kClassCount; ++k)
-        EXPECT_EQ(readValue(app, "classNames[" + std::to_string(k) + "]"), kClassNames[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(readValue(app, "classNames[" + std::to_string(k) + "]"),
+                  kWorksheetClassOrder[static_cast<std::size_t>(k - 1)]);
     EXPECT_EQ(readValue(app, "weaponNames[52]"), "Siangham, halfling");
     EXPECT_EQ(readValue(app, "charactersBegun"), "1");
 }

@@ -368,8 +368,8 @@ TEST(OneRuleBothRoads, AnElfIsProficientWithItsRacesWeaponsByHandAndAtRandom) {
 // with the adjustment.
 TEST(OneRuleBothRoads, TheRacesAdjustmentsAndTraitsAreTheSameByHandAndAtRandom) {
     // Every race Generate! draws, chosen by hand at its row of the drop-down.
-    for (std::size_t row = 1; row <= kRaces.size(); ++row) {
-        const RaceRow& race = kRaces[row - 1];
+    for (std::size_t row = 1; row <= kRaceRows.size(); ++row) {
+        const RaceRow& race = kRaceRows[row - 1];
         if (race.randomDrawPosition == 0) continue;
         SCOPED_TRACE(race.name);
         ByHand hand;
@@ -462,19 +462,19 @@ TEST(OneRuleBothRoads, ABardsMartialWeaponIsTheSameByHandAndAtRandom) {
 // level 0 and 2 of level 1, a bard 4 cantrips, every other class none. (Generate! counted
 // them again on its own.)
 TEST(OneRuleBothRoads, EveryClassKnowsAsManySpellsByHandAndAtRandom) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         for (int intModifier : {-1, 0, 3}) {
             const std::string who = std::string(c.name) + " Int " + std::to_string(intModifier);
             std::pair<int, int> byHand{0, 0};  // level 0, level 1
             if (c.knownSpells) {
                 ByHand hand;
-                hand.app.ch.classes.classCode = letterOf(c.classCode);
+                hand.app.ch.classes.classCode = letterOf(c.characterClass);
                 hand.app.session.abilityModifiers.int_ = intModifier;
                 openSpellChoice(hand.app);
                 byHand = {hand.app.ch.spells.spellsLeftLevel0, hand.app.ch.spells.spellsLeftLevel1};
             }
             Generation g;
-            g.setClass(c.classCode);
+            g.setClass(c.characterClass);
             g.session.abilityModifiers.int_ = intModifier;
             QuickDice dice(9);
             auto run = g.run(dice);

@@ -74,7 +74,7 @@ StartingFeats startingFeats(const CharacterState& ch) {
 
 // A generated character's free feats: the slots after its automatic ones.
 int automaticFeatCount(const CharacterState& ch, int monkBonusFeat) {
-    const ClassRules* c = findClassRules(ch.classes.firstClass());
+    const ClassRow* c = classRow(ch.classes.firstClass());
     return c ? automaticFeats(*c, monkBonusFeat, hasWarDomain(ch)).count : 0;
 }
 
@@ -137,9 +137,9 @@ TEST_F(FeatsSkillsByHand, AClassesAutomaticFeatsAreTheSameByHandAndAtRandom) {
             }
         }
     }
-    const ClassRules& bard = *findClassRules(ClassCode::Bard);
+    const ClassRow& bard = *classRow(ClassCode::Bard);
     EXPECT_EQ(bard.feats[4].code, featCode(Feat::ShieldProficiency));
-    EXPECT_EQ(findClassRules(ClassCode::Wizard)->feats[1].code, featCode(Feat::ScribeScroll));
+    EXPECT_EQ(classRow(ClassCode::Wizard)->feats[1].code, featCode(Feat::ScribeScroll));
 }
 
 struct HeldFeatCase {
@@ -493,7 +493,7 @@ TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
 // The bonus feat, the saves and the size that Steps One, Two and Five and Generate! all read
 // are every race's own row: a human's bonus feat, a halfling's saves, a small race's size.
 TEST(OneRuleRaces, AHumansBonusFeatAHalflingsSavesAndTheSmallSize) {
-    for (const RaceRow& race : kRaces) {
+    for (const RaceRow& race : kRaceRows) {
         EXPECT_EQ(raceBonusFeats(race.race), race.bonusFeats) << race.name;
         EXPECT_EQ(raceSaveBonus(race.race), race.saveBonus) << race.name;
         EXPECT_EQ(raceSizeModifier(race.race), race.size == Size::Small ? 1 : 0) << race.name;

@@ -16,7 +16,7 @@ inline std::string nameOf(Race race) {
     return std::string(row ? row->name : "None");
 }
 inline std::string nameOf(ClassCode classCode) {
-    const ClassRules* row = findClassRules(classCode);
+    const ClassRow* row = classRow(classCode);
     return std::string(row ? row->name : "None");
 }
 
@@ -35,12 +35,12 @@ inline constexpr Race kGameRaces[] = {Race::Human,    Race::Elf,   Race::HalfElf
 // Every class in the per-class order, and every race in the drop-down's order.
 inline std::vector<ClassCode> everyClass() {
     std::vector<ClassCode> classes;
-    for (const ClassRules& c : kClassTable) classes.push_back(c.classCode);
+    for (const ClassRow& c : kClassRows) classes.push_back(c.characterClass);
     return classes;
 }
 inline std::vector<Race> everyRace() {
     std::vector<Race> races;
-    for (const RaceRow& r : kRaces) races.push_back(r.race);
+    for (const RaceRow& r : kRaceRows) races.push_back(r.race);
     return races;
 }
 

@@ -19,12 +19,6 @@
 namespace qelm {
 namespace {
 
-constexpr Race kEveryRace[] = {Race::Human,    Race::Elf,   Race::HalfElf, Race::Gnome,
-                               Race::Halfling, Race::Dwarf, Race::HalfOrc, Race::Other};
-constexpr ClassCode kEveryClass[] = {ClassCode::Barbarian, ClassCode::Bard,     ClassCode::Cleric,  ClassCode::Druid,
-                                     ClassCode::Fighter,   ClassCode::Monk,     ClassCode::Paladin, ClassCode::Ranger,
-                                     ClassCode::Rogue,     ClassCode::Sorcerer, ClassCode::Wizard};
-
 bool endsInNewline(std::string_view line) { return !line.empty() && line.back() == '\n'; }
 
 bool holds(std::span<const std::string_view> list, std::string_view entry) {
@@ -36,9 +30,9 @@ bool holds(std::span<const std::string_view> list, std::string_view entry) {
 // the races and classes from the tables, so that a race or class added to them is a row, its
 // texts and a name here.
 TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
-    std::vector<std::string_view> races, classes, worksheet(kClassNames.begin(), kClassNames.end());
-    for (const RaceRow& row : kRaces) races.push_back(row.name);
-    for (const ClassRules& c : kClassTable) classes.push_back(c.name);
+    std::vector<std::string_view> races, classes, worksheet(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end());
+    for (const RaceRow& row : kRaceRows) races.push_back(row.name);
+    for (const ClassRow& c : kClassRows) classes.push_back(c.name);
     EXPECT_EQ(races, (std::vector<std::string_view>{"Human", "Elf", "Half Elf", "Gnome", "Halfling", "Dwarf",
                                                     "Half Orc", "Other"}));
     EXPECT_EQ(classes, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
@@ -49,7 +43,7 @@ TEST(RaceClassRows, TheShippedRacesAndClassesAreTheGamesInTheirOrder) {
 
 TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
     std::set<char> letters;
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         EXPECT_EQ(raceRow(row.race), &row) << row.name;
         EXPECT_NE(row.race, Race::None);
         EXPECT_EQ(raceOfLetter(letterOf(row.race)), row.race) << row.name;
@@ -57,9 +51,9 @@ TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
     }
     // The named races run in the drop-down's order, whatever rows stand between them.
     std::size_t next = 0;
-    for (const RaceRow& row : kRaces)
-        if (next < std::size(kEveryRace) && row.race == kEveryRace[next]) ++next;
-    EXPECT_EQ(next, std::size(kEveryRace)) << "the drop-down's order of the named races";
+    for (const RaceRow& row : kRaceRows)
+        if (next < std::size(kGameRaces) && row.race == kGameRaces[next]) ++next;
+    EXPECT_EQ(next, std::size(kGameRaces)) << "the drop-down's order of the named races";
     EXPECT_EQ(raceRow(Race::None), nullptr);
     // No other letter names a race: the record's "z" and everything else find none.
     for (int c = 0; c < 256; ++c) {
@@ -70,7 +64,7 @@ TEST(RaceRows, EveryRaceHasOneRowAndItsLetterLeadsBack) {
 
 TEST(RaceRows, EveryRaceRowIsComplete) {
     std::set<std::string_view> names;
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_FALSE(row.name.empty());
         EXPECT_TRUE(names.insert(row.name).second);
@@ -79,7 +73,7 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
         EXPECT_FALSE(row.skillLanguages.empty());
         for (std::string_view line : row.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         for (int weapon : row.weapons) EXPECT_TRUE(weapon >= 1 && weapon <= kWeaponCount) << weapon;
-        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(findClassRules(classCode), nullptr);
+        for (ClassCode classCode : row.unrecommendedClasses) EXPECT_NE(classRow(classCode), nullptr);
         for (std::string_view spoken : row.automaticLanguages) {
             EXPECT_FALSE(holds(row.bonusLanguages, spoken)) << spoken;
             EXPECT_FALSE(holds(row.skillLanguages, spoken)) << spoken;
@@ -119,7 +113,7 @@ TEST(RaceRows, TheRacialRulesStandInTheRows) {
         EXPECT_EQ(row.bonusFeats + row.firstLevelSkillPoints + row.skillPointsPerLevel, row.race == Race::Human ? 6 : 0);
         EXPECT_EQ(row.weapons.size(), row.race == Race::Elf ? 4u : 0u);
     }
-    for (const RaceRow& row : kRaces) {
+    for (const RaceRow& row : kRaceRows) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(raceWeaponProficiencies(row.race).size(), row.weapons.size());
         EXPECT_EQ(raceAutomaticLanguages(row.race).size(), row.automaticLanguages.size());
@@ -130,21 +124,21 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
     // The named classes run in the per-class order, the class tabs' order, whatever rows stand
     // between them.
     std::size_t next = 0;
-    for (const ClassRules& c : kClassTable)
-        if (next < std::size(kEveryClass) && c.classCode == kEveryClass[next]) ++next;
-    EXPECT_EQ(next, std::size(kEveryClass)) << "the class table runs in the per-class order";
+    for (const ClassRow& c : kClassRows)
+        if (next < std::size(kGameClasses) && c.characterClass == kGameClasses[next]) ++next;
+    EXPECT_EQ(next, std::size(kGameClasses)) << "the class table runs in the per-class order";
     std::set<char> letters;
-    for (std::size_t k = 0; k < kClassTable.size(); ++k) {
-        const ClassRules* row = &kClassTable[k];
-        const ClassCode classCode = row->classCode;
+    for (std::size_t k = 0; k < kClassRows.size(); ++k) {
+        const ClassRow* row = &kClassRows[k];
+        const ClassCode classCode = row->characterClass;
         EXPECT_NE(classCode, ClassCode::None);
-        EXPECT_EQ(findClassRules(classCode), row);
+        EXPECT_EQ(classRow(classCode), row);
         EXPECT_EQ(classOfLetter(letterOf(classCode)), classCode);
-        EXPECT_EQ(findClassRules(row->name), row);
+        EXPECT_EQ(classRow(row->name), row);
         EXPECT_EQ(classRowNumber(classCode), static_cast<int>(k) + 1);
         EXPECT_EQ(classRowNumber(row->name), static_cast<int>(k) + 1);
         EXPECT_EQ(classAtRow(static_cast<int>(k) + 1), classCode);
-        EXPECT_EQ(kClassNamesInRowOrder[static_cast<int>(k)], row->name);
+        EXPECT_EQ(kClassNames[static_cast<int>(k)], row->name);
         EXPECT_TRUE(letters.insert(letterOf(classCode)).second) << "two classes share " << letterOf(classCode);
     }
     EXPECT_EQ(classAtRow(0), ClassCode::None);
@@ -157,7 +151,7 @@ TEST(ClassRows, EveryClassHasOneRowAndItsLetterLeadsBack) {
 
 TEST(ClassRows, EveryClassRowIsComplete) {
     std::set<int> worksheetPositions;
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         SCOPED_TRACE(std::string(c.name));
         EXPECT_TRUE(c.hitDie == 4 || c.hitDie == 6 || c.hitDie == 8 || c.hitDie == 10 || c.hitDie == 12);
         EXPECT_GT(c.skillPoints, 0);
@@ -176,7 +170,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         EXPECT_TRUE(holdsSkill(c.classSkills, skillNumber("Craft")));
         EXPECT_FALSE(holdsSkill(c.classSkills, 0));
         EXPECT_FALSE(c.drawnAlignments.empty());
-        EXPECT_EQ(c.tabAlignments.empty(), c.classCode == ClassCode::Paladin);
+        EXPECT_EQ(c.tabAlignments.empty(), c.characterClass == ClassCode::Paladin);
         ASSERT_FALSE(c.useLogicRaces.empty());
         for (Race race : c.useLogicRaces) EXPECT_NE(raceRow(race), nullptr);
         std::array<int, 6> priority = c.useLogicPriority;
@@ -185,7 +179,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         for (std::string_view line : c.sheetNotes) EXPECT_TRUE(endsInNewline(line)) << line;
         EXPECT_TRUE(!c.spellsPerDay || (c.spellsPerDay->castingAbility >= 0 && c.spellsPerDay->castingAbility <= 6));
         EXPECT_TRUE(worksheetPositions.insert(c.worksheetPosition).second);
-        EXPECT_EQ(kClassNames[static_cast<std::size_t>(c.worksheetPosition - 1)], c.name);
+        EXPECT_EQ(kWorksheetClassOrder[static_cast<std::size_t>(c.worksheetPosition - 1)], c.name);
     }
     EXPECT_EQ(*worksheetPositions.begin(), 1);
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
@@ -196,7 +190,7 @@ TEST(ClassRows, EveryClassRowIsComplete) {
 // spell of level 0, which it knows all of); the cleric and the druid cast without choosing.
 TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
     for (ClassCode code : kGameClasses) {
-        const ClassRules& c = *findClassRules(code);
+        const ClassRow& c = *classRow(code);
         SCOPED_TRACE(std::string(c.name));
         const bool chooses = isAnyOf(code, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard});
         EXPECT_EQ(c.knownSpells.has_value(), chooses);
@@ -210,18 +204,19 @@ TEST(ClassRows, TheCastersKnownSpellsStandInTheRows) {
 // The per-class rows of the rules tables are built from the class rows.
 TEST(ClassRows, TheRulesTablesFollowTheRows) {
     const RulesTables& rules = rulesTables();
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         SCOPED_TRACE(std::string(c.name));
-        const SkillRow& skills = rules.classSkillFlags[c.classCode];
-        const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.classCode];
+        const SkillRow& skills = rules.classSkillFlags[c.characterClass];
+        const WeaponRow& weapons = rules.weaponProficiencyAtStart[c.characterClass];
         for (int k = 1; k <= kSkillCount; ++k) EXPECT_EQ(skills[k] == 1, holdsSkill(c.classSkills, k)) << k;
         for (int w = 1; w <= kWeaponCount; ++w) {
             const bool listed = std::find(c.weapons.others.begin(), c.weapons.others.end(), w) != c.weapons.others.end();
             EXPECT_EQ(weapons[w] == 1, w <= c.weapons.allUpTo || listed) << w;
         }
-        EXPECT_EQ(classAutomaticLanguages(c.classCode).size(), c.automaticLanguages.size());
+        EXPECT_EQ(classAutomaticLanguages(c.characterClass).size(), c.automaticLanguages.size());
     }
-    EXPECT_EQ(std::vector<std::string>(kClassNames.begin(), kClassNames.end()), rules.classNamesAtStart);
+    EXPECT_EQ(std::vector<std::string>(kWorksheetClassOrder.begin(), kWorksheetClassOrder.end()),
+              rules.classNamesAtStart);
 }
 
 }  // namespace

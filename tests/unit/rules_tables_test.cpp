@@ -154,7 +154,8 @@ TEST_F(RulesTablesTest, EntriesReadByPath) {
     for (const PathCase& c : cases) EXPECT_EQ(value(c.path), c.text) << c.path;
     // The class names by path in the worksheet's order, whose shipped order one test pins.
     for (int k = 1; k <= kClassCount; ++k)
-        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kClassNames[static_cast<std::size_t>(k - 1)]) << k;
+        EXPECT_EQ(value("classNames[" + std::to_string(k) + "]"), kWorksheetClassOrder[static_cast<std::size_t>(k - 1)])
+            << k;
 
     const std::string pastTheEnd[] = {"skillNames[45]",
                                       "skillKeyAbilities[45]",
@@ -203,8 +204,8 @@ TEST_F(RulesTablesTest, ClassSkillCountsPerClass) {
         EXPECT_EQ(rules.classSkillFlags.byName(c.name), &rules.classSkillFlags.byOrder(k)) << c.name;
     }
     // Every class's row is its own, at its place in the per-class order.
-    for (const ClassRules& c : kClassTable)
-        EXPECT_EQ(&rules.classSkillFlags[c.classCode], &rules.classSkillFlags.byOrder(classRowNumber(c.classCode)))
+    for (const ClassRow& c : kClassRows)
+        EXPECT_EQ(&rules.classSkillFlags[c.characterClass], &rules.classSkillFlags.byOrder(classRowNumber(c.characterClass)))
             << c.name;
     EXPECT_EQ(rules.classSkillFlags.byClass(ClassCode::None), nullptr);
     EXPECT_EQ(rules.classSkillFlags.byName("Monk "), nullptr);
@@ -488,8 +489,8 @@ TEST_F(RulesTablesTest, UnusualCharacteristicsRepeatTwoTexts) {
 TEST(ClassRows, CodesAndNamesInTableOrder) {
     // Each class's row number is its place in the table, by its code and by its name.
     for (int row = 1; row <= kClassCount; ++row) {
-        const ClassRules& c = kClassTable[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(classRowNumber(c.classCode), row) << c.name;
+        const ClassRow& c = kClassRows[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(classRowNumber(c.characterClass), row) << c.name;
         EXPECT_EQ(classRowNumber(c.name), row) << c.name;
     }
     EXPECT_EQ(classRowNumber(ClassCode::None), 0);

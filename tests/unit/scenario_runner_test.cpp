@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/race_class_identity.h"
 #include "scenario.h"
 
 namespace {

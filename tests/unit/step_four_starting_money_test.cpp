@@ -50,8 +50,8 @@ TEST(StepFourStartingGold, DiceAndMultiplierOfEachClass) {
 
 TEST(StepFourStartingGold, BaseAttackOfTheFightingClasses) {
     std::set<ClassCode> withOne;
-    for (const ClassRules& c : kClassTable)
-        if (levelOneBaseAttack(c.classCode) == 1) withOne.insert(c.classCode);
+    for (const ClassRow& c : kClassRows)
+        if (levelOneBaseAttack(c.characterClass) == 1) withOne.insert(c.characterClass);
     for (ClassCode c : kGameClasses)
         EXPECT_EQ(withOne.contains(c),
                   isAnyOf(c, {ClassCode::Barbarian, ClassCode::Fighter, ClassCode::Paladin, ClassCode::Ranger}))
@@ -131,7 +131,7 @@ TEST_F(StepFour, PurchaseMenuFinishedCompletesStepFour) {
 TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "80");
     std::vector<ClassCode> classes{ClassCode::None};
-    for (const ClassRules& c : kClassTable) classes.push_back(c.classCode);
+    for (const ClassRow& c : kClassRows) classes.push_back(c.characterClass);
     for (ClassCode c : classes) {
         app.ch.classes.classCode = letterOf(c);
         prepareStepFour(app);

@@ -29,7 +29,7 @@ protected:
     void beginStepThree(ClassCode classCode, Race race, int intModifier) {
         CharacterState& ch = app.ch;
         ch.classes.classCode = letterOf(classCode);
-        if (const ClassRules* c = findClassRules(classCode)) ch.classes.className = c->name;
+        if (const ClassRow* c = classRow(classCode)) ch.classes.className = c->name;
         ch.identity.raceCode = letterOf(race);
         app.session.abilityModifiers.int_ = intModifier;
         app.session.abilityTotals = {10, 10, 10, 10 + 2 * intModifier, 10, 10};

@@ -67,11 +67,12 @@ TEST(ClassSkillDecision, FollowsTheClassListsTheDomainsAndTheSkillsOfEveryClass)
 
 TEST(ClassSkillDecision, AgreesWithTheClassSkillRowsOfTheRulesTablesForEveryClass) {
     const qelm::RulesTables& rules = qelm::rulesTables();
-    for (const qelm::ClassRules& c : qelm::kClassTable) {
+    for (const qelm::ClassRow& c : qelm::kClassRows) {
         for (int skill = 1; skill <= qelm::kSkillCount; ++skill) {
-            int expected = rules.classSkillFlags[c.classCode][skill] == 1 ? 1 : 2;
+            int expected = rules.classSkillFlags[c.characterClass][skill] == 1 ? 1 : 2;
             // letters that name no domain, so only the class decides
-            EXPECT_EQ(skillClassFlag(skill, c.classCode, 'z', 'y'), expected) << "class " << c.name << " skill " << skill;
+            EXPECT_EQ(skillClassFlag(skill, c.characterClass, 'z', 'y'), expected)
+                << "class " << c.name << " skill " << skill;
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(TapestryAge, HugeApparentAgeNeitherOverflowsNorWraps) {
 
 TEST(TapestryAge, NoRaceHasNoAge) {
     EXPECT_EQ(raceRow(Race::None), nullptr);
-    for (const RaceRow& race : kRaces) EXPECT_EQ(raceRow(race.race), &race);
+    for (const RaceRow& race : kRaceRows) EXPECT_EQ(raceRow(race.race), &race);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
     const auto [martialFirst, martialLast] = groupOf(Feat::MartialWeaponProficiency);
     ASSERT_EQ(martialLast, kCompositeLongbow);
     std::set<ClassCode> martialClasses;
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         bool simple = false, martial = false;
         for (int k = 0; k < c.featCount; ++k) {
             const AutoFeat& f = c.feats[static_cast<std::size_t>(k)];
@@ -71,15 +71,15 @@ TEST(WeaponRules, AClassHoldingAWeaponGroupFeatIsProficientWithTheWholeGroup) {
             martial = martial || f.name == "Martial Weapon Proficiency";
         }
         CharacterState ch;
-        ch.classes.classCode = letterOf(c.classCode);
+        ch.classes.classCode = letterOf(c.characterClass);
         ch.identity.raceCode = letterOf(Race::Human);
         copyClassWeaponRow(ch);
         for (int w = simpleFirst; w <= simpleLast && simple; ++w)
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
         for (int w = martialFirst; w <= martialLast && martial; ++w)
             EXPECT_TRUE(proficientWithWeapon(ch, w)) << c.name << " weapon " << w;
-        if (martial) martialClasses.insert(c.classCode);
-        if (!martial && c.classCode != ClassCode::Rogue) {  // the rogue's own list holds the shortbows
+        if (martial) martialClasses.insert(c.characterClass);
+        if (!martial && c.characterClass != ClassCode::Rogue) {  // the rogue's own list holds the shortbows
             for (int bow = kShortbow; bow <= kCompositeLongbow; ++bow) {
                 EXPECT_FALSE(proficientWithWeapon(ch, bow)) << c.name << " weapon " << bow;
             }
@@ -110,8 +110,8 @@ TEST(WeaponRules, TheTowerShieldAsksItsOwnProficiency) {
         EXPECT_EQ(proficientWithArmor(ch, flag), flag >= kBuckler && flag < kTowerShield) << flag;
     applyFeatBonus(ch, Feat::TowerShieldProficiency);
     EXPECT_TRUE(proficientWithArmor(ch, kTowerShield));
-    for (const ClassRules& c : kClassTable)
-        EXPECT_EQ(hasArmour(c.armourProficiencies, kTowerShield), c.classCode == ClassCode::Fighter) << c.name;
+    for (const ClassRow& c : kClassRows)
+        EXPECT_EQ(hasArmour(c.armourProficiencies, kTowerShield), c.characterClass == ClassCode::Fighter) << c.name;
 }
 
 // A weapon fights in melee or at range as its weapon class says: the thrown melee weapons
@@ -130,19 +130,19 @@ TEST(WeaponRules, ThrownMeleeWeaponsAreMeleeWeapons) {
 // Step Two's derivation and Generate!'s class feats give every class the same armour and
 // weapon proficiencies: the class's row of each, with the race's weapons.
 TEST(WeaponRulesBothRoads, EveryClassStartsWithTheSameProficienciesByHandAndAtRandom) {
-    for (const ClassRules& c : kClassTable) {
+    for (const ClassRow& c : kClassRows) {
         for (Race race : {Race::Human, Race::Elf}) {
             tk::HeadlessPlatform platform;
             App hand(platform, std::filesystem::temp_directory_path());
             startProgram(hand);
-            hand.ch.classes.classCode = letterOf(c.classCode);
+            hand.ch.classes.classCode = letterOf(c.characterClass);
             hand.ch.identity.raceCode = letterOf(race);
             hand.session.monkBonusFeat = 1;
             deriveLevelOne(hand);
             copyClassWeaponRow(hand.ch);  // as the weapon shop reads it
 
             Generation g;
-            g.setClass(c.classCode);
+            g.setClass(c.characterClass);
             g.ch.identity.raceCode = letterOf(race);
             g.session.monkBonusFeat = 1;
             QuickDice dice(11);

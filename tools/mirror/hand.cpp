@@ -240,7 +240,7 @@ private:
         for (std::string_view l : qelm::classAutomaticLanguages(g().classes.firstClass())) automatic.emplace_back(l);
         // The class table's price of a language, as the player reads it, not the program's
         // reckoning of it: a fault there shows as a difference.
-        const qelm::ClassRules* rules = qelm::findClassRules(g().classes.firstClass());
+        const qelm::ClassRow* rules = qelm::classRow(g().classes.firstClass());
         const int cost = rules ? rules->languageCost : 0;
         const int bought = cost > 0 ? g().skills.languageSkillPoints / cost : 0;
         const int count = qelm::languageCount(g());
@@ -253,7 +253,7 @@ private:
     }
 
     void takeFeats() {
-        const qelm::ClassRules* c = qelm::findClassRules(g().classes.firstClass());
+        const qelm::ClassRow* c = qelm::classRow(g().classes.firstClass());
         if (!c) return;
         const bool war = g().classes.domainCode1 == 'w' || g().classes.domainCode2 == 'w';
         const int automatic = qelm::automaticFeats(*c, g_.session.monkBonusFeat, war).count;
@@ -354,7 +354,7 @@ private:
 
     void stepFour() {
         act("click PushButton26\n", "Step Four");
-        const qelm::ClassRules* c = qelm::findClassRules(g().classes.firstClass());
+        const qelm::ClassRow* c = qelm::classRow(g().classes.firstClass());
         const int gold = rolledGold();
         std::string dice;
         if (c && c->gold.multiplier > 0 && gold % c->gold.multiplier == 0) {

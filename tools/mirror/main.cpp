@@ -529,7 +529,7 @@ std::string houseRules(std::uint64_t seed, const qelm::App& probe) {
         if (slot.isUsed == 1) ranks = std::max(ranks, slot.points);
     for (int k = 1; k <= 6; ++k) score = std::max(score, ch.abilities.baseScores[k]);
     int extraGold = 0;
-    if (const qelm::ClassRules* c = qelm::findClassRules(ch.classes.firstClass()); c && c->gold.multiplier > 0) {
+    if (const qelm::ClassRow* c = qelm::classRow(ch.classes.firstClass()); c && c->gold.multiplier > 0) {
         const int sum = mirror::rolledGold(ch) / c->gold.multiplier;
         extraGold = c->gold.multiplier * draw(0, std::max(0, sum - c->gold.dice));
     }
@@ -552,7 +552,7 @@ std::string houseRules(std::uint64_t seed, const qelm::App& probe) {
 // Whether Generate! built the class of the row asked for, and a race of the program's own
 // (its name the one its code names); what is wrong otherwise.
 std::string wrongClassOrRace(const qelm::CharacterState& ch, int classRow) {
-    const std::string askedName(qelm::kClassNamesInRowOrder[classRow - 1]);
+    const std::string askedName(qelm::kClassNames[classRow - 1]);
     if (ch.classes.className != askedName || ch.classes.firstClass() != qelm::classAtRow(classRow))
         return "asked " + askedName + ", Generate! built " + shown(ch.classes.className) + " (code " +
                shown(std::string(1, ch.classes.classCode)) + ")";
