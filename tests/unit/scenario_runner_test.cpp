@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/class_table.h"
 #include "scenario.h"
 
 namespace {
