@@ -12,17 +12,18 @@ cd "$work/tree"
 fail() { echo "FAILED: $*"; exit 1; }
 
 # Every tool the run calls leaves a folder in its temporary folder and passes, but the guide's
-# check and the test stage, which fail.
+# check and the test stage, which fail. (The check of the batches is a Python script.)
 for tool in packages check_format check_docs tidy test fuzz monkey check_tools; do
   printf '#!/usr/bin/env bash\nmktemp -d >/dev/null\necho "%s ran: $*"\n' "$tool" >"tools/$tool.sh"
 done
+printf 'import tempfile\ntempfile.mkdtemp()\nprint("check_batches ran")\n' >tools/check_batches.py
 echo 'exit 3' >>tools/check_docs.sh
 echo '[ "$1" != --without-window-manager ] || exit 4' >>tools/test.sh
 
 code=0
 TMPDIR="$work/tmp" bash .ci/run >out.txt 2>&1 || code=$?
 [ "$code" -ne 0 ] || fail "two stages failed, yet the run passed: $(cat out.txt)"
-for stage in packages format tidy fuzz monkey twin tools window_manager; do
+for stage in packages format tidy batches fuzz monkey twin tools window_manager; do
   grep -Eq "^$stage +[0-9]+ s +[0-9?]+ s +passed$" out.txt || fail "stage $stage not shown as passed: $(cat out.txt)"
 done
 grep -Eq "^docs .* FAILED \(exit code 3\)$" out.txt || fail "the guide's check not shown as failed: $(cat out.txt)"

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "program_widgets.h"
+#include "qt/widgets.h"
 #include "rules/rules_tables.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"

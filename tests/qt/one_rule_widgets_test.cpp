@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "program_widgets.h"
+#include "qt/widgets.h"
 #include "shell/main_window.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"

@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "character/language_cost.h"
 #include "program_widgets.h"
+#include "qt/widgets.h"
 #include "random/generator_window.h"
 #include "sheet/preview_names.h"
 #include "sheet/preview_page2.h"

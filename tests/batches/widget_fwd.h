@@ -1,0 +1,3 @@
+// Names the type without its members, as a light header does.
+#pragma once
+struct Widget;
