@@ -6,6 +6,7 @@
 
 namespace qelm {
 
+namespace class_table {
 namespace {
 
 int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classCode, int tableValue) {
@@ -15,6 +16,7 @@ int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classC
 }
 
 }  // namespace
+}  // namespace class_table
 
 AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDomain) {
     AutomaticFeats a;
@@ -30,11 +32,11 @@ AutomaticFeats automaticFeats(const ClassRules& c, int monkBonusFeat, bool warDo
 }
 
 int generatorRolledHitDie(const ClassRules& c) {
-    return generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie);
+    return class_table::generatorValue(kGeneratorRolledHitDice, c.classCode, c.hitDie);
 }
 
 int generatorEarlyBaseAttack(const ClassRules& c) {
-    return generatorValue(kGeneratorEarlyBaseAttacks, c.classCode, levelOneBaseAttack(c));
+    return class_table::generatorValue(kGeneratorEarlyBaseAttacks, c.classCode, levelOneBaseAttack(c));
 }
 
 }  // namespace qelm

@@ -37,6 +37,7 @@ std::span<const std::string> EquipmentCatalogue::list(int number) const {
     }
 }
 
+namespace rules_tables {
 namespace {
 
 // Copies constant texts into a table, which must take exactly that many.
@@ -150,9 +151,10 @@ RulesTables buildRulesTables() {
 }
 
 }  // namespace
+}  // namespace rules_tables
 
 const RulesTables& rulesTables() {
-    static const RulesTables rules = buildRulesTables();
+    static const RulesTables rules = rules_tables::buildRulesTables();
     return rules;
 }
 
