@@ -9,6 +9,7 @@
 
 namespace qelm {
 
+namespace armor_class {
 namespace {
 
 // The first slot, 1 to 6, whose mark is `mark` (1 armour, 2 shield); nullptr when none.
@@ -24,6 +25,7 @@ std::optional<WornPiece> piece(const ArmorSlot* slot) {
 }
 
 }  // namespace
+}  // namespace armor_class
 
 ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session,
                                ClassCode classCode, int sizeModifier) {
@@ -40,6 +42,7 @@ ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, 
 }
 
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
+    using namespace armor_class;
     const WornArmor worn{primary(ch, 1), primary(ch, 2)};
     const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
     const ArmorClassFigures f = armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session,

@@ -4,6 +4,7 @@
 
 namespace qelm {
 
+namespace feat_effects {
 namespace {
 
 const FeatBonus* rowOf(std::span<const FeatBonus> rows, Feat feat) {
@@ -12,10 +13,11 @@ const FeatBonus* rowOf(std::span<const FeatBonus> rows, Feat feat) {
 }
 
 }  // namespace
+}  // namespace feat_effects
 
 void applyFeatBonus(CharacterState& ch, Feat feat, std::span<const FeatBonus> departures) {
-    const FeatBonus* bonus = rowOf(departures, feat);
-    if (!bonus) bonus = rowOf(kFeatBonuses, feat);
+    const FeatBonus* bonus = feat_effects::rowOf(departures, feat);
+    if (!bonus) bonus = feat_effects::rowOf(kFeatBonuses, feat);
     if (!bonus) return;
     if (bonus->counter) ch->*bonus->counter += bonus->amount;
     for (int a = bonus->firstArmour; a >= 1 && a <= bonus->lastArmour; ++a) ch.gear.armorProficiencyFlags[a] = 1;

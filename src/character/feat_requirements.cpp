@@ -7,6 +7,7 @@
 
 namespace qelm {
 
+namespace feat_requirements {
 namespace {
 
 // The row of the Ride skill among the worksheet's skills.
@@ -64,8 +65,10 @@ bool hasWeapon(const CharacterState& ch, WeaponWith with) {
 }
 
 }  // namespace
+}  // namespace feat_requirements
 
 bool requirementsMet(const RequirementReading& window, Feat feat, const Session& session, const CharacterState& ch) {
+    using namespace feat_requirements;
     const FeatRequirement* found = findFeatRequirement(feat, window.departures);
     const FeatRequirement none{.feat = feat};
     const FeatRequirement* r = found ? found : &none;
@@ -96,7 +99,7 @@ bool featSlotsHold(const CharacterState& ch, int code, int lastSlot) {
 bool holdsSkill(const CharacterState& ch, int slot) {
     if (slot < 1 || slot > static_cast<int>(ch.skills.skillSlots.size())) return false;
     const SkillSlot& s = ch.skills.skillSlots[slot];
-    return s.isUsed == 1 && s.name != kSpeakLanguageSkill;
+    return s.isUsed == 1 && s.name != feat_requirements::kSpeakLanguageSkill;
 }
 
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon) {

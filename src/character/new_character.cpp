@@ -5,6 +5,7 @@
 
 namespace qelm {
 
+namespace new_character {
 namespace {
 
 // What New Character sets in the session other than keeping it.
@@ -18,11 +19,12 @@ void countNextCharacter(Session& session) {
 }
 
 }  // namespace
+}  // namespace new_character
 
 void resetForNewCharacter(Session& session, CharacterState& ch) {
     ch = CharacterState{};
     ch.classes.domainCode2 = 'z';
-    countNextCharacter(session);
+    new_character::countNextCharacter(session);
 }
 
 }  // namespace qelm

@@ -5,6 +5,7 @@
 
 namespace qelm {
 
+namespace planted_faults {
 namespace {
 
 constexpr std::array kNames = {
@@ -18,16 +19,18 @@ constexpr std::array kNames = {
 std::array<bool, kNames.size()> planted{};
 
 }  // namespace
+}  // namespace planted_faults
 
-std::span<const PlantedFaultName> plantedFaultNames() { return kNames; }
+std::span<const PlantedFaultName> plantedFaultNames() { return planted_faults::kNames; }
 
 std::optional<PlantedFault> plantedFaultNamed(std::string_view name) {
-    const auto it = std::find_if(kNames.begin(), kNames.end(), [&](const auto& n) { return n.name == name; });
-    return it == kNames.end() ? std::nullopt : std::optional(it->fault);
+    const auto it = std::find_if(planted_faults::kNames.begin(), planted_faults::kNames.end(),
+                                 [&](const auto& n) { return n.name == name; });
+    return it == planted_faults::kNames.end() ? std::nullopt : std::optional(it->fault);
 }
 
-void plantFault(PlantedFault fault) { planted.at(static_cast<std::size_t>(fault)) = true; }
+void plantFault(PlantedFault fault) { planted_faults::planted.at(static_cast<std::size_t>(fault)) = true; }
 
-bool isPlanted(PlantedFault fault) { return planted.at(static_cast<std::size_t>(fault)); }
+bool isPlanted(PlantedFault fault) { return planted_faults::planted.at(static_cast<std::size_t>(fault)); }
 
 }  // namespace qelm

@@ -9,6 +9,7 @@
 
 namespace qelm {
 
+namespace ability_increase {
 namespace {
 
 using tk::Kind;
@@ -34,7 +35,7 @@ constexpr ControlLayout value(std::string_view name, int y) {
 }
 
 // clang-format off
-constexpr std::array kAbilityIncreaseControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .caption = "Increase An Attribute", .x = 20, .y = 8, .w = 284, .h = 32,
                 .font = {"Cataneo BT", 12}, .background = palette::Caption},
     radio(kIncreaseRadios[0], "Increase Strength", 48),
@@ -54,18 +55,19 @@ constexpr std::array kAbilityIncreaseControls = {
 };
 // clang-format on
 
-constexpr std::array kAbilityIncreaseHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{abilityIncreaseControls.continueButton, tk::Event::Click, increaseChosenAbility},
 };
 
 }  // namespace
+}  // namespace ability_increase
 
 void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
     ch.laterClasses.abilityIncreaseChoice = Abilities{};
     for (int k = 1; k <= 6; ++k)
         ch.laterClasses.abilityIncreaseChoice[k] =
-            app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+            app.ui.isChecked(ability_increase::kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
         app.session.abilityTotals[k] += 1;
@@ -77,6 +79,6 @@ void increaseChosenAbility(App& app) {
     openChosenKicker(app, abilityIncreaseWindow);
 }
 
-WindowModule abilityIncreaseModule() { return {kAbilityIncreaseControls, nullptr, kAbilityIncreaseHandlers}; }
+WindowModule abilityIncreaseModule() { return {ability_increase::kControls, nullptr, ability_increase::kHandlers}; }
 
 }  // namespace qelm

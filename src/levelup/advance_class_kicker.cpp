@@ -11,12 +11,13 @@
 
 namespace qelm {
 
+namespace advance_class_kicker {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kAdvanceClassKickerControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select class you wish to advance...", .x = 8, .y = 24, .w = 176,
                 .h = 20},
     ControlLayout{.kind = Kind::DropDownList, .name = advanceClassKickerControls.classList, .x = 72, .y = 52, .w = 148, .h = 504},
@@ -25,12 +26,13 @@ constexpr std::array kAdvanceClassKickerControls = {
 };
 // clang-format on
 
-constexpr std::array kAdvanceClassKickerHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{advanceClassKickerControls.classList, tk::Event::Change, chooseClassToAdvance},
     HandlerBinding{advanceClassKickerControls.continueButton, tk::Event::Click, advanceChosenClass},
 };
 
 }  // namespace
+}  // namespace advance_class_kicker
 
 void chooseClassToAdvance(App& app) { chooseKickerClass(app, advanceClassKickerControls.classList); }
 
@@ -60,6 +62,8 @@ void advanceChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, advanceClassKickerWindow);
 }
 
-WindowModule advanceClassKickerModule() { return {kAdvanceClassKickerControls, nullptr, kAdvanceClassKickerHandlers}; }
+WindowModule advanceClassKickerModule() {
+    return {advance_class_kicker::kControls, nullptr, advance_class_kicker::kHandlers};
+}
 
 }  // namespace qelm

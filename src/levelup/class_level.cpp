@@ -12,6 +12,7 @@
 
 namespace qelm {
 
+namespace class_level {
 namespace {
 
 bool isOneOf(int value, std::initializer_list<int> values) {
@@ -21,6 +22,7 @@ bool isOneOf(int value, std::initializer_list<int> values) {
 }
 
 }  // namespace
+}  // namespace class_level
 
 void chooseKickerClass(App& app, std::string_view list) {
     app.session.positions.categoryRow = app.ui.chosenRow(list);
@@ -31,7 +33,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     CharacterState& ch = app.ch;
     ch.laterClasses.worksheetMaxRanks = app.session.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
-    if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
+    if (class_level::isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
     if (ch.classes.firstClass() == ClassCode::Fighter) {
         bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 &&
                                 ch.laterClasses.advancingClassLevel >= 2 && ch.laterClasses.advancingClassLevel <= 20;

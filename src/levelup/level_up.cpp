@@ -8,12 +8,13 @@
 
 namespace qelm {
 
+namespace level_up {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kLevelUpControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "What would you like to do?", .x = 40, .y = 20, .w = 148, .h = 20,
                 .background = palette::Caption},
     ControlLayout{.kind = Kind::Radio, .name = levelUpControls.advanceRadio, .caption = "Advance a Current Class", .x = 40,
@@ -27,7 +28,7 @@ constexpr std::array kLevelUpControls = {
 };
 // clang-format on
 
-constexpr std::array kLevelUpHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{levelUpControls.levelUpButton, tk::Event::Click, startLevelUp},
     HandlerBinding{levelUpControls.cancelButton, tk::Event::Click, cancelLevelUp},
 };
@@ -40,6 +41,7 @@ bool bringsAbilityIncrease(int characterLevel) {
 }
 
 }  // namespace
+}  // namespace level_up
 
 void refuse(App& app, std::string_view text, std::string_view title) {
     app.session.positions.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
@@ -126,7 +128,7 @@ void startLevelUp(App& app) {
         refuse(app, "You must choose to advance a current class or multiclass before preceding.", "Select Option");
         return;
     }
-    if (bringsAbilityIncrease(ch.classes.characterLevel)) {
+    if (level_up::bringsAbilityIncrease(ch.classes.characterLevel)) {
         ui.closeWindow(levelUpWindow);
         ui.openWindow(abilityIncreaseWindow);
         constexpr const AbilityIncreaseControls& c = abilityIncreaseControls;
@@ -143,6 +145,6 @@ void startLevelUp(App& app) {
 
 void cancelLevelUp(App& app) { app.ui.closeWindow(levelUpWindow); }
 
-WindowModule levelUpModule() { return {kLevelUpControls, nullptr, kLevelUpHandlers}; }
+WindowModule levelUpModule() { return {level_up::kControls, nullptr, level_up::kHandlers}; }
 
 }  // namespace qelm

@@ -11,12 +11,13 @@
 
 namespace qelm {
 
+namespace multiclass_kicker {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kMulticlassKickerControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .caption = "Select new class...", .x = 80, .y = 28, .w = 148, .h = 20},
     ControlLayout{.kind = Kind::DropDownList, .name = multiclassKickerControls.classList, .x = 80, .y = 56, .w = 148, .h = 720},
     ControlLayout{.kind = Kind::PushButton, .name = multiclassKickerControls.continueButton, .caption = "Continue", .x = 108, .y = 196,
@@ -24,12 +25,13 @@ constexpr std::array kMulticlassKickerControls = {
 };
 // clang-format on
 
-constexpr std::array kMulticlassKickerHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{multiclassKickerControls.classList, tk::Event::Change, chooseClassToAdd},
     HandlerBinding{multiclassKickerControls.continueButton, tk::Event::Click, addChosenClass},
 };
 
 }  // namespace
+}  // namespace multiclass_kicker
 
 void chooseClassToAdd(App& app) { chooseKickerClass(app, multiclassKickerControls.classList); }
 
@@ -65,6 +67,6 @@ void addChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, multiclassKickerWindow);
 }
 
-WindowModule multiclassKickerModule() { return {kMulticlassKickerControls, nullptr, kMulticlassKickerHandlers}; }
+WindowModule multiclassKickerModule() { return {multiclass_kicker::kControls, nullptr, multiclass_kicker::kHandlers}; }
 
 }  // namespace qelm

@@ -13,6 +13,7 @@
 
 namespace qelm {
 
+namespace worksheet {
 namespace {
 
 using tk::Kind;
@@ -337,13 +338,13 @@ constexpr std::array<ControlLayout, kControlCount> buildControls() {
     return all;
 }
 
-constexpr std::array kWorksheetControls = buildControls();
+constexpr std::array kControls = buildControls();
 
 // In the order of registration: the rank boxes row by row of the Skills tab (skills K, K + 15
 // and K + 30 side by side), the other controls among them. "Speak Language" is
 // served by the Skill Language Selector, whose handler comes after these.
 // clang-format off
-constexpr auto kWorksheetHandlers = std::to_array<HandlerBinding>({
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {worksheetControls.basicsTab, tk::Event::Click, showBasicsTab},
     {worksheetControls.skillsTab, tk::Event::Click, showSkillsTab},
     {worksheetControls.featsTab, tk::Event::Click, showFeatsTab},
@@ -374,10 +375,11 @@ constexpr auto kWorksheetHandlers = std::to_array<HandlerBinding>({
     rankBox<15>(), rankBox<30>(),
 });
 // clang-format on
-static_assert(kWorksheetHandlers.size() == 13 + kRankBoxNames.size());
+static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace
+}  // namespace worksheet
 
-WindowModule worksheetModule() { return {kWorksheetControls, nullptr, kWorksheetHandlers}; }
+WindowModule worksheetModule() { return {worksheet::kControls, nullptr, worksheet::kHandlers}; }
 
 }  // namespace qelm

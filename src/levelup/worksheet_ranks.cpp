@@ -11,12 +11,14 @@
 
 namespace qelm {
 
+namespace worksheet_ranks {
 namespace {
 
 constexpr tk::Colour kWarning = tk::rgb(255, 94, 94);
 constexpr tk::Colour kNormal = tk::rgb(186, 183, 175);
 
 }  // namespace
+}  // namespace worksheet_ranks
 
 void recountSkillRanks(App& app) {
     CharacterState& ch = app.ch;
@@ -30,6 +32,7 @@ void recountSkillRanks(App& app) {
 }
 
 void rankBoxChanged(App& app, int k) {
+    using namespace worksheet_ranks;
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);

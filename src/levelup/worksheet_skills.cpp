@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace worksheet_skills {
 namespace {
 
 std::string_view withoutTrailingBlanks(std::string_view text) {
@@ -19,6 +20,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 }
 
 }  // namespace
+}  // namespace worksheet_skills
 
 void showBasicsTab(App& app) {
     const CharacterState& ch = app.ch;
@@ -83,7 +85,7 @@ void prepareSkillsTab(App& app) {
     for (int j = 1; j <= kSkillCount; ++j) {
         SkillSlot& slot = ch.skills.skillSlots[j];
         if (slot.hasFocus != 1) continue;
-        targets.push_back(skillIndexOf(app, withoutTrailingBlanks(slot.name)));
+        targets.push_back(skillIndexOf(app, worksheet_skills::withoutTrailingBlanks(slot.name)));
         slot.hasFocus = 0;
     }
     for (int t : targets) markSkillFlag(app, t);

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace worksheet_spells {
 namespace {
 
 enum class SpellTable { None, Arcane, Bard };
@@ -42,17 +43,19 @@ double casterShare(std::string_view className, int level) {
 }
 
 }  // namespace
+}  // namespace worksheet_spells
 
 int computeCasterLevel(const App& app) {
     double best = 0;
     for (const ClassPlace& place : classPlaces(app.ch)) {
-        double share = casterShare(*place.name, place.level);
+        double share = worksheet_spells::casterShare(*place.name, place.level);
         if (share > best) best = share;
     }
     return static_cast<int>(best);
 }
 
 void showSpellsTab(App& app) {
+    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
@@ -70,6 +73,7 @@ void showSpellsTab(App& app) {
 }
 
 void showSpellLevel(App& app) {
+    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
@@ -93,6 +97,7 @@ void showSpellLevel(App& app) {
 }
 
 void chooseWorksheetSpell(App& app) {
+    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     worksheet.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
@@ -110,6 +115,7 @@ void chooseWorksheetSpell(App& app) {
 }
 
 void chooseKnownSpell(App& app) {
+    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;

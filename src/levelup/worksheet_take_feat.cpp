@@ -12,6 +12,7 @@
 
 namespace qelm {
 
+namespace worksheet_take_feat {
 namespace {
 
 // The texts that refuse a weapon that already has the per-weapon feat (kPerWeaponFeats).
@@ -70,6 +71,7 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
 }
 
 }  // namespace
+}  // namespace worksheet_take_feat
 
 void takeWorksheetFeat(App& app) {
     WorksheetWork& worksheet = app.work<WorksheetWork>();
@@ -93,7 +95,9 @@ void takeWorksheetFeat(App& app) {
     }
     app.session.positions.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
     app.session.positions.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
-    if (!applyFeatEffect(app, feat, app.session.positions.ownedItemRow, app.session.positions.knownEntryRow)) return;
+    if (!worksheet_take_feat::applyFeatEffect(app, feat, app.session.positions.ownedItemRow,
+                                              app.session.positions.knownEntryRow))
+        return;
 
     ch.laterClasses.featsToAllocate -= 1;
     ch.feats.featFlags[feat] += 1;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace qelm::qt {
+namespace convert {
 namespace {
 
 QFont withAttributes(QFont q, int attributes) {
@@ -65,9 +66,10 @@ const QString& installedFamily(const QString& face) {
 }
 
 }  // namespace
+}  // namespace convert
 
 void installFaceSubstitutes() {
-    for (const Substitute& s : kSubstitutes) {
+    for (const convert::Substitute& s : convert::kSubstitutes) {
         QStringList nearest;
         for (const char* face : s.nearest)
             if (face) nearest << QString::fromLatin1(face);
@@ -76,15 +78,15 @@ void installFaceSubstitutes() {
 }
 
 QFont screenFont(const tk::Font& font) {
-    QFont q(installedFamily(qstr(font.face)));
+    QFont q(convert::installedFamily(qstr(font.face)));
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
-    return withAttributes(q, font.attributes);
+    return convert::withAttributes(q, font.attributes);
 }
 
 QFont deviceFont(const tk::Font& font) {
-    QFont q(installedFamily(qstr(font.face)));
+    QFont q(convert::installedFamily(qstr(font.face)));
     q.setPointSize(std::max(1, font.points));
-    return withAttributes(q, font.attributes);
+    return convert::withAttributes(q, font.attributes);
 }
 
 }  // namespace qelm::qt

@@ -22,6 +22,7 @@
 #include "qt/widgets.h"
 
 namespace qelm::qt {
+namespace front_end_apply {
 namespace {
 
 // The most a one-line edit's widget holds: the edit's limit holds back what the player types,
@@ -77,6 +78,7 @@ void focusControl(const tk::Control& c, QWidget* w) {
 }
 
 }  // namespace
+}  // namespace front_end_apply
 
 // Brings the widget of a control the user acted on back to what the model holds.
 void FrontEnd::resync(tk::Id id) {
@@ -98,10 +100,11 @@ void FrontEnd::resync(tk::Id id) {
 // --- writing the model into the widgets ------------------------------------------------------
 
 void FrontEnd::applyAll(tk::Id id) {
-    for (tk::Aspect a : kAllAspects) apply(id, a);
+    for (tk::Aspect a : front_end_apply::kAllAspects) apply(id, a);
 }
 
 void FrontEnd::apply(tk::Id id, tk::Aspect aspect) {
+    using namespace front_end_apply;
     if (static_cast<std::size_t>(id) >= mirrors_.size()) return;
     Mirror& m = mirrors_[static_cast<std::size_t>(id)];
     if (!m.widget && !m.action && !m.menu) return;
@@ -198,6 +201,7 @@ void FrontEnd::applyEnabled(tk::Id id, const tk::Control& c, const Mirror& m) {
 }
 
 void FrontEnd::applyText(const tk::Control& c, Mirror& m) {
+    using namespace front_end_apply;
     using K = tk::Kind;
     const QString text = shownText(c);
     // A made menu has its QMenu, a made menu item its QAction and any other made control its

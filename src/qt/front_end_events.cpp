@@ -24,6 +24,7 @@
 #include "qt/widgets.h"
 
 namespace qelm::qt {
+namespace front_end_events {
 namespace {
 
 bool hasHandler(const tk::Control& c, tk::Event e) { return c.handlers[static_cast<std::size_t>(e)] != 0; }
@@ -75,6 +76,7 @@ std::vector<QString> severalLetters(const QKeyEvent& key) {
 }
 
 }  // namespace
+}  // namespace front_end_events
 
 void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
     using K = tk::Kind;
@@ -137,7 +139,7 @@ void FrontEnd::connectUser(const tk::Control& c, QWidget* w) {
 // Events of a widget (or a part of one) that speak for the control: keys, clicks, the mouse.
 void FrontEnd::watch(QWidget* w, tk::Id id) {
     ids_.insert(w, id);
-    if (hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
+    if (front_end_events::hasHandler(ui_.control(id), tk::Event::Mouse)) w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
@@ -184,8 +186,9 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             editBeforeKey_ = {};
             // The release of a key that pressed a push button, ticked a check box or chose a
             // radio button has nothing left to do.
-            return (c.kind == tk::Kind::PushButton && isPressKey(static_cast<QKeyEvent*>(event)->key())) ||
-                   (isTickBox(c.kind) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+            return (c.kind == tk::Kind::PushButton &&
+                    front_end_events::isPressKey(static_cast<QKeyEvent*>(event)->key())) ||
+                   (front_end_events::isTickBox(c.kind) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
         case QEvent::MouseMove: return mouseMoved(id, c, watched, *static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return mousePressed(id, c, watched, *static_cast<QMouseEvent*>(event));
@@ -194,6 +197,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FrontEnd::keyPressed(tk::Id id, const tk::Control& c, QObject* watched, QKeyEvent* key) {
+    using namespace front_end_events;
     // Tab and Backtab move the focus through the model's chain, from every control (an edit
     // too); Qt's own move never follows.
     if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
@@ -368,7 +372,7 @@ void FrontEnd::typeEach(QPlainTextEdit* edit, tk::Id id, const std::vector<QStri
 }
 
 bool FrontEnd::mouseMoved(tk::Id id, const tk::Control& c, const QObject* watched, const QMouseEvent& mouse) {
-    if (!hasHandler(c, tk::Event::Mouse)) return false;
+    if (!front_end_events::hasHandler(c, tk::Event::Mouse)) return false;
     user(id, [&] { ui_.userMouse(id); });
     // A part of a control (a spinner's arrow) keeps a plain move from reaching the
     // control a second time.
@@ -420,7 +424,7 @@ bool FrontEnd::listClicked(tk::Id id, QObject* watched, const QMouseEvent& mouse
 // choice too.
 bool FrontEnd::listKey(QListWidget* list, QKeyEvent* key) {
     const tk::Id id = idOf(list);
-    if (const std::optional<tk::ListKey> move = listKeyOf(*key)) {
+    if (const std::optional<tk::ListKey> move = front_end_events::listKeyOf(*key)) {
         const int page = std::max(1, list->viewport()->height() / std::max(1, ListBox::rowHeight(list->font())));
         user(id, [&] { ui_.userListKey(id, *move, page); });
         return true;

@@ -17,6 +17,7 @@
 #include "qt/widgets.h"
 
 namespace qelm::qt {
+namespace front_end_fit {
 namespace {
 
 // How far a text is made smaller to fit its control: to 80 percent of its size, and never
@@ -61,12 +62,14 @@ void elide(const tk::Control& c, QWidget* w, const QFont& own) {
 }
 
 }  // namespace
+}  // namespace front_end_fit
 
 // A text a little too wide or too long for its control is shown whole in a smaller size of
 // its face, a pixel step at a time, down to the smallest size still read easily, then in
 // narrower letters of that size; the face stays. A list box whose rows even those do not fit
 // scrolls sideways in its own size; a text none of them shows whole is elided in its own size.
 void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
+    using namespace front_end_fit;
     if (!fittedKind(c.kind) || !m.widget || fitDeferred(m)) return;
     m.fitPending = false;
     QWidget* w = m.widget;

@@ -20,6 +20,7 @@
 #include "qt/widgets.h"
 
 namespace qelm::qt {
+namespace front_end_make {
 namespace {
 
 Qt::Alignment labelAlignment(tk::Kind k) {
@@ -80,6 +81,7 @@ QWidget* makeSeparator(QWidget* host) {
 }
 
 }  // namespace
+}  // namespace front_end_make
 
 void FrontEnd::build(tk::Id id) {
     const tk::Control& c = ui_.control(id);
@@ -115,6 +117,7 @@ void FrontEnd::build(tk::Id id) {
 }
 
 QWidget* FrontEnd::makeWidget(const tk::Control& c, Mirror& parent, [[maybe_unused]] Mirror& self) {
+    using namespace front_end_make;
     using K = tk::Kind;
     QWidget* host = parent.content;
     QWidget* w = nullptr;

@@ -13,6 +13,7 @@
 #include "qt/message_box.h"
 
 namespace qelm::qt {
+namespace qt_platform {
 namespace {
 constexpr int kPrintResolution = 300;
 
@@ -24,8 +25,9 @@ const tk::Font& plainPrintoutFont() {
     return font;
 }
 }  // namespace
+}  // namespace qt_platform
 
-QtPlatform::QtPlatform() : font_(plainPrintoutFont()) {}
+QtPlatform::QtPlatform() : font_(qt_platform::plainPrintoutFont()) {}
 QtPlatform::~QtPlatform() = default;
 
 tk::Answer QtPlatform::messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) {
@@ -46,7 +48,7 @@ std::string QtPlatform::choosePrinter() {
     if (name.empty()) name = printer->outputFileName().toStdString();  // printing to a file
     if (name.empty()) name = "Printer";
     printer_ = std::move(printer);
-    font_ = plainPrintoutFont();  // a chosen face serves the one printout it was chosen for
+    font_ = qt_platform::plainPrintoutFont();  // a chosen face serves the one printout it was chosen for
     return name;
 }
 
@@ -66,7 +68,7 @@ void QtPlatform::setPrinterFont(const std::string& face, int points, int attribu
 
 QFont QtPlatform::printerFont() const {
     QFont font = deviceFont(font_);
-    if (font_ == plainPrintoutFont()) {
+    if (font_ == qt_platform::plainPrintoutFont()) {
         // Where the machine lacks the face, a free face of the same widths, or another
         // fixed-pitch face: the platform's nearest face to a missing one is often proportional.
         font.setFamilies({font.family(), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
@@ -81,7 +83,7 @@ void QtPlatform::startPrintJob(const std::string& name) {
     if (!printer_) return;
     printer_->setDocName(qstr(name));
     // Positions and line steps of the print jobs are laid out in units of 1/300 inch.
-    printer_->setResolution(kPrintResolution);
+    printer_->setResolution(qt_platform::kPrintResolution);
     pagesDrawn_ = 0;
     pageOpen_ = false;
 }

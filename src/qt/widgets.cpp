@@ -54,6 +54,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     if (onClose) onClose();
 }
 
+namespace widgets {
 namespace {
 // The frame the window manager last gave one of the program's windows: it frames them alike, so
 // a window shown for the first time is sized and placed for it before it shows, and painted
@@ -62,6 +63,7 @@ QMargins lastFrame;
 // The frame it last gave a maximized one (openbox: no border but the title bar).
 QMargins maximizedFrame;
 }  // namespace
+}  // namespace widgets
 
 void WindowWidget::showPlaced() {
     const QRect area = screen()->availableGeometry();
@@ -79,8 +81,8 @@ void WindowWidget::showPlaced() {
     if (fitted_) {
         const QSize normal = closedMaximized_ && normalSize_.isValid() ? normalSize_ : size();
         setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), normal));
-    } else if (!lastFrame.isNull()) {
-        fitTo(lastFrame);
+    } else if (!widgets::lastFrame.isNull()) {
+        fitTo(widgets::lastFrame);
     } else {
         move(at);
     }
@@ -145,15 +147,15 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
         noteMaximizedFrame();
         return;
     }
-    if (fitted_ && m == maximizedFrame) return;
-    lastFrame = m;
+    if (fitted_ && m == widgets::maximizedFrame) return;
+    widgets::lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
 }
 
 void WindowWidget::noteMaximizedFrame() {
     if (!windowHandle() || !maximizedNow()) return;
     const QMargins m = windowHandle()->frameMargins();
-    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) maximizedFrame = m;
+    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) widgets::maximizedFrame = m;
 }
 
 void WindowWidget::fitTo(QMargins frame) {
@@ -206,6 +208,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
+namespace widgets {
 namespace {
 
 class ListRowDelegate : public QStyledItemDelegate {
@@ -221,9 +224,10 @@ public:
 };
 
 }  // namespace
+}  // namespace widgets
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
-    setItemDelegate(new ListRowDelegate(this));
+    setItemDelegate(new widgets::ListRowDelegate(this));
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setTextElideMode(Qt::ElideNone);
@@ -373,6 +377,7 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
+namespace widgets {
 namespace {
 
 // An icon of the style made when it is first drawn or measured. The menu bar asks for its
@@ -532,9 +537,11 @@ private:
 };
 
 }  // namespace
+}  // namespace widgets
 
 void installFocusMarkStyle() {
-    if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) QApplication::setStyle(new FocusMarkStyle);
+    if (!dynamic_cast<widgets::FocusMarkStyle*>(QApplication::style()))
+        QApplication::setStyle(new widgets::FocusMarkStyle);
 }
 
 QPixmap readPicture(const QString& path) {
@@ -554,6 +561,7 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
+namespace widgets {
 namespace {
 
 // The width of the widest word of a text, its words being the runs between blanks, tabs and
@@ -620,15 +628,16 @@ bool wholeCaption(const QWidget* w, const Scaled& s) {
 int stretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 100 : font.stretch(); }
 
 }  // namespace
+}  // namespace widgets
 
-bool showsWholeCaption(const QWidget* w) { return wholeCaption(w, {}); }
+bool showsWholeCaption(const QWidget* w) { return widgets::wholeCaption(w, {}); }
 
 bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
     const QFont& now = w->font();
     if (now.pixelSize() <= 0 || font.pixelSize() <= 0) return true;
     const double down = static_cast<double>(font.pixelSize()) / now.pixelSize();
-    const double across = down * stretchOf(font) / stretchOf(now);
-    return wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
+    const double across = down * widgets::stretchOf(font) / widgets::stretchOf(now);
+    return widgets::wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
 }
 
 QStringList rowsWiderThanList(const QWidget* w) {

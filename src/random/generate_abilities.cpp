@@ -14,10 +14,10 @@
 
 namespace qelm {
 
+namespace generate_abilities {
 namespace {
 
 constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
-constexpr int kStirBase = 1001;
 constexpr int kLowTotal = 72;
 
 // "Complete Randomization" draws a race by its row's `randomDrawPosition`; "Use Logic" draws
@@ -36,7 +36,7 @@ void rollSix(GeneratorRun& run) {
         int sum = 0;
         for (int die = 0; die < 3; ++die) {
             sum += run.draw(6);
-            run.stir(kStirBase);
+            run.stir(GeneratorRun::kStirBase);
         }
         run.rolledScores[k] = sum;
     }
@@ -49,8 +49,10 @@ int rollTotal(const GeneratorRun& run) {
 }
 
 }  // namespace
+}  // namespace generate_abilities
 
 void generateAbilitiesClassAndRace(GeneratorRun& run) {
+    using namespace generate_abilities;
     CharacterState& ch = run.ch;
 
     rollSix(run);
@@ -60,7 +62,7 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     }
 
     if (classAtRow(run.choices.generatorClassIndex) == ClassCode::None) {
-        run.stir(kStirBase);
+        run.stir(GeneratorRun::kStirBase);
         setClass(ch, kClassRows[static_cast<std::size_t>(run.draw(kClassCount) - 1)]);
     }
     run.stir(1);
@@ -69,9 +71,10 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     if (run.choices.generatorLogicIndex == kCompleteRandomization) {
         setRace(ch, *raceAtDrawPosition(run.draw(randomlyDrawnRaceCount())));
     } else if (run.choices.generatorLogicIndex == kUseLogic && logic) {
-        run.stir(kStirBase);
-        run.stir(kStirBase);
-        if (isAnyOf(ch.classes.firstClass(), {ClassCode::Barbarian, ClassCode::Bard})) run.stir(kStirBase);
+        run.stir(GeneratorRun::kStirBase);
+        run.stir(GeneratorRun::kStirBase);
+        if (isAnyOf(ch.classes.firstClass(), {ClassCode::Barbarian, ClassCode::Bard}))
+            run.stir(GeneratorRun::kStirBase);
         const std::span<const Race> races = logic->useLogicRaces;
         setRace(ch, *raceRow(races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]));
     }

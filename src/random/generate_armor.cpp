@@ -13,6 +13,7 @@
 
 namespace qelm {
 
+namespace generate_armor {
 namespace {
 
 // What is bought: a suit of armour or a shield.
@@ -60,8 +61,10 @@ void store(CharacterState& ch, int slot, const GeneratorArmor& a) {
 }
 
 }  // namespace
+}  // namespace generate_armor
 
 void generateArmor(GeneratorRun& run) {
+    using namespace generate_armor;
     CharacterState& ch = run.ch;
     bool wantArmor = wants(ch, kArmorKind);
     bool wantShield = wants(ch, kShieldKind);

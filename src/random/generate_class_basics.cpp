@@ -17,9 +17,8 @@
 
 namespace qelm {
 
+namespace generate_class_basics {
 namespace {
-
-constexpr int kStirBase = 1001;
 
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
 // Rows of the Evil, Good and War domains.
@@ -46,7 +45,7 @@ void takeDomain(GeneratorRun& run, int which, int index) {
 void drawDomains(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     const ClassOptionsKeptWork& options = run.step<ClassOptionsKeptWork>();
-    run.stir(kStirBase);
+    run.stir(GeneratorRun::kStirBase);
     takeDomain(run, 1, run.draw(kDomainCount));
     run.stir(1);
     int second = run.draw(kDomainCount);
@@ -66,17 +65,19 @@ void drawDomains(GeneratorRun& run) {
 void drawBardWeapon(GeneratorRun& run) { takeBardWeapon(run.ch, run.draw(static_cast<int>(kBardWeapons.size()))); }
 
 }  // namespace
+}  // namespace generate_class_basics
 
 void generateClassBasics(GeneratorRun& run) {
+    using namespace generate_class_basics;
     CharacterState& ch = run.ch;
     run.stir(3001);
 
     if (const ClassRow* c = classRow(ch.classes.firstClass())) {
-        if (ch.classes.firstClass() != ClassCode::Barbarian) run.stir(kStirBase);
+        if (ch.classes.firstClass() != ClassCode::Barbarian) run.stir(GeneratorRun::kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
         markTurning(ch, *c);
 
-        run.stir(ch.classes.firstClass() == ClassCode::Rogue ? 1334 : kStirBase);
+        run.stir(ch.classes.firstClass() == ClassCode::Rogue ? 1334 : GeneratorRun::kStirBase);
         // A class with one alignment takes it without a draw.
         const AlignmentList alignments = generatorAlignments(ch.classes.firstClass());
         ch.identity.alignment = std::string(alignments.size() == 1 ? alignments[0] : drawFrom(run, alignments));

@@ -17,6 +17,7 @@
 namespace qelm {
 
 // Skill Focus is drawn among the top skill slots, and only when one of them holds a skill.
+namespace generate_feats {
 namespace {
 constexpr int kSkillFocusDraw = 4;
 bool canFocusASkill(const CharacterState& ch) {
@@ -25,7 +26,9 @@ bool canFocusASkill(const CharacterState& ch) {
     return false;
 }
 }  // namespace
+}  // namespace generate_feats
 
+namespace generate_feats {
 namespace {
 
 // The feat's effects as the Feats window gives them; a weapon of the feat's group, a skill to
@@ -64,13 +67,14 @@ void setMaximumHitPoints(const Session& session, CharacterState& ch) {
 }
 
 }  // namespace
+}  // namespace generate_feats
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     FeatWindowWork& chosen = run.step<FeatWindowWork>();
     // The Feats window's verdict on the feat drawn, as the window keeps it.
     int& metFlag = run.step<FeatWindowKeptWork>().featRequirementsMet;
-    setMaximumHitPoints(run.session, ch);
+    generate_feats::setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
     while (ch.feats.featsToChoose > (isPlanted(PlantedFault::GeneratorFeatShort) ? 1 : 0)) {
@@ -80,7 +84,7 @@ void generateFeats(GeneratorRun& run) {
         chosen.selectedFeatName = std::string(featRow(code).name);
         chosen.selectedFeatCode = code;
         if (!requirementsMet(kFeatsWindowReading, *listedFeat(code), run.session, ch) ||
-            (isFeatCode(code, Feat::SkillFocus) && !canFocusASkill(ch))) {
+            (isFeatCode(code, Feat::SkillFocus) && !generate_feats::canFocusASkill(ch))) {
             metFlag = 0;
             run.pause(1);
             continue;
@@ -105,7 +109,7 @@ void generateFeats(GeneratorRun& run) {
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
         run.session.positions.ownedItemRow = code;
-        applyEffect(run, code);
+        generate_feats::applyEffect(run, code);
         if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
             ch.spells.masteriesAvailable = 1;
         metFlag = 0;

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace generate_gear {
 namespace {
 
 constexpr int kStopRoll = 497;
@@ -30,6 +31,7 @@ ItemData generatorItem(int category, int position) {
 }
 
 }  // namespace
+}  // namespace generate_gear
 
 bool payForGear(CharacterState& ch, int cost, char currency) {
     int& gold = ch.gear.goldPieces;
@@ -83,13 +85,13 @@ void generateGear(GeneratorRun& run) {
     int record = 1;
     std::string lastName = "     ";
     EquipmentShopWork& shop = run.step<EquipmentShopWork>();
-    while (stopRoll < kStopRoll && ch.gear.goldPieces > 0 && record <= kMostRecords) {
+    while (stopRoll < generate_gear::kStopRoll && ch.gear.goldPieces > 0 && record <= generate_gear::kMostRecords) {
         run.pause(66667);
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
         const int position =
             run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
-        shop.selectedItem = generatorItem(category, position);
+        shop.selectedItem = generate_gear::generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);
         run.pause(2001);

@@ -14,6 +14,7 @@
 
 namespace qelm {
 
+namespace generate_languages {
 namespace {
 
 constexpr int kLanguageRoom = 30;
@@ -54,8 +55,10 @@ void setCandidates(GeneratorScratch& scratch, std::span<const std::string_view> 
 }
 
 }  // namespace
+}  // namespace generate_languages
 
 void generateLanguagesAndGold(GeneratorRun& run) {
+    using namespace generate_languages;
     CharacterState& ch = run.ch;
     if (const LanguageList& spoken = raceAutomaticLanguages(ch.identity.race()); !spoken.empty()) {
         setLanguageCount(ch, 0);

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace generate_profile {
 namespace {
 
 constexpr std::string_view kFavoredEnemies[] = {"Orcs",         "Goblins", "Dragons", "Undead", "Jellies",
@@ -44,8 +45,10 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 }
 
 }  // namespace
+}  // namespace generate_profile
 
 void generateProfile(GeneratorRun& run) {
+    using namespace generate_profile;
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
     if (ch.classes.firstClass() == ClassCode::Ranger)

@@ -17,6 +17,7 @@
 
 namespace qelm {
 
+namespace generate_skills {
 namespace {
 
 constexpr int kSkillSlotsFilled = 16;
@@ -108,10 +109,11 @@ void drawSkills(GeneratorRun& run) {
 }
 
 }  // namespace
+}  // namespace generate_skills
 
 void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    drawSkills(run);
+    generate_skills::drawSkills(run);
     // The class's automatic feats and armour as Step Two gives them.
     if (const ClassRow* c = classRow(ch.classes.firstClass()))
         giveClassFeats(ch, *c, run.session.monkBonusFeat, hasWarDomain(ch));

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace generate_spells {
 namespace {
 
 constexpr int kMostTries = 500;
@@ -91,8 +92,10 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 }
 
 }  // namespace
+}  // namespace generate_spells
 
 void generateSpells(GeneratorRun& run) {
+    using namespace generate_spells;
     CharacterState& ch = run.ch;
     run.pause(20001);
     const ClassRow* c = classRow(ch.classes.firstClass());

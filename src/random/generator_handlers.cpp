@@ -15,6 +15,7 @@
 
 namespace qelm {
 
+namespace generator_handlers {
 namespace {
 
 // A class row chosen in "Use Specified Class" is the class built, whatever the class code
@@ -27,6 +28,7 @@ void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
 }
 
 }  // namespace
+}  // namespace generator_handlers
 
 void chooseGeneratorLogic(App& app) {
     app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
@@ -59,7 +61,7 @@ void generateCharacter(App& app) {
         app.session.positions.scratchResult = static_cast<int>(answer);
         return;
     }
-    settleChosenClass(choices, ch);
+    generator_handlers::settleChosenClass(choices, ch);
 
     GeneratorRun run{app.session, choices, scratch, app.workRecords, ch, app.rules, dice};
     for (const GeneratorPhase& phase : generatorPhases()) {

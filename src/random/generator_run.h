@@ -96,7 +96,9 @@ struct GeneratorRun {
     }
 
     int draw(int n) { return dice.draw(n); }
-    // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`.
+    // The stirring pause of abilities, class, hit points and skills, counting in `itemRow`;
+    // kStirBase is the base most of them take.
+    static constexpr int kStirBase = 1001;
     void stir(int base) { dice.pause(base, session.positions.itemRow, true); }
     // The plain pause of the later phases, counting in `knownEntryRow`.
     void pause(int base) { dice.pause(base, session.positions.knownEntryRow, false); }

@@ -13,6 +13,7 @@
 
 namespace qelm {
 
+namespace generator_window {
 namespace {
 
 using tk::Kind;
@@ -21,7 +22,7 @@ constexpr tk::Colour kLabel = palette::Caption;
 constexpr tk::Colour kCheck = palette::ValueBox;
 
 // clang-format off
-constexpr ControlLayout kGeneratorWindowControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .name = "generatorLogicLabel", .caption = "Logic", .x = 60, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::CText, .name = "generatorClassLabel", .caption = "Use Specified Class", .x = 252, .y = 44, .w = 148, .h = 20, .background = kLabel},
     {.kind = Kind::DropDownList, .name = generatorControls.logicList, .x = 60, .y = 68, .w = 148, .h = 408, .hint = "Choose if logic is applied."},
@@ -64,14 +65,17 @@ const std::vector<ListRows>& generatorLists() {
 void setUp(App& app) { app.ui.setEnable(generatorControls.previewButton, false); }
 
 }  // namespace
+}  // namespace generator_window
 
 void fillGeneratorLists(App& app) {
-    for (const ListRows& l : generatorLists()) {
+    for (const generator_window::ListRows& l : generator_window::generatorLists()) {
         app.ui.clearList(l.list);
         app.ui.addItem(l.list, l.rows);
     }
 }
 
-WindowModule randomGeneratorModule() { return {kGeneratorWindowControls, setUp, generatorHandlers()}; }
+WindowModule randomGeneratorModule() {
+    return {generator_window::kControls, generator_window::setUp, generatorHandlers()};
+}
 
 }  // namespace qelm

@@ -8,70 +8,73 @@
 
 namespace qelm {
 
-namespace class_table_detail {
+namespace class_table {
+namespace {
+
 using S = SaveProgression;
 using A = AttackProgression;
 namespace al = alignment_lists;
-inline constexpr AutoFeat kSimple = autoFeat("Simple Weapon Proficiency", Feat::SimpleWeaponProficiency);
-inline constexpr AutoFeat kMartial = autoFeat("Martial Weapon Proficiency", Feat::MartialWeaponProficiency);
-inline constexpr AutoFeat kLight = autoFeat("Light Armor Proficiency", Feat::ArmorProficiencyLight);
-inline constexpr AutoFeat kMedium = autoFeat("Medium Armor Proficiency", Feat::ArmorProficiencyMedium);
-inline constexpr AutoFeat kHeavy = autoFeat("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
-inline constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldProficiency);
+constexpr AutoFeat kSimple = autoFeat("Simple Weapon Proficiency", Feat::SimpleWeaponProficiency);
+constexpr AutoFeat kMartial = autoFeat("Martial Weapon Proficiency", Feat::MartialWeaponProficiency);
+constexpr AutoFeat kLight = autoFeat("Light Armor Proficiency", Feat::ArmorProficiencyLight);
+constexpr AutoFeat kMedium = autoFeat("Medium Armor Proficiency", Feat::ArmorProficiencyMedium);
+constexpr AutoFeat kHeavy = autoFeat("Heavy Armor Proficiency", Feat::ArmorProficiencyHeavy);
+constexpr AutoFeat kShield = autoFeat("Shield Proficiency", Feat::ShieldProficiency);
 
 constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 
 // A class holding Simple Weapon Proficiency is proficient with the whole simple group; one
 // holding Martial Weapon Proficiency with the whole martial group as well, the bows included.
-inline constexpr WeaponProficiencyStart kSimpleGroup{kSimpleWeapons.last, {}};
-inline constexpr WeaponProficiencyStart kSimpleAndMartialGroups{kMartialWeapons.last, {}};
+constexpr WeaponProficiencyStart kSimpleGroup{kSimpleWeapons.last, {}};
+constexpr WeaponProficiencyStart kSimpleAndMartialGroups{kMartialWeapons.last, {}};
 static_assert(kSimpleWeapons.first == 1 && kMartialWeapons.first == kSimpleWeapons.last + 1,
               "the martial group follows the simple group");
-inline constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
-inline constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
-inline constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
-inline constexpr int kWizardWeapons[] = {2, 7, 11, 13, 16};
+constexpr int kDruidWeapons[] = {2, 6, 7, 11, 12, 14, 15, 31, 42};
+constexpr int kMonkWeapons[] = {2, 7, 11, 13, 15, 16, 17, 20, 49, 51, 52, 53, 54, 55, 65};
+constexpr int kRogueWeapons[] = {2, 5, 7, 9, 10, 11, 13, 14, 16, 23, 24, 30, 45, 46, 64};
+constexpr int kWizardWeapons[] = {2, 7, 11, 13, 16};
 
-inline constexpr std::string_view kDruidLanguages[] = {kDruidic};
-inline constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
-inline constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
-inline constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
+constexpr std::string_view kDruidLanguages[] = {kDruidic};
+constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
+constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
+constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
 
 // "Use Logic"'s race lists, in draw order; the custom race ("Other") is never drawn.
-inline constexpr Race kEveryRaceButOther[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
-                                              Race::HalfElf, Race::HalfOrc, Race::Halfling};
-inline constexpr Race kHumanOrHalfOrc[] = {Race::Human, Race::HalfOrc};
-inline constexpr Race kBardRaces[] = {Race::Human, Race::HalfElf, Race::Elf};
-inline constexpr Race kElvenOrGnome[] = {Race::Human, Race::Elf, Race::HalfElf, Race::Gnome};
-inline constexpr Race kElvenOrHalfOrc[] = {Race::Human, Race::Elf, Race::HalfElf, Race::HalfOrc};
-inline constexpr Race kPaladinRaces[] = {Race::Human, Race::HalfElf};
+constexpr Race kEveryRaceButOther[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
+                                       Race::HalfElf, Race::HalfOrc, Race::Halfling};
+constexpr Race kHumanOrHalfOrc[] = {Race::Human, Race::HalfOrc};
+constexpr Race kBardRaces[] = {Race::Human, Race::HalfElf, Race::Elf};
+constexpr Race kElvenOrGnome[] = {Race::Human, Race::Elf, Race::HalfElf, Race::Gnome};
+constexpr Race kElvenOrHalfOrc[] = {Race::Human, Race::Elf, Race::HalfElf, Race::HalfOrc};
+constexpr Race kPaladinRaces[] = {Race::Human, Race::HalfElf};
 
-inline constexpr std::string_view kBarbarianNotes[] = {
+constexpr std::string_view kBarbarianNotes[] = {
     "Barbarian Rage (1/day): +4 Strength, +4 Constitution, +2 Morale, -2 AC\n", "Fast Movement: +10 Base Speed\n",
     "Illiterate\n"};
-inline constexpr std::string_view kBardNotes[] = {"Bardic Music (see Heroes Compendium)\n",
-                                                  "Bardic Knowledge (see Heroes Compendium)\n", "Countersong\n",
-                                                  "Fascinate\n", "Inspire Courage +1\n"};
-inline constexpr std::string_view kClericNotes[] = {"Spontaneous Casting\n", "Turn Undead as 1st Level Cleric\n"};
-inline constexpr std::string_view kDruidNotes[] = {"Nature Sense\n", "Animal Companion\n", "Wild Empathy\n"};
-inline constexpr std::string_view kMonkNotes[] = {"Unarmed Strike Bonuses\n", "Flurry of Blows\n"};
-inline constexpr std::string_view kPaladinNotes[] = {"Detect Evil (no limit per day)\n", "Smite Evil (1 per day)\n",
-                                                     "Aura of Good\n",
-                                                     "Must Remain Lawful Good or Lose All Paladin Abilities\n"};
-inline constexpr std::string_view kRangerNotes[] = {"Track\n", "Wild Empathy\n"};
-inline constexpr std::string_view kRogueNotes[] = {"Sneak Attack (+1d6)\n", "Trapfinding\n"};
-inline constexpr std::string_view kSorcererNotes[] = {"Call Familiar\n"};
-inline constexpr std::string_view kWizardNotes[] = {"Summon Familiar\n"};
+constexpr std::string_view kBardNotes[] = {"Bardic Music (see Heroes Compendium)\n",
+                                           "Bardic Knowledge (see Heroes Compendium)\n", "Countersong\n", "Fascinate\n",
+                                           "Inspire Courage +1\n"};
+constexpr std::string_view kClericNotes[] = {"Spontaneous Casting\n", "Turn Undead as 1st Level Cleric\n"};
+constexpr std::string_view kDruidNotes[] = {"Nature Sense\n", "Animal Companion\n", "Wild Empathy\n"};
+constexpr std::string_view kMonkNotes[] = {"Unarmed Strike Bonuses\n", "Flurry of Blows\n"};
+constexpr std::string_view kPaladinNotes[] = {"Detect Evil (no limit per day)\n", "Smite Evil (1 per day)\n",
+                                              "Aura of Good\n",
+                                              "Must Remain Lawful Good or Lose All Paladin Abilities\n"};
+constexpr std::string_view kRangerNotes[] = {"Track\n", "Wild Empathy\n"};
+constexpr std::string_view kRogueNotes[] = {"Sneak Attack (+1d6)\n", "Trapfinding\n"};
+constexpr std::string_view kSorcererNotes[] = {"Call Familiar\n"};
+constexpr std::string_view kWizardNotes[] = {"Summon Familiar\n"};
 
-inline constexpr SpellChoiceList kBardSpellLists[] = {SpellChoiceList::BardCantrips};
-inline constexpr SpellChoiceList kSorcererSpellLists[] = {SpellChoiceList::ArcaneCantrips, SpellChoiceList::ArcaneLevel1};
-inline constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneLevel1};
-}  // namespace class_table_detail
+constexpr SpellChoiceList kBardSpellLists[] = {SpellChoiceList::BardCantrips};
+constexpr SpellChoiceList kSorcererSpellLists[] = {SpellChoiceList::ArcaneCantrips, SpellChoiceList::ArcaneLevel1};
+constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneLevel1};
+}  // namespace
+}  // namespace class_table
 
 // The classes in the per-class order: the order of the class tabs and of every per-class
 // table (`PerClass`).
 constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
-    using namespace class_table_detail;
+    using namespace class_table;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     auto table = std::to_array<ClassRow>({
         {.characterClass = ClassCode::Barbarian,
@@ -404,11 +407,12 @@ static_assert(
     }(),
     "the worksheet's order holds every class once");
 
+namespace class_table {
 namespace {
 
 // What War adds to a cleric's automatic feats (slots 6 and 7) and free choices.
 constexpr std::array<AutoFeat, 2> kWarClericFeats = {{
-    class_table_detail::kMartial,
+    kMartial,
     autoFeat("Weapon Focus", Feat::WeaponFocus),
 }};
 constexpr int kWarClericExtraChoices = 1;
@@ -420,6 +424,7 @@ int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classC
 }
 
 }  // namespace
+}  // namespace class_table
 
 const ClassRow* classRow(ClassCode classCode) {
     for (const ClassRow& c : kClassRows)
@@ -450,18 +455,18 @@ AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDoma
     a.toChoose = c.featsToChooseIncrement;
     if (c.characterClass == ClassCode::Monk) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
     if (c.characterClass == ClassCode::Cleric && warDomain) {
-        for (const AutoFeat& f : kWarClericFeats) put(f);
-        a.toChoose += kWarClericExtraChoices;
+        for (const AutoFeat& f : class_table::kWarClericFeats) put(f);
+        a.toChoose += class_table::kWarClericExtraChoices;
     }
     return a;
 }
 
 int generatorRolledHitDie(const ClassRow& c) {
-    return generatorValue(kGeneratorRolledHitDice, c.characterClass, c.hitDie);
+    return class_table::generatorValue(kGeneratorRolledHitDice, c.characterClass, c.hitDie);
 }
 
 int generatorEarlyBaseAttack(const ClassRow& c) {
-    return generatorValue(kGeneratorEarlyBaseAttacks, c.characterClass, levelOneBaseAttack(c));
+    return class_table::generatorValue(kGeneratorEarlyBaseAttacks, c.characterClass, levelOneBaseAttack(c));
 }
 
 }  // namespace qelm

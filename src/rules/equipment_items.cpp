@@ -9,6 +9,7 @@
 
 namespace qelm {
 
+namespace equipment_items {
 namespace {
 
 // An entry's values, in the order of its category's catalogue texts. An empty record name
@@ -21,7 +22,7 @@ struct ItemValues {
 };
 
 // clang-format off
-constexpr ItemValues kAdventuringItems[] = {
+constexpr ItemValues kAdventuring[] = {
     {"", 1, 's', 5}, {"", 1, 'g', 0}, {"", 5, 's', 3}, {"Block & Tackle", 5, 'g', 5}, {"", 1, 'g', 2},
     {"", 1, 'c', 0}, {"Canvas", 1, 's', 1}, {"Chain", 30, 'g', 2}, {"", 1, 'c', 0}, {"", 2, 'g', 5},
     {"", 1, 'c', 20}, {"Fish Hook", 1, 's', 0}, {"", 4, 'g', 5}, {"Flint & Steel", 1, 'g', 0}, {"", 1, 'g', 4},
@@ -36,7 +37,7 @@ constexpr ItemValues kAdventuringItems[] = {
 };
 // clang-format on
 // clang-format off
-constexpr ItemValues kClassSkillToolsItems[] = {
+constexpr ItemValues kClassSkillTools[] = {
     {"Alchemist Lab", 500, 'g', 40}, {"", 5, 'g', 5}, {"", 55, 'g', 5}, {"", 80, 'g', 5}, {"", 50, 'g', 8},
     {"", 50, 'g', 1}, {"Holly & Mistletoe", 0, 'z', 0}, {"", 1, 'g', 0}, {"", 25, 'g', 1}, {"", 25, 'g', 1},
     {"", 100, 'g', 0}, {"Musical Instrument, common __________________________", 5, 'g', 3},
@@ -45,18 +46,18 @@ constexpr ItemValues kClassSkillToolsItems[] = {
     {"", 100, 'g', 2}, {"Waterclock", 1000, 'g', 200},
 };
 // clang-format on
-constexpr ItemValues kClothingItems[] = {
+constexpr ItemValues kClothing[] = {
     {"", 1, 'g', 4},    {"", 5, 'g', 6},   {"Cold Weather Clothes", 8, 'g', 7},
     {"", 30, 'g', 6},   {"", 3, 'g', 4},   {"", 10, 'g', 8},
     {"", 5, 'g', 2},    {"", 75, 'g', 10}, {"", 1, 's', 2},
     {"", 200, 'g', 15}, {"", 5, 'g', 6},   {"", 1, 'g', 5},
 };
-constexpr ItemValues kFoodDrinkLodgingItems[] = {
+constexpr ItemValues kFoodDrinkLodging[] = {
     {"", 2, 's', 8},   {"", 4, 'c', 1},   {"Bread, loaf", 2, 'c', 0.5}, {"", 1, 's', 0.5},
     {"", 3, 's', 0.5}, {"", 2, 's', 1.5}, {"", 10, 'g', 1.5},
 };
 // clang-format off
-constexpr ItemValues kMountsRelatedGearItems[] = {
+constexpr ItemValues kMountsRelatedGear[] = {
     {"Bit & Bridle", 2, 'g', 1}, {"", 15, 'g', 200}, {"Dog, Riding ________________", 150, 'g', 0},
     {"", 8, 'g', 0}, {"", 8, 'g', 0}, {"Feed (day)", 5, 'c', 10}, {"Horse, Heavy", 200, 'g', 0},
     {"Horse, Light", 75, 'g', 0}, {"", 30, 'g', 0}, {"Warhorse, Heavy", 400, 'g', 0},
@@ -67,13 +68,13 @@ constexpr ItemValues kMountsRelatedGearItems[] = {
 };
 // clang-format on
 // clang-format off
-constexpr ItemValues kSpecialSubstancesItems[] = {
+constexpr ItemValues kSpecialSubstances[] = {
     {"Acid (Flask)", 10, 'g', 0.5}, {"Alchemist's Fire (Flask)", 20, 'g', 0.5}, {"Antitoxin (vial)", 50, 'g', 0.5},
     {"", 25, 'g', 0.5}, {"", 20, 'g', 0.5}, {"", 2, 'g', 2}, {"Tanglefoot Bag", 50, 'g', 2}, {"", 30, 'g', 1},
     {"", 1, 'g', 0},
 };
 // clang-format on
-constexpr ItemValues kContainersItems[] = {
+constexpr ItemValues kContainers[] = {
     {"", 2, 'g', 2},          {"", 2, 'g', 30},    {"", 4, 's', 1},
     {"", 5, 's', 2},          {"", 2, 'g', 25},    {"Pouch, Belt", 1, 'g', 0.5},
     {"", 1, 's', 0.5},        {"", 4, 'g', 8},     {"", 5, 'g', 0.3},
@@ -81,7 +82,7 @@ constexpr ItemValues kContainersItems[] = {
     {"Jug", 3, 'c', 1},       {"Mug", 2, 'c', 0},  {"Pitcher", 2, 'c', 1},
     {"Pot, Iron", 5, 's', 2}, {"Vial", 1, 'g', 0}, {"", 1, 'g', 0},
 };
-constexpr ItemValues kWeaponAmmunitionItems[] = {
+constexpr ItemValues kWeaponAmmunition[] = {
     {"", 1, 'g', 3}, {"", 1, 'g', 1}, {"", 1, 's', 5}, {"", 5, 's', 0.5}, {"", 1, 'g', 2}, {"", 1, 'g', 0},
 };
 
@@ -94,8 +95,8 @@ constexpr Ammunition kAmmunition[] = {{'a', 20}, {'b', 10}, {'c', 10}, {'d', 1},
 constexpr int kAmmunitionCategory = 8;
 
 constexpr std::array<std::span<const ItemValues>, 8> kValues = {
-    kAdventuringItems,       kClassSkillToolsItems,   kClothingItems,   kFoodDrinkLodgingItems,
-    kMountsRelatedGearItems, kSpecialSubstancesItems, kContainersItems, kWeaponAmmunitionItems,
+    kAdventuring,       kClassSkillTools,   kClothing,   kFoodDrinkLodging,
+    kMountsRelatedGear, kSpecialSubstances, kContainers, kWeaponAmmunition,
 };
 
 std::string recordNameOf(std::string_view catalogueText) {
@@ -104,8 +105,10 @@ std::string recordNameOf(std::string_view catalogueText) {
 }
 
 }  // namespace
+}  // namespace equipment_items
 
 EquipmentRecord equipmentRecord(int category, int position) {
+    using namespace equipment_items;
     if (category < 1 || category > static_cast<int>(kValues.size()))
         throw std::out_of_range("equipment category " + std::to_string(category));
     const auto values = kValues[static_cast<std::size_t>(category - 1)];

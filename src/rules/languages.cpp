@@ -8,6 +8,7 @@
 
 namespace qelm {
 
+namespace languages {
 namespace {
 
 using RaceLanguages = std::span<const std::string_view> RaceRow::*;
@@ -32,16 +33,17 @@ std::span<const std::string_view> classList(ClassCode classCode, std::span<const
 }
 
 }  // namespace
+}  // namespace languages
 
-const LanguageList& skillLanguageChoices(Race race) { return byRace<&RaceRow::skillLanguages>(race); }
-const LanguageList& raceLanguageChoices(Race race) { return byRace<&RaceRow::bonusLanguages>(race); }
-const LanguageList& raceAutomaticLanguages(Race race) { return byRace<&RaceRow::automaticLanguages>(race); }
+const LanguageList& skillLanguageChoices(Race race) { return languages::byRace<&RaceRow::skillLanguages>(race); }
+const LanguageList& raceLanguageChoices(Race race) { return languages::byRace<&RaceRow::bonusLanguages>(race); }
+const LanguageList& raceAutomaticLanguages(Race race) { return languages::byRace<&RaceRow::automaticLanguages>(race); }
 
 std::span<const std::string_view> classBonusLanguages(ClassCode classCode) {
-    return classList(classCode, &ClassRow::bonusLanguages);
+    return languages::classList(classCode, &ClassRow::bonusLanguages);
 }
 std::span<const std::string_view> classAutomaticLanguages(ClassCode classCode) {
-    return classList(classCode, &ClassRow::automaticLanguages);
+    return languages::classList(classCode, &ClassRow::automaticLanguages);
 }
 
 LanguageList bonusLanguageChoices(Race race, ClassCode classCode) {

@@ -2,110 +2,113 @@
 
 namespace qelm {
 
-namespace race_rows_detail {
-inline constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
+namespace races {
+namespace {
 
-inline constexpr ClassCode kHalfOrcUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Paladin,
-                                                      ClassCode::Wizard};
-inline constexpr ClassCode kDwarfUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Monk,
-                                                    ClassCode::Paladin, ClassCode::Wizard};
-inline constexpr ClassCode kHalflingUnrecommended[] = {ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
-                                                       ClassCode::Ranger, ClassCode::Wizard};
-inline constexpr ClassCode kGnomeUnrecommended[] = {ClassCode::Monk, ClassCode::Paladin};
+constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
 
-inline constexpr std::string_view kCommon[] = {"Common"};
-inline constexpr std::string_view kCommonDwarven[] = {"Common", "Dwarven"};
-inline constexpr std::string_view kCommonElven[] = {"Common", "Elven"};
-inline constexpr std::string_view kCommonGnome[] = {"Common", "Gnome"};
-inline constexpr std::string_view kCommonOrc[] = {"Common", "Orc"};
-inline constexpr std::string_view kCommonHalfling[] = {"Common", "Halfling"};
+constexpr ClassCode kHalfOrcUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Paladin, ClassCode::Wizard};
+constexpr ClassCode kDwarfUnrecommended[] = {ClassCode::Bard, ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
+                                             ClassCode::Wizard};
+constexpr ClassCode kHalflingUnrecommended[] = {ClassCode::Druid, ClassCode::Monk, ClassCode::Paladin,
+                                                ClassCode::Ranger, ClassCode::Wizard};
+constexpr ClassCode kGnomeUnrecommended[] = {ClassCode::Monk, ClassCode::Paladin};
+
+constexpr std::string_view kCommon[] = {"Common"};
+constexpr std::string_view kCommonDwarven[] = {"Common", "Dwarven"};
+constexpr std::string_view kCommonElven[] = {"Common", "Elven"};
+constexpr std::string_view kCommonGnome[] = {"Common", "Gnome"};
+constexpr std::string_view kCommonOrc[] = {"Common", "Orc"};
+constexpr std::string_view kCommonHalfling[] = {"Common", "Halfling"};
 
 // The bonus languages most races may choose; a human may learn Elven too (after the others,
 // which keep their rows); a half elf speaks it already.
-inline constexpr std::string_view kWideBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                                  "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                  "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kHumanBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",    "Dwarven",
-                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",    "Ignan",
-                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon", "Elven"};
-inline constexpr std::string_view kElfBonus[] = {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"};
-inline constexpr std::string_view kDwarfBonus[] = {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"};
-inline constexpr std::string_view kGnomeBonus[] = {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"};
-inline constexpr std::string_view kHalflingBonus[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
-inline constexpr std::string_view kHalfOrcBonus[] = {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"};
+constexpr std::string_view kWideBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                           "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                           "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kHumanBonus[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",    "Dwarven",
+                                            "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",    "Ignan",
+                                            "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon", "Elven"};
+constexpr std::string_view kElfBonus[] = {"Sylvan", "Draconic", "Gnome", "Goblin", "Gnoll", "Orc"};
+constexpr std::string_view kDwarfBonus[] = {"Terran", "Gnome", "Goblin", "Giant", "Orc", "Undercommon"};
+constexpr std::string_view kGnomeBonus[] = {"Dwarven", "Draconic", "Elven", "Goblin", "Giant", "Orc"};
+constexpr std::string_view kHalflingBonus[] = {"Dwarven", "Elven", "Gnome", "Goblin", "Orc"};
+constexpr std::string_view kHalfOrcBonus[] = {"Abyssal", "Draconic", "Giant", "Goblin", "Gnoll"};
 
 // What "Speak Language" offers: every language but the race's own, in one order for the
 // races of Common's stock and in another for the small races and the custom race.
-inline constexpr std::string_view kHumanSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",  "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Orc",     "Sylvan", "Terran", "Undercommon"};
-inline constexpr std::string_view kDwarfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Elven",
-                                                   "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                   "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kElfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
-                                                 "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
-                                                 "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
-inline constexpr std::string_view kHalfOrcSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Gnome",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kGnomeSkill[] = {
-    "Abyssal", "Aquan", "Auran",    "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
-    "Goblin",  "Gnoll", "Halfling", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kHalflingSkill[] = {
-    "Abyssal", "Aquan", "Auran", "Celestial", "Draconic", "Dwarven", "Elven",  "Giant",      "Orc",
-    "Goblin",  "Gnoll", "Gnome", "Ignan",     "Infernal", "Sylvan",  "Terran", "Undercommon"};
-inline constexpr std::string_view kOtherSkill[] = {
+constexpr std::string_view kHumanSkill[] = {"Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven",
+                                            "Elven",   "Giant",    "Gnome", "Goblin",    "Gnoll",    "Halfling",
+                                            "Ignan",   "Infernal", "Orc",   "Sylvan",    "Terran",   "Undercommon"};
+constexpr std::string_view kDwarfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Elven",
+                                            "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                            "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kElfSkill[] = {"Abyssal",  "Aquan", "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                          "Giant",    "Gnome", "Goblin", "Gnoll",     "Halfling",   "Ignan",
+                                          "Infernal", "Orc",   "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kHalfOrcSkill[] = {"Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                              "Elven",   "Giant",    "Gnome",  "Goblin",    "Gnoll",      "Halfling",
+                                              "Ignan",   "Infernal", "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kGnomeSkill[] = {"Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                            "Elven",   "Giant",    "Orc",    "Goblin",    "Gnoll",      "Halfling",
+                                            "Ignan",   "Infernal", "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kHalflingSkill[] = {"Abyssal", "Aquan",    "Auran",  "Celestial", "Draconic",   "Dwarven",
+                                               "Elven",   "Giant",    "Orc",    "Goblin",    "Gnoll",      "Gnome",
+                                               "Ignan",   "Infernal", "Sylvan", "Terran",    "Undercommon"};
+constexpr std::string_view kOtherSkill[] = {
     "Abyssal", "Aquan",    "Auran", "Celestial", "Draconic", "Dwarven", "Elven",       "Giant",  "Orc",  "Goblin",
     "Gnoll",   "Halfling", "Ignan", "Infernal",  "Sylvan",   "Terran",  "Undercommon", "Common", "Gnome"};
 
-inline constexpr std::string_view kHumanNotes[] = {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n",
-                                                   "Favored Class: Any\n"};
-inline constexpr std::string_view kDwarfNotes[] = {"Base Speed: 20 ft.\n",
-                                                   "Darkvision 60 ft.\n",
-                                                   "Stonecunning (+2 bonus to detect odd stonework)\n",
-                                                   "+2 Bonus to Saves Vs Poison\n",
-                                                   "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n",
-                                                   "+4 Dodge Vs. Giants\n",
-                                                   "+2 Appraise Checks Involving Valuables\n",
-                                                   "+2 Crafts Checks Involving Stone or Metals\n",
-                                                   "Favored Class: Fighter\n"};
-inline constexpr std::string_view kElfNotes[] = {"Base Speed: 30 ft.\n",
-                                                 "Immunity to Sleep Spells\n",
-                                                 "+2 Save Vs. Enchantment Spells/Effects\n",
-                                                 "Low-light Vision\n",
-                                                 "+2 Bonus to Listen, Search, and Spot Checks\n",
-                                                 "Favored Class: Wizard\n"};
-inline constexpr std::string_view kGnomeNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
-                                                   "Base Speed: 20 ft.\n",
-                                                   "Low-light Vision\n",
-                                                   "+2 Save Vs. Illusions\n",
-                                                   "+1 Attack Rolls Vs. Kobolds/Goblinoids\n",
-                                                   "+4 Dodge Bonus Vs. Giants\n",
-                                                   "+2 Bonus to Listen Checks\n",
-                                                   "+2 Bonus to Alchemy Checks\n",
-                                                   "Favored Class: Bard\n",
-                                                   "Cast [Speak With Animals] 1 per day\n"};
-inline constexpr std::string_view kHalfElfNotes[] = {"Base Speed: 30 ft.\n",
-                                                     "Immunity to Sleep Spells\n",
-                                                     "+2 Saves Vs. Enchantment Spells and Effects.\n",
-                                                     "Low-light Vision\n",
-                                                     "Elven Blood\n",
-                                                     "Favored Class: Any\n"};
-inline constexpr std::string_view kHalfOrcNotes[] = {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n",
-                                                     "Favored Class: Barbarian\n"};
-inline constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
-                                                      "Base Speed: 20 ft.\n",
-                                                      "+2 Bonus on Climb, Jump, and Move Silently Checks.\n",
-                                                      "+2 Morale Bonus on Saves Vs. Fear.\n",
-                                                      "+1 Attack Bonus with Thrown Weapons.\n",
-                                                      "+2 Bonus on Listen Checks.\n",
-                                                      "Favored Class: Rogue\n"};
-}  // namespace race_rows_detail
+constexpr std::string_view kHumanNotes[] = {"Base Speed: 30 ft.\n", "+1 Additional Skill Point per/level\n",
+                                            "Favored Class: Any\n"};
+constexpr std::string_view kDwarfNotes[] = {"Base Speed: 20 ft.\n",
+                                            "Darkvision 60 ft.\n",
+                                            "Stonecunning (+2 bonus to detect odd stonework)\n",
+                                            "+2 Bonus to Saves Vs Poison\n",
+                                            "+1 Bonus to Attack Rolls Against Orcs/Goblinoids\n",
+                                            "+4 Dodge Vs. Giants\n",
+                                            "+2 Appraise Checks Involving Valuables\n",
+                                            "+2 Crafts Checks Involving Stone or Metals\n",
+                                            "Favored Class: Fighter\n"};
+constexpr std::string_view kElfNotes[] = {"Base Speed: 30 ft.\n",
+                                          "Immunity to Sleep Spells\n",
+                                          "+2 Save Vs. Enchantment Spells/Effects\n",
+                                          "Low-light Vision\n",
+                                          "+2 Bonus to Listen, Search, and Spot Checks\n",
+                                          "Favored Class: Wizard\n"};
+constexpr std::string_view kGnomeNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
+                                            "Base Speed: 20 ft.\n",
+                                            "Low-light Vision\n",
+                                            "+2 Save Vs. Illusions\n",
+                                            "+1 Attack Rolls Vs. Kobolds/Goblinoids\n",
+                                            "+4 Dodge Bonus Vs. Giants\n",
+                                            "+2 Bonus to Listen Checks\n",
+                                            "+2 Bonus to Alchemy Checks\n",
+                                            "Favored Class: Bard\n",
+                                            "Cast [Speak With Animals] 1 per day\n"};
+constexpr std::string_view kHalfElfNotes[] = {"Base Speed: 30 ft.\n",
+                                              "Immunity to Sleep Spells\n",
+                                              "+2 Saves Vs. Enchantment Spells and Effects.\n",
+                                              "Low-light Vision\n",
+                                              "Elven Blood\n",
+                                              "Favored Class: Any\n"};
+constexpr std::string_view kHalfOrcNotes[] = {"Base Speed: 30 ft.\n", "Darkvision\n", "Orc Blood\n",
+                                              "Favored Class: Barbarian\n"};
+constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compendium for effects\n",
+                                               "Base Speed: 20 ft.\n",
+                                               "+2 Bonus on Climb, Jump, and Move Silently Checks.\n",
+                                               "+2 Morale Bonus on Saves Vs. Fear.\n",
+                                               "+1 Attack Bonus with Thrown Weapons.\n",
+                                               "+2 Bonus on Listen Checks.\n",
+                                               "Favored Class: Rogue\n"};
+
+}  // namespace
+}  // namespace races
 
 // The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
 // is kRaceRows[k - 1]; "Other" is the custom race.
 constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
-    using namespace race_rows_detail;
+    using namespace races;
     return std::to_array<RaceRow>({
         {.race = Race::Human,
          .name = "Human",

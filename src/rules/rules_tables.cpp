@@ -38,6 +38,7 @@ std::span<const std::string> EquipmentCatalogue::list(int number) const {
     }
 }
 
+namespace rules_tables {
 namespace {
 
 // Copies constant texts into a table, which must take exactly that many.
@@ -151,9 +152,10 @@ RulesTables buildRulesTables() {
 }
 
 }  // namespace
+}  // namespace rules_tables
 
 const RulesTables& rulesTables() {
-    static const RulesTables rules = buildRulesTables();
+    static const RulesTables rules = rules_tables::buildRulesTables();
     return rules;
 }
 

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+namespace skill_rules {
 namespace {
 
 struct AbilityName {
@@ -42,14 +43,16 @@ constexpr SkillRuleExtra kSkillRuleExtras[] = {
 constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
 }  // namespace
+}  // namespace skill_rules
 
 std::string_view abilityWrittenOut(std::string_view keyAbility) {
-    for (const AbilityName& a : kAbilityNames)
+    for (const skill_rules::AbilityName& a : skill_rules::kAbilityNames)
         if (a.shortName == keyAbility) return a.writtenOut;
     return "";
 }
 
 int skillClassFlag(int position, ClassCode classCode, char domainCode1, char domainCode2) {
+    using namespace skill_rules;
     if (position < 1 || position > kSkillCount) return 2;
     if (const ClassRow* c = classRow(classCode); c && holdsSkill(c->classSkills, position)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {

@@ -4,15 +4,17 @@
 
 namespace qelm {
 
+namespace starting_gold {
 namespace {
 
 constexpr int kNoClassGold = 50;
 
 }  // namespace
+}  // namespace starting_gold
 
 int rollClassGold(ClassCode classCode, const std::function<int(int)>& draw) {
     const ClassRow* c = classRow(classCode);
-    if (!c) return kNoClassGold;
+    if (!c) return starting_gold::kNoClassGold;
     int sum = 0;
     for (int k = 0; k < c->gold.dice; ++k) sum += draw(4);
     return sum * c->gold.multiplier;

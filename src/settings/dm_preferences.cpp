@@ -16,6 +16,7 @@
 
 namespace qelm {
 
+namespace dm_preferences {
 namespace {
 
 using tk::Kind;
@@ -77,7 +78,7 @@ constexpr unsigned tickedAtStart(std::string_view control) {
 }
 
 // clang-format off
-constexpr ControlLayout kDmPreferencesControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Ability Score Generation Methods", .x = 44, .y = 36, .w = 176, .h = 20, .background = palette::Caption},
     {.kind = Kind::LText, .caption = "Give characters extra spending money (In GP's):", .x = 256, .y = 56, .w = 244, .h = 20, .background = kField},
     lineEdit(dmPreferencesControls.extraGoldBox, 504, 56, 36, 24),
@@ -175,7 +176,7 @@ constexpr std::array<HandlerBinding, kStoringLines + 2> bindHandlers(std::index_
     bindings[next] = {dmPreferencesControls.exitButton, tk::Event::Click, closePreferences};
     return bindings;
 }
-constexpr auto kDmPreferencesHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
+constexpr auto kHandlers = bindHandlers(std::make_index_sequence<kRestrictionLines>());
 
 // What the DM is told as the window opens over saved preferences the program cannot read: why,
 // and that the window shows the built-in values instead (which a save would keep).
@@ -185,6 +186,7 @@ std::string unreadPreferencesText(const tk::FileText& read) {
 }
 
 }  // namespace
+}  // namespace dm_preferences
 
 const std::vector<std::string>& abilityMethodRows() {
     static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods",
@@ -204,12 +206,13 @@ void showRulesInForce(App& app) {
             case LineControl::Edit: app.ui.setText(row.control, std::to_string(value)); break;
         }
     }
-    followMethodList(app);
-    if (!read.text && !read.missing()) app.ui.messageBox(unreadPreferencesText(read), "Unable to Read Preferences");
+    dm_preferences::followMethodList(app);
+    if (!read.text && !read.missing())
+        app.ui.messageBox(dm_preferences::unreadPreferencesText(read), "Unable to Read Preferences");
 }
 
 void savePreferences(App& app) {
-    takeWindowValues(app, kRestrictionLines);
+    dm_preferences::takeWindowValues(app, kRestrictionLines);
     if (const tk::SaveResult saved =
             tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions));
         !saved)
@@ -218,11 +221,13 @@ void savePreferences(App& app) {
 }
 
 void closePreferences(App& app) {
-    takeWindowValues(app, kExitLines);
+    dm_preferences::takeWindowValues(app, dm_preferences::kExitLines);
     app.ui.refreshWindow(mainWindow);
     app.ui.closeWindow(dmPreferencesWindow);
 }
 
-WindowModule dmPreferencesModule() { return {kDmPreferencesControls, setUp, kDmPreferencesHandlers}; }
+WindowModule dmPreferencesModule() {
+    return {dm_preferences::kControls, dm_preferences::setUp, dm_preferences::kHandlers};
+}
 
 }  // namespace qelm

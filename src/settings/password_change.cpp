@@ -10,6 +10,7 @@
 
 namespace qelm {
 
+namespace password_change {
 namespace {
 
 using tk::Kind;
@@ -21,7 +22,7 @@ constexpr tk::Colour kCaption = palette::ValueBox;
 constexpr std::uint32_t kPasswordEdit = tk::style::ES_LOWERCASE | tk::style::ES_PASSWORD;
 
 // clang-format off
-constexpr ControlLayout kPasswordChangeControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::CText, .caption = "ENTER OLD PASSWORD TO CHANGE", .x = 12, .y = 12, .w = 296, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Underline}, .background = kWarning},
     {.kind = Kind::LText, .caption = "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ", .x = 12, .y = 32, .w = 296, .h = 20,
@@ -37,7 +38,7 @@ constexpr ControlLayout kPasswordChangeControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kPasswordChangeHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {passwordChangeControls.oldPasswordBox, tk::Event::Change, oldPasswordTyped},
     {passwordChangeControls.validateButton, tk::Event::Click, validateOldPassword},
     {passwordChangeControls.newPasswordBox, tk::Event::Change, newPasswordTyped},
@@ -45,6 +46,7 @@ constexpr HandlerBinding kPasswordChangeHandlers[] = {
 };
 
 }  // namespace
+}  // namespace password_change
 
 void openPasswordChange(App& app) { app.ui.openWindow(passwordChangeWindow); }
 
@@ -110,6 +112,8 @@ void keepNewPassword(App& app) {
 }
 
 // The password set-up reads the password file just before the window's handlers are registered.
-WindowModule passwordChangeModule() { return {kPasswordChangeControls, setUpPasswordLock, kPasswordChangeHandlers}; }
+WindowModule passwordChangeModule() {
+    return {password_change::kControls, setUpPasswordLock, password_change::kHandlers};
+}
 
 }  // namespace qelm

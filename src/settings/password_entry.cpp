@@ -10,12 +10,13 @@
 
 namespace qelm {
 
+namespace password_entry {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr ControlLayout kPasswordEntryControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "Enter Password:", .x = 24, .y = 28, .w = 256, .h = 20,
      .font = {"Times New Roman", 10, tk::attr::Bold}, .background = palette::ValueBox},
     {.kind = Kind::EditText, .name = passwordEntryControls.passwordBox, .x = 24, .y = 56, .w = 120, .h = 20, .style = tk::style::ES_PASSWORD, .textLimit = 7},
@@ -24,13 +25,14 @@ constexpr ControlLayout kPasswordEntryControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kPasswordEntryHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {passwordEntryControls.passwordBox, tk::Event::Change, passwordTyped},
     {passwordEntryControls.okButton, tk::Event::Click, checkPasswordAndOpenPreferences},
     {passwordEntryControls.cancelButton, tk::Event::Click, cancelPasswordEntry},
 };
 
 }  // namespace
+}  // namespace password_entry
 
 void askPasswordForPreferences(App& app) {
     if (readStoredPassword(app).none()) {
@@ -67,6 +69,6 @@ void cancelPasswordEntry(App& app) {
     app.ui.closeWindow(passwordEntryWindow);
 }
 
-WindowModule passwordEntryModule() { return {kPasswordEntryControls, nullptr, kPasswordEntryHandlers}; }
+WindowModule passwordEntryModule() { return {password_entry::kControls, nullptr, password_entry::kHandlers}; }
 
 }  // namespace qelm

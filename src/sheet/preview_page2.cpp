@@ -14,6 +14,7 @@
 
 namespace qelm {
 
+namespace preview_page2 {
 namespace {
 
 using tk::Kind;
@@ -26,7 +27,7 @@ constexpr std::array<std::array<std::string_view, 2>, kArmorRows> kArmorCells = 
 }};
 
 // clang-format off
-constexpr auto kPreviewPage2Controls = std::to_array<ControlLayout>({
+constexpr auto kControls = std::to_array<ControlLayout>({
     {.kind = Kind::LText, .caption = "Armor", .x = 12, .y = 12, .w = 148, .h = 20, .font = kPreviewHeadingFont,
      .background = palette::Caption},
     {.kind = Kind::CText, .caption = "AC Bonus", .x = 204, .y = 12, .w = 56, .h = 20, .background = palette::Caption},
@@ -82,7 +83,7 @@ constexpr auto kPreviewPage2Controls = std::to_array<ControlLayout>({
 });
 // clang-format on
 
-constexpr auto kPreviewPage2Handlers = std::to_array<HandlerBinding>({
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {previewPage2Controls.heightBox, tk::Event::Change, recordHeight},
     {previewPage2Controls.weightBox, tk::Event::Change, recordWeight},
     {previewPage2Controls.hairBox, tk::Event::Change, recordHairColour},
@@ -129,6 +130,7 @@ void fillLists(App& app) {
 }
 
 }  // namespace
+}  // namespace preview_page2
 
 void openPageTwo(App& app) {
     tk::Toolkit& ui = app.ui;
@@ -151,13 +153,17 @@ void openPageTwo(App& app) {
     ui.setCheck(previewPage2Controls.maleRadio, !female);
     ui.setCheck(previewPage2Controls.femaleRadio, female);
 
-    fillArmorRows(app);
-    fillLists(app);
+    preview_page2::fillArmorRows(app);
+    preview_page2::fillLists(app);
     ui.setEnable(previewPage2Controls.randomCharacteristicButton, true);
 }
 
-void recordHeight(App& app) { app.ch.identity.heightInches = wholeNumber(app, previewPage2Controls.heightBox); }
-void recordWeight(App& app) { app.ch.identity.weightPounds = wholeNumber(app, previewPage2Controls.weightBox); }
+void recordHeight(App& app) {
+    app.ch.identity.heightInches = preview_page2::wholeNumber(app, previewPage2Controls.heightBox);
+}
+void recordWeight(App& app) {
+    app.ch.identity.weightPounds = preview_page2::wholeNumber(app, previewPage2Controls.weightBox);
+}
 void recordHairColour(App& app) { app.ch.identity.hairColor = app.ui.text(previewPage2Controls.hairBox); }
 void recordEyeColour(App& app) { app.ch.identity.eyeColor = app.ui.text(previewPage2Controls.eyesBox); }
 void chooseMale(App& app) { app.ch.identity.gender = 'M'; }
@@ -187,6 +193,6 @@ void closePageTwo(App& app) {
     app.ui.refreshWindow(characterPreviewWindow);
 }
 
-WindowModule previewPage2Module() { return {kPreviewPage2Controls, nullptr, kPreviewPage2Handlers}; }
+WindowModule previewPage2Module() { return {preview_page2::kControls, nullptr, preview_page2::kHandlers}; }
 
 }  // namespace qelm

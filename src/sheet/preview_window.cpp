@@ -13,8 +13,7 @@
 
 namespace qelm {
 
-namespace preview {
-
+namespace preview_window {
 namespace {
 
 constexpr std::array<std::string_view, 5> kSkillCellSuffixes = {"NameText", "AbilityText", "RanksText", "MiscText",
@@ -34,25 +33,29 @@ NameGrid<Rows, Cells> makeNames(std::string_view prefix, const std::array<std::s
 }
 
 const auto& skillNames() {
-    static const auto names = makeNames<kSkillRows, 5>("previewSkillRow", kSkillCellSuffixes);
+    static const auto names = makeNames<preview::kSkillRows, 5>("previewSkillRow", kSkillCellSuffixes);
     return names;
 }
 const auto& weaponNames() {
-    static const auto names = makeNames<kWeaponRows, 4>("previewWeapon", kWeaponCellSuffixes);
+    static const auto names = makeNames<preview::kWeaponRows, 4>("previewWeapon", kWeaponCellSuffixes);
     return names;
 }
 
 }  // namespace
+}  // namespace preview_window
+
+namespace preview {
 
 std::string_view skillCell(int row, SkillCell cell) {
-    return skillNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
+    return preview_window::skillNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
 }
 std::string_view weaponCell(int row, WeaponCell cell) {
-    return weaponNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
+    return preview_window::weaponNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
 }
 
 }  // namespace preview
 
+namespace preview_window {
 namespace {
 
 using tk::Kind;
@@ -207,9 +210,9 @@ const std::vector<ControlLayout>& controls() {
 }
 
 // "Level Up Character" stays disabled for the whole run.
-void setupPreviewWindow(App& app) { app.ui.setEnable(characterPreviewControls.levelUpItem, false); }
+void setUp(App& app) { app.ui.setEnable(characterPreviewControls.levelUpItem, false); }
 
-constexpr auto kPreviewWindowHandlers = std::to_array<HandlerBinding>({
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {characterPreviewControls.levelUpItem, tk::Event::Click, levelUpItemDoesNothing},
     {characterPreviewControls.formatSheetItem, tk::Event::Click, formatCharacterSheet},
     {characterPreviewControls.printSheetItem, tk::Event::Click, printCharacterSheet},
@@ -220,6 +223,7 @@ constexpr auto kPreviewWindowHandlers = std::to_array<HandlerBinding>({
 });
 
 }  // namespace
+}  // namespace preview_window
 
 void levelUpItemDoesNothing(App&) {}
 
@@ -230,6 +234,8 @@ void closePreview(App& app) {
 
 void renameCharacter(App& app) { app.ch.identity.characterName = app.ui.text(characterPreviewControls.nameBox); }
 
-WindowModule characterPreviewModule() { return {controls(), setupPreviewWindow, kPreviewWindowHandlers}; }
+WindowModule characterPreviewModule() {
+    return {preview_window::controls(), preview_window::setUp, preview_window::kHandlers};
+}
 
 }  // namespace qelm

@@ -20,6 +20,7 @@ namespace qelm {
 
 namespace fs = std::filesystem;
 
+namespace printing {
 namespace {
 
 constexpr int kLeftMargin = 30;
@@ -113,6 +114,7 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }
 
 }  // namespace
+}  // namespace printing
 
 std::string unfinishedPagesText(const App& app, const fs::path& journal) {
     return fill(
@@ -123,6 +125,7 @@ std::string unfinishedPagesText(const App& app, const fs::path& journal) {
 }
 
 void printPages(App& app, const std::vector<fs::path>& pages) {
+    using namespace printing;
     PrintWork& print = app.work<PrintWork>();
     tk::Platform& printer = app.ui.platform();
     printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
@@ -149,12 +152,12 @@ void printPages(App& app, const std::vector<fs::path>& pages) {
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     printPages(app, pages);
-    deleteFiles(pages);
+    printing::deleteFiles(pages);
 }
 
 void formatCharacterSheet(App& app) {
     if (const tk::SaveResult result = writeCharacterSheet(app); !result) {
-        reportUnwritten(app, result);
+        printing::reportUnwritten(app, result);
         return;
     }
     app.ui.messageBox("Character Sheet Formatted!", "Format Complete");
@@ -163,10 +166,10 @@ void formatCharacterSheet(App& app) {
 void printCharacterSheet(App& app) {
     if (app.ch.laterClasses.hasLeveledUp == 0) rebuildFeatList(app.ch);
     tk::ScratchFiles copies;
-    const auto pages = writePrintCopies(app, kPlainSheet, copies);
+    const auto pages = printing::writePrintCopies(app, kPlainSheet, copies);
     if (!pages) return;
     if (app.ui.platform().choosePrinter().empty()) {
-        abandonPrint(app, copies);
+        printing::abandonPrint(app, copies);
         app.ui.messageBox("Print Aborted.", "Print Aborted.");
         return;
     }
@@ -175,6 +178,7 @@ void printCharacterSheet(App& app) {
 }
 
 void printCharacterWithFonts(App& app) {
+    using namespace printing;
     if (app.ui.messageBox(kWarning, "Warning!!!") != tk::Answer::Ok) {
         app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
         return;

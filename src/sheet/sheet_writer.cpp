@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "app/yes_no.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
@@ -44,6 +45,7 @@ const SheetLayout kFontSheet{
     .armorHeading = "                              Armor   Check   Max   Spell\n",
 };
 
+namespace sheet_writer {
 namespace {
 
 constexpr int kWeaponNameWidth = 20;
@@ -60,8 +62,6 @@ static_assert(kKeptSuffixes[0].size() == kPrintedSuffixes[0].size());
 void writeNotes(std::string& out, std::span<const std::string_view> lines) {
     for (std::string_view line : lines) out += line;
 }
-
-const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 
 // A name the plain sheet replaces by race_class: one that begins with three blanks, or one
 // shorter than that made only of blanks (the empty name too).
@@ -289,6 +289,7 @@ void description(std::string& out, const CharacterState& ch) {
 }
 
 }  // namespace
+}  // namespace sheet_writer
 
 bool isSpellCaster(ClassCode classCode) {
     const ClassRow* c = classRow(classCode);
@@ -333,6 +334,7 @@ fs::path sheetFolder(const App& app) {
 }
 
 std::string sheetPage1(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
+    using namespace sheet_writer;
     std::string out;
     identity(out, ch);
     abilitiesAndCombat(out, session, ch, layout);
@@ -343,6 +345,7 @@ std::string sheetPage1(const Session& session, const CharacterState& ch, const S
 }
 
 std::string sheetPage2(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
+    using namespace sheet_writer;
     std::string out;
     armorTable(out, ch, layout);
     equipment(out, ch);
@@ -389,11 +392,11 @@ SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles
     CharacterState& ch = app.ch;
     app.session.charactersBegun += 1;
 
-    if (layout.blankNameFallback && isBlankName(ch.identity.characterName))
+    if (layout.blankNameFallback && sheet_writer::isBlankName(ch.identity.characterName))
         ch.identity.characterName = fill("%s_%s", {ch.identity.raceName, ch.classes.className});
 
     const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(app.session.characterNumber);
-    const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
+    const auto& suffixes = files == SheetFiles::Printed ? sheet_writer::kPrintedSuffixes : sheet_writer::kKeptSuffixes;
     for (int k = 1; k <= 3; ++k) app.work<SheetWork>().sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
@@ -423,7 +426,7 @@ fs::path nextPrintCopy(const fs::path& copy, std::size_t page, int attempt) {
 }
 
 std::size_t sheetNameRoom(const App& app) {
-    const std::size_t ending = std::to_string(app.session.characterNumber).size() + kKeptSuffixes[0].size();
+    const std::size_t ending = std::to_string(app.session.characterNumber).size() + sheet_writer::kKeptSuffixes[0].size();
     const std::size_t longest = tk::longestFileName(sheetFolder(app));
     return longest > ending ? longest - ending : 0;
 }

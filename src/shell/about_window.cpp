@@ -7,6 +7,7 @@
 
 namespace qelm {
 
+namespace about_window {
 namespace {
 
 using tk::Kind;
@@ -14,7 +15,7 @@ using tk::Kind;
 constexpr tk::Colour kLabel = palette::Caption;
 
 // clang-format off
-constexpr ControlLayout kAboutWindowControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "QELM 3.5 Character Generation Software", .x = 24, .y = 16, .w = 316, .h = 32,
      .font = {"Cataneo BT", 13}, .background = kLabel},
     {.kind = Kind::LText, .caption = "Version 1.71", .x = 24, .y = 52, .w = 148, .h = 20, .background = kLabel},
@@ -29,11 +30,12 @@ constexpr ControlLayout kAboutWindowControls[] = {
 };
 // clang-format on
 
-constexpr HandlerBinding kAboutWindowHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {aboutWindowControls.okButton, tk::Event::Click, closeAbout},
 };
 
 }  // namespace
+}  // namespace about_window
 
 void openAbout(App& app) { app.ui.openWindow(aboutWindow); }
 
@@ -42,6 +44,6 @@ void closeAbout(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule aboutModule() { return {kAboutWindowControls, nullptr, kAboutWindowHandlers}; }
+WindowModule aboutModule() { return {about_window::kControls, nullptr, about_window::kHandlers}; }
 
 }  // namespace qelm

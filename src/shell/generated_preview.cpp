@@ -9,13 +9,15 @@
 
 namespace qelm {
 
+namespace generated_preview {
 namespace {
 
-constexpr std::array kGeneratedPreviewHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{generatorControls.previewButton, tk::Event::Click, previewGeneratedCharacter},
 };
 
 }  // namespace
+}  // namespace generated_preview
 
 void previewGeneratedCharacter(App& app) {
     completeGeneratedCharacter(app);
@@ -23,6 +25,6 @@ void previewGeneratedCharacter(App& app) {
     app.ui.closeWindow(randomGeneratorWindow);
 }
 
-WindowModule generatedPreviewModule() { return {{}, nullptr, kGeneratedPreviewHandlers}; }
+WindowModule generatedPreviewModule() { return {{}, nullptr, generated_preview::kHandlers}; }
 
 }  // namespace qelm

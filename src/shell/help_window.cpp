@@ -9,12 +9,13 @@
 
 namespace qelm {
 
+namespace help_window {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr ControlLayout kHelpWindowControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::SepButton, .x = 356, .y = 0, .w = 8, .h = 488},
     {.kind = Kind::LText, .caption = "Select a help menu item", .x = 48, .y = 8, .w = 256, .h = 20, .background = palette::Caption},
     {.kind = Kind::List, .name = helpWindowControls.topicList, .x = 32, .y = 32, .w = 288, .h = 416},
@@ -44,12 +45,13 @@ constexpr TopicText kTopicTexts[] = {
 
 void setUp(App& app) { app.ui.addItem(helpWindowControls.topicList, helpTopicRows()); }
 
-constexpr HandlerBinding kHelpWindowHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {helpWindowControls.topicList, tk::Event::Change, showHelpTopic},
     {helpWindowControls.doneButton, tk::Event::Click, closeHelp},
 };
 
 }  // namespace
+}  // namespace help_window
 
 const std::vector<std::string>& helpTopicRows() {
     static const std::vector<std::string> rows{
@@ -76,7 +78,7 @@ void openHelp(App& app) { app.ui.openWindow(helpWindow); }
 
 void showHelpTopic(App& app) {
     app.session.positions.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
-    for (const TopicText& topic : kTopicTexts) {
+    for (const help_window::TopicText& topic : help_window::kTopicTexts) {
         if (topic.row == app.session.positions.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
     }
 }
@@ -86,6 +88,6 @@ void closeHelp(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule helpModule() { return {kHelpWindowControls, setUp, kHelpWindowHandlers}; }
+WindowModule helpModule() { return {help_window::kControls, help_window::setUp, help_window::kHandlers}; }
 
 }  // namespace qelm

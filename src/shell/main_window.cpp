@@ -17,6 +17,7 @@
 
 namespace qelm {
 
+namespace main_window {
 namespace {
 
 using tk::Kind;
@@ -26,7 +27,7 @@ constexpr tk::Colour kStepLabel = tk::rgb(21, 234, 234);
 constexpr tk::Colour kWarning = tk::rgb(24, 153, 231);
 
 // clang-format off
-constexpr std::array kMainWindowControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::Menu, .name = mainWindowControls.fileMenu, .caption = "&File"},
     ControlLayout{.kind = Kind::MenuItem, .name = mainWindowControls.newCharacterItem, .caption = "New Character", .parent = mainWindowControls.fileMenu},
     ControlLayout{.kind = Kind::MenuItem, .name = mainWindowControls.deleteCharacterFilesItem, .caption = "Delete Character Files",
@@ -84,7 +85,7 @@ void confirmExit(App& app) {
     if (answer == tk::Answer::Ok) app.ui.exitProgram(0);
 }
 
-constexpr std::array kMainWindowHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{mainWindowControls.newCharacterItem, tk::Event::Click, startNewCharacter},
     HandlerBinding{mainWindowControls.exitItem, tk::Event::Click, confirmExitFromMenu},
     HandlerBinding{mainWindowControls.dmPreferencesItem, tk::Event::Click, askPasswordForPreferences},
@@ -108,6 +109,7 @@ void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
 }
 
 }  // namespace
+}  // namespace main_window
 
 void startNewCharacter(App& app) {
     for (std::string_view window : characterWindows()) {
@@ -115,7 +117,7 @@ void startNewCharacter(App& app) {
         app.ui.closeWindow(window);
         app.ui.restoreBuiltState(window);
     }
-    enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
+    main_window::enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
     recordStartDirectory(app.session, app.workFolder);
@@ -124,24 +126,24 @@ void startNewCharacter(App& app) {
     for (std::string_view button :
          {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
           mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton})
-        enableIfBuilt(app, button);
+        main_window::enableIfBuilt(app, button);
     // The new character starts at Step One, where the keyboard focus waits: a later step would refuse.
     if (app.ui.find(mainWindowControls.stepOneButton) != 0) app.ui.setFocus(mainWindowControls.stepOneButton);
 }
 
 // Every way out asks first: exiting loses the character being built.
-void confirmExitFromMenu(App& app) { confirmExit(app); }
-void confirmExitFromButton(App& app) { confirmExit(app); }
-void confirmExitFromFrame(App& app) { confirmExit(app); }
+void confirmExitFromMenu(App& app) { main_window::confirmExit(app); }
+void confirmExitFromButton(App& app) { main_window::confirmExit(app); }
+void confirmExitFromFrame(App& app) { main_window::confirmExit(app); }
 
 // A key that types a character (Space and Enter among them) presses the focused EXIT button,
 // with its question, so that a stray key never ends the program unasked; Escape, Tab and
 // Backspace type nothing and do nothing.
 void exitButtonKeyPressed(App& app) {
     const auto key = static_cast<unsigned char>(app.ui.lastKey());
-    if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) confirmExit(app);
+    if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) main_window::confirmExit(app);
 }
 
-WindowModule mainWindowModule() { return {kMainWindowControls, nullptr, kMainWindowHandlers}; }
+WindowModule mainWindowModule() { return {main_window::kControls, nullptr, main_window::kHandlers}; }
 
 }  // namespace qelm

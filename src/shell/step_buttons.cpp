@@ -32,6 +32,7 @@
 
 namespace qelm {
 
+namespace step_buttons {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -185,9 +186,10 @@ const std::vector<StepWindows>& stepWindows() {
 }
 
 }  // namespace
+}  // namespace step_buttons
 
 void stepWindowClosedByUser(App& app, std::string_view window) {
-    for (const StepWindows& step : stepWindows()) {
+    for (const step_buttons::StepWindows& step : step_buttons::stepWindows()) {
         if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
         if (app.ch->*step.done == 1) return;
         for (std::string_view other : step.windows)
@@ -215,8 +217,8 @@ void beginStepOne(App& app) {
     int& opened = app.work<TapestryWork>().tapestryOpened;
     const int racePicked = app.ui.chosenRow(tapestryControls.raceList);
     app.ui.openWindow(tapestryWindow);
-    const Rows races = raceRows(app.session.dmRestrictions.allowOptionalRaces);
-    replaceRows(app, tapestryControls.raceList, races);
+    const step_buttons::Rows races = raceRows(app.session.dmRestrictions.allowOptionalRaces);
+    step_buttons::replaceRows(app, tapestryControls.raceList, races);
     if (opened == 1) {
         if (racePicked <= static_cast<int>(races.size())) app.ui.chooseRow(tapestryControls.raceList, racePicked);
     } else if (app.session.charactersBegun > 0) {
@@ -238,6 +240,7 @@ void stepOneKeyPressed(App& app) {
 }
 
 void beginStepTwo(App& app) {
+    using namespace step_buttons;
     if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2"))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
@@ -274,8 +277,8 @@ void beginStepTwo(App& app) {
 }
 
 void beginStepThree(App& app) {
-    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
-                "Unable to proceed to Step 3"))
+    if (step_buttons::refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
+                              "Unable to proceed to Step 3"))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxRanksPerSkill));
     // With the feats finished, Step Three is taken up again where it was left: at the bonus
@@ -287,8 +290,8 @@ void beginStepThree(App& app) {
 }
 
 void beginStepFour(App& app) {
-    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
-                "Steps must be completed in order."))
+    if (step_buttons::refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
+                              "Steps must be completed in order."))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::pointPool));
     const bool goldRolled = app.ch.gear.startingGoldRolled != 0;
@@ -303,7 +306,7 @@ void openRandomGenerator(App& app) {
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
     app.ui.openWindow(randomGeneratorWindow);
     fillGeneratorLists(app);
-    for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
+    for (std::string_view button : step_buttons::kStepButtons) app.ui.setEnable(button, false);
     app.ui.setEnable(generatorControls.previewButton, false);
 }
 

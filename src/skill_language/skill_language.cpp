@@ -25,6 +25,7 @@
 
 namespace qelm {
 
+namespace skill_language {
 namespace {
 
 using tk::Kind;
@@ -33,7 +34,7 @@ constexpr int kFromSkillSelection = 1;
 constexpr int kFromWorksheet = 2;
 
 // clang-format off
-constexpr std::array kSkillLanguageControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = skillLanguageControls.languageList, .caption = skillLanguageControls.languageList, .x = 40, .y = 24, .w = 200, .h = 220},
     ControlLayout{.kind = Kind::PushButton, .name = skillLanguageControls.takeLanguageButton, .caption = "Take Language", .x = 72, .y = 252,
                 .w = 140, .h = 32},
@@ -44,7 +45,7 @@ constexpr std::array kSkillLanguageControls = {
 
 // "Speak Language" of the Skill Selection window and of the worksheet lie on those windows
 // but belong here.
-constexpr std::array kSkillLanguageHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{skillControls.speakLanguageButton, tk::Event::Click, openSkillLanguageSelector},
     HandlerBinding{worksheetControls.speakLanguageButton, tk::Event::Click, openWorksheetLanguageSelector},
     HandlerBinding{skillLanguageControls.takeLanguageButton, tk::Event::Click, takeSkillLanguage},
@@ -77,11 +78,12 @@ bool stepThreeCanBuyLanguage(App& app, int cost) {
 }
 
 }  // namespace
+}  // namespace skill_language
 
 void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    if (!stepThreeCanBuyLanguage(app, languageSkillCost(ch))) return;
-    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
+    if (!skill_language::stepThreeCanBuyLanguage(app, languageSkillCost(ch))) return;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = skill_language::kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : skillLanguageChoices(ch.identity.race()))
@@ -90,7 +92,7 @@ void openSkillLanguageSelector(App& app) {
 
 void openWorksheetLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromWorksheet;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = skill_language::kFromWorksheet;
     int cost = languageSkillCost(ch);
     if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
@@ -100,7 +102,7 @@ void openWorksheetLanguageSelector(App& app) {
     app.ui.clearList(skillLanguageControls.languageList);
     // The worksheet offers every race the Human's languages, the widest list, in its order.
     for (std::string_view language : skillLanguageChoices(Race::Human))
-        if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
+        if (!skill_language::speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 void takeSkillLanguage(App& app) {
@@ -117,13 +119,14 @@ void takeSkillLanguage(App& app) {
         return;
     }
     int cost = languageSkillCost(ch);
-    bool fromSkillSelection = app.work<LanguageSelectorWork>().languageSelectorOrigin == kFromSkillSelection;
+    bool fromSkillSelection =
+        app.work<LanguageSelectorWork>().languageSelectorOrigin == skill_language::kFromSkillSelection;
     // Points spent in the skill rows, or a lower limit of the DM's, while the selector was open
     // may leave no room for the language: Step Three never spends more than the character has,
     // nor more on one skill than the DM allows.
     if (fromSkillSelection) {
         recountSkillPoints(app.session, ch);
-        if (!stepThreeCanBuyLanguage(app, cost)) return;
+        if (!skill_language::stepThreeCanBuyLanguage(app, cost)) return;
     }
     ch.skills.languageSkillPoints += cost;
     known.push_back(language);
@@ -140,6 +143,6 @@ void takeSkillLanguage(App& app) {
 
 void cancelSkillLanguage(App& app) { app.ui.closeWindow(skillLanguageWindow); }
 
-WindowModule skillLanguageModule() { return {kSkillLanguageControls, nullptr, kSkillLanguageHandlers}; }
+WindowModule skillLanguageModule() { return {skill_language::kControls, nullptr, skill_language::kHandlers}; }
 
 }  // namespace qelm

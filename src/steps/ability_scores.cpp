@@ -15,6 +15,7 @@
 
 namespace qelm {
 
+namespace ability_scores {
 namespace {
 
 using tk::Kind;
@@ -95,7 +96,7 @@ constexpr std::array<ControlLayout, kControlCount> makeControls() {
     return all;
 }
 
-constexpr auto kAbilityScoresControls = makeControls();
+constexpr auto kControls = makeControls();
 
 void setSpinnersEnabled(App& app, bool enabled) {
     for (const AbilityRow& row : kAbilityRows) app.ui.setEnable(row.spinner, enabled);
@@ -223,7 +224,7 @@ void rollAbilityScores(App& app) {
     app.ui.refreshWindow(kWindow);
 }
 
-constexpr HandlerBinding kAbilityScoresHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {abilityScoresControls.threeDiceRadio, tk::Event::Click, diceMethodChosen},
     {abilityScoresControls.strengthEdit, tk::Event::Change, scoreEditChanged<1>},
     {abilityScoresControls.strengthSpinner, tk::Event::Generic, spinnerStepped<1>},
@@ -248,6 +249,7 @@ constexpr HandlerBinding kAbilityScoresHandlers[] = {
 };
 
 }  // namespace
+}  // namespace ability_scores
 
 void resetPointAccount(App& app) {
     AbilityScoresKeptWork& kept = app.work<AbilityScoresKeptWork>();
@@ -257,6 +259,7 @@ void resetPointAccount(App& app) {
 }
 
 void usePointAllocation(App& app) {
+    using namespace ability_scores;
     resetPointAccount(app);
     clearBaseScores(app);
     app.session.scoresGenerated = 1;
@@ -278,9 +281,9 @@ void keepRolledScores(App& app, const HeldScores& held) {
     if (std::all_of(held.begin(), held.end(), [](int score) { return score == 0; })) return;
     // Held before the edits change, so that a rolled score above the DM's maximum stands.
     for (int k = 1; k <= 6; ++k) app.ch.abilities.baseScores[k] = held[static_cast<std::size_t>(k - 1)];
-    showBaseScores(app);
+    ability_scores::showBaseScores(app);
 }
 
-WindowModule abilityScoresModule() { return {kAbilityScoresControls, nullptr, kAbilityScoresHandlers}; }
+WindowModule abilityScoresModule() { return {ability_scores::kControls, nullptr, ability_scores::kHandlers}; }
 
 }  // namespace qelm

@@ -15,12 +15,13 @@
 
 namespace qelm {
 
+namespace armor_shop {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kArmorShopControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::Group, .name = armorShopControls.armorMoneyGroup, .caption = "Money", .x = 436, .y = 16, .w = 140, .h = 92,
                 .background = palette::Window},
     captionLabel(Kind::LText, "Gold Pieces", 8, 16, 84, armorShopControls.armorMoneyGroup),
@@ -238,14 +239,14 @@ void finishArmorShop(App& app) {
     app.ch.progress.stepFourDone = 1;
 }
 
-void setupArmorShop(App& app) {
+void setUp(App& app) {
     app.ui.clearList(armorShopControls.armorCategoryList);
     app.ui.addItem(armorShopControls.armorCategoryList,
                    std::vector<std::string>(kArmorCategories.begin(), kArmorCategories.end()));
     app.ui.setEnable(armorShopControls.sellButton, false);
 }
 
-constexpr std::array kArmorShopHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{armorShopControls.armorCategoryList, tk::Event::Change, listArmorOfCategory},
     HandlerBinding{armorShopControls.armorList, tk::Event::Change, showChosenArmor},
     HandlerBinding{armorShopControls.purchasedArmorList, tk::Event::Change, showPurchasedArmor},
@@ -256,6 +257,7 @@ constexpr std::array kArmorShopHandlers = {
 };
 
 }  // namespace
+}  // namespace armor_shop
 
 void chooseArmor(ArmorPiece& piece, const CharacterState& ch, int category, int position) {
     piece.name = "    ";
@@ -286,13 +288,13 @@ void openArmorShop(App& app) {
         for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
                                       armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
-        listOwnedArmor(app);
+        armor_shop::listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
         // With the list emptied no piece is chosen, nor one chosen at an earlier opening.
         app.work<ArmorShopWork>().selectedArmor = ArmorPiece{};
     }
 }
 
-WindowModule armorShopModule() { return {kArmorShopControls, setupArmorShop, kArmorShopHandlers}; }
+WindowModule armorShopModule() { return {armor_shop::kControls, armor_shop::setUp, armor_shop::kHandlers}; }
 
 }  // namespace qelm

@@ -16,12 +16,13 @@
 
 namespace qelm {
 
+namespace bonus_language {
 namespace {
 
 using tk::Kind;
 
 // clang-format off
-constexpr std::array kBonusLanguageControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.bonusLanguagesRemainingLabel, .caption = "Bonus Languages Remaining:",
                 .x = 180, .y = 44, .w = 188, .h = 24, .font = {"Cataneo BT", 11}, .background = palette::Caption},
     ControlLayout{.kind = Kind::LText, .name = bonusLanguageControls.languageBonusLeftText, .caption = "", .x = 372, .y = 44, .w = 28, .h = 24,
@@ -41,7 +42,7 @@ constexpr std::array kBonusLanguageControls = {
 };
 // clang-format on
 
-constexpr std::array kBonusLanguageHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{bonusLanguageControls.languageChoiceList, tk::Event::Change, showLanguageChoice},
     HandlerBinding{bonusLanguageControls.knownLanguageList, tk::Event::Change, showKnownLanguage},
     HandlerBinding{bonusLanguageControls.takeLanguageButton, tk::Event::Click, takeBonusLanguage},
@@ -65,6 +66,7 @@ int protectedRows(const CharacterState& ch) {
 }
 
 }  // namespace
+}  // namespace bonus_language
 
 void openBonusLanguageWindow(App& app) {
     CharacterState& ch = app.ch;
@@ -72,12 +74,13 @@ void openBonusLanguageWindow(App& app) {
     app.ui.closeWindow(featWindow);
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
-    addRows(app, bonusLanguageControls.languageChoiceList,
-            bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
+    bonus_language::addRows(app, bonusLanguageControls.languageChoiceList,
+                            bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
-    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.race()));
-    addRows(app, bonusLanguageControls.knownLanguageList, classAutomaticLanguages(ch.classes.firstClass()));
+    bonus_language::addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.race()));
+    bonus_language::addRows(app, bonusLanguageControls.knownLanguageList,
+                            classAutomaticLanguages(ch.classes.firstClass()));
     if (const RaceRow* race = raceRow(ch.identity.race())) ch.languages.bonusLanguagesLeft += race->extraBonusLanguages;
 }
 
@@ -112,7 +115,7 @@ void takeBonusLanguage(App& app) {
     }
     app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     ch.languages.bonusLanguagesLeft -= 1;
-    showChoicesLeft(app);
+    bonus_language::showChoicesLeft(app);
 }
 
 void removeBonusLanguage(App& app) {
@@ -128,14 +131,14 @@ void removeBonusLanguage(App& app) {
         return;
     }
     if (app.session.positions.knownEntryRow > skillLanguages &&
-        app.session.positions.knownEntryRow <= skillLanguages + protectedRows(ch)) {
+        app.session.positions.knownEntryRow <= skillLanguages + bonus_language::protectedRows(ch)) {
         app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
                           tk::Buttons::OkCancel);
         return;
     }
     ch.languages.bonusLanguagesLeft += 1;
     app.ui.deleteRow(bonusLanguageControls.knownLanguageList, app.session.positions.knownEntryRow);
-    showChoicesLeft(app);
+    bonus_language::showChoicesLeft(app);
 }
 
 void finishBonusLanguages(App& app) {
@@ -148,6 +151,6 @@ void finishBonusLanguages(App& app) {
     app.ui.closeWindow(bonusLanguageWindow);
 }
 
-WindowModule bonusLanguageModule() { return {kBonusLanguageControls, nullptr, kBonusLanguageHandlers}; }
+WindowModule bonusLanguageModule() { return {bonus_language::kControls, nullptr, bonus_language::kHandlers}; }
 
 }  // namespace qelm

@@ -13,6 +13,7 @@
 
 namespace qelm {
 
+namespace class_tabs {
 namespace {
 
 using tk::Kind;
@@ -69,7 +70,7 @@ constexpr std::size_t kControlCount = 1 + kClassCount + kClassCount * kRowsPerPa
 
 // The tab control, a page for each class with its common rows and its own controls, then
 // "Finished Step 2".
-constexpr std::array<ControlLayout, kControlCount> kClassTabsControls = [] {
+constexpr std::array<ControlLayout, kControlCount> kControls = [] {
     std::array<ControlLayout, kControlCount> c{};
     std::size_t n = 0;
     c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
@@ -135,7 +136,7 @@ constexpr std::array<ControlLayout, kControlCount> kClassTabsControls = [] {
     return c;
 }();
 
-void setupClassTabs(App& app) {
+void setUp(App& app) {
     app.ui.setText(cc.classSpecialistWizardText, "No");
     for (std::string_view list :
          {cc.classClericDeityWeaponList, cc.specializationList, cc.opposition1List, cc.opposition2List})
@@ -206,6 +207,7 @@ constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
 }();
 
 }  // namespace
+}  // namespace class_tabs
 
 AbilityTotals abilityTotalsOf(const Session& session) {
     AbilityTotals totals{};
@@ -214,7 +216,7 @@ AbilityTotals abilityTotalsOf(const Session& session) {
 }
 
 void chooseClass(App& app, ClassIndex k) {
-    const ClassInfo& c = classAt(k);
+    const ClassInfo& c = class_tabs::classAt(k);
     CharacterState& ch = app.ch;
     setClass(ch, c.rules());
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
@@ -232,12 +234,12 @@ void chooseClass(App& app, ClassIndex k) {
 }
 
 void chooseAlignment(App& app, ClassIndex k) {
-    std::string_view list = classAt(k).alignmentList;
+    std::string_view list = class_tabs::classAt(k).alignmentList;
     app.work<ClassStepWork>().alignmentChosen = 1;
     app.session.positions.alignmentRow = app.ui.chosenRow(list);
     app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
-WindowModule classTabsModule() { return {kClassTabsControls, &setupClassTabs, kBindings}; }
+WindowModule classTabsModule() { return {class_tabs::kControls, &class_tabs::setUp, class_tabs::kBindings}; }
 
 }  // namespace qelm

@@ -17,6 +17,7 @@
 
 namespace qelm {
 
+namespace equipment_shop {
 namespace {
 
 using tk::Kind;
@@ -43,7 +44,7 @@ constexpr ControlLayout quantityEdit(std::string_view name, int x, int y, std::s
 }
 
 // clang-format off
-constexpr std::array kEquipmentShopControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = equipmentShopControls.itemCategoryList, .caption = "Item Category", .x = 28, .y = 28, .w = 160,
                 .h = 116},
     label(Kind::Group, equipmentShopControls.equipmentMoneyGroup, "Money", 344, 28, 148, 92, kWindow),
@@ -187,7 +188,7 @@ void finishEquipmentShop(App& app) {
     app.ch.progress.stepFourDone = 1;
 }
 
-void setupEquipmentShop(App& app) {
+void setUp(App& app) {
     std::vector<std::string> categories;
     categories.reserve(kEquipmentCategories.size());
     for (const EquipmentCategory& c : kEquipmentCategories) categories.emplace_back(c.name);
@@ -198,7 +199,7 @@ void setupEquipmentShop(App& app) {
         app.ui.setEnable(control, false);
 }
 
-constexpr std::array kEquipmentShopHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{equipmentShopControls.itemCategoryList, tk::Event::Change, listItemsOfCategory},
     HandlerBinding{equipmentShopControls.itemList, tk::Event::Change, showChosenItem},
     HandlerBinding{equipmentShopControls.purchasedItemList, tk::Event::Change, showPurchasedItem},
@@ -208,6 +209,7 @@ constexpr std::array kEquipmentShopHandlers = {
 };
 
 }  // namespace
+}  // namespace equipment_shop
 
 std::optional<ItemData> catalogueItem(int category, int position) {
     if (category < 1 || category > static_cast<int>(kEquipmentCategories.size())) return std::nullopt;
@@ -218,9 +220,10 @@ std::optional<ItemData> catalogueItem(int category, int position) {
 
 void openEquipmentShop(App& app) {
     app.ui.openWindow(equipmentShopWindow);
-    showEquipmentMoney(app);
+    equipment_shop::showEquipmentMoney(app);
     bool ownsItems = false;
-    for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
+    for (int k = 1; k <= equipment_shop::kItemSlots; ++k)
+        ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
     if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
@@ -229,6 +232,8 @@ void openEquipmentShop(App& app) {
     }
 }
 
-WindowModule equipmentShopModule() { return {kEquipmentShopControls, setupEquipmentShop, kEquipmentShopHandlers}; }
+WindowModule equipmentShopModule() {
+    return {equipment_shop::kControls, equipment_shop::setUp, equipment_shop::kHandlers};
+}
 
 }  // namespace qelm

@@ -20,6 +20,7 @@
 
 namespace qelm {
 
+namespace feat_window {
 namespace {
 
 using tk::Kind;
@@ -54,7 +55,7 @@ constexpr ControlLayout infoLine(std::string_view name, int y) {
 }
 
 // clang-format off
-constexpr std::array kFeatWindowControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::List, .name = featControls.featList, .caption = "Select feat to show description/requirements",
                 .x = 12, .y = 12, .w = 256, .h = 320, .font = kFont10,
                 .hint = "Select a feat from the list to see its information/requirements."},
@@ -101,7 +102,7 @@ constexpr std::array kFeatWindowControls = {
 };
 // clang-format on
 
-constexpr std::array kFeatWindowHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{featControls.featList, tk::Event::Change, showChosenFeat},
     HandlerBinding{featControls.featList, tk::Event::Click, showFeatSlotsAndFeatsLeft},
     HandlerBinding{featControls.skillFocusList, tk::Event::Change, chooseSkillFocus},
@@ -120,7 +121,7 @@ void showFeatsLeft(App& app) {
     app.ui.setText(featControls.featRemainingText, tk::formatG(app.ch.feats.featsLeft));
 }
 
-void setupFeatWindow(App& app) {
+void setUp(App& app) {
     std::vector<std::string> names;
     names.reserve(kFeatRows.size());
     for (const FeatRow& feat : kFeatRows) names.emplace_back(feat.name);
@@ -198,6 +199,7 @@ void applyFeatEffects(App& app, int code) {
 }
 
 }  // namespace
+}  // namespace feat_window
 
 void showChosenFeat(App& app) {
     FeatWindowKeptWork& kept = app.work<FeatWindowKeptWork>();
@@ -225,15 +227,15 @@ void showChosenFeat(App& app) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
             kept.featRequirementsMet = 0;
         }
-        prepareTargetList(app, feat, met);
+        feat_window::prepareTargetList(app, feat, met);
     }
     app.ui.setText(featControls.featNameText, work.selectedFeatName);
     app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(work.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
-    showFeatSlots(app);
-    showFeatsLeft(app);
+    feat_window::showFeatSlots(app);
+    feat_window::showFeatsLeft(app);
 }
 
 void chooseSkillFocus(App& app) {
@@ -271,7 +273,7 @@ void takeChosenFeat(App& app) {
         app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
         return;
     }
-    if (std::string_view missing = missingTarget(app, code); !missing.empty()) {
+    if (std::string_view missing = feat_window::missingTarget(app, code); !missing.empty()) {
         app.ui.messageBox(missing, "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
@@ -279,12 +281,12 @@ void takeChosenFeat(App& app) {
     slot.name = work.selectedFeatName;
     slot.code = code;
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
-    applyFeatEffects(app, slot.code);
+    feat_window::applyFeatEffects(app, slot.code);
     ch.feats.featsTaken += 1;
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
-    showFeatSlots(app);
+    feat_window::showFeatSlots(app);
     app.ui.refreshWindow(featWindow);
 }
 
@@ -305,6 +307,6 @@ void chooseLanguages(App& app) {
     app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.languages.bonusLanguagesLeft));
 }
 
-WindowModule featModule() { return {kFeatWindowControls, setupFeatWindow, kFeatWindowHandlers}; }
+WindowModule featModule() { return {feat_window::kControls, feat_window::setUp, feat_window::kHandlers}; }
 
 }  // namespace qelm

@@ -49,6 +49,7 @@ void pay(Purse& purse, char currency, int cost) {
     }
 }
 
+namespace money_purse {
 namespace {
 void gather(int& smaller, int& larger) {
     while (smaller > 10) {
@@ -57,18 +58,19 @@ void gather(int& smaller, int& larger) {
     }
 }
 }  // namespace
+}  // namespace money_purse
 
 void refundGathering(Purse& purse, char currency, int amount) {
     switch (currency) {
         case 'g': purse.gold += amount; break;
         case 's':
             purse.silver += amount;
-            gather(purse.silver, purse.gold);
+            money_purse::gather(purse.silver, purse.gold);
             break;
         case 'c':
             purse.copper += amount;
-            gather(purse.copper, purse.silver);
-            gather(purse.silver, purse.gold);
+            money_purse::gather(purse.copper, purse.silver);
+            money_purse::gather(purse.silver, purse.gold);
             break;
         default: break;
     }

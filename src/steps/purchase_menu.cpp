@@ -13,23 +13,24 @@
 
 namespace qelm {
 
+namespace purchase_menu {
 namespace {
 
 using tk::Kind;
 
-constexpr ControlLayout menuButton(std::string_view name, std::string_view text, int x, int y, int w) {
+constexpr ControlLayout button(std::string_view name, std::string_view text, int x, int y, int w) {
     return {.kind = Kind::PushButton, .name = name, .caption = text, .x = x, .y = y, .w = w, .h = 28};
 }
 
 // clang-format off
-constexpr std::array kPurchaseMenuControls = {
+constexpr std::array kControls = {
     ControlLayout{.kind = Kind::CText, .caption = "Click on button to open its catefory purchase screen.", .x = 32,
                 .y = 16, .w = 312, .h = 32, .font = {"Cataneo BT", 11}, .background = palette::Caption},
-    menuButton(purchaseMenuControls.buyWeaponsButton, "Buy Weapons", 132, 60, 100),
-    menuButton(purchaseMenuControls.buyArmorButton, "Buy Armor", 132, 100, 100),
-    menuButton(purchaseMenuControls.buyItemsButton, "Buy Items", 132, 140, 100),
-    menuButton(purchaseMenuControls.selectSpellsButton, "Select Spells", 132, 192, 100),
-    menuButton(purchaseMenuControls.finishedButton, "Finished", 136, 252, 92),
+    button(purchaseMenuControls.buyWeaponsButton, "Buy Weapons", 132, 60, 100),
+    button(purchaseMenuControls.buyArmorButton, "Buy Armor", 132, 100, 100),
+    button(purchaseMenuControls.buyItemsButton, "Buy Items", 132, 140, 100),
+    button(purchaseMenuControls.selectSpellsButton, "Select Spells", 132, 192, 100),
+    button(purchaseMenuControls.finishedButton, "Finished", 136, 252, 92),
 };
 // clang-format on
 
@@ -40,7 +41,7 @@ void finishPurchases(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-constexpr std::array kPurchaseMenuHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{purchaseMenuControls.buyWeaponsButton, tk::Event::Click, openWeaponShop},
     HandlerBinding{purchaseMenuControls.buyArmorButton, tk::Event::Click, openArmorShop},
     HandlerBinding{purchaseMenuControls.buyItemsButton, tk::Event::Click, openEquipmentShop},
@@ -49,7 +50,8 @@ constexpr std::array kPurchaseMenuHandlers = {
 };
 
 }  // namespace
+}  // namespace purchase_menu
 
-WindowModule purchaseMenuModule() { return {kPurchaseMenuControls, nullptr, kPurchaseMenuHandlers}; }
+WindowModule purchaseMenuModule() { return {purchase_menu::kControls, nullptr, purchase_menu::kHandlers}; }
 
 }  // namespace qelm

@@ -22,6 +22,7 @@
 
 namespace qelm {
 
+namespace skill_window {
 namespace {
 
 using tk::Kind;
@@ -131,7 +132,7 @@ constexpr auto buildLayout() {
               [](const ControlLayout& a, const ControlLayout& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return all;
 }
-constexpr auto kSkillWindowControls = buildLayout();
+constexpr auto kControls = buildLayout();
 
 // --- the chosen skill --------------------------------------------------------------------------
 
@@ -221,7 +222,7 @@ constexpr HandlerBinding pointsEdit() {
 
 // In the order of registration: the buttons among the rows they stand beside.
 // clang-format off
-constexpr auto kSkillWindowHandlers = std::to_array<HandlerBinding>({
+constexpr auto kHandlers = std::to_array<HandlerBinding>({
     {skillControls.skillList, tk::Event::Change, showChosenSkill},
     pointsEdit<1>(),
     {skillControls.skillSlot1PointsEdit, tk::Event::Click, readTopRowPoints},
@@ -233,9 +234,9 @@ constexpr auto kSkillWindowHandlers = std::to_array<HandlerBinding>({
     {skillControls.pickFeatsButton, tk::Event::Click, pickFeats},
 });
 // clang-format on
-static_assert(kSkillWindowHandlers.size() == kSkillRows + 5);
+static_assert(kHandlers.size() == kSkillRows + 5);
 
-void setupSkillWindow(App& app) {
+void setUp(App& app) {
     app.ui.clearList(skillControls.skillList);
     app.ui.addItem(skillControls.skillList,
                    std::vector<std::string>(app.rules.skillNames.begin(), app.rules.skillNames.end()));
@@ -278,8 +279,10 @@ void packSkillSlots(CharacterState& ch) {
 }
 
 }  // namespace
+}  // namespace skill_window
 
 void prepareSkillWindow(App& app) {
+    using namespace skill_window;
     CharacterState& ch = app.ch;
     app.ui.setText(skillControls.skillChosenNameText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.nameText, "");
@@ -315,10 +318,12 @@ void showSkillPointsLeft(App& app) {
 
 void showChosenSkill(App& app) {
     // Without a chosen skill there is nothing Add Skill could add.
-    app.ui.setEnable(skillControls.addSkillButton, chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
+    app.ui.setEnable(skillControls.addSkillButton,
+                     skill_window::chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
 }
 
 void addChosenSkill(App& app) {
+    using namespace skill_window;
     SkillWindowWork& work = app.work<SkillWindowWork>();
     CharacterState& ch = app.ch;
     if (app.session.skillPointsLeft < 1) {
@@ -352,8 +357,8 @@ void removeChosenSkill(App& app) {
     for (int k = 1; k <= kSkillRows; ++k) {
         SkillSlot& slot = ch.skills.skillSlots[k];
         if (app.session.lastEntry[k] != 0) continue;
-        freeSlot(slot);
-        app.ui.setText(row(k).nameText, slot.name);
+        skill_window::freeSlot(slot);
+        app.ui.setText(skill_window::row(k).nameText, slot.name);
     }
     recountSkillPoints(app.session, ch);
     showSkillPointsLeft(app);
@@ -381,7 +386,7 @@ void pickFeats(App& app) {
         if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
         ch.languages.intelligenceLanguagesGranted = 1;
     }
-    packSkillSlots(ch);
+    skill_window::packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow(skillLanguageWindow);
     app.ui.openWindow(featWindow);
@@ -399,6 +404,6 @@ void pickFeats(App& app) {
     copyClassWeaponRow(ch);
 }
 
-WindowModule skillModule() { return {kSkillWindowControls, setupSkillWindow, kSkillWindowHandlers}; }
+WindowModule skillModule() { return {skill_window::kControls, skill_window::setUp, skill_window::kHandlers}; }
 
 }  // namespace qelm

@@ -14,6 +14,7 @@
 
 namespace qelm {
 
+namespace spell_choice {
 namespace {
 
 using tk::Kind;
@@ -34,7 +35,7 @@ constexpr ControlLayout levelValue(int level, std::string_view name = {}) {
 }
 
 // clang-format off
-constexpr std::array kSpellChoiceControls = {
+constexpr std::array kControls = {
     captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
     valueLabel(Kind::LText, spellChoiceControls.spellMasteriesLeftText, 636, 16, 28),
     captionLabel(Kind::LText, "Spell Quickens Available:", 500, 40, 132),
@@ -86,7 +87,6 @@ constexpr std::array kSpellChoiceControls = {
 // clang-format on
 
 constexpr int kSpellSlots = 8;
-const std::string kNoFeat(12, ' ');
 
 // The known spells a class chooses; none for a class that chooses none.
 const KnownSpellChoice* knownSpellChoice(ClassCode classCode) {
@@ -331,9 +331,9 @@ void finishSpellChoice(App& app) {
     app.ui.refreshWindow(purchaseMenuWindow);
 }
 
-void setupSpellChoice(App& app) { disableSpellButtons(app); }
+void setUp(App& app) { disableSpellButtons(app); }
 
-constexpr std::array kSpellChoiceHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{spellChoiceControls.spellList, tk::Event::Change, showChosenSpell},
     HandlerBinding{spellChoiceControls.chosenSpellList, tk::Event::Change, showKnownSpell},
     HandlerBinding{spellChoiceControls.spellLevelList, tk::Event::Change, listSpellsOfLevel},
@@ -345,16 +345,18 @@ constexpr std::array kSpellChoiceHandlers = {
 };
 
 }  // namespace
+}  // namespace spell_choice
 
 std::vector<std::string> spellLevelItems(ClassCode classCode) {
     std::vector<std::string> items;
-    if (const KnownSpellChoice* choice = knownSpellChoice(classCode))
+    if (const KnownSpellChoice* choice = spell_choice::knownSpellChoice(classCode))
         for (SpellChoiceList list : choice->lists) items.push_back(std::to_string(spellLevelOf(list)));
     if (items.empty()) items = {"0", "1"};
     return items;
 }
 
 void openSpellChoice(App& app) {
+    using namespace spell_choice;
     CharacterState& ch = app.ch;
     app.ui.openWindow(spellChoiceWindow);
     app.ui.clearList(spellChoiceControls.spellLevelList);
@@ -379,6 +381,6 @@ void openSpellChoice(App& app) {
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }
 
-WindowModule spellChoiceModule() { return {kSpellChoiceControls, setupSpellChoice, kSpellChoiceHandlers}; }
+WindowModule spellChoiceModule() { return {spell_choice::kControls, spell_choice::setUp, spell_choice::kHandlers}; }
 
 }  // namespace qelm

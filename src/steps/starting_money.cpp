@@ -17,6 +17,7 @@
 
 namespace qelm {
 
+namespace starting_money {
 namespace {
 
 using tk::Kind;
@@ -27,7 +28,7 @@ constexpr ControlLayout instruction(std::string_view text, int x, int y, int w) 
 }
 
 // clang-format off
-constexpr std::array kStartingMoneyControls = {
+constexpr std::array kControls = {
     instruction("Roll for your starting gold pieces ", 12, 32, 368),
     instruction("Do not click finish until you are satisfied with your starting currency.  ", 0, 56, 392),
     instruction("You will not have another opportunity to reroll.", 0, 80, 392),
@@ -68,14 +69,15 @@ void finishStartingMoney(App& app) {
     enterPurchaseMenu(app);
 }
 
-void setupStartingMoney(App& app) { app.ch.gear.goldRollPressed = 0; }
+void setUp(App& app) { app.ch.gear.goldRollPressed = 0; }
 
-constexpr std::array kStartingMoneyHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{startingMoneyControls.rollButton, tk::Event::Click, rollStartingMoney},
     HandlerBinding{startingMoneyControls.finishedButton, tk::Event::Click, finishStartingMoney},
 };
 
 }  // namespace
+}  // namespace starting_money
 
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
@@ -90,8 +92,8 @@ void enterPurchaseMenu(App& app) {
     if (ch.feats.weaponFeatsCounted == 1) return;
     int focuses = 0;
     for (const FeatSlot& slot : ch.feats.featSlots) {
-        if (slot.code == kWeaponFocusCode) ++focuses;
-        if (slot.code == kWeaponFinesseCode) ++ch.feats.finesseApplications;
+        if (slot.code == starting_money::kWeaponFocusCode) ++focuses;
+        if (slot.code == starting_money::kWeaponFinesseCode) ++ch.feats.finesseApplications;
     }
     // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
     // feats taken in the Feats window are left to apply to a bought weapon.
@@ -100,6 +102,8 @@ void enterPurchaseMenu(App& app) {
     ch.feats.weaponFeatsCounted = 1;
 }
 
-WindowModule startingMoneyModule() { return {kStartingMoneyControls, setupStartingMoney, kStartingMoneyHandlers}; }
+WindowModule startingMoneyModule() {
+    return {starting_money::kControls, starting_money::setUp, starting_money::kHandlers};
+}
 
 }  // namespace qelm

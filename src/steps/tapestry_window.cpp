@@ -14,6 +14,7 @@
 
 namespace qelm {
 
+namespace tapestry_window {
 namespace {
 
 using tk::Kind;
@@ -27,7 +28,7 @@ constexpr std::string_view kModifierHint = "Enter the racial modifiers for the o
 constexpr std::string_view kAbilityHint = "Enter any racial abilities in the field.  (Free type)";
 
 // clang-format off
-constexpr ControlLayout kTapestryWindowControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = Kind::LText, .caption = "NAME:", .x = 52, .y = 28, .w = 92, .h = 20, .font = kHouse, .background = palette::Caption},
     {.kind = Kind::EditText, .name = tapestryControls.nameEdit, .x = 152, .y = 28, .w = 228, .h = 24, .font = kHouse,
      .background = kEditColour, .hint = "Enter your character's name here."},
@@ -216,13 +217,13 @@ void pressFinishStepOne(App& app) {
     if (key == ' ' || key == '\r' || key == '\n') finishStepOne(app);
 }
 
-void setupTapestryWindow(App& app) {
+void setUp(App& app) {
     app.ui.setEnable(tapestryControls.customRaceNameEdit, false);
     for (std::string_view edit : kModifierEdits) app.ui.setEnable(edit, false);
     for (std::string_view edit : kAbilityEdits) app.ui.setEnable(edit, false);
 }
 
-constexpr HandlerBinding kTapestryWindowHandlers[] = {
+constexpr HandlerBinding kHandlers[] = {
     {tapestryControls.nameEdit, tk::Event::Change, storeCharacterName},
     {tapestryControls.apparentAgeEdit, tk::Event::Change, storeApparentAge},
     {tapestryControls.raceList, tk::Event::Change, chooseRace},
@@ -236,12 +237,15 @@ constexpr HandlerBinding kTapestryWindowHandlers[] = {
 };
 
 }  // namespace
+}  // namespace tapestry_window
 
 void clearShownRace(App& app) {
-    for (std::string_view text : kAdjustmentTexts) app.ui.setText(text, "");
-    for (std::string_view text : kTraitTexts) app.ui.setText(text, "");
+    for (std::string_view text : tapestry_window::kAdjustmentTexts) app.ui.setText(text, "");
+    for (std::string_view text : tapestry_window::kTraitTexts) app.ui.setText(text, "");
 }
 
-WindowModule tapestryModule() { return {kTapestryWindowControls, setupTapestryWindow, kTapestryWindowHandlers}; }
+WindowModule tapestryModule() {
+    return {tapestry_window::kControls, tapestry_window::setUp, tapestry_window::kHandlers};
+}
 
 }  // namespace qelm

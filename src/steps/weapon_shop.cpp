@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/yes_no.h"
 #include "character/rules_records.h"
 #include "character/weapon_rules.h"
 #include "rules/class_table.h"
@@ -19,6 +20,7 @@
 
 namespace qelm {
 
+namespace weapon_shop {
 namespace {
 
 using tk::Kind;
@@ -38,7 +40,7 @@ constexpr ControlLayout legend(std::string_view text, int x, int y, int w) {
 }
 
 // clang-format off
-constexpr std::array kWeaponShopControls = {
+constexpr std::array kControls = {
     caption(Kind::LText, "Character Weapon Proficiencies", 528, 20, 164, 20),
     ControlLayout{.kind = Kind::List, .name = weaponShopControls.weaponClassList, .caption = "Weapon Class", .x = 36, .y = 36, .w = 240, .h = 100,
                 .hint = "Select weapon category here to see available weapons."},
@@ -149,8 +151,6 @@ void resetSelectedWeapon(WeaponData& w) {
     w.price = 0;
     w.currency = 0;
 }
-
-const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
 
 // The row chosen in "Purchased Weapons", recorded as the owned-item row with its name, and
 // the slot that row shows (0 when no row is chosen).
@@ -402,7 +402,7 @@ void finishWeaponShop(App& app) {
     app.ui.refreshWindow(purchaseMenuWindow);
 }
 
-void setupWeaponShop(App& app) {
+void setUp(App& app) {
     std::vector<std::string> classes;
     classes.reserve(kWeaponClasses.size());
     for (const WeaponClass& c : kWeaponClasses) classes.emplace_back(c.name);
@@ -410,7 +410,7 @@ void setupWeaponShop(App& app) {
     app.ui.addItem(weaponShopControls.weaponClassList, classes);
 }
 
-constexpr std::array kWeaponShopHandlers = {
+constexpr std::array kHandlers = {
     HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Change, listWeaponsOfClass},
     HandlerBinding{weaponShopControls.weaponClassList, tk::Event::Click, showWeaponFeatsLeft},
     HandlerBinding{weaponShopControls.weaponList, tk::Event::Change, showChosenWeapon},
@@ -423,18 +423,19 @@ constexpr std::array kWeaponShopHandlers = {
 };
 
 }  // namespace
+}  // namespace weapon_shop
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     app.ui.openWindow(weaponShopWindow);
-    showWeaponMoney(app);
+    weapon_shop::showWeaponMoney(app);
     if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
         ch.gear.purchasedWeaponRows.fill(0);
-        for (int k = 1; k <= kWeaponSlots; ++k)
-            if (ch.gear.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
+        for (int k = 1; k <= weapon_shop::kWeaponSlots; ++k)
+            if (ch.gear.weaponSlots[k].isUsed == 1) weapon_shop::appendPurchasedRow(app, k);
         app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
         for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText,
@@ -446,6 +447,6 @@ void openWeaponShop(App& app) {
     }
 }
 
-WindowModule weaponShopModule() { return {kWeaponShopControls, setupWeaponShop, kWeaponShopHandlers}; }
+WindowModule weaponShopModule() { return {weapon_shop::kControls, weapon_shop::setUp, weapon_shop::kHandlers}; }
 
 }  // namespace qelm

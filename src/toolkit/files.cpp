@@ -18,6 +18,7 @@ namespace tk {
 
 namespace fs = std::filesystem;
 
+namespace files {
 namespace {
 
 FileDevice* device = nullptr;
@@ -630,6 +631,7 @@ void removeLeftovers(const fs::path& folder, const std::function<bool(std::strin
 }
 
 }  // namespace
+}  // namespace files
 
 fs::path currentFolder() {
     std::error_code error;
@@ -644,6 +646,7 @@ fs::path programFolder() {
 }
 
 FileText readFileText(const fs::path& file, std::size_t limit) {
+    using namespace files;
     auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between.
@@ -687,7 +690,7 @@ std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const f
     if (result.blockerKind == "a folder")
         return "there is a folder at " + shown(result.blocker) +
                ", where the file should go. Please rename or remove that folder and try again.";
-    if (result.blockerKind == kOtherUsersFile)
+    if (result.blockerKind == files::kOtherUsersFile)
         return shown(result.blocker) +
                " is another user's file, which only they may replace there. Please ask them to remove it, or start "
                "the program in a folder of your own.";
@@ -704,7 +707,7 @@ std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const f
 
 std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,
                         const fs::path& workFolder) {
-    std::string why = whyUnsaved(result, folderOf(file), workFolder);
+    std::string why = whyUnsaved(result, files::folderOf(file), workFolder);
     if (why.empty())
         why =
             "the file \"" + file.lexically_relative(workFolder).string() + "\" cannot be written in the working folder.";
@@ -750,6 +753,7 @@ SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAcce
 
 SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
                           const std::vector<fs::path>& dropped, FileAccess access) {
+    using namespace files;
     SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
@@ -837,12 +841,14 @@ bool ScratchFiles::failed() {
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it writes to the object's own note
 bool ScratchFiles::noteDown(const fs::path& name, const fs::path& proof) {
-    return writeAll(noteFd_, zeroEnded({name.filename().native(), proof.filename().native()})) && flushFile(noteFd_) == 0;
+    return files::writeAll(noteFd_, files::zeroEnded({name.filename().native(), proof.filename().native()})) &&
+           files::flushFile(noteFd_) == 0;
 }
 
 // Makes one file: its proof first, written whole, then linked under the first free name.
 bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::path& name, const std::string& text,
                         const NextName& nextName) {
+    using namespace files;
     fs::path proof;
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
@@ -892,6 +898,7 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
 }
 
 SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files, const NextName& nextName) {
+    using namespace files;
     remove();
     error_ = 0;
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
@@ -921,6 +928,7 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
 }
 
 bool ScratchFiles::remove() {
+    using namespace files;
     bool whole = true;
     for (const auto& [file, proof] : made_) {
         struct stat there {
@@ -945,14 +953,14 @@ bool ScratchFiles::remove() {
 std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
-    auto taken = Journal::take(folder, 0);
+    auto taken = files::Journal::take(folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
     // Nothing of the running user's can be replacing files where something else, or another
     // user's journal, stands at the journal's name: its own temporaries there are leftovers.
     const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay &&
                            taken.failure.outcome != SaveResult::Outcome::OtherUsers;
-    removeLeftovers(folder, isScratchName, taken.journal || !replacing);
+    files::removeLeftovers(folder, isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;
 }
@@ -965,6 +973,6 @@ std::string_view fileCallName(FileCall call) {
     return kNames[static_cast<std::size_t>(call)];
 }
 
-void setFileDevice(FileDevice* next) { device = next; }
+void setFileDevice(FileDevice* next) { files::device = next; }
 
 }  // namespace tk

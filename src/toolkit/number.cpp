@@ -5,6 +5,7 @@
 #include <limits>
 
 namespace tk {
+namespace number {
 namespace {
 
 int digitValue(char c) {
@@ -19,8 +20,10 @@ constexpr std::string_view kCurrency[] = {"$", "\xC2\xA3", "\xC2\xA5", "\xE2\x82
 constexpr std::string_view kCent = "\xC2\xA2";
 
 }  // namespace
+}  // namespace number
 
 double toNumber(std::string_view text) {
+    using namespace number;
     std::string s;
     s.reserve(text.size());
     for (char c : text)
