@@ -419,7 +419,7 @@ constexpr int kWarClericExtraChoices = 1;
 
 int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classCode, int tableValue) {
     auto v = std::find_if(values.begin(), values.end(),
-                          [&](const GeneratorClassValue& g) { return g.classCode == classCode; });
+                          [&](const GeneratorClassValue& g) { return g.characterClass == classCode; });
     return v == values.end() ? tableValue : v->value;
 }
 

@@ -184,7 +184,7 @@ AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDoma
 // table everywhere else.
 
 struct GeneratorClassValue {
-    ClassCode classCode;
+    ClassCode characterClass;
     int value;
 };
 

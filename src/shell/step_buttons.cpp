@@ -50,7 +50,7 @@ const std::vector<ListFill>& classTabLists() {
     static const std::vector<ListFill> lists = [] {
         std::vector<ListFill> fills;
         for (const ClassInfo& c : kClasses) {
-            AlignmentList alignments = classTabAlignments(c.classCode);
+            AlignmentList alignments = classTabAlignments(c.characterClass);
             if (!c.alignmentList.empty())
                 fills.push_back({c.alignmentList, Rows(alignments.begin(), alignments.end())});
         }

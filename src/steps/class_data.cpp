@@ -18,7 +18,7 @@ std::string_view recommendationText(Recommendation r) {
 Recommendation classRecommendation(const RecommendationRule& rule, const AbilityTotals& totals, Race race) {
     if (const RaceRow* row = raceRow(race)) {
         const auto& unrecommended = row->unrecommendedClasses;
-        if (std::find(unrecommended.begin(), unrecommended.end(), rule.classCode) != unrecommended.end())
+        if (std::find(unrecommended.begin(), unrecommended.end(), rule.characterClass) != unrecommended.end())
             return Recommendation::Not;
     }
     for (int t = 0; t < rule.testCount; ++t) {
@@ -34,7 +34,7 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 
 const ClassInfo* findClass(ClassCode classCode) {
     for (const ClassInfo& c : kClasses)
-        if (c.classCode == classCode) return &c;
+        if (c.characterClass == classCode) return &c;
     return nullptr;
 }
 

@@ -58,7 +58,7 @@ struct RecommendationTest {
 // A race whose row lists the class among its `unrecommendedClasses` gets NOT whatever the
 // scores.
 struct RecommendationRule {
-    ClassCode classCode = ClassCode::None;
+    ClassCode characterClass = ClassCode::None;
     std::array<RecommendationTest, 3> tests{};
     int testCount = 0;
 };
@@ -74,7 +74,7 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 using ClassIndex = int;
 
 struct ClassInfo {
-    ClassCode classCode;
+    ClassCode characterClass;
     // Its page.
     std::string_view tabItem;
     std::string_view tabCaption;
@@ -86,7 +86,7 @@ struct ClassInfo {
     RecommendationRule recommendation;
 
     // The class's rules.
-    const ClassRow& rules() const { return *classRow(classCode); }
+    const ClassRow& rules() const { return *classRow(characterClass); }
 };
 
 namespace class_data_detail {
@@ -106,7 +106,7 @@ constexpr RecommendationRule rule(std::initializer_list<RecommendationTest> test
 constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::string_view tabCaption,
                          std::string_view label, std::string_view alignmentCaption, std::string_view list,
                          RecommendationRule recommendation) {
-    recommendation.classCode = classCode;
+    recommendation.characterClass = classCode;
     return {classCode, tabItem, tabCaption, label, alignmentCaption, list, tk::Kind::List, 92, recommendation};
 }
 }  // namespace class_data_detail
@@ -166,7 +166,7 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
     };
     // The Druid's alignment list is a drop-down list.
     for (ClassInfo& druid : c) {
-        if (druid.classCode != ClassCode::Druid) continue;
+        if (druid.characterClass != ClassCode::Druid) continue;
         druid.alignmentKind = tk::Kind::DropDownList;
         druid.alignmentHeight = 552;
     }
@@ -175,7 +175,7 @@ inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClasses.size(); ++k)
-            if (kClasses[k].classCode != kClassOrder[k]) return false;
+            if (kClasses[k].characterClass != kClassOrder[k]) return false;
         return true;
     }(),
     "the class tabs run in the class table's order, a page for each class");

@@ -38,7 +38,7 @@ bool complete(const App& app) {
     // character without a class is refused by the class test.
     if (c == nullptr) return work.alignmentChosen == 1;
     if (!alignmentFits(app, *c)) return false;
-    if (c->classCode == ClassCode::Cleric &&
+    if (c->characterClass == ClassCode::Cleric &&
         !(isDomainCode(ch.classes.domainCode1) && isDomainCode(ch.classes.domainCode2)))
         return false;
     return true;

@@ -79,7 +79,7 @@ constexpr std::array<ControlLayout, kControlCount> kControls = [] {
             .kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
         c[n++] = {.kind = Kind::CText,
-                  .caption = classNameOf(k.classCode),
+                  .caption = classNameOf(k.characterClass),
                   .parent = k.tabItem,
                   .x = 280,
                   .y = 32,
@@ -224,7 +224,7 @@ void chooseClass(App& app, ClassIndex k) {
     if (app.session.scoresGenerated == 1)
         app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
                                                   c.recommendation, abilityTotalsOf(app.session), ch.identity.race())));
-    if (c.classCode == ClassCode::Monk) {
+    if (c.characterClass == ClassCode::Monk) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),

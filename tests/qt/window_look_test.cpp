@@ -282,7 +282,7 @@ TEST_F(WindowLookTest, ATabRowTooNarrowForItsPaddedCaptionsShowsThemUnpadded) {
     // the row shows both ways.
     const bool gameClasses = std::equal(
         qelm::kClasses.begin(), qelm::kClasses.end(), std::begin(qelm::kGameClasses), std::end(qelm::kGameClasses),
-        [](const qelm::ClassInfo& c, qelm::ClassCode code) { return c.classCode == code; });
+        [](const qelm::ClassInfo& c, qelm::ClassCode code) { return c.characterClass == code; });
     if (gameClasses) {
         EXPECT_TRUE(fits[static_cast<std::size_t>(classes - 1)]) << "the game's classes padded";
     }

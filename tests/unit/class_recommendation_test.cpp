@@ -124,7 +124,7 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
     for (const Tab& tab : tabs) {
         const qelm::ClassInfo* c = qelm::findClass(tab.classCode);
         ASSERT_NE(c, nullptr) << tab.classCode;
-        EXPECT_EQ(c->classCode, tab.classCode);
+        EXPECT_EQ(c->characterClass, tab.classCode);
         EXPECT_EQ(std::string(c->tabCaption),
                   std::string(c->rules().name) + std::string(static_cast<std::size_t>(tab.blanks), ' '));
         EXPECT_EQ(c->tabItem, tab.tabItem);

@@ -507,7 +507,7 @@ private:
 
 const GeneratorClassValue* listedValue(std::span<const GeneratorClassValue> values, ClassCode classCode) {
     for (const GeneratorClassValue& v : values)
-        if (v.classCode == classCode) return &v;
+        if (v.characterClass == classCode) return &v;
     return nullptr;
 }
 
