@@ -147,7 +147,7 @@ def main():
         faults = [fault for fault in (job.result() for job in work) if fault is not None]
     for fault in faults:
         print(fault)
-    print(f"check_batches: {len(faults)} faults in {len(by_itself)} sources parsed alone and "
+    print(f"check_batches: {len(faults)} fault{'' if len(faults) == 1 else 's'} in {len(by_itself)} sources parsed alone and "
           f"{len(batched)} targets parsed as one batch ({round(time.monotonic() - start)} s)")
     return 1 if faults else 0
 
