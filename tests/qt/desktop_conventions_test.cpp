@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string_view>
 
 #include "app/app.h"
@@ -214,10 +215,25 @@ TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFir
         // active, which on a busy machine it may name a moment after the program heard so.
         ASSERT_TRUE(QTest::qWaitFor([&] { return xs::windowManagerActive(main); }, xs::kWindowManagerWaitMs))
             << what << ": the window manager never named the main window active";
-        if (altF4) QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
-        else xs::askWindowManagerToClose(main);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }, qelm::qt_test::kWindowManagerWaitMs))
-            << what << " asked nothing";
+        const auto asked = [&] { return !platform.messages.empty(); };
+        if (altF4) {
+            // The key goes through the X server to the window manager's grab. On a crowded
+            // machine a press has been seen to close nothing while the window manager held the
+            // main window active (the program asks on every close it is given, whatever came
+            // before): such a press is pressed once more, and said.
+            const auto pressAltF4 = [] {
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+            };
+            pressAltF4();
+            if (!QTest::qWaitFor(asked, xs::kWindowManagerWaitMs) && xs::windowManagerActive(main)) {
+                std::cerr << "Alt+F4 reached nothing; pressed once more\n";
+                pressAltF4();
+            }
+        } else {
+            xs::askWindowManagerToClose(main);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(asked, xs::kWindowManagerWaitMs)) << what << " asked nothing";
+        QTest::qWait(300);  // a close that came late would ask a second time
         ASSERT_EQ(platform.messages.size(), 1u) << what;
         EXPECT_EQ(platform.messages[0].title, "Exit Program?") << what;
         EXPECT_FALSE(app.ui.exited()) << what;
