@@ -75,6 +75,12 @@ want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_ga
 want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4 2
 
 if [ ${#failed[@]} -gt 0 ]; then
+  # CI's report may keep only the end of a run's output: each failed tool's last lines are
+  # repeated here, so that why it failed is never lost above.
+  for name in "${failed[@]}"; do
+    echo "--- $name: the end of what it printed"
+    tail -n 25 "$log_dir/$name.log"
+  done
   echo "tools that did not run to their end: ${failed[*]}"
   exit 1
 fi
