@@ -34,12 +34,15 @@ fi
 auth=$(mktemp) && fifo=$(mktemp -u) && mkfifo "$fifo" || exit 1
 cookie=$(mcookie)
 xauth -q -f "$auth" add :0 . "$cookie"
+# The server repeats no key (-r): the keys a tool presses (xdotool) are pressed and let go by two
+# requests, and a tool that a busy machine holds up between them for the server's repeat delay
+# (660 ms) would otherwise press the key again and again, as a player holding it down would.
 if [ "${QELM_X_SERVER:-}" = xvnc ]; then
     # Xvnc, the X server a remote desktop shows; no viewer may connect over the network.
-    Xvnc -displayfd 3 -auth "$auth" -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
+    Xvnc -displayfd 3 -auth "$auth" -r -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
         3>"$fifo" >/dev/null 2>&1 &
 else
-    Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -auth "$auth" -r -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
 fi
 server=$!
 read -r number <"$fifo"
