@@ -6,7 +6,7 @@
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
 # a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format,
 # guide and layer checks run elsewhere in CI.
-# Usage: tools/check_tools.sh [TOOL...]   (all of them unless named)
+# Usage: tools/check_tools.sh [TOOL...] [--without TOOL]...   (all of them unless named)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
@@ -24,18 +24,18 @@ run() {
   local name="$1" closing="$2" allowed="$3"
   shift 3
   echo "=== $name: $*"
-  local log="$log_dir/$name.log" code
+  local log="$log_dir/$name.log" code start=$SECONDS
   "$@" >"$log" 2>&1
   code=$?
   cat "$log"
   if [[ " $allowed " != *" $code "* ]]; then
-    echo "=== $name: FAILED, exit code $code"
+    echo "=== $name: FAILED, exit code $code, after $((SECONDS - start)) s"
     failed+=("$name")
   elif ! grep -Eq "$closing" "$log"; then
-    echo "=== $name: FAILED, it never printed its closing line (/$closing/)"
+    echo "=== $name: FAILED, it never printed its closing line (/$closing/), after $((SECONDS - start)) s"
     failed+=("$name")
   else
-    echo "=== $name: ran to its end (exit code $code)"
+    echo "=== $name: ran to its end (exit code $code) in $((SECONDS - start)) s"
   fi
 }
 
@@ -52,8 +52,17 @@ unicode_table() {
   echo "made $(wc -l <"$made") lines from $(grep -m1 Unicode "$made" | sed 's/.* from //;s/:.*//')"
 }
 
-selected=("$@")
-want() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
+selected=()
+left_out=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --without) left_out+=("${2:?--without names a tool}"); shift 2 ;;
+    *) selected+=("$1"); shift ;;
+  esac
+done
+want() {
+  [[ " ${left_out[*]} " != *" $1 "* ]] && { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
+}
 # The program as the README starts it, on a newcomer's first run: a character in five steps and
 # one by Generate!, through the real program that tools/run.sh starts, with the rules of its folder.
 want run.sh && run run.sh "^first run: " "0" bash tools/first_run.sh
