@@ -80,21 +80,29 @@ message_box() {
 }
 
 # await WHAT CONDITION...: waits until the condition holds; a message box on the way is a step
-# refused, unless its title is $expected_box.
+# refused, unless its title is $expected_box. A busy machine can keep a step waiting many
+# seconds (a sheet is written only once the disk holds it, beside builds that fill the disk's
+# queue): a step fails after a minute, and one that took longer than five seconds says so.
 expected_box=""
 await() {
-  local what="$1" box
+  local what="$1" box start=$SECONDS
   shift
-  for polls in $(seq 1 80); do
+  polls=0
+  while :; do
+    polls=$((polls + 1))
     titles=$(shown)
     if box=$(message_box) && [ "$box" != "$expected_box" ]; then
       fail "$what: refused with a message box \"$box\""
     fi
-    "$@" && return 0
+    if "$@"; then
+      [ $((SECONDS - start)) -le 5 ] || echo "  ($what took $((SECONDS - start)) s)"
+      return 0
+    fi
     kill -0 "$program" 2>/dev/null || fail "$what: the program ended"
+    [ $((SECONDS - start)) -lt 60 ] || break
     sleep 0.25
   done
-  fail "$what: still waiting after 20 s (windows shown: $(paste -sd '|' <<<"$titles"))"
+  fail "$what: still waiting after $((SECONDS - start)) s (windows shown: $(paste -sd '|' <<<"$titles"))"
 }
 
 # keys WINDOW KEY...: the window made active, as a click on its title would, and the keys
@@ -102,7 +110,7 @@ await() {
 # events of its own, which are not a player's). typed WINDOW TEXT: the text typed into its
 # control with the focus.
 activate() {
-  timeout 10 xdotool search --all --onlyvisible --pid "$program" --name "^$1\$" windowactivate --sync %1 sleep 0.1 \
+  timeout 30 xdotool search --all --onlyvisible --pid "$program" --name "^$1\$" windowactivate --sync %1 sleep 0.1 \
     >/dev/null 2>&1 || fail "no window \"$1\" to act in"
 }
 keys() {
