@@ -6,7 +6,8 @@
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
 # a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format,
 # guide and layer checks run elsewhere in CI.
-# Usage: tools/check_tools.sh [TOOL...] [--without TOOL]...   (all of them unless named)
+# Usage: tools/check_tools.sh [TOOL...]   (all of them unless named, one after another: each
+# configures and builds in the strict tree, which two at once would both write)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
@@ -52,17 +53,8 @@ unicode_table() {
   echo "made $(wc -l <"$made") lines from $(grep -m1 Unicode "$made" | sed 's/.* from //;s/:.*//')"
 }
 
-selected=()
-left_out=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --without) left_out+=("${2:?--without names a tool}"); shift 2 ;;
-    *) selected+=("$1"); shift ;;
-  esac
-done
-want() {
-  [[ " ${left_out[*]} " != *" $1 "* ]] && { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
-}
+selected=("$@")
+want() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
 # The program as the README starts it, on a newcomer's first run: a character in five steps and
 # one by Generate!, through the real program that tools/run.sh starts, with the rules of its folder.
 want run.sh && run run.sh "^first run: " "0" bash tools/first_run.sh

@@ -23,14 +23,12 @@ echo '[ "$1" != --without-window-manager ] || exit 4' >>tools/test.sh
 code=0
 TMPDIR="$work/tmp" bash .ci/run >out.txt 2>&1 || code=$?
 [ "$code" -ne 0 ] || fail "two stages failed, yet the run passed: $(cat out.txt)"
-for stage in packages format tidy batches fuzz monkey twin tools save_faults window_manager; do
+for stage in packages format tidy batches fuzz monkey twin tools window_manager; do
   grep -Eq "^$stage +[0-9]+ s +[0-9?]+ s +passed$" out.txt || fail "stage $stage not shown as passed: $(cat out.txt)"
 done
 grep -Eq "^docs .* FAILED \(exit code 3\)$" out.txt || fail "the guide's check not shown as failed: $(cat out.txt)"
 grep -Eq "^test .* FAILED \(exit code 4\)$" out.txt || fail "the test stage not shown as failed: $(cat out.txt)"
 grep -qxF "2 stage(s) FAILED" out.txt || fail "the run does not count its failed stages: $(cat out.txt)"
 grep -qF "monkey ran: --twin" out.txt || fail "the twin run never ran: $(cat out.txt)"
-grep -qxF "check_tools ran: --without save_faults" out.txt || fail "the tools ran with the save-fault run: $(cat out.txt)"
-grep -qxF "check_tools ran: save_faults" out.txt || fail "the save-fault run never ran: $(cat out.txt)"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the run left behind: $(ls -A "$work/tmp")"
 echo "a failed stage fails the run, every stage runs and is shown, and nothing is left behind"
