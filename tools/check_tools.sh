@@ -25,18 +25,19 @@ run() {
   local name="$1" closing="$2" allowed="$3"
   shift 3
   echo "=== $name: $*"
-  local log="$log_dir/$name.log" code start=$SECONDS
+  local log="$log_dir/$name.log" code start=$SECONDS took
   "$@" >"$log" 2>&1
   code=$?
+  took=$((SECONDS - start))
   cat "$log"
   if [[ " $allowed " != *" $code "* ]]; then
-    echo "=== $name: FAILED, exit code $code, after $((SECONDS - start)) s"
+    echo "=== $name: FAILED, exit code $code, after $took s"
     failed+=("$name")
   elif ! grep -Eq "$closing" "$log"; then
-    echo "=== $name: FAILED, it never printed its closing line (/$closing/), after $((SECONDS - start)) s"
+    echo "=== $name: FAILED, it never printed its closing line (/$closing/), after $took s"
     failed+=("$name")
   else
-    echo "=== $name: ran to its end (exit code $code) in $((SECONDS - start)) s"
+    echo "=== $name: ran to its end (exit code $code) in $took s"
   fi
 }
 
