@@ -4,20 +4,49 @@
 # QELM_X_SERVER=xvnc the virtual display is an Xvnc server (the X server a remote desktop
 # shows), under openbox too; with --without-window-manager, under none.
 # Usage: tools/on_display.sh [--without-window-manager] COMMAND [ARGUMENT...]
+
+# own_child PID: whether PID is still a process this script started. A process that ended is
+# waited for by the shell, and its number may then be given to any other process (this machine
+# reuses them within minutes): only this script's own children are ever stopped.
+# proc_field PID N: the Nth field of the process's /proc/PID/stat after its name (1 its state,
+# 2 its parent).
+proc_field() { sed -n 's/^.*) //p' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f"$2"; }
+own_child() { [ -n "$1" ] && [ "$(proc_field "$1" 2)" = "$$" ]; }
+# running PID: a child of this script that has not ended.
+running() { own_child "$1" && [ "$(proc_field "$1" 1)" != Z ]; }
+stop_own() {
+    for pid in "$@"; do own_child "$pid" && kill "$pid" 2>/dev/null; done
+}
+
 if [ "$1" = --under-openbox ]; then
     # The command starts once openbox manages the screen (it has named itself on the root
     # window), as on a desktop, where the window manager is always there first; a busy machine
-    # can take more than a second to start it.
+    # can take more than a second to start it. A window manager that ends first, or never
+    # manages the screen, fails the run before the command starts: windows without one would
+    # fail the command's checks as if the program were at fault.
     shift
-    openbox >/dev/null 2>&1 & wm=$!
+    said=$(mktemp) || exit 1
+    openbox >"$said" 2>&1 & wm=$!
     # A test may pause the window manager (SIGSTOP) to play a busy one.
     export QELM_WINDOW_MANAGER_PID=$wm
     tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-          ! kill -0 $wm 2>/dev/null || [ $tries -ge 300 ]; do
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        if ! running $wm; then
+            echo "on_display.sh: the window manager (openbox) ended before it managed the screen; the command did not run. It said:" >&2
+            sed 's/^/  /' "$said" >&2
+            rm -f "$said"
+            exit 1
+        fi
+        if [ $tries -ge 600 ]; then
+            echo "on_display.sh: the window manager (openbox) did not manage the screen within a minute; the command did not run" >&2
+            stop_own $wm
+            rm -f "$said"
+            exit 1
+        fi
         sleep 0.1; tries=$((tries + 1))
     done
-    "$@"; rc=$?; kill $wm; exit $rc
+    rm -f "$said"
+    "$@"; rc=$?; stop_own $wm; exit $rc
 fi
 window_manager=openbox
 if [ "$1" = --without-window-manager ]; then
@@ -34,15 +63,18 @@ fi
 auth=$(mktemp) && fifo=$(mktemp -u) && mkfifo "$fifo" || exit 1
 cookie=$(mcookie)
 xauth -q -f "$auth" add :0 . "$cookie"
-# The server repeats no key (-r): the keys a tool presses (xdotool) are pressed and let go by two
+# The server never resets (-noreset): by default an X server resets each time its last client
+# leaves, and the reset closes every connection it has accepted and not yet answered, so that a
+# program started as another ends (a benchmark's next run, a poll of the window manager) would
+# find the display gone. The server repeats no key (-r): the keys a tool presses (xdotool) are pressed and let go by two
 # requests, and a tool that a busy machine holds up between them for the server's repeat delay
 # (660 ms) would otherwise press the key again and again, as a player holding it down would.
 if [ "${QELM_X_SERVER:-}" = xvnc ]; then
     # Xvnc, the X server a remote desktop shows; no viewer may connect over the network.
-    Xvnc -displayfd 3 -auth "$auth" -r -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
+    Xvnc -displayfd 3 -auth "$auth" -noreset -r -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
         3>"$fifo" >/dev/null 2>&1 &
 else
-    Xvfb -displayfd 3 -auth "$auth" -r -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -auth "$auth" -noreset -r -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
 fi
 server=$!
 read -r number <"$fifo"
@@ -57,7 +89,7 @@ export XAUTHORITY="$auth" DISPLAY=":$number"
 # The command runs in the background with this script's input, so that stopping this script
 # (timeout, Ctrl+C) takes the server down at once, and every client of it with it.
 stop() {
-    kill "$command" "$server" 2>/dev/null
+    stop_own "$command" "$server"
     rm -f "$auth"
 }
 trap 'stop; exit 143' TERM
@@ -71,6 +103,6 @@ else
 fi
 command=$!
 wait "$command"; rc=$?
-kill "$server"
+stop_own "$server"
 rm -f "$auth"
 exit $rc
