@@ -307,11 +307,15 @@ public:
         return from == to;
     }
 
-    // What a sheet line Generate! wrote shows, for the kind of its difference: a weapon's line
-    // (by its name, or as one with Weapon Focus), a line of the items, a skill's, the
-    // alignment's, or its number.
+    // What a sheet line Generate! wrote shows, for the kind of its difference: a line of the
+    // items, a weapon's line (by its name, or as one with Weapon Focus), a skill's, the
+    // alignment's, or its number. A line is told by its form first: a line of the items lists
+    // "NAME [QUANTITY]" entries, and an item's name may begin as a weapon's ("Dart (1) [2]"
+    // beside the weapon line "Dart (+1) (1d4) ...").
     std::string lineKind(const std::string& x, const std::string& y) const {
         const std::string c = collapsed(x), d = collapsed(y);
+        static const std::regex itemLine(R"(^[^\[\]]+ \[[0-9]+\](, [^\[\]]+ \[[0-9]+\])*,?$)");
+        if (std::regex_match(c, itemLine) || std::regex_match(d, itemLine)) return " items";
         for (int k = 1; k <= 8; ++k) {
             const std::string slot = "weaponSlots[" + std::to_string(k) + "].";
             const std::string name = collapsed(text(a_, slot + "name"));
