@@ -1019,8 +1019,10 @@ TEST_F(FilesTest, AStartTidyingTheFolderAsASaveBeginsNeitherLosesNorFeignsTheSav
         }
 }
 
-// While another program holds the folder's replacement lock, a start never waits on it and a
-// save gives up within a second or two, saying why; once the lock is let go the save works.
+// While another program holds the folder's replacement lock, a start never waits on it (it tries
+// the lock once) and a save waits for it as long as it says it does, then gives up saying why;
+// once the lock is let go the save works. How long the waits take on this machine is not asked:
+// only whether the program chose to wait, and for how long at least.
 TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
     std::ofstream(folder / "one") << "old one";
     int ready[2];
@@ -1034,13 +1036,24 @@ TEST_F(FilesTest, AHeldLockMakesNoOneWaitLong) {
     }
     char x = 0;
     ASSERT_EQ(::read(ready[0], &x, 1), 1);
-    using Clock = std::chrono::steady_clock;
-    auto started = Clock::now();
-    tk::tidyFolder(folder, group::noScratch);
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1000));
-    started = Clock::now();
-    const tk::SaveResult result = tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500));
+    int waits = 0;
+    tk::ScriptedDevice device;
+    device.onLockWait = [&waits] { ++waits; };
+    {
+        tk::UsingFileDevice using_(device);
+        tk::tidyFolder(folder, group::noScratch);
+    }
+    EXPECT_EQ(waits, 0) << "a start waited on the lock";
+    tk::ScriptedDevice saving;
+    saving.onLockWait = [&waits] { ++waits; };
+    const auto started = std::chrono::steady_clock::now();
+    tk::SaveResult result;
+    {
+        tk::UsingFileDevice using_(saving);
+        result = tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
+    }
+    EXPECT_EQ(waits, 1) << "a save did not wait on the lock";
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(tk::kLockWaitMilliseconds));
     EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::FolderBusy);
     EXPECT_EQ(read(folder / "one"), "old one");
     ::kill(holder, SIGKILL);

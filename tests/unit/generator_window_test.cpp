@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <set>
 #include <span>
@@ -174,17 +173,16 @@ TEST_F(GeneratorWindowTest, AClassRowChosenIsTheClassBuilt) {
     }
 }
 
-TEST_F(GeneratorWindowTest, GenerateStaysQuickAtTheLongestPause) {
+// The pauses are drawn, never sat through: Generate! ends at the start row and at the longest
+// pause alike. (How long it takes is the Generate! benchmark's to tell, row by row.)
+TEST_F(GeneratorWindowTest, GenerateEndsAtTheLongestPause) {
     for (int row : {7, 10}) {
         openGenerator();
         app.ui.setEnable(generatorControls.generateButton, true);
         app.ui.setCheck(generatorControls.randomRerollLowCheck, true);
-        const auto start = std::chrono::steady_clock::now();
         generate(1, 0, row);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        RecordProperty("seconds_at_row_" + std::to_string(row), std::to_string(seconds));
-        EXPECT_LT(seconds, 5.0) << row;
-        EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton));
+        EXPECT_FALSE(app.ui.isEnabled(generatorControls.generateButton)) << row;
+        EXPECT_TRUE(app.ui.isEnabled(generatorControls.previewButton)) << row;
         ASSERT_TRUE(app.ui.userClick(mainWindowControls.newCharacterItem));
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 #include "toolkit/random.h"
@@ -76,17 +75,6 @@ TEST(Random, AFractionComesFromTheSameSequenceAsTheDraws) {
     tk::Random fresh;
     fresh.fraction();
     EXPECT_TRUE(fresh.seeded());
-}
-
-TEST(Random, MillionsOfDrawsAreQuick) {
-    tk::Random r;
-    r.seed(1);
-    auto start = std::chrono::steady_clock::now();
-    long long sum = 0;
-    for (int i = 0; i < 5000000; ++i) sum += r.draw(20);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(sum, 0);
-    EXPECT_LT(ms, 2000);
 }
 
 }  // namespace

@@ -836,7 +836,8 @@ TEST_F(WriterTest, AFormatThatCannotReplaceThePagesSaysWhy) {
     platform.messages.clear();
     const auto started = std::chrono::steady_clock::now();
     format();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    // It waited for the other copy as long as a save waits, then gave up and said why.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(tk::kLockWaitMilliseconds));
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ASSERT_EQ(platform.messages.size(), 1u);

@@ -1,7 +1,8 @@
 // Generate! benchmark: runs "Generate!" of the Random Character Generator window RUNS times at
 // each "Random Pause Adjust:" row under each logic, on the headless program, and prints per
 // row the mean, median, 99th percentile and worst time of one run, then the worst 99th
-// percentile against the target of one frame at 60 Hz.
+// percentile against the target of one frame at 60 Hz. First it times five million draws of the
+// random generator alone, which every run's draws go through.
 //
 //   qelm-generator-bench [RUNS]
 // Exit code 0 when every row's 99th percentile is within the target, 1 when not, 2 on error.
@@ -26,12 +27,14 @@
 #include "shell/startup.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
+#include "toolkit/random.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kTargetMs = 16.0;
+constexpr int kDraws = 5'000'000;
 constexpr const char* kLogics[] = {"Use Logic", "Complete Randomization"};
 
 struct Summary {
@@ -90,6 +93,16 @@ int main(int argc, char** argv) {
     app.ui.runMainWindow(qelm::mainWindow);
     app.random.seed(20261214);
 
+    // Every draw of a run goes through the one random generator: millions of its draws, alone.
+    {
+        tk::Random dice;
+        dice.seed(1);
+        long long sum = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kDraws; ++i) sum += dice.draw(20);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%d draws of 1 to 20 in %.1f ms (their mean %.3f)\n", kDraws, ms, static_cast<double>(sum) / kDraws);
+    }
     std::printf("Generate! times in ms, %d runs per row (class drawn, check boxes alternating)\n", runs);
     std::printf("%-16s %-24s %9s %9s %9s %9s\n", "pause row", "logic", "mean", "median", "p99", "worst");
     double worstP99 = 0;
