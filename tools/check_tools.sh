@@ -11,8 +11,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+source tools/runtime_folder.sh
 log_dir=$(mktemp -d)
-trap 'rm -rf "$log_dir"' EXIT
+trap 'rm -rf "$log_dir"; remove_runtime_folder' EXIT
 # The tools' temporary files go with the logs, also those of a tool that was stopped.
 mkdir "$log_dir/tmp"
 export TMPDIR="$log_dir/tmp"

@@ -11,11 +11,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target qelm
 mkdir -p play
 echo "QELM keeps the DM's settings (prefer.vgf, pref.vgf) and the character sheets in $PWD/play"
+source tools/runtime_folder.sh
+trap remove_runtime_folder EXIT
 program=(../build/qelm)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  # The display's number is known once the virtual server has started.
+  # The display's number is known once the virtual server has started; stopping the script that
+  # runs it (its parent) stops the display and the program.
   program=(sh -c 'echo "There is no display here: QELM runs on the virtual display $DISPLAY (Xvfb), which nobody sees.
-Stop it with Ctrl+C, or with: kill $1"; exec "$2"' run.sh "$$" ../build/qelm)
+Stop it with Ctrl+C, or with: kill $PPID"; exec "$1"' run.sh ../build/qelm)
 fi
 cd play
-exec sh ../tools/on_display.sh --without-window-manager "${program[@]}"
+sh ../tools/on_display.sh --without-window-manager "${program[@]}"

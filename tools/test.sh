@@ -11,6 +11,7 @@
 # --window-manager-only runs those in the trees as they are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/runtime_folder.sh
 part="${1:-all}"
 case "$part" in
   all | --without-window-manager | --window-manager-only) ;;
@@ -52,6 +53,12 @@ window_manager_tests() {
   rm -rf "$logs"
   [ ${#failed[@]} -eq 0 ] || { printf 'FAILED under a window manager: %s\n' "${failed[@]}"; return 1; }
 }
+declare -A job_of=() # process group -> "build TREE" or "suite TREE"
+stop_jobs() {
+  for pid in "${!job_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+}
+trap 'stop_jobs; remove_runtime_folder' EXIT
+trap 'exit 130' INT TERM
 if [ "$part" = --window-manager-only ]; then
   window_manager_tests
   exit 0
@@ -74,12 +81,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANIT
 # its tests too; all of them stay in this session, so that what runs beside them at a lower
 # priority (CI's clang-tidy) keeps to the cores they leave idle.
 half=$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))
-declare -A job_of=() # process group -> "build TREE" or "suite TREE"
-stop_jobs() {
-  for pid in "${!job_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-}
-trap stop_jobs EXIT
-trap 'exit 130' INT TERM
 set -m
 for tree in build build-asan; do
   cmake --build "$tree" -j"$half" >"$tree/build.log" 2>&1 &
@@ -90,7 +91,18 @@ run_suite() {
   env "${test_env[@]}" ctest --test-dir "$1" --output-on-failure -j"$half" -LE window_manager >"$1/test.log" 2>&1 &
   job_of[$!]="suite $1"
 }
-failed=()
+# What became of each part, told again at the end, where a newcomer looks first: a part that did
+# not run says why.
+declare -A outcome=([build]="did not run" [build-asan]="did not run")
+summary() {
+  echo
+  echo "tools/test.sh: what ran"
+  local tree
+  for tree in build build-asan; do echo "  $tree: ${outcome[$tree]}"; done
+  [ "$part" = --without-window-manager ] ||
+    echo "  the tests under a window manager (ctest -L window_manager): ${outcome[window_manager]}"
+}
+outcome[window_manager]="did not run: a build failed"
 while [ ${#job_of[@]} -gt 0 ]; do
   status=0
   wait -n -p ended || status=$?
@@ -100,16 +112,39 @@ while [ ${#job_of[@]} -gt 0 ]; do
     grep -v '^\[[0-9]*/[0-9]*\] ' "$tree/build.log" || true
     if [ "$status" -ne 0 ]; then
       echo "$tree: the build FAILED (its whole output is in $tree/build.log)"
+      outcome[$tree]="the build FAILED (see $tree/build.log); its suite did not run"
+      for other in build build-asan; do
+        [ "${outcome[$other]}" != "did not run" ] ||
+          outcome[$other]="did not run: the build of $tree failed, and the rest was stopped"
+      done
+      summary
       exit 1
     fi
     echo "$tree: built"
+    outcome[$tree]="built; its suite did not end"
     run_suite "$tree"
   else
     echo "=== $tree: the suite"
     cat "$tree/test.log"
-    [ "$status" -eq 0 ] || failed+=("$tree")
+    if [ "$status" -eq 0 ]; then
+      outcome[$tree]="built, and its suite passed"
+    else
+      outcome[$tree]="built, and its suite FAILED (see $tree/test.log)"
+    fi
   fi
 done
 set +m
-[ ${#failed[@]} -eq 0 ] || { echo "the suite FAILED in: ${failed[*]}"; exit 1; }
-[ "$part" = --without-window-manager ] || window_manager_tests
+code=0
+[[ "${outcome[build]} ${outcome[build-asan]}" != *FAILED* ]] || code=1
+if [ "$part" != --without-window-manager ]; then
+  # They run after a failed suite too, so that one run tells every failure.
+  echo "=== the tests under a window manager"
+  if window_manager_tests; then
+    outcome[window_manager]="passed"
+  else
+    outcome[window_manager]="FAILED"
+    code=1
+  fi
+fi
+summary
+exit "$code"
