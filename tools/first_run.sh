@@ -25,13 +25,20 @@ clone=$2
 cd "$clone" || exit 2
 
 work=$(mktemp -d)
+runner=""
 program=""
 folder=""
 # The sheet pages written since the road began, in the folder and its characters/.
 pages_made() { find "$folder" "$folder/characters" -maxdepth 1 -name '*[0-9]page[0-9].txt' -newer "$work/start" 2>/dev/null; }
 # The program stopped, and the pages the road made removed (a page that was there before stays).
 stop() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
+  # run.sh ends with the program, and removes what it made for it.
+  if [ -n "$program" ]; then
+    kill "$program" 2>/dev/null
+  elif [ -n "$runner" ]; then
+    kill "$runner" 2>/dev/null
+  fi
+  [ -z "$runner" ] || wait "$runner" 2>/dev/null
   if [ -n "$folder" ]; then
     pages_made | while IFS= read -r page; do
       grep -qxF "$page" "$work/before" || rm -f "$page"
@@ -136,17 +143,25 @@ step() {
 # --- the program as tools/run.sh starts it -------------------------------------------------------
 echo "starting: $clone/tools/run.sh"
 bash tools/run.sh >"$work/run.log" 2>&1 &
-program=$!
+runner=$!
+# The program run.sh started (on this display, on_display.sh gives way to it): run.sh's child
+# that runs build/qelm.
+program_of() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    [ "$(basename "$(readlink "/proc/$child/exe")")" = qelm ] && echo "$child"
+  done
+}
 # run.sh builds first, when the tree is not built yet.
 for _ in $(seq 1 1200); do
-  titles=$(shown)
+  [ -n "$program" ] || program=$(program_of "$runner")
+  [ -z "$program" ] || titles=$(shown)
   is_shown "$main" && break
-  kill -0 "$program" 2>/dev/null || fail "tools/run.sh ended before the main window showed"
+  kill -0 "$runner" 2>/dev/null || fail "tools/run.sh ended before the main window showed"
   sleep 0.5
 done
 is_shown "$main" || fail "no main window after 10 minutes"
-# run.sh ends in the program itself (it execs it): its folder is the folder the program runs in.
-[ "$(basename "$(readlink "/proc/$program/exe")")" = qelm ] || fail "tools/run.sh did not end in the program"
+# The program's folder is the folder run.sh starts it in.
 echo "the program runs in $(readlink "/proc/$program/cwd")"
 for f in prefer.vgf pref.vgf; do
   [ -e "$(readlink "/proc/$program/cwd")/$f" ] &&
