@@ -6,8 +6,13 @@
 # machine), but a tool whose exit code means a fault in the program (a text cut in the gallery,
 # a save-fault finding) fails here as it would alone. The fuzz targets, the monkey and the format,
 # guide and layer checks run elsewhere in CI.
-# Usage: tools/check_tools.sh [TOOL...]   (all of them unless named, one after another: each
-# configures and builds in the strict tree, which two at once would both write)
+# Usage: tools/check_tools.sh [TOOL...]   (all of them unless named)
+#
+# The tools run in two lanes side by side, one after another in each: those that mostly wait on
+# an X server (the first run, the start-up and window benchmarks, the gallery) and those that
+# take a core (the rest). Each builds what it runs through tools/build_tree.sh, which holds the
+# tree's lock, so that two never configure or build the strict tree at once. Each tool's output
+# is printed when both lanes have ended, lane by lane.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
@@ -17,11 +22,10 @@ trap 'rm -rf "$log_dir"; remove_runtime_folder' EXIT
 # The tools' temporary files go with the logs, also those of a tool that was stopped.
 mkdir "$log_dir/tmp"
 export TMPDIR="$log_dir/tmp"
-failed=()
 
 # run NAME CLOSING ALLOWED COMMAND...: runs the command, prints its output, and records NAME as
-# failed unless it exited with a code in ALLOWED (a list like "0 1") and printed a line matching
-# the extended regular expression CLOSING.
+# failed (a line of $log_dir/failed) unless it exited with a code in ALLOWED (a list like "0 1")
+# and printed a line matching the extended regular expression CLOSING.
 run() {
   local name="$1" closing="$2" allowed="$3"
   shift 3
@@ -33,10 +37,10 @@ run() {
   cat "$log"
   if [[ " $allowed " != *" $code "* ]]; then
     echo "=== $name: FAILED, exit code $code, after $took s"
-    failed+=("$name")
+    echo "$name" >>"$log_dir/failed"
   elif ! grep -Eq "$closing" "$log"; then
     echo "=== $name: FAILED, it never printed its closing line (/$closing/), after $took s"
-    failed+=("$name")
+    echo "$name" >>"$log_dir/failed"
   else
     echo "=== $name: ran to its end (exit code $code) in $took s"
   fi
@@ -57,25 +61,40 @@ unicode_table() {
 
 selected=("$@")
 want() { [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $1 "* ]]; }
-# The program as the README starts it, on a newcomer's first run: a character in five steps and
-# one by Generate!, through the real program that tools/run.sh starts, with the rules of its folder.
-want run.sh && run run.sh "^first run: " "0" bash tools/first_run.sh
-want unicode && run unicode "^made [0-9]+ lines" "0" unicode_table
-want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash tools/startup_bench/run.sh 1
-want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh
-want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash tools/generator_bench/run.sh 1
-want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
-# One seed of the mirror run that none of its campaigns plays (ctest's: 1 to 120, 1428, 1736).
-want mirror && run mirror "^mirror: [0-9]+ runs" "0" bash tools/mirror.sh --seed 121 --runs 1 --allow tools/mirror/known.txt \
-  --out "$log_dir/mirror"
-want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
-# Every fourth call (each command starting from a call of its own, so that the four prints
-# together reach each of their first calls; one of two programs stopped at every call; one
-# killed while the other waits at every fourth, which still kills it at one of its six renames
-# in each of the three runs), on two processes: its runs are mostly forks taking fresh pages,
-# and on a virtual machine page faults on many cores at once cost each other up to three times
-# the processor time (2 processes: about 100 s; 8: about 310 s for the same runs).
-want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4 2
+
+# The lane of the tools that mostly wait on an X server.
+on_screen() {
+  # The program as the README starts it, on a newcomer's first run: a character in five steps
+  # and one by Generate!, through the real program that tools/run.sh starts, with the rules of
+  # its folder.
+  want run.sh && run run.sh "^first run: " "0" bash tools/first_run.sh
+  want startup_bench && run startup_bench "ratio qelm / text window:" "0 1" bash tools/startup_bench/run.sh 1
+  want window_bench && run window_bench "^worst first-open ratio [0-9.]+" "0 1" sh tools/window_bench/run.sh 1
+  want window_gallery && run window_gallery "^0 texts cut$" "0" sh tools/window_gallery/run.sh "$log_dir/gallery"
+}
+# The lane of the tools that take a core.
+on_a_core() {
+  want unicode && run unicode "^made [0-9]+ lines" "0" unicode_table
+  want instructions && run instructions "ratio qelm / text window [0-9.]+" "0" bash tools/startup_bench/instructions.sh
+  want generator_bench && run generator_bench "^worst p99 [0-9.]+ ms" "0 1" bash tools/generator_bench/run.sh 1
+  # One seed of the mirror run that none of its campaigns plays (ctest's: 1 to 120, 1428, 1736).
+  want mirror && run mirror "^mirror: [0-9]+ runs" "0" bash tools/mirror.sh --seed 121 --runs 1 --allow tools/mirror/known.txt \
+    --out "$log_dir/mirror"
+  # Every fourth call (each command starting from a call of its own, so that the four prints
+  # together reach each of their first calls; one of two programs stopped at every call; one
+  # killed while the other waits at every fourth, which still kills it at one of its six renames
+  # in each of the three runs), on two processes: its runs are mostly forks taking fresh pages,
+  # and on a virtual machine page faults on many cores at once cost each other up to three times
+  # the processor time (2 processes: about 100 s; 8: about 310 s for the same runs).
+  want save_faults && run save_faults ": 0 findings$" "0" bash tools/save_faults/run.sh 2 2 4 2
+}
+on_screen >"$log_dir/lane-screen.out" 2>&1 &
+screen_lane=$!
+on_a_core >"$log_dir/lane-core.out" 2>&1
+wait "$screen_lane"
+cat "$log_dir/lane-screen.out" "$log_dir/lane-core.out"
+failed=()
+[ ! -e "$log_dir/failed" ] || mapfile -t failed <"$log_dir/failed"
 
 if [ ${#failed[@]} -gt 0 ]; then
   # CI's report may keep only the end of a run's output: each failed tool's last lines are

@@ -11,8 +11,6 @@
 # build-fuzz/findings/. The exit code is 1 when a target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# ccache, when installed, shares what it compiled between clones of the project.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 root="$(pwd)"
 seconds=60 inputs=0 jobs=1
 while getopts "t:n:j:" option; do
@@ -28,8 +26,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(number restrictions password file_name)
 
 bash tools/packages.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target $(printf 'qelm-fuzz-%s ' "${targets[@]}")
+CC=clang CXX=clang++ bash tools/build_tree.sh build-fuzz -DQELM_FUZZ=ON -- $(printf 'qelm-fuzz-%s ' "${targets[@]}")
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

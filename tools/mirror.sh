@@ -10,9 +10,6 @@
 # roads' scripts are kept in DIR/findings (mirror-out/findings unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# ccache, when installed, shares what it compiled between clones of the project.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON >/dev/null
-cmake --build build -j"$(nproc)" --target qelm-mirror
+bash tools/build_tree.sh build -DQELM_STRICT=ON -- qelm-mirror
 exec ./build/tools/mirror/qelm-mirror "$@"

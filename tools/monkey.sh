@@ -9,11 +9,8 @@
 # Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# ccache, when installed, shares what it compiled between clones of the project.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)" --target qelm-monkey
+bash tools/build_tree.sh build-asan -DQELM_SANITIZE=ON -- qelm-monkey
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 exec ./build-asan/tools/monkey/qelm-monkey "$@"

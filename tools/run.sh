@@ -4,11 +4,8 @@
 # runs on a virtual one of its own (tools/on_display.sh), which nobody sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# ccache, when installed, shares what it compiled between clones of the project.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 bash tools/packages.sh --run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target qelm
+bash tools/build_tree.sh build -- qelm
 mkdir -p play
 echo "QELM keeps the DM's settings (prefer.vgf, pref.vgf) and the character sheets in $PWD/play"
 source tools/runtime_folder.sh

@@ -5,6 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON >/dev/null
-cmake --build build -j4 --target qelm-generator-bench
+bash tools/build_tree.sh build -DQELM_STRICT=ON -- qelm-generator-bench
 exec build/tools/generator_bench/qelm-generator-bench "${1:-1000}"

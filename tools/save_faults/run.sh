@@ -16,8 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_STRICT=ON >/dev/null
-cmake --build build -j"$(nproc)" --target qelm-save-faults
+bash tools/build_tree.sh build -DQELM_STRICT=ON -- qelm-save-faults
 folder="$PWD/build/save-faults"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then folder=$(mktemp -d /dev/shm/qelm-save-faults.XXXXXX); fi
 trap 'rm -rf "$folder"' EXIT

@@ -12,8 +12,7 @@ bash tools/packages.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec sh tools/on_display.sh --without-window-manager bash "$0" "$@"
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j3 --target qelm-startup-probe qelm-text-window qelm-bare-window >/dev/null
+bash tools/build_tree.sh build -- qelm-startup-probe qelm-text-window qelm-bare-window >/dev/null
 dir=$(pwd)/build/tools/startup_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j4 --target qelm-startup-probe qelm-text-window qelm-bare-window qelm-startup-bench
+bash tools/build_tree.sh build -- qelm-startup-probe qelm-text-window qelm-bare-window qelm-startup-bench
 dir=build/tools/startup_bench
 cmd=("$dir/qelm-startup-bench" "${1:-15}" "$dir/qelm-startup-probe" "$dir/qelm-text-window" "$dir/qelm-bare-window")
 exec sh tools/on_display.sh --without-window-manager "${cmd[@]}"

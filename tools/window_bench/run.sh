@@ -6,6 +6,5 @@
 set -e
 cd "$(dirname "$0")/../.."
 bash tools/packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j4 --target qelm-window-bench
+bash tools/build_tree.sh build -- qelm-window-bench
 exec sh tools/on_display.sh ./build/tools/window_bench/qelm-window-bench "${1:-8}" tools/window_gallery/character.scn

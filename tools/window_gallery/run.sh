@@ -6,6 +6,5 @@
 set -e
 cd "$(dirname "$0")/../.."
 OUT="${1:-gallery}"
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j4 --target qelm-window-gallery
+bash tools/build_tree.sh build -- qelm-window-gallery
 exec sh tools/on_display.sh ./build/tools/window_gallery/qelm-window-gallery "$OUT" tools/window_gallery/character.scn tests/scenarios
