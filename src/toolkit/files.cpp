@@ -956,10 +956,11 @@ std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<b
     auto taken = files::Journal::take(folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
-    // Nothing of the running user's can be replacing files where something else, or another
-    // user's journal, stands at the journal's name: its own temporaries there are leftovers.
-    const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay &&
-                           taken.failure.outcome != SaveResult::Outcome::OtherUsers;
+    // Nothing can be replacing files where something else stands at the journal's name: the
+    // temporaries there are leftovers. Another user's journal may name files of the running
+    // user's, put aside under temporary names by a replacement of theirs that did not finish
+    // (in a folder both may write in): those wait for their owner's start to put them back.
+    const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay;
     files::removeLeftovers(folder, isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;

@@ -189,9 +189,11 @@ private:
 // `isScratchName` says which names a scratch note may make it remove (a note is a file like any
 // other, and may be forged). Only a journal, temporary, note or proof the running user owns is
 // acted on: one of another user's (in a folder everyone may write in) is left alone, whatever it
-// names. An interrupted replacement that cannot be undone (its journal has another name too)
-// leaves every file of the folder as it is: its journal is given, for the program to say so;
-// nothing otherwise.
+// names. While another user's journal is there, no temporary is removed: in a folder both may
+// write in, that user's unfinished replacement may have put the running user's files aside
+// under temporary names, which only its owner can put back. An interrupted replacement that
+// cannot be undone (its journal has another name too) leaves every file of the folder as it is:
+// its journal is given, for the program to say so; nothing otherwise.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,
                                                 const std::function<bool(std::string_view)>& isScratchName);
 

@@ -1198,4 +1198,99 @@ TEST_F(FilesTest, AJournalWithASecondNameLeavesEveryFileAsFound) {
     EXPECT_GT(unfinished, 5);
 }
 
+// In a folder two users may write in (here mode 0777, without the sticky bit that would keep
+// them from renaming each other's files), another user replaces the running user's sheet (a
+// Fighter's two pages over a Wizard's three): their replacement puts the running user's old
+// pages aside under temporary names of theirs, still the running user's files, and is killed
+// (or, the live case, stopped) before or after each of its renames. The running user's start,
+// first or while that replacement still runs, sees their journal and removes none of its own
+// temporaries, since they may be its pages put aside; the other user's start puts them back.
+// After both starts the sheet is whole: the Wizard's three pages, or the Fighter's two.
+TEST_F(FilesTest, AnotherUsersUnfinishedReplacementOfMyFilesIsPutBackWhoeverStartsFirst) {
+    using qelm::child_process::finishesWithin;
+    using qelm::child_process::leaveRoot;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path shared = folder / "shared";
+    auto putWizard = [&] {
+        fs::remove_all(shared);
+        fs::create_directories(shared);
+        fs::permissions(shared, fs::perms(0777));
+        for (const char* k : {"1", "2", "3"})
+            std::ofstream(shared / ("Ann1page" + std::string(k) + ".txt")) << "Wizard " << k;
+    };
+    auto sheet = [&] {
+        std::vector<std::string> pages;
+        for (const auto& e : fs::directory_iterator(shared))
+            pages.push_back(e.path().filename().string() + ": " + read(e.path()));
+        std::sort(pages.begin(), pages.end());
+        return pages;
+    };
+    const std::vector<std::string> wizard = {"Ann1page1.txt: Wizard 1", "Ann1page2.txt: Wizard 2",
+                                             "Ann1page3.txt: Wizard 3"};
+    const std::vector<std::string> fighter = {"Ann1page1.txt: Fighter 1", "Ann1page2.txt: Fighter 2"};
+    // Their format, as the other account, killed or stopped at its rename `nth`.
+    auto theirFormat = [&](int nth, bool afterTheCall, bool stopped) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            fs::path here = shared;
+            if (!leaveRoot(here)) ::_exit(100);
+            tk::ScriptedDevice device;
+            auto strike = [&](const tk::ScriptedDevice::Call& call) {
+                if (call.kind == tk::FileCall::Rename && call.ofKind == nth)
+                    ::kill(::getpid(), stopped ? SIGSTOP : SIGKILL);
+            };
+            if (afterTheCall) {
+                device.onAfter = strike;
+            } else {
+                device.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+                    strike(call);
+                    return 0;
+                };
+            }
+            tk::UsingFileDevice using_(device);
+            tk::writeTextFiles({{here / "Ann1page1.txt", "Fighter 1"}, {here / "Ann1page2.txt", "Fighter 2"}},
+                               {here / "Ann1page3.txt"});
+            ::_exit(3);
+        }
+        return child;
+    };
+    auto myStart = [&] { tk::tidyFolder(shared, group::noScratch); };
+    auto theirStart = [&] {
+        EXPECT_TRUE(finishesWithin(20, [&] {
+            fs::path here = shared;
+            if (!leaveRoot(here)) return false;
+            tk::tidyFolder(here, group::noScratch);
+            return true;
+        }));
+    };
+    // Two pages each put aside and replaced, and page 3 put aside: five renames.
+    constexpr int kRenames = 5;
+    enum class Then { MineFirst, TheirsFirst, MineWhileItRuns };
+    for (const Then then : {Then::MineFirst, Then::TheirsFirst, Then::MineWhileItRuns})
+        for (int nth = 1; nth <= kRenames; ++nth)
+            for (const bool afterTheCall : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << (then == Then::MineFirst     ? "my start first"
+                                 : then == Then::TheirsFirst ? "their start first"
+                                                             : "my start while theirs is stopped")
+                             << ", their format " << (afterTheCall ? "after" : "before") << " its rename " << nth);
+                putWizard();
+                const bool stopped = then == Then::MineWhileItRuns;
+                const pid_t theirs = theirFormat(nth, afterTheCall, stopped);
+                int status = 0;
+                ::waitpid(theirs, &status, stopped ? WUNTRACED : 0);
+                ASSERT_TRUE(stopped ? WIFSTOPPED(status) : WIFSIGNALED(status));
+                if (then == Then::TheirsFirst) theirStart();
+                myStart();
+                if (stopped) {
+                    ::kill(theirs, SIGKILL);
+                    ::waitpid(theirs, &status, 0);
+                }
+                if (then != Then::TheirsFirst) theirStart();
+                const auto found = sheet();
+                EXPECT_TRUE(found == wizard || found == fighter) << ::testing::PrintToString(found);
+            }
+}
+
 }  // namespace
