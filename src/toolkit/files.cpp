@@ -26,7 +26,7 @@ FileDevice* device = nullptr;
 // Each system call of a save asks the device first; a call the device fails is not made, and
 // one it reports as failed was made all the same.
 template <class Call>
-auto guarded(FileCall call, Call&& make) -> decltype(make()) {
+auto guardedOnce(FileCall call, Call& make) -> decltype(make()) {
     if (device != nullptr)
         if (const int error = device->before(call); error != 0) {
             errno = error;
@@ -45,6 +45,15 @@ auto guarded(FileCall call, Call&& make) -> decltype(make()) {
     }
     errno = saved;
     return result;
+}
+
+// The call, made again while a signal interrupts it (EINTR).
+template <class Call>
+auto guarded(FileCall call, Call&& make) -> decltype(make()) {
+    for (int tries = 1;; ++tries) {
+        const auto result = guardedOnce(call, make);
+        if (result >= 0 || errno != EINTR || tries == kInterruptedTries) return result;
+    }
 }
 
 bool isThere(const fs::path& path) {
@@ -83,18 +92,21 @@ void removeAfterFailure(const fs::path& path) {
 int flushFile(int fd) {
     return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
 }
+// Closes a descriptor, which a close lets go whatever it reports, and is never closed again. An
+// interrupted close (EINTR) closed it all the same, and the file was flushed before: it counts as
+// made.
 int closeFile(int fd) {
     if (device != nullptr)
         if (const int error = device->before(FileCall::Close); error != 0) {
             ::close(fd);  // a failed close still lets the descriptor go
             errno = error;
-            return -1;
+            return error == EINTR ? 0 : -1;
         }
     const int result = ::close(fd);
     const int saved = errno;
     if (device != nullptr) device->after(FileCall::Close);
     errno = saved;
-    return result;
+    return result != 0 && saved == EINTR ? 0 : result;
 }
 // Takes the file's lock without waiting: true when it was free.
 bool tryLock(int fd) {
@@ -138,8 +150,7 @@ bool writeAll(int fd, std::string_view text) {
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
-        ssize_t n = guarded(FileCall::Write, [&] { return ::write(fd, p, left); });
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = guarded(FileCall::Write, [&] { return ::write(fd, p, left); });
         if (n == 0) errno = EIO;  // nothing written, and no error said
         if (n <= 0) return false;
         p += n;
@@ -155,7 +166,6 @@ std::optional<std::string> readAll(int fd) {
     while (text.size() < kMaxReadBytes) {
         const ssize_t n =
             guarded(FileCall::Read, [&] { return ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size())); });
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
@@ -649,11 +659,15 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     using namespace files;
     auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
-    // path may have changed in between.
+    // path may have changed in between. A call a signal interrupts is made again.
     struct stat s {};
     if (::stat(file.c_str(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd;
+    for (int tries = 0; !fd && tries < kInterruptedTries; ++tries) {
+        fd = Descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd && errno != EINTR) break;
+    }
     if (!fd || ::fstat(fd.get(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     std::string text;

@@ -207,7 +207,10 @@ std::string_view fileCallName(FileCall call);
 
 // The device every save goes through. The plain device lets each call through; a test's
 // device (tests/support/failing_device.h) can fail a call (the call is then not made), report
-// an error for a call that was made, or stop the program around a call.
+// an error for a call that was made, or stop the program around a call. A call that fails
+// interrupted (EINTR, a signal came) is made again, each time through the device, up to
+// kInterruptedTries times in a row; a close never is (its descriptor is gone either way).
+inline constexpr int kInterruptedTries = 100;
 class FileDevice {
 public:
     virtual ~FileDevice() = default;

@@ -1198,6 +1198,78 @@ TEST_F(FilesTest, AJournalWithASecondNameLeavesEveryFileAsFound) {
     EXPECT_GT(unfinished, 5);
 }
 
+// A call a signal interrupts (EINTR) is made again, as the system asks of its caller: a save
+// whose call of any kind (open, write, fsync, rename, flock, fchmod, unlink, close, link) is
+// interrupted once works, and the new files are in place. One interrupted every time it is
+// made ends all the same, told as interrupted, and the old file stays.
+TEST_F(FilesTest, AnInterruptedCallIsMadeAgain) {
+    struct Save {
+        const char* what;
+        std::function<tk::SaveResult()> run;
+        std::vector<std::pair<std::string, std::string>> after;  // each file's name and text
+    };
+    const Save saves[] = {
+        {"one file over an old one",
+         [this] { return tk::writeTextFile(folder / "one", "new one"); },
+         {{"one", "new one"}, {"two", "old two"}}},
+        {"two files as one",
+         [this] {
+             return tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
+         },
+         {{"one", "new one"}, {"two", "new two"}}},
+        {"scratch files",
+         [this] {
+             tk::ScratchFiles scratch;
+             const tk::SaveResult result = scratch.write({{folder / "copy1", "1"}});
+             if (result && read(folder / "copy1") != "1") return tk::SaveResult{};
+             return result;
+         },
+         {{"one", "old one"}, {"two", "old two"}}},
+    };
+    auto putOld = [this] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "one") << "old one";
+        std::ofstream(folder / "two") << "old two";
+        fs::permissions(folder / "two", fs::perms(0640));  // a temporary is given this mode: an fchmod
+    };
+    for (const Save& save : saves) {
+        putOld();
+        auto counting = tk::FailingDevice::counting();
+        {
+            tk::UsingFileDevice using_(counting);
+            ASSERT_TRUE(save.run()) << save.what;
+        }
+        for (tk::FileCall call : tk::kFileCalls)
+            for (int nth = 1; nth <= counting.calls(call); ++nth) {
+                const std::string what =
+                    std::string(save.what) + ", " + std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+                putOld();
+                auto interrupting = tk::FailingDevice::failing(call, nth, EINTR);
+                tk::SaveResult result;
+                {
+                    tk::UsingFileDevice using_(interrupting);
+                    result = save.run();
+                }
+                ASSERT_TRUE(interrupting.struck()) << what;
+                EXPECT_TRUE(result) << what << ": errno " << result.error;
+                for (const auto& [name, text] : save.after) EXPECT_EQ(read(folder / name), text) << what;
+                EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"})) << what;
+            }
+    }
+    putOld();
+    auto alwaysInterrupting = tk::FailingDevice::failingFrom(tk::FileCall::Rename, 1, EINTR);
+    tk::SaveResult result;
+    {
+        tk::UsingFileDevice using_(alwaysInterrupting);
+        result = tk::writeTextFile(folder / "one", "new one");
+    }
+    EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Failed);
+    EXPECT_EQ(result.error, EINTR);
+    EXPECT_EQ(read(folder / "one"), "old one");
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
+}
+
 // In a folder two users may write in (here mode 0777, without the sticky bit that would keep
 // them from renaming each other's files), another user replaces the running user's sheet (a
 // Fighter's two pages over a Wizard's three): their replacement puts the running user's old
