@@ -146,10 +146,10 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
     return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
-tk::SaveResult storePassword(const App& app, std::string_view password) {
+tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted) {
     auto hash = hashPassword(password);
     if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
-    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
+    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly, stillWanted);
 }
 
 void lockPasswordChange(App& app) {

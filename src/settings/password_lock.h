@@ -7,6 +7,7 @@
 // same as the marker; a file that is there but cannot be read or checked keeps the lock shut,
 // and both password windows say why and that removing the file sets the password back to none.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,9 @@ std::string storedHashPrefix();
 bool passwordMatches(std::string_view hash, std::string_view typed);
 
 // Writes the hash of the password as the whole password file; the result says why it failed.
-tk::SaveResult storePassword(const App& app, std::string_view password);
+// `stillWanted`, when given, is asked under the folder's lock just before the file is replaced
+// (see tk::writeTextFile): the file is replaced only when it says yes.
+tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted = {});
 
 // The change window's states: locked (only the old password can be typed) and unlocked (a
 // new password can be typed), by the right password of the stored hash `proven` (or, with no

@@ -554,6 +554,10 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         if (auto refused = othersJournal(mine)) return std::move(*refused);
         if (!isMine(mine)) continue;
         if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
+        // Made under a umask that takes its owner's bits (0777), the journal would stay closed to
+        // every later start after a kill: it is given them back, as far as the system lets it.
+        if ((mine.st_mode & kPrivateFileMode) != kPrivateFileMode)
+            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), kPrivateFileMode); });
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};
         // Another program may have removed the journal between the open and the lock.
@@ -690,33 +694,111 @@ std::string whyUnread(const FileText& read, std::string_view shown) {
     return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
 }
 
+namespace files {
+namespace {
+
+// Why a save failed, as whyUnsaved tells it.
+enum class Cause {
+    OtherUsersSave,
+    FolderBusy,
+    InTheWay,
+    Unfinished,
+    FolderAtName,
+    OtherUsersFile,
+    DiskFull,
+    QuotaUsed,
+    Barred,
+    SystemError,
+};
+
+// What the player is told of each cause. In a text, {where} is the folder saved into ("the
+// working folder", or "the folder" and its name), {blocker} the file or folder the failure is
+// about, {kind} what stands there and {error} the system's words.
+struct Reason {
+    Cause cause;
+    std::string_view text;
+};
+constexpr Reason kReasons[] = {
+    {Cause::OtherUsersSave,
+     "another user's unfinished save is in the way ({blocker} is theirs). Please ask them to start the program in "
+     "this folder, or start it in a folder of your own."},
+    {Cause::FolderBusy, "another copy of the program is saving in {where}. Please try again in a moment."},
+    {Cause::InTheWay,
+     "there is {kind} at {blocker}, where the program keeps a file of its own while it saves. Please remove it and "
+     "try again."},
+    {Cause::Unfinished,
+     "a save in {where} that did not finish cannot be undone: {blocker}, the file that tells how, has another name "
+     "too (a link a backup made, for example). Every file is left as it was found. Remove that other name, and the "
+     "next start puts the old files back."},
+    {Cause::FolderAtName,
+     "there is a folder at {blocker}, where the file should go. Please rename or remove that folder and try again."},
+    {Cause::OtherUsersFile,
+     "{blocker} is another user's file, which only they may replace there. Please ask them to remove it, or start "
+     "the program in a folder of your own."},
+    {Cause::DiskFull, "the disk is full. Please make room on it and try again."},
+    {Cause::QuotaUsed, "you have used all the disk space you are allowed. Please make room and try again."},
+    {Cause::Barred, "you may not write in {where}. Please start the program in a folder you may write in."},
+    {Cause::SystemError, "writing in {where} failed ({error})."},
+};
+
+// The cause of a failed save; nothing when it is not known.
+std::optional<Cause> causeOf(const SaveResult& result) {
+    using Outcome = SaveResult::Outcome;
+    switch (result.outcome) {
+        case Outcome::Saved:
+        case Outcome::Declined: return std::nullopt;
+        case Outcome::OtherUsers: return Cause::OtherUsersSave;
+        case Outcome::FolderBusy: return Cause::FolderBusy;
+        case Outcome::InTheWay: return Cause::InTheWay;
+        case Outcome::Unfinished: return Cause::Unfinished;
+        case Outcome::Failed: break;
+    }
+    if (result.blockerKind == "a folder") return Cause::FolderAtName;
+    if (result.blockerKind == kOtherUsersFile) return Cause::OtherUsersFile;
+    switch (result.error) {
+        case 0: return std::nullopt;
+        case ENOSPC: return Cause::DiskFull;
+        case EDQUOT: return Cause::QuotaUsed;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Cause::Barred;
+        default: return Cause::SystemError;
+    }
+}
+
+// The text with each "{name}" of `fields` replaced by its value.
+std::string expand(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{'), close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) break;
+        out.append(text.substr(0, open));
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto* field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; });
+        out.append(field != fields.end() ? field->second : std::string(text.substr(open, close - open + 1)));
+        text.remove_prefix(close + 1);
+    }
+    return out.append(text);
+}
+
+}  // namespace
+}  // namespace files
+
 std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const fs::path& workFolder) {
+    using namespace files;
     auto shown = [&workFolder](const fs::path& path) {
         return "\"" + path.lexically_relative(workFolder).string() + "\"";
     };
     const fs::path inWork = folder.lexically_relative(workFolder);
-    const std::string where = inWork.empty() || inWork == "." ? "the working folder" : "the folder " + shown(folder);
-    if (result.outcome == SaveResult::Outcome::OtherUsers)
-        return "another user's unfinished save is in the way (" + shown(result.blocker) +
-               " is theirs). Please ask them to start the program in this folder, or start it in a folder of your "
-               "own.";
-    if (result.outcome != SaveResult::Outcome::Failed) return {};
-    if (result.blockerKind == "a folder")
-        return "there is a folder at " + shown(result.blocker) +
-               ", where the file should go. Please rename or remove that folder and try again.";
-    if (result.blockerKind == files::kOtherUsersFile)
-        return shown(result.blocker) +
-               " is another user's file, which only they may replace there. Please ask them to remove it, or start "
-               "the program in a folder of your own.";
-    switch (result.error) {
-        case 0: return {};
-        case ENOSPC: return "the disk is full. Please make room on it and try again.";
-        case EDQUOT: return "you have used all the disk space you are allowed. Please make room and try again.";
-        case EACCES:
-        case EPERM:
-        case EROFS: return "you may not write in " + where + ". Please start the program in a folder you may write in.";
-        default: return "writing in " + where + " failed (" + std::generic_category().message(result.error) + ").";
-    }
+    const bool isWorkFolder = inWork.empty() || inWork == ".";
+    const auto cause = causeOf(result);
+    if (!cause) return {};
+    const Reason* reason =
+        std::find_if(std::begin(kReasons), std::end(kReasons), [&](const Reason& r) { return r.cause == *cause; });
+    return expand(reason->text, {{"where", isWorkFolder ? "the working folder" : "the folder " + shown(folder)},
+                                 {"blocker", shown(result.blocker)},
+                                 {"kind", std::string(result.blockerKind)},
+                                 {"error", std::generic_category().message(result.error)}});
 }
 
 std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,
@@ -761,13 +843,13 @@ std::optional<std::vector<std::string>> readLines(const fs::path& file, std::siz
     return splitLines(*text, count);
 }
 
-SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access) {
-    return writeTextFiles({{file, text}}, {}, access);
-}
+namespace files {
+namespace {
 
-SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
-                          const std::vector<fs::path>& dropped, FileAccess access) {
-    using namespace files;
+// Replaces the files (see writeTextFiles), asking `stillWanted`, when given, under the
+// folder's lock just before the first rename (see writeTextFile).
+SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& files, const std::vector<fs::path>& dropped,
+                        FileAccess access, const std::function<bool()>& stillWanted) {
     SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
@@ -788,16 +870,24 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         if (!temporary) return removeTemporaries(failedWith(errno));
         temporaries.push_back(std::move(*temporary));
     }
-    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
-        if (!moveFile(temporaries[0].path, temporaries[0].target))
-            return removeTemporaries(replaceFailed(errno, temporaries[0].target));
-        flushFolder(folder);
-        return ended(SaveResult::Outcome::Saved);
-    }
 
     auto taken = Journal::take(folder, kLockWaitMilliseconds);
     if (!taken.journal) return removeTemporaries(taken.failure);
     Journal& journal = *taken.journal;
+    if (stillWanted && !stillWanted()) {
+        journal.remove();
+        return removeTemporaries(ended(SaveResult::Outcome::Declined));
+    }
+    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
+        if (!moveFile(temporaries[0].path, temporaries[0].target)) {
+            failed = replaceFailed(errno, temporaries[0].target);
+            journal.remove();
+            return removeTemporaries(failed);
+        }
+        flushFolder(folder);
+        journal.remove();
+        return ended(SaveResult::Outcome::Saved);
+    }
     // Which files of the set are there is seen under the lock: until it is taken, another
     // program's replacement may make a file the new set drops, or remove one.
     std::vector<fs::path> droppedThere;
@@ -846,6 +936,19 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     for (const Replacement& r : plan) removeFile(folder / r.aside);  // one left is a stale temporary
     flushFolder(folder);
     return ended(SaveResult::Outcome::Saved);
+}
+
+}  // namespace
+}  // namespace files
+
+SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access,
+                         const std::function<bool()>& stillWanted) {
+    return files::replaceFiles({{file, text}}, {}, access, stillWanted);
+}
+
+SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
+                          const std::vector<fs::path>& dropped, FileAccess access) {
+    return files::replaceFiles(files, dropped, access, {});
 }
 
 bool ScratchFiles::failed() {

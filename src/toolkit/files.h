@@ -49,9 +49,11 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // long as a save waits: a replacement of theirs did not finish, or the file was put there to be
 // acted on; it is left alone.
 // `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
-// has another name too (a backup made with links); every file is left as it is.
+// has another name too (a backup made with links); every file is left as it is. `Declined`: the
+// caller's check, made under the folder's lock just before the file would have been put in
+// place, said no; nothing changed.
 struct SaveResult {
-    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished };
+    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished, Declined };
     Outcome outcome = Outcome::Failed;
     std::filesystem::path blocker;
     std::string_view blockerKind;
@@ -60,11 +62,12 @@ struct SaveResult {
 };
 
 // Why a save failed and what to do about it, as a message tells it after "could not be
-// written: " (the disk is full, the player may not write in the folder, a folder or another
-// user's file stands at a file's name, another user's unfinished save is in the way, or the
-// system's error) of a save into `folder`, with the folders and files named as from
-// `workFolder`; empty when the failure's cause is not known, and for the outcomes only several
-// files saved as one can have (`FolderBusy`, `InTheWay`, `Unfinished`), which their caller tells.
+// written: ", for every outcome but `Saved` and `Declined` (which only its caller can tell): the
+// disk is full or the space allowed used up, the player may not write in the folder, a folder
+// or another user's file stands at a file's name, another user's unfinished save or another
+// copy of the program is in the way, something stands at the journal's name, an unfinished
+// replacement cannot be undone, or the system's error; of a save into `folder`, with the folders
+// and files named as from `workFolder`. Empty when the failure's cause is not known.
 std::string whyUnsaved(const SaveResult& result, const std::filesystem::path& folder,
                        const std::filesystem::path& workFolder);
 // The message of a file of the working folder that could not be saved: "The WHAT could not be
@@ -119,11 +122,16 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 std::size_t longestFileName(const std::filesystem::path& folder);
 
 // Writes the whole file: first to a temporary file beside it, then renamed over it, so an
-// interrupted write never leaves a half-written file. Saved once the new file is in place (a
-// folder that cannot be flushed afterwards does not undo that); when it cannot be written, the
-// file that was there stays as it was, and the result says why.
+// interrupted write never leaves a half-written file. The rename is made under the folder's
+// lock (the journal's, see writeTextFiles), so that saves of copies of the program in the same
+// folder take turns; when `stillWanted` is given, it is asked under that lock just before the
+// rename, and the file is put in place only when it says yes (else `Declined`): a save decided
+// on what a file holds reads it there, where no other copy's save can come between the read
+// and the rename. Saved once the new file is in place (a folder that cannot be flushed
+// afterwards does not undo that); when it cannot be written, the file that was there stays as
+// it was, and the result says why.
 SaveResult writeTextFile(const std::filesystem::path& file, const std::string& text,
-                         FileAccess access = FileAccess::Shared);
+                         FileAccess access = FileAccess::Shared, const std::function<bool()>& stillWanted = {});
 
 // Writes several files of one folder as one: every text goes to a temporary first; then, under
 // the folder's replacement lock and with a journal of the step beside them, each file that is

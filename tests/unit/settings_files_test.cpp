@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -882,6 +886,130 @@ TEST_F(SettingsFolder, EachPasswordButtonReadsTheFileAsItIsWhenClicked) {
         EXPECT_EQ(copy.keep("yew"), "Unable to Check Password");
         EXPECT_EQ(read(std::string(kPasswordFile)), "$argon2id$damaged");
     }
+}
+
+// Two copies of the program in one folder, no password set, both keeping a new password at
+// once (within the time a hash takes): whichever comes second reads the first one's password
+// before it would replace the file, and is told that the old password is needed, never that it
+// kept its own; the file holds the first one's. One copy is held (stopped) at a moment of its
+// "Keep Password" while the other runs: just after its first look at "pref.vgf" (the other then
+// keeps its password first), or between the look it decides on and the replacement (the other
+// then waits for it, and it keeps its password first).
+TEST_F(SettingsFolder, TwoCopiesKeepingAPasswordAtOnceAreNeverBothToldItWasKept) {
+    // "Keep Password" of a copy in a process of its own, through `device`; its exit code: 0 when
+    // the window closed without a word (kept), 1 for "Old Password Needed", 2 for anything else.
+    auto keepIn = [this](std::string_view password, const std::function<void(tk::ScriptedDevice&)>& script) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            tk::HeadlessPlatform copyPlatform;
+            App app(copyPlatform, folder);
+            startProgram(app);
+            app.ui.openWindow(passwordChangeWindow);
+            if (!app.ui.userType(passwordChangeControls.newPasswordBox, password)) ::_exit(2);
+            tk::ScriptedDevice device;
+            script(device);
+            tk::UsingFileDevice using_(device);
+            app.ui.userClick(passwordChangeControls.keepPasswordButton);
+            if (copyPlatform.messages.empty() && !app.ui.isOpen(passwordChangeWindow)) ::_exit(0);
+            ::_exit(copyPlatform.messages.size() == 1 && copyPlatform.messages[0].title == "Old Password Needed" ? 1 : 2);
+        }
+        return child;
+    };
+    auto storedIs = [this](std::string_view password) {
+        App reader(platform, folder);
+        return passwordMatches(readStoredPassword(reader).hash, password);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const tk::ScriptedDevice::Call&)> heldAt;  // the held copy's call it stops before
+        bool heldKeeps;                                               // the held copy comes first
+    };
+    const Case cases[] = {
+        {"held after its first look", [](const tk::ScriptedDevice::Call& call) { return call.ofAll == 1; }, false},
+        {"held between the look it decides on and its rename",
+         [](const tk::ScriptedDevice::Call& call) { return call.kind == tk::FileCall::Rename; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / kPasswordFile);
+        const pid_t held = keepIn("dragon", [&c](tk::ScriptedDevice& device) {
+            device.onBefore = [&c](const tk::ScriptedDevice::Call& call) {
+                if (c.heldAt(call)) ::raise(SIGSTOP);
+                return 0;
+            };
+        });
+        int heldStatus = 0;
+        ::waitpid(held, &heldStatus, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(heldStatus));
+        // The other runs until it waits on the held copy's lock, or to its end; when it waits,
+        // it goes on once the held one has ended.
+        int waiting[2], go[2];
+        ASSERT_EQ(::pipe(waiting), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = keepIn("wyrm", [&](tk::ScriptedDevice& device) {
+            ::close(waiting[0]);
+            ::close(go[1]);
+            device.onLockWait = [&] {
+                char x = 0;
+                if (::write(waiting[1], "w", 1) != 1 || ::read(go[0], &x, 1) != 1) ::_exit(3);
+            };
+        });
+        ::close(waiting[1]);
+        ::close(go[0]);
+        char x = 0;
+        const bool otherWaits = ::read(waiting[0], &x, 1) == 1;
+        ::kill(held, SIGCONT);
+        ::waitpid(held, &heldStatus, 0);
+        if (otherWaits) {
+            EXPECT_EQ(::write(go[1], "g", 1), 1);
+        }
+        int otherStatus = 0;
+        ::waitpid(other, &otherStatus, 0);
+        for (int fd : {waiting[0], go[1]}) ::close(fd);
+        ASSERT_TRUE(WIFEXITED(heldStatus) && WIFEXITED(otherStatus));
+        EXPECT_EQ(WEXITSTATUS(heldStatus), c.heldKeeps ? 0 : 1);
+        EXPECT_EQ(WEXITSTATUS(otherStatus), c.heldKeeps ? 1 : 0);
+        EXPECT_TRUE(storedIs(c.heldKeeps ? "dragon" : "wyrm"));
+    }
+}
+
+// The DM's two saves take their turn with another copy of the program's save in the same
+// folder: while it holds the folder's lock for longer than a save waits, each says so and keeps
+// the old file.
+TEST_F(SettingsFolder, ADmSaveWhileAnotherCopySavesSaysSo) {
+    write(std::string(kRestrictionsFile), "1\n2\n3\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open((folder / ".qelm-replace.journal").c_str(), O_RDWR | O_CREAT, 0600);
+        if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+        ::pause();
+    }
+    char x = 0;
+    ASSERT_EQ(::read(ready[0], &x, 1), 1);
+    App app(platform, folder);
+    startProgram(app);
+    platform.messages.clear();
+    app.ui.openWindow(dmPreferencesWindow);
+    app.ui.userClick(dmPreferencesControls.saveButton);
+    app.ui.openWindow(passwordChangeWindow);
+    app.ui.userType(passwordChangeControls.newPasswordBox, "wyrm");
+    app.ui.userClick(passwordChangeControls.keepPasswordButton);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const auto& [message, what] :
+         {std::pair{platform.messages[0], "preferences"}, {platform.messages[1], "password"}})
+        EXPECT_EQ(message.text, "The " + std::string(what) +
+                                    " could not be saved: another copy of the program is saving in the working folder. "
+                                    "Please try again in a moment.");
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), "1\n2\n3\n");
+    EXPECT_FALSE(fs::exists(folder / kPasswordFile));
 }
 
 // The DM's two saves, where the DM may not write, say why and what to do and keep the old file:
