@@ -306,38 +306,52 @@ bool giveMode(int fd, mode_t mode, bool asMade) {
     return false;
 }
 
-std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
+// What a failure is about, when it is not told by the error alone.
+constexpr std::string_view kFolderInTheWay = "a folder";
+constexpr std::string_view kOtherUsersFile = "another user's file";
+constexpr std::string_view kModeRefused = "a file whose mode was refused";
+
+SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
+    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+}
+
+// A temporary written, or the failure of the save (the change of mode its owner needs refused,
+// or the error of the call that failed).
+struct Written {
+    std::optional<Temporary> temporary;
+    SaveResult failure;
+};
+
+Written writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
     const fs::path folder = folderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
     const bool shared = access == FileAccess::Shared;
     const mode_t mode = shared ? old.st_mode : kPrivateFileMode;
     const bool asMade = shared && !replacing;  // a new shared file: kSharedFileMode less the umask
+    auto failed = [] { return Written{std::nullopt, failedWith(errno)}; };
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path path = hiddenName(folder, kTemporaryKind);
         Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                shared && !replacing ? kSharedFileMode : kPrivateFileMode));
         if (!fd) {
             if (errno == EEXIST) continue;
-            return std::nullopt;
+            return failed();
         }
         const Claim claimed = claim(path, fd.get());
         if (claimed == Claim::Taken) continue;
-        if (claimed == Claim::Failed) return std::nullopt;
-        const bool written = giveMode(fd.get(), mode, asMade) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
-        if (!written) {
+        if (claimed == Claim::Failed) return failed();
+        if (!giveMode(fd.get(), mode, asMade)) {
             removeAfterFailure(path);
-            return std::nullopt;
+            return {std::nullopt, failedWith(errno, target, kModeRefused)};
         }
-        return Temporary{std::move(path), target, std::move(fd)};
+        if (!writeAll(fd.get(), text) || flushFile(fd.get()) != 0) {
+            removeAfterFailure(path);
+            return failed();
+        }
+        return {Temporary{std::move(path), target, std::move(fd)}, {}};
     }
-    return std::nullopt;
-}
-
-constexpr std::string_view kOtherUsersFile = "another user's file";
-
-SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
-    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+    return failed();
 }
 
 // A file can be replaced by a rename unless a folder stands in its place, or its name cannot
@@ -345,7 +359,7 @@ SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = 
 std::optional<SaveResult> unreplaceable(const fs::path& target) {
     struct stat s {};
     if (::lstat(target.c_str(), &s) != 0) return errno == ENOENT ? std::nullopt : std::optional(failedWith(errno));
-    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, "a folder");
+    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, kFolderInTheWay);
     return std::nullopt;
 }
 bool replaceable(const fs::path& target) { return !unreplaceable(target); }
@@ -676,14 +690,22 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     std::string text;
     char buffer[8192];
-    while (text.size() < limit) {
-        ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - text.size()));
+    // One byte past the limit tells whether the file goes on.
+    while (text.size() <= limit) {
+        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit + 1 - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return failed(errno);
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    return FileText{std::move(text), {}, 0};
+    const bool cut = text.size() > limit;
+    if (cut) text.resize(limit);
+    return FileText{std::move(text), {}, 0, cut};
+}
+
+bool FileText::passing() const {
+    return !text && notAFile.empty() && error != ENOENT && error != EACCES && error != EPERM && error != ELOOP &&
+           error != ENOTDIR && error != ENAMETOOLONG;
 }
 
 std::string whyUnread(const FileText& read, std::string_view shown) {
@@ -705,15 +727,19 @@ enum class Cause {
     Unfinished,
     FolderAtName,
     OtherUsersFile,
+    ModeRefused,
     DiskFull,
     QuotaUsed,
-    Barred,
+    ReadOnlyDisk,
+    WorkFolderBarred,
+    OwnFolderBarred,
+    OthersFolderBarred,
     SystemError,
 };
 
 // What the player is told of each cause. In a text, {where} is the folder saved into ("the
-// working folder", or "the folder" and its name), {blocker} the file or folder the failure is
-// about, {kind} what stands there and {error} the system's words.
+// working folder", or "the folder" and its name), {folder} its name alone, {blocker} the file
+// or folder the failure is about, {kind} what stands there and {error} the system's words.
 struct Reason {
     Cause cause;
     std::string_view text;
@@ -735,14 +761,27 @@ constexpr Reason kReasons[] = {
     {Cause::OtherUsersFile,
      "{blocker} is another user's file, which only they may replace there. Please ask them to remove it, or start "
      "the program in a folder of your own."},
+    {Cause::ModeRefused,
+     "the system refused to give the new file {blocker} the permissions that let you read and write it, which the "
+     "umask the program was started with leaves out. Please start the program with a umask that keeps them (022, "
+     "for example)."},
     {Cause::DiskFull, "the disk is full. Please make room on it and try again."},
     {Cause::QuotaUsed, "you have used all the disk space you are allowed. Please make room and try again."},
-    {Cause::Barred, "you may not write in {where}. Please start the program in a folder you may write in."},
+    {Cause::ReadOnlyDisk,
+     "{where} is on a disk that is read-only. Please start the program in a folder you may write in."},
+    {Cause::WorkFolderBarred,
+     "you may not write in the working folder. Please start the program in a folder you may write in."},
+    {Cause::OwnFolderBarred,
+     "you may not write in {where}. Please allow yourself to write in it (in a terminal, in the working folder: "
+     "chmod u+w {folder}) and try again."},
+    {Cause::OthersFolderBarred,
+     "you may not write in {where}, which is another user's. Please ask them to let you write in it, or start the "
+     "program in a folder you may write in."},
     {Cause::SystemError, "writing in {where} failed ({error})."},
 };
 
-// The cause of a failed save; nothing when it is not known.
-std::optional<Cause> causeOf(const SaveResult& result) {
+// The cause of a failed save into `folder`; nothing when it is not known.
+std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, bool workFolder) {
     using Outcome = SaveResult::Outcome;
     switch (result.outcome) {
         case Outcome::Saved:
@@ -753,15 +792,19 @@ std::optional<Cause> causeOf(const SaveResult& result) {
         case Outcome::Unfinished: return Cause::Unfinished;
         case Outcome::Failed: break;
     }
-    if (result.blockerKind == "a folder") return Cause::FolderAtName;
+    if (result.blockerKind == kFolderInTheWay) return Cause::FolderAtName;
     if (result.blockerKind == kOtherUsersFile) return Cause::OtherUsersFile;
+    if (result.blockerKind == kModeRefused) return Cause::ModeRefused;
+    struct stat s {};
     switch (result.error) {
         case 0: return std::nullopt;
         case ENOSPC: return Cause::DiskFull;
         case EDQUOT: return Cause::QuotaUsed;
+        case EROFS: return Cause::ReadOnlyDisk;
         case EACCES:
         case EPERM:
-        case EROFS: return Cause::Barred;
+            if (workFolder) return Cause::WorkFolderBarred;
+            return ::stat(folder.c_str(), &s) == 0 && !isMine(s) ? Cause::OthersFolderBarred : Cause::OwnFolderBarred;
         default: return Cause::SystemError;
     }
 }
@@ -791,11 +834,12 @@ std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const f
     };
     const fs::path inWork = folder.lexically_relative(workFolder);
     const bool isWorkFolder = inWork.empty() || inWork == ".";
-    const auto cause = causeOf(result);
+    const auto cause = causeOf(result, folder, isWorkFolder);
     if (!cause) return {};
     const Reason* reason =
         std::find_if(std::begin(kReasons), std::end(kReasons), [&](const Reason& r) { return r.cause == *cause; });
     return expand(reason->text, {{"where", isWorkFolder ? "the working folder" : "the folder " + shown(folder)},
+                                 {"folder", shown(folder)},
                                  {"blocker", shown(result.blocker)},
                                  {"kind", std::string(result.blockerKind)},
                                  {"error", std::generic_category().message(result.error)}});
@@ -866,9 +910,9 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
     };
     for (const auto& [file, text] : files) {
         if (auto refused = unreplaceable(file)) return removeTemporaries(std::move(*refused));
-        auto temporary = writeTemporary(file, text, access);
-        if (!temporary) return removeTemporaries(failedWith(errno));
-        temporaries.push_back(std::move(*temporary));
+        Written written = writeTemporary(file, text, access);
+        if (!written.temporary) return removeTemporaries(std::move(written.failure));
+        temporaries.push_back(std::move(*written.temporary));
     }
 
     auto taken = Journal::take(folder, kLockWaitMilliseconds);

@@ -39,19 +39,20 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 
 // How a save ended. Only `Saved` means the new files are in place; a save that failed left the
 // files as they were. `Failed`: a call failed; `error` is the system's error number of the
-// first call that failed (0 when none is known), and `blocker` names the file the failure is
-// about when it is one of the files saved (`blockerKind`: "a folder" standing at its name, or
-// "another user's file" that a folder open to everyone lets only its owner replace). `FolderBusy`: another copy of the
-// program held the folder's replacement lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or
-// device, or a file that is not the program's (it holds something else, or has another name
-// too), stands at the name of the folder's replacement journal (`blocker`, described by
-// `blockerKind`). `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as
-// long as a save waits: a replacement of theirs did not finish, or the file was put there to be
-// acted on; it is left alone.
-// `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
-// has another name too (a backup made with links); every file is left as it is. `Declined`: the
-// caller's check, made under the folder's lock just before the file would have been put in
-// place, said no; nothing changed.
+// first call that failed (0 when none is known), and `blocker` names the file or folder the
+// failure is about when it is known (`blockerKind`: "a folder" standing at a file's name,
+// "another user's file" that a folder open to everyone lets only its owner replace, or "a file
+// whose mode was refused" (the system refused the change of mode that lets its owner read and
+// write the new file)). `FolderBusy`: another copy of the program held the folder's
+// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
+// file that is not the program's (it holds something else, or has another name too), stands at
+// the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
+// `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as long as a save
+// waits: a replacement of theirs did not finish, or the file was put there to be acted on; it
+// is left alone. `Unfinished`: a replacement a kill interrupted cannot be undone, since its
+// journal (`blocker`) has another name too (a backup made with links); every file is left as it
+// is. `Declined`: the caller's check, made under the folder's lock just before the file would
+// have been put in place, said no; nothing changed.
 struct SaveResult {
     enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished, Declined };
     Outcome outcome = Outcome::Failed;
@@ -63,11 +64,13 @@ struct SaveResult {
 
 // Why a save failed and what to do about it, as a message tells it after "could not be
 // written: ", for every outcome but `Saved` and `Declined` (which only its caller can tell): the
-// disk is full or the space allowed used up, the player may not write in the folder, a folder
-// or another user's file stands at a file's name, another user's unfinished save or another
-// copy of the program is in the way, something stands at the journal's name, an unfinished
-// replacement cannot be undone, or the system's error; of a save into `folder`, with the folders
-// and files named as from `workFolder`. Empty when the failure's cause is not known.
+// disk is full or the space allowed used up, the player may not write in the folder (and, for
+// a folder below the working folder, how to change that), the disk is read-only, the system
+// refused the mode that lets the player read and write the file, a folder or another user's
+// file stands in the way, another user's unfinished save or another copy of
+// the program is in the way, something stands at the journal's name, an unfinished replacement
+// cannot be undone, or the system's error; of a save into `folder`, with the folders and files
+// named as from `workFolder`. Empty when the failure's cause is not known.
 std::string whyUnsaved(const SaveResult& result, const std::filesystem::path& folder,
                        const std::filesystem::path& workFolder);
 // The message of a file of the working folder that could not be saved: "The WHAT could not be
@@ -87,13 +90,19 @@ std::filesystem::path programFolder();
 
 // A file's text, or why there is none: what stands at its name when that is no regular file
 // (`notAFile`: "a folder", "a pipe", "a device", "a socket"), else the system's error (`error`:
-// ENOENT when nothing is there, EACCES when its mode does not let the program read it).
+// ENOENT when nothing is there, EACCES when its mode does not let the program read it). `cut`:
+// the file holds more than the text read (the limit was reached before its end).
 struct FileText {
     std::optional<std::string> text;
     std::string_view notAFile;
     int error = 0;
+    bool cut = false;
     // Nothing at the name: no file, rather than one that could not be read.
     bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
+    // A failure of the system's that the file itself does not cause (an input/output error, no
+    // memory, too many open files): the file may read another time. Not a file's mode, a link
+    // that leads nowhere, nor what stands at the name.
+    bool passing() const;
 };
 
 // Why a file's text could not be read, as a message tells it of the file `shown` (the name in

@@ -467,7 +467,8 @@ TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
 
 // A save under a umask that takes the owner's own bits (0777), on a system that refuses the
 // change of mode that gives them back, would leave a file its owner cannot read: the save
-// fails, says so and keeps the old file, so the old password still opens the preferences and
+// fails, says so (the change of mode refused, not a folder the DM may not write in) and keeps
+// the old file, so the old password still opens the preferences and
 // the old rules stand. Without the refusal, a new "prefer.vgf" is its owner's to read and
 // write all the same.
 TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTheOldOne) {
@@ -502,6 +503,10 @@ TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTh
     EXPECT_TRUE(clickUnderUmask0777(app, passwordChangeControls.keepPasswordButton, true));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Unable to Save Password");
+    EXPECT_EQ(platform.messages[0].text,
+              "The password could not be saved: the system refused to give the new file \"pref.vgf\" the permissions "
+              "that let you read and write it, which the umask the program was started with leaves out. Please start "
+              "the program with a umask that keeps them (022, for example).");
     EXPECT_EQ(mode(kPasswordFile), 0600u);
     EXPECT_EQ(answersTo("oak"), kRightPassword);
 
@@ -674,12 +679,14 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
 }
 
 // Something named "pref.vgf" that cannot be read (a pipe, a device, a file whose mode does
-// not let the program read it, or a link to one, such as another account's password file) is
-// read at once, at start-up too, and is a password that cannot be checked, never the absence
-// of one: the change window stays locked and no password opens the preferences, so no one can
-// set a password over it unchecked. Both password windows say so, and why, to the right
-// password too, never "Password Incorrect". (A folder there holds no password, and nothing can
-// be saved in its place: it reads as none.)
+// not let the program read it, or a link to one, such as another account's password file, or a
+// file the system fails to read) is read at once, at start-up too, and is a password that
+// cannot be checked, never the absence of one: the change window stays locked and no password
+// opens the preferences, so no one can set a password over it unchecked. Both password windows
+// say so, and why, to the right password too, never "Password Incorrect". A failure of the
+// system's, which may pass, is no fault of the file's: they never advise removing it (which
+// would lose the password), only to try again. (A folder there holds no password, and nothing
+// can be saved in its place: it reads as none.)
 TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut) {
     const fs::path file = folder / "pref.vgf";
     const std::string noRight = "the file's permissions do not let the program read \"pref.vgf\"";
@@ -688,9 +695,14 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
         std::function<void()> make;
         bool asAnotherAccount;  // the file's mode binds only an account that is not root
         std::string why;
+        bool passing = false;  // a failure of the system's
     };
     const Case cases[] = {
         {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }, false, "\"pref.vgf\" is a pipe, not a file"},
+        // The process's own memory reads as a regular file whose first read fails (an address
+        // nothing is at), as a damaged disk's file would.
+        {"a file the system fails to read", [&] { fs::create_symlink("/proc/self/mem", file); }, false,
+         "reading \"pref.vgf\" failed (Input/output error)", true},
         {"a device", [&] { fs::create_symlink("/dev/zero", file); }, false, "\"pref.vgf\" is a device, not a file"},
         {"a file the program may not read",
          [&] {
@@ -720,10 +732,13 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
                     !app.ui.isEnabled(passwordChangeControls.oldPasswordBox))
                     return false;
             }
+            const std::string told =
+                c.passing ? "Unable to Check Password: The password cannot be checked: " + c.why + ". Please try again."
+                          : uncheckedPassword(c.why);
             const auto said = answersTo("oak");
             for (const std::string& answer : said)
-                if (answer != uncheckedPassword(c.why)) std::fprintf(stderr, "said: %s\n", answer.c_str());
-            return said == std::array<std::string, 2>{uncheckedPassword(c.why), uncheckedPassword(c.why)};
+                if (answer != told) std::fprintf(stderr, "said: %s\n", answer.c_str());
+            return said == std::array<std::string, 2>{told, told};
         }));
     }
     fs::remove_all(file);
@@ -733,7 +748,8 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
 // the hash are read past, so the right password opens both windows; anything else the program
 // cannot check is said so at both, with why and how to set the password back to none, and is
 // never answered "Password Incorrect" (the DM would try for good). A hash made with other
-// settings is told apart without being computed.
+// settings is told apart without being computed. A file larger than the program reads (1 MiB)
+// cannot be checked, whatever the part read holds: blanks all through it are no password.
 TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
     ASSERT_GE(sodium_init(), 0);
     const std::string hash = *hashPassword("oak");
@@ -770,6 +786,10 @@ TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
         {"a crafted cost that would not end", "$argon2id$v=19$m=65536,t=4294967295,p=1$" + tail, otherSettings},
         {"another algorithm", "$argon2i$v=19$m=65536,t=2,p=1$" + tail, otherSettings},
         {"another version", "$argon2id$v=16$m=65536,t=2,p=1$" + tail, otherSettings},
+        {"a hash after blanks that fill the 1 MiB read", std::string(tk::kMaxReadBytes - hash.size(), ' ') + hash,
+         std::nullopt},
+        {"a hash after more than 1 MiB of blanks", std::string(tk::kMaxReadBytes, ' ') + "\n" + hash,
+         "\"pref.vgf\" is larger than the program reads of a file (1 MiB)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -958,10 +958,11 @@ TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
 }
 
 // A player who may not write the pages where the program keeps them is told so, and what to
-// do, and the old sheet stays: a "characters" folder of mode 0555, or a link to a folder of
-// another user's; in a folder everyone may write in (mode 1777), another user's pages of the
-// same name, which only that user may replace. (Run as a second account, where a folder's mode
-// binds as it binds a player: root writes whatever the mode.)
+// do, and the old sheet stays: a "characters" folder of mode 0555 (the player's own, which the
+// player may open up), or a link to a folder of another user's; in a folder everyone may write
+// in (mode 1777), another user's pages of the same name, which only that user may replace.
+// (Run as a second account, where a folder's mode binds as it binds a player: root writes
+// whatever the mode.)
 TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
     if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
     const fs::path others = folder.string() + "-others";
@@ -980,10 +981,11 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
         ASSERT_EQ(::chown(characters().c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
         fs::permissions(characters(), fs::perms(mode));
     };
-    const std::string mayNot =
-        head + "you may not write in the folder \"characters\". Please start the program in a folder you may write in.";
+    const std::string mayNot = head + "you may not write in the folder \"characters\"";
     const Case cases[] = {
-        {"a folder of mode 0555", [&] { playersPages(0555); }, mayNot},
+        {"a folder of mode 0555", [&] { playersPages(0555); },
+         mayNot + ". Please allow yourself to write in it (in a terminal, in the working folder: chmod u+w "
+                  "\"characters\") and try again."},
         {"a link to another user's folder",
          [&] {
              fs::create_directories(others);
@@ -992,7 +994,8 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
              // Named from the folder, so that the player reaches it as the program does.
              fs::create_directory_symlink(".." / others.filename(), characters());
          },
-         mayNot},
+         mayNot + ", which is another user's. Please ask them to let you write in it, or start the program in a "
+                  "folder you may write in."},
         {"another user's pages in a folder everyone may write in",
          [&] {
              for (const char* k : {"1", "2"})
@@ -1068,8 +1071,8 @@ TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
     const std::string head = "The character sheet pages could not be written: ";
     const std::string full = head + "the disk is full. Please make room on it and try again.";
     const std::string mayNot = head +
-                               "you may not write in the folder \"characters\". Please start the program in a folder "
-                               "you may write in.";
+                               "you may not write in the folder \"characters\". Please allow yourself to write in it "
+                               "(in a terminal, in the working folder: chmod u+w \"characters\") and try again.";
     struct Case {
         const char* what;
         tk::FileCall call;
@@ -1082,7 +1085,9 @@ TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
         {"a quota used up", tk::FileCall::Fsync, EDQUOT,
          head + "you have used all the disk space you are allowed. Please make room and try again."},
         {"a folder the player may not write in", tk::FileCall::Open, EACCES, mayNot},
-        {"a disk that is read-only", tk::FileCall::Rename, EROFS, mayNot},
+        {"a disk that is read-only", tk::FileCall::Rename, EROFS,
+         head + "the folder \"characters\" is on a disk that is read-only. Please start the program in a folder you "
+                "may write in."},
         {"a broken disk", tk::FileCall::Open, EIO,
          head + "writing in the folder \"characters\" failed (Input/output error)."},
     };
