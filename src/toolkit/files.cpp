@@ -146,6 +146,20 @@ bool isRegular(const struct stat& s) { return S_ISREG(s.st_mode); }
 // on, since in a folder everyone may write in another user can make one of any name.
 bool isMine(const struct stat& s) { return s.st_uid == ::geteuid(); }
 
+// Whether a folder is reached through a link another user made in a folder everyone may write
+// in (mode 1777, as /tmp): anyone may make a link there, to any folder of the player's. The
+// program follows none, as the system does not when it protects links (protected_symlinks):
+// only a link of the running user's, or of the owner of the folder it stands in, is followed.
+bool isOthersLink(const fs::path& folder) {
+    struct stat link {
+    }, above{};
+    constexpr mode_t kEveryonesSticky = S_ISVTX | S_IWOTH;
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    return ::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !isMine(link) &&
+           ::stat(parent.c_str(), &above) == 0 && (above.st_mode & kEveryonesSticky) == kEveryonesSticky &&
+           above.st_uid != link.st_uid;
+}
+
 bool writeAll(int fd, std::string_view text) {
     const char* p = text.data();
     std::size_t left = text.size();
@@ -309,6 +323,7 @@ bool giveMode(int fd, mode_t mode, bool asMade) {
 // What a failure is about, when it is not told by the error alone.
 constexpr std::string_view kFolderInTheWay = "a folder";
 constexpr std::string_view kOtherUsersFile = "another user's file";
+constexpr std::string_view kOtherUsersLink = "another user's link";
 constexpr std::string_view kModeRefused = "a file whose mode was refused";
 
 SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
@@ -727,6 +742,7 @@ enum class Cause {
     Unfinished,
     FolderAtName,
     OtherUsersFile,
+    OtherUsersLink,
     ModeRefused,
     DiskFull,
     QuotaUsed,
@@ -761,6 +777,9 @@ constexpr Reason kReasons[] = {
     {Cause::OtherUsersFile,
      "{blocker} is another user's file, which only they may replace there. Please ask them to remove it, or start "
      "the program in a folder of your own."},
+    {Cause::OtherUsersLink,
+     "{blocker} is a link another user made in a folder everyone may write in, and the program does not follow such "
+     "a link. Please ask them to remove it, or start the program in a folder of your own."},
     {Cause::ModeRefused,
      "the system refused to give the new file {blocker} the permissions that let you read and write it, which the "
      "umask the program was started with leaves out. Please start the program with a umask that keeps them (022, "
@@ -794,6 +813,7 @@ std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, b
     }
     if (result.blockerKind == kFolderInTheWay) return Cause::FolderAtName;
     if (result.blockerKind == kOtherUsersFile) return Cause::OtherUsersFile;
+    if (result.blockerKind == kOtherUsersLink) return Cause::OtherUsersLink;
     if (result.blockerKind == kModeRefused) return Cause::ModeRefused;
     struct stat s {};
     switch (result.error) {
@@ -901,6 +921,7 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
     for (const fs::path& file : dropped)
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
+    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
 
     std::vector<Temporary> temporaries;
     // The failure is given (its errno taken) before the temporaries go.
@@ -1066,6 +1087,7 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failedWith(EINVAL);
+    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
     for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
         note_ = hiddenName(folder, kNoteKind);
         Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
@@ -1112,6 +1134,7 @@ bool ScratchFiles::remove() {
 }
 
 std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+    if (files::isOthersLink(folder)) return std::nullopt;
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
     auto taken = files::Journal::take(folder, 0);

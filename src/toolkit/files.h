@@ -41,9 +41,11 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // files as they were. `Failed`: a call failed; `error` is the system's error number of the
 // first call that failed (0 when none is known), and `blocker` names the file or folder the
 // failure is about when it is known (`blockerKind`: "a folder" standing at a file's name,
-// "another user's file" that a folder open to everyone lets only its owner replace, or "a file
-// whose mode was refused" (the system refused the change of mode that lets its owner read and
-// write the new file)). `FolderBusy`: another copy of the program held the folder's
+// "another user's file" that a folder open to everyone lets only its owner replace, "another
+// user's link" (a folder reached through a link another user made in a folder everyone may
+// write in, which the program does not follow, as the system's protected_symlinks does not), or
+// "a file whose mode was refused" (the system refused the change of mode that lets its owner
+// read and write the new file)). `FolderBusy`: another copy of the program held the folder's
 // lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
 // file that is not the program's (it holds something else, or has another name too), stands at
 // the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
@@ -66,8 +68,8 @@ struct SaveResult {
 // written: ", for every outcome but `Saved` and `Declined` (which only its caller can tell): the
 // disk is full or the space allowed used up, the player may not write in the folder (and, for
 // a folder below the working folder, how to change that), the disk is read-only, the system
-// refused the mode that lets the player read and write the file, a folder or another user's
-// file stands in the way, another user's unfinished save or another copy of
+// refused the mode that lets the player read and write the file, a folder, another user's file
+// or another user's link stands in the way, another user's unfinished save or another copy of
 // the program is in the way, something stands at the journal's name, an unfinished replacement
 // cannot be undone, or the system's error; of a save into `folder`, with the folders and files
 // named as from `workFolder`. Empty when the failure's cause is not known.
@@ -152,7 +154,8 @@ SaveResult writeTextFile(const std::filesystem::path& file, const std::string& t
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
 // as made: the result tells what is on disk. Only a journal the running user owns, and that is a
-// plain file, is ever acted on: another user's is left alone (OtherUsers).
+// plain file, is ever acted on: another user's is left alone (OtherUsers). A folder reached
+// through a link another user made in a folder everyone may write in is refused.
 SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                           const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 
@@ -173,7 +176,8 @@ public:
     ~ScratchFiles() { remove(); }
     // Writes the files of one folder; a name that is taken gives way to `nextName`'s (none
     // unless given). When they could not be written, none of them is left, and the result
-    // says why.
+    // says why. A folder reached through another user's link in a folder everyone may write in
+    // is refused, as by writeTextFiles.
     SaveResult write(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                      const NextName& nextName = {});
     // The files as written, under the names they took.
@@ -208,7 +212,8 @@ private:
 // acted on: one of another user's (in a folder everyone may write in) is left alone, whatever it
 // names. While another user's journal is there, no temporary is removed: in a folder both may
 // write in, that user's unfinished replacement may have put the running user's files aside
-// under temporary names, which only its owner can put back. An interrupted replacement that
+// under temporary names, which only its owner can put back. A folder reached through another
+// user's link in a folder everyone may write in is left alone. An interrupted replacement that
 // cannot be undone (its journal has another name too) leaves every file of the folder as it is:
 // its journal is given, for the program to say so; nothing otherwise.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,

@@ -1365,4 +1365,61 @@ TEST_F(FilesTest, AnotherUsersUnfinishedReplacementOfMyFilesIsPutBackWhoeverStar
             }
 }
 
+// A folder reached through a link another user made in a folder everyone may write in (mode
+// 1777, as /tmp) is left alone, as the system leaves it when it protects links
+// (protected_symlinks): a save refuses to go there and names the link, and a start tidies
+// nothing there. A link of the running user's own, or of the folder's owner, or one in a folder
+// that is not open to everyone, is followed.
+TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
+    using qelm::child_process::kOtherGroup;
+    using qelm::child_process::kOtherUser;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path above = folder / "above", mine = folder / "mine", link = above / "characters";
+    struct Case {
+        const char* what;
+        uid_t linkOwner, aboveOwner;
+        mode_t aboveMode;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a folder everyone may write in", kOtherUser, 0, 01777, false},
+        {"my own link there", 0, 0, 01777, true},
+        {"a link of the folder's owner", kOtherUser, kOtherUser, 01777, true},
+        {"another user's link in a folder without the sticky bit", kOtherUser, 0, 0777, true},
+        {"another user's link in a sticky folder only its owner may write in", kOtherUser, 0, 01755, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& f : {above, mine}) {
+            fs::remove_all(f);
+            fs::create_directories(f);
+        }
+        std::ofstream(mine / "one") << "old one";
+        std::ofstream(mine / ".qelm5-1.tmp") << "a leftover of mine";
+        fs::create_directory_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, kOtherGroup), 0);
+        ASSERT_EQ(::chown(above.c_str(), c.aboveOwner, kOtherGroup), 0);
+        fs::permissions(above, fs::perms(c.aboveMode));
+
+        tk::tidyFolder(link, group::noScratch);
+        EXPECT_EQ(fs::exists(mine / ".qelm5-1.tmp"), !c.followed);
+        const tk::SaveResult one = tk::writeTextFile(link / "one", "new one");
+        const tk::SaveResult two = tk::writeTextFiles({{link / "one", "new one"}, {link / "two", "new two"}});
+        tk::ScratchFiles scratch;
+        const tk::SaveResult copies = scratch.write({{link / "copy1", "1"}});
+        for (const tk::SaveResult* result : {&one, &two, &copies}) {
+            EXPECT_EQ(static_cast<bool>(*result), c.followed);
+            if (!c.followed) {
+                EXPECT_EQ(tk::whyUnsaved(*result, link, above),
+                          "\"characters\" is a link another user made in a folder everyone may write in, and the "
+                          "program does not follow such a link. Please ask them to remove it, or start the program "
+                          "in a folder of your own.");
+            }
+        }
+        EXPECT_EQ(read(mine / "one"), c.followed ? "new one" : "old one");
+        EXPECT_EQ(fs::exists(mine / "two"), c.followed);
+        fs::permissions(above, fs::perms(0755));
+    }
+}
+
 }  // namespace

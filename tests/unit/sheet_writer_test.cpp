@@ -960,9 +960,10 @@ TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
 // A player who may not write the pages where the program keeps them is told so, and what to
 // do, and the old sheet stays: a "characters" folder of mode 0555 (the player's own, which the
 // player may open up), or a link to a folder of another user's; in a folder everyone may write
-// in (mode 1777), another user's pages of the same name, which only that user may replace.
-// (Run as a second account, where a folder's mode binds as it binds a player: root writes
-// whatever the mode.)
+// in (mode 1777), another user's pages of the same name, which only that user may replace, and
+// a "characters" that is another user's link (to a folder of the player's), which the program
+// does not follow, as the system does not when it protects links. (Run as a second account,
+// where a folder's mode binds as it binds a player: root writes whatever the mode.)
 TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
     if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
     const fs::path others = folder.string() + "-others";
@@ -1005,6 +1006,23 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
          head +
              "\"characters/Bob1page1.txt\" is another user's file, which only they may replace there. Please ask them "
              "to remove it, or start the program in a folder of your own."},
+        // Last: the working folder stays open to everyone. The player's own leftover temporary
+        // there stays too: the start does not tidy a folder it reaches through such a link.
+        {"another user's link to a folder of the player's, in a folder everyone may write in",
+         [&] {
+             fs::create_directories(others);
+             for (const char* name : {"Bob1page1.txt", "Bob1page2.txt", ".qelm5-1.tmp"}) {
+                 std::ofstream(others / name) << "old";
+                 ASSERT_EQ(::chown((others / name).c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+             }
+             ASSERT_EQ(::chown(others.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+             fs::remove_all(characters());
+             fs::create_directory_symlink(".." / others.filename(), characters());
+             fs::permissions(folder, fs::perms(01777));
+         },
+         head +
+             "\"characters\" is a link another user made in a folder everyone may write in, and the program does not "
+             "follow such a link. Please ask them to remove it, or start the program in a folder of your own."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1027,6 +1045,8 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
             return told == c.told && kept;
         }));
     }
+    EXPECT_TRUE(fs::exists(others / ".qelm5-1.tmp"));
+    fs::permissions(folder, fs::perms(0755));
     fs::remove_all(others);
 }
 
