@@ -81,25 +81,53 @@ void newPasswordTyped(App& app) {
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, true);
 }
 
+namespace password_change {
+namespace {
+
+// Whether a new password may be kept over what the password file holds: it can be checked, and
+// holds no password, or the one this window was unlocked by (not the one there was when the
+// program started).
+bool keepsOver(const PasswordWork& passwords, const StoredPassword& stored) {
+    return stored.state != StoredPassword::State::Unchecked && (stored.none() || stored.hash == passwords.unlockedFor);
+}
+
+// Says why the new password was not kept over what the file holds, and asks for the old one.
+void refuseKeeping(App& app, const StoredPassword& stored) {
+    if (tellUncheckedPassword(app, stored)) return;
+    lockPasswordChange(app);
+    app.ui.messageBox(
+        "The DM password has been set or changed meanwhile. Please type it as the old password and click "
+        "\"Validate\" first.",
+        "Old Password Needed");
+}
+
+}  // namespace
+}  // namespace password_change
+
 void keepNewPassword(App& app) {
+    using namespace password_change;
     PasswordWork& passwords = app.work<PasswordWork>();
     if (passwords.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
         return;
     }
-    // The old password is needed unless the password stored now is none, or the one this window
-    // was unlocked by: not the one there was when the program started.
-    const StoredPassword stored = readStoredPassword(app);
-    if (tellUncheckedPassword(app, stored)) return;
-    if (!stored.none() && stored.hash != passwords.unlockedFor) {
-        lockPasswordChange(app);
-        app.ui.messageBox(
-            "The DM password has been set or changed meanwhile. Please type it as the old password and click "
-            "\"Validate\" first.",
-            "Old Password Needed");
+    StoredPassword stored = readStoredPassword(app);
+    if (!keepsOver(passwords, stored)) {
+        refuseKeeping(app, stored);
         return;
     }
-    if (const tk::SaveResult saved = storePassword(app, passwords.newPassword); !saved) {
+    // Read again under the folder's lock, just before the new password replaces the file: another
+    // copy of the program may have kept one while this one computed its hash, and a copy that
+    // comes second is told so, never that it kept its own.
+    const tk::SaveResult saved = storePassword(app, passwords.newPassword, [&] {
+        stored = readStoredPassword(app);
+        return keepsOver(passwords, stored);
+    });
+    if (saved.outcome == tk::SaveResult::Outcome::Declined) {
+        refuseKeeping(app, stored);
+        return;
+    }
+    if (!saved) {
         app.ui.messageBox(tk::unsavedText("password", app.file(kPasswordFile), saved, app.workFolder),
                           "Unable to Save Password");
         return;

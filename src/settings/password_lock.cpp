@@ -110,22 +110,30 @@ StoredPassword storedPasswordFromText(std::string_view text) {
 StoredPassword readStoredPassword(const App& app) {
     const std::filesystem::path file = app.file(kPasswordFile);
     const tk::FileText read = tk::readFileText(file);
+    // A file read only in part may hold anything after what was read (a hash after a megabyte
+    // of blanks): it cannot be checked, and is never taken for no password.
+    if (read.text && read.cut)
+        return {StoredPassword::State::Unchecked,
+                {},
+                "\"" + std::string(kPasswordFile) + "\" is larger than the program reads of a file (1 MiB)"};
     if (read.text) return storedPasswordFromText(*read.text);
     // Nothing at the name is no password. So is a folder: it holds none, and no save can put
     // a file in its place. Anything else there that cannot be read (another account's
-    // owner-only file, a pipe, a device) is a password that cannot be checked, never the
-    // absence of one.
+    // owner-only file, a pipe, a device, a read the system failed) is a password that cannot be
+    // checked, never the absence of one.
     std::error_code error;
     if (read.missing() || std::filesystem::is_directory(file, error)) return {};
-    return {StoredPassword::State::Unchecked, {}, tk::whyUnread(read, kPasswordFile)};
+    return {StoredPassword::State::Unchecked, {}, tk::whyUnread(read, kPasswordFile), read.passing()};
 }
 
 bool tellUncheckedPassword(App& app, const StoredPassword& stored) {
     if (stored.state != StoredPassword::State::Unchecked) return false;
-    app.ui.messageBox("The password cannot be checked: " + stored.why + ". Removing \"" + std::string(kPasswordFile) +
-                          "\" from the working folder sets the password back to none, and \"Change Password\" can "
-                          "then set a new one.",
-                      "Unable to Check Password");
+    // A failure that may pass is no fault of the file's: removing it would lose the password.
+    const std::string then = stored.passing ? "Please try again."
+                                            : "Removing \"" + std::string(kPasswordFile) +
+                                                  "\" from the working folder sets the password back to none, and "
+                                                  "\"Change Password\" can then set a new one.";
+    app.ui.messageBox("The password cannot be checked: " + stored.why + ". " + then, "Unable to Check Password");
     return true;
 }
 
@@ -146,10 +154,10 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
     return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
-tk::SaveResult storePassword(const App& app, std::string_view password) {
+tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted) {
     auto hash = hashPassword(password);
     if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
-    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly);
+    return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly, stillWanted);
 }
 
 void lockPasswordChange(App& app) {

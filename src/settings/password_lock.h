@@ -7,6 +7,7 @@
 // same as the marker; a file that is there but cannot be read or checked keeps the lock shut,
 // and both password windows say why and that removing the file sets the password back to none.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,9 @@ HashKind hashKindOf(std::string_view text);
 struct StoredPassword {
     enum class State { None, Hash, Unchecked };
     State state = State::None;
-    std::string hash;  // when State::Hash
-    std::string why;   // when State::Unchecked
+    std::string hash;      // when State::Hash
+    std::string why;       // when State::Unchecked
+    bool passing = false;  // when State::Unchecked by a failure of the system's that may pass (the file is not at fault)
     bool none() const { return state == State::None; }
 };
 
@@ -57,11 +59,14 @@ struct StoredPassword {
 // (and a byte-order mark) read past; nothing there, or the marker, is no password.
 StoredPassword storedPasswordFromText(std::string_view text);
 // The password file read: no file (or a folder at its name) is no password; a file that cannot
-// be read (its mode, or a pipe or device at its name) cannot be checked.
+// be read (its mode, a pipe or device at its name, a failure of the system's) or not to its end
+// (larger than the program reads of a file) cannot be checked.
 StoredPassword readStoredPassword(const App& app);
 
 // Says, at either password window, that the stored password cannot be checked and why, and
-// how to set it back to none; false (nothing said) when it can be checked or there is none.
+// how to set it back to none (or, for a failure that may pass, to try again: removing the file
+// would lose a password that is there); false (nothing said) when it can be checked or there is
+// none.
 bool tellUncheckedPassword(App& app, const StoredPassword& stored);
 
 // A salted, slow hash of the password as one line of text; nothing when hashing fails.
@@ -73,7 +78,9 @@ std::string storedHashPrefix();
 bool passwordMatches(std::string_view hash, std::string_view typed);
 
 // Writes the hash of the password as the whole password file; the result says why it failed.
-tk::SaveResult storePassword(const App& app, std::string_view password);
+// `stillWanted`, when given, is asked under the folder's lock just before the file is replaced
+// (see tk::writeTextFile): the file is replaced only when it says yes.
+tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted = {});
 
 // The change window's states: locked (only the old password can be typed) and unlocked (a
 // new password can be typed), by the right password of the stored hash `proven` (or, with no

@@ -26,7 +26,7 @@ FileDevice* device = nullptr;
 // Each system call of a save asks the device first; a call the device fails is not made, and
 // one it reports as failed was made all the same.
 template <class Call>
-auto guarded(FileCall call, Call&& make) -> decltype(make()) {
+auto guardedOnce(FileCall call, Call& make) -> decltype(make()) {
     if (device != nullptr)
         if (const int error = device->before(call); error != 0) {
             errno = error;
@@ -45,6 +45,15 @@ auto guarded(FileCall call, Call&& make) -> decltype(make()) {
     }
     errno = saved;
     return result;
+}
+
+// The call, made again while a signal interrupts it (EINTR).
+template <class Call>
+auto guarded(FileCall call, Call&& make) -> decltype(make()) {
+    for (int tries = 1;; ++tries) {
+        const auto result = guardedOnce(call, make);
+        if (result >= 0 || errno != EINTR || tries == kInterruptedTries) return result;
+    }
 }
 
 bool isThere(const fs::path& path) {
@@ -83,18 +92,21 @@ void removeAfterFailure(const fs::path& path) {
 int flushFile(int fd) {
     return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
 }
+// Closes a descriptor, which a close lets go whatever it reports, and is never closed again. An
+// interrupted close (EINTR) closed it all the same, and the file was flushed before: it counts as
+// made.
 int closeFile(int fd) {
     if (device != nullptr)
         if (const int error = device->before(FileCall::Close); error != 0) {
             ::close(fd);  // a failed close still lets the descriptor go
             errno = error;
-            return -1;
+            return error == EINTR ? 0 : -1;
         }
     const int result = ::close(fd);
     const int saved = errno;
     if (device != nullptr) device->after(FileCall::Close);
     errno = saved;
-    return result;
+    return result != 0 && saved == EINTR ? 0 : result;
 }
 // Takes the file's lock without waiting: true when it was free.
 bool tryLock(int fd) {
@@ -134,12 +146,25 @@ bool isRegular(const struct stat& s) { return S_ISREG(s.st_mode); }
 // on, since in a folder everyone may write in another user can make one of any name.
 bool isMine(const struct stat& s) { return s.st_uid == ::geteuid(); }
 
+// Whether a folder is reached through a link another user made in a folder everyone may write
+// in (mode 1777, as /tmp): anyone may make a link there, to any folder of the player's. The
+// program follows none, as the system does not when it protects links (protected_symlinks):
+// only a link of the running user's, or of the owner of the folder it stands in, is followed.
+bool isOthersLink(const fs::path& folder) {
+    struct stat link {
+    }, above{};
+    constexpr mode_t kEveryonesSticky = S_ISVTX | S_IWOTH;
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    return ::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !isMine(link) &&
+           ::stat(parent.c_str(), &above) == 0 && (above.st_mode & kEveryonesSticky) == kEveryonesSticky &&
+           above.st_uid != link.st_uid;
+}
+
 bool writeAll(int fd, std::string_view text) {
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
-        ssize_t n = guarded(FileCall::Write, [&] { return ::write(fd, p, left); });
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = guarded(FileCall::Write, [&] { return ::write(fd, p, left); });
         if (n == 0) errno = EIO;  // nothing written, and no error said
         if (n <= 0) return false;
         p += n;
@@ -155,7 +180,6 @@ std::optional<std::string> readAll(int fd) {
     while (text.size() < kMaxReadBytes) {
         const ssize_t n =
             guarded(FileCall::Read, [&] { return ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size())); });
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
@@ -296,38 +320,53 @@ bool giveMode(int fd, mode_t mode, bool asMade) {
     return false;
 }
 
-std::optional<Temporary> writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
+// What a failure is about, when it is not told by the error alone.
+constexpr std::string_view kFolderInTheWay = "a folder";
+constexpr std::string_view kOtherUsersFile = "another user's file";
+constexpr std::string_view kOtherUsersLink = "another user's link";
+constexpr std::string_view kModeRefused = "a file whose mode was refused";
+
+SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
+    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+}
+
+// A temporary written, or the failure of the save (the change of mode its owner needs refused,
+// or the error of the call that failed).
+struct Written {
+    std::optional<Temporary> temporary;
+    SaveResult failure;
+};
+
+Written writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
     const fs::path folder = folderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
     const bool shared = access == FileAccess::Shared;
     const mode_t mode = shared ? old.st_mode : kPrivateFileMode;
     const bool asMade = shared && !replacing;  // a new shared file: kSharedFileMode less the umask
+    auto failed = [] { return Written{std::nullopt, failedWith(errno)}; };
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path path = hiddenName(folder, kTemporaryKind);
         Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                shared && !replacing ? kSharedFileMode : kPrivateFileMode));
         if (!fd) {
             if (errno == EEXIST) continue;
-            return std::nullopt;
+            return failed();
         }
         const Claim claimed = claim(path, fd.get());
         if (claimed == Claim::Taken) continue;
-        if (claimed == Claim::Failed) return std::nullopt;
-        const bool written = giveMode(fd.get(), mode, asMade) && writeAll(fd.get(), text) && flushFile(fd.get()) == 0;
-        if (!written) {
+        if (claimed == Claim::Failed) return failed();
+        if (!giveMode(fd.get(), mode, asMade)) {
             removeAfterFailure(path);
-            return std::nullopt;
+            return {std::nullopt, failedWith(errno, target, kModeRefused)};
         }
-        return Temporary{std::move(path), target, std::move(fd)};
+        if (!writeAll(fd.get(), text) || flushFile(fd.get()) != 0) {
+            removeAfterFailure(path);
+            return failed();
+        }
+        return {Temporary{std::move(path), target, std::move(fd)}, {}};
     }
-    return std::nullopt;
-}
-
-constexpr std::string_view kOtherUsersFile = "another user's file";
-
-SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
-    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+    return failed();
 }
 
 // A file can be replaced by a rename unless a folder stands in its place, or its name cannot
@@ -335,7 +374,7 @@ SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = 
 std::optional<SaveResult> unreplaceable(const fs::path& target) {
     struct stat s {};
     if (::lstat(target.c_str(), &s) != 0) return errno == ENOENT ? std::nullopt : std::optional(failedWith(errno));
-    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, "a folder");
+    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, kFolderInTheWay);
     return std::nullopt;
 }
 bool replaceable(const fs::path& target) { return !unreplaceable(target); }
@@ -544,6 +583,10 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         if (auto refused = othersJournal(mine)) return std::move(*refused);
         if (!isMine(mine)) continue;
         if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
+        // Made under a umask that takes its owner's bits (0777), the journal would stay closed to
+        // every later start after a kill: it is given them back, as far as the system lets it.
+        if ((mine.st_mode & kPrivateFileMode) != kPrivateFileMode)
+            guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), kPrivateFileMode); });
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};
         // Another program may have removed the journal between the open and the lock.
@@ -649,23 +692,35 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     using namespace files;
     auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
-    // path may have changed in between.
+    // path may have changed in between. A call a signal interrupts is made again.
     struct stat s {};
     if (::stat(file.c_str(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd;
+    for (int tries = 0; !fd && tries < kInterruptedTries; ++tries) {
+        fd = Descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd && errno != EINTR) break;
+    }
     if (!fd || ::fstat(fd.get(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
     std::string text;
     char buffer[8192];
-    while (text.size() < limit) {
-        ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - text.size()));
+    // One byte past the limit tells whether the file goes on.
+    while (text.size() <= limit) {
+        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit + 1 - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return failed(errno);
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    return FileText{std::move(text), {}, 0};
+    const bool cut = text.size() > limit;
+    if (cut) text.resize(limit);
+    return FileText{std::move(text), {}, 0, cut};
+}
+
+bool FileText::passing() const {
+    return !text && notAFile.empty() && error != ENOENT && error != EACCES && error != EPERM && error != ELOOP &&
+           error != ENOTDIR && error != ENAMETOOLONG;
 }
 
 std::string whyUnread(const FileText& read, std::string_view shown) {
@@ -676,33 +731,138 @@ std::string whyUnread(const FileText& read, std::string_view shown) {
     return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
 }
 
+namespace files {
+namespace {
+
+// Why a save failed, as whyUnsaved tells it.
+enum class Cause {
+    OtherUsersSave,
+    FolderBusy,
+    InTheWay,
+    Unfinished,
+    FolderAtName,
+    OtherUsersFile,
+    OtherUsersLink,
+    ModeRefused,
+    DiskFull,
+    QuotaUsed,
+    ReadOnlyDisk,
+    WorkFolderBarred,
+    OwnFolderBarred,
+    OthersFolderBarred,
+    SystemError,
+};
+
+// What the player is told of each cause. In a text, {where} is the folder saved into ("the
+// working folder", or "the folder" and its name), {folder} its name alone, {blocker} the file
+// or folder the failure is about, {kind} what stands there and {error} the system's words.
+struct Reason {
+    Cause cause;
+    std::string_view text;
+};
+constexpr Reason kReasons[] = {
+    {Cause::OtherUsersSave,
+     "another user's unfinished save is in the way ({blocker} is theirs). Please ask them to start the program in "
+     "this folder, or start it in a folder of your own."},
+    {Cause::FolderBusy, "another copy of the program is saving in {where}. Please try again in a moment."},
+    {Cause::InTheWay,
+     "there is {kind} at {blocker}, where the program keeps a file of its own while it saves. Please remove it and "
+     "try again."},
+    {Cause::Unfinished,
+     "a save in {where} that did not finish cannot be undone: {blocker}, the file that tells how, has another name "
+     "too (a link a backup made, for example). Every file is left as it was found. Remove that other name, and the "
+     "next start puts the old files back."},
+    {Cause::FolderAtName,
+     "there is a folder at {blocker}, where the file should go. Please rename or remove that folder and try again."},
+    {Cause::OtherUsersFile,
+     "{blocker} is another user's file, which only they may replace there. Please ask them to remove it, or start "
+     "the program in a folder of your own."},
+    {Cause::OtherUsersLink,
+     "{blocker} is a link another user made in a folder everyone may write in, and the program does not follow such "
+     "a link. Please ask them to remove it, or start the program in a folder of your own."},
+    {Cause::ModeRefused,
+     "the system refused to give the new file {blocker} the permissions that let you read and write it, which the "
+     "umask the program was started with leaves out. Please start the program with a umask that keeps them (022, "
+     "for example)."},
+    {Cause::DiskFull, "the disk is full. Please make room on it and try again."},
+    {Cause::QuotaUsed, "you have used all the disk space you are allowed. Please make room and try again."},
+    {Cause::ReadOnlyDisk,
+     "{where} is on a disk that is read-only. Please start the program in a folder you may write in."},
+    {Cause::WorkFolderBarred,
+     "you may not write in the working folder. Please start the program in a folder you may write in."},
+    {Cause::OwnFolderBarred,
+     "you may not write in {where}. Please allow yourself to write in it (in a terminal, in the working folder: "
+     "chmod u+w {folder}) and try again."},
+    {Cause::OthersFolderBarred,
+     "you may not write in {where}, which is another user's. Please ask them to let you write in it, or start the "
+     "program in a folder you may write in."},
+    {Cause::SystemError, "writing in {where} failed ({error})."},
+};
+
+// The cause of a failed save into `folder`; nothing when it is not known.
+std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, bool workFolder) {
+    using Outcome = SaveResult::Outcome;
+    switch (result.outcome) {
+        case Outcome::Saved:
+        case Outcome::Declined: return std::nullopt;
+        case Outcome::OtherUsers: return Cause::OtherUsersSave;
+        case Outcome::FolderBusy: return Cause::FolderBusy;
+        case Outcome::InTheWay: return Cause::InTheWay;
+        case Outcome::Unfinished: return Cause::Unfinished;
+        case Outcome::Failed: break;
+    }
+    if (result.blockerKind == kFolderInTheWay) return Cause::FolderAtName;
+    if (result.blockerKind == kOtherUsersFile) return Cause::OtherUsersFile;
+    if (result.blockerKind == kOtherUsersLink) return Cause::OtherUsersLink;
+    if (result.blockerKind == kModeRefused) return Cause::ModeRefused;
+    struct stat s {};
+    switch (result.error) {
+        case 0: return std::nullopt;
+        case ENOSPC: return Cause::DiskFull;
+        case EDQUOT: return Cause::QuotaUsed;
+        case EROFS: return Cause::ReadOnlyDisk;
+        case EACCES:
+        case EPERM:
+            if (workFolder) return Cause::WorkFolderBarred;
+            return ::stat(folder.c_str(), &s) == 0 && !isMine(s) ? Cause::OthersFolderBarred : Cause::OwnFolderBarred;
+        default: return Cause::SystemError;
+    }
+}
+
+// The text with each "{name}" of `fields` replaced by its value.
+std::string expand(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{'), close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) break;
+        out.append(text.substr(0, open));
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto* field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; });
+        out.append(field != fields.end() ? field->second : std::string(text.substr(open, close - open + 1)));
+        text.remove_prefix(close + 1);
+    }
+    return out.append(text);
+}
+
+}  // namespace
+}  // namespace files
+
 std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const fs::path& workFolder) {
+    using namespace files;
     auto shown = [&workFolder](const fs::path& path) {
         return "\"" + path.lexically_relative(workFolder).string() + "\"";
     };
     const fs::path inWork = folder.lexically_relative(workFolder);
-    const std::string where = inWork.empty() || inWork == "." ? "the working folder" : "the folder " + shown(folder);
-    if (result.outcome == SaveResult::Outcome::OtherUsers)
-        return "another user's unfinished save is in the way (" + shown(result.blocker) +
-               " is theirs). Please ask them to start the program in this folder, or start it in a folder of your "
-               "own.";
-    if (result.outcome != SaveResult::Outcome::Failed) return {};
-    if (result.blockerKind == "a folder")
-        return "there is a folder at " + shown(result.blocker) +
-               ", where the file should go. Please rename or remove that folder and try again.";
-    if (result.blockerKind == files::kOtherUsersFile)
-        return shown(result.blocker) +
-               " is another user's file, which only they may replace there. Please ask them to remove it, or start "
-               "the program in a folder of your own.";
-    switch (result.error) {
-        case 0: return {};
-        case ENOSPC: return "the disk is full. Please make room on it and try again.";
-        case EDQUOT: return "you have used all the disk space you are allowed. Please make room and try again.";
-        case EACCES:
-        case EPERM:
-        case EROFS: return "you may not write in " + where + ". Please start the program in a folder you may write in.";
-        default: return "writing in " + where + " failed (" + std::generic_category().message(result.error) + ").";
-    }
+    const bool isWorkFolder = inWork.empty() || inWork == ".";
+    const auto cause = causeOf(result, folder, isWorkFolder);
+    if (!cause) return {};
+    const Reason* reason =
+        std::find_if(std::begin(kReasons), std::end(kReasons), [&](const Reason& r) { return r.cause == *cause; });
+    return expand(reason->text, {{"where", isWorkFolder ? "the working folder" : "the folder " + shown(folder)},
+                                 {"folder", shown(folder)},
+                                 {"blocker", shown(result.blocker)},
+                                 {"kind", std::string(result.blockerKind)},
+                                 {"error", std::generic_category().message(result.error)}});
 }
 
 std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,
@@ -747,13 +907,13 @@ std::optional<std::vector<std::string>> readLines(const fs::path& file, std::siz
     return splitLines(*text, count);
 }
 
-SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access) {
-    return writeTextFiles({{file, text}}, {}, access);
-}
+namespace files {
+namespace {
 
-SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
-                          const std::vector<fs::path>& dropped, FileAccess access) {
-    using namespace files;
+// Replaces the files (see writeTextFiles), asking `stillWanted`, when given, under the
+// folder's lock just before the first rename (see writeTextFile).
+SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& files, const std::vector<fs::path>& dropped,
+                        FileAccess access, const std::function<bool()>& stillWanted) {
     SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
     const fs::path folder = folderOf(files.front().first);
@@ -761,6 +921,7 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
     for (const fs::path& file : dropped)
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
+    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
 
     std::vector<Temporary> temporaries;
     // The failure is given (its errno taken) before the temporaries go.
@@ -770,20 +931,28 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     };
     for (const auto& [file, text] : files) {
         if (auto refused = unreplaceable(file)) return removeTemporaries(std::move(*refused));
-        auto temporary = writeTemporary(file, text, access);
-        if (!temporary) return removeTemporaries(failedWith(errno));
-        temporaries.push_back(std::move(*temporary));
-    }
-    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
-        if (!moveFile(temporaries[0].path, temporaries[0].target))
-            return removeTemporaries(replaceFailed(errno, temporaries[0].target));
-        flushFolder(folder);
-        return ended(SaveResult::Outcome::Saved);
+        Written written = writeTemporary(file, text, access);
+        if (!written.temporary) return removeTemporaries(std::move(written.failure));
+        temporaries.push_back(std::move(*written.temporary));
     }
 
     auto taken = Journal::take(folder, kLockWaitMilliseconds);
     if (!taken.journal) return removeTemporaries(taken.failure);
     Journal& journal = *taken.journal;
+    if (stillWanted && !stillWanted()) {
+        journal.remove();
+        return removeTemporaries(ended(SaveResult::Outcome::Declined));
+    }
+    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
+        if (!moveFile(temporaries[0].path, temporaries[0].target)) {
+            failed = replaceFailed(errno, temporaries[0].target);
+            journal.remove();
+            return removeTemporaries(failed);
+        }
+        flushFolder(folder);
+        journal.remove();
+        return ended(SaveResult::Outcome::Saved);
+    }
     // Which files of the set are there is seen under the lock: until it is taken, another
     // program's replacement may make a file the new set drops, or remove one.
     std::vector<fs::path> droppedThere;
@@ -832,6 +1001,19 @@ SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& f
     for (const Replacement& r : plan) removeFile(folder / r.aside);  // one left is a stale temporary
     flushFolder(folder);
     return ended(SaveResult::Outcome::Saved);
+}
+
+}  // namespace
+}  // namespace files
+
+SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access,
+                         const std::function<bool()>& stillWanted) {
+    return files::replaceFiles({{file, text}}, {}, access, stillWanted);
+}
+
+SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
+                          const std::vector<fs::path>& dropped, FileAccess access) {
+    return files::replaceFiles(files, dropped, access, {});
 }
 
 bool ScratchFiles::failed() {
@@ -905,6 +1087,7 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failedWith(EINVAL);
+    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
     for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
         note_ = hiddenName(folder, kNoteKind);
         Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
@@ -951,15 +1134,17 @@ bool ScratchFiles::remove() {
 }
 
 std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+    if (files::isOthersLink(folder)) return std::nullopt;
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
     auto taken = files::Journal::take(folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
-    // Nothing of the running user's can be replacing files where something else, or another
-    // user's journal, stands at the journal's name: its own temporaries there are leftovers.
-    const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay &&
-                           taken.failure.outcome != SaveResult::Outcome::OtherUsers;
+    // Nothing can be replacing files where something else stands at the journal's name: the
+    // temporaries there are leftovers. Another user's journal may name files of the running
+    // user's, put aside under temporary names by a replacement of theirs that did not finish
+    // (in a folder both may write in): those wait for their owner's start to put them back.
+    const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay;
     files::removeLeftovers(folder, isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;

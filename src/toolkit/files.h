@@ -39,19 +39,24 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 
 // How a save ended. Only `Saved` means the new files are in place; a save that failed left the
 // files as they were. `Failed`: a call failed; `error` is the system's error number of the
-// first call that failed (0 when none is known), and `blocker` names the file the failure is
-// about when it is one of the files saved (`blockerKind`: "a folder" standing at its name, or
-// "another user's file" that a folder open to everyone lets only its owner replace). `FolderBusy`: another copy of the
-// program held the folder's replacement lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or
-// device, or a file that is not the program's (it holds something else, or has another name
-// too), stands at the name of the folder's replacement journal (`blocker`, described by
-// `blockerKind`). `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as
-// long as a save waits: a replacement of theirs did not finish, or the file was put there to be
-// acted on; it is left alone.
-// `Unfinished`: a replacement a kill interrupted cannot be undone, since its journal (`blocker`)
-// has another name too (a backup made with links); every file is left as it is.
+// first call that failed (0 when none is known), and `blocker` names the file or folder the
+// failure is about when it is known (`blockerKind`: "a folder" standing at a file's name,
+// "another user's file" that a folder open to everyone lets only its owner replace, "another
+// user's link" (a folder reached through a link another user made in a folder everyone may
+// write in, which the program does not follow, as the system's protected_symlinks does not), or
+// "a file whose mode was refused" (the system refused the change of mode that lets its owner
+// read and write the new file)). `FolderBusy`: another copy of the program held the folder's
+// lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
+// file that is not the program's (it holds something else, or has another name too), stands at
+// the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
+// `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as long as a save
+// waits: a replacement of theirs did not finish, or the file was put there to be acted on; it
+// is left alone. `Unfinished`: a replacement a kill interrupted cannot be undone, since its
+// journal (`blocker`) has another name too (a backup made with links); every file is left as it
+// is. `Declined`: the caller's check, made under the folder's lock just before the file would
+// have been put in place, said no; nothing changed.
 struct SaveResult {
-    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished };
+    enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished, Declined };
     Outcome outcome = Outcome::Failed;
     std::filesystem::path blocker;
     std::string_view blockerKind;
@@ -60,11 +65,14 @@ struct SaveResult {
 };
 
 // Why a save failed and what to do about it, as a message tells it after "could not be
-// written: " (the disk is full, the player may not write in the folder, a folder or another
-// user's file stands at a file's name, another user's unfinished save is in the way, or the
-// system's error) of a save into `folder`, with the folders and files named as from
-// `workFolder`; empty when the failure's cause is not known, and for the outcomes only several
-// files saved as one can have (`FolderBusy`, `InTheWay`, `Unfinished`), which their caller tells.
+// written: ", for every outcome but `Saved` and `Declined` (which only its caller can tell): the
+// disk is full or the space allowed used up, the player may not write in the folder (and, for
+// a folder below the working folder, how to change that), the disk is read-only, the system
+// refused the mode that lets the player read and write the file, a folder, another user's file
+// or another user's link stands in the way, another user's unfinished save or another copy of
+// the program is in the way, something stands at the journal's name, an unfinished replacement
+// cannot be undone, or the system's error; of a save into `folder`, with the folders and files
+// named as from `workFolder`. Empty when the failure's cause is not known.
 std::string whyUnsaved(const SaveResult& result, const std::filesystem::path& folder,
                        const std::filesystem::path& workFolder);
 // The message of a file of the working folder that could not be saved: "The WHAT could not be
@@ -84,13 +92,19 @@ std::filesystem::path programFolder();
 
 // A file's text, or why there is none: what stands at its name when that is no regular file
 // (`notAFile`: "a folder", "a pipe", "a device", "a socket"), else the system's error (`error`:
-// ENOENT when nothing is there, EACCES when its mode does not let the program read it).
+// ENOENT when nothing is there, EACCES when its mode does not let the program read it). `cut`:
+// the file holds more than the text read (the limit was reached before its end).
 struct FileText {
     std::optional<std::string> text;
     std::string_view notAFile;
     int error = 0;
+    bool cut = false;
     // Nothing at the name: no file, rather than one that could not be read.
     bool missing() const { return !text && notAFile.empty() && error == ENOENT; }
+    // A failure of the system's that the file itself does not cause (an input/output error, no
+    // memory, too many open files): the file may read another time. Not a file's mode, a link
+    // that leads nowhere, nor what stands at the name.
+    bool passing() const;
 };
 
 // Why a file's text could not be read, as a message tells it of the file `shown` (the name in
@@ -119,11 +133,16 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 std::size_t longestFileName(const std::filesystem::path& folder);
 
 // Writes the whole file: first to a temporary file beside it, then renamed over it, so an
-// interrupted write never leaves a half-written file. Saved once the new file is in place (a
-// folder that cannot be flushed afterwards does not undo that); when it cannot be written, the
-// file that was there stays as it was, and the result says why.
+// interrupted write never leaves a half-written file. The rename is made under the folder's
+// lock (the journal's, see writeTextFiles), so that saves of copies of the program in the same
+// folder take turns; when `stillWanted` is given, it is asked under that lock just before the
+// rename, and the file is put in place only when it says yes (else `Declined`): a save decided
+// on what a file holds reads it there, where no other copy's save can come between the read
+// and the rename. Saved once the new file is in place (a folder that cannot be flushed
+// afterwards does not undo that); when it cannot be written, the file that was there stays as
+// it was, and the result says why.
 SaveResult writeTextFile(const std::filesystem::path& file, const std::string& text,
-                         FileAccess access = FileAccess::Shared);
+                         FileAccess access = FileAccess::Shared, const std::function<bool()>& stillWanted = {});
 
 // Writes several files of one folder as one: every text goes to a temporary first; then, under
 // the folder's replacement lock and with a journal of the step beside them, each file that is
@@ -135,7 +154,8 @@ SaveResult writeTextFile(const std::filesystem::path& file, const std::string& t
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
 // as made: the result tells what is on disk. Only a journal the running user owns, and that is a
-// plain file, is ever acted on: another user's is left alone (OtherUsers).
+// plain file, is ever acted on: another user's is left alone (OtherUsers). A folder reached
+// through a link another user made in a folder everyone may write in is refused.
 SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                           const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 
@@ -156,7 +176,8 @@ public:
     ~ScratchFiles() { remove(); }
     // Writes the files of one folder; a name that is taken gives way to `nextName`'s (none
     // unless given). When they could not be written, none of them is left, and the result
-    // says why.
+    // says why. A folder reached through another user's link in a folder everyone may write in
+    // is refused, as by writeTextFiles.
     SaveResult write(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                      const NextName& nextName = {});
     // The files as written, under the names they took.
@@ -189,9 +210,12 @@ private:
 // `isScratchName` says which names a scratch note may make it remove (a note is a file like any
 // other, and may be forged). Only a journal, temporary, note or proof the running user owns is
 // acted on: one of another user's (in a folder everyone may write in) is left alone, whatever it
-// names. An interrupted replacement that cannot be undone (its journal has another name too)
-// leaves every file of the folder as it is: its journal is given, for the program to say so;
-// nothing otherwise.
+// names. While another user's journal is there, no temporary is removed: in a folder both may
+// write in, that user's unfinished replacement may have put the running user's files aside
+// under temporary names, which only its owner can put back. A folder reached through another
+// user's link in a folder everyone may write in is left alone. An interrupted replacement that
+// cannot be undone (its journal has another name too) leaves every file of the folder as it is:
+// its journal is given, for the program to say so; nothing otherwise.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,
                                                 const std::function<bool(std::string_view)>& isScratchName);
 
@@ -205,7 +229,10 @@ std::string_view fileCallName(FileCall call);
 
 // The device every save goes through. The plain device lets each call through; a test's
 // device (tests/support/failing_device.h) can fail a call (the call is then not made), report
-// an error for a call that was made, or stop the program around a call.
+// an error for a call that was made, or stop the program around a call. A call that fails
+// interrupted (EINTR, a signal came) is made again, each time through the device, up to
+// kInterruptedTries times in a row; a close never is (its descriptor is gone either way).
+inline constexpr int kInterruptedTries = 100;
 class FileDevice {
 public:
     virtual ~FileDevice() = default;

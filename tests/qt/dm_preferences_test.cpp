@@ -411,4 +411,40 @@ TEST_F(PasswordSetElsewhereTest, APasswordSetByAnotherCopyIsAskedForBeforeANewOn
     EXPECT_FALSE(app.ui.isOpen(qelm::passwordChangeWindow));
 }
 
+// Another copy keeps its password while this one's "Keep Password", clicked in the real window,
+// computes its own (after its first look at "pref.vgf", before it replaces the file): this one
+// looks again just before it would replace the file, keeps nothing and asks for the other's
+// password, never closing the window as if its own were kept.
+TEST_F(PasswordSetElsewhereTest, APasswordKeptByAnotherCopyWhileThisOneKeepsIsAskedFor) {
+    app.ui.userClick(qelm::mainWindowControls.changePasswordItem);
+    qelm::qt::WindowWidget* w = front.window(qelm::passwordChangeWindow);
+    ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+    struct OtherCopyKeepsFirst : tk::FileDevice {
+        std::filesystem::path folder;
+        bool kept = false;
+        int before(tk::FileCall) override {
+            if (!kept) {
+                kept = true;
+                tk::setFileDevice(nullptr);
+                tk::HeadlessPlatform elsewhere;
+                qelm::App other(elsewhere, folder);
+                EXPECT_TRUE(qelm::storePassword(other, "dragon"));
+                tk::setFileDevice(this);
+            }
+            return 0;
+        }
+    } device;
+    device.folder = app.workFolder;
+    {
+        tk::UsingFileDevice using_(device);
+        EXPECT_EQ(typeAndClick(qelm::passwordChangeControls.newPasswordBox,
+                               qelm::passwordChangeControls.keepPasswordButton, QStringLiteral("wyrm")),
+                  "Old Password Needed");
+    }
+    EXPECT_TRUE(device.kept);
+    EXPECT_TRUE(storedIs("dragon"));
+    EXPECT_TRUE(app.ui.isOpen(qelm::passwordChangeWindow));
+    EXPECT_TRUE(edit(qelm::passwordChangeControls.oldPasswordBox)->isEnabled());
+}
+
 }  // namespace

@@ -1211,4 +1211,228 @@ TEST_F(FilesTest, AJournalWithASecondNameLeavesEveryFileAsFound) {
     EXPECT_GT(unfinished, 5);
 }
 
+// A call a signal interrupts (EINTR) is made again, as the system asks of its caller: a save
+// whose call of any kind (open, write, fsync, rename, flock, fchmod, unlink, close, link) is
+// interrupted once works, and the new files are in place. One interrupted every time it is
+// made ends all the same, told as interrupted, and the old file stays.
+TEST_F(FilesTest, AnInterruptedCallIsMadeAgain) {
+    struct Save {
+        const char* what;
+        std::function<tk::SaveResult()> run;
+        std::vector<std::pair<std::string, std::string>> after;  // each file's name and text
+    };
+    const Save saves[] = {
+        {"one file over an old one",
+         [this] { return tk::writeTextFile(folder / "one", "new one"); },
+         {{"one", "new one"}, {"two", "old two"}}},
+        {"two files as one",
+         [this] {
+             return tk::writeTextFiles({{folder / "one", "new one"}, {folder / "two", "new two"}});
+         },
+         {{"one", "new one"}, {"two", "new two"}}},
+        {"scratch files",
+         [this] {
+             tk::ScratchFiles scratch;
+             const tk::SaveResult result = scratch.write({{folder / "copy1", "1"}});
+             if (result && read(folder / "copy1") != "1") return tk::SaveResult{};
+             return result;
+         },
+         {{"one", "old one"}, {"two", "old two"}}},
+    };
+    auto putOld = [this] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "one") << "old one";
+        std::ofstream(folder / "two") << "old two";
+        fs::permissions(folder / "two", fs::perms(0640));  // a temporary is given this mode: an fchmod
+    };
+    for (const Save& save : saves) {
+        putOld();
+        auto counting = tk::FailingDevice::counting();
+        {
+            tk::UsingFileDevice using_(counting);
+            ASSERT_TRUE(save.run()) << save.what;
+        }
+        for (tk::FileCall call : tk::kFileCalls)
+            for (int nth = 1; nth <= counting.calls(call); ++nth) {
+                const std::string what =
+                    std::string(save.what) + ", " + std::string(tk::fileCallName(call)) + " " + std::to_string(nth);
+                putOld();
+                auto interrupting = tk::FailingDevice::failing(call, nth, EINTR);
+                tk::SaveResult result;
+                {
+                    tk::UsingFileDevice using_(interrupting);
+                    result = save.run();
+                }
+                ASSERT_TRUE(interrupting.struck()) << what;
+                EXPECT_TRUE(result) << what << ": errno " << result.error;
+                for (const auto& [name, text] : save.after) EXPECT_EQ(read(folder / name), text) << what;
+                EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"})) << what;
+            }
+    }
+    putOld();
+    auto alwaysInterrupting = tk::FailingDevice::failingFrom(tk::FileCall::Rename, 1, EINTR);
+    tk::SaveResult result;
+    {
+        tk::UsingFileDevice using_(alwaysInterrupting);
+        result = tk::writeTextFile(folder / "one", "new one");
+    }
+    EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Failed);
+    EXPECT_EQ(result.error, EINTR);
+    EXPECT_EQ(read(folder / "one"), "old one");
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
+}
+
+// In a folder two users may write in (here mode 0777, without the sticky bit that would keep
+// them from renaming each other's files), another user replaces the running user's sheet (a
+// Fighter's two pages over a Wizard's three): their replacement puts the running user's old
+// pages aside under temporary names of theirs, still the running user's files, and is killed
+// (or, the live case, stopped) before or after each of its renames. The running user's start,
+// first or while that replacement still runs, sees their journal and removes none of its own
+// temporaries, since they may be its pages put aside; the other user's start puts them back.
+// After both starts the sheet is whole: the Wizard's three pages, or the Fighter's two.
+TEST_F(FilesTest, AnotherUsersUnfinishedReplacementOfMyFilesIsPutBackWhoeverStartsFirst) {
+    using qelm::child_process::finishesWithin;
+    using qelm::child_process::leaveRoot;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path shared = folder / "shared";
+    auto putWizard = [&] {
+        fs::remove_all(shared);
+        fs::create_directories(shared);
+        fs::permissions(shared, fs::perms(0777));
+        for (const char* k : {"1", "2", "3"})
+            std::ofstream(shared / ("Ann1page" + std::string(k) + ".txt")) << "Wizard " << k;
+    };
+    auto sheet = [&] {
+        std::vector<std::string> pages;
+        for (const auto& e : fs::directory_iterator(shared))
+            pages.push_back(e.path().filename().string() + ": " + read(e.path()));
+        std::sort(pages.begin(), pages.end());
+        return pages;
+    };
+    const std::vector<std::string> wizard = {"Ann1page1.txt: Wizard 1", "Ann1page2.txt: Wizard 2",
+                                             "Ann1page3.txt: Wizard 3"};
+    const std::vector<std::string> fighter = {"Ann1page1.txt: Fighter 1", "Ann1page2.txt: Fighter 2"};
+    // Their format, as the other account, killed or stopped at its rename `nth`.
+    auto theirFormat = [&](int nth, bool afterTheCall, bool stopped) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            fs::path here = shared;
+            if (!leaveRoot(here)) ::_exit(100);
+            tk::ScriptedDevice device;
+            auto strike = [&](const tk::ScriptedDevice::Call& call) {
+                if (call.kind == tk::FileCall::Rename && call.ofKind == nth)
+                    ::kill(::getpid(), stopped ? SIGSTOP : SIGKILL);
+            };
+            if (afterTheCall) {
+                device.onAfter = strike;
+            } else {
+                device.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+                    strike(call);
+                    return 0;
+                };
+            }
+            tk::UsingFileDevice using_(device);
+            tk::writeTextFiles({{here / "Ann1page1.txt", "Fighter 1"}, {here / "Ann1page2.txt", "Fighter 2"}},
+                               {here / "Ann1page3.txt"});
+            ::_exit(3);
+        }
+        return child;
+    };
+    auto myStart = [&] { tk::tidyFolder(shared, group::noScratch); };
+    auto theirStart = [&] {
+        EXPECT_TRUE(finishesWithin(20, [&] {
+            fs::path here = shared;
+            if (!leaveRoot(here)) return false;
+            tk::tidyFolder(here, group::noScratch);
+            return true;
+        }));
+    };
+    // Two pages each put aside and replaced, and page 3 put aside: five renames.
+    constexpr int kRenames = 5;
+    enum class Then { MineFirst, TheirsFirst, MineWhileItRuns };
+    for (const Then then : {Then::MineFirst, Then::TheirsFirst, Then::MineWhileItRuns})
+        for (int nth = 1; nth <= kRenames; ++nth)
+            for (const bool afterTheCall : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << (then == Then::MineFirst     ? "my start first"
+                                 : then == Then::TheirsFirst ? "their start first"
+                                                             : "my start while theirs is stopped")
+                             << ", their format " << (afterTheCall ? "after" : "before") << " its rename " << nth);
+                putWizard();
+                const bool stopped = then == Then::MineWhileItRuns;
+                const pid_t theirs = theirFormat(nth, afterTheCall, stopped);
+                int status = 0;
+                ::waitpid(theirs, &status, stopped ? WUNTRACED : 0);
+                ASSERT_TRUE(stopped ? WIFSTOPPED(status) : WIFSIGNALED(status));
+                if (then == Then::TheirsFirst) theirStart();
+                myStart();
+                if (stopped) {
+                    ::kill(theirs, SIGKILL);
+                    ::waitpid(theirs, &status, 0);
+                }
+                if (then != Then::TheirsFirst) theirStart();
+                const auto found = sheet();
+                EXPECT_TRUE(found == wizard || found == fighter) << ::testing::PrintToString(found);
+            }
+}
+
+// A folder reached through a link another user made in a folder everyone may write in (mode
+// 1777, as /tmp) is left alone, as the system leaves it when it protects links
+// (protected_symlinks): a save refuses to go there and names the link, and a start tidies
+// nothing there. A link of the running user's own, or of the folder's owner, or one in a folder
+// that is not open to everyone, is followed.
+TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
+    using qelm::child_process::kOtherGroup;
+    using qelm::child_process::kOtherUser;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path above = folder / "above", mine = folder / "mine", link = above / "characters";
+    struct Case {
+        const char* what;
+        uid_t linkOwner, aboveOwner;
+        mode_t aboveMode;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a folder everyone may write in", kOtherUser, 0, 01777, false},
+        {"my own link there", 0, 0, 01777, true},
+        {"a link of the folder's owner", kOtherUser, kOtherUser, 01777, true},
+        {"another user's link in a folder without the sticky bit", kOtherUser, 0, 0777, true},
+        {"another user's link in a sticky folder only its owner may write in", kOtherUser, 0, 01755, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& f : {above, mine}) {
+            fs::remove_all(f);
+            fs::create_directories(f);
+        }
+        std::ofstream(mine / "one") << "old one";
+        std::ofstream(mine / ".qelm5-1.tmp") << "a leftover of mine";
+        fs::create_directory_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, kOtherGroup), 0);
+        ASSERT_EQ(::chown(above.c_str(), c.aboveOwner, kOtherGroup), 0);
+        fs::permissions(above, fs::perms(c.aboveMode));
+
+        tk::tidyFolder(link, group::noScratch);
+        EXPECT_EQ(fs::exists(mine / ".qelm5-1.tmp"), !c.followed);
+        const tk::SaveResult one = tk::writeTextFile(link / "one", "new one");
+        const tk::SaveResult two = tk::writeTextFiles({{link / "one", "new one"}, {link / "two", "new two"}});
+        tk::ScratchFiles scratch;
+        const tk::SaveResult copies = scratch.write({{link / "copy1", "1"}});
+        for (const tk::SaveResult* result : {&one, &two, &copies}) {
+            EXPECT_EQ(static_cast<bool>(*result), c.followed);
+            if (!c.followed) {
+                EXPECT_EQ(tk::whyUnsaved(*result, link, above),
+                          "\"characters\" is a link another user made in a folder everyone may write in, and the "
+                          "program does not follow such a link. Please ask them to remove it, or start the program "
+                          "in a folder of your own.");
+            }
+        }
+        EXPECT_EQ(read(mine / "one"), c.followed ? "new one" : "old one");
+        EXPECT_EQ(fs::exists(mine / "two"), c.followed);
+        fs::permissions(above, fs::perms(0755));
+    }
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -463,7 +467,8 @@ TEST_F(SettingsFolder, ThePasswordFileIsPrivateWhateverTheUmask) {
 
 // A save under a umask that takes the owner's own bits (0777), on a system that refuses the
 // change of mode that gives them back, would leave a file its owner cannot read: the save
-// fails, says so and keeps the old file, so the old password still opens the preferences and
+// fails, says so (the change of mode refused, not a folder the DM may not write in) and keeps
+// the old file, so the old password still opens the preferences and
 // the old rules stand. Without the refusal, a new "prefer.vgf" is its owner's to read and
 // write all the same.
 TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTheOldOne) {
@@ -498,6 +503,10 @@ TEST_F(SettingsFolder, ASaveThatWouldLeaveAFileItsOwnerCannotReadFailsAndKeepsTh
     EXPECT_TRUE(clickUnderUmask0777(app, passwordChangeControls.keepPasswordButton, true));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Unable to Save Password");
+    EXPECT_EQ(platform.messages[0].text,
+              "The password could not be saved: the system refused to give the new file \"pref.vgf\" the permissions "
+              "that let you read and write it, which the umask the program was started with leaves out. Please start "
+              "the program with a umask that keeps them (022, for example).");
     EXPECT_EQ(mode(kPasswordFile), 0600u);
     EXPECT_EQ(answersTo("oak"), kRightPassword);
 
@@ -670,12 +679,14 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostIsRun) {
 }
 
 // Something named "pref.vgf" that cannot be read (a pipe, a device, a file whose mode does
-// not let the program read it, or a link to one, such as another account's password file) is
-// read at once, at start-up too, and is a password that cannot be checked, never the absence
-// of one: the change window stays locked and no password opens the preferences, so no one can
-// set a password over it unchecked. Both password windows say so, and why, to the right
-// password too, never "Password Incorrect". (A folder there holds no password, and nothing can
-// be saved in its place: it reads as none.)
+// not let the program read it, or a link to one, such as another account's password file, or a
+// file the system fails to read) is read at once, at start-up too, and is a password that
+// cannot be checked, never the absence of one: the change window stays locked and no password
+// opens the preferences, so no one can set a password over it unchecked. Both password windows
+// say so, and why, to the right password too, never "Password Incorrect". A failure of the
+// system's, which may pass, is no fault of the file's: they never advise removing it (which
+// would lose the password), only to try again. (A folder there holds no password, and nothing
+// can be saved in its place: it reads as none.)
 TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut) {
     const fs::path file = folder / "pref.vgf";
     const std::string noRight = "the file's permissions do not let the program read \"pref.vgf\"";
@@ -684,9 +695,14 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
         std::function<void()> make;
         bool asAnotherAccount;  // the file's mode binds only an account that is not root
         std::string why;
+        bool passing = false;  // a failure of the system's
     };
     const Case cases[] = {
         {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }, false, "\"pref.vgf\" is a pipe, not a file"},
+        // The process's own memory reads as a regular file whose first read fails (an address
+        // nothing is at), as a damaged disk's file would.
+        {"a file the system fails to read", [&] { fs::create_symlink("/proc/self/mem", file); }, false,
+         "reading \"pref.vgf\" failed (Input/output error)", true},
         {"a device", [&] { fs::create_symlink("/dev/zero", file); }, false, "\"pref.vgf\" is a device, not a file"},
         {"a file the program may not read",
          [&] {
@@ -716,10 +732,13 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
                     !app.ui.isEnabled(passwordChangeControls.oldPasswordBox))
                     return false;
             }
+            const std::string told =
+                c.passing ? "Unable to Check Password: The password cannot be checked: " + c.why + ". Please try again."
+                          : uncheckedPassword(c.why);
             const auto said = answersTo("oak");
             for (const std::string& answer : said)
-                if (answer != uncheckedPassword(c.why)) std::fprintf(stderr, "said: %s\n", answer.c_str());
-            return said == std::array<std::string, 2>{uncheckedPassword(c.why), uncheckedPassword(c.why)};
+                if (answer != told) std::fprintf(stderr, "said: %s\n", answer.c_str());
+            return said == std::array<std::string, 2>{told, told};
         }));
     }
     fs::remove_all(file);
@@ -729,7 +748,8 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
 // the hash are read past, so the right password opens both windows; anything else the program
 // cannot check is said so at both, with why and how to set the password back to none, and is
 // never answered "Password Incorrect" (the DM would try for good). A hash made with other
-// settings is told apart without being computed.
+// settings is told apart without being computed. A file larger than the program reads (1 MiB)
+// cannot be checked, whatever the part read holds: blanks all through it are no password.
 TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
     ASSERT_GE(sodium_init(), 0);
     const std::string hash = *hashPassword("oak");
@@ -766,6 +786,10 @@ TEST_F(SettingsFolder, ADamagedPasswordFileIsSaidSoAtBothWindows) {
         {"a crafted cost that would not end", "$argon2id$v=19$m=65536,t=4294967295,p=1$" + tail, otherSettings},
         {"another algorithm", "$argon2i$v=19$m=65536,t=2,p=1$" + tail, otherSettings},
         {"another version", "$argon2id$v=16$m=65536,t=2,p=1$" + tail, otherSettings},
+        {"a hash after blanks that fill the 1 MiB read", std::string(tk::kMaxReadBytes - hash.size(), ' ') + hash,
+         std::nullopt},
+        {"a hash after more than 1 MiB of blanks", std::string(tk::kMaxReadBytes, ' ') + "\n" + hash,
+         "\"pref.vgf\" is larger than the program reads of a file (1 MiB)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -882,6 +906,130 @@ TEST_F(SettingsFolder, EachPasswordButtonReadsTheFileAsItIsWhenClicked) {
         EXPECT_EQ(copy.keep("yew"), "Unable to Check Password");
         EXPECT_EQ(read(std::string(kPasswordFile)), "$argon2id$damaged");
     }
+}
+
+// Two copies of the program in one folder, no password set, both keeping a new password at
+// once (within the time a hash takes): whichever comes second reads the first one's password
+// before it would replace the file, and is told that the old password is needed, never that it
+// kept its own; the file holds the first one's. One copy is held (stopped) at a moment of its
+// "Keep Password" while the other runs: just after its first look at "pref.vgf" (the other then
+// keeps its password first), or between the look it decides on and the replacement (the other
+// then waits for it, and it keeps its password first).
+TEST_F(SettingsFolder, TwoCopiesKeepingAPasswordAtOnceAreNeverBothToldItWasKept) {
+    // "Keep Password" of a copy in a process of its own, through `device`; its exit code: 0 when
+    // the window closed without a word (kept), 1 for "Old Password Needed", 2 for anything else.
+    auto keepIn = [this](std::string_view password, const std::function<void(tk::ScriptedDevice&)>& script) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            tk::HeadlessPlatform copyPlatform;
+            App app(copyPlatform, folder);
+            startProgram(app);
+            app.ui.openWindow(passwordChangeWindow);
+            if (!app.ui.userType(passwordChangeControls.newPasswordBox, password)) ::_exit(2);
+            tk::ScriptedDevice device;
+            script(device);
+            tk::UsingFileDevice using_(device);
+            app.ui.userClick(passwordChangeControls.keepPasswordButton);
+            if (copyPlatform.messages.empty() && !app.ui.isOpen(passwordChangeWindow)) ::_exit(0);
+            ::_exit(copyPlatform.messages.size() == 1 && copyPlatform.messages[0].title == "Old Password Needed" ? 1 : 2);
+        }
+        return child;
+    };
+    auto storedIs = [this](std::string_view password) {
+        App reader(platform, folder);
+        return passwordMatches(readStoredPassword(reader).hash, password);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const tk::ScriptedDevice::Call&)> heldAt;  // the held copy's call it stops before
+        bool heldKeeps;                                               // the held copy comes first
+    };
+    const Case cases[] = {
+        {"held after its first look", [](const tk::ScriptedDevice::Call& call) { return call.ofAll == 1; }, false},
+        {"held between the look it decides on and its rename",
+         [](const tk::ScriptedDevice::Call& call) { return call.kind == tk::FileCall::Rename; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / kPasswordFile);
+        const pid_t held = keepIn("dragon", [&c](tk::ScriptedDevice& device) {
+            device.onBefore = [&c](const tk::ScriptedDevice::Call& call) {
+                if (c.heldAt(call)) ::raise(SIGSTOP);
+                return 0;
+            };
+        });
+        int heldStatus = 0;
+        ::waitpid(held, &heldStatus, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(heldStatus));
+        // The other runs until it waits on the held copy's lock, or to its end; when it waits,
+        // it goes on once the held one has ended.
+        int waiting[2], go[2];
+        ASSERT_EQ(::pipe(waiting), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = keepIn("wyrm", [&](tk::ScriptedDevice& device) {
+            ::close(waiting[0]);
+            ::close(go[1]);
+            device.onLockWait = [&] {
+                char x = 0;
+                if (::write(waiting[1], "w", 1) != 1 || ::read(go[0], &x, 1) != 1) ::_exit(3);
+            };
+        });
+        ::close(waiting[1]);
+        ::close(go[0]);
+        char x = 0;
+        const bool otherWaits = ::read(waiting[0], &x, 1) == 1;
+        ::kill(held, SIGCONT);
+        ::waitpid(held, &heldStatus, 0);
+        if (otherWaits) {
+            EXPECT_EQ(::write(go[1], "g", 1), 1);
+        }
+        int otherStatus = 0;
+        ::waitpid(other, &otherStatus, 0);
+        for (int fd : {waiting[0], go[1]}) ::close(fd);
+        ASSERT_TRUE(WIFEXITED(heldStatus) && WIFEXITED(otherStatus));
+        EXPECT_EQ(WEXITSTATUS(heldStatus), c.heldKeeps ? 0 : 1);
+        EXPECT_EQ(WEXITSTATUS(otherStatus), c.heldKeeps ? 1 : 0);
+        EXPECT_TRUE(storedIs(c.heldKeeps ? "dragon" : "wyrm"));
+    }
+}
+
+// The DM's two saves take their turn with another copy of the program's save in the same
+// folder: while it holds the folder's lock for longer than a save waits, each says so and keeps
+// the old file.
+TEST_F(SettingsFolder, ADmSaveWhileAnotherCopySavesSaysSo) {
+    write(std::string(kRestrictionsFile), "1\n2\n3\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open((folder / ".qelm-replace.journal").c_str(), O_RDWR | O_CREAT, 0600);
+        if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+        ::pause();
+    }
+    char x = 0;
+    ASSERT_EQ(::read(ready[0], &x, 1), 1);
+    App app(platform, folder);
+    startProgram(app);
+    platform.messages.clear();
+    app.ui.openWindow(dmPreferencesWindow);
+    app.ui.userClick(dmPreferencesControls.saveButton);
+    app.ui.openWindow(passwordChangeWindow);
+    app.ui.userType(passwordChangeControls.newPasswordBox, "wyrm");
+    app.ui.userClick(passwordChangeControls.keepPasswordButton);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const auto& [message, what] :
+         {std::pair{platform.messages[0], "preferences"}, {platform.messages[1], "password"}})
+        EXPECT_EQ(message.text, "The " + std::string(what) +
+                                    " could not be saved: another copy of the program is saving in the working folder. "
+                                    "Please try again in a moment.");
+    EXPECT_EQ(read(std::string(kRestrictionsFile)), "1\n2\n3\n");
+    EXPECT_FALSE(fs::exists(folder / kPasswordFile));
 }
 
 // The DM's two saves, where the DM may not write, say why and what to do and keep the old file:

@@ -959,10 +959,12 @@ TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
 }
 
 // A player who may not write the pages where the program keeps them is told so, and what to
-// do, and the old sheet stays: a "characters" folder of mode 0555, or a link to a folder of
-// another user's; in a folder everyone may write in (mode 1777), another user's pages of the
-// same name, which only that user may replace. (Run as a second account, where a folder's mode
-// binds as it binds a player: root writes whatever the mode.)
+// do, and the old sheet stays: a "characters" folder of mode 0555 (the player's own, which the
+// player may open up), or a link to a folder of another user's; in a folder everyone may write
+// in (mode 1777), another user's pages of the same name, which only that user may replace, and
+// a "characters" that is another user's link (to a folder of the player's), which the program
+// does not follow, as the system does not when it protects links. (Run as a second account,
+// where a folder's mode binds as it binds a player: root writes whatever the mode.)
 TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
     if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
     const fs::path others = folder.string() + "-others";
@@ -981,10 +983,11 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
         ASSERT_EQ(::chown(characters().c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
         fs::permissions(characters(), fs::perms(mode));
     };
-    const std::string mayNot =
-        head + "you may not write in the folder \"characters\". Please start the program in a folder you may write in.";
+    const std::string mayNot = head + "you may not write in the folder \"characters\"";
     const Case cases[] = {
-        {"a folder of mode 0555", [&] { playersPages(0555); }, mayNot},
+        {"a folder of mode 0555", [&] { playersPages(0555); },
+         mayNot + ". Please allow yourself to write in it (in a terminal, in the working folder: chmod u+w "
+                  "\"characters\") and try again."},
         {"a link to another user's folder",
          [&] {
              fs::create_directories(others);
@@ -993,7 +996,8 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
              // Named from the folder, so that the player reaches it as the program does.
              fs::create_directory_symlink(".." / others.filename(), characters());
          },
-         mayNot},
+         mayNot + ", which is another user's. Please ask them to let you write in it, or start the program in a "
+                  "folder you may write in."},
         {"another user's pages in a folder everyone may write in",
          [&] {
              for (const char* k : {"1", "2"})
@@ -1003,6 +1007,23 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
          head +
              "\"characters/Bob1page1.txt\" is another user's file, which only they may replace there. Please ask them "
              "to remove it, or start the program in a folder of your own."},
+        // Last: the working folder stays open to everyone. The player's own leftover temporary
+        // there stays too: the start does not tidy a folder it reaches through such a link.
+        {"another user's link to a folder of the player's, in a folder everyone may write in",
+         [&] {
+             fs::create_directories(others);
+             for (const char* name : {"Bob1page1.txt", "Bob1page2.txt", ".qelm5-1.tmp"}) {
+                 std::ofstream(others / name) << "old";
+                 ASSERT_EQ(::chown((others / name).c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+             }
+             ASSERT_EQ(::chown(others.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+             fs::remove_all(characters());
+             fs::create_directory_symlink(".." / others.filename(), characters());
+             fs::permissions(folder, fs::perms(01777));
+         },
+         head +
+             "\"characters\" is a link another user made in a folder everyone may write in, and the program does not "
+             "follow such a link. Please ask them to remove it, or start the program in a folder of your own."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1025,6 +1046,8 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
             return told == c.told && kept;
         }));
     }
+    EXPECT_TRUE(fs::exists(others / ".qelm5-1.tmp"));
+    fs::permissions(folder, fs::perms(0755));
     fs::remove_all(others);
 }
 
@@ -1069,8 +1092,8 @@ TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
     const std::string head = "The character sheet pages could not be written: ";
     const std::string full = head + "the disk is full. Please make room on it and try again.";
     const std::string mayNot = head +
-                               "you may not write in the folder \"characters\". Please start the program in a folder "
-                               "you may write in.";
+                               "you may not write in the folder \"characters\". Please allow yourself to write in it "
+                               "(in a terminal, in the working folder: chmod u+w \"characters\") and try again.";
     struct Case {
         const char* what;
         tk::FileCall call;
@@ -1083,7 +1106,9 @@ TEST_F(WriterTest, UnwritablePagesAreReportedNotCalledFormatted) {
         {"a quota used up", tk::FileCall::Fsync, EDQUOT,
          head + "you have used all the disk space you are allowed. Please make room and try again."},
         {"a folder the player may not write in", tk::FileCall::Open, EACCES, mayNot},
-        {"a disk that is read-only", tk::FileCall::Rename, EROFS, mayNot},
+        {"a disk that is read-only", tk::FileCall::Rename, EROFS,
+         head + "the folder \"characters\" is on a disk that is read-only. Please start the program in a folder you "
+                "may write in."},
         {"a broken disk", tk::FileCall::Open, EIO,
          head + "writing in the folder \"characters\" failed (Input/output error)."},
     };

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The saves under failing calls and kills: every call of every command that writes files
-# failing in turn with ENOSPC, EIO, EACCES and EDQUOT, failing from there on and reported
-# failed though made, a kill before and after each call, faults and kills in the start that
+# failing in turn with ENOSPC, EIO, EACCES and EDQUOT and interrupted (EINTR), failing from
+# there on and reported failed though made, a kill before and after each call, faults and kills in the start that
 # recovers, kills at random moments of one program and of two at once, two programs formatting
 # and printing at once, one of two stopped before each of its calls while the other runs, one
 # killed after each of its calls while the other waits on its lock, a held lock, a blocked
 # journal, a folder at a page's name and, as a second user (when run as root), a folder the
-# player may not write in and another user's journal;
+# player may not write in, another user's link and journal, and another user's format over the
+# player's sheet killed at each of its renames;
 # after each run the next start, then the disk looked at, and every failure told must say why. The runs are spread over JOBS
 # processes, in a memory file system (/dev/shm) when there is one, so that the many flushes
 # to disk cost nothing (the failing calls are the seam's, not the disk's). Exit code 1 when

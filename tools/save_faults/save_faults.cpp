@@ -3,8 +3,8 @@
 // fewer; both prints, printed and cancelled; Save preferences; Keep Password over a private
 // and a wide file) is run in a child process of its own, on the headless program, beside files
 // of the player's at the print copies' names, with
-//   - each call of the file layer failing in turn with ENOSPC, EIO, EACCES and EDQUOT, failing
-//     from there on, and made but reported failed,
+//   - each call of the file layer failing in turn with ENOSPC, EIO, EACCES and EDQUOT, and
+//     interrupted (EINTR, made again), failing from there on, and made but reported failed,
 //   - a kill before and after each call (after it, the next start has the killed program's
 //     process number),
 //   - the start that recovers from a kill itself failing or killed at each of its calls,
@@ -18,8 +18,11 @@
 //   - another process holding the sheet folder's lock, and a link, pipe or folder at the
 //     journal's name,
 //   - a folder at a page's name and, as a second user (when run as root), a "characters" folder
-//     of mode 0555, one that is a link to another user's folder, and another user's journal
-//     made to name the player's files in a "characters" folder everyone may write in;
+//     of mode 0555, one that is a link to another user's folder, one that is another user's
+//     link in a working folder everyone may write in, and another user's journal made to name
+//     the player's files in a "characters" folder everyone may write in;
+//   - as another user, a format over the player's sheet in a "characters" both may write in,
+//     killed or stopped at each of its renames, then both users' starts;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
 // at. It counts the runs and every finding: a sheet that is no one save's pages, a file left
 // that the program made (temporary, journal, note, proof, print copy), a file of the player's
@@ -121,6 +124,21 @@ void nextStart(const fs::path& folder) {
     tk::HeadlessPlatform platform;
     App app(platform, folder);
     qelm::tidySaveFolders(app);
+}
+
+// The second user the runs act as, when run as root.
+constexpr uid_t kOtherUser = 65534;
+
+// Runs `work` in a process of its own as the second user; gives its process number. Its exit
+// code is the one `work` gives, or 100 when the user could not be changed.
+pid_t asOtherUser(const std::function<int()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(100);
+        ::_exit(work());
+    }
+    return child;
 }
 
 Sheet sheetOf(char which, const fs::path& scratch) {
@@ -887,7 +905,7 @@ int main(int argc, char** argv) {
         const Calls calls = commandCalls(flow, counted);
         int flowFaults = 0, flowKills = 0;
         ++command;
-        for (const Strike& strike : strikes(calls, {ENOSPC, EIO, EACCES, EDQUOT}, taken)) {
+        for (const Strike& strike : strikes(calls, {ENOSPC, EIO, EACCES, EDQUOT, EINTR}, taken)) {
             jobs.emplace_back([&flow, strike](const fs::path& folder, Tally& tally) {
                 const int status = runChild(flow, folder, strike.device, causeOf(strike.error));
                 // A failed removal or lock, an open made but reported failed, or a call that fails
@@ -1211,7 +1229,6 @@ int main(int argc, char** argv) {
             tally.findings.add("a file left after the next start (" + left + ")", where);
     });
     const bool twoUsers = ::geteuid() == 0;
-    constexpr uid_t kOther = 65534;
     for (const bool link : {false, true}) {
         if (!twoUsers) break;
         jobs.emplace_back([&sheets, formatB, link](const fs::path& folder, Tally& tally) {
@@ -1221,8 +1238,10 @@ int main(int argc, char** argv) {
             fs::remove_all(others);
             putSheet(folder, sheets.at('A'));
             for (const auto& e : fs::recursive_directory_iterator(folder))
-                if (::lchown(e.path().c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
-            if (::chown(folder.c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
+                if (::lchown(e.path().c_str(), kOtherUser, kOtherUser) != 0)
+                    tally.findings.add("a file not given away", where);
+            if (::chown(folder.c_str(), kOtherUser, kOtherUser) != 0)
+                tally.findings.add("a file not given away", where);
             if (link) {
                 fs::rename(folder / "characters", others);
                 if (::chown(others.c_str(), 0, 0) != 0) tally.findings.add("a file not given away", where);
@@ -1230,16 +1249,13 @@ int main(int argc, char** argv) {
             } else {
                 fs::permissions(folder / "characters", fs::perms(0555));
             }
-            std::fflush(nullptr);
-            const pid_t child = ::fork();
-            if (child == 0) {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0) ::_exit(100);
-                Started s(folder);
-                formatB(s);
-                ::_exit(saysSomewhere(s.platform, "you may not write in the folder \"characters\"") ? 0 : 1);
-            }
             int status = 0;
-            ::waitpid(child, &status, 0);
+            ::waitpid(asOtherUser([&] {
+                          Started s(folder);
+                          formatB(s);
+                          return saysSomewhere(s.platform, "you may not write in the folder \"characters\"") ? 0 : 1;
+                      }),
+                      &status, 0);
             if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) tally.findings.add("the user not changed", where);
             else if (WEXITSTATUS(status) != 0)
                 tally.findings.add("a folder the player may not write in not named", where);
@@ -1249,6 +1265,110 @@ int main(int argc, char** argv) {
             fs::remove_all(others);
         });
     }
+    // As the player (a second user), a "characters" that is a link root made to a folder of the
+    // player's, in a working folder everyone may write in: the program does not follow it, the
+    // start leaves the player's leftover there, and the format names the link.
+    if (twoUsers)
+        jobs.emplace_back([&sheets, formatB](const fs::path& folder, Tally& tally) {
+            const std::string where = "another user's link at \"characters\" in a folder everyone may write in";
+            const fs::path players = folder.string() + "-players";
+            freshFolder(folder);
+            fs::remove_all(players);
+            putSheet(folder, sheets.at('A'));
+            fs::rename(folder / "characters", players);
+            write(players / ".qelm5-1.tmp", "the player's leftover");
+            for (const auto& e : fs::recursive_directory_iterator(players))
+                if (::lchown(e.path().c_str(), kOtherUser, kOtherUser) != 0)
+                    tally.findings.add("a file not given away", where);
+            if (::chown(players.c_str(), kOtherUser, kOtherUser) != 0 ||
+                ::chown(folder.c_str(), kOtherUser, kOtherUser) != 0)
+                tally.findings.add("a file not given away", where);
+            fs::create_directory_symlink(players, folder / "characters");
+            fs::permissions(folder, fs::perms(01777));
+            int status = 0;
+            ::waitpid(asOtherUser([&] {
+                          Started s(folder);
+                          formatB(s);
+                          return saysSomewhere(s.platform, "\"characters\" is a link another user made") ? 0 : 1;
+                      }),
+                      &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) tally.findings.add("the user not changed", where);
+            else if (WEXITSTATUS(status) != 0) tally.findings.add("another user's link not named", where);
+            if (!fs::exists(players / ".qelm5-1.tmp")) tally.findings.add("a start acted through the link", where);
+            for (std::size_t k = 0; k < 3; ++k)
+                if (read(players / kPages[k]) != sheets.at('A')[k]) tally.findings.add("a page changed", where);
+            fs::permissions(folder, fs::perms(0755));
+            fs::remove(folder / "characters");
+            fs::remove_all(players);
+        });
+
+    // As another user, in a "characters" both may write in (mode 0777, without the sticky bit):
+    // their Fighter's format over the player's Wizard, which puts the player's pages aside under
+    // temporary names of theirs, killed (or stopped, and killed after the player's start) before
+    // and after each of its renames; the player's start, then theirs: the sheet is whole, and
+    // nothing is left.
+    const int othersRenames = callsOf(fighter, 'A').perCall.at(tk::FileCall::Rename);
+    int othersRuns = 0;
+    for (int nth = 1; twoUsers && nth <= othersRenames; ++nth)
+        for (const bool afterTheCall : {false, true})
+            for (const bool live : {false, true}) {
+                ++othersRuns;
+                jobs.emplace_back([&sheets, fighter, nth, afterTheCall, live](const fs::path& folder, Tally& tally) {
+                    const std::string where = std::string("another user's format over the player's, ") +
+                                              (live ? "stopped " : "killed ") + (afterTheCall ? "after" : "before") +
+                                              " its rename " + std::to_string(nth);
+                    prepareTwo(folder, 'A', sheets);
+                    fs::permissions(folder / "characters", fs::perms(0777));
+                    const pid_t theirs = asOtherUser([&] {
+                        Started s(folder);
+                        tk::ScriptedDevice device;
+                        auto strike = [&](const tk::ScriptedDevice::Call& call) {
+                            if (call.kind == tk::FileCall::Rename && call.ofKind == nth)
+                                ::kill(::getpid(), live ? SIGSTOP : SIGKILL);
+                        };
+                        if (afterTheCall) {
+                            device.onAfter = strike;
+                        } else {
+                            device.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+                                strike(call);
+                                return 0;
+                            };
+                        }
+                        tk::setFileDevice(&device);
+                        runCommand(s, fighter);
+                        tk::setFileDevice(nullptr);
+                        return 0;
+                    });
+                    int status = 0;
+                    ::waitpid(theirs, &status, live ? WUNTRACED : 0);
+                    if (live ? !WIFSTOPPED(status) : !WIFSIGNALED(status))
+                        tally.findings.add("the kill did not come", where);
+                    nextStart(folder);  // the player's
+                    if (live) {
+                        ::kill(theirs, SIGKILL);
+                        ::waitpid(theirs, &status, 0);
+                    }
+                    ::waitpid(asOtherUser([&] {
+                                  nextStart(folder);
+                                  return 0;
+                              }),
+                              &status, 0);
+                    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                        tally.findings.add("the user not changed", where);
+                    const Sheet disk = sheetOnDisk(folder);
+                    if (disk != sheets.at('A') && disk != sheets.at('F')) tally.findings.add("a mixed sheet", where);
+                    if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+                    for (const std::string& left : leftovers(folder))
+                        tally.findings.add("a file left after both starts (" + left + ")", where);
+                });
+            }
+    if (twoUsers) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %3d renames: %4d runs", "another user's format killed or stopped",
+                      othersRenames, othersRuns);
+        plan.emplace_back(line);
+    }
+
     if (twoUsers)
         jobs.emplace_back([&sheets, formatB](const fs::path& folder, Tally& tally) {
             using namespace std::string_literals;
@@ -1265,7 +1385,8 @@ int main(int argc, char** argv) {
                 text += ".qelm9-" + std::to_string(++n) + ".tmp" + '\0' + "0" + '\0';
             }
             write(journal, text + "end" + '\0', fs::perms(0666));
-            if (::chown(journal.c_str(), kOther, kOther) != 0) tally.findings.add("a file not given away", where);
+            if (::chown(journal.c_str(), kOtherUser, kOtherUser) != 0)
+                tally.findings.add("a file not given away", where);
             {
                 Started s(folder);
                 formatB(s);
@@ -1305,8 +1426,9 @@ int main(int argc, char** argv) {
         randomKills, count("random kills of two interrupting"), count("random kills of two whole"));
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
     std::printf("a folder at a page's name; %s\n",
-                twoUsers ? "as another user, a \"characters\" of mode 0555 and a link to another user's folder; "
-                           "another user's journal in a folder everyone may write in"
+                twoUsers ? "as another user, a \"characters\" of mode 0555, a link to another user's folder and "
+                           "another user's link in a folder everyone may write in; another user's journal in a "
+                           "folder everyone may write in"
                          : "the runs as another user skipped: only root can act as one");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
