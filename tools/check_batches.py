@@ -7,9 +7,9 @@ one of the two ways and break the other, and whether they show depends on where 
 among today's batches:
 
 - a source that uses what it does not include compiles only after a batch-mate that includes
-  it: each source of tests/ and tools/ that shares its target with others is parsed alone here
-  (a target of one source is compiled alone by every build, and clang-tidy parses each source
-  of src/ alone, tools/tidy.sh);
+  it: each source that shares its target with others is parsed alone here (a target of one
+  source is compiled alone by every build; clang-tidy too checks the sources of src/ in
+  batches, tools/tidy.sh);
 - two sources of one target that define the same private name (in their anonymous
   namespaces, or `static`) compile only apart: every target of several sources is parsed as
   one file that includes all its sources, so any two that would clash in some batch clash here,
@@ -39,8 +39,8 @@ import time
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 COMPILER = "clang++-14"
-# The folders whose sources are parsed alone here; src/ is parsed alone by clang-tidy.
-ALONE_FOLDERS = ("tests", "tools")
+# The folders whose sources are parsed alone here.
+ALONE_FOLDERS = ("src", "tests", "tools")
 
 
 def configure():
@@ -58,6 +58,7 @@ class Source:
         self.file = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         self.directory = entry["directory"]
         words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        self.compiler = words[0]
         flags, output, skip = [], "", False
         for index, word in enumerate(words[1:], start=1):
             if skip:
@@ -103,12 +104,18 @@ def alone(source):
             + diagnostics(failure))
 
 
-def batch(target, sources, folder):
-    """All of a target's sources as one file, with the flags of its first source and the
-    definitions of all (a definition set on one source only joins the others)."""
+def batch_flags(sources):
+    """The flags of sources compiled as one file: those of the first, and the definitions of
+    all (a definition set on one source only joins the others)."""
     flags = list(sources[0].flags)
     for source in sources[1:]:
         flags += [flag for flag in source.flags if flag.startswith("-D") and flag not in flags]
+    return flags
+
+
+def batch(target, sources, folder):
+    """All of a target's sources as one file, with their batch_flags."""
+    flags = batch_flags(sources)
     file = os.path.join(folder, target_name(target) + ".cpp")
     with open(file, "w", encoding="utf-8") as out:
         for source in sources:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the committed .clang-tidy's checks (clang-tidy-14) over the program's sources on every
-# core, prints each finding with its notes, and exits 1 when there is one (or when a file does
-# not parse). The build's compile_commands.json does not serve: clang cannot read GCC's
+# core, a few sources of a target at a time (tools/tidy_batches.py), prints each finding with its
+# notes, and exits 1 when there is one (or when a file does not parse). The build's compile_commands.json does not serve: clang cannot read GCC's
 # precompiled headers. So the sources are taken from build-tidy, a tree configured without
 # them and without the unity build (each source alone); it is only configured, nothing in it is built.
 #
@@ -31,11 +31,16 @@ if [ -z "$build" ]; then
 fi
 start=$SECONDS
 status=0
-# The files are a pattern on the database's absolute paths: the folder's sources only, not the
-# tests' or the tools' that the same database lists.
+# The folder's sources (not the tests' or the tools' that the same database lists), a few of a
+# target at a time, each batch one file (tools/tidy_batches.py): the headers a source includes
+# are read and checked once a batch instead of once a source. The batches lie in the clone
+# (in a folder git ignores), where clang-tidy finds the committed .clang-tidy above them.
+batches=$(mktemp -d "$PWD/build-tidy-batches.XXXXXX")
+trap 'rm -rf "$batches"' EXIT
+python3 tools/tidy_batches.py -p "$build" -o "$batches" "$folder"
 # run-clang-tidy colours the output whatever it goes to; the colours are taken out.
-out="$(run-clang-tidy-14 -clang-tidy-binary "$(command -v clang-tidy-14)" -p "$build" -j "$(nproc)" -quiet \
-  "^$folder/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g'; exit "${PIPESTATUS[0]}")" || status=$?
+out="$(run-clang-tidy-14 -clang-tidy-binary "$(command -v clang-tidy-14)" -p "$batches" -j "$(nproc)" -quiet 2>&1 |
+  sed 's/\x1b\[[0-9;]*m//g'; exit "${PIPESTATUS[0]}")" || status=$?
 # A finding's line (a warning, or an error where a file did not parse) and the notes under it
 # are kept; the command lines and the count of warnings each file generated are not.
 printf '%s\n' "$out" | grep -Ev '^([^ ]*clang-tidy-14 |[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$)' || true
