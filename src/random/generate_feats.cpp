@@ -11,7 +11,6 @@
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
-#include "steps/feat_window.h"
 
 namespace qelm {
 

@@ -10,7 +10,6 @@
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
-#include "steps/equipment_shop.h"
 
 namespace qelm {
 

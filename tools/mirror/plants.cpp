@@ -175,7 +175,7 @@ void shopGoldLeftOut(App& app) {
 }
 
 constexpr Plant kPlants[] = {
-    {"language-cost-one", languageCostOne},     {"generator-feat-short", generatorFeatShort},
+    {"language-cost-one", languageCostOne},         {"generator-feat-short", generatorFeatShort},
     {"generator-wrong-class", generatorWrongClass}, {"extra-gold-ignored", extraGoldIgnored},
     {"shop-gold-left-out", shopGoldLeftOut},
 };
