@@ -2,7 +2,9 @@
 # Checks that no C++ file (source, header or included table) includes from a layer above its own. The layers, from the bottom:
 #   common <- toolkit <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
 # The window modules (settings, steps, sheet, random, levelup, skill_language) form one layer
-# and may use each other, but never both ways round, however far round. Includes in quotes and
+# and may use each other, but never both ways round, however far round; Generate! (random)
+# uses none of the others: it builds a character from the rules and the character's state, and
+# fills the records it shares with the steps (app/shared_records.h). Includes in quotes and
 # in angle brackets are both checked; an angle-bracket include whose first folder is no layer
 # is a system header. A file of the program that includes from tests/ (the test doubles in
 # tests/support, say) is refused: that folder is in no layer. Prints every fault and exits 1 when there is one.
@@ -17,6 +19,8 @@ BEGIN {
     split("0 1 2 3 4 5 5 5 5 5 5 6 7 8", ranks, " ")
     for (i in names) rank[names[i]] = ranks[i]
     windowRank = rank["steps"]
+    # The window modules that include no other window module.
+    alone["random"] = 1
     status = 0
 }
 FNR == 1 {
@@ -36,6 +40,8 @@ FNR == 1 {
     if (!(layer in rank)) next
     if (rank[target] > rank[layer]) {
         print FILENAME ":" FNR ": includes " shown " from a layer above its own"; status = 1
+    } else if (target != layer && rank[target] == windowRank && (layer in alone)) {
+        print FILENAME ":" FNR ": includes " shown " from another window module, which " layer "/ never reads"; status = 1
     } else if (target != layer && rank[target] == windowRank && rank[layer] == windowRank && !((layer, target) in uses)) {
         uses[layer, target] = FILENAME ":" FNR
         reach[layer, target] = 1

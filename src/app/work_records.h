@@ -1,9 +1,9 @@
 #pragma once
 // The windows' working values, each record declared in the header of the window or module it
 // serves: typed passwords, the step windows' chosen rows and typed numbers, the generator's
-// choices and scratch, the sheet writer's place, the worksheet's lists. Generate! fills the
-// step windows' records as the steps do. A record is made with its start values the first time it is asked
-// for, so no window reads another's leftovers. Each record says how long it lives
+// choices and scratch, the sheet writer's place, the worksheet's lists. The records Generate!
+// fills as the steps do are declared apart, in app/shared_records.h. A record is made with its
+// start values the first time it is asked for, so no window reads another's leftovers. Each record says how long it lives
 // (`static constexpr Lifetime lifetime`): a character record goes with New Character, a
 // session record stays for the run.
 

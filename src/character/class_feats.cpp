@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/domains.h"
 #include "rules/races.h"
 #include "rules/weapons.h"
 
@@ -20,6 +21,10 @@ void giveClassFeats(CharacterState& ch, const ClassRow& c, int monkBonusFeat, bo
     ch.feats.featsToChoose = raceBonusFeats(ch.identity.race()) + feats.toChoose;
     for (int k = 1; k <= static_cast<int>(ch.gear.armorProficiencyFlags.size()); ++k)
         ch.gear.armorProficiencyFlags[k] = hasArmour(c.armourProficiencies, k) ? 1 : 0;
+}
+
+bool hasWarDomain(const CharacterState& ch) {
+    return ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain;
 }
 
 void takeBardWeapon(CharacterState& ch, int row) {

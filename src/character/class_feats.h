@@ -15,6 +15,9 @@ namespace qelm {
 // last keep what they hold.
 void giveClassFeats(CharacterState& ch, const ClassRow& c, int monkBonusFeat, bool warDomain);
 
+// Whether a domain of the character is War.
+bool hasWarDomain(const CharacterState& ch);
+
 // A bard's bonus martial weapon: the weapon at `row` (1 up) of kBardWeapons becomes the one of
 // them the bard's weapon row holds; any other row leaves it none of them. Step Two's bard list
 // gives the row chosen, Generate! the row it draws.

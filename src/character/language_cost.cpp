@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "character/planted_faults.h"
 #include "rules/class_table.h"
 
 namespace qelm {
@@ -13,7 +12,7 @@ int languageSkillCost(const CharacterState& ch) {
          {&ch.classes.className, &ch.laterClasses.secondClassName, &ch.laterClasses.thirdClassName,
           &ch.laterClasses.fourthClassName, &ch.laterClasses.advancingClassName})
         if (const ClassRow* c = classRow(*name)) cost = std::min(cost, c->languageCost);
-    return isPlanted(PlantedFault::LanguageCostOne) ? std::min(cost, 1) : cost;
+    return cost;
 }
 
 }  // namespace qelm

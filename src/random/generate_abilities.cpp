@@ -10,7 +10,6 @@
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
-#include "steps/ability_scores.h"
 
 namespace qelm {
 
@@ -93,8 +92,8 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     run.scratch.abilityCounter = 6;
     for (int k : kModifierOrder) {
         run.scratch.scratchTotal = run.session.abilityTotals[k];
-        run.step<AbilityScoresKeptWork>().scratchModifier = abilityModifier(run.scratch.scratchTotal);
-        run.session.abilityModifiers[k] = run.step<AbilityScoresKeptWork>().scratchModifier;
+        run.step<ScoreModifierWork>().scratchModifier = abilityModifier(run.scratch.scratchTotal);
+        run.session.abilityModifiers[k] = run.step<ScoreModifierWork>().scratchModifier;
         --run.scratch.abilityCounter;
     }
 }

@@ -13,7 +13,6 @@
 #include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
 #include "rules/weapons.h"
-#include "steps/class_handlers.h"
 
 namespace qelm {
 

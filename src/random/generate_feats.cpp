@@ -7,12 +7,10 @@
 
 #include "character/feat_effects.h"
 #include "character/feat_requirements.h"
-#include "character/planted_faults.h"
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
-#include "steps/feat_window.h"
 
 namespace qelm {
 
@@ -77,7 +75,7 @@ void generateFeats(GeneratorRun& run) {
     generate_feats::setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
-    while (ch.feats.featsToChoose > (isPlanted(PlantedFault::GeneratorFeatShort) ? 1 : 0)) {
+    while (ch.feats.featsToChoose > 0) {
         run.pause(1);
         const int code = run.draw(kListedFeatCount);
         run.session.positions.ownedItemRow = code;

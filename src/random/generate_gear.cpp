@@ -7,7 +7,6 @@
 #include "random/generator_run.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
-#include "steps/equipment_shop.h"
 
 namespace qelm {
 

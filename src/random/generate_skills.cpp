@@ -12,8 +12,6 @@
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
-#include "steps/class_handlers.h"
-#include "steps/skill_window.h"
 
 namespace qelm {
 

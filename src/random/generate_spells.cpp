@@ -7,7 +7,6 @@
 #include "random/generator_run.h"
 #include "rules/class_table.h"
 #include "rules/rules_tables.h"
-#include "steps/spell_choice.h"
 
 namespace qelm {
 

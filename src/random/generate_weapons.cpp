@@ -7,7 +7,6 @@
 #include "character/weapon_rules.h"
 #include "random/generator_run.h"
 #include "rules/weapon_catalogue.h"
-#include "steps/weapon_shop.h"
 
 namespace qelm {
 

@@ -7,11 +7,9 @@
 
 #include "app/app.h"
 #include "app/layout.h"
-#include "character/planted_faults.h"
 #include "character/rules_records.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
-#include "steps/equipment_shop.h"
 
 namespace qelm {
 
@@ -22,9 +20,7 @@ namespace {
 // holds since the row was chosen: "no class" after New Character, or the class of a Step Two
 // tab clicked while the generator stayed open.
 void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
-    int row = choices.generatorClassIndex;
-    if (isPlanted(PlantedFault::GeneratorWrongClass) && row >= 1 && row <= kClassCount) row = row % kClassCount + 1;
-    if (const ClassRow* c = classRow(classAtRow(row))) setClass(ch, *c);
+    if (const ClassRow* c = classRow(classAtRow(choices.generatorClassIndex))) setClass(ch, *c);
 }
 
 }  // namespace
@@ -40,7 +36,9 @@ void chooseGeneratorClass(App& app) {
     if (const ClassRow* c = classRow(classAtRow(row))) setClass(app.ch, *c);
 }
 
-void generateCharacter(App& app) {
+void generateCharacter(App& app) { generateCharacterWith(app, generatorPhases()); }
+
+void generateCharacterWith(App& app, std::span<const GeneratorPhase> phases) {
     GeneratorChoices& choices = app.work<GeneratorChoices>();
     GeneratorScratch& scratch = app.work<GeneratorScratch>();
     CharacterState& ch = app.ch;
@@ -64,7 +62,7 @@ void generateCharacter(App& app) {
     generator_handlers::settleChosenClass(choices, ch);
 
     GeneratorRun run{app.session, choices, scratch, app.workRecords, ch, app.rules, dice};
-    for (const GeneratorPhase& phase : generatorPhases()) {
+    for (const GeneratorPhase& phase : phases) {
         phase.run(run);
         if (phase.progress != 0) app.ui.setProgress(generatorControls.progressBar, phase.progress);
     }

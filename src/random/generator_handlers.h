@@ -8,13 +8,18 @@
 namespace qelm {
 
 struct App;
+struct GeneratorPhase;
 
 // "Logic" and "Use Specified Class" lists: record the chosen row (the class list also the
 // chosen class).
 void chooseGeneratorLogic(App& app);
 void chooseGeneratorClass(App& app);
-// "Generate!": builds a whole level-1 character into the character state.
+// "Generate!": builds a whole level-1 character into the character state, through
+// generatorPhases().
 void generateCharacter(App& app);
+// Generate! through `phases`, in their order: the button's handler runs the program's own, a
+// test or a checking tool may run others in its place (one of them left out or changed).
+void generateCharacterWith(App& app, std::span<const GeneratorPhase> phases);
 // "Random Pause Adjust:" list: records the chosen row for the next Generate!.
 void chooseGeneratorPause(App& app);
 // The generator's part of "Character Preview": completes the generated character's saves,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_records.h"
 #include "app/work_records.h"
 #include "character/session.h"
 #include "character/state.h"
@@ -79,7 +80,7 @@ struct GeneratorRun {
     Session& session;
     GeneratorChoices& choices;
     GeneratorScratch& scratch;
-    const WorkRecords& stepRecords;  // the step windows' records, each declared beside its window
+    const WorkRecords& stepRecords;  // the records Generate! fills as the steps do (app/shared_records.h)
     CharacterState& ch;
     const RulesTables& rules;
     GeneratorDice& dice;
@@ -89,7 +90,7 @@ struct GeneratorRun {
     // Skill points to spend in the skill draw.
     int skillPoints = 0;
 
-    // The step window record of type R, made with its start values on first use.
+    // The shared record of type R (app/shared_records.h), made with its start values on first use.
     template <class R>
     R& step() const {
         return stepRecords.get<R>();

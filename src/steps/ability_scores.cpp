@@ -116,7 +116,7 @@ void clearBaseScores(App& app) {
 void deriveAbility(App& app, int k) {
     int total = adjustedTotal(app.ch, k);
     app.session.abilityTotals[k] = total;
-    app.session.abilityModifiers[k] = app.work<AbilityScoresKeptWork>().scratchModifier = abilityModifier(total);
+    app.session.abilityModifiers[k] = app.work<ScoreModifierWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
     app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
 }
@@ -215,7 +215,7 @@ void rollAbilityScores(App& app) {
         app.session.scoresGenerated = 1;
     }
     for (int k = 1; k <= 6; ++k)
-        app.session.abilityModifiers[k] = app.work<AbilityScoresKeptWork>().scratchModifier =
+        app.session.abilityModifiers[k] = app.work<ScoreModifierWork>().scratchModifier =
             abilityModifier(app.session.abilityTotals[k]);
     showBaseScores(app);
     for (int k = 1; k <= 6; ++k)

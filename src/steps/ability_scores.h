@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 #include "common/table.h"
 
@@ -77,7 +77,8 @@ HeldScores heldScores(const App& app);
 // rolled (all 0) leave the edits as the opening set them.
 void keepRolledScores(App& app, const HeldScores& held);
 
-// The ability score window, kept for the run: the spinner, the typed scores and the point pool.
+// The ability score window, kept for the run: the spinner, the typed scores and the point pool
+// (the modifier last worked out is in ScoreModifierWork).
 struct AbilityScoresKeptWork {
     static constexpr Lifetime lifetime = Lifetime::session;
     int spinnerValue = 0;
@@ -85,7 +86,6 @@ struct AbilityScoresKeptWork {
     Table1<double, 6> typedScores;  // the number last read from each score box, in ability order
     int pointPoolLimit = 0;
     int pointsSpent = 0;
-    int scratchModifier = 0;
 };
 
 }  // namespace qelm

@@ -109,10 +109,6 @@ void deriveLevelOne(App& app) {
     app.session.featsAllowed = ch.feats.featsToChoose + ch.feats.featsTaken;
 }
 
-bool hasWarDomain(const CharacterState& ch) {
-    return ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain;
-}
-
 bool warFocusOnDeityWeapon(const CharacterState& ch) {
     if (ch.classes.firstClass() != ClassCode::Cleric || !hasWarDomain(ch)) return false;
     for (int weapon = kMartialWeapons.first; weapon <= kMartialWeapons.last; ++weapon)

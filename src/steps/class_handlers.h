@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 #include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
@@ -47,8 +47,6 @@ void chooseSecondOpposition(App& app);
 // "Finished Step 2".
 void finishStepTwo(App& app);
 
-// Whether a domain of the character is War.
-bool hasWarDomain(const CharacterState& ch);
 // Whether the character is a War cleric whose automatic Weapon Focus "Finished Step 2" gave to
 // the deity weapon.
 bool warFocusOnDeityWeapon(const CharacterState& ch);
@@ -91,15 +89,6 @@ struct ClassStepWork {
     int classChosen = 0;
     int alignmentChosen = 0;
     int windowOpened = 0;  // 1 once Step Two was begun for this character: a later opening takes it up again
-};
-
-// Step Two's class window, kept for the run: the class options' flags and chosen rows.
-struct ClassOptionsKeptWork {
-    static constexpr Lifetime lifetime = Lifetime::session;
-    int classOption1Chosen = 0, classOption2Chosen = 0, classOption3Chosen = 0;
-    int domain1Index = 0, domain2Index = 0;
-    int opposition1Index = 0, opposition2Index = 0;
-    int specializationIndex = 0;
 };
 
 }  // namespace qelm

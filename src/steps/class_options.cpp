@@ -30,8 +30,7 @@ void chooseDomain(App& app, int slot) {
     }
     optionChosen = 1;
     // The deity weapon goes with War, in either list.
-    app.ui.setEnable(cc.classClericDeityWeaponList,
-                     ch.classes.domainCode1 == kWarDomain || ch.classes.domainCode2 == kWarDomain);
+    app.ui.setEnable(cc.classClericDeityWeaponList, hasWarDomain(ch));
 }
 
 void refreshAfterDomainClick(App& app) { app.ui.refreshWindow(abilityClassWindow); }

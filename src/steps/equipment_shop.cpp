@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "character/planted_faults.h"
 #include "character/rules_records.h"
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
@@ -134,9 +133,7 @@ void buySelectedItem(App& app) {
         return;
     }
     Purse purse = purseOf(ch);
-    Purse tested = purse;
-    if (isPlanted(PlantedFault::ShopGoldLeftOut) && item.currency != 'g') tested.gold = 0;
-    if (!canAfford(tested, item.currency, cost)) {
+    if (!canAfford(purse, item.currency, cost)) {
         app.ui.messageBox("You do not have enough money to purchase this item!", "Unable to complete purchase.");
         return;
     }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -52,13 +52,6 @@ std::optional<ItemData> catalogueItem(int category, int position);
 // "Buy Items" of the Purchase Menu: opens the shop and shows the money; for a later character
 // of the run who owns no item yet it empties the purchased-item and item lists.
 void openEquipmentShop(App& app);
-
-// The equipment shop: the item chosen in the shop's list and how many the character owns.
-struct EquipmentShopWork {
-    static constexpr Lifetime lifetime = Lifetime::character;
-    ItemData selectedItem;
-    int itemQuantityOwned = 0;
-};
 
 // The equipment shop, kept for the run: the number to sell and the purse in the item's currency.
 struct EquipmentShopKeptWork {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -62,18 +62,5 @@ void chooseLanguages(App& app);            // "Choose Languages"
 // The Feats window opened from Skill Selection, at the first opening or a later one: no feat
 // is chosen in its list, so "Take Feat" takes nothing until the player chooses one.
 void forgetChosenFeat(App& app);
-
-// The feat window: the feat chosen in the list.
-struct FeatWindowWork {
-    static constexpr Lifetime lifetime = Lifetime::character;
-    int selectedFeatCode = 0;
-    std::string selectedFeatName;
-};
-
-// The feat window, kept for the run: whether the chosen feat's requirements are met.
-struct FeatWindowKeptWork {
-    static constexpr Lifetime lifetime = Lifetime::session;
-    int featRequirementsMet = 0;
-};
 
 }  // namespace qelm

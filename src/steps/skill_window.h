@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -102,13 +102,6 @@ void addChosenSkill(App& app);     // ">>>  Add Skill To List  >>>"
 void removeChosenSkill(App& app);  // "<<<  Remove Skill  <<<"
 void readTopRowPoints(App& app);   // the top row's points edit
 void pickFeats(App& app);          // "Pick Feat(s)"
-
-// The skill window: the skill chosen in the list.
-struct SkillWindowWork {
-    static constexpr Lifetime lifetime = Lifetime::character;
-    std::string selectedSkillName;
-    std::string selectedSkillKeyAbility = "   ";
-};
 
 // The skill window, kept for the run: whether the chosen skill is a class skill (1) or not (2).
 struct SkillWindowKeptWork {

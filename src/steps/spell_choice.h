@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -56,14 +56,5 @@ std::vector<std::string> spellLevelItems(ClassCode classCode);
 // Intelligence bonus and the spells of each level still to choose: the class's allowance less
 // the spells of that level already known.
 void openSpellChoice(App& app);
-
-// The spell window: the spell chosen in the list.
-struct SpellChoiceWork {
-    static constexpr Lifetime lifetime = Lifetime::character;
-    std::string selectedSpellName;
-    int selectedSpellLevel = 0;
-    std::string selectedSpellSchool;
-    std::string selectedSpellAllowed;  // "Yes" or "No"
-};
 
 }  // namespace qelm

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/app.h"
-#include "character/planted_faults.h"
 #include "rules/class_table.h"
 #include "rules/feat_identity.h"
 #include "rules/race_class_identity.h"
@@ -50,8 +49,7 @@ void rollStartingMoney(App& app) {
     CharacterState& ch = app.ch;
     int dice = rollClassGold(ch.classes.firstClass(), [&app](int n) { return app.random.draw(n); });
     // A negative extra from the DM lowers the gold, but never below nothing.
-    int gold = tk::toWhole(static_cast<double>(dice) +
-                           (isPlanted(PlantedFault::ExtraGoldIgnored) ? 0 : app.session.dmRestrictions.extraGold));
+    int gold = tk::toWhole(static_cast<double>(dice) + app.session.dmRestrictions.extraGold);
     ch.gear.goldPieces = gold < 0 ? 0 : gold;
     ch.gear.startingGoldRolled = 1;
     ch.gear.goldRollPressed = 1;

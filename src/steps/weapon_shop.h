@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/layout.h"
-#include "app/work_records.h"
+#include "app/shared_records.h"
 #include "character/state.h"
 
 namespace qelm {
@@ -51,12 +51,6 @@ struct App;
 // shop and shows the money; for a later character of the run it empties the weapon list,
 // lists the weapons the character owns afresh and blanks the answers of the last weapon.
 void openWeaponShop(App& app);
-
-// The weapon shop: the weapon chosen in the shop's list until it is bought.
-struct WeaponShopWork {
-    static constexpr Lifetime lifetime = Lifetime::character;
-    WeaponData selectedWeapon = startSelectedWeapon();
-};
 
 // The weapon shop, kept for the run: the name chosen in the list of bought weapons.
 struct WeaponShopKeptWork {

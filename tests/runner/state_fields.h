@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "app/shared_records.h"
 #include "character/session.h"
 #include "character/state.h"
 #include "field_path.h"
@@ -587,9 +588,13 @@ struct FieldList<AbilityScoresKeptWork> {
                           field("previousSpinnerValue", &AbilityScoresKeptWork::previousSpinnerValue),
                           field("typedScores", &AbilityScoresKeptWork::typedScores),
                           field("pointPoolLimit", &AbilityScoresKeptWork::pointPoolLimit),
-                          field("pointsSpent", &AbilityScoresKeptWork::pointsSpent),
-                          field("scratchModifier", &AbilityScoresKeptWork::scratchModifier)};
+                          field("pointsSpent", &AbilityScoresKeptWork::pointsSpent)};
     }
+};
+
+template <>
+struct FieldList<ScoreModifierWork> {
+    static constexpr auto list() { return std::tuple{field("scratchModifier", &ScoreModifierWork::scratchModifier)}; }
 };
 
 template <>
@@ -703,10 +708,11 @@ struct FieldList<EquipmentShopKeptWork> {
 
 // The window modules' records of working values (`App::work`).
 using ModuleWorkRecords =
-    std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork, LanguageSelectorWork,
-               TapestryWork, TapestryKeptWork, AbilityScoresKeptWork, ClassStepWork, ClassOptionsKeptWork, SkillWindowWork,
-               SkillWindowKeptWork, FeatWindowWork, FeatWindowKeptWork, SpellChoiceWork, WeaponShopWork, WeaponShopKeptWork,
-               ArmorShopWork, ArmorShopKeptWork, BoughtSlotWork, EquipmentShopWork, EquipmentShopKeptWork>;
+    std::tuple<PasswordWork, GeneratorChoices, GeneratorScratch, PrintWork, SheetWork, WorksheetWork,
+               LanguageSelectorWork, TapestryWork, TapestryKeptWork, AbilityScoresKeptWork, ScoreModifierWork,
+               ClassStepWork, ClassOptionsKeptWork, SkillWindowWork, SkillWindowKeptWork, FeatWindowWork,
+               FeatWindowKeptWork, SpellChoiceWork, WeaponShopWork, WeaponShopKeptWork, ArmorShopWork,
+               ArmorShopKeptWork, BoughtSlotWork, EquipmentShopWork, EquipmentShopKeptWork>;
 
 template <>
 struct FieldList<RulesRows> {

@@ -1,6 +1,8 @@
-# Fails when the program links a test double: reads the program's symbols with nm and looks for
-# the classes tests/support holds. A symbol the program must have (the file layer's seam) shows
-# that the symbols were read at all.
+# Fails when the program links a test double or holds a planted fault: reads the program's
+# symbols with nm and looks for the classes tests/support holds, and for any name that speaks of
+# a plant, in any case (the faults the mirror and the monkey plant live in those tools, which
+# plant them from outside the program). A symbol the program must have (the file layer's seam)
+# shows that the symbols were read at all.
 #   cmake -DNM=nm -DPROGRAM=path/to/qelm -P no_test_doubles.cmake
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -10,14 +12,19 @@ if(NOT symbols MATCHES "tk::setFileDevice")
   message(FATAL_ERROR "${PROGRAM} shows no tk::setFileDevice: its symbols were not read")
 endif()
 set(found "")
-foreach(double tk::FailingDevice tk::ScriptedDevice tk::HeadlessPlatform tk::ShownMessage)
-  string(REGEX MATCHALL "[^\n]*${double}[^\n]*" lines "${symbols}")
+# Adds to `found` the symbols that match `pattern`, under `what`.
+function(look_for what pattern)
+  string(REGEX MATCHALL "[^\n]*${pattern}[^\n]*" lines "${symbols}")
   if(lines)
     list(LENGTH lines count)
     list(GET lines 0 first)
-    string(APPEND found "\n  ${double}: ${count} symbols, e.g. ${first}")
+    set(found "${found}\n  ${what}: ${count} symbols, e.g. ${first}" PARENT_SCOPE)
   endif()
+endfunction()
+foreach(double tk::FailingDevice tk::ScriptedDevice tk::HeadlessPlatform tk::ShownMessage)
+  look_for(${double} ${double})
 endforeach()
+look_for("a planted fault" "[Pp][Ll][Aa][Nn][Tt]")
 if(found)
-  message(FATAL_ERROR "${PROGRAM} links test doubles:${found}")
+  message(FATAL_ERROR "${PROGRAM} links test doubles or planted faults:${found}")
 endif()

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_records.h"
 #include "generator_test_support.h"
 #include "race_class_names.h"
 #include "rules/ability_modifier.h"
-#include "steps/ability_scores.h"
 
 namespace qelm {
 namespace {
@@ -252,7 +252,7 @@ TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRa
             EXPECT_EQ(g.session.abilityModifiers[k], abilityModifier(c.totals[k])) << c.name << k;
         // The modifiers are worked out Str, Dex, Con, Wis, Int, Cha: Charisma last.
         EXPECT_EQ(g.scratch.scratchTotal, c.totals.cha);
-        EXPECT_EQ(g.step<AbilityScoresKeptWork>().scratchModifier, abilityModifier(c.totals.cha));
+        EXPECT_EQ(g.step<ScoreModifierWork>().scratchModifier, abilityModifier(c.totals.cha));
         EXPECT_EQ(g.scratch.abilityCounter, 0);
     }
 }

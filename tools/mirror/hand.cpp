@@ -473,7 +473,8 @@ int rolledGold(const qelm::CharacterState& ch) {
     return static_cast<int>(copper / 100);
 }
 
-Road::Road(const std::filesystem::path& folder) : session_(folder, folder, errors_) {}
+Road::Road(const std::filesystem::path& folder, const Plant* plant)
+    : session_(folder, folder, errors_), plant_(plant) {}
 
 bool Road::play(const std::string& text) {
     std::vector<qelm::scenario::ParseError> parseErrors;
@@ -484,8 +485,13 @@ bool Road::play(const std::string& text) {
         return false;
     }
     const std::string before = errors_.str();
-    for (const auto& line : lines)
+    for (const auto& line : lines) {
         if (!session_.play(line, result_)) return false;
+        if (plant_ && !planted_ && started()) {
+            plant_->into(app());
+            planted_ = true;
+        }
+    }
     return result_.failed == 0 && errors_.str() == before;
 }
 

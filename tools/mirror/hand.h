@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "plants.h"
 #include "scenario.h"
 
 namespace mirror {
@@ -31,10 +32,11 @@ struct Note {
 inline constexpr std::string_view kCoinsNotAdded = "specified: the equipment shop adds no kinds of coin";
 
 // One program in a folder of its own, played one scenario line at a time. Every line played is
-// kept, so that the road is a scenario file `qelm-scenario` replays.
+// kept, so that the road is a scenario file `qelm-scenario` replays. A plant given is planted
+// in the program as soon as it has started.
 class Road {
 public:
-    explicit Road(const std::filesystem::path& folder);
+    explicit Road(const std::filesystem::path& folder, const Plant* plant = nullptr);
     // Plays the lines of `text`; false when one was an error (its report is in `errors()`).
     bool play(const std::string& text);
     // Whether `start` has made the program; app() is only read then.
@@ -55,6 +57,8 @@ private:
     qelm::scenario::Result result_;
     std::string script_;
     std::size_t messagesSeen_ = 0;
+    const Plant* plant_ = nullptr;  // planted, once the program has started
+    bool planted_ = false;
 };
 
 // The DM's house rules both roads start with unless a seed draws its own: no optional races,

@@ -39,9 +39,9 @@
 // whose differences are all listed is one line, counted apart, and does not fail. The exit
 // status is 1 when a seed had a difference the list does not name.
 //
-// With FAULT, one of the faults the program lets a checking tool plant
-// (character/planted_faults.h) is planted in every run, and the run stops at its first
-// finding: the exit status is 0 when the fault was found, 1 when not.
+// With FAULT, one of the mirror's own faults (plants.h) is planted in the program of every road
+// of every run, and the run stops at its first finding: the exit status is 0 when the fault was
+// found, 1 when not.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,8 +61,8 @@
 #include <string>
 #include <vector>
 
-#include "character/planted_faults.h"
 #include "hand.h"
+#include "plants.h"
 #include "rules/armor_table.h"
 #include "rules/races.h"
 #include "rules/rules_tables.h"
@@ -82,7 +82,7 @@ struct Options {
     int jobs = 1;
     fs::path out = "mirror-out";
     fs::path allow;
-    std::string plant;  // a fault planted in the program, which the run must find
+    const mirror::Plant* plant = nullptr;  // a fault planted in the program, which the run must find
 };
 
 int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
@@ -602,7 +602,7 @@ std::string printedWithFont(mirror::Road& road) {
 // One seed in the child: both roads, then the report, a line each: "class NAME", "race NAME",
 // then "finding KIND<TAB>TEXT" for each difference.
 int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, const std::set<std::string>& allowed,
-            std::ostream& report) {
+            const mirror::Plant* plant, std::ostream& report) {
     const fs::path randomFolder = work / "random", handFolder = work / "hand";
     fs::create_directories(randomFolder);
     fs::create_directories(handFolder);
@@ -620,20 +620,20 @@ int runSeed(std::uint64_t seed, const fs::path& work, const fs::path& findings, 
     // once to learn it, then again under them.
     std::string preferences = mirror::kPreferences;
     if (houseRulesOf(seed)) {
-        mirror::Road probe(work / "probe");
+        mirror::Road probe(work / "probe", plant);
         fs::create_directories(work / "probe");
         if (!generated(probe, preferences)) return 0;
         preferences = houseRules(seed, probe.app());
         report << "house rules\n";
     }
-    mirror::Road drawn(randomFolder);
+    mirror::Road drawn(randomFolder, plant);
     if (!generated(drawn, preferences)) return 0;
     const qelm::App& g = drawn.app();
     report << "class " << g.ch.classes.className << "\nrace " << g.ch.identity.raceName << "\n";
     std::map<std::string, std::vector<std::string>> kinds;  // kind: what differs
     if (const std::string wrong = wrongClassOrRace(g.ch, classRowOf(seed)); !wrong.empty())
         kinds["Generate! built another class or race than asked"].push_back(wrong);
-    mirror::Road hand(handFolder);
+    mirror::Road hand(handFolder, plant);
     mirror::buildByHand(hand, g, profileOf(seed), notes, preferences);
 
     // The items the equipment shop refused the hand only for its coins not being added up, and
@@ -744,10 +744,12 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out") o.out = v;
         else if (a == "--allow") o.allow = v;
-        else if (a == "--plant") o.plant = v;
-        else return false;
+        else if (a == "--plant") {
+            o.plant = mirror::plantNamed(v);
+            if (!o.plant) return false;
+        } else return false;
     }
-    return argc % 2 == 1 && o.runs > 0 && o.jobs > 0 && (o.plant.empty() || qelm::plantedFaultNamed(o.plant));
+    return argc % 2 == 1 && o.runs > 0 && o.jobs > 0;
 }
 
 std::set<std::string> readAllowList(const fs::path& file) {
@@ -769,7 +771,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, o)) {
         std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]\n"
                      "faults:";
-        for (const auto& fault : qelm::plantedFaultNames()) std::cerr << " " << fault.name;
+        for (const mirror::Plant& plant : mirror::plants()) std::cerr << " " << plant.name;
         std::cerr << "\n";
         return 2;
     }
@@ -778,7 +780,6 @@ int main(int argc, char** argv) {
         std::cerr << "qelm-mirror: cannot read " << o.allow.string() << "\n";
         return 2;
     }
-    if (!o.plant.empty()) qelm::plantFault(*qelm::plantedFaultNamed(o.plant));
     const fs::path out = fs::absolute(o.out), runs = out / "runs", findings = out / "findings";
     fs::create_directories(runs);
     fs::create_directories(findings);
@@ -791,7 +792,7 @@ int main(int argc, char** argv) {
     auto reportOf = [&](std::uint64_t seed) { return runs / ("seed-" + std::to_string(seed) + ".txt"); };
     while (next < o.runs || !children.empty()) {
         // With a planted fault the run stops at its first finding.
-        while (next < o.runs && static_cast<int>(children.size()) < o.jobs && (o.plant.empty() || found == 0)) {
+        while (next < o.runs && static_cast<int>(children.size()) < o.jobs && (!o.plant || found == 0)) {
             const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(next++);
             std::cout.flush();
             const pid_t pid = ::fork();
@@ -801,7 +802,7 @@ int main(int argc, char** argv) {
                 std::ofstream report(reportOf(seed));
                 std::ostringstream quiet;  // what the program's runner says goes nowhere
                 std::streambuf* was = std::cout.rdbuf(quiet.rdbuf());
-                int code = runSeed(seed, work, findings, allowed, report);
+                int code = runSeed(seed, work, findings, allowed, o.plant, report);
                 std::cout.rdbuf(was);
                 report.close();
                 std::error_code ignored;
@@ -863,12 +864,12 @@ int main(int argc, char** argv) {
               << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, " << houseRuled
               << " under house rules of their own, " << printed << " printed with a font, in "
               << static_cast<long>(seconds) << " s; classes: " << list(classes) << "; races: " << list(races) << "\n";
-    if (!o.plant.empty()) {
+    if (o.plant) {
         // Found: the fault's first finding came that many seeds into the run.
         if (found > 0)
-            std::cout << "plant " << o.plant << ": found on seed " << firstFound << ", " << firstFound - o.seed + 1
-                      << " seeds into the run\n";
-        else std::cout << "plant " << o.plant << ": NOT found in " << next << " seeds\n";
+            std::cout << "plant " << o.plant->name << ": found on seed " << firstFound << ", "
+                      << firstFound - o.seed + 1 << " seeds into the run\n";
+        else std::cout << "plant " << o.plant->name << ": NOT found in " << next << " seeds\n";
         return found > 0 ? 0 : 1;
     }
     return found == 0 ? 0 : 1;
