@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,7 +162,8 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: break;
+        case QEvent::MouseButtonDblClick:
+        case QEvent::FocusIn: break;
         default: return false;
     }
     const tk::Id id = idOf(watched);
@@ -175,10 +177,21 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // Qt moves its own focus too: on a click (the second press of a double click as well, which
+    // reaches the widget as a double click, not a press), when a window is made active again,
+    // when a drop-down's open list closes. The control whose widget Qt focuses takes the focus
+    // in the model, so that the control the player sees focused, which the next key reaches, is
+    // the one the model holds. (The model's own moves reach Qt while it writes to the widgets,
+    // when no event of theirs comes here.)
+    if (event->type() == QEvent::FocusIn) {
+        ui_.userFocus(id, static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason);
+        return false;
+    }
     // The widget a key or a click reaches holds the focus (Qt gave it by the click, or the
     // key found it there): so does its control, where it takes the focus that way.
     if (event->type() == QEvent::KeyPress) ui_.userFocus(id, true);
-    if (event->type() == QEvent::MouseButtonPress) ui_.userFocus(id, false);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        ui_.userFocus(id, false);
     const tk::Control& c = ui_.control(id);
     switch (event->type()) {
         case QEvent::KeyPress: return keyPressed(id, c, watched, static_cast<QKeyEvent*>(event));

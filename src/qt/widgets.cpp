@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -485,13 +486,12 @@ public:
     }
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         Marked marked(o);
-        QProxyStyle::drawControl(e, o, p, w);
         if (e == CE_ShapedFrame && framesScrolling(w)) {
-            // Inside its border the frame is the field's until the mark covers it.
-            const QColor field = o->palette.color(QPalette::Base);
-            drawMark(p, o->rect.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth), field);
-            if (focused(o, w)) drawBorderMark(p, o->rect, field, w);
-        } else if ((e == CE_PushButton || e == CE_TabBarTab) && focused(o, w)) {
+            drawScrollingFrame(o, p, w);
+            return;
+        }
+        QProxyStyle::drawControl(e, o, p, w);
+        if ((e == CE_PushButton || e == CE_TabBarTab) && focused(o, w)) {
             const QColor face = o->palette.color(e == CE_PushButton ? QPalette::Button : QPalette::Window);
             drawMark(p, o->rect.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth), markColour(face, face));
         } else if ((e == CE_RadioButton || e == CE_CheckBox) && focused(o, w)) {
@@ -514,6 +514,36 @@ public:
     }
 
 private:
+    // A scroll area's frame: its border in the style's colour, and inside it the field up to
+    // the rows, which the mark covers when it has the focus. Drawn as whole pixels of the
+    // screen: at a scale such as 1.5 the style's own line along the right or the bottom edge
+    // (or the top or left edge of a control at an odd place) falls between the screen's pixels
+    // onto the one past the control, and is lost.
+    void drawScrollingFrame(const QStyleOption* o, QPainter* p, const QWidget* w) const {
+        const QColor field = o->palette.color(QPalette::Base);
+        drawMark(p, o->rect, field, kBorderWidth + kMarkWidth);
+        if (const QColor border = borderColour(o, w); border.isValid()) drawMark(p, o->rect, border, kBorderWidth);
+        if (focused(o, w)) drawBorderMark(p, o->rect, field, w);
+    }
+
+    // The colour the style draws a frame's border in (none for a control without a border):
+    // read from a small frame it draws at scale 1, where its line is whole.
+    QColor borderColour(const QStyleOption* o, const QWidget* w) const {
+        constexpr int kProbe = 5;
+        QImage probe(kProbe, kProbe, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        {
+            QPainter painter(&probe);
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(o)) {
+                QStyleOptionFrame small = *frame;
+                small.rect = probe.rect();
+                QProxyStyle::drawControl(CE_ShapedFrame, &small, &painter, w);
+            }
+        }
+        const QColor border = probe.pixelColor(0, kProbe / 2);
+        return border.alpha() == 0 ? QColor() : border;
+    }
+
     // The control being drawn has the focus (an item or part drawn for it does not count).
     static bool focused(const QStyleOption* o, const QWidget* w) {
         return o && w && (o->state & State_HasFocus) && w->hasFocus();

@@ -6,6 +6,7 @@
 // elsewhere it is skipped.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,9 +29,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "program_widgets.h"
@@ -277,6 +280,95 @@ TEST_F(ScreenTest, ThePrinterAndFontDialogsArePaintedOnTheScreen) {
     EXPECT_TRUE(platform.choosePrinter().empty());
     checkNextDialog("the font dialog", reject);
     EXPECT_FALSE(platform.chooseFont().has_value());
+}
+
+// Whether each side of a list box or a text box of several lines shows its border on the
+// screen all along (its corners aside), in the colour it draws that border in at scale 1. Says
+// which sides do not, and over how many pixels; nothing for a control not wholly on the screen
+// (at scale 2 the larger windows reach past it).
+std::optional<std::string> sidesWithoutBorder(QWidget* control) {
+    const QWidget* top = control->window();
+    const double scale = top->devicePixelRatioF();
+    const QRect onScreen =
+        QRectF(QPointF(xs::clientOnScreen(top).topLeft()) + QPointF(control->mapTo(top, QPoint(0, 0))) * scale,
+               QSizeF(control->size()) * scale)
+            .toAlignedRect();
+    if (!xs::xRectOnScreen(xs::xRoot()).contains(onScreen)) return std::nullopt;
+    const QImage screen = xs::screenPixels(onScreen);
+    QImage drawn(control->size(), QImage::Format_RGB32);
+    control->render(&drawn);
+    // The border is one pixel of the control wide: up to two of the screen's at 1.5, and the
+    // screen's pixels along an edge of the control may hold a little of what is beside it.
+    const int band = static_cast<int>(std::ceil(scale)) + 1, corner = 2 * band + 2;
+    constexpr int kTolerance = 24;
+    auto like = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= kTolerance && std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+    };
+    std::string missing;
+    for (const std::string_view side : {"top", "bottom", "left", "right"}) {
+        const bool across = side == "top" || side == "bottom";
+        const bool far = side == "bottom" || side == "right";
+        const QRgb border = across ? drawn.pixel(drawn.width() / 2, far ? drawn.height() - 1 : 0)
+                                   : drawn.pixel(far ? drawn.width() - 1 : 0, drawn.height() / 2);
+        const int length = across ? screen.width() : screen.height();
+        int without = 0;
+        for (int k = corner; k < length - corner; ++k) {
+            bool found = false;
+            for (int depth = 0; depth < band && !found; ++depth) {
+                const int x = across ? k : (far ? screen.width() - 1 - depth : depth);
+                const int y = across ? (far ? screen.height() - 1 - depth : depth) : k;
+                found = like(screen.pixel(x, y), border);
+            }
+            without += !found;
+        }
+        if (without > 0)
+            missing += " " + std::string(side) + " (" + std::to_string(without) + " of " +
+                       std::to_string(length - 2 * corner) + " pixels)";
+    }
+    return missing;
+}
+
+// Every list box and text box of several lines, on every page of every window, shows its frame
+// whole on the screen: at a scale such as 1.5 the style's line along a control's right or bottom
+// edge (or the top or left edge of one at an odd place) fell on the screen's pixel past it.
+TEST_F(ScreenTest, EveryListIsFramedWholeOnTheScreen) {
+    int framed = 0;
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
+        const std::string_view name = entry.window.name;
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, xs::kWindowManagerWaitMs)) << name;
+        std::vector<tk::Id> pages = {0};  // the window as it opens, then each tab page
+        for (tk::Id child : app.ui.control(name).children)
+            if (app.ui.control(child).kind == tk::Kind::TabControl)
+                for (tk::Id page : app.ui.control(child).children) pages.push_back(page);
+        for (const tk::Id page : pages) {
+            if (page != 0) app.ui.userClick(page);
+            const std::string where =
+                std::string(entry.window.caption) + (page != 0 ? ", tab \"" + app.ui.control(page).text + "\"" : "");
+            for (std::size_t id = 1; id <= app.ui.controlCount(); ++id) {
+                const tk::Control& c = app.ui.control(static_cast<tk::Id>(id));
+                QWidget* control = front.widget(c.id);
+                if (c.window != app.ui.id(name) || !qobject_cast<QAbstractScrollArea*>(control) || !control->isVisible())
+                    continue;
+                // The screen may show it a moment later than its drawing (its focus mark, once
+                // the window manager has made the window active).
+                std::optional<std::string> missing;
+                const bool whole =
+                    QTest::qWaitFor([&] { return !(missing = sidesWithoutBorder(control)) || missing->empty(); },
+                                    xs::kWindowManagerWaitMs);
+                if (!missing) continue;
+                ++framed;
+                EXPECT_TRUE(whole) << where << ": " << c.name << " at " << c.x << "," << c.y
+                                   << " shows no border on its" << *missing;
+            }
+        }
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+    EXPECT_GT(framed, 20) << "lists and text boxes looked at";
 }
 
 // Where a window's frame is on the screen once the window is framed and its frame has stood
