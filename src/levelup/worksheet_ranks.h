@@ -13,7 +13,6 @@ struct App;
 // Re-reads the 44 rank boxes into `skillSlots[k].worksheetRanks` and sets `ranksSpent` to
 // their sum plus `languageSkillPoints`. Changes no control, flag or colour.
 void recountSkillRanks(App& app);
-inline void recountWorksheetRanks(App& app) { recountSkillRanks(app); }
 
 // What a change of skill k's rank box does (the handlers EditText1337_onChange to
 // EditText1380_onChange): recount, flag the skill when above the maximum, colour the totals.
