@@ -13,7 +13,7 @@
 #define QELM_INSTALLED_PICTURE_FOLDER "../share/qelm/QELM Working"
 #endif
 
-namespace qelm {
+namespace qelm::construction {
 
 std::filesystem::path pictureFolder(const std::filesystem::path& programFolder) {
     if (!programFolder.empty()) {
@@ -26,7 +26,6 @@ std::filesystem::path pictureFolder(const std::filesystem::path& programFolder) 
 
 std::filesystem::path pictureFolder() { return pictureFolder(tk::programFolder()); }
 
-namespace construction {
 namespace {
 
 constexpr std::uint32_t kNoCloseStyle =
@@ -50,21 +49,19 @@ void buildControl(App& app, tk::Id window, const ControlLayout& c) {
 }
 
 }  // namespace
-}  // namespace construction
 
 void buildWindows(App& app, std::span<const CatalogueEntry> catalogue) {
     tk::Toolkit& ui = app.ui;
     for (const CatalogueEntry& entry : catalogue) {
         const WindowLayout& w = entry.window;
         if (w.noCloseBox) ui.setClassStyle(tk::style::CS_NOCLOSE);
-        tk::Id window = ui.createEx(tk::Kind::Window, w.caption, 0, w.x, w.y, w.w, w.h,
-                                    w.noCloseBox ? construction::kNoCloseStyle : 0,
+        tk::Id window = ui.createEx(tk::Kind::Window, w.caption, 0, w.x, w.y, w.w, w.h, w.noCloseBox ? kNoCloseStyle : 0,
                                     w.noCloseBox ? tk::style::WS_EX_DLGMODALFRAME : 0, w.name);
         if (w.noCloseBox) ui.setClassStyle(0);
         ui.setBackColours(window, w.background);
 
         for (auto module : entry.modules)
-            for (const ControlLayout& c : module().controls) construction::buildControl(app, window, c);
+            for (const ControlLayout& c : module().controls) buildControl(app, window, c);
         // A window's hints and up-down buddies come after its last control, in creation order.
         for (auto module : entry.modules)
             for (const ControlLayout& c : module().controls) {
@@ -96,4 +93,4 @@ void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue) {
     }
 }
 
-}  // namespace qelm
+}  // namespace qelm::construction

@@ -17,6 +17,7 @@ struct CatalogueEntry {
     std::vector<WindowModule (*)()> modules;
 };
 
+namespace construction {
 // The folder that holds the main window's picture for a program in `programFolder`: the
 // installed one beside it (<prefix>/share/qelm/QELM Working for <prefix>/bin/qelm) when it is
 // there, else the project's own folder the program was built from.
@@ -33,5 +34,7 @@ void buildWindows(App& app, std::span<const CatalogueEntry> catalogue);
 // handler is registered with the window its control lies on. A control's event bound twice
 // is refused.
 void registerHandlers(App& app, std::span<const CatalogueEntry> catalogue);
+}  // namespace construction
+using construction::pictureFolder, construction::buildWindows, construction::registerHandlers;
 
 }  // namespace qelm

@@ -7,9 +7,8 @@
 #include "character/state.h"
 #include "rules/race_class_identity.h"
 
-namespace qelm {
+namespace qelm::armor_class {
 
-namespace armor_class {
 namespace {
 
 // The first slot, 1 to 6, whose mark is `mark` (1 armour, 2 shield); nullptr when none.
@@ -25,7 +24,6 @@ std::optional<WornPiece> piece(const ArmorSlot* slot) {
 }
 
 }  // namespace
-}  // namespace armor_class
 
 ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, const Session& session,
                                ClassCode classCode, int sizeModifier) {
@@ -42,7 +40,6 @@ ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, 
 }
 
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
-    using namespace armor_class;
     const WornArmor worn{primary(ch, 1), primary(ch, 2)};
     const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
     const ArmorClassFigures f = armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session,
@@ -57,4 +54,4 @@ WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
     return worn;
 }
 
-}  // namespace qelm
+}  // namespace qelm::armor_class

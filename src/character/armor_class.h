@@ -25,6 +25,7 @@ struct ArmorClassFigures {
     int armorClass = 0;
 };
 
+namespace armor_class {
 // The armour class of the pieces worn (nullptr where none is): the armour's and the shield's
 // bonuses, the Dexterity modifier up to the smallest limit of the pieces (a negative one
 // always counts), the size bonus and, for a Monk, the Wisdom modifier when it is positive. The
@@ -43,5 +44,7 @@ struct WornArmor {
 // `primaryShieldBonus`, `acDexBonus`, `acBonusSum`, `armorClass` and `armorAndShieldBonus`,
 // so that the sheet's line (total, armour and shield, Dex, size) adds up.
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch);
+}  // namespace armor_class
+using armor_class::armorClassOf, armor_class::WornArmor, armor_class::recomputeArmorClass;
 
 }  // namespace qelm

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-namespace qelm {
+namespace qelm::feat_effects {
 
-namespace feat_effects {
 namespace {
 
 const FeatBonus* rowOf(std::span<const FeatBonus> rows, Feat feat) {
@@ -13,11 +12,10 @@ const FeatBonus* rowOf(std::span<const FeatBonus> rows, Feat feat) {
 }
 
 }  // namespace
-}  // namespace feat_effects
 
 void applyFeatBonus(CharacterState& ch, Feat feat, std::span<const FeatBonus> departures) {
-    const FeatBonus* bonus = feat_effects::rowOf(departures, feat);
-    if (!bonus) bonus = feat_effects::rowOf(kFeatBonuses, feat);
+    const FeatBonus* bonus = rowOf(departures, feat);
+    if (!bonus) bonus = rowOf(kFeatBonuses, feat);
     if (!bonus) return;
     if (bonus->counter) ch->*bonus->counter += bonus->amount;
     for (int a = bonus->firstArmour; a >= 1 && a <= bonus->lastArmour; ++a) ch.gear.armorProficiencyFlags[a] = 1;
@@ -33,4 +31,4 @@ void addSpellMasteries(const Session& session, CharacterState& ch) {
     ch.spells.masteriesAvailable += std::max(session.abilityModifiers.int_, 1);
 }
 
-}  // namespace qelm
+}  // namespace qelm::feat_effects

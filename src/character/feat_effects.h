@@ -44,6 +44,7 @@ inline constexpr FeatBonus kWorksheetFeatBonuses[] = {
     {.feat = Feat::QuickenSpell},
 };
 
+namespace feat_effects {
 // Applies the feat's bonus: its row of `departures` when it has one there, else its row of
 // kFeatBonuses; nothing for a feat without one.
 void applyFeatBonus(CharacterState& ch, Feat feat, std::span<const FeatBonus> departures = {});
@@ -65,5 +66,8 @@ const PerWeaponFeat* findPerWeaponFeat(Feat feat);
 
 // "Spell Mastery": `masteriesAvailable` grows by the Intelligence modifier, at least by 1.
 void addSpellMasteries(const Session& session, CharacterState& ch);
+}  // namespace feat_effects
+using feat_effects::applyFeatBonus, feat_effects::PerWeaponFeat, feat_effects::kPerWeaponFeats,
+    feat_effects::findPerWeaponFeat, feat_effects::addSpellMasteries;
 
 }  // namespace qelm

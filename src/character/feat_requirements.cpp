@@ -5,9 +5,8 @@
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 
-namespace qelm {
+namespace qelm::feat_requirements {
 
-namespace feat_requirements {
 namespace {
 
 // The row of the Ride skill among the worksheet's skills.
@@ -65,10 +64,8 @@ bool hasWeapon(const CharacterState& ch, WeaponWith with) {
 }
 
 }  // namespace
-}  // namespace feat_requirements
 
 bool requirementsMet(const RequirementReading& window, Feat feat, const Session& session, const CharacterState& ch) {
-    using namespace feat_requirements;
     const FeatRequirement* found = findFeatRequirement(feat, window.departures);
     const FeatRequirement none{.feat = feat};
     const FeatRequirement* r = found ? found : &none;
@@ -99,7 +96,7 @@ bool featSlotsHold(const CharacterState& ch, int code, int lastSlot) {
 bool holdsSkill(const CharacterState& ch, int slot) {
     if (slot < 1 || slot > static_cast<int>(ch.skills.skillSlots.size())) return false;
     const SkillSlot& s = ch.skills.skillSlots[slot];
-    return s.isUsed == 1 && s.name != feat_requirements::kSpeakLanguageSkill;
+    return s.isUsed == 1 && s.name != kSpeakLanguageSkill;
 }
 
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon) {
@@ -113,4 +110,4 @@ bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon) {
     return false;
 }
 
-}  // namespace qelm
+}  // namespace qelm::feat_requirements

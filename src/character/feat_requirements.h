@@ -41,6 +41,7 @@ inline constexpr RequirementReading kFeatsWindowReading{.departures = {}, .heldF
 inline constexpr RequirementReading kWorksheetReading{
     .departures = kWorksheetRequirements, .rideRank = true, .baseAttackNow = true, .everyClass = true, .everyAbility = true};
 
+namespace feat_requirements {
 // Whether the character meets every requirement of the feat as the window reads it.
 bool requirementsMet(const RequirementReading& window, Feat feat, const Session& session, const CharacterState& ch);
 
@@ -53,5 +54,8 @@ bool holdsSkill(const CharacterState& ch, int slot);
 
 // Whether weapon `weapon` carries the flags `with` names.
 bool weaponHas(const CharacterState& ch, WeaponWith with, int weapon);
+}  // namespace feat_requirements
+using feat_requirements::requirementsMet, feat_requirements::featSlotsHold, feat_requirements::holdsSkill,
+    feat_requirements::weaponHas;
 
 }  // namespace qelm

@@ -10,9 +10,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::final_statistics {
 
-namespace final_statistics {
 namespace {
 
 // The level-1 bonus spell of a casting total: 1 from 12, one more every 8 points.
@@ -52,32 +51,29 @@ void raiseSaves(const Session& session, CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace final_statistics
 
 void setSpellsPerDay(const Session& session, CharacterState& ch) {
     const ClassRow* c = classRow(ch.classes.firstClass());
     if (!c || !c->spellsPerDay) return;
     const ClassSpellsPerDay& caster = *c->spellsPerDay;
-    const int bonus =
-        caster.castingAbility ? final_statistics::bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
+    const int bonus = caster.castingAbility ? bonusSpells(session.abilityTotals[caster.castingAbility]) : 0;
     ch.spells.spellsPerDay.level0 = caster.level0;
     ch.spells.spellsPerDay.level1 = caster.level1 + bonus;
 }
 
 void deriveFinalStatistics(const Session& session, CharacterState& ch, ArmorClassDefault armorClassDefault) {
-    final_statistics::markWeapons(ch);
+    markWeapons(ch);
 
     ch.combat.meleeAttackBonus = ch.combat.baseAttackBonus + session.abilityModifiers.str;
     ch.combat.rangedAttackBonus = ch.combat.baseAttackBonus + session.abilityModifiers.dex;
 
     // The saves are raised on the character's first Step Five only.
     const bool raise = ch.combat.savesRaised == 0;
-    if (raise) final_statistics::raiseSaves(session, ch);
+    if (raise) raiseSaves(session, ch);
 
     for (int k = 1; k <= 16; ++k) {
         SkillSlot& s = ch.skills.skillSlots[k];
-        if (int ability = final_statistics::keyAbilityNumber(s.keyAbility))
-            s.abilityModifier = session.abilityModifiers[ability];
+        if (int ability = keyAbilityNumber(s.keyAbility)) s.abilityModifier = session.abilityModifiers[ability];
     }
     for (int k = 1; k <= 16; ++k) {
         SkillSlot& s = ch.skills.skillSlots[k];
@@ -123,4 +119,4 @@ void rebuildKnownSpellNames(CharacterState& ch) {
         if (spell.name.size() > 1) names.push_back(spell.name);
 }
 
-}  // namespace qelm
+}  // namespace qelm::final_statistics

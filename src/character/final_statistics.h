@@ -13,6 +13,7 @@ enum class ArmorClassDefault {
     TenPlusDexterity,  // the generator's Character Preview: 10 + the Dexterity modifier alone
 };
 
+namespace final_statistics {
 // Weapon focus and finesse marks, attacks, the saves (raised once per character), skill
 // modifiers and totals of slots 1 to 16, spells per day, the default armour class and the
 // first iterative base attack.
@@ -29,5 +30,8 @@ void setSpellsPerDay(const Session& session, CharacterState& ch);
 void rebuildFeatList(CharacterState& ch);
 // `arcaneSpellsKnown` (wizard, sorcerer) or `bardSpellsKnown` (bard) from the known spells.
 void rebuildKnownSpellNames(CharacterState& ch);
+}  // namespace final_statistics
+using final_statistics::deriveFinalStatistics, final_statistics::raiseSavesByRace, final_statistics::setSpellsPerDay,
+    final_statistics::rebuildFeatList, final_statistics::rebuildKnownSpellNames;
 
 }  // namespace qelm

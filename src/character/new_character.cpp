@@ -3,9 +3,8 @@
 #include "character/session.h"
 #include "character/state.h"
 
-namespace qelm {
+namespace qelm::new_character {
 
-namespace new_character {
 namespace {
 
 // What New Character sets in the session other than keeping it.
@@ -19,12 +18,11 @@ void countNextCharacter(Session& session) {
 }
 
 }  // namespace
-}  // namespace new_character
 
 void resetForNewCharacter(Session& session, CharacterState& ch) {
     ch = CharacterState{};
     ch.classes.domainCode2 = 'z';
-    new_character::countNextCharacter(session);
+    countNextCharacter(session);
 }
 
-}  // namespace qelm
+}  // namespace qelm::new_character

@@ -7,9 +7,8 @@
 #include "levelup/levelup.h"
 #include "rules/ability_modifier.h"
 
-namespace qelm {
+namespace qelm::ability_increase {
 
-namespace ability_increase {
 namespace {
 
 using tk::Kind;
@@ -60,14 +59,13 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace ability_increase
 
 void increaseChosenAbility(App& app) {
     CharacterState& ch = app.ch;
     ch.laterClasses.abilityIncreaseChoice = Abilities{};
     for (int k = 1; k <= 6; ++k)
         ch.laterClasses.abilityIncreaseChoice[k] =
-            app.ui.isChecked(ability_increase::kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+            app.ui.isChecked(kIncreaseRadios[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
     for (int k = 1; k <= 6; ++k) {
         if (ch.laterClasses.abilityIncreaseChoice[k] != 1) continue;
         app.session.abilityTotals[k] += 1;
@@ -79,6 +77,6 @@ void increaseChosenAbility(App& app) {
     openChosenKicker(app, abilityIncreaseWindow);
 }
 
-WindowModule abilityIncreaseModule() { return {ability_increase::kControls, nullptr, ability_increase::kHandlers}; }
+WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::ability_increase

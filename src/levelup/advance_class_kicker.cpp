@@ -9,9 +9,8 @@
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 
-namespace qelm {
+namespace qelm::advance_class_kicker {
 
-namespace advance_class_kicker {
 namespace {
 
 using tk::Kind;
@@ -32,7 +31,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace advance_class_kicker
 
 void chooseClassToAdvance(App& app) { chooseKickerClass(app, advanceClassKickerControls.classList); }
 
@@ -62,8 +60,6 @@ void advanceChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, advanceClassKickerWindow);
 }
 
-WindowModule advanceClassKickerModule() {
-    return {advance_class_kicker::kControls, nullptr, advance_class_kicker::kHandlers};
-}
+WindowModule advanceClassKickerModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::advance_class_kicker

@@ -10,9 +10,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::class_level {
 
-namespace class_level {
 namespace {
 
 bool isOneOf(int value, std::initializer_list<int> values) {
@@ -22,7 +21,6 @@ bool isOneOf(int value, std::initializer_list<int> values) {
 }
 
 }  // namespace
-}  // namespace class_level
 
 void chooseKickerClass(App& app, std::string_view list) {
     app.session.positions.categoryRow = app.ui.chosenRow(list);
@@ -33,7 +31,7 @@ void doLevelBookkeeping(App& app, LevelKind kind) {
     CharacterState& ch = app.ch;
     ch.laterClasses.worksheetMaxRanks = app.session.dmRestrictions.maxRanksPerSkill + ch.classes.characterLevel - 1;
 
-    if (class_level::isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
+    if (isOneOf(ch.classes.characterLevel, {3, 6, 9, 12, 15, 18})) ch.laterClasses.featsToAllocate += 1;
     if (ch.classes.firstClass() == ClassCode::Fighter) {
         bool evenFighterLevel = ch.laterClasses.advancingClassLevel % 2 == 0 &&
                                 ch.laterClasses.advancingClassLevel >= 2 && ch.laterClasses.advancingClassLevel <= 20;
@@ -124,4 +122,4 @@ void grantClassFeatsAndWeapons(App& app) {
             if ((*row)[j] == 1) ch.gear.classWeaponProficiency[j] = 1;
 }
 
-}  // namespace qelm
+}  // namespace qelm::class_level

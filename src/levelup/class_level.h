@@ -12,6 +12,7 @@ namespace qelm {
 struct App;
 struct CharacterState;
 
+namespace class_level {
 // A kicker's list changed: its chosen row into `categoryRow`, that row's text into
 // `advancingClassName`.
 void chooseKickerClass(App& app, std::string_view list);
@@ -34,5 +35,9 @@ void addAttackGainsAndFillWorksheet(App& app);
 void mergeClassSkills(App& app);
 // The proficiency feats and weapon proficiencies of an added class, by its code.
 void grantClassFeatsAndWeapons(App& app);
+}  // namespace class_level
+using class_level::chooseKickerClass, class_level::LevelKind, class_level::applyLevelAndOpenWorksheet,
+    class_level::doLevelBookkeeping, class_level::workOutLevelGains, class_level::addAttackGainsAndFillWorksheet,
+    class_level::mergeClassSkills, class_level::grantClassFeatsAndWeapons;
 
 }  // namespace qelm

@@ -6,9 +6,8 @@
 #include "app/app.h"
 #include "levelup/levelup.h"
 
-namespace qelm {
+namespace qelm::level_up {
 
-namespace level_up {
 namespace {
 
 using tk::Kind;
@@ -41,7 +40,6 @@ bool bringsAbilityIncrease(int characterLevel) {
 }
 
 }  // namespace
-}  // namespace level_up
 
 void refuse(App& app, std::string_view text, std::string_view title) {
     app.session.positions.scratchResult = static_cast<int>(app.ui.messageBox(text, title, tk::Buttons::OkCancel));
@@ -128,7 +126,7 @@ void startLevelUp(App& app) {
         refuse(app, "You must choose to advance a current class or multiclass before preceding.", "Select Option");
         return;
     }
-    if (level_up::bringsAbilityIncrease(ch.classes.characterLevel)) {
+    if (bringsAbilityIncrease(ch.classes.characterLevel)) {
         ui.closeWindow(levelUpWindow);
         ui.openWindow(abilityIncreaseWindow);
         constexpr const AbilityIncreaseControls& c = abilityIncreaseControls;
@@ -145,6 +143,6 @@ void startLevelUp(App& app) {
 
 void cancelLevelUp(App& app) { app.ui.closeWindow(levelUpWindow); }
 
-WindowModule levelUpModule() { return {level_up::kControls, nullptr, level_up::kHandlers}; }
+WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::level_up

@@ -9,9 +9,8 @@
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 
-namespace qelm {
+namespace qelm::multiclass_kicker {
 
-namespace multiclass_kicker {
 namespace {
 
 using tk::Kind;
@@ -31,7 +30,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace multiclass_kicker
 
 void chooseClassToAdd(App& app) { chooseKickerClass(app, multiclassKickerControls.classList); }
 
@@ -67,6 +65,6 @@ void addChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, multiclassKickerWindow);
 }
 
-WindowModule multiclassKickerModule() { return {multiclass_kicker::kControls, nullptr, multiclass_kicker::kHandlers}; }
+WindowModule multiclassKickerModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::multiclass_kicker

@@ -11,9 +11,8 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup/worksheet_ranks.h"
 
-namespace qelm {
+namespace qelm::worksheet {
 
-namespace worksheet {
 namespace {
 
 using tk::Kind;
@@ -378,8 +377,7 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
 static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace
-}  // namespace worksheet
 
-WindowModule worksheetModule() { return {worksheet::kControls, nullptr, worksheet::kHandlers}; }
+WindowModule worksheetModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet

@@ -16,9 +16,8 @@
 #include "rules/feat_list.h"
 #include "rules/weapon_catalogue.h"
 
-namespace qelm {
+namespace qelm::worksheet_feats {
 
-namespace worksheet_feats {
 namespace {
 
 // Feat kinds as the worksheet keeps them in `worksheetFeatKind`.
@@ -244,7 +243,6 @@ void showKindAndVerdict(App& app) {
 }
 
 }  // namespace
-}  // namespace worksheet_feats
 
 void showFeatsTab(App& app) {
     WorksheetWork& worksheet = app.work<WorksheetWork>();
@@ -257,22 +255,20 @@ void showFeatsTab(App& app) {
              {c.featList, c.currentFeatList, c.selectedFeatList, c.weaponChoiceList, c.skillChoiceList})
             ui.clearList(list);
         ch.laterClasses.worksheetFeatFlags = ch.feats.featFlags;
-        std::vector<std::string> feats(app.rules.featNames.begin(),
-                                       app.rules.featNames.begin() + worksheet_feats::kFeatListRows);
+        std::vector<std::string> feats(app.rules.featNames.begin(), app.rules.featNames.begin() + kFeatListRows);
         ui.addItem(worksheetControls.featList, feats);
         ui.addItem(worksheetControls.currentFeatList, ch.feats.featList);
         // The emptied list has no selection: no earlier level-up's verdict may be acted on
         // or shown.
         worksheet.worksheetFeatRow = 0;
-        worksheet_feats::clearFeatEvaluation(app);
-        worksheet_feats::showKindAndVerdict(app);
+        clearFeatEvaluation(app);
+        showKindAndVerdict(app);
         worksheet.isFeatsTabFilled = 1;
     }
     ui.setText(worksheetControls.featsLeftText, std::to_string(ch.laterClasses.featsToAllocate));
 }
 
 void chooseWorksheetFeat(App& app) {
-    using namespace worksheet_feats;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
@@ -300,4 +296,4 @@ void chooseFeatSkill(App& app) {
     app.session.positions.knownEntryRow = app.ui.chosenRow(worksheetControls.skillChoiceList);
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_feats

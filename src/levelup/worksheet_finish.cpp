@@ -16,9 +16,8 @@
 #include "rules/weapon_catalogue.h"
 #include "sheet/preview_window.h"
 
-namespace qelm {
+namespace qelm::worksheet_finish {
 
-namespace worksheet_finish {
 namespace {
 
 // The die of the level's hit points; a name that is no class rolls a d8.
@@ -93,13 +92,12 @@ bool ranksAllocated(App& app) {
 }
 
 }  // namespace
-}  // namespace worksheet_finish
 
 void rollHitPoints(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ui.setText(worksheetControls.hitPointsPrevText, std::to_string(ch.combat.hitPoints));
-    int roll = app.random.draw(worksheet_finish::hitDie(ch.laterClasses.advancingClassName));
+    int roll = app.random.draw(hitDie(ch.laterClasses.advancingClassName));
     ui.setText(worksheetControls.hitPointsRollText, std::to_string(roll));
     int gain = roll + app.session.abilityModifiers.con;
     if (gain < 1) gain = 1;
@@ -122,7 +120,7 @@ void applySkillRanks(App& app) {
             continue;
         }
         slot.points = slot.worksheetRanks;
-        slot.abilityModifier = worksheet_finish::modifierOf(app.session.abilityModifiers, slot.keyAbility);
+        slot.abilityModifier = modifierOf(app.session.abilityModifiers, slot.keyAbility);
         slot.classSkill = ch.skills.characterClassSkills[k] == 1 ? 1 : 0;
         slot.isUsed = 1;
         slot.ranks = slot.classSkill == 1 ? slot.points : slot.points / 2;
@@ -134,7 +132,7 @@ void finishLevelingUp(App& app) {
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);
-    if (!worksheet_finish::ranksAllocated(app)) return;
+    if (!ranksAllocated(app)) return;
 
     ch.feats.featList.clear();
     // The level's hit points are rolled here when "Roll Hitpoints" was not pressed in this
@@ -147,8 +145,8 @@ void finishLevelingUp(App& app) {
     ch.combat.fortitudeSave += ch.laterClasses.levelGain.fortitude;
     ch.combat.reflexSave += ch.laterClasses.levelGain.reflex;
     ch.combat.willSave += ch.laterClasses.levelGain.will;
-    worksheet_finish::buildFeatLines(app);
-    worksheet_finish::buildClassLine(ch);
+    buildFeatLines(app);
+    buildClassLine(ch);
 
     ui.closeWindow(advancementWorksheetWindow);
     ui.setText(characterPreviewControls.classText, ch.laterClasses.classLevelsText);
@@ -157,4 +155,4 @@ void finishLevelingUp(App& app) {
     ui.addItem(characterPreviewControls.featList, ch.feats.featList);
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_finish

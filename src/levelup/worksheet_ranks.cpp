@@ -9,16 +9,14 @@
 #include "levelup/worksheet_controls.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::worksheet_ranks {
 
-namespace worksheet_ranks {
 namespace {
 
 constexpr tk::Colour kWarning = tk::rgb(255, 94, 94);
 constexpr tk::Colour kNormal = tk::rgb(186, 183, 175);
 
 }  // namespace
-}  // namespace worksheet_ranks
 
 void recountSkillRanks(App& app) {
     CharacterState& ch = app.ch;
@@ -32,7 +30,6 @@ void recountSkillRanks(App& app) {
 }
 
 void rankBoxChanged(App& app, int k) {
-    using namespace worksheet_ranks;
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     recountSkillRanks(app);
@@ -55,4 +52,4 @@ void rankBoxChanged(App& app, int k) {
     ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.laterClasses.ranksSpent));
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_ranks

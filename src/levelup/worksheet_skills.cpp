@@ -9,9 +9,8 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 
-namespace qelm {
+namespace qelm::worksheet_skills {
 
-namespace worksheet_skills {
 namespace {
 
 std::string_view withoutTrailingBlanks(std::string_view text) {
@@ -20,7 +19,6 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 }
 
 }  // namespace
-}  // namespace worksheet_skills
 
 void showBasicsTab(App& app) {
     const CharacterState& ch = app.ch;
@@ -85,7 +83,7 @@ void prepareSkillsTab(App& app) {
     for (int j = 1; j <= kSkillCount; ++j) {
         SkillSlot& slot = ch.skills.skillSlots[j];
         if (slot.hasFocus != 1) continue;
-        targets.push_back(skillIndexOf(app, worksheet_skills::withoutTrailingBlanks(slot.name)));
+        targets.push_back(skillIndexOf(app, withoutTrailingBlanks(slot.name)));
         slot.hasFocus = 0;
     }
     for (int t : targets) markSkillFlag(app, t);
@@ -114,4 +112,4 @@ void showSkillsTab(App& app) {
     app.ui.setText(worksheetControls.ranksSpentText, std::to_string(ch.laterClasses.ranksSpent));
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_skills

@@ -9,9 +9,8 @@
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 
-namespace qelm {
+namespace qelm::worksheet_spells {
 
-namespace worksheet_spells {
 namespace {
 
 enum class SpellTable { None, Arcane, Bard };
@@ -43,19 +42,17 @@ double casterShare(std::string_view className, int level) {
 }
 
 }  // namespace
-}  // namespace worksheet_spells
 
 int computeCasterLevel(const App& app) {
     double best = 0;
     for (const ClassPlace& place : classPlaces(app.ch)) {
-        double share = worksheet_spells::casterShare(*place.name, place.level);
+        double share = casterShare(*place.name, place.level);
         if (share > best) best = share;
     }
     return static_cast<int>(best);
 }
 
 void showSpellsTab(App& app) {
-    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
@@ -73,7 +70,6 @@ void showSpellsTab(App& app) {
 }
 
 void showSpellLevel(App& app) {
-    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
@@ -97,7 +93,6 @@ void showSpellLevel(App& app) {
 }
 
 void chooseWorksheetSpell(App& app) {
-    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     worksheet.worksheetSpellChoice = app.ui.chosenText(worksheetControls.spellList);
@@ -115,7 +110,6 @@ void chooseWorksheetSpell(App& app) {
 }
 
 void chooseKnownSpell(App& app) {
-    using namespace worksheet_spells;
     WorksheetWork& worksheet = app.work<WorksheetWork>();
     CharacterState& ch = app.ch;
     const RulesTables& rules = app.rules;
@@ -137,4 +131,4 @@ void chooseKnownSpell(App& app) {
     }
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_spells

@@ -10,9 +10,8 @@
 #include "rules/feat_list.h"
 #include "rules/weapon_catalogue.h"
 
-namespace qelm {
+namespace qelm::worksheet_take_feat {
 
-namespace worksheet_take_feat {
 namespace {
 
 // The texts that refuse a weapon that already has the per-weapon feat (kPerWeaponFeats).
@@ -71,7 +70,6 @@ bool applyFeatEffect(App& app, int number, int weaponRow, int skillRow) {
 }
 
 }  // namespace
-}  // namespace worksheet_take_feat
 
 void takeWorksheetFeat(App& app) {
     WorksheetWork& worksheet = app.work<WorksheetWork>();
@@ -95,9 +93,7 @@ void takeWorksheetFeat(App& app) {
     }
     app.session.positions.knownEntryRow = ui.chosenRow(worksheetControls.skillChoiceList);
     app.session.positions.ownedItemRow = ui.chosenRow(worksheetControls.weaponChoiceList);
-    if (!worksheet_take_feat::applyFeatEffect(app, feat, app.session.positions.ownedItemRow,
-                                              app.session.positions.knownEntryRow))
-        return;
+    if (!applyFeatEffect(app, feat, app.session.positions.ownedItemRow, app.session.positions.knownEntryRow)) return;
 
     ch.laterClasses.featsToAllocate -= 1;
     ch.feats.featFlags[feat] += 1;
@@ -106,4 +102,4 @@ void takeWorksheetFeat(App& app) {
     ui.setText(worksheetControls.featsLeftText, std::to_string(ch.laterClasses.featsToAllocate));
 }
 
-}  // namespace qelm
+}  // namespace qelm::worksheet_take_feat

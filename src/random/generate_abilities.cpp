@@ -11,9 +11,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::generate_abilities {
 
-namespace generate_abilities {
 namespace {
 
 constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
@@ -48,10 +47,8 @@ int rollTotal(const GeneratorRun& run) {
 }
 
 }  // namespace
-}  // namespace generate_abilities
 
 void generateAbilitiesClassAndRace(GeneratorRun& run) {
-    using namespace generate_abilities;
     CharacterState& ch = run.ch;
 
     rollSix(run);
@@ -98,4 +95,4 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     }
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_abilities

@@ -11,9 +11,8 @@
 #include "random/generator_run.h"
 #include "rules/armor_table.h"
 
-namespace qelm {
+namespace qelm::generate_armor {
 
-namespace generate_armor {
 namespace {
 
 // What is bought: a suit of armour or a shield.
@@ -61,10 +60,8 @@ void store(CharacterState& ch, int slot, const GeneratorArmor& a) {
 }
 
 }  // namespace
-}  // namespace generate_armor
 
 void generateArmor(GeneratorRun& run) {
-    using namespace generate_armor;
     CharacterState& ch = run.ch;
     bool wantArmor = wants(ch, kArmorKind);
     bool wantShield = wants(ch, kShieldKind);
@@ -89,4 +86,4 @@ void generateArmor(GeneratorRun& run) {
     ch.combat.armorClass = f.armorClass;
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_armor

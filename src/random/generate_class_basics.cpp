@@ -14,9 +14,8 @@
 #include "rules/skill_rules.h"
 #include "rules/weapons.h"
 
-namespace qelm {
+namespace qelm::generate_class_basics {
 
-namespace generate_class_basics {
 namespace {
 
 constexpr int kDomainCount = static_cast<int>(kDomains.size());
@@ -64,10 +63,8 @@ void drawDomains(GeneratorRun& run) {
 void drawBardWeapon(GeneratorRun& run) { takeBardWeapon(run.ch, run.draw(static_cast<int>(kBardWeapons.size()))); }
 
 }  // namespace
-}  // namespace generate_class_basics
 
 void generateClassBasics(GeneratorRun& run) {
-    using namespace generate_class_basics;
     CharacterState& ch = run.ch;
     run.stir(3001);
 
@@ -93,4 +90,4 @@ void generateClassBasics(GeneratorRun& run) {
     if (ch.classes.firstClass() == ClassCode::Bard) drawBardWeapon(run);
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_class_basics

@@ -12,10 +12,9 @@
 #include "rules/class_table.h"
 #include "rules/feat_list.h"
 
-namespace qelm {
+namespace qelm::generate_feats {
 
 // Skill Focus is drawn among the top skill slots, and only when one of them holds a skill.
-namespace generate_feats {
 namespace {
 constexpr int kSkillFocusDraw = 4;
 bool canFocusASkill(const CharacterState& ch) {
@@ -24,9 +23,7 @@ bool canFocusASkill(const CharacterState& ch) {
     return false;
 }
 }  // namespace
-}  // namespace generate_feats
 
-namespace generate_feats {
 namespace {
 
 // The feat's effects as the Feats window gives them; a weapon of the feat's group, a skill to
@@ -65,14 +62,13 @@ void setMaximumHitPoints(const Session& session, CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace generate_feats
 
 void generateFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     FeatWindowWork& chosen = run.step<FeatWindowWork>();
     // The Feats window's verdict on the feat drawn, as the window keeps it.
     int& metFlag = run.step<FeatWindowKeptWork>().featRequirementsMet;
-    generate_feats::setMaximumHitPoints(run.session, ch);
+    setMaximumHitPoints(run.session, ch);
 
     run.pause(1);
     while (ch.feats.featsToChoose > 0) {
@@ -82,7 +78,7 @@ void generateFeats(GeneratorRun& run) {
         chosen.selectedFeatName = std::string(featRow(code).name);
         chosen.selectedFeatCode = code;
         if (!requirementsMet(kFeatsWindowReading, *listedFeat(code), run.session, ch) ||
-            (isFeatCode(code, Feat::SkillFocus) && !generate_feats::canFocusASkill(ch))) {
+            (isFeatCode(code, Feat::SkillFocus) && !canFocusASkill(ch))) {
             metFlag = 0;
             run.pause(1);
             continue;
@@ -107,7 +103,7 @@ void generateFeats(GeneratorRun& run) {
             ch.feats.featSlots[ch.feats.featsTaken].code = code;
         }
         run.session.positions.ownedItemRow = code;
-        generate_feats::applyEffect(run, code);
+        applyEffect(run, code);
         if (isFeatCode(code, Feat::SpellMastery) && run.session.abilityModifiers.int_ < 1)
             ch.spells.masteriesAvailable = 1;
         metFlag = 0;
@@ -117,4 +113,4 @@ void generateFeats(GeneratorRun& run) {
     run.pause(1);
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_feats

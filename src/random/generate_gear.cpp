@@ -8,9 +8,8 @@
 #include "rules/equipment.h"
 #include "rules/equipment_items.h"
 
-namespace qelm {
+namespace qelm::generate_gear {
 
-namespace generate_gear {
 namespace {
 
 constexpr int kStopRoll = 497;
@@ -30,7 +29,6 @@ ItemData generatorItem(int category, int position) {
 }
 
 }  // namespace
-}  // namespace generate_gear
 
 bool payForGear(CharacterState& ch, int cost, char currency) {
     int& gold = ch.gear.goldPieces;
@@ -84,13 +82,13 @@ void generateGear(GeneratorRun& run) {
     int record = 1;
     std::string lastName = "     ";
     EquipmentShopWork& shop = run.step<EquipmentShopWork>();
-    while (stopRoll < generate_gear::kStopRoll && ch.gear.goldPieces > 0 && record <= generate_gear::kMostRecords) {
+    while (stopRoll < kStopRoll && ch.gear.goldPieces > 0 && record <= kMostRecords) {
         run.pause(66667);
         const int category = run.draw(static_cast<int>(kEquipmentCategories.size()));
         run.pause(13667);
         const int position =
             run.draw(static_cast<int>(kEquipmentCategories[static_cast<std::size_t>(category - 1)].entries.size()));
-        shop.selectedItem = generate_gear::generatorItem(category, position);
+        shop.selectedItem = generatorItem(category, position);
         run.pause(2001);
         const int r = run.draw(10);
         run.pause(2001);
@@ -116,4 +114,4 @@ void generateGear(GeneratorRun& run) {
     }
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_gear

@@ -12,9 +12,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/starting_gold.h"
 
-namespace qelm {
+namespace qelm::generate_languages {
 
-namespace generate_languages {
 namespace {
 
 constexpr int kLanguageRoom = 30;
@@ -55,10 +54,8 @@ void setCandidates(GeneratorScratch& scratch, std::span<const std::string_view> 
 }
 
 }  // namespace
-}  // namespace generate_languages
 
 void generateLanguagesAndGold(GeneratorRun& run) {
-    using namespace generate_languages;
     CharacterState& ch = run.ch;
     if (const LanguageList& spoken = raceAutomaticLanguages(ch.identity.race()); !spoken.empty()) {
         setLanguageCount(ch, 0);
@@ -88,4 +85,4 @@ void generateLanguagesAndGold(GeneratorRun& run) {
     ch.gear.goldPieces = rollClassGold(ch.classes.firstClass(), [&run](int n) { return run.draw(n); });
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_languages

@@ -9,9 +9,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::generate_profile {
 
-namespace generate_profile {
 namespace {
 
 constexpr std::string_view kFavoredEnemies[] = {"Orcs",         "Goblins", "Dragons", "Undead", "Jellies",
@@ -45,10 +44,8 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 }
 
 }  // namespace
-}  // namespace generate_profile
 
 void generateProfile(GeneratorRun& run) {
-    using namespace generate_profile;
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
     if (ch.classes.firstClass() == ClassCode::Ranger)
@@ -70,4 +67,4 @@ void generateProfile(GeneratorRun& run) {
     ch.identity.gender = drawEntry<char>(run, kGenders);
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_profile

@@ -13,9 +13,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/skill_rules.h"
 
-namespace qelm {
+namespace qelm::generate_skills {
 
-namespace generate_skills {
 namespace {
 
 constexpr int kSkillSlotsFilled = 16;
@@ -107,11 +106,10 @@ void drawSkills(GeneratorRun& run) {
 }
 
 }  // namespace
-}  // namespace generate_skills
 
 void generateSkillsAndClassFeats(GeneratorRun& run) {
     CharacterState& ch = run.ch;
-    generate_skills::drawSkills(run);
+    drawSkills(run);
     // The class's automatic feats and armour as Step Two gives them.
     if (const ClassRow* c = classRow(ch.classes.firstClass()))
         giveClassFeats(ch, *c, run.session.monkBonusFeat, hasWarDomain(ch));
@@ -119,4 +117,4 @@ void generateSkillsAndClassFeats(GeneratorRun& run) {
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_skills

@@ -8,9 +8,8 @@
 #include "rules/class_table.h"
 #include "rules/rules_tables.h"
 
-namespace qelm {
+namespace qelm::generate_spells {
 
-namespace generate_spells {
 namespace {
 
 constexpr int kMostTries = 500;
@@ -91,10 +90,8 @@ void apply(GeneratorRun& run, int& available, Fits fits, Attach attach) {
 }
 
 }  // namespace
-}  // namespace generate_spells
 
 void generateSpells(GeneratorRun& run) {
-    using namespace generate_spells;
     CharacterState& ch = run.ch;
     run.pause(20001);
     const ClassRow* c = classRow(ch.classes.firstClass());
@@ -118,4 +115,4 @@ void generateSpells(GeneratorRun& run) {
         [](KnownSpell& s) { (s.feat1 == kNoFeat ? s.feat1 : s.feat2) = kQuickSpell; });
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_spells

@@ -8,16 +8,14 @@
 #include "random/generator_run.h"
 #include "rules/weapon_catalogue.h"
 
-namespace qelm {
+namespace qelm::generate_weapons {
 
-namespace generate_weapons {
 namespace {
 
 constexpr int kMostDraws = 100;  // draws continue while fewer than 101 have been made
 constexpr int kRanged = 1, kMelee = 2;
 
 }  // namespace
-}  // namespace generate_weapons
 
 void generateWeapons(GeneratorRun& run) {
     CharacterState& ch = run.ch;
@@ -27,9 +25,9 @@ void generateWeapons(GeneratorRun& run) {
 
     int draws = 0;
     int bought = 0;
-    while (run.scratch.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= generate_weapons::kMostDraws) {
+    while (run.scratch.randomWeaponCount > 0 && ch.gear.goldPieces > 5 && draws <= kMostDraws) {
         ++draws;
-        run.choices.generatedWeaponKind = generate_weapons::kMelee;
+        run.choices.generatedWeaponKind = kMelee;
         run.pause(1);
         const int k = run.draw(kWeaponCount);
         const GeneratorWeapon w = generatorWeapon(k);
@@ -43,7 +41,7 @@ void generateWeapons(GeneratorRun& run) {
         chosen.price = weaponEntry(k).price;
         chosen.currency = weaponEntry(k).currency;
         const int meleeOrRanged = meleeOrRangedOfWeapon(k);
-        if (meleeOrRanged != 1) run.choices.generatedWeaponKind = generate_weapons::kRanged;
+        if (meleeOrRanged != 1) run.choices.generatedWeaponKind = kRanged;
         chosen.isProficient = proficientWithWeapon(ch, k) ? 1 : 0;
         if (chosen.isProficient == 0 || chosen.price >= ch.gear.goldPieces) continue;
 
@@ -81,4 +79,4 @@ void generateWeapons(GeneratorRun& run) {
     }
 }
 
-}  // namespace qelm
+}  // namespace qelm::generate_weapons

@@ -11,9 +11,8 @@
 #include "random/generator_run.h"
 #include "random/generator_window.h"
 
-namespace qelm {
+namespace qelm::generator_handlers {
 
-namespace generator_handlers {
 namespace {
 
 // A class row chosen in "Use Specified Class" is the class built, whatever the class code
@@ -24,7 +23,6 @@ void settleChosenClass(const GeneratorChoices& choices, CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace generator_handlers
 
 void chooseGeneratorLogic(App& app) {
     app.work<GeneratorChoices>().generatorLogicIndex = app.ui.chosenRow(generatorControls.logicList);
@@ -59,7 +57,7 @@ void generateCharacterWith(App& app, std::span<const GeneratorPhase> phases) {
         app.session.positions.scratchResult = static_cast<int>(answer);
         return;
     }
-    generator_handlers::settleChosenClass(choices, ch);
+    settleChosenClass(choices, ch);
 
     GeneratorRun run{app.session, choices, scratch, app.workRecords, ch, app.rules, dice};
     for (const GeneratorPhase& phase : phases) {
@@ -92,4 +90,4 @@ std::span<const HandlerBinding> generatorHandlers() {
     return kHandlers;
 }
 
-}  // namespace qelm
+}  // namespace qelm::generator_handlers

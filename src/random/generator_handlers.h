@@ -10,6 +10,7 @@ namespace qelm {
 struct App;
 struct GeneratorPhase;
 
+namespace generator_handlers {
 // "Logic" and "Use Specified Class" lists: record the chosen row (the class list also the
 // chosen class).
 void chooseGeneratorLogic(App& app);
@@ -22,14 +23,19 @@ void generateCharacter(App& app);
 void generateCharacterWith(App& app, std::span<const GeneratorPhase> phases);
 // "Random Pause Adjust:" list: records the chosen row for the next Generate!.
 void chooseGeneratorPause(App& app);
-// The generator's part of "Character Preview": completes the generated character's saves,
-// statistics, class skills and lists. The button itself is bound where the Character Preview
-// is reachable too (shell/generated_preview.h), which then shows the character.
-void completeGeneratedCharacter(App& app);
 // "Exit": closes the generator window.
 void closeGenerator(App& app);
 
 // The bindings of the window's own handlers, in its registration order.
 std::span<const HandlerBinding> generatorHandlers();
+}  // namespace generator_handlers
+using generator_handlers::chooseGeneratorLogic, generator_handlers::chooseGeneratorClass,
+    generator_handlers::generateCharacter, generator_handlers::generateCharacterWith,
+    generator_handlers::chooseGeneratorPause, generator_handlers::closeGenerator, generator_handlers::generatorHandlers;
+
+// The generator's part of "Character Preview": completes the generated character's saves,
+// statistics, class skills and lists. The button itself is bound where the Character Preview
+// is reachable too (shell/generated_preview.h), which then shows the character.
+void completeGeneratedCharacter(App& app);
 
 }  // namespace qelm

@@ -105,17 +105,41 @@ struct GeneratorRun {
     void pause(int base) { dice.pause(base, session.positions.knownEntryRow, false); }
 };
 
-// The phases in the order Generate! runs them.
+// The phases in the order Generate! runs them, each in the namespace of its source.
+namespace generate_abilities {
 void generateAbilitiesClassAndRace(GeneratorRun& run);  // phase 1
-void generateClassBasics(GeneratorRun& run);            // phase 2: hit points to cleric domains
-void generateSkillsAndClassFeats(GeneratorRun& run);    // phase 2: skills, class feats, base attack
-void generateFeats(GeneratorRun& run);                  // phase 3
-void generateLanguagesAndGold(GeneratorRun& run);       // phase 4
-void generateWeapons(GeneratorRun& run);                // phase 5
-void generateArmor(GeneratorRun& run);                  // phase 6
-void generateGear(GeneratorRun& run);                   // phase 7
-void generateSpells(GeneratorRun& run);                 // phase 8
-void generateProfile(GeneratorRun& run);                // phase 9
+}  // namespace generate_abilities
+namespace generate_class_basics {
+void generateClassBasics(GeneratorRun& run);  // phase 2: hit points to cleric domains
+}  // namespace generate_class_basics
+namespace generate_skills {
+void generateSkillsAndClassFeats(GeneratorRun& run);  // phase 2: skills, class feats, base attack
+}  // namespace generate_skills
+namespace generate_feats {
+void generateFeats(GeneratorRun& run);  // phase 3
+}  // namespace generate_feats
+namespace generate_languages {
+void generateLanguagesAndGold(GeneratorRun& run);  // phase 4
+}  // namespace generate_languages
+namespace generate_weapons {
+void generateWeapons(GeneratorRun& run);  // phase 5
+}  // namespace generate_weapons
+namespace generate_armor {
+void generateArmor(GeneratorRun& run);  // phase 6
+}  // namespace generate_armor
+namespace generate_gear {
+void generateGear(GeneratorRun& run);  // phase 7
+}  // namespace generate_gear
+namespace generate_spells {
+void generateSpells(GeneratorRun& run);  // phase 8
+}  // namespace generate_spells
+namespace generate_profile {
+void generateProfile(GeneratorRun& run);  // phase 9
+}  // namespace generate_profile
+using generate_abilities::generateAbilitiesClassAndRace, generate_class_basics::generateClassBasics,
+    generate_skills::generateSkillsAndClassFeats, generate_feats::generateFeats,
+    generate_languages::generateLanguagesAndGold, generate_weapons::generateWeapons, generate_armor::generateArmor,
+    generate_gear::generateGear, generate_spells::generateSpells, generate_profile::generateProfile;
 
 // A phase and the progress-bar value shown when it ends (0: the bar stays).
 struct GeneratorPhase {
@@ -125,9 +149,12 @@ struct GeneratorPhase {
 // Every phase of Generate!, in order.
 std::span<const GeneratorPhase> generatorPhases();
 
+namespace generate_gear {
 // Pays `cost` in the coin `currency` (g, s, c) as the gear phase does, breaking one larger
 // coin when the coins of that kind do not suffice; false when the item is not bought (an
 // exchange already made stays).
 bool payForGear(CharacterState& ch, int cost, char currency);
+}  // namespace generate_gear
+using generate_gear::payForGear;
 
 }  // namespace qelm

@@ -11,9 +11,8 @@
 #include "random/generator_handlers.h"
 #include "rules/rules_tables.h"
 
-namespace qelm {
+namespace qelm::generator_window {
 
-namespace generator_window {
 namespace {
 
 using tk::Kind;
@@ -65,17 +64,14 @@ const std::vector<ListRows>& generatorLists() {
 void setUp(App& app) { app.ui.setEnable(generatorControls.previewButton, false); }
 
 }  // namespace
-}  // namespace generator_window
 
 void fillGeneratorLists(App& app) {
-    for (const generator_window::ListRows& l : generator_window::generatorLists()) {
+    for (const ListRows& l : generatorLists()) {
         app.ui.clearList(l.list);
         app.ui.addItem(l.list, l.rows);
     }
 }
 
-WindowModule randomGeneratorModule() {
-    return {generator_window::kControls, generator_window::setUp, generatorHandlers()};
-}
+WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
 
-}  // namespace qelm
+}  // namespace qelm::generator_window

@@ -24,11 +24,14 @@ struct GeneratorControls {
 };
 inline constexpr GeneratorControls generatorControls{};
 
-WindowModule randomGeneratorModule();
-
 struct App;
+
+namespace generator_window {
+WindowModule randomGeneratorModule();
 
 // Empties the generator's three lists and fills them again, with no row chosen.
 void fillGeneratorLists(App& app);
+}  // namespace generator_window
+using generator_window::randomGeneratorModule, generator_window::fillGeneratorLists;
 
 }  // namespace qelm

@@ -1,8 +1,7 @@
 #include "rules/armor_table.h"
 
-namespace qelm {
+namespace qelm::armor_table {
 
-namespace armor_table {
 namespace {
 
 // Category by category, in list order.
@@ -42,10 +41,8 @@ struct Range {
 constexpr std::array<Range, 5> kCategoryRanges = {{{0, 4}, {4, 4}, {8, 4}, {12, 6}, {18, 3}}};
 
 }  // namespace
-}  // namespace armor_table
 
 std::span<const ArmorEntry> armorCategoryEntries(int category) {
-    using namespace armor_table;
     if (category < 1 || category > static_cast<int>(kCategoryRanges.size())) return {};
     Range r = kCategoryRanges[static_cast<std::size_t>(category - 1)];
     return std::span(kArmorTable).subspan(r.first, r.count);
@@ -65,7 +62,7 @@ const std::array<GeneratorArmorName, 4> kGeneratorArmorNames = {{
 }};
 
 std::optional<GeneratorArmor> generatorArmor(int flag) {
-    for (const ArmorEntry& e : armor_table::kArmorTable) {
+    for (const ArmorEntry& e : kArmorTable) {
         if (e.flag != flag || flag == 0) continue;
         GeneratorArmor a{flag, e.name, e.price, e.armorBonus, e.maxDex, -e.checkPenalty, e.spellFailure};
         if (dexLimitOf(e.kind, e.maxDex) == kNoDexLimit) a.maxDex = kGeneratorNoDexLimit;
@@ -76,4 +73,4 @@ std::optional<GeneratorArmor> generatorArmor(int flag) {
     return std::nullopt;
 }
 
-}  // namespace qelm
+}  // namespace qelm::armor_table

@@ -33,11 +33,6 @@ inline constexpr int kNoDexLimit = 99;
 // shields' 0 stands for none).
 constexpr int dexLimitOf(char kind, int maxDex) { return kind == 's' && maxDex == 0 ? kNoDexLimit : maxDex; }
 
-// The pieces of category 1 to 5 in list order; none for any other category.
-std::span<const ArmorEntry> armorCategoryEntries(int category);
-// The piece at `position` (from 1) of a category; nullptr outside the table.
-const ArmorEntry* findArmor(int category, int position);
-
 // A piece as Generate! buys it: the shop's piece of that armour proficiency flag, with its
 // check penalty as a negative number, no Dex limit (kGeneratorNoDexLimit) for a shield the
 // shop gives none, and a few names of its own (kGeneratorArmorNames).
@@ -57,9 +52,19 @@ struct GeneratorArmorName {
     int flag;
     std::string_view name;
 };
+
+namespace armor_table {
+// The pieces of category 1 to 5 in list order; none for any other category.
+std::span<const ArmorEntry> armorCategoryEntries(int category);
+// The piece at `position` (from 1) of a category; nullptr outside the table.
+const ArmorEntry* findArmor(int category, int position);
+
 extern const std::array<GeneratorArmorName, 4> kGeneratorArmorNames;
 
 // The piece of armour proficiency flag 1 to 18; nothing for any other flag.
 std::optional<GeneratorArmor> generatorArmor(int flag);
+}  // namespace armor_table
+using armor_table::armorCategoryEntries, armor_table::findArmor, armor_table::kGeneratorArmorNames,
+    armor_table::generatorArmor;
 
 }  // namespace qelm

@@ -1,8 +1,7 @@
 #include "rules/class_progression.h"
 
-namespace qelm {
+namespace qelm::class_progression {
 
-namespace class_progression {
 namespace {
 
 constexpr int kTopClassLevel = 20;
@@ -16,10 +15,9 @@ int attackValue(AttackProgression progression, int levels, int k) {
 }
 
 }  // namespace
-}  // namespace class_progression
 
 int saveGain(SaveProgression progression, int classLevel) {
-    if (!class_progression::inRange(classLevel)) return 0;
+    if (!inRange(classLevel)) return 0;
     return saveTotal(progression, classLevel) - saveTotal(progression, classLevel - 1);
 }
 int goodSaveGain(int classLevel) { return saveGain(SaveProgression::Good, classLevel); }
@@ -27,14 +25,13 @@ int poorSaveGain(int classLevel) { return saveGain(SaveProgression::Poor, classL
 
 AttackGains attackGains(AttackProgression progression, int classLevel) {
     AttackGains gains;
-    if (!class_progression::inRange(classLevel)) return gains;
+    if (!inRange(classLevel)) return gains;
     for (int k = 1; k <= 4; ++k)
-        gains[k] = class_progression::attackValue(progression, classLevel, k) -
-                   class_progression::attackValue(progression, classLevel - 1, k);
+        gains[k] = attackValue(progression, classLevel, k) - attackValue(progression, classLevel - 1, k);
     return gains;
 }
 AttackGains fullAttackGains(int classLevel) { return attackGains(AttackProgression::Full, classLevel); }
 AttackGains threeQuarterAttackGains(int classLevel) { return attackGains(AttackProgression::ThreeQuarter, classLevel); }
 AttackGains halfAttackGains(int classLevel) { return attackGains(AttackProgression::Half, classLevel); }
 
-}  // namespace qelm
+}  // namespace qelm::class_progression

@@ -31,6 +31,7 @@ constexpr int baseAttackTotal(AttackProgression progression, int levels) {
     return 0;
 }
 
+namespace class_progression {
 int goodSaveGain(int classLevel);
 int poorSaveGain(int classLevel);
 int saveGain(SaveProgression progression, int classLevel);
@@ -39,5 +40,9 @@ AttackGains fullAttackGains(int classLevel);
 AttackGains threeQuarterAttackGains(int classLevel);
 AttackGains halfAttackGains(int classLevel);
 AttackGains attackGains(AttackProgression progression, int classLevel);
+}  // namespace class_progression
+using class_progression::goodSaveGain, class_progression::poorSaveGain, class_progression::saveGain,
+    class_progression::fullAttackGains, class_progression::threeQuarterAttackGains, class_progression::halfAttackGains,
+    class_progression::attackGains;
 
 }  // namespace qelm

@@ -6,9 +6,8 @@
 #include "rules/race_class_identity.h"
 #include "rules/weapons.h"
 
-namespace qelm {
+namespace qelm::class_table {
 
-namespace class_table {
 namespace {
 
 using S = SaveProgression;
@@ -69,12 +68,10 @@ constexpr SpellChoiceList kBardSpellLists[] = {SpellChoiceList::BardCantrips};
 constexpr SpellChoiceList kSorcererSpellLists[] = {SpellChoiceList::ArcaneCantrips, SpellChoiceList::ArcaneLevel1};
 constexpr SpellChoiceList kWizardSpellLists[] = {SpellChoiceList::ArcaneLevel1};
 }  // namespace
-}  // namespace class_table
 
 // The classes in the per-class order: the order of the class tabs and of every per-class
 // table (`PerClass`).
 constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
-    using namespace class_table;
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     auto table = std::to_array<ClassRow>({
         {.characterClass = ClassCode::Barbarian,
@@ -407,7 +404,6 @@ static_assert(
     }(),
     "the worksheet's order holds every class once");
 
-namespace class_table {
 namespace {
 
 // What War adds to a cleric's automatic feats (slots 6 and 7) and free choices.
@@ -424,7 +420,6 @@ int generatorValue(std::span<const GeneratorClassValue> values, ClassCode classC
 }
 
 }  // namespace
-}  // namespace class_table
 
 const ClassRow* classRow(ClassCode classCode) {
     for (const ClassRow& c : kClassRows)
@@ -455,18 +450,18 @@ AutomaticFeats automaticFeats(const ClassRow& c, int monkBonusFeat, bool warDoma
     a.toChoose = c.featsToChooseIncrement;
     if (c.characterClass == ClassCode::Monk) put(kMonkBonusFeats[monkBonusFeat == 1 ? 0 : 1]);
     if (c.characterClass == ClassCode::Cleric && warDomain) {
-        for (const AutoFeat& f : class_table::kWarClericFeats) put(f);
-        a.toChoose += class_table::kWarClericExtraChoices;
+        for (const AutoFeat& f : kWarClericFeats) put(f);
+        a.toChoose += kWarClericExtraChoices;
     }
     return a;
 }
 
 int generatorRolledHitDie(const ClassRow& c) {
-    return class_table::generatorValue(kGeneratorRolledHitDice, c.characterClass, c.hitDie);
+    return generatorValue(kGeneratorRolledHitDice, c.characterClass, c.hitDie);
 }
 
 int generatorEarlyBaseAttack(const ClassRow& c) {
-    return class_table::generatorValue(kGeneratorEarlyBaseAttacks, c.characterClass, levelOneBaseAttack(c));
+    return generatorValue(kGeneratorEarlyBaseAttacks, c.characterClass, levelOneBaseAttack(c));
 }
 
-}  // namespace qelm
+}  // namespace qelm::class_table

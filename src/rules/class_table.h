@@ -124,6 +124,7 @@ struct ClassRow {
     int worksheetPosition = 0;                        // where the level-up worksheet lists the class, 1 up
 };
 
+namespace class_table {
 // The classes in the per-class order (kClassOrder): the order of the class tabs and of every
 // per-class table (`PerClass`). The rows are in rules/class_table.cpp.
 extern const std::array<ClassRow, kClassCount> kClassRows;
@@ -198,5 +199,12 @@ inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{ClassCode:
 
 int generatorRolledHitDie(const ClassRow& c);
 int generatorEarlyBaseAttack(const ClassRow& c);
+}  // namespace class_table
+using class_table::kClassRows, class_table::kWorksheetClassOrder, class_table::classRow,
+    class_table::levelOneBaseAttack, class_table::levelOneSave, class_table::levelOneHitPoints,
+    class_table::kNoClassLanguageCost, class_table::classSkillPointBase, class_table::kMonkBonusFeats,
+    class_table::kBardWeapons, class_table::AutomaticFeats, class_table::automaticFeats,
+    class_table::GeneratorClassValue, class_table::kGeneratorRolledHitDice, class_table::kGeneratorEarlyBaseAttacks,
+    class_table::generatorRolledHitDie, class_table::generatorEarlyBaseAttack;
 
 }  // namespace qelm

@@ -1,8 +1,7 @@
 #include "rules/equipment.h"
 
-namespace qelm {
+namespace qelm::equipment {
 
-namespace equipment {
 namespace {
 
 // Adventuring
@@ -82,17 +81,16 @@ constexpr std::string_view kWeaponAmmunition[] = {
 };
 
 }  // namespace
-}  // namespace equipment
 
 const std::array<EquipmentCategory, 8> kEquipmentCategories = {{
-    {"Adventuring", equipment::kAdventuring},
-    {"Class/Skill Tools", equipment::kClassSkillTools},
-    {"Clothing", equipment::kClothing},
-    {"Food/Drink/Lodging", equipment::kFoodDrinkLodging},
-    {"Mounts/Related Gear", equipment::kMountsRelatedGear},
-    {"Special Substances", equipment::kSpecialSubstances},
-    {"Containers", equipment::kContainers},
-    {"Weapon Ammunition", equipment::kWeaponAmmunition},
+    {"Adventuring", kAdventuring},
+    {"Class/Skill Tools", kClassSkillTools},
+    {"Clothing", kClothing},
+    {"Food/Drink/Lodging", kFoodDrinkLodging},
+    {"Mounts/Related Gear", kMountsRelatedGear},
+    {"Special Substances", kSpecialSubstances},
+    {"Containers", kContainers},
+    {"Weapon Ammunition", kWeaponAmmunition},
 }};
 
-}  // namespace qelm
+}  // namespace qelm::equipment

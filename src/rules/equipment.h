@@ -13,6 +13,9 @@ struct EquipmentCategory {
     std::span<const std::string_view> entries;
 };
 
+namespace equipment {
 extern const std::array<EquipmentCategory, 8> kEquipmentCategories;
+}  // namespace equipment
+using equipment::kEquipmentCategories;
 
 }  // namespace qelm

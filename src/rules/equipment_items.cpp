@@ -7,9 +7,8 @@
 
 #include "rules/equipment.h"
 
-namespace qelm {
+namespace qelm::equipment_items {
 
-namespace equipment_items {
 namespace {
 
 // An entry's values, in the order of its category's catalogue texts. An empty record name
@@ -105,10 +104,8 @@ std::string recordNameOf(std::string_view catalogueText) {
 }
 
 }  // namespace
-}  // namespace equipment_items
 
 EquipmentRecord equipmentRecord(int category, int position) {
-    using namespace equipment_items;
     if (category < 1 || category > static_cast<int>(kValues.size()))
         throw std::out_of_range("equipment category " + std::to_string(category));
     const auto values = kValues[static_cast<std::size_t>(category - 1)];
@@ -130,4 +127,4 @@ EquipmentRecord equipmentRecord(int category, int position) {
     return item;
 }
 
-}  // namespace qelm
+}  // namespace qelm::equipment_items

@@ -16,7 +16,10 @@ struct EquipmentRecord {
     int bundleSize = 1;         // units one purchase gives
 };
 
+namespace equipment_items {
 // Entry c.p; throws std::out_of_range for a position outside the catalogue.
 EquipmentRecord equipmentRecord(int category, int position);
+}  // namespace equipment_items
+using equipment_items::equipmentRecord;
 
 }  // namespace qelm

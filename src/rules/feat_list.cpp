@@ -5,9 +5,8 @@
 
 #include "rules/weapons.h"
 
-namespace qelm {
+namespace qelm::feat_list {
 
-namespace feat_list {
 namespace {
 
 constexpr std::string_view kDex13 = "Dex 13+";
@@ -17,7 +16,6 @@ constexpr std::string_view kRide = "Ride skill";
 constexpr std::string_view kBaseAttack = "+1 or higher base attack bonus";
 
 }  // namespace
-}  // namespace feat_list
 
 const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 1 */ {"Alertness"},
@@ -28,32 +26,32 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 6 */ {"Blind Fight"},
     /* 7 */ {"Combat Casting"},
     /* 8 */ {"Combat Reflexes"},
-    /* 9 */ {"Dodge", feat_list::kDex13, ""},
-    /* 10 */ {"Mobility", feat_list::kDex13, "Dodge"},
+    /* 9 */ {"Dodge", kDex13, ""},
+    /* 10 */ {"Mobility", kDex13, "Dodge"},
     /* 11 */ {"Endurance"},
     /* 12 */ {"Exotic Weapon Proficiency", "", "", TargetList::WeaponGroup, kExoticWeapons.first, kExoticWeapons.last},
-    /* 13 */ {"Combat Expertise", feat_list::kInt13, ""},
-    /* 14 */ {"Impoved Disarm", feat_list::kInt13, "Expertise"},
-    /* 15 */ {"Improved Trip", feat_list::kInt13, "Expertise"},
+    /* 13 */ {"Combat Expertise", kInt13, ""},
+    /* 14 */ {"Impoved Disarm", kInt13, "Expertise"},
+    /* 15 */ {"Improved Trip", kInt13, "Expertise"},
     /* 16 */ {"Great Fortitude"},
     /* 17 */ {"Improved Initiative"},
     /* 18 */ {"Improved Unarmed Strike"},
-    /* 19 */ {"Deflect Arrows", feat_list::kDex13, "Improved Unarmed Strike"},
+    /* 19 */ {"Deflect Arrows", kDex13, "Improved Unarmed Strike"},
     /* 20 */ {"Iron Will"},
     /* 21 */ {"Lightning Reflexes"},
     /* 22 */ {"Martial Weapon Proficiency", "", "", TargetList::WeaponGroup, kMartialWeapons.first, kMartialWeapons.last},
-    /* 23 */ {"Mounted Combat", feat_list::kRide, ""},
-    /* 24 */ {"Mounted Archery", feat_list::kRide, "Mounted Combat"},
-    /* 25 */ {"Trample", feat_list::kRide, "Mounted Combat"},
-    /* 26 */ {"Ride-By Attack", feat_list::kRide, "Mounted Combat"},
+    /* 23 */ {"Mounted Combat", kRide, ""},
+    /* 24 */ {"Mounted Archery", kRide, "Mounted Combat"},
+    /* 25 */ {"Trample", kRide, "Mounted Combat"},
+    /* 26 */ {"Ride-By Attack", kRide, "Mounted Combat"},
     /* 27 */ {"Point Blank Shot"},
     /* 28 */ {"Far Shot", "Point Blank Shot", ""},
     /* 29 */ {"Precise Shot", "Point Blank Shot", ""},
-    /* 30 */ {"Rapid Shot", feat_list::kDex13, "Point Blank Shot"},
-    /* 31 */ {"Power Attack", feat_list::kStr13, ""},
-    /* 32 */ {"Cleave", feat_list::kStr13, "Power Attack"},
-    /* 33 */ {"Improved Bull Rush", feat_list::kStr13, "Power Attack"},
-    /* 34 */ {"Improved Sunder", feat_list::kStr13, "Power Attack"},
+    /* 30 */ {"Rapid Shot", kDex13, "Point Blank Shot"},
+    /* 31 */ {"Power Attack", kStr13, ""},
+    /* 32 */ {"Cleave", kStr13, "Power Attack"},
+    /* 33 */ {"Improved Bull Rush", kStr13, "Power Attack"},
+    /* 34 */ {"Improved Sunder", kStr13, "Power Attack"},
     /* 35 */ {"Quick Draw"},
     /* 36 */ {"Run"},
     /* 37 */ {"Shield Proficiency"},
@@ -64,8 +62,8 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 42 */ {"Toughness"},
     /* 43 */ {"Track"},
     /* 44 */ {"Two Weapon Fighting"},
-    /* 45 */ {"Weapon Finesse", feat_list::kBaseAttack, "", TargetList::WeaponsWhenMet},
-    /* 46 */ {"Weapon Focus", feat_list::kBaseAttack, "", TargetList::WeaponsWhenMet},
+    /* 45 */ {"Weapon Finesse", kBaseAttack, "", TargetList::WeaponsWhenMet},
+    /* 46 */ {"Weapon Focus", kBaseAttack, "", TargetList::WeaponsWhenMet},
     /* 47 */ {"Scribe Scroll", "Sorcerer or Wizard", ""},
     /* 48 */ {"Empower Spell"},
     /* 49 */ {"Enlarge Spell"},
@@ -90,7 +88,7 @@ const std::array<FeatRow, kListedFeatCount> kFeatRows = {{
     /* 67 */ {"Eschew Materials"},
     /* 68 */ {"Improved Counterspell"},
     /* 69 */ {"Improved Turning", "Cleric or Paladin", ""},
-    /* 70 */ {"Improved Grapple", feat_list::kDex13, "Improved Unarmed Strike"},
+    /* 70 */ {"Improved Grapple", kDex13, "Improved Unarmed Strike"},
     /* 71 */ {"Investigator"},
     /* 72 */ {"Magical Aptitude"},
     /* 73 */ {"Natural Spell", "Druid level 5+", "Wis 13+"},
@@ -113,7 +111,6 @@ const FeatRow& featRow(int code) {
     return kFeatRows[static_cast<std::size_t>(code - 1)];
 }
 
-namespace feat_list {
 namespace {
 
 // The feats that the feat list and the rules tables' feat names spell differently.
@@ -128,15 +125,14 @@ constexpr SpellingPair kSpellingPairs[] = {
 };
 
 }  // namespace
-}  // namespace feat_list
 
 int featNameNumber(const RulesTables& rules, int code) {
     std::string_view name = featRow(code).name;
-    for (const feat_list::SpellingPair& pair : feat_list::kSpellingPairs)
+    for (const SpellingPair& pair : kSpellingPairs)
         if (pair.listed == name) name = pair.named;
     for (int k = 1; k <= kFeatCount; ++k)
         if (rules.featNames[k] == name) return k;
     return 0;
 }
 
-}  // namespace qelm
+}  // namespace qelm::feat_list

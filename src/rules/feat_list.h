@@ -25,6 +25,7 @@ struct FeatRow {
     int firstWeapon = 0, lastWeapon = 0;  // the weapon group, by weapon number
 };
 
+namespace feat_list {
 extern const std::array<FeatRow, kListedFeatCount> kFeatRows;
 
 // The row of feat code 1..85.
@@ -33,5 +34,7 @@ const FeatRow& featRow(int code);
 // The position in the rules tables' feat names of the feat that list entry `code` names (the
 // two tables spell four feats differently); 0 when there is none.
 int featNameNumber(const RulesTables& rules, int code);
+}  // namespace feat_list
+using feat_list::kFeatRows, feat_list::featRow, feat_list::featNameNumber;
 
 }  // namespace qelm

@@ -6,9 +6,8 @@
 #include "rules/class_table.h"
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::languages {
 
-namespace languages {
 namespace {
 
 using RaceLanguages = std::span<const std::string_view> RaceRow::*;
@@ -33,17 +32,16 @@ std::span<const std::string_view> classList(ClassCode classCode, std::span<const
 }
 
 }  // namespace
-}  // namespace languages
 
-const LanguageList& skillLanguageChoices(Race race) { return languages::byRace<&RaceRow::skillLanguages>(race); }
-const LanguageList& raceLanguageChoices(Race race) { return languages::byRace<&RaceRow::bonusLanguages>(race); }
-const LanguageList& raceAutomaticLanguages(Race race) { return languages::byRace<&RaceRow::automaticLanguages>(race); }
+const LanguageList& skillLanguageChoices(Race race) { return byRace<&RaceRow::skillLanguages>(race); }
+const LanguageList& raceLanguageChoices(Race race) { return byRace<&RaceRow::bonusLanguages>(race); }
+const LanguageList& raceAutomaticLanguages(Race race) { return byRace<&RaceRow::automaticLanguages>(race); }
 
 std::span<const std::string_view> classBonusLanguages(ClassCode classCode) {
-    return languages::classList(classCode, &ClassRow::bonusLanguages);
+    return classList(classCode, &ClassRow::bonusLanguages);
 }
 std::span<const std::string_view> classAutomaticLanguages(ClassCode classCode) {
-    return languages::classList(classCode, &ClassRow::automaticLanguages);
+    return classList(classCode, &ClassRow::automaticLanguages);
 }
 
 LanguageList bonusLanguageChoices(Race race, ClassCode classCode) {
@@ -53,4 +51,4 @@ LanguageList bonusLanguageChoices(Race race, ClassCode classCode) {
     return offered;
 }
 
-}  // namespace qelm
+}  // namespace qelm::languages

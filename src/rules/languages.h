@@ -13,6 +13,7 @@ namespace qelm {
 
 using LanguageList = std::vector<std::string_view>;
 
+namespace languages {
 // The languages "Speak Language" offers the race, in list order; none for no race.
 const LanguageList& skillLanguageChoices(Race race);
 // The bonus languages offered to the race, in list order; none for no race.
@@ -28,6 +29,10 @@ LanguageList bonusLanguageChoices(Race race, ClassCode classCode);
 const LanguageList& raceAutomaticLanguages(Race race);
 // The languages the class speaks besides its race's (a druid's "Druidic"); none for no class.
 std::span<const std::string_view> classAutomaticLanguages(ClassCode classCode);
+}  // namespace languages
+using languages::skillLanguageChoices, languages::raceLanguageChoices, languages::classBonusLanguages,
+    languages::bonusLanguageChoices, languages::raceAutomaticLanguages, languages::classAutomaticLanguages;
+
 // What every druid speaks besides.
 inline constexpr std::string_view kDruidic = "Druidic";
 

@@ -1,8 +1,7 @@
 #include "rules/races.h"
 
-namespace qelm {
+namespace qelm::races {
 
-namespace races {
 namespace {
 
 constexpr int kElfWeapons[] = {28, 30, 45, 47};  // longsword, rapier, shortbow, longbow
@@ -103,12 +102,10 @@ constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compe
                                                "Favored Class: Rogue\n"};
 
 }  // namespace
-}  // namespace races
 
 // The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
 // is kRaceRows[k - 1]; "Other" is the custom race.
 constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
-    using namespace races;
     return std::to_array<RaceRow>({
         {.race = Race::Human,
          .name = "Human",
@@ -293,4 +290,4 @@ int raceSizeModifier(Race race) {
     return row && row->size == Size::Small ? 1 : 0;
 }
 
-}  // namespace qelm
+}  // namespace qelm::races

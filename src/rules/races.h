@@ -66,6 +66,7 @@ struct RaceRow {
     std::span<const ClassCode> unrecommendedClasses{};
 };
 
+namespace races {
 // The races in the order of the Character Tapestry's race drop-down (kRaceOrder): row k of the
 // drop-down is kRaceRows[k - 1]; "Other" is the custom race. The rows are in rules/races.cpp.
 extern const std::array<RaceRow, kRaceCount> kRaceRows;
@@ -88,6 +89,9 @@ std::span<const int> raceWeaponProficiencies(Race race);
 const RaceRow* raceAtDrawPosition(int k);
 // How many races "Complete Randomization" draws from.
 int randomlyDrawnRaceCount();
+}  // namespace races
+using races::kRaceRows, races::raceRow, races::raceBonusFeats, races::raceSaveBonus, races::raceSizeModifier,
+    races::raceWeaponProficiencies, races::raceAtDrawPosition, races::randomlyDrawnRaceCount;
 
 inline constexpr int kOldestApparentAge = 100;
 

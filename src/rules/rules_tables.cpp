@@ -38,7 +38,10 @@ std::span<const std::string> EquipmentCatalogue::list(int number) const {
     }
 }
 
-namespace rules_tables {
+}  // namespace qelm
+
+namespace qelm::rules_tables {
+
 namespace {
 
 // Copies constant texts into a table, which must take exactly that many.
@@ -152,11 +155,10 @@ RulesTables buildRulesTables() {
 }
 
 }  // namespace
-}  // namespace rules_tables
 
 const RulesTables& rulesTables() {
-    static const RulesTables rules = rules_tables::buildRulesTables();
+    static const RulesTables rules = buildRulesTables();
     return rules;
 }
 
-}  // namespace qelm
+}  // namespace qelm::rules_tables

@@ -119,7 +119,10 @@ struct RulesTables {
     friend bool operator==(const RulesTables&, const RulesTables&) = default;
 };
 
+namespace rules_tables {
 // The rules tables, built on the first call and constant from then on.
 const RulesTables& rulesTables();
+}  // namespace rules_tables
+using rules_tables::rulesTables;
 
 }  // namespace qelm

@@ -9,9 +9,8 @@
 #include "rules/skills.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::skill_rules {
 
-namespace skill_rules {
 namespace {
 
 struct AbilityName {
@@ -43,16 +42,14 @@ constexpr SkillRuleExtra kSkillRuleExtras[] = {
 constexpr bool contains(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
 }  // namespace
-}  // namespace skill_rules
 
 std::string_view abilityWrittenOut(std::string_view keyAbility) {
-    for (const skill_rules::AbilityName& a : skill_rules::kAbilityNames)
+    for (const AbilityName& a : kAbilityNames)
         if (a.shortName == keyAbility) return a.writtenOut;
     return "";
 }
 
 int skillClassFlag(int position, ClassCode classCode, char domainCode1, char domainCode2) {
-    using namespace skill_rules;
     if (position < 1 || position > kSkillCount) return 2;
     if (const ClassRow* c = classRow(classCode); c && holdsSkill(c->classSkills, position)) return 1;
     for (const SkillRuleExtra& extra : kSkillRuleExtras) {
@@ -76,4 +73,4 @@ int ranksForPoints(int points, int classSkill) {
     return static_cast<int>(std::floor(points * 0.5));
 }
 
-}  // namespace qelm
+}  // namespace qelm::skill_rules

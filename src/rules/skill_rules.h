@@ -8,6 +8,7 @@
 
 namespace qelm {
 
+namespace skill_rules {
 // The key ability of a skill written out: "Int" gives "Intelligence"; "" for anything else.
 std::string_view abilityWrittenOut(std::string_view keyAbility);
 
@@ -24,5 +25,8 @@ int firstLevelSkillPoints(ClassCode classCode, int intModifier, Race race);
 // The ranks that `points` buy: the points for a class skill (flag 1); half of them, rounded
 // down, for any other flag.
 int ranksForPoints(int points, int classSkill);
+}  // namespace skill_rules
+using skill_rules::abilityWrittenOut, skill_rules::skillClassFlag, skill_rules::firstLevelSkillPoints,
+    skill_rules::ranksForPoints;
 
 }  // namespace qelm

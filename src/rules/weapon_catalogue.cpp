@@ -7,9 +7,8 @@
 #include "rules/rule_counts.h"
 #include "rules/weapons.h"
 
-namespace qelm {
+namespace qelm::weapon_catalogue {
 
-namespace weapon_catalogue {
 namespace {
 
 constexpr int G = kGoldCurrency;
@@ -96,12 +95,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeaponTable = {{
 constexpr std::string_view listedName(const WeaponEntry& w) { return w.listText.substr(0, w.listText.rfind(" (")); }
 
 }  // namespace
-}  // namespace weapon_catalogue
 
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass) {
     if (weaponClass < 1 || weaponClass > static_cast<int>(kWeaponClasses.size())) return {};
     const WeaponClass& c = kWeaponClasses[static_cast<std::size_t>(weaponClass - 1)];
-    return std::span(weapon_catalogue::kWeaponTable)
+    return std::span(kWeaponTable)
         .subspan(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.last - c.first + 1));
 }
 
@@ -113,7 +111,7 @@ int weaponIndexOf(int weaponClass, int position) {
 
 const WeaponEntry* findWeapon(int weaponClass, int position) {
     int index = weaponIndexOf(weaponClass, position);
-    return index ? &weapon_catalogue::kWeaponTable[static_cast<std::size_t>(index - 1)] : nullptr;
+    return index ? &kWeaponTable[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
 WeaponPlace findListedWeapon(std::string_view listText) {
@@ -130,12 +128,12 @@ int meleeOrRangedOf(int weaponClass) { return (weaponClass == 1 || weaponClass =
 const WeaponEntry& weaponEntry(int weaponNumber) {
     if (weaponNumber < 1 || weaponNumber > kWeaponCount)
         throw std::out_of_range("weapon number " + std::to_string(weaponNumber));
-    return weapon_catalogue::kWeaponTable[static_cast<std::size_t>(weaponNumber - 1)];
+    return kWeaponTable[static_cast<std::size_t>(weaponNumber - 1)];
 }
 
-std::string_view listedWeaponName(const WeaponEntry& weapon) { return weapon_catalogue::listedName(weapon); }
+std::string_view listedWeaponName(const WeaponEntry& weapon) { return listedName(weapon); }
 
-std::string_view weaponName(int weaponNumber) { return weapon_catalogue::listedName(weaponEntry(weaponNumber)); }
+std::string_view weaponName(int weaponNumber) { return listedName(weaponEntry(weaponNumber)); }
 
 int weaponNumber(std::string_view name) {
     for (int k = 1; k <= kWeaponCount; ++k)
@@ -167,4 +165,4 @@ GeneratorWeapon generatorWeapon(int weaponNumber) {
     return o != kGeneratorWeaponOverrides.end() ? o->figures : shopFigures(weaponNumber);
 }
 
-}  // namespace qelm
+}  // namespace qelm::weapon_catalogue

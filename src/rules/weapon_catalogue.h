@@ -25,6 +25,7 @@ struct WeaponEntry {
     int currency;           // kGoldCurrency or kSilverCurrency
 };
 
+namespace weapon_catalogue {
 // The weapons of weapon class 1 to 6 (the rows of the "Weapon Class" list), in list order;
 // none for any other row.
 std::span<const WeaponEntry> weaponClassEntries(int weaponClass);
@@ -83,5 +84,12 @@ extern const std::array<GeneratorWeaponOverride, 2> kGeneratorWeaponOverrides;
 
 // The generator's figures of weapon number 1 to 68: its override, or else the shop's.
 GeneratorWeapon generatorWeapon(int weaponNumber);
+}  // namespace weapon_catalogue
+using weapon_catalogue::weaponClassEntries, weapon_catalogue::findWeapon, weapon_catalogue::weaponIndexOf,
+    weapon_catalogue::WeaponPlace, weapon_catalogue::findListedWeapon, weapon_catalogue::meleeOrRangedOf,
+    weapon_catalogue::meleeOrRangedOfWeapon, weapon_catalogue::weaponNumber, weapon_catalogue::weaponEntry,
+    weapon_catalogue::listedWeaponName, weapon_catalogue::weaponName, weapon_catalogue::GeneratorWeapon,
+    weapon_catalogue::shopFigures, weapon_catalogue::GeneratorWeaponOverride,
+    weapon_catalogue::kGeneratorWeaponOverrides, weapon_catalogue::generatorWeapon;
 
 }  // namespace qelm

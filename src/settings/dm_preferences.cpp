@@ -14,9 +14,8 @@
 #include "toolkit/files.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::dm_preferences {
 
-namespace dm_preferences {
 namespace {
 
 using tk::Kind;
@@ -186,7 +185,6 @@ std::string unreadPreferencesText(const tk::FileText& read) {
 }
 
 }  // namespace
-}  // namespace dm_preferences
 
 const std::vector<std::string>& abilityMethodRows() {
     static const std::vector<std::string> rows{"Allow All Methods", "Disable High Dice Methods",
@@ -206,13 +204,12 @@ void showRulesInForce(App& app) {
             case LineControl::Edit: app.ui.setText(row.control, std::to_string(value)); break;
         }
     }
-    dm_preferences::followMethodList(app);
-    if (!read.text && !read.missing())
-        app.ui.messageBox(dm_preferences::unreadPreferencesText(read), "Unable to Read Preferences");
+    followMethodList(app);
+    if (!read.text && !read.missing()) app.ui.messageBox(unreadPreferencesText(read), "Unable to Read Preferences");
 }
 
 void savePreferences(App& app) {
-    dm_preferences::takeWindowValues(app, kRestrictionLines);
+    takeWindowValues(app, kRestrictionLines);
     if (const tk::SaveResult saved =
             tk::writeTextFile(app.file(kRestrictionsFile), formatRestrictions(app.session.dmRestrictions));
         !saved)
@@ -221,13 +218,11 @@ void savePreferences(App& app) {
 }
 
 void closePreferences(App& app) {
-    dm_preferences::takeWindowValues(app, dm_preferences::kExitLines);
+    takeWindowValues(app, kExitLines);
     app.ui.refreshWindow(mainWindow);
     app.ui.closeWindow(dmPreferencesWindow);
 }
 
-WindowModule dmPreferencesModule() {
-    return {dm_preferences::kControls, dm_preferences::setUp, dm_preferences::kHandlers};
-}
+WindowModule dmPreferencesModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::dm_preferences

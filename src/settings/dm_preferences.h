@@ -27,9 +27,10 @@ struct DmPreferencesControls {
 };
 inline constexpr DmPreferencesControls dmPreferencesControls{};
 
-WindowModule dmPreferencesModule();
-
 struct App;
+
+namespace dm_preferences {
+WindowModule dmPreferencesModule();
 
 // The rows of the method list, filled each time the window is opened through the password.
 const std::vector<std::string>& abilityMethodRows();
@@ -42,5 +43,8 @@ const std::vector<std::string>& abilityMethodRows();
 void showRulesInForce(App& app);
 void savePreferences(App& app);
 void closePreferences(App& app);
+}  // namespace dm_preferences
+using dm_preferences::dmPreferencesModule, dm_preferences::abilityMethodRows, dm_preferences::showRulesInForce,
+    dm_preferences::savePreferences, dm_preferences::closePreferences;
 
 }  // namespace qelm

@@ -7,9 +7,8 @@
 #include "toolkit/files.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::dm_restrictions {
 
-namespace dm_restrictions {
 namespace {
 
 // The row of line `line`; none beyond the eight.
@@ -25,7 +24,6 @@ std::array<double, kRestrictionLines> valuesRead(const tk::FileText& read, int c
 }
 
 }  // namespace
-}  // namespace dm_restrictions
 
 double holdRestrictionValue(double value) {
     if (std::isnan(value)) return 0;
@@ -42,13 +40,13 @@ double restrictionLineValue(std::string_view line) {
     }
     double value = 0;
     bool digits = false;
-    for (; i < line.size() && dm_restrictions::isDigit(line[i]); ++i) {
+    for (; i < line.size() && isDigit(line[i]); ++i) {
         value = value * 10 + (line[i] - '0');
         digits = true;
     }
     if (i < line.size() && line[i] == '.') {
         double scale = 0.1;
-        for (++i; i < line.size() && dm_restrictions::isDigit(line[i]); ++i) {
+        for (++i; i < line.size() && isDigit(line[i]); ++i) {
             value += (line[i] - '0') * scale;
             scale /= 10;
             digits = true;
@@ -65,21 +63,21 @@ std::array<double, kRestrictionLines> restrictionValuesFromText(std::string_view
 }
 
 std::array<double, kRestrictionLines> readRestrictionValues(const std::filesystem::path& file, int count) {
-    return dm_restrictions::valuesRead(tk::readFileText(file), count);
+    return valuesRead(tk::readFileText(file), count);
 }
 
 double restrictionValue(const DmRestrictions& restrictions, int line) {
-    const RestrictionLine* row = dm_restrictions::rowOf(line);
+    const RestrictionLine* row = rowOf(line);
     return row ? restrictions.*row->member : 0;
 }
 
 void setRestrictionValue(DmRestrictions& restrictions, int line, double value) {
-    if (const RestrictionLine* row = dm_restrictions::rowOf(line)) restrictions.*row->member = tk::toWhole(value);
+    if (const RestrictionLine* row = rowOf(line)) restrictions.*row->member = tk::toWhole(value);
 }
 
 tk::FileText readDmRestrictions(App& app, int count) {
     tk::FileText read = tk::readFileText(app.file(kRestrictionsFile));
-    const auto values = dm_restrictions::valuesRead(read, count);
+    const auto values = valuesRead(read, count);
     for (int line = 1; line <= count && line <= kRestrictionLines; ++line)
         setRestrictionValue(app.session.dmRestrictions, line, values[static_cast<std::size_t>(line - 1)]);
     return read;
@@ -92,4 +90,4 @@ std::string formatRestrictions(const DmRestrictions& restrictions) {
     return text;
 }
 
-}  // namespace qelm
+}  // namespace qelm::dm_restrictions

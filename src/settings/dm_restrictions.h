@@ -101,6 +101,7 @@ consteval int linesThrough(int DmRestrictions::*last) {
 // one of them.
 inline constexpr int kRestrictionLimit = 999'999;
 
+namespace dm_restrictions {
 // A value read from the file as the program keeps it: a value that is not a number reads 0,
 // one beyond the limit the nearer edge.
 double holdRestrictionValue(double value);
@@ -126,5 +127,10 @@ tk::FileText readDmRestrictions(App& app, int count);
 
 // The file's text for the record: eight lines, each a whole number and a line end.
 std::string formatRestrictions(const DmRestrictions& restrictions);
+}  // namespace dm_restrictions
+using dm_restrictions::holdRestrictionValue, dm_restrictions::restrictionLineValue,
+    dm_restrictions::restrictionValuesFromText, dm_restrictions::readRestrictionValues,
+    dm_restrictions::restrictionValue, dm_restrictions::setRestrictionValue, dm_restrictions::readDmRestrictions,
+    dm_restrictions::formatRestrictions;
 
 }  // namespace qelm

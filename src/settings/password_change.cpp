@@ -8,9 +8,8 @@
 #include "toolkit/characters.h"
 #include "toolkit/files.h"
 
-namespace qelm {
+namespace qelm::password_change {
 
-namespace password_change {
 namespace {
 
 using tk::Kind;
@@ -46,7 +45,6 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace password_change
 
 void openPasswordChange(App& app) { app.ui.openWindow(passwordChangeWindow); }
 
@@ -81,7 +79,6 @@ void newPasswordTyped(App& app) {
     app.ui.setEnable(passwordChangeControls.keepPasswordButton, true);
 }
 
-namespace password_change {
 namespace {
 
 // Whether a new password may be kept over what the password file holds: it can be checked, and
@@ -102,10 +99,8 @@ void refuseKeeping(App& app, const StoredPassword& stored) {
 }
 
 }  // namespace
-}  // namespace password_change
 
 void keepNewPassword(App& app) {
-    using namespace password_change;
     PasswordWork& passwords = app.work<PasswordWork>();
     if (passwords.newPassword.empty()) {
         app.ui.messageBox("Please type a new password before keeping it.", "No Password Entered");
@@ -140,8 +135,6 @@ void keepNewPassword(App& app) {
 }
 
 // The password set-up reads the password file just before the window's handlers are registered.
-WindowModule passwordChangeModule() {
-    return {password_change::kControls, setUpPasswordLock, password_change::kHandlers};
-}
+WindowModule passwordChangeModule() { return {kControls, setUpPasswordLock, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::password_change

@@ -19,14 +19,18 @@ struct PasswordChangeControls {
 };
 inline constexpr PasswordChangeControls passwordChangeControls{};
 
-WindowModule passwordChangeModule();
-
 struct App;
+
+namespace password_change {
+WindowModule passwordChangeModule();
 
 void openPasswordChange(App& app);
 void oldPasswordTyped(App& app);
 void validateOldPassword(App& app);
 void newPasswordTyped(App& app);
 void keepNewPassword(App& app);
+}  // namespace password_change
+using password_change::passwordChangeModule, password_change::openPasswordChange, password_change::oldPasswordTyped,
+    password_change::validateOldPassword, password_change::newPasswordTyped, password_change::keepNewPassword;
 
 }  // namespace qelm

@@ -8,9 +8,8 @@
 #include "settings/password_lock.h"
 #include "toolkit/characters.h"
 
-namespace qelm {
+namespace qelm::password_entry {
 
-namespace password_entry {
 namespace {
 
 using tk::Kind;
@@ -32,7 +31,6 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace password_entry
 
 void askPasswordForPreferences(App& app) {
     if (readStoredPassword(app).none()) {
@@ -69,6 +67,6 @@ void cancelPasswordEntry(App& app) {
     app.ui.closeWindow(passwordEntryWindow);
 }
 
-WindowModule passwordEntryModule() { return {password_entry::kControls, nullptr, password_entry::kHandlers}; }
+WindowModule passwordEntryModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::password_entry

@@ -18,13 +18,17 @@ struct PasswordEntryControls {
 };
 inline constexpr PasswordEntryControls passwordEntryControls{};
 
-WindowModule passwordEntryModule();
-
 struct App;
+
+namespace password_entry {
+WindowModule passwordEntryModule();
 
 void askPasswordForPreferences(App& app);
 void passwordTyped(App& app);
 void checkPasswordAndOpenPreferences(App& app);
 void cancelPasswordEntry(App& app);
+}  // namespace password_entry
+using password_entry::passwordEntryModule, password_entry::askPasswordForPreferences, password_entry::passwordTyped,
+    password_entry::checkPasswordAndOpenPreferences, password_entry::cancelPasswordEntry;
 
 }  // namespace qelm

@@ -12,9 +12,8 @@
 #include "settings/password_change.h"
 #include "toolkit/files.h"
 
-namespace qelm {
+namespace qelm::password_lock {
 
-namespace password_lock {
 namespace {
 
 // The cost of the hash the program writes: Argon2id, its interactive time and memory, one lane.
@@ -68,15 +67,12 @@ std::string_view firstLine(std::string_view text) {
 }
 
 }  // namespace
-}  // namespace password_lock
 
 std::string storedHashPrefix() {
-    return "$argon2id$v=19$m=" + std::to_string(password_lock::kMemoryCost / 1024) +
-           ",t=" + std::to_string(password_lock::kTimeCost) + ",p=1$";
+    return "$argon2id$v=19$m=" + std::to_string(kMemoryCost / 1024) + ",t=" + std::to_string(kTimeCost) + ",p=1$";
 }
 
 HashKind hashKindOf(std::string_view text) {
-    using namespace password_lock;
     // "$argon2id$v=19$m=65536,t=2,p=1$SALT$HASH", as the hashing library writes it.
     const std::vector<std::string_view> parts = pieces(text, '$');
     if (parts.size() != 6 || !parts[0].empty() ||
@@ -93,7 +89,7 @@ HashKind hashKindOf(std::string_view text) {
 }
 
 StoredPassword storedPasswordFromText(std::string_view text) {
-    text = password_lock::firstLine(tk::withoutByteOrderMark(text));
+    text = firstLine(tk::withoutByteOrderMark(text));
     if (text.empty() || text == kNoPasswordMarker) return {};
     const std::string file = "\"" + std::string(kPasswordFile) + "\"";
     switch (hashKindOf(text)) {
@@ -140,8 +136,8 @@ bool tellUncheckedPassword(App& app, const StoredPassword& stored) {
 std::optional<std::string> hashPassword(std::string_view password) {
     if (sodium_init() < 0) return std::nullopt;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(out, password.data(), password.size(), password_lock::kTimeCost,
-                              password_lock::kMemoryCost, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(), kTimeCost, kMemoryCost,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return std::string(out);
 }
@@ -181,4 +177,4 @@ void setUpPasswordLock(App& app) {
     if (const StoredPassword stored = readStoredPassword(app); stored.none()) unlockPasswordChange(app, stored);
 }
 
-}  // namespace qelm
+}  // namespace qelm::password_lock

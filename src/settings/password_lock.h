@@ -42,6 +42,8 @@ inline constexpr std::string_view kNoPasswordMarker = "qmk";
 // its form alone: it is never run, since a crafted cost could take minutes or all memory), or
 // no hash the program understands.
 enum class HashKind { Own, OtherSettings, NotAHash };
+
+namespace password_lock {
 HashKind hashKindOf(std::string_view text);
 
 // What the password file holds, as the program reads it: no password, a hash it can check,
@@ -91,5 +93,10 @@ void unlockPasswordChange(App& app, const StoredPassword& proven);
 // Start-up: empties the change window's edits and locks it, or unlocks it while no password
 // is set.
 void setUpPasswordLock(App& app);
+}  // namespace password_lock
+using password_lock::hashKindOf, password_lock::StoredPassword, password_lock::storedPasswordFromText,
+    password_lock::readStoredPassword, password_lock::tellUncheckedPassword, password_lock::hashPassword,
+    password_lock::storedHashPrefix, password_lock::passwordMatches, password_lock::storePassword,
+    password_lock::lockPasswordChange, password_lock::unlockPasswordChange, password_lock::setUpPasswordLock;
 
 }  // namespace qelm

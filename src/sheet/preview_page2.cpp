@@ -12,9 +12,8 @@
 #include "toolkit/characters.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::preview_page2 {
 
-namespace preview_page2 {
 namespace {
 
 using tk::Kind;
@@ -130,7 +129,6 @@ void fillLists(App& app) {
 }
 
 }  // namespace
-}  // namespace preview_page2
 
 void openPageTwo(App& app) {
     tk::Toolkit& ui = app.ui;
@@ -153,17 +151,13 @@ void openPageTwo(App& app) {
     ui.setCheck(previewPage2Controls.maleRadio, !female);
     ui.setCheck(previewPage2Controls.femaleRadio, female);
 
-    preview_page2::fillArmorRows(app);
-    preview_page2::fillLists(app);
+    fillArmorRows(app);
+    fillLists(app);
     ui.setEnable(previewPage2Controls.randomCharacteristicButton, true);
 }
 
-void recordHeight(App& app) {
-    app.ch.identity.heightInches = preview_page2::wholeNumber(app, previewPage2Controls.heightBox);
-}
-void recordWeight(App& app) {
-    app.ch.identity.weightPounds = preview_page2::wholeNumber(app, previewPage2Controls.weightBox);
-}
+void recordHeight(App& app) { app.ch.identity.heightInches = wholeNumber(app, previewPage2Controls.heightBox); }
+void recordWeight(App& app) { app.ch.identity.weightPounds = wholeNumber(app, previewPage2Controls.weightBox); }
 void recordHairColour(App& app) { app.ch.identity.hairColor = app.ui.text(previewPage2Controls.hairBox); }
 void recordEyeColour(App& app) { app.ch.identity.eyeColor = app.ui.text(previewPage2Controls.eyesBox); }
 void chooseMale(App& app) { app.ch.identity.gender = 'M'; }
@@ -193,6 +187,6 @@ void closePageTwo(App& app) {
     app.ui.refreshWindow(characterPreviewWindow);
 }
 
-WindowModule previewPage2Module() { return {preview_page2::kControls, nullptr, preview_page2::kHandlers}; }
+WindowModule previewPage2Module() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::preview_page2

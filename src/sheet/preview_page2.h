@@ -36,9 +36,10 @@ struct PreviewPage2Controls {
 };
 inline constexpr PreviewPage2Controls previewPage2Controls{};
 
-WindowModule previewPage2Module();
-
 struct App;
+
+namespace preview_page2 {
+WindowModule previewPage2Module();
 
 void openPageTwo(App& app);                   // "Page 2     >>>" on the Character Preview: opens and fills the page
 void recordHeight(App& app);                  // height
@@ -51,5 +52,10 @@ void generateRandomCharacteristic(App& app);  // "Generate Random Characteristic
 void recordUnusualCharacteristic(App& app);   // unusual characteristic
 void recordDescription(App& app);             // description
 void closePageTwo(App& app);                  // "Close"
+}  // namespace preview_page2
+using preview_page2::previewPage2Module, preview_page2::openPageTwo, preview_page2::recordHeight,
+    preview_page2::recordWeight, preview_page2::recordHairColour, preview_page2::recordEyeColour,
+    preview_page2::chooseMale, preview_page2::chooseFemale, preview_page2::generateRandomCharacteristic,
+    preview_page2::recordUnusualCharacteristic, preview_page2::recordDescription, preview_page2::closePageTwo;
 
 }  // namespace qelm

@@ -11,9 +11,8 @@
 #include "sheet/preview_window.h"
 #include "sheet/printing.h"
 
-namespace qelm {
+namespace qelm::preview_window {
 
-namespace preview_window {
 namespace {
 
 constexpr std::array<std::string_view, 5> kSkillCellSuffixes = {"NameText", "AbilityText", "RanksText", "MiscText",
@@ -42,20 +41,14 @@ const auto& weaponNames() {
 }
 
 }  // namespace
-}  // namespace preview_window
 
-namespace preview {
-
-std::string_view skillCell(int row, SkillCell cell) {
-    return preview_window::skillNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
+std::string_view skillCell(int row, preview::SkillCell cell) {
+    return skillNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
 }
-std::string_view weaponCell(int row, WeaponCell cell) {
-    return preview_window::weaponNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
+std::string_view weaponCell(int row, preview::WeaponCell cell) {
+    return weaponNames().at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(cell));
 }
 
-}  // namespace preview
-
-namespace preview_window {
 namespace {
 
 using tk::Kind;
@@ -187,7 +180,7 @@ const std::vector<ControlLayout>& controls() {
         for (int r = 1; r <= preview::kSkillRows; ++r)
             for (std::size_t k = 0; k < kSkillColumns.size(); ++k)
                 c.push_back({.kind = kSkillColumns[k].kind,
-                             .name = preview::skillCell(r, static_cast<preview::SkillCell>(k)),
+                             .name = skillCell(r, static_cast<preview::SkillCell>(k)),
                              .parent = kSkillsGroup,
                              .x = kSkillColumns[k].x,
                              .y = 40 + 24 * (r - 1),
@@ -197,7 +190,7 @@ const std::vector<ControlLayout>& controls() {
         for (int r = 1; r <= preview::kWeaponRows; ++r)
             for (std::size_t k = 0; k < kWeaponColumns.size(); ++k)
                 c.push_back({.kind = kWeaponColumns[k].kind,
-                             .name = preview::weaponCell(r, static_cast<preview::WeaponCell>(k)),
+                             .name = weaponCell(r, static_cast<preview::WeaponCell>(k)),
                              .x = kWeaponColumns[k].x,
                              .y = 292 + 24 * (r - 1),
                              .w = kWeaponColumns[k].w,
@@ -223,7 +216,6 @@ constexpr auto kHandlers = std::to_array<HandlerBinding>({
 });
 
 }  // namespace
-}  // namespace preview_window
 
 void levelUpItemDoesNothing(App&) {}
 
@@ -234,8 +226,6 @@ void closePreview(App& app) {
 
 void renameCharacter(App& app) { app.ch.identity.characterName = app.ui.text(characterPreviewControls.nameBox); }
 
-WindowModule characterPreviewModule() {
-    return {preview_window::controls(), preview_window::setUp, preview_window::kHandlers};
-}
+WindowModule characterPreviewModule() { return {controls(), setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::preview_window

@@ -52,12 +52,16 @@ struct CharacterPreviewControls {
 };
 inline constexpr CharacterPreviewControls characterPreviewControls{};
 
-WindowModule characterPreviewModule();
-
 struct App;
+
+namespace preview_window {
+WindowModule characterPreviewModule();
 
 void levelUpItemDoesNothing(App& app);  // "Level Up Character": created disabled, does nothing
 void closePreview(App& app);            // "Close Window"
 void renameCharacter(App& app);         // the name box renames the character
+}  // namespace preview_window
+using preview_window::characterPreviewModule, preview_window::levelUpItemDoesNothing, preview_window::closePreview,
+    preview_window::renameCharacter;
 
 }  // namespace qelm

@@ -16,11 +16,10 @@
 #include "toolkit/files.h"
 #include "toolkit/platform.h"
 
-namespace qelm {
+namespace qelm::printing {
 
 namespace fs = std::filesystem;
 
-namespace printing {
 namespace {
 
 constexpr int kLeftMargin = 30;
@@ -114,7 +113,6 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }
 
 }  // namespace
-}  // namespace printing
 
 std::string unfinishedPagesText(const App& app, const fs::path& journal) {
     return fill(
@@ -125,7 +123,6 @@ std::string unfinishedPagesText(const App& app, const fs::path& journal) {
 }
 
 void printPages(App& app, const std::vector<fs::path>& pages) {
-    using namespace printing;
     PrintWork& print = app.work<PrintWork>();
     tk::Platform& printer = app.ui.platform();
     printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
@@ -152,12 +149,12 @@ void printPages(App& app, const std::vector<fs::path>& pages) {
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
     printPages(app, pages);
-    printing::deleteFiles(pages);
+    deleteFiles(pages);
 }
 
 void formatCharacterSheet(App& app) {
     if (const tk::SaveResult result = writeCharacterSheet(app); !result) {
-        printing::reportUnwritten(app, result);
+        reportUnwritten(app, result);
         return;
     }
     app.ui.messageBox("Character Sheet Formatted!", "Format Complete");
@@ -166,10 +163,10 @@ void formatCharacterSheet(App& app) {
 void printCharacterSheet(App& app) {
     if (app.ch.laterClasses.hasLeveledUp == 0) rebuildFeatList(app.ch);
     tk::ScratchFiles copies;
-    const auto pages = printing::writePrintCopies(app, kPlainSheet, copies);
+    const auto pages = writePrintCopies(app, kPlainSheet, copies);
     if (!pages) return;
     if (app.ui.platform().choosePrinter().empty()) {
-        printing::abandonPrint(app, copies);
+        abandonPrint(app, copies);
         app.ui.messageBox("Print Aborted.", "Print Aborted.");
         return;
     }
@@ -178,7 +175,6 @@ void printCharacterSheet(App& app) {
 }
 
 void printCharacterWithFonts(App& app) {
-    using namespace printing;
     if (app.ui.messageBox(kWarning, "Warning!!!") != tk::Answer::Ok) {
         app.ui.messageBox("Printing Aborted.", "Print Aborted (Error Code: 100)");
         return;
@@ -203,4 +199,4 @@ void printCharacterWithFonts(App& app) {
     copies.remove();
 }
 
-}  // namespace qelm
+}  // namespace qelm::printing

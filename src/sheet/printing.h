@@ -27,6 +27,7 @@ struct PrintWork {
     std::string printCopyLabel;
 };
 
+namespace printing {
 // Prints each page file as one printed page, its lines at x 30 and y 60, 110, 160 ...; then
 // ends the job and releases the printer. A page file that cannot be read is reported, and the
 // job is ended there.
@@ -41,5 +42,8 @@ std::string unfinishedPagesText(const App& app, const std::filesystem::path& jou
 void formatCharacterSheet(App& app);     // "Format Character Sheet"
 void printCharacterSheet(App& app);      // "Print Character Sheet"
 void printCharacterWithFonts(App& app);  // "Print Character Using Fonts"
+}  // namespace printing
+using printing::printPages, printing::printPageFiles, printing::unfinishedPagesText, printing::formatCharacterSheet,
+    printing::printCharacterSheet, printing::printCharacterWithFonts;
 
 }  // namespace qelm

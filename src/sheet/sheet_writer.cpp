@@ -13,7 +13,7 @@
 #include "toolkit/characters.h"
 #include "toolkit/files.h"
 
-namespace qelm {
+namespace qelm::sheet_writer {
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,6 @@ const SheetLayout kFontSheet{
     .armorHeading = "                              Armor   Check   Max   Spell\n",
 };
 
-namespace sheet_writer {
 namespace {
 
 constexpr int kWeaponNameWidth = 20;
@@ -289,7 +288,6 @@ void description(std::string& out, const CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace sheet_writer
 
 bool isSpellCaster(ClassCode classCode) {
     const ClassRow* c = classRow(classCode);
@@ -334,7 +332,6 @@ fs::path sheetFolder(const App& app) {
 }
 
 std::string sheetPage1(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
-    using namespace sheet_writer;
     std::string out;
     identity(out, ch);
     abilitiesAndCombat(out, session, ch, layout);
@@ -345,7 +342,6 @@ std::string sheetPage1(const Session& session, const CharacterState& ch, const S
 }
 
 std::string sheetPage2(const Session& session, const CharacterState& ch, const SheetLayout& layout) {
-    using namespace sheet_writer;
     std::string out;
     armorTable(out, ch, layout);
     equipment(out, ch);
@@ -392,11 +388,11 @@ SheetPages composeCharacterSheet(App& app, const SheetLayout& layout, SheetFiles
     CharacterState& ch = app.ch;
     app.session.charactersBegun += 1;
 
-    if (layout.blankNameFallback && sheet_writer::isBlankName(ch.identity.characterName))
+    if (layout.blankNameFallback && isBlankName(ch.identity.characterName))
         ch.identity.characterName = fill("%s_%s", {ch.identity.raceName, ch.classes.className});
 
     const std::string stem = sheetFileStem(ch.identity.characterName) + std::to_string(app.session.characterNumber);
-    const auto& suffixes = files == SheetFiles::Printed ? sheet_writer::kPrintedSuffixes : sheet_writer::kKeptSuffixes;
+    const auto& suffixes = files == SheetFiles::Printed ? kPrintedSuffixes : kKeptSuffixes;
     for (int k = 1; k <= 3; ++k) app.work<SheetWork>().sheetPageNames[k] = stem + std::string(suffixes[k - 1]);
 
     const std::vector<fs::path> pages = sheetPagePaths(app);
@@ -426,7 +422,7 @@ fs::path nextPrintCopy(const fs::path& copy, std::size_t page, int attempt) {
 }
 
 std::size_t sheetNameRoom(const App& app) {
-    const std::size_t ending = std::to_string(app.session.characterNumber).size() + sheet_writer::kKeptSuffixes[0].size();
+    const std::size_t ending = std::to_string(app.session.characterNumber).size() + kKeptSuffixes[0].size();
     const std::size_t longest = tk::longestFileName(sheetFolder(app));
     return longest > ending ? longest - ending : 0;
 }
@@ -439,4 +435,4 @@ std::vector<fs::path> sheetPagePaths(const App& app) {
     return pages;
 }
 
-}  // namespace qelm
+}  // namespace qelm::sheet_writer

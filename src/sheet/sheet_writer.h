@@ -42,6 +42,8 @@ struct SheetLayout {
     bool featsFromSlots = false;    // feats two to a line from the slots, else `featList`
     std::string_view armorHeading;  // first heading line of page 2's armour table
 };
+
+namespace sheet_writer {
 extern const SheetLayout kPlainSheet;
 extern const SheetLayout kFontSheet;
 
@@ -98,5 +100,11 @@ std::size_t sheetNameRoom(const App& app);
 
 // The page files of the last sheet written, by `sheetPageNames`: two, or three for a spell caster.
 std::vector<std::filesystem::path> sheetPagePaths(const App& app);
+}  // namespace sheet_writer
+using sheet_writer::kPlainSheet, sheet_writer::kFontSheet, sheet_writer::isSpellCaster, sheet_writer::sheetFileStem,
+    sheet_writer::isPrintCopyName, sheet_writer::nextPrintCopy, sheet_writer::sheetFolder, sheet_writer::sheetPage1,
+    sheet_writer::sheetPage2, sheet_writer::sheetPage3, sheet_writer::SheetFiles, sheet_writer::SheetPages,
+    sheet_writer::composeCharacterSheet, sheet_writer::writeCharacterSheet, sheet_writer::sheetNameRoom,
+    sheet_writer::sheetPagePaths;
 
 }  // namespace qelm

@@ -12,9 +12,8 @@
 #include "sheet/preview_window.h"
 #include "sheet/text_format.h"
 
-namespace qelm {
+namespace qelm::step_five {
 
-namespace step_five {
 namespace {
 
 int answerCode(tk::Answer answer) {
@@ -71,10 +70,8 @@ constexpr std::array<std::string_view, 6> kModifierCells = {ctl.strengthModifier
                                                             ctl.wisdomModifierText,       ctl.charismaModifierText};
 
 }  // namespace
-}  // namespace step_five
 
 void fillCharacterPreview(App& app) {
-    using namespace step_five;
     const CharacterState& ch = app.ch;
     tk::Toolkit& ui = app.ui;
     ui.openWindow(characterPreviewWindow);
@@ -118,7 +115,7 @@ void fillCharacterPreview(App& app) {
 void beginStepFive(App& app) {
     CharacterState& ch = app.ch;
     if (ch.progress.stepFourDone == 0) {
-        app.session.positions.scratchResult = step_five::answerCode(app.ui.messageBox(
+        app.session.positions.scratchResult = answerCode(app.ui.messageBox(
             "You must complete the steps in order!", "Unable to Prepare Character Sheet", tk::Buttons::OkCancel));
         return;
     }
@@ -128,4 +125,4 @@ void beginStepFive(App& app) {
     rebuildFeatList(ch);
 }
 
-}  // namespace qelm
+}  // namespace qelm::step_five

@@ -5,9 +5,8 @@
 #include "app/app.h"
 #include "app/layout.h"
 
-namespace qelm {
+namespace qelm::about_window {
 
-namespace about_window {
 namespace {
 
 using tk::Kind;
@@ -35,7 +34,6 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace about_window
 
 void openAbout(App& app) { app.ui.openWindow(aboutWindow); }
 
@@ -44,6 +42,6 @@ void closeAbout(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule aboutModule() { return {about_window::kControls, nullptr, about_window::kHandlers}; }
+WindowModule aboutModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::about_window

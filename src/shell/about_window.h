@@ -16,11 +16,14 @@ struct AboutWindowControls {
 };
 inline constexpr AboutWindowControls aboutWindowControls{};
 
-WindowModule aboutModule();
-
 struct App;
+
+namespace about_window {
+WindowModule aboutModule();
 
 void openAbout(App& app);
 void closeAbout(App& app);
+}  // namespace about_window
+using about_window::aboutModule, about_window::openAbout, about_window::closeAbout;
 
 }  // namespace qelm

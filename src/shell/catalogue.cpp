@@ -28,14 +28,12 @@
 #include "steps/weapon_shop.h"
 #include "toolkit/kinds.h"
 
-namespace qelm {
+namespace qelm::catalogue {
 
-namespace catalogue {
 namespace {
 constexpr tk::Colour kHelpBlue = tk::rgb(0, 128, 192);
 constexpr tk::Colour kWorksheetGrey = tk::rgb(157, 152, 142);
 }  // namespace
-}  // namespace catalogue
 
 std::span<const WindowFollower> windowFollowers() {
     static constexpr WindowFollower kFollowers[] = {
@@ -60,7 +58,7 @@ std::span<const CatalogueEntry> windowCatalogue() {
     static const std::vector<CatalogueEntry> catalogue = {
         {{mainWindow, "Vuvidired Ozuvuva", 633, 498}, {mainWindowModule}},
         {{tapestryWindow, "Character Tapestry", 622, 531}, {tapestryModule}},
-        {{helpWindow, "Help", 735, 524, catalogue::kHelpBlue}, {helpModule}},
+        {{helpWindow, "Help", 735, 524, kHelpBlue}, {helpModule}},
         {{abilityClassWindow, "Ability Score Generator & Class Selection", 833, 558},
          {abilityScoresModule, classTabsModule}},
         {{skillWindow, "Skill Selection", 833, 595}, {skillModule}},
@@ -81,8 +79,8 @@ std::span<const CatalogueEntry> windowCatalogue() {
         {{levelUpWindow, "Level Up", 234, 234}, {levelUpModule}},
         {{multiclassKickerWindow, "Multiclass Kicker", 323, 281}, {multiclassKickerModule}},
         {{advanceClassKickerWindow, "Advance Class Kicker", 305, 244}, {advanceClassKickerModule}},
-        {{advancementWorksheetWindow, "Advancement Worksheet", 816, 586, catalogue::kWorksheetGrey,
-          tk::kDefaultPosition, tk::kDefaultPosition, true},
+        {{advancementWorksheetWindow, "Advancement Worksheet", 816, 586, kWorksheetGrey, tk::kDefaultPosition,
+          tk::kDefaultPosition, true},
          {worksheetModule}},
         {{abilityIncreaseWindow, "Ability Increase", 331, 370, palette::Window, tk::kDefaultPosition,
           tk::kDefaultPosition, true},
@@ -106,4 +104,4 @@ std::span<const std::string_view> characterWindows() {
     return kWindows;
 }
 
-}  // namespace qelm
+}  // namespace qelm::catalogue

@@ -9,6 +9,7 @@
 
 namespace qelm {
 
+namespace catalogue {
 std::span<const CatalogueEntry> windowCatalogue();
 
 // The window a player most likely opens after each of these: the steps' windows in their order.
@@ -22,5 +23,7 @@ std::span<const WindowFollower> windowFollowers();
 // windows. New Character closes them and puts back what they showed at start-up, so nothing
 // of one character reaches the next; the main window, the DM windows, Help and About stay.
 std::span<const std::string_view> characterWindows();
+}  // namespace catalogue
+using catalogue::windowCatalogue, catalogue::WindowFollower, catalogue::windowFollowers, catalogue::characterWindows;
 
 }  // namespace qelm

@@ -7,9 +7,8 @@
 #include "random/generator_window.h"
 #include "sheet/step_five.h"
 
-namespace qelm {
+namespace qelm::generated_preview {
 
-namespace generated_preview {
 namespace {
 
 constexpr std::array kHandlers = {
@@ -17,7 +16,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace generated_preview
 
 void previewGeneratedCharacter(App& app) {
     completeGeneratedCharacter(app);
@@ -25,6 +23,6 @@ void previewGeneratedCharacter(App& app) {
     app.ui.closeWindow(randomGeneratorWindow);
 }
 
-WindowModule generatedPreviewModule() { return {{}, nullptr, generated_preview::kHandlers}; }
+WindowModule generatedPreviewModule() { return {{}, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::generated_preview

@@ -9,10 +9,13 @@ namespace qelm {
 
 struct App;
 
+namespace generated_preview {
 // Completes the generated character, shows it in the Character Preview and closes the generator.
 void previewGeneratedCharacter(App& app);
 
 // Binds the generator's "Character Preview" button.
 WindowModule generatedPreviewModule();
+}  // namespace generated_preview
+using generated_preview::previewGeneratedCharacter, generated_preview::generatedPreviewModule;
 
 }  // namespace qelm

@@ -7,9 +7,8 @@
 #include "app/app.h"
 #include "app/layout.h"
 
-namespace qelm {
+namespace qelm::help_window {
 
-namespace help_window {
 namespace {
 
 using tk::Kind;
@@ -51,7 +50,6 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace help_window
 
 const std::vector<std::string>& helpTopicRows() {
     static const std::vector<std::string> rows{
@@ -78,7 +76,7 @@ void openHelp(App& app) { app.ui.openWindow(helpWindow); }
 
 void showHelpTopic(App& app) {
     app.session.positions.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
-    for (const help_window::TopicText& topic : help_window::kTopicTexts) {
+    for (const TopicText& topic : kTopicTexts) {
         if (topic.row == app.session.positions.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
     }
 }
@@ -88,6 +86,6 @@ void closeHelp(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule helpModule() { return {help_window::kControls, help_window::setUp, help_window::kHandlers}; }
+WindowModule helpModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::help_window

@@ -20,14 +20,18 @@ struct HelpWindowControls {
 };
 inline constexpr HelpWindowControls helpWindowControls{};
 
-WindowModule helpModule();
-
 struct App;
+
+namespace help_window {
+WindowModule helpModule();
 
 const std::vector<std::string>& helpTopicRows();
 
 void openHelp(App& app);
 void showHelpTopic(App& app);
 void closeHelp(App& app);
+}  // namespace help_window
+using help_window::helpModule, help_window::helpTopicRows, help_window::openHelp, help_window::showHelpTopic,
+    help_window::closeHelp;
 
 }  // namespace qelm

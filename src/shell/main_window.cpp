@@ -15,9 +15,8 @@
 #include "shell/help_window.h"
 #include "shell/step_buttons.h"
 
-namespace qelm {
+namespace qelm::main_window {
 
-namespace main_window {
 namespace {
 
 using tk::Kind;
@@ -109,7 +108,6 @@ void enableIfBuilt(App& app, std::string_view name, bool enabled = true) {
 }
 
 }  // namespace
-}  // namespace main_window
 
 void startNewCharacter(App& app) {
     for (std::string_view window : characterWindows()) {
@@ -117,7 +115,7 @@ void startNewCharacter(App& app) {
         app.ui.closeWindow(window);
         app.ui.restoreBuiltState(window);
     }
-    main_window::enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
+    enableIfBuilt(app, generatorControls.generateButton);  // "Generate!"
     // The program never leaves its working folder: every file is reached by a path built from
     // it. Going back to the working folder is therefore only making sure it is recorded.
     recordStartDirectory(app.session, app.workFolder);
@@ -126,24 +124,24 @@ void startNewCharacter(App& app) {
     for (std::string_view button :
          {mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
           mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton, mainWindowControls.createRandomButton})
-        main_window::enableIfBuilt(app, button);
+        enableIfBuilt(app, button);
     // The new character starts at Step One, where the keyboard focus waits: a later step would refuse.
     if (app.ui.find(mainWindowControls.stepOneButton) != 0) app.ui.setFocus(mainWindowControls.stepOneButton);
 }
 
 // Every way out asks first: exiting loses the character being built.
-void confirmExitFromMenu(App& app) { main_window::confirmExit(app); }
-void confirmExitFromButton(App& app) { main_window::confirmExit(app); }
-void confirmExitFromFrame(App& app) { main_window::confirmExit(app); }
+void confirmExitFromMenu(App& app) { confirmExit(app); }
+void confirmExitFromButton(App& app) { confirmExit(app); }
+void confirmExitFromFrame(App& app) { confirmExit(app); }
 
 // A key that types a character (Space and Enter among them) presses the focused EXIT button,
 // with its question, so that a stray key never ends the program unasked; Escape, Tab and
 // Backspace type nothing and do nothing.
 void exitButtonKeyPressed(App& app) {
     const auto key = static_cast<unsigned char>(app.ui.lastKey());
-    if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) main_window::confirmExit(app);
+    if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) confirmExit(app);
 }
 
-WindowModule mainWindowModule() { return {main_window::kControls, nullptr, main_window::kHandlers}; }
+WindowModule mainWindowModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::main_window

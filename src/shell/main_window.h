@@ -31,14 +31,18 @@ struct MainWindowControls {
 };
 inline constexpr MainWindowControls mainWindowControls{};
 
-WindowModule mainWindowModule();
-
 struct App;
+
+namespace main_window {
+WindowModule mainWindowModule();
 
 void startNewCharacter(App& app);      // File > New Character
 void confirmExitFromMenu(App& app);    // File > Exit
 void confirmExitFromButton(App& app);  // EXIT
 void exitButtonKeyPressed(App& app);   // a key on EXIT
 void confirmExitFromFrame(App& app);   // the main window's close box, Alt+F4
+}  // namespace main_window
+using main_window::mainWindowModule, main_window::startNewCharacter, main_window::confirmExitFromMenu,
+    main_window::confirmExitFromButton, main_window::exitButtonKeyPressed, main_window::confirmExitFromFrame;
 
 }  // namespace qelm

@@ -30,9 +30,8 @@
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 
-namespace qelm {
+namespace qelm::step_buttons {
 
-namespace step_buttons {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -186,10 +185,9 @@ const std::vector<StepWindows>& stepWindows() {
 }
 
 }  // namespace
-}  // namespace step_buttons
 
 void stepWindowClosedByUser(App& app, std::string_view window) {
-    for (const step_buttons::StepWindows& step : step_buttons::stepWindows()) {
+    for (const StepWindows& step : stepWindows()) {
         if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
         if (app.ch->*step.done == 1) return;
         for (std::string_view other : step.windows)
@@ -217,8 +215,8 @@ void beginStepOne(App& app) {
     int& opened = app.work<TapestryWork>().tapestryOpened;
     const int racePicked = app.ui.chosenRow(tapestryControls.raceList);
     app.ui.openWindow(tapestryWindow);
-    const step_buttons::Rows races = raceRows(app.session.dmRestrictions.allowOptionalRaces);
-    step_buttons::replaceRows(app, tapestryControls.raceList, races);
+    const Rows races = raceRows(app.session.dmRestrictions.allowOptionalRaces);
+    replaceRows(app, tapestryControls.raceList, races);
     if (opened == 1) {
         if (racePicked <= static_cast<int>(races.size())) app.ui.chooseRow(tapestryControls.raceList, racePicked);
     } else if (app.session.charactersBegun > 0) {
@@ -240,7 +238,6 @@ void stepOneKeyPressed(App& app) {
 }
 
 void beginStepTwo(App& app) {
-    using namespace step_buttons;
     if (refused(app, app.ch.progress.stepOneDone, "You must complete the steps in order!", "Unable to begin Step 2"))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
@@ -277,8 +274,8 @@ void beginStepTwo(App& app) {
 }
 
 void beginStepThree(App& app) {
-    if (step_buttons::refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
-                              "Unable to proceed to Step 3"))
+    if (refused(app, app.ch.progress.stepTwoDone, "You must complete the steps in order.",
+                "Unable to proceed to Step 3"))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxRanksPerSkill));
     // With the feats finished, Step Three is taken up again where it was left: at the bonus
@@ -290,8 +287,8 @@ void beginStepThree(App& app) {
 }
 
 void beginStepFour(App& app) {
-    if (step_buttons::refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
-                              "Steps must be completed in order."))
+    if (refused(app, app.ch.progress.stepThreeDone, "You must complete the steps in order!",
+                "Steps must be completed in order."))
         return;
     readDmRestrictions(app, linesThrough(&DmRestrictions::pointPool));
     const bool goldRolled = app.ch.gear.startingGoldRolled != 0;
@@ -306,8 +303,8 @@ void openRandomGenerator(App& app) {
     readDmRestrictions(app, linesThrough(&DmRestrictions::maxAbilityScore));
     app.ui.openWindow(randomGeneratorWindow);
     fillGeneratorLists(app);
-    for (std::string_view button : step_buttons::kStepButtons) app.ui.setEnable(button, false);
+    for (std::string_view button : kStepButtons) app.ui.setEnable(button, false);
     app.ui.setEnable(generatorControls.previewButton, false);
 }
 
-}  // namespace qelm
+}  // namespace qelm::step_buttons

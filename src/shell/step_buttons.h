@@ -10,6 +10,7 @@ namespace qelm {
 
 struct App;
 
+namespace step_buttons {
 void beginStepOne(App& app);         // Step One
 void stepOneKeyPressed(App& app);    // a key on Step One: Space and Enter click it
 void beginStepTwo(App& app);         // Step Two
@@ -24,5 +25,9 @@ void stepWindowClosedByUser(App& app, std::string_view window);
 
 // The race list of Step One: seven races, and "Other" when optional races are allowed.
 std::vector<std::string> raceRows(int allowOptionalRaces);
+}  // namespace step_buttons
+using step_buttons::beginStepOne, step_buttons::stepOneKeyPressed, step_buttons::beginStepTwo,
+    step_buttons::beginStepThree, step_buttons::beginStepFour, step_buttons::openRandomGenerator,
+    step_buttons::stepWindowClosedByUser, step_buttons::raceRows;
 
 }  // namespace qelm

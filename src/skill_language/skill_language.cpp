@@ -23,9 +23,8 @@
 #include "steps/skill_window.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::skill_language {
 
-namespace skill_language {
 namespace {
 
 using tk::Kind;
@@ -78,12 +77,11 @@ bool stepThreeCanBuyLanguage(App& app, int cost) {
 }
 
 }  // namespace
-}  // namespace skill_language
 
 void openSkillLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    if (!skill_language::stepThreeCanBuyLanguage(app, languageSkillCost(ch))) return;
-    app.work<LanguageSelectorWork>().languageSelectorOrigin = skill_language::kFromSkillSelection;
+    if (!stepThreeCanBuyLanguage(app, languageSkillCost(ch))) return;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromSkillSelection;
     app.ui.openWindow(skillLanguageWindow);
     app.ui.clearList(skillLanguageControls.languageList);
     for (std::string_view language : skillLanguageChoices(ch.identity.race()))
@@ -92,7 +90,7 @@ void openSkillLanguageSelector(App& app) {
 
 void openWorksheetLanguageSelector(App& app) {
     CharacterState& ch = app.ch;
-    app.work<LanguageSelectorWork>().languageSelectorOrigin = skill_language::kFromWorksheet;
+    app.work<LanguageSelectorWork>().languageSelectorOrigin = kFromWorksheet;
     int cost = languageSkillCost(ch);
     if (ch.laterClasses.ranksSpendable < ch.laterClasses.ranksSpent + cost) {
         refuse(app, "You do not have enough ranks to take an additional language.", "Unable to take skill");
@@ -102,7 +100,7 @@ void openWorksheetLanguageSelector(App& app) {
     app.ui.clearList(skillLanguageControls.languageList);
     // The worksheet offers every race the Human's languages, the widest list, in its order.
     for (std::string_view language : skillLanguageChoices(Race::Human))
-        if (!skill_language::speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
+        if (!speaks(ch, language)) app.ui.addItem(skillLanguageControls.languageList, language);
 }
 
 void takeSkillLanguage(App& app) {
@@ -119,14 +117,13 @@ void takeSkillLanguage(App& app) {
         return;
     }
     int cost = languageSkillCost(ch);
-    bool fromSkillSelection =
-        app.work<LanguageSelectorWork>().languageSelectorOrigin == skill_language::kFromSkillSelection;
+    bool fromSkillSelection = app.work<LanguageSelectorWork>().languageSelectorOrigin == kFromSkillSelection;
     // Points spent in the skill rows, or a lower limit of the DM's, while the selector was open
     // may leave no room for the language: Step Three never spends more than the character has,
     // nor more on one skill than the DM allows.
     if (fromSkillSelection) {
         recountSkillPoints(app.session, ch);
-        if (!skill_language::stepThreeCanBuyLanguage(app, cost)) return;
+        if (!stepThreeCanBuyLanguage(app, cost)) return;
     }
     ch.skills.languageSkillPoints += cost;
     known.push_back(language);
@@ -143,6 +140,6 @@ void takeSkillLanguage(App& app) {
 
 void cancelSkillLanguage(App& app) { app.ui.closeWindow(skillLanguageWindow); }
 
-WindowModule skillLanguageModule() { return {skill_language::kControls, nullptr, skill_language::kHandlers}; }
+WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::skill_language

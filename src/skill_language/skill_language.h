@@ -24,13 +24,18 @@ struct SkillLanguageControls {
 };
 inline constexpr SkillLanguageControls skillLanguageControls{};
 
-WindowModule skillLanguageModule();
-
 struct App;
+
+namespace skill_language {
+WindowModule skillLanguageModule();
 
 void openSkillLanguageSelector(App& app);      // "Speak Language" of the Skill Selection window
 void openWorksheetLanguageSelector(App& app);  // "Speak Language" of the worksheet's Skills tab
 void takeSkillLanguage(App& app);              // "Take Language"
 void cancelSkillLanguage(App& app);            // "Cancel"
+}  // namespace skill_language
+using skill_language::skillLanguageModule, skill_language::openSkillLanguageSelector,
+    skill_language::openWorksheetLanguageSelector, skill_language::takeSkillLanguage,
+    skill_language::cancelSkillLanguage;
 
 }  // namespace qelm

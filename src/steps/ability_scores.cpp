@@ -13,9 +13,8 @@
 #include "steps/ability_rows.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::ability_scores {
 
-namespace ability_scores {
 namespace {
 
 using tk::Kind;
@@ -249,7 +248,6 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace ability_scores
 
 void resetPointAccount(App& app) {
     AbilityScoresKeptWork& kept = app.work<AbilityScoresKeptWork>();
@@ -259,7 +257,6 @@ void resetPointAccount(App& app) {
 }
 
 void usePointAllocation(App& app) {
-    using namespace ability_scores;
     resetPointAccount(app);
     clearBaseScores(app);
     app.session.scoresGenerated = 1;
@@ -281,9 +278,9 @@ void keepRolledScores(App& app, const HeldScores& held) {
     if (std::all_of(held.begin(), held.end(), [](int score) { return score == 0; })) return;
     // Held before the edits change, so that a rolled score above the DM's maximum stands.
     for (int k = 1; k <= 6; ++k) app.ch.abilities.baseScores[k] = held[static_cast<std::size_t>(k - 1)];
-    ability_scores::showBaseScores(app);
+    showBaseScores(app);
 }
 
-WindowModule abilityScoresModule() { return {ability_scores::kControls, nullptr, ability_scores::kHandlers}; }
+WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::ability_scores

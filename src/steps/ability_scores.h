@@ -56,9 +56,10 @@ struct AbilityScoresControls {
 };
 inline constexpr AbilityScoresControls abilityScoresControls{};
 
-WindowModule abilityScoresModule();
-
 struct App;
+
+namespace ability_scores {
+WindowModule abilityScoresModule();
 
 // Starts a new allocation: the whole pool unspent (`pointsRemaining` is the pool cut toward
 // zero) and every spinner's previous value 0, as the six scores are about to be.
@@ -76,6 +77,9 @@ HeldScores heldScores(const App& app);
 // window opened stand again in the score edits, with their totals and modifiers. Scores never
 // rolled (all 0) leave the edits as the opening set them.
 void keepRolledScores(App& app, const HeldScores& held);
+}  // namespace ability_scores
+using ability_scores::abilityScoresModule, ability_scores::resetPointAccount, ability_scores::usePointAllocation,
+    ability_scores::HeldScores, ability_scores::heldScores, ability_scores::keepRolledScores;
 
 // The ability score window, kept for the run: the spinner, the typed scores and the point pool
 // (the modifier last worked out is in ScoreModifierWork).

@@ -13,9 +13,8 @@
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
 
-namespace qelm {
+namespace qelm::armor_shop {
 
-namespace armor_shop {
 namespace {
 
 using tk::Kind;
@@ -257,7 +256,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace armor_shop
 
 void chooseArmor(ArmorPiece& piece, const CharacterState& ch, int category, int position) {
     piece.name = "    ";
@@ -288,13 +286,13 @@ void openArmorShop(App& app) {
         for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
                                       armorShopControls.armorPrimaryShieldText})
             app.ui.setText(text, "");
-        armor_shop::listOwnedArmor(app);
+        listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
         // With the list emptied no piece is chosen, nor one chosen at an earlier opening.
         app.work<ArmorShopWork>().selectedArmor = ArmorPiece{};
     }
 }
 
-WindowModule armorShopModule() { return {armor_shop::kControls, armor_shop::setUp, armor_shop::kHandlers}; }
+WindowModule armorShopModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::armor_shop

@@ -39,10 +39,11 @@ struct ArmorShopControls {
 };
 inline constexpr ArmorShopControls armorShopControls{};
 
-WindowModule armorShopModule();
-
 struct App;
 struct CharacterState;
+
+namespace armor_shop {
+WindowModule armorShopModule();
 
 // Chooses the piece (category, position) into `piece` (the shop's `selectedArmor`): its name becomes four blanks
 // and its proficiency 99 (not applicable) first; a piece of the armour table then fills the
@@ -57,6 +58,8 @@ std::string_view proficiencyText(int isProficient);
 // of the run it blanks the primary pieces and the total, empties the armour list and lists
 // the pieces the character owns afresh.
 void openArmorShop(App& app);
+}  // namespace armor_shop
+using armor_shop::armorShopModule, armor_shop::chooseArmor, armor_shop::proficiencyText, armor_shop::openArmorShop;
 
 // The armour shop: the piece chosen in the shop's list.
 struct ArmorShopWork {

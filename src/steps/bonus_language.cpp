@@ -14,9 +14,8 @@
 #include "steps/known_languages.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::bonus_language {
 
-namespace bonus_language {
 namespace {
 
 using tk::Kind;
@@ -66,7 +65,6 @@ int protectedRows(const CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace bonus_language
 
 void openBonusLanguageWindow(App& app) {
     CharacterState& ch = app.ch;
@@ -74,13 +72,12 @@ void openBonusLanguageWindow(App& app) {
     app.ui.closeWindow(featWindow);
     app.ui.clearList(bonusLanguageControls.languageChoiceList);
     app.ui.clearList(bonusLanguageControls.knownLanguageList);
-    bonus_language::addRows(app, bonusLanguageControls.languageChoiceList,
-                            bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
+    addRows(app, bonusLanguageControls.languageChoiceList,
+            bonusLanguageChoices(ch.identity.race(), ch.classes.firstClass()));
     for (const std::string& language : knownLanguages(ch))
         app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
-    bonus_language::addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.race()));
-    bonus_language::addRows(app, bonusLanguageControls.knownLanguageList,
-                            classAutomaticLanguages(ch.classes.firstClass()));
+    addRows(app, bonusLanguageControls.knownLanguageList, raceAutomaticLanguages(ch.identity.race()));
+    addRows(app, bonusLanguageControls.knownLanguageList, classAutomaticLanguages(ch.classes.firstClass()));
     if (const RaceRow* race = raceRow(ch.identity.race())) ch.languages.bonusLanguagesLeft += race->extraBonusLanguages;
 }
 
@@ -115,7 +112,7 @@ void takeBonusLanguage(App& app) {
     }
     app.ui.addItem(bonusLanguageControls.knownLanguageList, language);
     ch.languages.bonusLanguagesLeft -= 1;
-    bonus_language::showChoicesLeft(app);
+    showChoicesLeft(app);
 }
 
 void removeBonusLanguage(App& app) {
@@ -131,14 +128,14 @@ void removeBonusLanguage(App& app) {
         return;
     }
     if (app.session.positions.knownEntryRow > skillLanguages &&
-        app.session.positions.knownEntryRow <= skillLanguages + bonus_language::protectedRows(ch)) {
+        app.session.positions.knownEntryRow <= skillLanguages + protectedRows(ch)) {
         app.ui.messageBox("You cannot remove a race bonus language.", "Unable to remove language.",
                           tk::Buttons::OkCancel);
         return;
     }
     ch.languages.bonusLanguagesLeft += 1;
     app.ui.deleteRow(bonusLanguageControls.knownLanguageList, app.session.positions.knownEntryRow);
-    bonus_language::showChoicesLeft(app);
+    showChoicesLeft(app);
 }
 
 void finishBonusLanguages(App& app) {
@@ -151,6 +148,6 @@ void finishBonusLanguages(App& app) {
     app.ui.closeWindow(bonusLanguageWindow);
 }
 
-WindowModule bonusLanguageModule() { return {bonus_language::kControls, nullptr, bonus_language::kHandlers}; }
+WindowModule bonusLanguageModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::bonus_language

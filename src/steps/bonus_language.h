@@ -24,9 +24,10 @@ struct BonusLanguageControls {
 };
 inline constexpr BonusLanguageControls bonusLanguageControls{};
 
-WindowModule bonusLanguageModule();
-
 struct App;
+
+namespace bonus_language {
+WindowModule bonusLanguageModule();
 
 // Opens the window in place of the Feats window and fills its two lists: the bonus languages
 // the race and class are offered, and the languages already known (those bought with skill points, the
@@ -38,5 +39,9 @@ void showKnownLanguage(App& app);     // the known list
 void takeBonusLanguage(App& app);     // "Take Language  >>>"
 void removeBonusLanguage(App& app);   // "<<< Remove Language"
 void finishBonusLanguages(App& app);  // "Finished"
+}  // namespace bonus_language
+using bonus_language::bonusLanguageModule, bonus_language::openBonusLanguageWindow, bonus_language::showLanguageChoice,
+    bonus_language::showKnownLanguage, bonus_language::takeBonusLanguage, bonus_language::removeBonusLanguage,
+    bonus_language::finishBonusLanguages;
 
 }  // namespace qelm

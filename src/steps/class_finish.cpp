@@ -13,9 +13,8 @@
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
-namespace qelm {
+namespace qelm::class_finish {
 
-namespace class_finish {
 namespace {
 
 // Whether the alignment list of the class offers the character's alignment.
@@ -63,7 +62,6 @@ std::optional<Refusal> checkSchools(App& app) {
 }
 
 }  // namespace
-}  // namespace class_finish
 
 std::optional<Refusal> validateStepTwo(App& app) {
     CharacterState& ch = app.ch;
@@ -72,12 +70,12 @@ std::optional<Refusal> validateStepTwo(App& app) {
         return refusals::kDuplicateDomains;
     AbilityTotals totals = abilityTotalsOf(app.session);
     if (std::any_of(totals.begin(), totals.end(), [](int t) { return t < 1; })) return refusals::kScoreBelowOne;
-    if (!class_finish::complete(app)) {
+    if (!complete(app)) {
         ch.progress.stepTwoDone = 0;
         return refusals::kIncomplete;
     }
     if (ch.classes.firstClass() == ClassCode::Wizard && ch.classes.isSpecialistWizard == 1)
-        if (auto refusal = class_finish::checkSchools(app)) return refusal;
+        if (auto refusal = checkSchools(app)) return refusal;
     if (ch.classes.firstClass() == ClassCode::Monk && app.session.monkBonusFeat == 0) return refusals::kNoMonkFeat;
     if (findClass(ch.classes.firstClass()) == nullptr) return refusals::kNoClass;
     return std::nullopt;
@@ -127,4 +125,4 @@ void finishStepTwo(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-}  // namespace qelm
+}  // namespace qelm::class_finish

@@ -16,11 +16,12 @@ namespace qelm {
 // Step Two's class controls, by the short name the class sources use.
 inline constexpr const ClassTabsControls& cc = classTabsControls;
 
-WindowModule classTabsModule();
-
 struct App;
 struct CharacterState;
 struct Session;
+
+namespace class_tabs {
+WindowModule classTabsModule();
 
 // The six ability totals of the character, Strength first.
 AbilityTotals abilityTotalsOf(const Session& session);
@@ -29,6 +30,10 @@ AbilityTotals abilityTotalsOf(const Session& session);
 void chooseClass(App& app, ClassIndex k);
 // A change of the alignment list of page k.
 void chooseAlignment(App& app, ClassIndex k);
+}  // namespace class_tabs
+using class_tabs::classTabsModule, class_tabs::abilityTotalsOf, class_tabs::chooseClass, class_tabs::chooseAlignment;
+
+namespace class_options {
 // A change of a domain list (slot 1 or 2).
 void chooseDomain(App& app, int slot);
 
@@ -43,13 +48,11 @@ void unspecializeWizard(App& app);
 void chooseSpecialization(App& app);
 void chooseFirstOpposition(App& app);
 void chooseSecondOpposition(App& app);
-
-// "Finished Step 2".
-void finishStepTwo(App& app);
-
-// Whether the character is a War cleric whose automatic Weapon Focus "Finished Step 2" gave to
-// the deity weapon.
-bool warFocusOnDeityWeapon(const CharacterState& ch);
+}  // namespace class_options
+using class_options::chooseDomain, class_options::refreshAfterDomainClick, class_options::storeDeityName,
+    class_options::chooseBardBonusWeapon, class_options::chooseMonkBonusFeat, class_options::storeFavoredEnemy,
+    class_options::markRangerOptionsChosen, class_options::specializeWizard, class_options::unspecializeWizard,
+    class_options::chooseSpecialization, class_options::chooseFirstOpposition, class_options::chooseSecondOpposition;
 
 // A refusal of "Finished Step 2": its text and title.
 struct Refusal {
@@ -57,6 +60,7 @@ struct Refusal {
     std::string_view title;
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
+
 namespace refusals {
 inline constexpr Refusal kDuplicateDomains{"You have duplicate domains! Please select different domains.",
                                            "Duplicate Domains"};
@@ -74,6 +78,14 @@ inline constexpr Refusal kNoMonkFeat{"You must select a Monk Bonus Feat", "Unabl
 inline constexpr Refusal kNoClass{"You have not selected a class.", "Select a Class"};
 }  // namespace refusals
 
+namespace class_finish {
+// "Finished Step 2".
+void finishStepTwo(App& app);
+
+// Whether the character is a War cleric whose automatic Weapon Focus "Finished Step 2" gave to
+// the deity weapon.
+bool warFocusOnDeityWeapon(const CharacterState& ch);
+
 // Runs the tests of "Finished Step 2" in order; the first that fails gives its refusal.
 // Stores the wizard's school texts and clears stepTwoDone on an incomplete character, as
 // the button does; derives nothing.
@@ -82,6 +94,9 @@ std::optional<Refusal> validateStepTwo(App& app);
 // Writes the level-one data of the chosen class into the character state (classCode must
 // name a class).
 void deriveLevelOne(App& app);
+}  // namespace class_finish
+using class_finish::finishStepTwo, class_finish::warFocusOnDeityWeapon, class_finish::validateStepTwo,
+    class_finish::deriveLevelOne;
 
 // Step Two's class window: whether a class and an alignment were chosen.
 struct ClassStepWork {

@@ -10,7 +10,7 @@
 #include "steps/ability_scores.h"
 #include "steps/class_handlers.h"
 
-namespace qelm {
+namespace qelm::class_options {
 
 void chooseDomain(App& app, int slot) {
     ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
@@ -56,7 +56,6 @@ void storeFavoredEnemy(App& app) {
     app.ch.identity.favoredEnemy = app.ui.text(cc.favoredEnemyEdit);
 }
 
-namespace class_options {
 namespace {
 void showSpecialisation(App& app, bool on) {
     for (std::string_view list : {cc.specializationList, cc.opposition1List, cc.opposition2List})
@@ -65,11 +64,10 @@ void showSpecialisation(App& app, bool on) {
     app.ui.setText(cc.classSpecialistWizardText, on ? "Yes" : "No");
 }
 }  // namespace
-}  // namespace class_options
 
 void specializeWizard(App& app) {
     ClassOptionsKeptWork& kept = app.work<ClassOptionsKeptWork>();
-    class_options::showSpecialisation(app, true);
+    showSpecialisation(app, true);
     std::vector<std::string> schools(app.rules.spellSchools.begin(), app.rules.spellSchools.end());
     for (std::string_view list : {cc.specializationList, cc.opposition2List, cc.opposition1List})
         app.ui.clearList(list);
@@ -81,7 +79,7 @@ void specializeWizard(App& app) {
     kept.specializationIndex = kept.opposition1Index = kept.opposition2Index = 0;
 }
 
-void unspecializeWizard(App& app) { class_options::showSpecialisation(app, false); }
+void unspecializeWizard(App& app) { showSpecialisation(app, false); }
 
 void chooseSpecialization(App& app) {
     app.work<ClassOptionsKeptWork>().specializationIndex = app.ui.chosenRow(cc.specializationList);
@@ -93,4 +91,4 @@ void chooseSecondOpposition(App& app) {
     app.work<ClassOptionsKeptWork>().opposition2Index = app.ui.chosenRow(cc.opposition2List);
 }
 
-}  // namespace qelm
+}  // namespace qelm::class_options

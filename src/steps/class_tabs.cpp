@@ -11,9 +11,8 @@
 #include "steps/class_handlers.h"
 #include "steps/class_tabs_controls.h"
 
-namespace qelm {
+namespace qelm::class_tabs {
 
-namespace class_tabs {
 namespace {
 
 using tk::Kind;
@@ -207,7 +206,6 @@ constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
 }();
 
 }  // namespace
-}  // namespace class_tabs
 
 AbilityTotals abilityTotalsOf(const Session& session) {
     AbilityTotals totals{};
@@ -216,7 +214,7 @@ AbilityTotals abilityTotalsOf(const Session& session) {
 }
 
 void chooseClass(App& app, ClassIndex k) {
-    const ClassInfo& c = class_tabs::classAt(k);
+    const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
     setClass(ch, c.rules());
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
@@ -234,12 +232,12 @@ void chooseClass(App& app, ClassIndex k) {
 }
 
 void chooseAlignment(App& app, ClassIndex k) {
-    std::string_view list = class_tabs::classAt(k).alignmentList;
+    std::string_view list = classAt(k).alignmentList;
     app.work<ClassStepWork>().alignmentChosen = 1;
     app.session.positions.alignmentRow = app.ui.chosenRow(list);
     app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
-WindowModule classTabsModule() { return {class_tabs::kControls, &class_tabs::setUp, class_tabs::kBindings}; }
+WindowModule classTabsModule() { return {kControls, &setUp, kBindings}; }
 
-}  // namespace qelm
+}  // namespace qelm::class_tabs

@@ -14,9 +14,8 @@
 #include "steps/purchase_menu.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::equipment_shop {
 
-namespace equipment_shop {
 namespace {
 
 using tk::Kind;
@@ -206,7 +205,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace equipment_shop
 
 std::optional<ItemData> catalogueItem(int category, int position) {
     if (category < 1 || category > static_cast<int>(kEquipmentCategories.size())) return std::nullopt;
@@ -217,10 +215,9 @@ std::optional<ItemData> catalogueItem(int category, int position) {
 
 void openEquipmentShop(App& app) {
     app.ui.openWindow(equipmentShopWindow);
-    equipment_shop::showEquipmentMoney(app);
+    showEquipmentMoney(app);
     bool ownsItems = false;
-    for (int k = 1; k <= equipment_shop::kItemSlots; ++k)
-        ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
+    for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
     if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
@@ -229,8 +226,6 @@ void openEquipmentShop(App& app) {
     }
 }
 
-WindowModule equipmentShopModule() {
-    return {equipment_shop::kControls, equipment_shop::setUp, equipment_shop::kHandlers};
-}
+WindowModule equipmentShopModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::equipment_shop

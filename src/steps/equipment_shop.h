@@ -40,10 +40,11 @@ struct EquipmentShopControls {
 };
 inline constexpr EquipmentShopControls equipmentShopControls{};
 
-WindowModule equipmentShopModule();
-
 struct App;
 struct ItemData;
+
+namespace equipment_shop {
+WindowModule equipmentShopModule();
 
 // What choosing entry `position` (from 1) of item category 1 to 8 puts into the selected
 // item: the entry's record with quantity 0; nothing outside the catalogue.
@@ -52,6 +53,8 @@ std::optional<ItemData> catalogueItem(int category, int position);
 // "Buy Items" of the Purchase Menu: opens the shop and shows the money; for a later character
 // of the run who owns no item yet it empties the purchased-item and item lists.
 void openEquipmentShop(App& app);
+}  // namespace equipment_shop
+using equipment_shop::equipmentShopModule, equipment_shop::catalogueItem, equipment_shop::openEquipmentShop;
 
 // The equipment shop, kept for the run: the number to sell and the purse in the item's currency.
 struct EquipmentShopKeptWork {

@@ -18,9 +18,8 @@
 #include "steps/skill_points.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::feat_window {
 
-namespace feat_window {
 namespace {
 
 using tk::Kind;
@@ -199,7 +198,6 @@ void applyFeatEffects(App& app, int code) {
 }
 
 }  // namespace
-}  // namespace feat_window
 
 void showChosenFeat(App& app) {
     FeatWindowKeptWork& kept = app.work<FeatWindowKeptWork>();
@@ -227,15 +225,15 @@ void showChosenFeat(App& app) {
             app.ui.setText(featControls.featMeetsRequirementsText, "You DO NOT meet the prerequisites for this feat");
             kept.featRequirementsMet = 0;
         }
-        feat_window::prepareTargetList(app, feat, met);
+        prepareTargetList(app, feat, met);
     }
     app.ui.setText(featControls.featNameText, work.selectedFeatName);
     app.ui.setText(featControls.featPrerequisite5Text, tk::formatG(work.selectedFeatCode));
 }
 
 void showFeatSlotsAndFeatsLeft(App& app) {
-    feat_window::showFeatSlots(app);
-    feat_window::showFeatsLeft(app);
+    showFeatSlots(app);
+    showFeatsLeft(app);
 }
 
 void chooseSkillFocus(App& app) {
@@ -273,7 +271,7 @@ void takeChosenFeat(App& app) {
         app.ui.messageBox("You have too many feats!", "Unable to add feat", tk::Buttons::OkCancel);
         return;
     }
-    if (std::string_view missing = feat_window::missingTarget(app, code); !missing.empty()) {
+    if (std::string_view missing = missingTarget(app, code); !missing.empty()) {
         app.ui.messageBox(missing, "Unable to Take Feat", tk::Buttons::OkCancel);
         return;
     }
@@ -281,12 +279,12 @@ void takeChosenFeat(App& app) {
     slot.name = work.selectedFeatName;
     slot.code = code;
     if (int number = featNameNumber(app.rules, slot.code)) ch.feats.featFlags[number] = 1;
-    feat_window::applyFeatEffects(app, slot.code);
+    applyFeatEffects(app, slot.code);
     ch.feats.featsTaken += 1;
     ch.feats.featsLeft = app.session.featsAllowed - ch.feats.featsTaken;
     app.ui.setEnable(featControls.weaponProficiencyList, false);
     app.ui.setText(featControls.featRemainingText, tk::formatG(ch.feats.featsLeft));
-    feat_window::showFeatSlots(app);
+    showFeatSlots(app);
     app.ui.refreshWindow(featWindow);
 }
 
@@ -307,6 +305,6 @@ void chooseLanguages(App& app) {
     app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.languages.bonusLanguagesLeft));
 }
 
-WindowModule featModule() { return {feat_window::kControls, feat_window::setUp, feat_window::kHandlers}; }
+WindowModule featModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::feat_window

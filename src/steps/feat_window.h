@@ -48,9 +48,10 @@ struct FeatControls {
 };
 inline constexpr FeatControls featControls{};
 
-WindowModule featModule();
-
 struct App;
+
+namespace feat_window {
+WindowModule featModule();
 
 void showChosenFeat(App& app);             // the feat list: shows the chosen feat and its prerequisites
 void showFeatSlotsAndFeatsLeft(App& app);  // the feat list: shows the feat slots and the feats left
@@ -62,5 +63,9 @@ void chooseLanguages(App& app);            // "Choose Languages"
 // The Feats window opened from Skill Selection, at the first opening or a later one: no feat
 // is chosen in its list, so "Take Feat" takes nothing until the player chooses one.
 void forgetChosenFeat(App& app);
+}  // namespace feat_window
+using feat_window::featModule, feat_window::showChosenFeat, feat_window::showFeatSlotsAndFeatsLeft,
+    feat_window::chooseSkillFocus, feat_window::chooseFeatWeapon, feat_window::takeChosenFeat,
+    feat_window::chooseLanguages, feat_window::forgetChosenFeat;
 
 }  // namespace qelm

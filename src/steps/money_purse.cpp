@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 
-namespace qelm {
+namespace qelm::money_purse {
 
 Purse purseOf(const CharacterState& ch) { return {ch.gear.goldPieces, ch.gear.silverPieces, ch.gear.copperPieces}; }
 
@@ -49,7 +49,6 @@ void pay(Purse& purse, char currency, int cost) {
     }
 }
 
-namespace money_purse {
 namespace {
 void gather(int& smaller, int& larger) {
     while (smaller > 10) {
@@ -58,19 +57,18 @@ void gather(int& smaller, int& larger) {
     }
 }
 }  // namespace
-}  // namespace money_purse
 
 void refundGathering(Purse& purse, char currency, int amount) {
     switch (currency) {
         case 'g': purse.gold += amount; break;
         case 's':
             purse.silver += amount;
-            money_purse::gather(purse.silver, purse.gold);
+            gather(purse.silver, purse.gold);
             break;
         case 'c':
             purse.copper += amount;
-            money_purse::gather(purse.copper, purse.silver);
-            money_purse::gather(purse.silver, purse.gold);
+            gather(purse.copper, purse.silver);
+            gather(purse.silver, purse.gold);
             break;
         default: break;
     }
@@ -82,4 +80,4 @@ void showMoney(App& app, std::string_view goldText, std::string_view silverText,
     app.ui.setText(copperText, numberText(app.ch.gear.copperPieces));
 }
 
-}  // namespace qelm
+}  // namespace qelm::money_purse

@@ -16,6 +16,7 @@ struct Purse {
     friend bool operator==(const Purse&, const Purse&) = default;
 };
 
+namespace money_purse {
 Purse purseOf(const CharacterState& ch);
 void storePurse(CharacterState& ch, const Purse& purse);
 
@@ -33,6 +34,9 @@ void refundGathering(Purse& purse, char currency, int amount);
 
 // Shows the three counters of the character's money in a shop's three money texts.
 void showMoney(App& app, std::string_view goldText, std::string_view silverText, std::string_view copperText);
+}  // namespace money_purse
+using money_purse::purseOf, money_purse::storePurse, money_purse::pay, money_purse::canAfford,
+    money_purse::refundGathering, money_purse::showMoney;
 
 // A whole number as a control shows it.
 inline std::string numberText(int n) { return std::to_string(n); }

@@ -11,9 +11,8 @@
 #include "steps/spell_choice.h"
 #include "steps/weapon_shop.h"
 
-namespace qelm {
+namespace qelm::purchase_menu {
 
-namespace purchase_menu {
 namespace {
 
 using tk::Kind;
@@ -50,8 +49,7 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace purchase_menu
 
-WindowModule purchaseMenuModule() { return {purchase_menu::kControls, nullptr, purchase_menu::kHandlers}; }
+WindowModule purchaseMenuModule() { return {kControls, nullptr, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::purchase_menu

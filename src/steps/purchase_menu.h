@@ -20,6 +20,9 @@ struct PurchaseMenuControls {
 };
 inline constexpr PurchaseMenuControls purchaseMenuControls{};
 
+namespace purchase_menu {
 WindowModule purchaseMenuModule();
+}  // namespace purchase_menu
+using purchase_menu::purchaseMenuModule;
 
 }  // namespace qelm

@@ -13,6 +13,7 @@ namespace qelm {
 // Step Three uses skill slots 1 to 16, one per row of the Skill Selection window.
 inline constexpr int kSkillRows = 16;
 
+namespace skill_points {
 // The recount of Step Three: the four partial sums of the points of slots 1 to 16, the points
 // spent (with the languages bought as skills) and the points left.
 void recountSkillPoints(Session& session, CharacterState& ch);
@@ -22,6 +23,8 @@ void recountSkillPoints(Session& session, CharacterState& ch);
 // bought with "Speak Language" are one skill's points, a rank a language at the class's price
 // of a language ("Speak Language" is a class skill of the classes that pay 1).
 bool withinRankLimit(const Session& session, long long points);
+}  // namespace skill_points
+using skill_points::recountSkillPoints, skill_points::withinRankLimit;
 
 // What Step Three says of a skill past that limit, in the Skill Selection window and in the
 // Skill Language Selector alike.

@@ -20,9 +20,8 @@
 #include "steps/skill_points.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::skill_window {
 
-namespace skill_window {
 namespace {
 
 using tk::Kind;
@@ -279,10 +278,8 @@ void packSkillSlots(CharacterState& ch) {
 }
 
 }  // namespace
-}  // namespace skill_window
 
 void prepareSkillWindow(App& app) {
-    using namespace skill_window;
     CharacterState& ch = app.ch;
     app.ui.setText(skillControls.skillChosenNameText, "");
     for (const RowControls& r : kRows) app.ui.setText(r.nameText, "");
@@ -318,12 +315,10 @@ void showSkillPointsLeft(App& app) {
 
 void showChosenSkill(App& app) {
     // Without a chosen skill there is nothing Add Skill could add.
-    app.ui.setEnable(skillControls.addSkillButton,
-                     skill_window::chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
+    app.ui.setEnable(skillControls.addSkillButton, chooseSkill(app, app.ui.chosenRow(skillControls.skillList)));
 }
 
 void addChosenSkill(App& app) {
-    using namespace skill_window;
     SkillWindowWork& work = app.work<SkillWindowWork>();
     CharacterState& ch = app.ch;
     if (app.session.skillPointsLeft < 1) {
@@ -357,8 +352,8 @@ void removeChosenSkill(App& app) {
     for (int k = 1; k <= kSkillRows; ++k) {
         SkillSlot& slot = ch.skills.skillSlots[k];
         if (app.session.lastEntry[k] != 0) continue;
-        skill_window::freeSlot(slot);
-        app.ui.setText(skill_window::row(k).nameText, slot.name);
+        freeSlot(slot);
+        app.ui.setText(row(k).nameText, slot.name);
     }
     recountSkillPoints(app.session, ch);
     showSkillPointsLeft(app);
@@ -386,7 +381,7 @@ void pickFeats(App& app) {
         if (app.session.abilityModifiers.int_ > 0) ch.languages.bonusLanguagesLeft += app.session.abilityModifiers.int_;
         ch.languages.intelligenceLanguagesGranted = 1;
     }
-    skill_window::packSkillSlots(ch);
+    packSkillSlots(ch);
     // The skills are finished: no language is bought with their points any more.
     app.ui.closeWindow(skillLanguageWindow);
     app.ui.openWindow(featWindow);
@@ -404,6 +399,6 @@ void pickFeats(App& app) {
     copyClassWeaponRow(ch);
 }
 
-WindowModule skillModule() { return {skill_window::kControls, skill_window::setUp, skill_window::kHandlers}; }
+WindowModule skillModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::skill_window

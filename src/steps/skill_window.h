@@ -84,9 +84,10 @@ struct SkillControls {
 };
 inline constexpr SkillControls skillControls{};
 
-WindowModule skillModule();
-
 struct App;
+
+namespace skill_window {
+WindowModule skillModule();
 
 // What "Step Three" does to the window once it has opened it: empties the chosen skill's
 // texts and the sixteen rows' name and ranks texts, puts each slot's points into its row's
@@ -102,6 +103,10 @@ void addChosenSkill(App& app);     // ">>>  Add Skill To List  >>>"
 void removeChosenSkill(App& app);  // "<<<  Remove Skill  <<<"
 void readTopRowPoints(App& app);   // the top row's points edit
 void pickFeats(App& app);          // "Pick Feat(s)"
+}  // namespace skill_window
+using skill_window::skillModule, skill_window::prepareSkillWindow, skill_window::showSkillPointsLeft,
+    skill_window::showChosenSkill, skill_window::addChosenSkill, skill_window::removeChosenSkill,
+    skill_window::readTopRowPoints, skill_window::pickFeats;
 
 // The skill window, kept for the run: whether the chosen skill is a class skill (1) or not (2).
 struct SkillWindowKeptWork {

@@ -12,9 +12,8 @@
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
 
-namespace qelm {
+namespace qelm::spell_choice {
 
-namespace spell_choice {
 namespace {
 
 using tk::Kind;
@@ -345,18 +344,16 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace spell_choice
 
 std::vector<std::string> spellLevelItems(ClassCode classCode) {
     std::vector<std::string> items;
-    if (const KnownSpellChoice* choice = spell_choice::knownSpellChoice(classCode))
+    if (const KnownSpellChoice* choice = knownSpellChoice(classCode))
         for (SpellChoiceList list : choice->lists) items.push_back(std::to_string(spellLevelOf(list)));
     if (items.empty()) items = {"0", "1"};
     return items;
 }
 
 void openSpellChoice(App& app) {
-    using namespace spell_choice;
     CharacterState& ch = app.ch;
     app.ui.openWindow(spellChoiceWindow);
     app.ui.clearList(spellChoiceControls.spellLevelList);
@@ -381,6 +378,6 @@ void openSpellChoice(App& app) {
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }
 
-WindowModule spellChoiceModule() { return {spell_choice::kControls, spell_choice::setUp, spell_choice::kHandlers}; }
+WindowModule spellChoiceModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::spell_choice

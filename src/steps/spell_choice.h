@@ -42,9 +42,10 @@ struct SpellChoiceControls {
 };
 inline constexpr SpellChoiceControls spellChoiceControls{};
 
-WindowModule spellChoiceModule();
-
 struct App;
+
+namespace spell_choice {
+WindowModule spellChoiceModule();
 
 // The items of the spell level drop-down for a class: "1" for a Wizard, "0" and "1" for a
 // Sorcerer, "0" for a Bard, and "0" and "1" for any other class.
@@ -56,5 +57,7 @@ std::vector<std::string> spellLevelItems(ClassCode classCode);
 // Intelligence bonus and the spells of each level still to choose: the class's allowance less
 // the spells of that level already known.
 void openSpellChoice(App& app);
+}  // namespace spell_choice
+using spell_choice::spellChoiceModule, spell_choice::spellLevelItems, spell_choice::openSpellChoice;
 
 }  // namespace qelm

@@ -14,9 +14,8 @@
 #include "steps/purchase_menu.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::starting_money {
 
-namespace starting_money {
 namespace {
 
 using tk::Kind;
@@ -75,7 +74,6 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace starting_money
 
 void prepareStepFour(App& app) {
     app.ui.setText(startingMoneyControls.moneyGoldText, "");
@@ -90,8 +88,8 @@ void enterPurchaseMenu(App& app) {
     if (ch.feats.weaponFeatsCounted == 1) return;
     int focuses = 0;
     for (const FeatSlot& slot : ch.feats.featSlots) {
-        if (slot.code == starting_money::kWeaponFocusCode) ++focuses;
-        if (slot.code == starting_money::kWeaponFinesseCode) ++ch.feats.finesseApplications;
+        if (slot.code == kWeaponFocusCode) ++focuses;
+        if (slot.code == kWeaponFinesseCode) ++ch.feats.finesseApplications;
     }
     // A War cleric's Weapon Focus already belongs to the deity weapon; only the Weapon Focus
     // feats taken in the Feats window are left to apply to a bought weapon.
@@ -100,8 +98,6 @@ void enterPurchaseMenu(App& app) {
     ch.feats.weaponFeatsCounted = 1;
 }
 
-WindowModule startingMoneyModule() {
-    return {starting_money::kControls, starting_money::setUp, starting_money::kHandlers};
-}
+WindowModule startingMoneyModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::starting_money

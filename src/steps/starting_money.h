@@ -20,9 +20,10 @@ struct StartingMoneyControls {
 };
 inline constexpr StartingMoneyControls startingMoneyControls{};
 
-WindowModule startingMoneyModule();
-
 struct App;
+
+namespace starting_money {
+WindowModule startingMoneyModule();
 
 // What the "Step Four" button prepares in the Step Four windows: the rolled gold shown empty,
 // and "Select Spells" of the Purchase Menu usable only by a Sorcerer, Wizard or Bard.
@@ -32,5 +33,7 @@ void prepareStepFour(App& app);
 // rolled: the level-one base attack bonus, and the character's Weapon Focus and Weapon Finesse
 // feats added to the applications the weapon shop spends, once for the character.
 void enterPurchaseMenu(App& app);
+}  // namespace starting_money
+using starting_money::startingMoneyModule, starting_money::prepareStepFour, starting_money::enterPurchaseMenu;
 
 }  // namespace qelm

@@ -12,9 +12,8 @@
 #include "steps/tapestry_window.h"
 #include "toolkit/number.h"
 
-namespace qelm {
+namespace qelm::tapestry_window {
 
-namespace tapestry_window {
 namespace {
 
 using tk::Kind;
@@ -237,15 +236,12 @@ constexpr HandlerBinding kHandlers[] = {
 };
 
 }  // namespace
-}  // namespace tapestry_window
 
 void clearShownRace(App& app) {
-    for (std::string_view text : tapestry_window::kAdjustmentTexts) app.ui.setText(text, "");
-    for (std::string_view text : tapestry_window::kTraitTexts) app.ui.setText(text, "");
+    for (std::string_view text : kAdjustmentTexts) app.ui.setText(text, "");
+    for (std::string_view text : kTraitTexts) app.ui.setText(text, "");
 }
 
-WindowModule tapestryModule() {
-    return {tapestry_window::kControls, tapestry_window::setUp, tapestry_window::kHandlers};
-}
+WindowModule tapestryModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::tapestry_window

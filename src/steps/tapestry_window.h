@@ -48,13 +48,16 @@ struct TapestryControls {
 };
 inline constexpr TapestryControls tapestryControls{};
 
-WindowModule tapestryModule();
-
 struct App;
+
+namespace tapestry_window {
+WindowModule tapestryModule();
 
 // Clears what the window shows of a race chosen before: its six adjustments and five trait
 // lines, shown again only once a race is chosen.
 void clearShownRace(App& app);
+}  // namespace tapestry_window
+using tapestry_window::tapestryModule, tapestry_window::clearShownRace;
 
 // Step One's character window: the apparent age as last typed, and whether it was opened.
 struct TapestryWork {

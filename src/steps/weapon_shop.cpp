@@ -18,9 +18,8 @@
 #include "steps/purchase_menu.h"
 #include "steps/starting_money.h"
 
-namespace qelm {
+namespace qelm::weapon_shop {
 
-namespace weapon_shop {
 namespace {
 
 using tk::Kind;
@@ -423,19 +422,18 @@ constexpr std::array kHandlers = {
 };
 
 }  // namespace
-}  // namespace weapon_shop
 
 void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     app.ui.openWindow(weaponShopWindow);
-    weapon_shop::showWeaponMoney(app);
+    showWeaponMoney(app);
     if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
         ch.gear.purchasedWeaponRows.fill(0);
-        for (int k = 1; k <= weapon_shop::kWeaponSlots; ++k)
-            if (ch.gear.weaponSlots[k].isUsed == 1) weapon_shop::appendPurchasedRow(app, k);
+        for (int k = 1; k <= kWeaponSlots; ++k)
+            if (ch.gear.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
         for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText,
@@ -447,6 +445,6 @@ void openWeaponShop(App& app) {
     }
 }
 
-WindowModule weaponShopModule() { return {weapon_shop::kControls, weapon_shop::setUp, weapon_shop::kHandlers}; }
+WindowModule weaponShopModule() { return {kControls, setUp, kHandlers}; }
 
-}  // namespace qelm
+}  // namespace qelm::weapon_shop

@@ -43,14 +43,17 @@ struct WeaponShopControls {
 };
 inline constexpr WeaponShopControls weaponShopControls{};
 
-WindowModule weaponShopModule();
-
 struct App;
+
+namespace weapon_shop {
+WindowModule weaponShopModule();
 
 // "Buy Weapons" of the Purchase Menu: sets the base attack bonus for the class, opens the
 // shop and shows the money; for a later character of the run it empties the weapon list,
 // lists the weapons the character owns afresh and blanks the answers of the last weapon.
 void openWeaponShop(App& app);
+}  // namespace weapon_shop
+using weapon_shop::weaponShopModule, weapon_shop::openWeaponShop;
 
 // The weapon shop, kept for the run: the name chosen in the list of bought weapons.
 struct WeaponShopKeptWork {

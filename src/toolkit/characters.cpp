@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace tk {
+namespace tk::characters {
 
-namespace characters {
 namespace {
 
 struct Run {
@@ -17,7 +16,6 @@ constexpr Run kHiddenRuns[] = {
 };
 
 }  // namespace
-}  // namespace characters
 
 std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return std::nullopt;
@@ -50,7 +48,6 @@ std::vector<std::size_t> characterStarts(std::string_view text) {
 }
 
 bool isVisibleCharacter(char32_t code) {
-    using namespace characters;
     auto run = std::upper_bound(std::begin(kHiddenRuns), std::end(kHiddenRuns), code,
                                 [](char32_t c, const Run& r) { return c < r.first; });
     return run == std::begin(kHiddenRuns) || code > std::prev(run)->last;
@@ -62,4 +59,4 @@ std::string lowerCaseLetters(std::string_view text) {
     return out;
 }
 
-}  // namespace tk
+}  // namespace tk::characters

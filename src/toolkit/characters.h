@@ -16,6 +16,8 @@ struct Decoded {
     char32_t code;
     std::size_t length;
 };
+
+namespace characters {
 std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t pos);
 
 // Where each character of a UTF-8 text begins, in bytes: a byte that starts no well-formed
@@ -34,5 +36,8 @@ std::string lowerCaseLetters(std::string_view text);
 
 // A control character: C0 (below U+0020), DEL or C1 (U+0080 to U+009F).
 constexpr bool isControlCharacter(char32_t code) { return code < 0x20 || (code >= 0x7f && code <= 0x9f); }
+}  // namespace characters
+using characters::decodeUtf8, characters::characterStarts, characters::isVisibleCharacter, characters::lowerCaseLetter,
+    characters::lowerCaseLetters, characters::isControlCharacter;
 
 }  // namespace tk

@@ -14,11 +14,10 @@
 #include <memory>
 #include <system_error>
 
-namespace tk {
+namespace tk::files {
 
 namespace fs = std::filesystem;
 
-namespace files {
 namespace {
 
 FileDevice* device = nullptr;
@@ -674,7 +673,6 @@ void removeLeftovers(const fs::path& folder, const std::function<bool(std::strin
 }
 
 }  // namespace
-}  // namespace files
 
 fs::path currentFolder() {
     std::error_code error;
@@ -689,7 +687,6 @@ fs::path programFolder() {
 }
 
 FileText readFileText(const fs::path& file, std::size_t limit) {
-    using namespace files;
     auto failed = [](int error) { return FileText{std::nullopt, {}, error}; };
     // Looked at before opening, so that no device is ever opened, and again after, since the
     // path may have changed in between. A call a signal interrupts is made again.
@@ -731,7 +728,6 @@ std::string whyUnread(const FileText& read, std::string_view shown) {
     return "reading " + file + " failed (" + std::generic_category().message(read.error) + ")";
 }
 
-namespace files {
 namespace {
 
 // Why a save failed, as whyUnsaved tells it.
@@ -845,10 +841,8 @@ std::string expand(std::string_view text, std::initializer_list<std::pair<std::s
 }
 
 }  // namespace
-}  // namespace files
 
 std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const fs::path& workFolder) {
-    using namespace files;
     auto shown = [&workFolder](const fs::path& path) {
         return "\"" + path.lexically_relative(workFolder).string() + "\"";
     };
@@ -867,7 +861,7 @@ std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const f
 
 std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,
                         const fs::path& workFolder) {
-    std::string why = whyUnsaved(result, files::folderOf(file), workFolder);
+    std::string why = whyUnsaved(result, folderOf(file), workFolder);
     if (why.empty())
         why =
             "the file \"" + file.lexically_relative(workFolder).string() + "\" cannot be written in the working folder.";
@@ -907,7 +901,6 @@ std::optional<std::vector<std::string>> readLines(const fs::path& file, std::siz
     return splitLines(*text, count);
 }
 
-namespace files {
 namespace {
 
 // Replaces the files (see writeTextFiles), asking `stillWanted`, when given, under the
@@ -1004,16 +997,15 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
 }
 
 }  // namespace
-}  // namespace files
 
 SaveResult writeTextFile(const fs::path& file, const std::string& text, FileAccess access,
                          const std::function<bool()>& stillWanted) {
-    return files::replaceFiles({{file, text}}, {}, access, stillWanted);
+    return replaceFiles({{file, text}}, {}, access, stillWanted);
 }
 
 SaveResult writeTextFiles(const std::vector<std::pair<fs::path, std::string>>& files,
                           const std::vector<fs::path>& dropped, FileAccess access) {
-    return files::replaceFiles(files, dropped, access, {});
+    return replaceFiles(files, dropped, access, {});
 }
 
 bool ScratchFiles::failed() {
@@ -1023,14 +1015,12 @@ bool ScratchFiles::failed() {
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it writes to the object's own note
 bool ScratchFiles::noteDown(const fs::path& name, const fs::path& proof) {
-    return files::writeAll(noteFd_, files::zeroEnded({name.filename().native(), proof.filename().native()})) &&
-           files::flushFile(noteFd_) == 0;
+    return writeAll(noteFd_, zeroEnded({name.filename().native(), proof.filename().native()})) && flushFile(noteFd_) == 0;
 }
 
 // Makes one file: its proof first, written whole, then linked under the first free name.
 bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::path& name, const std::string& text,
                         const NextName& nextName) {
-    using namespace files;
     fs::path proof;
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
@@ -1080,7 +1070,6 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
 }
 
 SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string>>& files, const NextName& nextName) {
-    using namespace files;
     remove();
     error_ = 0;
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
@@ -1111,7 +1100,6 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
 }
 
 bool ScratchFiles::remove() {
-    using namespace files;
     bool whole = true;
     for (const auto& [file, proof] : made_) {
         struct stat there {
@@ -1134,10 +1122,10 @@ bool ScratchFiles::remove() {
 }
 
 std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
-    if (files::isOthersLink(folder)) return std::nullopt;
+    if (isOthersLink(folder)) return std::nullopt;
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
-    auto taken = files::Journal::take(folder, 0);
+    auto taken = Journal::take(folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
     // Nothing can be replacing files where something else stands at the journal's name: the
@@ -1145,7 +1133,7 @@ std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<b
     // user's, put aside under temporary names by a replacement of theirs that did not finish
     // (in a folder both may write in): those wait for their owner's start to put them back.
     const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay;
-    files::removeLeftovers(folder, isScratchName, taken.journal || !replacing);
+    removeLeftovers(folder, isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;
 }
@@ -1158,6 +1146,6 @@ std::string_view fileCallName(FileCall call) {
     return kNames[static_cast<std::size_t>(call)];
 }
 
-void setFileDevice(FileDevice* next) { files::device = next; }
+void setFileDevice(FileDevice* next) { device = next; }
 
-}  // namespace tk
+}  // namespace tk::files

@@ -64,6 +64,7 @@ struct SaveResult {
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
 
+namespace files {
 // Why a save failed and what to do about it, as a message tells it after "could not be
 // written: ", for every outcome but `Saved` and `Declined` (which only its caller can tell): the
 // disk is full or the space allowed used up, the player may not write in the folder (and, for
@@ -246,6 +247,12 @@ public:
 
 // Sets the device saves go through until it is set again; nullptr is the plain device.
 void setFileDevice(FileDevice* next);
+}  // namespace files
+using files::whyUnsaved, files::unsavedText, files::kLockWaitMilliseconds, files::currentFolder, files::programFolder,
+    files::FileText, files::whyUnread, files::readFileText, files::readTextFile, files::withoutByteOrderMark,
+    files::splitLines, files::readLines, files::longestFileName, files::writeTextFiles, files::writeTextFile,
+    files::tidyFolder, files::ScratchFiles, files::FileCall, files::kFileCalls, files::fileCallName,
+    files::kInterruptedTries, files::FileDevice, files::setFileDevice;
 
 // Sets a device for as long as it lives.
 class UsingFileDevice {

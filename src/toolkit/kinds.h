@@ -36,7 +36,6 @@ std::string_view kindName(Kind kind);
 
 inline bool isEdit(Kind k) { return k == Kind::EditText || k == Kind::MleText || k == Kind::RichEdit; }
 inline bool isList(Kind k) { return k == Kind::List || k == Kind::DropDownList; }
-inline bool isLabel(Kind k) { return k == Kind::LText || k == Kind::CText || k == Kind::RText; }
 // Whether a control of the kind takes the keyboard focus when it is clicked: edits, lists,
 // buttons and boxes; a label, a group box, a picture or a bar takes none.
 inline bool takesClickFocus(Kind k) {

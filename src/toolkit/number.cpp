@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace tk {
-namespace number {
+namespace tk::number {
 namespace {
 
 int digitValue(char c) {
@@ -20,10 +19,8 @@ constexpr std::string_view kCurrency[] = {"$", "\xC2\xA3", "\xC2\xA5", "\xE2\x82
 constexpr std::string_view kCent = "\xC2\xA2";
 
 }  // namespace
-}  // namespace number
 
 double toNumber(std::string_view text) {
-    using namespace number;
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -97,4 +94,4 @@ std::string formatG(double value) {
     return buf;
 }
 
-}  // namespace tk
+}  // namespace tk::number

@@ -6,6 +6,7 @@
 
 namespace tk {
 
+namespace number {
 // Reads a control's text as a number: a sign at either end; "#" hexadecimal (either case),
 // "@" octal, "!" binary; "." starts a fraction; a trailing "%" divides by 100; one leading
 // currency sign and a trailing cent sign are skipped; blanks, tabs and "_" are ignored; any
@@ -17,5 +18,7 @@ int toWhole(double value);
 
 // The general number form "%g": at most six significant digits, no plus sign.
 std::string formatG(double value);
+}  // namespace number
+using number::toNumber, number::toWhole, number::formatG;
 
 }  // namespace tk

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-namespace tk {
-namespace random {
+namespace tk::random {
 namespace {
 
 std::uint64_t splitmix(std::uint64_t& x) {
@@ -16,10 +15,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 }  // namespace
-}  // namespace random
 
 void Random::seed(std::uint64_t value) {
-    for (auto& word : s_) word = random::splitmix(value);
+    for (auto& word : s_) word = splitmix(value);
     seeded_ = true;
 }
 
@@ -27,17 +25,17 @@ std::uint64_t Random::next() {
     if (!seeded_) {
         auto timeOfDay = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        seed(timeOfDay ^ random::rotl(ticks, 32));
+        seed(timeOfDay ^ rotl(ticks, 32));
     }
     // xoshiro256**
-    std::uint64_t result = random::rotl(s_[1] * 5, 7) * 9;
+    std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
     std::uint64_t t = s_[1] << 17;
     s_[2] ^= s_[0];
     s_[3] ^= s_[1];
     s_[1] ^= s_[2];
     s_[0] ^= s_[3];
     s_[2] ^= t;
-    s_[3] = random::rotl(s_[3], 45);
+    s_[3] = rotl(s_[3], 45);
     return result;
 }
 
@@ -85,4 +83,4 @@ std::uint64_t Random::nextBelow(std::uint64_t limit) {
     return x;
 }
 
-}  // namespace tk
+}  // namespace tk::random

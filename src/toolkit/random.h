@@ -9,6 +9,7 @@
 
 namespace tk {
 
+namespace random {
 class Random {
 public:
     // Seeds from the time of day and a tick count at the first draw, unless seeded before.
@@ -44,5 +45,7 @@ private:
     std::deque<int> scripted_;
     std::optional<Miss> miss_;
 };
+}  // namespace random
+using random::Random;
 
 }  // namespace tk

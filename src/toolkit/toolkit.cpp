@@ -11,7 +11,29 @@
 
 namespace tk {
 
-namespace toolkit {
+std::string_view kindName(Kind kind) {
+    static constexpr std::string_view names[] = {"Window",     "Menu",         "MenuItem", "LText",       "CText",
+                                                 "RText",      "EditText",     "MleText",  "RichEdit",    "PushButton",
+                                                 "List",       "DropDownList", "Radio",    "CheckBox",    "Group",
+                                                 "TabControl", "TabItem",      "UpDown",   "ProgressBar", "SepButton"};
+    return names[static_cast<int>(kind)];
+}
+
+std::string_view eventSuffix(Event e) {
+    switch (e) {
+        case Event::Click: return "_onClick";
+        case Event::Change: return "_onChange";
+        case Event::KeyPress: return "_onKeyPress";
+        case Event::Mouse: return "_onMouse";
+        case Event::Generic: return "_onEvent";
+    }
+    return "";
+}
+
+}  // namespace tk
+
+namespace tk::toolkit {
+
 namespace {
 
 // The one rule for what typing puts into an edit, key by key (a script, a key) or a whole
@@ -53,26 +75,6 @@ std::size_t byteOfCharacter(std::string_view text, int k) {
 }
 
 }  // namespace
-}  // namespace toolkit
-
-std::string_view kindName(Kind kind) {
-    static constexpr std::string_view names[] = {"Window",     "Menu",         "MenuItem", "LText",       "CText",
-                                                 "RText",      "EditText",     "MleText",  "RichEdit",    "PushButton",
-                                                 "List",       "DropDownList", "Radio",    "CheckBox",    "Group",
-                                                 "TabControl", "TabItem",      "UpDown",   "ProgressBar", "SepButton"};
-    return names[static_cast<int>(kind)];
-}
-
-std::string_view eventSuffix(Event e) {
-    switch (e) {
-        case Event::Click: return "_onClick";
-        case Event::Change: return "_onChange";
-        case Event::KeyPress: return "_onKeyPress";
-        case Event::Mouse: return "_onMouse";
-        case Event::Generic: return "_onEvent";
-    }
-    return "";
-}
 
 // --- construction ----------------------------------------------------------------------------
 
@@ -338,11 +340,9 @@ Id Toolkit::focusOf(Ref window) const {
     return at == focus_.end() ? 0 : at->second;
 }
 
-namespace toolkit {
 namespace {
 constexpr int kClosedDropDownHeight = 24;  // pixels: a drop-down list closed, a line of a form
 }  // namespace
-}  // namespace toolkit
 
 std::vector<Id> Toolkit::focusChain(Ref window) const {
     // Every control of a level is a block of the reading order, labels too (they shape the
@@ -353,8 +353,7 @@ std::vector<Id> Toolkit::focusChain(Ref window) const {
             const Control& k = controls_[static_cast<std::size_t>(child)];
             if (k.kind == Kind::Menu || k.kind == Kind::MenuItem || k.kind == Kind::UpDown) continue;
             // A drop-down list's height is its height with the list open: closed, it is a line.
-            const int height =
-                k.kind == Kind::DropDownList ? std::min(k.height, toolkit::kClosedDropDownHeight) : k.height;
+            const int height = k.kind == Kind::DropDownList ? std::min(k.height, kClosedDropDownHeight) : k.height;
             ReadingBlock<Id> block{{k.x, k.y, k.width, height}, {}};
             if (k.kind == Kind::Group) {
                 block.items = self(self, k.children);
@@ -650,7 +649,7 @@ Toolkit::Typed Toolkit::typeOne(Control& c, std::string_view letter, std::size_t
         raise(c.id, Event::Change);
         return Typed::Changed;
     }
-    if (static_cast<unsigned char>(key) < 0x80 && !toolkit::keepsTyped(c.kind, static_cast<unsigned char>(key)))
+    if (static_cast<unsigned char>(key) < 0x80 && !keepsTyped(c.kind, static_cast<unsigned char>(key)))
         return Typed::Refused;
     if (c.has(style::ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(key))) return Typed::Refused;
     const bool typedAsItIs = !c.has(style::ES_LOWERCASE) || lowerCaseLetter(key) == key;
@@ -658,12 +657,12 @@ Toolkit::Typed Toolkit::typeOne(Control& c, std::string_view letter, std::size_t
     std::string next = c.text.substr(0, from);
     next += letter.size() == 1 ? std::string_view(&key, 1) : letter;
     next += std::string_view(c.text).substr(to);
-    if (c.has(style::ES_NUMBER)) toolkit::dropLeadingZeros(next);
+    if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
     // A key that leaves the text as it was changes nothing; typed over a selection (a "1" over
     // a selected "1") it still ends the selection, so the next key goes after it; a capital
     // lowered to the letter selected ("X" over "x") is refused, and the selection stays.
     if (next == c.text) return from != to && typedAsItIs ? Typed::Same : Typed::Refused;
-    if (!fits && toolkit::pastLimit(c, next)) return Typed::Refused;
+    if (!fits && pastLimit(c, next)) return Typed::Refused;
     c.text = std::move(next);
     notify(c.id, Aspect::Text);
     raise(c.id, Event::Change);
@@ -728,8 +727,8 @@ bool Toolkit::userType(Ref ref, std::string_view text) {
             }
             const Control& c = controls_[static_cast<std::size_t>(id)];
             const std::string_view letter = decoded ? text.substr(pos, decoded->length) : kReplacement;
-            if (toolkit::keepsTyped(c.kind, decoded ? decoded->code : 0xFFFD) &&
-                !toolkit::pastLimit(c, (selectionWhole ? std::string() : c.text) + std::string(letter)))
+            if (keepsTyped(c.kind, decoded ? decoded->code : 0xFFFD) &&
+                !pastLimit(c, (selectionWhole ? std::string() : c.text) + std::string(letter)))
                 typeKey(letter, true);
             pos += decoded ? decoded->length : 1;
         }
@@ -753,13 +752,13 @@ bool Toolkit::userSetText(Ref ref, std::string_view text) {
         focusByUser(c.id, true);
         if (c.has(style::ES_READONLY)) return false;
         std::string next;
-        toolkit::forEachTyped(c.kind, text, [&next](std::string_view character) { next += character; });
+        forEachTyped(c.kind, text, [&next](std::string_view character) { next += character; });
         if (c.has(style::ES_NUMBER) &&
             !std::all_of(next.begin(), next.end(), [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
             return false;
-        if (c.has(style::ES_NUMBER)) toolkit::dropLeadingZeros(next);
+        if (c.has(style::ES_NUMBER)) dropLeadingZeros(next);
         if (c.has(style::ES_LOWERCASE)) next = lowerCaseLetters(next);
-        if (toolkit::pastLimit(c, next)) return false;
+        if (pastLimit(c, next)) return false;
         if (next == c.text) return false;
         c.text = std::move(next);
         Id id = c.id;
@@ -906,8 +905,8 @@ bool Toolkit::userKey(Ref ref, char key, std::optional<Caret> caret) {
         if (isEdit(now.kind)) {
             std::size_t from = now.text.size(), to = from;
             if (caret) {
-                from = toolkit::byteOfCharacter(now.text, caret->from);
-                to = toolkit::byteOfCharacter(now.text, caret->from + caret->count);
+                from = byteOfCharacter(now.text, caret->from);
+                to = byteOfCharacter(now.text, caret->from + caret->count);
             }
             typeOne(now, std::string_view(&key, 1), from, to);
         } else if (key == ' ' && (now.kind == Kind::CheckBox || now.kind == Kind::Radio)) {
@@ -1041,4 +1040,4 @@ bool Toolkit::userClose(Ref window) {
     });
 }
 
-}  // namespace tk
+}  // namespace tk::toolkit

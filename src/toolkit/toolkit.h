@@ -127,6 +127,7 @@ struct ProgramExit {
     int code = 0;
 };
 
+namespace toolkit {
 class Toolkit {
 public:
     using Handler = std::function<void()>;
@@ -374,5 +375,7 @@ private:
     std::function<void(Id)> userCloseHook_;
     std::function<void()> mainWindowCloseHook_;
 };
+}  // namespace toolkit
+using toolkit::Toolkit;
 
 }  // namespace tk

@@ -1,6 +1,9 @@
-// The helper's name of own_two.cpp, in a namespace named after the file: the two never meet.
+// The helper's name of own_two.cpp, private to a namespace named after the file, where the
+// definition that reads it stands too: the two never meet.
 namespace own_one {
+namespace {
 const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
-}  // namespace own_one
+}  // namespace
 
-const char* answer_own_one(bool yes) { return own_one::yesNo(yes); }
+const char* answer(bool yes) { return yesNo(yes); }
+}  // namespace own_one

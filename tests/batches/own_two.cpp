@@ -1,6 +1,9 @@
-// The helper's name of own_one.cpp, in a namespace named after the file: the two never meet.
+// The helper's name of own_one.cpp, private to a namespace named after the file, where the
+// definition that reads it stands too: the two never meet.
 namespace own_two {
+namespace {
 const char* yesNo(bool yes) { return yes ? "Yes" : "No"; }
-}  // namespace own_two
+}  // namespace
 
-const char* answer_own_two(bool yes) { return own_two::yesNo(yes); }
+const char* answer(bool yes) { return yesNo(yes); }
+}  // namespace own_two

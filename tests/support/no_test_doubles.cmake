@@ -8,8 +8,8 @@ execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIA
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "nm could not read ${PROGRAM}")
 endif()
-if(NOT symbols MATCHES "tk::setFileDevice")
-  message(FATAL_ERROR "${PROGRAM} shows no tk::setFileDevice: its symbols were not read")
+if(NOT symbols MATCHES "tk::files::setFileDevice")
+  message(FATAL_ERROR "${PROGRAM} shows no tk::files::setFileDevice: its symbols were not read")
 endif()
 set(found "")
 # Adds to `found` the symbols that match `pattern`, under `what`.

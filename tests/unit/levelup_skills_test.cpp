@@ -198,7 +198,7 @@ TEST_F(Skills, TheRecountIncludesLanguagePointsAndTouchesNoControl) {
     EXPECT_EQ(ch().laterClasses.ranksSpent, 12);
     EXPECT_EQ(ch().skills.skillSlots[4].worksheetRanks, 4);
     EXPECT_EQ(text(qelm::worksheetControls.ranksSpentText), shown);
-    qelm::recountWorksheetRanks(app);
+    qelm::recountSkillRanks(app);  // again: the recount replaces, never adds
     EXPECT_EQ(ch().laterClasses.ranksSpent, 12);
 }
 
