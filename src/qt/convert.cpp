@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace qelm::qt {
-namespace convert {
+namespace qelm::qt::convert {
 namespace {
 
 QFont withAttributes(QFont q, int attributes) {
@@ -66,10 +65,9 @@ const QString& installedFamily(const QString& face) {
 }
 
 }  // namespace
-}  // namespace convert
 
 void installFaceSubstitutes() {
-    for (const convert::Substitute& s : convert::kSubstitutes) {
+    for (const Substitute& s : kSubstitutes) {
         QStringList nearest;
         for (const char* face : s.nearest)
             if (face) nearest << QString::fromLatin1(face);
@@ -78,15 +76,15 @@ void installFaceSubstitutes() {
 }
 
 QFont screenFont(const tk::Font& font) {
-    QFont q(convert::installedFamily(qstr(font.face)));
+    QFont q(installedFamily(qstr(font.face)));
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
-    return convert::withAttributes(q, font.attributes);
+    return withAttributes(q, font.attributes);
 }
 
 QFont deviceFont(const tk::Font& font) {
-    QFont q(convert::installedFamily(qstr(font.face)));
+    QFont q(installedFamily(qstr(font.face)));
     q.setPointSize(std::max(1, font.points));
-    return convert::withAttributes(q, font.attributes);
+    return withAttributes(q, font.attributes);
 }
 
-}  // namespace qelm::qt
+}  // namespace qelm::qt::convert

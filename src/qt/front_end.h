@@ -33,7 +33,10 @@ class QWidget;
 
 namespace qelm::qt {
 
+namespace widgets {
 class WindowWidget;
+}  // namespace widgets
+using widgets::WindowWidget;
 
 class FrontEnd final : public QObject, public tk::Listener {
 public:

@@ -12,8 +12,7 @@
 #include "qt/convert.h"
 #include "qt/message_box.h"
 
-namespace qelm::qt {
-namespace qt_platform {
+namespace qelm::qt::qt_platform {
 namespace {
 constexpr int kPrintResolution = 300;
 
@@ -25,9 +24,8 @@ const tk::Font& plainPrintoutFont() {
     return font;
 }
 }  // namespace
-}  // namespace qt_platform
 
-QtPlatform::QtPlatform() : font_(qt_platform::plainPrintoutFont()) {}
+QtPlatform::QtPlatform() : font_(plainPrintoutFont()) {}
 QtPlatform::~QtPlatform() = default;
 
 tk::Answer QtPlatform::messageBox(const std::string& text, const std::string& title, tk::Buttons buttons) {
@@ -48,7 +46,7 @@ std::string QtPlatform::choosePrinter() {
     if (name.empty()) name = printer->outputFileName().toStdString();  // printing to a file
     if (name.empty()) name = "Printer";
     printer_ = std::move(printer);
-    font_ = qt_platform::plainPrintoutFont();  // a chosen face serves the one printout it was chosen for
+    font_ = plainPrintoutFont();  // a chosen face serves the one printout it was chosen for
     return name;
 }
 
@@ -68,7 +66,7 @@ void QtPlatform::setPrinterFont(const std::string& face, int points, int attribu
 
 QFont QtPlatform::printerFont() const {
     QFont font = deviceFont(font_);
-    if (font_ == qt_platform::plainPrintoutFont()) {
+    if (font_ == plainPrintoutFont()) {
         // Where the machine lacks the face, a free face of the same widths, or another
         // fixed-pitch face: the platform's nearest face to a missing one is often proportional.
         font.setFamilies({font.family(), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
@@ -83,7 +81,7 @@ void QtPlatform::startPrintJob(const std::string& name) {
     if (!printer_) return;
     printer_->setDocName(qstr(name));
     // Positions and line steps of the print jobs are laid out in units of 1/300 inch.
-    printer_->setResolution(qt_platform::kPrintResolution);
+    printer_->setResolution(kPrintResolution);
     pagesDrawn_ = 0;
     pageOpen_ = false;
 }
@@ -173,4 +171,4 @@ void QtPlatform::releasePrinter() {
     printer_.reset();
 }
 
-}  // namespace qelm::qt
+}  // namespace qelm::qt::qt_platform

@@ -12,6 +12,7 @@ class QPrinter;
 
 namespace qelm::qt {
 
+namespace qt_platform {
 class QtPlatform final : public tk::Platform {
 public:
     QtPlatform();
@@ -53,5 +54,8 @@ private:
     bool pageOpen_ = false;
     int pagesDrawn_ = 0;
 };
+
+}  // namespace qt_platform
+using qt_platform::QtPlatform;
 
 }  // namespace qelm::qt

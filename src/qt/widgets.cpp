@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qelm::qt {
+namespace qelm::qt::widgets {
 
 WindowWidget::WindowWidget(QSize outerSize, bool closeBox, std::optional<QPoint> home)
     : client_(new QWidget), outer_(outerSize), place_(home) {
@@ -55,7 +55,6 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     if (onClose) onClose();
 }
 
-namespace widgets {
 namespace {
 // The frame the window manager last gave one of the program's windows: it frames them alike, so
 // a window shown for the first time is sized and placed for it before it shows, and painted
@@ -64,7 +63,6 @@ QMargins lastFrame;
 // The frame it last gave a maximized one (openbox: no border but the title bar).
 QMargins maximizedFrame;
 }  // namespace
-}  // namespace widgets
 
 void WindowWidget::showPlaced() {
     const QRect area = screen()->availableGeometry();
@@ -82,8 +80,8 @@ void WindowWidget::showPlaced() {
     if (fitted_) {
         const QSize normal = closedMaximized_ && normalSize_.isValid() ? normalSize_ : size();
         setGeometry(QRect(at + QPoint(fittedFrame_.left(), fittedFrame_.top()), normal));
-    } else if (!widgets::lastFrame.isNull()) {
-        fitTo(widgets::lastFrame);
+    } else if (!lastFrame.isNull()) {
+        fitTo(lastFrame);
     } else {
         move(at);
     }
@@ -148,15 +146,15 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
         noteMaximizedFrame();
         return;
     }
-    if (fitted_ && m == widgets::maximizedFrame) return;
-    widgets::lastFrame = m;
+    if (fitted_ && m == maximizedFrame) return;
+    lastFrame = m;
     if (!fitted_ || m != fittedFrame_) fitTo(m);
 }
 
 void WindowWidget::noteMaximizedFrame() {
     if (!windowHandle() || !maximizedNow()) return;
     const QMargins m = windowHandle()->frameMargins();
-    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) widgets::maximizedFrame = m;
+    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) maximizedFrame = m;
 }
 
 void WindowWidget::fitTo(QMargins frame) {
@@ -209,7 +207,6 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
-namespace widgets {
 namespace {
 
 class ListRowDelegate : public QStyledItemDelegate {
@@ -225,10 +222,9 @@ public:
 };
 
 }  // namespace
-}  // namespace widgets
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
-    setItemDelegate(new widgets::ListRowDelegate(this));
+    setItemDelegate(new ListRowDelegate(this));
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setTextElideMode(Qt::ElideNone);
@@ -378,7 +374,6 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
-namespace widgets {
 namespace {
 
 // An icon of the style made when it is first drawn or measured. The menu bar asks for its
@@ -567,11 +562,9 @@ private:
 };
 
 }  // namespace
-}  // namespace widgets
 
 void installFocusMarkStyle() {
-    if (!dynamic_cast<widgets::FocusMarkStyle*>(QApplication::style()))
-        QApplication::setStyle(new widgets::FocusMarkStyle);
+    if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) QApplication::setStyle(new FocusMarkStyle);
 }
 
 QPixmap readPicture(const QString& path) {
@@ -591,7 +584,6 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
-namespace widgets {
 namespace {
 
 // The width of the widest word of a text, its words being the runs between blanks, tabs and
@@ -658,16 +650,15 @@ bool wholeCaption(const QWidget* w, const Scaled& s) {
 int stretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 100 : font.stretch(); }
 
 }  // namespace
-}  // namespace widgets
 
-bool showsWholeCaption(const QWidget* w) { return widgets::wholeCaption(w, {}); }
+bool showsWholeCaption(const QWidget* w) { return wholeCaption(w, {}); }
 
 bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
     const QFont& now = w->font();
     if (now.pixelSize() <= 0 || font.pixelSize() <= 0) return true;
     const double down = static_cast<double>(font.pixelSize()) / now.pixelSize();
-    const double across = down * widgets::stretchOf(font) / widgets::stretchOf(now);
-    return widgets::wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
+    const double across = down * stretchOf(font) / stretchOf(now);
+    return wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
 }
 
 QStringList rowsWiderThanList(const QWidget* w) {
@@ -740,4 +731,4 @@ QStringList cutRows(const QWidget* w) {
     return rowsWiderThanList(w);
 }
 
-}  // namespace qelm::qt
+}  // namespace qelm::qt::widgets

@@ -20,6 +20,8 @@ class QToolButton;
 
 namespace qelm::qt {
 
+namespace widgets {
+
 // A top-level window. Its size is the outer size, frame and title bar included; its controls
 // sit in the client widget, below the menu bar when it has one. The close box only reports.
 class WindowWidget : public QMainWindow {
@@ -242,5 +244,12 @@ QStringList rowsCutWhenShown(QComboBox* combo);
 // (that scrolls sideways), those wider than its box of a drop-down list (whose open list
 // is as wide as its widest row).
 QStringList cutRows(const QWidget* w);
+
+}  // namespace widgets
+using widgets::WindowWidget, widgets::Label, widgets::RadioButton, widgets::CheckBox, widgets::GroupBox,
+    widgets::ListBox, widgets::DropDownBox, widgets::TabControlWidget, widgets::UpDownWidget,
+    widgets::installFocusMarkStyle, widgets::readPicture, widgets::shownCaption, widgets::showsWholeCaption,
+    widgets::mightShowWholeCaptionIn, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
+    widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows;
 
 }  // namespace qelm::qt
