@@ -1,9 +1,12 @@
 #pragma once
 // Layout tables: each window's controls as data, in creation order, beside its handlers.
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "toolkit/kinds.h"
 
@@ -83,12 +86,34 @@ struct HandlerBinding {
     void (*handler)(App&);
 };
 
+// The names a module gives its controls by what they do, its controls struct's, which the
+// tests hold against the windows as built (tests/unit/control_names_test.cpp): each names a
+// control of the module's window, and in a step's window every named control of the module's
+// own layout has one (`Naming::every`); other windows name those their code uses (`some`).
+enum class Naming { every, some };
+struct ModuleNames {
+    std::span<const std::string_view> names{};
+    Naming naming = Naming::some;
+};
+
+// The names of a controls struct whose members are all std::string_view.
+template <const auto& controls>
+ModuleNames namesOf(Naming naming) {
+    using Controls = std::remove_cvref_t<decltype(controls)>;
+    static_assert(sizeof(Controls) % sizeof(std::string_view) == 0, "a controls struct holds only std::string_view");
+    using Names = std::array<std::string_view, sizeof(Controls) / sizeof(std::string_view)>;
+    static const Names names = std::bit_cast<Names>(controls);
+    return {names, naming};
+}
+
 // What a window's owner supplies: its controls, the start states set just before its
-// handlers are registered, and the handlers in the order of their registration.
+// handlers are registered, the handlers in the order of their registration, and the names its
+// code gives its controls (none for a module without a controls struct).
 struct WindowModule {
     std::span<const ControlLayout> controls;
     void (*setup)(App&) = nullptr;
     std::span<const HandlerBinding> handlers;
+    ModuleNames names{};
 };
 
 }  // namespace qelm

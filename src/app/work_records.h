@@ -9,6 +9,8 @@
 
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace qelm {
 
@@ -21,7 +23,8 @@ public:
     template <class R>
     R& get() const {
         Entry& entry = records_[key<R>()];
-        if (!entry.record) entry = Entry{Owned(new R{}, [](void* r) { delete static_cast<R*>(r); }), R::lifetime};
+        if (!entry.record)
+            entry = Entry{Owned(new R{}, [](void* r) { delete static_cast<R*>(r); }), R::lifetime, &typeid(R)};
         return *static_cast<R*>(entry.record.get());
     }
 
@@ -30,6 +33,13 @@ public:
     const R* find() const {
         auto it = records_.find(key<R>());
         return it == records_.end() ? nullptr : static_cast<const R*>(it->second.record.get());
+    }
+
+    // The type of each record made, for the checks that every record can be read.
+    std::vector<const std::type_info*> madeTypes() const {
+        std::vector<const std::type_info*> types;
+        for (const auto& [key, entry] : records_) types.push_back(entry.type);
+        return types;
     }
 
     // Drops the records that live as long as a character: they start again from their start values.
@@ -42,6 +52,7 @@ private:
     struct Entry {
         Owned record{nullptr, [](void*) {}};
         Lifetime lifetime = Lifetime::character;
+        const std::type_info* type = nullptr;
     };
 
     // One address per record type.

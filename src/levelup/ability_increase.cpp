@@ -77,6 +77,8 @@ void increaseChosenAbility(App& app) {
     openChosenKicker(app, abilityIncreaseWindow);
 }
 
-WindowModule abilityIncreaseModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule abilityIncreaseModule() {
+    return {kControls, nullptr, kHandlers, namesOf<abilityIncreaseControls>(Naming::some)};
+}
 
 }  // namespace qelm::ability_increase

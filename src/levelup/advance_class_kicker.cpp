@@ -60,6 +60,8 @@ void advanceChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AdvancedClass, advanceClassKickerWindow);
 }
 
-WindowModule advanceClassKickerModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule advanceClassKickerModule() {
+    return {kControls, nullptr, kHandlers, namesOf<advanceClassKickerControls>(Naming::some)};
+}
 
 }  // namespace qelm::advance_class_kicker

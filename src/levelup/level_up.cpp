@@ -143,6 +143,6 @@ void startLevelUp(App& app) {
 
 void cancelLevelUp(App& app) { app.ui.closeWindow(levelUpWindow); }
 
-WindowModule levelUpModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule levelUpModule() { return {kControls, nullptr, kHandlers, namesOf<levelUpControls>(Naming::some)}; }
 
 }  // namespace qelm::level_up

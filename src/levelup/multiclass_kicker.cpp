@@ -65,6 +65,8 @@ void addChosenClass(App& app) {
     applyLevelAndOpenWorksheet(app, LevelKind::AddedClass, multiclassKickerWindow);
 }
 
-WindowModule multiclassKickerModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule multiclassKickerModule() {
+    return {kControls, nullptr, kHandlers, namesOf<multiclassKickerControls>(Naming::some)};
+}
 
 }  // namespace qelm::multiclass_kicker

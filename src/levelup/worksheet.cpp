@@ -378,6 +378,6 @@ static_assert(kHandlers.size() == 13 + kRankBoxNames.size());
 
 }  // namespace
 
-WindowModule worksheetModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule worksheetModule() { return {kControls, nullptr, kHandlers, namesOf<worksheetControls>(Naming::some)}; }
 
 }  // namespace qelm::worksheet

@@ -72,6 +72,8 @@ void fillGeneratorLists(App& app) {
     }
 }
 
-WindowModule randomGeneratorModule() { return {kControls, setUp, generatorHandlers()}; }
+WindowModule randomGeneratorModule() {
+    return {kControls, setUp, generatorHandlers(), namesOf<generatorControls>(Naming::some)};
+}
 
 }  // namespace qelm::generator_window

@@ -75,7 +75,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
     const ArmourSet lightMediumShields = armour(1, 8) | armour(13, 17);
     auto table = std::to_array<ClassRow>({
         {.characterClass = ClassCode::Barbarian,
-         .name = "Barbarian",
          .hitDie = 12,
          .fortitude = S::Good,
          .attack = A::Full,
@@ -95,7 +94,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kBarbarianNotes,
          .worksheetPosition = 1},
         {.characterClass = ClassCode::Bard,
-         .name = "Bard",
          .hitDie = 6,
          .reflex = S::Good,
          .will = S::Good,
@@ -150,7 +148,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .knownSpells = KnownSpellChoice{kBardSpellLists, 4, 0, false},
          .worksheetPosition = 2},
         {.characterClass = ClassCode::Cleric,
-         .name = "Cleric",
          .hitDie = 8,
          .fortitude = S::Good,
          .will = S::Good,
@@ -175,7 +172,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 2},
          .worksheetPosition = 3},
         {.characterClass = ClassCode::Druid,
-         .name = "Druid",
          .hitDie = 8,
          .fortitude = S::Good,
          .will = S::Good,
@@ -203,7 +199,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 1},
          .worksheetPosition = 4},
         {.characterClass = ClassCode::Fighter,
-         .name = "Fighter",
          .hitDie = 10,
          .fortitude = S::Good,
          .attack = A::Full,
@@ -224,7 +219,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
         // multiplied.
         {.characterClass = ClassCode::Monk,
-         .name = "Monk",
          .hitDie = 8,
          .fortitude = S::Good,
          .reflex = S::Good,
@@ -247,7 +241,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .worksheetPosition = 6},
         // The Paladin's tab offers no alignment: its one is kPaladinAlignment.
         {.characterClass = ClassCode::Paladin,
-         .name = "Paladin",
          .hitDie = 10,
          .fortitude = S::Good,
          .attack = A::Full,
@@ -268,7 +261,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kPaladinNotes,
          .worksheetPosition = 9},
         {.characterClass = ClassCode::Ranger,
-         .name = "Ranger",
          .hitDie = 8,
          .fortitude = S::Good,
          .attack = A::Full,
@@ -290,7 +282,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kRangerNotes,
          .worksheetPosition = 7},
         {.characterClass = ClassCode::Rogue,
-         .name = "Rogue",
          .hitDie = 6,
          .reflex = S::Good,
          .attack = A::ThreeQuarter,
@@ -323,7 +314,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .sheetNotes = kRogueNotes,
          .worksheetPosition = 8},
         {.characterClass = ClassCode::Sorcerer,
-         .name = "Sorcerer",
          .hitDie = 4,
          .will = S::Good,
          .attack = A::Half,
@@ -343,7 +333,6 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .knownSpells = KnownSpellChoice{kSorcererSpellLists, 4, 2, false},
          .worksheetPosition = 10},
         {.characterClass = ClassCode::Wizard,
-         .name = "Wizard",
          .hitDie = 4,
          .will = S::Good,
          .attack = A::Half,
@@ -370,6 +359,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .worksheetPosition = 11},
     });
     for (ClassRow& c : table) {
+        c.name = classNameOf(c.characterClass);
         while (c.featCount < static_cast<int>(c.feats.size()) &&
                !c.feats[static_cast<std::size_t>(c.featCount)].name.empty())
             ++c.featCount;
@@ -380,11 +370,10 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
 static_assert(
     [] {
         for (std::size_t k = 0; k < kClassRows.size(); ++k)
-            if (kClassRows[k].characterClass != kClassOrder[k] || kClassRows[k].name != kClassNames.names[k])
-                return false;
+            if (kClassRows[k].characterClass != kClassOrder[k]) return false;
         return true;
     }(),
-    "the rows run in the per-class order (kClassOrder), a row for each class, named as kClassNames");
+    "the rows run in the per-class order (kClassIdentities), a row for each class");
 
 // The class names in the order the level-up worksheet offers them.
 constexpr std::array<std::string_view, kClassCount> kWorksheetClassOrder = [] {

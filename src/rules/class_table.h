@@ -96,7 +96,7 @@ struct KnownSpellChoice {
 // Every fact of one class. The stored record keeps the class as `letterOf(characterClass)`.
 struct ClassRow {
     ClassCode characterClass = ClassCode::None;
-    std::string_view name;
+    std::string_view name{};  // its identity row's (classNameOf), filled by the table
     int hitDie = 0;
     SaveProgression fortitude = SaveProgression::Poor, reflex = SaveProgression::Poor, will = SaveProgression::Poor;
     AttackProgression attack = AttackProgression::Half;
@@ -125,7 +125,7 @@ struct ClassRow {
 };
 
 namespace class_table {
-// The classes in the per-class order (kClassOrder): the order of the class tabs and of every
+// The classes in the per-class order (kClassIdentities): the order of the class tabs and of every
 // per-class table (`PerClass`). The rows are in rules/class_table.cpp.
 extern const std::array<ClassRow, kClassCount> kClassRows;
 

@@ -1,12 +1,13 @@
 #pragma once
-// Every race and every class by name. The character record keeps each as its letter (its
-// `raceCode` and `classCode`, 'z' for none yet), and the files and the field paths read that
-// letter; everything else names it with `Race` and `ClassCode`, two types that do not mix.
-// A stored letter becomes a name through `raceOfLetter` and `classOfLetter`, which take a
-// letter of no row as None. The orders below are the rows' orders: the rows themselves, with
-// every other fact of a race or a class, are in rules/races.cpp and rules/class_table.cpp, which
-// check that they follow them, so that a source needing only a name, a count or a position
-// includes this header and not the tables.
+// Every race and every class: its code (`Race`, `ClassCode`, two types that do not mix), whose
+// value is the letter the character record keeps (its `raceCode` and `classCode`, 'z' for none
+// yet) and the files and the field paths read, and its identity row, which gives it its name
+// and its place. A race or a class is named here once: the orders, the counts and the names
+// below are read from the identity rows; the rows of every other fact, in rules/races.cpp and
+// rules/class_table.cpp, and Step Two's class pages take the name from here and are checked
+// against these orders when they compile, so that a source needing only a name, a count or a
+// position includes this header and not the tables. A stored letter becomes a code through
+// `raceOfLetter` and `classOfLetter`, which take a letter of no row as None.
 
 #include <array>
 #include <cstddef>
@@ -46,19 +47,69 @@ enum class ClassCode : char {
 constexpr char letterOf(Race race) { return static_cast<char>(race); }
 constexpr char letterOf(ClassCode classCode) { return static_cast<char>(classCode); }
 
+// A race or a class and its name, as the race drop-down, the class tabs, the sheet and the
+// level-up worksheet spell it.
+template <class Code>
+struct IdentityRow {
+    Code code;
+    std::string_view name;
+};
+
 // The races in the order of the Character Tapestry's race drop-down, which is the order of
 // their rows: row k of the drop-down is the k-th. The optional races ("Other", the custom race)
 // come last, so that a row names the same race with them or without.
-inline constexpr std::array kRaceOrder = {Race::Human,    Race::Elf,   Race::HalfElf, Race::Gnome,
-                                          Race::Halfling, Race::Dwarf, Race::HalfOrc, Race::Other};
-inline constexpr int kRaceCount = static_cast<int>(kRaceOrder.size());
+inline constexpr std::array kRaceIdentities = std::to_array<IdentityRow<Race>>({
+    {Race::Human, "Human"},
+    {Race::Elf, "Elf"},
+    {Race::HalfElf, "Half Elf"},
+    {Race::Gnome, "Gnome"},
+    {Race::Halfling, "Halfling"},
+    {Race::Dwarf, "Dwarf"},
+    {Race::HalfOrc, "Half Orc"},
+    {Race::Other, "Other"},
+});
 
 // The classes in the per-class order: the order of their rows, of the class tabs and of every
 // per-class table (`PerClass`).
-inline constexpr std::array kClassOrder = {ClassCode::Barbarian, ClassCode::Bard,    ClassCode::Cleric,
-                                           ClassCode::Druid,     ClassCode::Fighter, ClassCode::Monk,
-                                           ClassCode::Paladin,   ClassCode::Ranger,  ClassCode::Rogue,
-                                           ClassCode::Sorcerer,  ClassCode::Wizard};
+inline constexpr std::array kClassIdentities = std::to_array<IdentityRow<ClassCode>>({
+    {ClassCode::Barbarian, "Barbarian"},
+    {ClassCode::Bard, "Bard"},
+    {ClassCode::Cleric, "Cleric"},
+    {ClassCode::Druid, "Druid"},
+    {ClassCode::Fighter, "Fighter"},
+    {ClassCode::Monk, "Monk"},
+    {ClassCode::Paladin, "Paladin"},
+    {ClassCode::Ranger, "Ranger"},
+    {ClassCode::Rogue, "Rogue"},
+    {ClassCode::Sorcerer, "Sorcerer"},
+    {ClassCode::Wizard, "Wizard"},
+});
+
+namespace identity_detail {
+template <class Code, std::size_t N>
+constexpr std::array<Code, N> codesOf(const std::array<IdentityRow<Code>, N>& rows) {
+    std::array<Code, N> codes{};
+    for (std::size_t k = 0; k < N; ++k) codes[k] = rows[k].code;
+    return codes;
+}
+// Each row names a code of its own (not None, no letter twice) and a name of its own.
+template <class Code, std::size_t N>
+constexpr bool eachOnce(const std::array<IdentityRow<Code>, N>& rows) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (rows[k].code == Code::None || rows[k].name.empty()) return false;
+        for (std::size_t j = 0; j < k; ++j)
+            if (rows[j].code == rows[k].code || rows[j].name == rows[k].name) return false;
+    }
+    return true;
+}
+}  // namespace identity_detail
+static_assert(identity_detail::eachOnce(kRaceIdentities), "each race once, with a letter and a name of its own");
+static_assert(identity_detail::eachOnce(kClassIdentities), "each class once, with a letter and a name of its own");
+
+// The codes in the same orders.
+inline constexpr std::array kRaceOrder = identity_detail::codesOf(kRaceIdentities);
+inline constexpr int kRaceCount = static_cast<int>(kRaceOrder.size());
+inline constexpr std::array kClassOrder = identity_detail::codesOf(kClassIdentities);
 inline constexpr int kClassCount = static_cast<int>(kClassOrder.size());
 
 // A list of the class names that answers to a whole-number position, 0 first.
@@ -69,14 +120,23 @@ struct ClassNameList {
     constexpr auto end() const { return names.end(); }
     constexpr std::size_t size() const { return names.size(); }
 };
-// The class names in the same order, as the class tabs and the level-up worksheet spell them.
-inline constexpr ClassNameList kClassNames = {
-    {"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk", "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}};
+// The class names in the per-class order.
+inline constexpr ClassNameList kClassNames = [] {
+    ClassNameList list;
+    for (std::size_t k = 0; k < kClassIdentities.size(); ++k) list.names[k] = kClassIdentities[k].name;
+    return list;
+}();
 
+// The name of a race; empty for Race::None.
+constexpr std::string_view raceNameOf(Race race) {
+    for (const IdentityRow<Race>& row : kRaceIdentities)
+        if (row.code == race) return row.name;
+    return {};
+}
 // The name of a class; empty for ClassCode::None.
 constexpr std::string_view classNameOf(ClassCode classCode) {
-    for (std::size_t k = 0; k < kClassOrder.size(); ++k)
-        if (kClassOrder[k] == classCode) return kClassNames.names[k];
+    for (const IdentityRow<ClassCode>& row : kClassIdentities)
+        if (row.code == classCode) return row.name;
     return {};
 }
 

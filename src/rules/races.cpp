@@ -106,9 +106,8 @@ constexpr std::string_view kHalflingNotes[] = {"Size: S (Small) See Heroes Compe
 // The races in the order of the Character Tapestry's race drop-down: row k of the drop-down
 // is kRaceRows[k - 1]; "Other" is the custom race.
 constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
-    return std::to_array<RaceRow>({
+    auto rows = std::to_array<RaceRow>({
         {.race = Race::Human,
-         .name = "Human",
          .adjustments = {0, 0, 0, 0, 0, 0},
          .ageFactorTenths = 10,
          .traits = {"Bonus Feat", "4 Additional Skill Points at Level 1", "1 Additional Skill Point per Level", "", ""},
@@ -122,7 +121,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .body = BodyRanges{{11, 50}, {49, 84}, {81, 200}},
          .randomDrawPosition = 1},
         {.race = Race::Elf,
-         .name = "Elf",
          .adjustments = {0, 2, -2, 0, 0, 0},
          .ageFactorTenths = 73,
          .traits = {"Low Light Vision", "+2 Listen/Search/Spot Checks",
@@ -136,7 +134,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .body = BodyRanges{{101, 600}, {41, 60}, {71, 150}},
          .randomDrawPosition = 3},
         {.race = Race::HalfElf,
-         .name = "Half Elf",
          .adjustments = {0, 0, 0, 0, 0, 0},
          .ageFactorTenths = 13,
          .traits = {"Low Light Vision", "+1 Listen/Search/Spot", "Immunity to Sleep magic", "+2 Save vs. Enchantments",
@@ -148,7 +145,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .body = BodyRanges{{19, 138}, {49, 72}, {81, 180}},
          .randomDrawPosition = 5},
         {.race = Race::Gnome,
-         .name = "Gnome",
          .adjustments = {-2, 0, 2, 0, 0, 0},
          .ageFactorTenths = 26,
          .traits = {"Low Light Vision", "+2 Listen/Craft Checks", "Speak with Animals 1/day",
@@ -164,7 +160,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .randomDrawPosition = 4,
          .unrecommendedClasses = kGnomeUnrecommended},
         {.race = Race::Halfling,
-         .name = "Halfling",
          .adjustments = {-2, 2, 0, 0, 0, 0},
          .ageFactorTenths = 14,
          .traits = {"+1 All Saving Throws", "+1 Attack Bonus Thrown Weapons",
@@ -179,7 +174,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .randomDrawPosition = 7,
          .unrecommendedClasses = kHalflingUnrecommended},
         {.race = Race::Dwarf,
-         .name = "Dwarf",
          .adjustments = {0, 0, 2, 0, 0, -2},
          .ageFactorTenths = 35,
          .traits = {"Darkvision", "+2 Saving Throw Against Spells/Poison", "+1 Attack Roll Against Orcs/Goblins",
@@ -193,7 +187,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .randomDrawPosition = 2,
          .unrecommendedClasses = kDwarfUnrecommended},
         {.race = Race::HalfOrc,
-         .name = "Half Orc",
          .adjustments = {2, 0, 0, -2, 0, -2},
          .ageFactorTenths = 8,
          .traits = {"Darkvision", "Orc Blood (see HC)", "", "", ""},
@@ -207,7 +200,6 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
         // The custom race: its player writes its traits, which the sheet prints; it speaks no
         // language of its own and chooses one bonus language more.
         {.race = Race::Other,
-         .name = "Other",
          .adjustments = {0, 0, 0, 0, 0, 0},
          .ageFactorTenths = 10,
          .traits = {"", "", "", "", ""},
@@ -216,6 +208,8 @@ constexpr std::array<RaceRow, kRaceCount> kRaceRows = [] {
          .skillLanguages = kOtherSkill,
          .optional = true},
     });
+    for (RaceRow& row : rows) row.name = raceNameOf(row.race);
+    return rows;
 }();
 
 static_assert(
@@ -224,7 +218,7 @@ static_assert(
             if (kRaceRows[k].race != kRaceOrder[k]) return false;
         return true;
     }(),
-    "the rows run in the race drop-down's order (kRaceOrder), a row for each race");
+    "the rows run in the race drop-down's order (kRaceIdentities), a row for each race");
 
 static_assert(
     [] {

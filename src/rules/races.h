@@ -2,7 +2,7 @@
 // The races, one row each holding every fact of the race that is data: name, ability
 // adjustments, age factor, traits, size, saves, feats, skill points, weapons, languages, the
 // sheet's notes and what Generate! draws for it; and the actual-age arithmetic. The rows are in
-// races.cpp: a new race is a row there (its name in `Race` and its place in `kRaceOrder` too,
+// races.cpp: a new race is a row there (its code and its identity row too,
 // rules/race_class_identity.h).
 
 #include <array>
@@ -39,7 +39,7 @@ using Languages = std::span<const std::string_view>;
 // Every fact of one race. The stored record keeps the race as `letterOf(race)`.
 struct RaceRow {
     Race race = Race::None;
-    std::string_view name;             // as the race drop-down and the sheet spell it
+    std::string_view name{};           // its identity row's (raceNameOf), filled by the table
     std::array<int, 6> adjustments{};  // Strength .. Charisma
     // Actual years per apparent year, in tenths (Elf 7.3 is 73): whole numbers keep the
     // actual age exact, so the age stored is the age shown.
@@ -67,7 +67,7 @@ struct RaceRow {
 };
 
 namespace races {
-// The races in the order of the Character Tapestry's race drop-down (kRaceOrder): row k of the
+// The races in the order of the Character Tapestry's race drop-down (kRaceIdentities): row k of the
 // drop-down is kRaceRows[k - 1]; "Other" is the custom race. The rows are in rules/races.cpp.
 extern const std::array<RaceRow, kRaceCount> kRaceRows;
 

@@ -223,6 +223,8 @@ void closePreferences(App& app) {
     app.ui.closeWindow(dmPreferencesWindow);
 }
 
-WindowModule dmPreferencesModule() { return {kControls, setUp, kHandlers}; }
+WindowModule dmPreferencesModule() {
+    return {kControls, setUp, kHandlers, namesOf<dmPreferencesControls>(Naming::some)};
+}
 
 }  // namespace qelm::dm_preferences

@@ -135,6 +135,8 @@ void keepNewPassword(App& app) {
 }
 
 // The password set-up reads the password file just before the window's handlers are registered.
-WindowModule passwordChangeModule() { return {kControls, setUpPasswordLock, kHandlers}; }
+WindowModule passwordChangeModule() {
+    return {kControls, setUpPasswordLock, kHandlers, namesOf<passwordChangeControls>(Naming::some)};
+}
 
 }  // namespace qelm::password_change

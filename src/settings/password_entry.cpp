@@ -67,6 +67,8 @@ void cancelPasswordEntry(App& app) {
     app.ui.closeWindow(passwordEntryWindow);
 }
 
-WindowModule passwordEntryModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule passwordEntryModule() {
+    return {kControls, nullptr, kHandlers, namesOf<passwordEntryControls>(Naming::some)};
+}
 
 }  // namespace qelm::password_entry

@@ -187,6 +187,8 @@ void closePageTwo(App& app) {
     app.ui.refreshWindow(characterPreviewWindow);
 }
 
-WindowModule previewPage2Module() { return {kControls, nullptr, kHandlers}; }
+WindowModule previewPage2Module() {
+    return {kControls, nullptr, kHandlers, namesOf<previewPage2Controls>(Naming::some)};
+}
 
 }  // namespace qelm::preview_page2

@@ -226,6 +226,8 @@ void closePreview(App& app) {
 
 void renameCharacter(App& app) { app.ch.identity.characterName = app.ui.text(characterPreviewControls.nameBox); }
 
-WindowModule characterPreviewModule() { return {controls(), setUp, kHandlers}; }
+WindowModule characterPreviewModule() {
+    return {controls(), setUp, kHandlers, namesOf<characterPreviewControls>(Naming::some)};
+}
 
 }  // namespace qelm::preview_window

@@ -42,6 +42,6 @@ void closeAbout(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule aboutModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule aboutModule() { return {kControls, nullptr, kHandlers, namesOf<aboutWindowControls>(Naming::some)}; }
 
 }  // namespace qelm::about_window

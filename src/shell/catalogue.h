@@ -1,5 +1,5 @@
 #pragma once
-// The program's 26 windows in construction order, with the modules that fill them. The
+// The program's windows in construction order, with the modules that fill them. The
 // handlers are registered window by window in this order, from the modules' handler tables.
 
 #include <span>

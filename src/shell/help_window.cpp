@@ -86,6 +86,6 @@ void closeHelp(App& app) {
     app.ui.refreshWindow(mainWindow);
 }
 
-WindowModule helpModule() { return {kControls, setUp, kHandlers}; }
+WindowModule helpModule() { return {kControls, setUp, kHandlers, namesOf<helpWindowControls>(Naming::some)}; }
 
 }  // namespace qelm::help_window

@@ -142,6 +142,6 @@ void exitButtonKeyPressed(App& app) {
     if (key == '\n' || key == '\r' || (key >= 0x20 && key != 0x7f)) confirmExit(app);
 }
 
-WindowModule mainWindowModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule mainWindowModule() { return {kControls, nullptr, kHandlers, namesOf<mainWindowControls>(Naming::some)}; }
 
 }  // namespace qelm::main_window

@@ -140,6 +140,8 @@ void takeSkillLanguage(App& app) {
 
 void cancelSkillLanguage(App& app) { app.ui.closeWindow(skillLanguageWindow); }
 
-WindowModule skillLanguageModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule skillLanguageModule() {
+    return {kControls, nullptr, kHandlers, namesOf<skillLanguageControls>(Naming::every)};
+}
 
 }  // namespace qelm::skill_language

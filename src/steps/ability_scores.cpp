@@ -281,6 +281,8 @@ void keepRolledScores(App& app, const HeldScores& held) {
     showBaseScores(app);
 }
 
-WindowModule abilityScoresModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule abilityScoresModule() {
+    return {kControls, nullptr, kHandlers, namesOf<abilityScoresControls>(Naming::every)};
+}
 
 }  // namespace qelm::ability_scores

@@ -293,6 +293,6 @@ void openArmorShop(App& app) {
     }
 }
 
-WindowModule armorShopModule() { return {kControls, setUp, kHandlers}; }
+WindowModule armorShopModule() { return {kControls, setUp, kHandlers, namesOf<armorShopControls>(Naming::every)}; }
 
 }  // namespace qelm::armor_shop

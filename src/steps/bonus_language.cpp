@@ -148,6 +148,8 @@ void finishBonusLanguages(App& app) {
     app.ui.closeWindow(bonusLanguageWindow);
 }
 
-WindowModule bonusLanguageModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule bonusLanguageModule() {
+    return {kControls, nullptr, kHandlers, namesOf<bonusLanguageControls>(Naming::every)};
+}
 
 }  // namespace qelm::bonus_language

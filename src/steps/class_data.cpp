@@ -32,10 +32,4 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
     return Recommendation::Not;
 }
 
-const ClassInfo* findClass(ClassCode classCode) {
-    for (const ClassInfo& c : kClasses)
-        if (c.characterClass == classCode) return &c;
-    return nullptr;
-}
-
 }  // namespace qelm

@@ -5,7 +5,9 @@
 // rules/domains.h and rules/alignments.h.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -13,7 +15,6 @@
 #include "rules/class_table.h"
 #include "rules/domains.h"
 #include "rules/rules_tables.h"
-#include "steps/class_tabs_controls.h"
 #include "toolkit/kinds.h"
 
 namespace qelm {
@@ -73,18 +74,41 @@ Recommendation classRecommendation(const RecommendationRule& rule, const Ability
 // (classRowNumber).
 using ClassIndex = int;
 
+// A text a page builds from its class's name when it compiles, kept in the page.
+class PageText {
+public:
+    constexpr PageText(std::initializer_list<std::string_view> parts, int blanks = 0) {
+        for (std::string_view part : parts)
+            for (char c : part) put(c);
+        for (int k = 0; k < blanks; ++k) put(' ');
+    }
+    constexpr std::string_view view() const { return {chars_.data(), size_}; }
+
+private:
+    constexpr void put(char c) {
+        if (size_ == chars_.size()) throw "a class's name too long for its page";
+        chars_[size_++] = c;
+    }
+    std::array<char, 48> chars_{};
+    std::size_t size_ = 0;
+};
+
+// A class's page of the class tabs: its tab item, the caption on the tab (the class's name
+// padded with blanks), the label that shows the recommendation ("class" + the class's name +
+// "RecommendationText") and the alignment.
 struct ClassInfo {
     ClassCode characterClass;
-    // Its page.
     std::string_view tabItem;
-    std::string_view tabCaption;
-    std::string_view recommendationLabel;
+    PageText caption;
+    PageText recommendationName;
     std::string_view alignmentCaption;
     std::string_view alignmentList;  // empty: the alignment is fixed (Paladin)
     tk::Kind alignmentKind;
     int alignmentHeight;
     RecommendationRule recommendation;
 
+    constexpr std::string_view tabCaption() const { return caption.view(); }
+    constexpr std::string_view recommendationLabel() const { return recommendationName.view(); }
     // The class's rules.
     const ClassRow& rules() const { return *classRow(characterClass); }
 };
@@ -103,11 +127,21 @@ constexpr RecommendationRule rule(std::initializer_list<RecommendationTest> test
     return r;
 }
 
-constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::string_view tabCaption,
-                         std::string_view label, std::string_view alignmentCaption, std::string_view list,
-                         RecommendationRule recommendation) {
+// A page: its class, its tab item, the blanks after the name on the tab, the alignment's
+// caption and list, and the recommendation.
+constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, int captionBlanks,
+                         std::string_view alignmentCaption, std::string_view list, RecommendationRule recommendation) {
     recommendation.characterClass = classCode;
-    return {classCode, tabItem, tabCaption, label, alignmentCaption, list, tk::Kind::List, 92, recommendation};
+    const std::string_view name = classNameOf(classCode);
+    return {classCode,
+            tabItem,
+            PageText({name}, captionBlanks),
+            PageText({"class", name, "RecommendationText"}),
+            alignmentCaption,
+            list,
+            tk::Kind::List,
+            92,
+            recommendation};
 }
 }  // namespace class_data_detail
 
@@ -115,52 +149,39 @@ constexpr ClassInfo page(ClassCode classCode, std::string_view tabItem, std::str
 inline constexpr std::array<ClassInfo, kClassCount> kClasses = [] {
     using namespace class_data_detail;
     std::array<ClassInfo, kClassCount> c = {
-        page(ClassCode::Barbarian, classTabsControls.barbarianTab, "Barbarian    ",
-             classTabsControls.classBarbarianRecommendationText, "Alignment (Unlawful Only)",
-             classTabsControls.barbarianAlignmentList,
+        page(ClassCode::Barbarian, "TabItem106", 4, "Alignment (Unlawful Only)", "List243",
              rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 11)}),
                    test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 12)})})),
-        page(ClassCode::Bard, classTabsControls.bardTab, "Bard            ", classTabsControls.classBardRecommendationText,
-             "Alignment (Unlawful Only)", classTabsControls.bardAlignmentList,
+        page(ClassCode::Bard, "TabItem107", 12, "Alignment (Unlawful Only)", "List247",
              rule({test(R::Is, {between(A::Cha, 12, 15)}), test(R::Highly, {atLeast(A::Cha, 16)})})),
-        page(ClassCode::Cleric, classTabsControls.clericTab, "Cleric          ",
-             classTabsControls.classClericRecommendationText, "Alignmenr (Any)", classTabsControls.clericAlignmentList,
+        page(ClassCode::Cleric, "TabItem108", 10, "Alignmenr (Any)", "List252",
              rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Cha, 10)}),
                    test(R::Is, {atLeast(A::Wis, 16), atMost(A::Cha, 9)})})),
-        page(ClassCode::Druid, classTabsControls.druidTab, "Druid           ",
-             classTabsControls.classDruidRecommendationText, "Alignmenr (Neutral Only)",
-             classTabsControls.druidAlignmentList,
+        page(ClassCode::Druid, "TabItem109", 11, "Alignmenr (Neutral Only)", "List268",
              rule({test(R::Is, {between(A::Wis, 12, 15)}), test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)}),
                    test(R::Is, {atLeast(A::Wis, 16), atMost(A::Dex, 9)})})),
-        page(ClassCode::Fighter, classTabsControls.fighterTab, "Fighter        ",
-             classTabsControls.classFighterRecommendationText, "Alignment (Any)", classTabsControls.fighterAlignmentList,
+        page(ClassCode::Fighter, "TabItem110", 8, "Alignment (Any)", "List273",
              rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Con, 10)}),
                    test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Con, 10)})})),
-        page(ClassCode::Monk, classTabsControls.monkTab, "Monk          ", classTabsControls.classMonkRecommendationText,
-             "Alignment (Lawful Only)", classTabsControls.monkAlignmentList,
+        page(ClassCode::Monk, "TabItem111", 10, "Alignment (Lawful Only)", "List278",
              rule({test(R::Is, {between(A::Wis, 12, 15), atLeast(A::Dex, 10)}),
                    test(R::Highly, {atLeast(A::Wis, 16), atLeast(A::Dex, 10)})})),
-        page(ClassCode::Paladin, classTabsControls.paladinTab, "Paladin       ",
-             classTabsControls.classPaladinRecommendationText, "Alignment (Lawful Good Only)", "",
+        page(ClassCode::Paladin, "TabItem112", 7, "Alignment (Lawful Good Only)", "",
              rule({test(R::Highly, {atLeast(A::Cha, 17), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
                                     atLeast(A::Con, 10)}),
                    test(R::Is, {atLeast(A::Cha, 12), atLeast(A::Str, 11), atLeast(A::Wis, 11), atLeast(A::Dex, 10),
                                 atLeast(A::Con, 10)})})),
-        page(ClassCode::Ranger, classTabsControls.rangerTab, "Ranger       ",
-             classTabsControls.classRangerRecommendationText, "Alignment (Any)", classTabsControls.rangerAlignmentList,
+        page(ClassCode::Ranger, "TabItem113", 7, "Alignment (Any)", "List289",
              rule({test(R::Is, {between(A::Str, 12, 15), atLeast(A::Dex, 12), atLeast(A::Wis, 10)}),
                    test(R::Highly, {atLeast(A::Str, 16), atLeast(A::Dex, 12), atLeast(A::Wis, 10)})})),
-        page(ClassCode::Rogue, classTabsControls.rogueTab, "Rogue        ",
-             classTabsControls.classRogueRecommendationText, "Alignment (Any)", classTabsControls.rogueAlignmentList,
+        page(ClassCode::Rogue, "TabItem114", 8, "Alignment (Any)", "List294",
              rule({test(R::Is, {between(A::Dex, 12, 15), atLeast(A::Int, 10)}),
                    test(R::Highly, {atLeast(A::Dex, 16), atLeast(A::Int, 12), atLeast(A::Wis, 10)}),
                    test(R::Is, {atLeast(A::Dex, 16), atLeast(A::Int, 10), atMost(A::Wis, 8)})})),
-        page(ClassCode::Sorcerer, classTabsControls.sorcererTab, "Sorcerer      ",
-             classTabsControls.classSorcererRecommendationText, "Alignment (Any)", classTabsControls.sorcererAlignmentList,
+        page(ClassCode::Sorcerer, "TabItem115", 6, "Alignment (Any)", "List299",
              rule({test(R::Is, {between(A::Cha, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
                    test(R::Highly, {atLeast(A::Cha, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
-        page(ClassCode::Wizard, classTabsControls.wizardTab, "Wizard        ",
-             classTabsControls.classWizardRecommendationText, "Alignment (Any)", classTabsControls.wizardAlignmentList,
+        page(ClassCode::Wizard, "TabItem116", 8, "Alignment (Any)", "List304",
              rule({test(R::Is, {between(A::Int, 12, 15), atLeast(A::Dex, 10), atLeast(A::Con, 10)}),
                    test(R::Highly, {atLeast(A::Int, 16), atLeast(A::Dex, 10), atLeast(A::Con, 10)})})),
     };
@@ -181,7 +202,11 @@ static_assert(
     "the class tabs run in the class table's order, a page for each class");
 
 // The page of a class, or nullptr for ClassCode::None.
-const ClassInfo* findClass(ClassCode classCode);
+constexpr const ClassInfo* findClass(ClassCode classCode) {
+    for (const ClassInfo& c : kClasses)
+        if (c.characterClass == classCode) return &c;
+    return nullptr;
+}
 
 // --- class options -----------------------------------------------------------------------
 

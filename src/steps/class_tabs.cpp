@@ -3,7 +3,10 @@
 // the class half.
 
 #include <array>
+#include <span>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "character/rules_records.h"
@@ -22,44 +25,47 @@ constexpr tk::Colour kRecommendationColour = tk::rgb(142, 124, 113);
 constexpr tk::Colour kCaptionColour = palette::Caption;
 constexpr tk::Colour kValueColour = palette::ValueBox;
 
+// The tab item of a class's page.
+constexpr std::string_view tabOf(ClassCode classCode) { return findClass(classCode)->tabItem; }
+
 // The controls found on one page only, each with its page as parent.
 // clang-format off
 constexpr std::array kPageExtras = std::to_array<ControlLayout>({
-    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = classTabsControls.bardTab, .x = 460,
+    {.kind = Kind::LText, .caption = "Select Bonus Martial Weapon Proficiency", .parent = tabOf(ClassCode::Bard), .x = 460,
      .y = 80, .w = 212, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = classTabsControls.bardTab, .x = 480, .y = 104, .w = 164, .h = 116},
-    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = classTabsControls.clericTab, .x = 488, .y = 72,
+    {.kind = Kind::List, .name = cc.bardBonusWeaponList, .parent = tabOf(ClassCode::Bard), .x = 480, .y = 104, .w = 164, .h = 116},
+    {.kind = Kind::CText, .caption = "Please choose 2 domains below:", .parent = tabOf(ClassCode::Cleric), .x = 488, .y = 72,
      .w = 224, .h = 20, .background = kCaptionColour},
-    {.kind = Kind::DropDownList, .name = cc.domain1List, .caption = "Domain 1", .parent = classTabsControls.clericTab, .x = 448,
+    {.kind = Kind::DropDownList, .name = cc.domain1List, .caption = "Domain 1", .parent = tabOf(ClassCode::Cleric), .x = 448,
      .y = 96, .w = 148, .h = 936},
-    {.kind = Kind::DropDownList, .name = cc.domain2List, .caption = "Domain 2", .parent = classTabsControls.clericTab, .x = 608,
+    {.kind = Kind::DropDownList, .name = cc.domain2List, .caption = "Domain 2", .parent = tabOf(ClassCode::Cleric), .x = 608,
      .y = 96, .w = 140, .h = 936},
-    {.kind = Kind::EditText, .name = cc.deityNameEdit, .caption = "Name of Deity", .parent = classTabsControls.clericTab, .x = 192,
+    {.kind = Kind::EditText, .name = cc.deityNameEdit, .caption = "Name of Deity", .parent = tabOf(ClassCode::Cleric), .x = 192,
      .y = 120, .w = 216, .h = 24, .hint = "Enter your clerics deity here."},
-    {.kind = Kind::List, .name = cc.classClericDeityWeaponList, .caption = "Deity Weapon Prof/Focus", .parent = classTabsControls.clericTab,
+    {.kind = Kind::List, .name = cc.classClericDeityWeaponList, .caption = "Deity Weapon Prof/Focus", .parent = tabOf(ClassCode::Cleric),
      .x = 528, .y = 172, .w = 152, .h = 80},
-    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = classTabsControls.monkTab, .x = 284, .y = 88, .w = 148,
+    {.kind = Kind::CText, .caption = "Monk Bonus Feat", .parent = tabOf(ClassCode::Monk), .x = 284, .y = 88, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::List, .name = cc.monkBonusFeatList, .parent = classTabsControls.monkTab, .x = 284, .y = 108, .w = 148, .h = 52},
-    {.kind = Kind::EditText, .name = cc.favoredEnemyEdit, .caption = "Favored Enemy", .parent = classTabsControls.rangerTab,
+    {.kind = Kind::List, .name = cc.monkBonusFeatList, .parent = tabOf(ClassCode::Monk), .x = 284, .y = 108, .w = 148, .h = 52},
+    {.kind = Kind::EditText, .name = cc.favoredEnemyEdit, .caption = "Favored Enemy", .parent = tabOf(ClassCode::Ranger),
      .x = 192, .y = 128, .w = 212, .h = 20,
      .hint = "Rangers receive a bonus to attacking certain creatures.  Enter your favored enemy here. (Free type)"},
-    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = classTabsControls.wizardTab, .x = 500, .y = 76, .w = 148,
+    {.kind = Kind::CText, .caption = "Opposition Schools", .parent = tabOf(ClassCode::Wizard), .x = 500, .y = 76, .w = 148,
      .h = 20, .background = kCaptionColour},
-    {.kind = Kind::CText, .caption = "Specialist?", .parent = classTabsControls.wizardTab, .x = 260, .y = 80, .w = 64, .h = 20,
+    {.kind = Kind::CText, .caption = "Specialist?", .parent = tabOf(ClassCode::Wizard), .x = 260, .y = 80, .w = 64, .h = 20,
      .background = kCaptionColour},
-    {.kind = Kind::CText, .name = cc.classSpecialistWizardText, .parent = classTabsControls.wizardTab, .x = 272, .y = 100, .w = 40,
+    {.kind = Kind::CText, .name = cc.classSpecialistWizardText, .parent = tabOf(ClassCode::Wizard), .x = 272, .y = 100, .w = 40,
      .h = 20, .background = kValueColour},
-    {.kind = Kind::List, .name = cc.opposition1List, .caption = "Opposition 1", .parent = classTabsControls.wizardTab, .x = 420,
+    {.kind = Kind::List, .name = cc.opposition1List, .caption = "Opposition 1", .parent = tabOf(ClassCode::Wizard), .x = 420,
      .y = 100, .w = 148, .h = 152,
      .hint = "Select your method of selecting your specialist opposition school(s)."},
-    {.kind = Kind::List, .name = cc.opposition2List, .caption = "Opposition 2", .parent = classTabsControls.wizardTab, .x = 584,
+    {.kind = Kind::List, .name = cc.opposition2List, .caption = "Opposition 2", .parent = tabOf(ClassCode::Wizard), .x = 584,
      .y = 100, .w = 148, .h = 152},
-    {.kind = Kind::PushButton, .name = cc.specializeButton, .caption = "Specialize", .parent = classTabsControls.wizardTab, .x = 200,
+    {.kind = Kind::PushButton, .name = cc.specializeButton, .caption = "Specialize", .parent = tabOf(ClassCode::Wizard), .x = 200,
      .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to specialize your wizard."},
-    {.kind = Kind::PushButton, .name = cc.unspecializeButton, .caption = "Unspecialize", .parent = classTabsControls.wizardTab,
+    {.kind = Kind::PushButton, .name = cc.unspecializeButton, .caption = "Unspecialize", .parent = tabOf(ClassCode::Wizard),
      .x = 296, .y = 124, .w = 88, .h = 28, .hint = "Click here if you wish to remove the specialization."},
-    {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = classTabsControls.wizardTab,
+    {.kind = Kind::DropDownList, .name = cc.specializationList, .caption = "Specializations", .parent = tabOf(ClassCode::Wizard),
      .x = 200, .y = 156, .w = 184, .h = 624},
 });
 // clang-format on
@@ -75,7 +81,7 @@ constexpr std::array<ControlLayout, kControlCount> kControls = [] {
     c[n++] = {.kind = Kind::TabControl, .name = classTabsControls.classTabs, .x = 8, .y = 216, .w = 808, .h = 268};
     for (const ClassInfo& k : kClasses)
         c[n++] = {
-            .kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption, .parent = classTabsControls.classTabs};
+            .kind = Kind::TabItem, .name = k.tabItem, .caption = k.tabCaption(), .parent = classTabsControls.classTabs};
     for (const ClassInfo& k : kClasses) {
         c[n++] = {.kind = Kind::CText,
                   .caption = classNameOf(k.characterClass),
@@ -86,7 +92,7 @@ constexpr std::array<ControlLayout, kControlCount> kControls = [] {
                   .h = 20,
                   .background = kClassNameColour};
         c[n++] = {.kind = Kind::CText,
-                  .name = k.recommendationLabel,
+                  .name = k.recommendationLabel(),
                   .parent = k.tabItem,
                   .x = 116,
                   .y = 52,
@@ -205,6 +211,21 @@ constexpr std::array<HandlerBinding, kBindingCount> kBindings = [] {
     return all;
 }();
 
+// The names of the class half's controls: its own, then each class page's.
+ModuleNames classTabsNames() {
+    static const std::vector<std::string_view> names = [] {
+        const std::span<const std::string_view> own = namesOf<classTabsControls>(Naming::every).names;
+        std::vector<std::string_view> all(own.begin(), own.end());
+        for (const ClassInfo& k : kClasses) {
+            all.push_back(k.tabItem);
+            all.push_back(k.recommendationLabel());
+            if (!k.alignmentList.empty()) all.push_back(k.alignmentList);
+        }
+        return all;
+    }();
+    return {names, Naming::every};
+}
+
 }  // namespace
 
 AbilityTotals abilityTotalsOf(const Session& session) {
@@ -220,8 +241,9 @@ void chooseClass(App& app, ClassIndex k) {
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
     app.work<ClassStepWork>().classChosen = 1;
     if (app.session.scoresGenerated == 1)
-        app.ui.setText(c.recommendationLabel, recommendationText(classRecommendation(
-                                                  c.recommendation, abilityTotalsOf(app.session), ch.identity.race())));
+        app.ui.setText(
+            c.recommendationLabel(),
+            recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(app.session), ch.identity.race())));
     if (c.characterClass == ClassCode::Monk) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
@@ -238,6 +260,6 @@ void chooseAlignment(App& app, ClassIndex k) {
     app.ch.identity.alignment = app.ui.rowText(list, app.session.positions.alignmentRow);
 }
 
-WindowModule classTabsModule() { return {kControls, &setUp, kBindings}; }
+WindowModule classTabsModule() { return {kControls, &setUp, kBindings, classTabsNames()}; }
 
 }  // namespace qelm::class_tabs

@@ -226,6 +226,8 @@ void openEquipmentShop(App& app) {
     }
 }
 
-WindowModule equipmentShopModule() { return {kControls, setUp, kHandlers}; }
+WindowModule equipmentShopModule() {
+    return {kControls, setUp, kHandlers, namesOf<equipmentShopControls>(Naming::every)};
+}
 
 }  // namespace qelm::equipment_shop

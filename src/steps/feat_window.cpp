@@ -305,6 +305,6 @@ void chooseLanguages(App& app) {
     app.ui.setText(bonusLanguageControls.languageBonusLeftText, tk::formatG(ch.languages.bonusLanguagesLeft));
 }
 
-WindowModule featModule() { return {kControls, setUp, kHandlers}; }
+WindowModule featModule() { return {kControls, setUp, kHandlers, namesOf<featControls>(Naming::every)}; }
 
 }  // namespace qelm::feat_window

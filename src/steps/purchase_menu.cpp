@@ -50,6 +50,8 @@ constexpr std::array kHandlers = {
 
 }  // namespace
 
-WindowModule purchaseMenuModule() { return {kControls, nullptr, kHandlers}; }
+WindowModule purchaseMenuModule() {
+    return {kControls, nullptr, kHandlers, namesOf<purchaseMenuControls>(Naming::every)};
+}
 
 }  // namespace qelm::purchase_menu

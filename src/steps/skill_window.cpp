@@ -399,6 +399,6 @@ void pickFeats(App& app) {
     copyClassWeaponRow(ch);
 }
 
-WindowModule skillModule() { return {kControls, setUp, kHandlers}; }
+WindowModule skillModule() { return {kControls, setUp, kHandlers, namesOf<skillControls>(Naming::every)}; }
 
 }  // namespace qelm::skill_window

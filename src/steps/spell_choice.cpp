@@ -378,6 +378,6 @@ void openSpellChoice(App& app) {
     if (ch.classes.isSpecialistWizard == 1) ch.spells.spellsLeftLevel1 += 1;
 }
 
-WindowModule spellChoiceModule() { return {kControls, setUp, kHandlers}; }
+WindowModule spellChoiceModule() { return {kControls, setUp, kHandlers, namesOf<spellChoiceControls>(Naming::every)}; }
 
 }  // namespace qelm::spell_choice

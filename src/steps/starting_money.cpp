@@ -98,6 +98,8 @@ void enterPurchaseMenu(App& app) {
     ch.feats.weaponFeatsCounted = 1;
 }
 
-WindowModule startingMoneyModule() { return {kControls, setUp, kHandlers}; }
+WindowModule startingMoneyModule() {
+    return {kControls, setUp, kHandlers, namesOf<startingMoneyControls>(Naming::every)};
+}
 
 }  // namespace qelm::starting_money

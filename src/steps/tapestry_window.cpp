@@ -242,6 +242,6 @@ void clearShownRace(App& app) {
     for (std::string_view text : kTraitTexts) app.ui.setText(text, "");
 }
 
-WindowModule tapestryModule() { return {kControls, setUp, kHandlers}; }
+WindowModule tapestryModule() { return {kControls, setUp, kHandlers, namesOf<tapestryControls>(Naming::every)}; }
 
 }  // namespace qelm::tapestry_window

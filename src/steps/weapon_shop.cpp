@@ -445,6 +445,6 @@ void openWeaponShop(App& app) {
     }
 }
 
-WindowModule weaponShopModule() { return {kControls, setUp, kHandlers}; }
+WindowModule weaponShopModule() { return {kControls, setUp, kHandlers, namesOf<weaponShopControls>(Naming::every)}; }
 
 }  // namespace qelm::weapon_shop

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "unit/race_class_names.h"
@@ -58,11 +59,11 @@ TEST_F(ClassChoicesWidgetsTest, ABardChoosesChaoticNeutralAndFinishesStepTwo) {
     const int bardTab = classRowNumber(ClassCode::Bard) - 1;  // the tabs run in the class table's order
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bardTab).center());
     EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Bard);
-    const QStringList offered = rows(classTabsControls.bardAlignmentList);
+    const QStringList offered = rows(findClass(ClassCode::Bard)->alignmentList);
     const QStringList expected = {"Chaotic Good", "Neutral Good", "True Neutral",
                                   "Neutral Evil", "Chaotic Evil", "Chaotic Neutral"};
     EXPECT_EQ(offered, expected);
-    choose(classTabsControls.bardAlignmentList, 6);
+    choose(findClass(ClassCode::Bard)->alignmentList, 6);
     click(classTabsControls.finishedButton);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app.ch.progress.stepTwoDone, 1);

@@ -27,6 +27,7 @@
 #include "sheet/preview_page2.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
+#include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/tapestry_window.h"
 
@@ -342,15 +343,16 @@ TEST_F(ControlKeysTest, TheFocusStandsWhereTheModelPutsIt) {
         const auto at = std::find(items.begin(), items.end(), app.ui.id(tab)) - items.begin();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(at)).center());
     };
-    clickTab(t.sorcererTab);
-    QTest::mouseClick(static_cast<QListWidget*>(front.widget(t.sorcererAlignmentList))->viewport(), Qt::LeftButton, {},
+    const ClassInfo& sorcerer = *findClass(ClassCode::Sorcerer);
+    clickTab(sorcerer.tabItem);
+    QTest::mouseClick(static_cast<QListWidget*>(front.widget(sorcerer.alignmentList))->viewport(), Qt::LeftButton, {},
                       QPoint(2, 2));
-    EXPECT_EQ(both(), t.sorcererAlignmentList) << "a click gives a list the focus";
+    EXPECT_EQ(both(), sorcerer.alignmentList) << "a click gives a list the focus";
     press(Qt::Key_F5);
-    EXPECT_EQ(both(), t.sorcererAlignmentList) << "a key the list leaves stays the list's";
-    clickTab(t.wizardTab);
+    EXPECT_EQ(both(), sorcerer.alignmentList) << "a key the list leaves stays the list's";
+    clickTab(findClass(ClassCode::Wizard)->tabItem);
     const std::string passed = both();
-    EXPECT_NE(passed, t.sorcererAlignmentList) << "the page left passes the focus on";
+    EXPECT_NE(passed, sorcerer.alignmentList) << "the page left passes the focus on";
     EXPECT_NE(passed, "none");
 
     QTest::mouseClick(front.widget(a.strengthEdit), Qt::LeftButton);

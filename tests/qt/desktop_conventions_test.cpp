@@ -46,6 +46,7 @@
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
@@ -344,11 +345,12 @@ TEST_F(DesktopConventionsTest, TabFollowsTheReadingOrder) {
     while (wizardTab < bar->count() && bar->tabText(wizardTab).trimmed() != QStringLiteral("Wizard")) ++wizardTab;
     ASSERT_LT(wizardTab, bar->count());
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(wizardTab).center());
-    ASSERT_EQ(app.ui.selectedTab(c.classTabs), app.ui.id(c.wizardTab));
-    const std::vector<std::string> wizard = {std::string(c.wizardAlignmentList), std::string(c.specializeButton),
+    const qelm::ClassInfo& wizardPage = *qelm::findClass(qelm::ClassCode::Wizard);
+    ASSERT_EQ(app.ui.selectedTab(c.classTabs), app.ui.id(wizardPage.tabItem));
+    const std::vector<std::string> wizard = {std::string(wizardPage.alignmentList), std::string(c.specializeButton),
                                              std::string(c.unspecializeButton), "\"Details\"",
                                              std::string(c.finishedButton)};
-    EXPECT_EQ(startOf(tabWalk(app.ui, front.widget(c.wizardAlignmentList)), wizard.size()), wizard);
+    EXPECT_EQ(startOf(tabWalk(app.ui, front.widget(wizardPage.alignmentList)), wizard.size()), wizard);
 
     open(qelm::skillWindow);
     app.ui.setEnable(skillControls.addSkillButton, true);
@@ -410,6 +412,42 @@ TEST_F(DesktopConventionsTest, TabReachesEveryControlOnceAndAGroupBoxsControlsTo
     }
 }
 
+// Step Two's keys: Roll, the scores, then the methods (one stop for seven radio buttons), the
+// tabs, then the class pages in tab order, and "Finished Step 2". On each page the alignment
+// list, the class's own choices beside it, then "Details" under the list: the Cleric's deity and
+// domains, the Wizard's school and opposition schools come before it (the Bard's list, as tall
+// as the alignment list and "Details" together, after). As the window opens, Tab reaches the
+// first page's controls; in the window's order, every page's.
+std::vector<std::string_view> stepTwoKeys(bool asItOpens) {
+    struct OwnControls {
+        qelm::ClassCode page;
+        std::vector<std::string_view> beforeDetails, afterDetails;
+    };
+    static const OwnControls kOwn[] = {
+        {qelm::ClassCode::Bard, {}, {"List603"}},
+        {qelm::ClassCode::Cleric, {"EditText256", "List424", "List425", "classClericDeityWeaponList"}, {}},
+        {qelm::ClassCode::Monk, {"List1203"}, {}},
+        {qelm::ClassCode::Ranger, {"EditText313"}, {}},
+        {qelm::ClassCode::Wizard, {"PushButton755", "PushButton756", "List389", "List749", "List751"}, {}},
+    };
+    std::vector<std::string_view> keys = {"PushButton81", "EditText948", "EditText949", "EditText950",
+                                          "EditText951",  "EditText952", "EditText953", "Radio99"};
+    if (!asItOpens) keys.insert(keys.end(), {"Radio98", "Radio97", "Radio100", "Radio101", "Radio96", "Radio956"});
+    keys.push_back("TabControl105");
+    for (const qelm::ClassInfo& page : qelm::kClasses) {
+        const OwnControls* own = nullptr;
+        for (const OwnControls& o : kOwn)
+            if (o.page == page.characterClass) own = &o;
+        if (!page.alignmentList.empty()) keys.push_back(page.alignmentList);
+        if (own) keys.insert(keys.end(), own->beforeDetails.begin(), own->beforeDetails.end());
+        keys.push_back("\"Details\"");
+        if (own) keys.insert(keys.end(), own->afterDetails.begin(), own->afterDetails.end());
+        if (asItOpens) break;
+    }
+    keys.push_back("PushButton117");
+    return keys;
+}
+
 // What Escape does in a window: presses its Cancel button (whose handler closes it), closes it
 // as its close box does, or nothing (the main window, and the windows without a close box).
 enum class OnEscape { PressesCancel, Closes, Nothing };
@@ -422,6 +460,8 @@ enum class OnEscape { PressesCancel, Closes, Nothing };
 // Escape does. Each control is named by its name (or its caption in quotes). The model's
 // focus chain is the order, and through the widgets Tab walks each tab page in it, from the
 // focus the window opens with, and Escape on the control with the focus does what the row says.
+// Every window of the catalogue is walked: one without a row here (a window added) is held to
+// the model's own order as it opens and on every page, and Escape closes it.
 TEST_F(DesktopConventionsTest, TabFollowsEveryWindowsReadingOrderAndEscapeCancelsIt) {
     using enum OnEscape;
     struct Keys {
@@ -446,41 +486,9 @@ TEST_F(DesktopConventionsTest, TabFollowsEveryWindowsReadingOrderAndEscapeCancel
           "EditText917", "PushButton61"},
          Closes},
         {qelm::helpWindow, {"List512", "helpTopicText", "PushButton76"}, {"List512", "helpTopicText", "PushButton76"}, Closes},
-        // Roll, the scores, then the methods: one stop for seven radio buttons. On each class's
-        // page the alignment list, the class's own choices beside it, then "Details" under the
-        // list: the Cleric's deity and domains, the Wizard's school and opposition schools come
-        // before it (the Bard's list, as tall as the alignment list and "Details" together, after).
-        {qelm::abilityClassWindow,
-         {"PushButton81", "EditText948", "EditText949", "EditText950", "EditText951", "EditText952", "EditText953",
-          "Radio99", "TabControl105", "List243", "\"Details\"", "PushButton117"},
-         {"PushButton81",  "EditText948",   "EditText949",   "EditText950",
-          "EditText951",   "EditText952",   "EditText953",   "Radio99",
-          "Radio98",       "Radio97",       "Radio100",      "Radio101",
-          "Radio96",       "Radio956",      "TabControl105",
-          "List243",  // Barbarian
-          "\"Details\"",
-          "List247",  // Bard
-          "\"Details\"",   "List603",
-          "List252",  // Cleric
-          "EditText256",   "List424",       "List425",       "classClericDeityWeaponList",
-          "\"Details\"",
-          "List268",  // Druid
-          "\"Details\"",
-          "List273",  // Fighter
-          "\"Details\"",
-          "List278",  // Monk
-          "List1203",      "\"Details\"",
-          "\"Details\"",  // Paladin
-          "List289",      // Ranger
-          "EditText313",   "\"Details\"",
-          "List294",  // Rogue
-          "\"Details\"",
-          "List299",  // Sorcerer
-          "\"Details\"",
-          "List304",  // Wizard
-          "PushButton755", "PushButton756", "List389",       "List749",
-          "List751",       "\"Details\"",   "PushButton117"},
-         Closes},
+        // Roll, the scores, then the methods: one stop for seven radio buttons; then each class's
+        // page (stepTwoPages).
+        {qelm::abilityClassWindow, stepTwoKeys(true), stepTwoKeys(false), Closes},
         // The sixteen rank boxes row by row, then "Speak Language" under them.
         {qelm::skillWindow,
          {"List205", "EditText340", "EditText339", "EditText222", "EditText223", "EditText224", "EditText225",
@@ -642,23 +650,36 @@ TEST_F(DesktopConventionsTest, TabFollowsEveryWindowsReadingOrderAndEscapeCancel
          {"List1391", "PushButton1394", "PushButton1393"},
          PressesCancel},
     };
-    ASSERT_EQ(std::size(windows), app.ui.windows().size());
+    std::vector<std::string_view> catalogued;
+    for (const qelm::CatalogueEntry& e : qelm::windowCatalogue()) catalogued.push_back(e.window.name);
+    for (const Keys& keys : windows)
+        EXPECT_NE(std::find(catalogued.begin(), catalogued.end(), keys.window), catalogued.end()) << keys.window;
     auto named = [&](tk::Id id) {
         const tk::Control& c = app.ui.control(id);
         return c.name.empty() ? "\"" + c.text + "\"" : c.name;
     };
-    for (const Keys& keys : windows) {
-        const std::string name(keys.window);
+    for (std::string_view window : catalogued) {
+        const std::string name(window);
+        const auto row = std::find_if(std::begin(windows), std::end(windows),
+                                      [&](const Keys& keys) { return keys.window == window; });
+        const Keys* keys = row == std::end(windows) ? nullptr : row;
         std::vector<std::string> order;
         for (tk::Id id : app.ui.focusChain(name)) order.push_back(named(id));
-        EXPECT_EQ(order, std::vector<std::string>(keys.order.begin(), keys.order.end())) << name;
+        if (keys) {
+            EXPECT_EQ(order, std::vector<std::string>(keys->order.begin(), keys->order.end())) << name;
+        }
 
         qelm::qt::WindowWidget* w = open(name);
         ASSERT_NE(w, nullptr) << name;
         QWidget* first = w->focusWidget();  // the control the window gives the focus to
         ASSERT_NE(first, nullptr) << name;
         EXPECT_EQ(first, firstTabStop(w)) << name << ": opens with the focus on its first control";
-        EXPECT_EQ(tabWalk(app.ui, first), std::vector<std::string>(keys.stops.begin(), keys.stops.end())) << name;
+        std::vector<std::string> opening;
+        if (keys) opening.assign(keys->stops.begin(), keys->stops.end());
+        else
+            for (tk::Id id : app.ui.focusChain(name))
+                if (app.ui.isTabStop(id)) opening.push_back(named(id));
+        EXPECT_EQ(tabWalk(app.ui, first), opening) << name;
 
         // Each tab page in turn, every control on it that takes the focus usable: Tab passes
         // them in the window's order.
@@ -696,9 +717,10 @@ TEST_F(DesktopConventionsTest, TabFollowsEveryWindowsReadingOrderAndEscapeCancel
         QTest::keyClick(focused, Qt::Key_Escape);
         EXPECT_TRUE(platform.messages.empty()) << name;
         EXPECT_FALSE(app.ui.exited()) << name;
-        EXPECT_EQ(app.ui.isOpen(name), keys.escape == Nothing) << name;
-        EXPECT_EQ(w->isVisible(), keys.escape == Nothing) << name;
-        if (keys.escape == PressesCancel) {
+        const OnEscape escape = keys ? keys->escape : Closes;
+        EXPECT_EQ(app.ui.isOpen(name), escape == Nothing) << name;
+        EXPECT_EQ(w->isVisible(), escape == Nothing) << name;
+        if (escape == PressesCancel) {
             EXPECT_GT(app.ui.handlersRun(), handlersBefore) << name << ": Cancel's handler ran";
         }
         if (name != qelm::mainWindow) app.ui.closeWindow(name);

@@ -260,7 +260,7 @@ TEST_F(KeysThroughTheXServerTest, TabWalksEveryWindowOfACasterMadeStepByStep) {
         {"click Radio956\nspin UpDown961 up 10\nspin UpDown962 up 12\nspin UpDown963 up 12\nspin UpDown964 up 16\n"
          "spin UpDown965 up 10\nspin UpDown966 up 10\n",
          abilityClassWindow, "points allocated"},
-        {"tab TabControl105 11\nchoose List304 5\n", abilityClassWindow, "the wizard's page"},
+        {"click TabItem116\nchoose List304 5\n", abilityClassWindow, "the wizard's page"},
         {"click PushButton755\nchoose List389 3\nchoose List749 4\nchoose List751 5\n", abilityClassWindow,
          "a specialist"},
         {"click PushButton117\nexpect no message\nexpect value stepTwoDone \"1\"\n", mainWindow, "Step Two done"},

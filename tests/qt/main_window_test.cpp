@@ -98,16 +98,32 @@ TEST_F(MainWindowTest, EveryControlShowsAsTheLayoutGivesIt) {
     EXPECT_FALSE(static_cast<qelm::qt::Label*>(front.widget(qelm::mainWindowControls.trademarkText))->picture().isNull());
 }
 
+// The menu bar shows the window's menus and each menu its items and menus, in the layout's
+// order, by their captions with the access keys marked ("&File"). The captions themselves are
+// recorded with the fixed texts (tests/fixed_texts.txt).
 TEST_F(MainWindowTest, MenusWithTheirAccessKeys) {
-    QMenuBar* bar = front.window(qelm::mainWindow)->menuBar();
-    EXPECT_EQ(texts(bar->actions()), (QStringList{"&File", "&Modify", "&Help"}));
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.fileMenu)->actions()),
-              (QStringList{"New Character", "Delete Character Files", "Exit"}));
-    EXPECT_FALSE(front.menu(qelm::mainWindowControls.fileMenu)->actions()[1]->isEnabled());
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.modifyMenu)->actions()), QStringList{"DM"});
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.dmMenu)->actions()),
-              (QStringList{"Set Preferences / Restricitions", "Change Password"}));
-    EXPECT_EQ(texts(front.menu(qelm::mainWindowControls.helpMenu)->actions()), (QStringList{"Help", "About"}));
+    auto captions = [&](tk::Id parent) {
+        QStringList out;
+        for (tk::Id id : app.ui.control(parent).children) {
+            const tk::Control& c = app.ui.control(id);
+            if (c.kind == tk::Kind::Menu || c.kind == tk::Kind::MenuItem) out << qelm::qt::qstr(c.text);
+        }
+        return out;
+    };
+    const QStringList onTheBar = texts(front.window(qelm::mainWindow)->menuBar()->actions());
+    EXPECT_EQ(onTheBar, captions(app.ui.id(qelm::mainWindow)));
+    ASSERT_FALSE(onTheBar.isEmpty());
+    for (const QString& menu : onTheBar) EXPECT_TRUE(menu.startsWith('&')) << menu.toStdString();
+    int menus = 0;
+    for (tk::Id id = app.ui.id(qelm::mainWindow); app.ui.exists(id); ++id) {
+        const tk::Control& c = app.ui.control(id);
+        if (c.kind != tk::Kind::Menu || c.window != app.ui.id(qelm::mainWindow)) continue;
+        ++menus;
+        ASSERT_NE(front.menu(id), nullptr) << c.name;
+        EXPECT_EQ(texts(front.menu(id)->actions()), captions(id)) << c.name;
+    }
+    EXPECT_GT(menus, onTheBar.size()) << "a menu within a menu";
+    EXPECT_FALSE(front.action(qelm::mainWindowControls.deleteCharacterFilesItem)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ExitButtonAsksAndEnds) {
@@ -158,17 +174,19 @@ TEST_F(MainWindowTest, AStepWindowClosedByItsCloseBoxCanBeOpenedAgain) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-// Step Two opens on the Barbarian tab; a click on that tab chooses the class all the same.
+// Step Two opens on the first class's tab (the Barbarian's); a click on that tab chooses the
+// class all the same.
 TEST_F(MainWindowTest, AClickOnTheSelectedClassTabChoosesTheClass) {
     app.ch.progress.stepOneDone = 1;
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::mainWindowControls.stepTwoButton)), Qt::LeftButton);
     ASSERT_TRUE(app.ui.isOpen(qelm::abilityClassWindow));
     auto* tabs = static_cast<qelm::qt::TabControlWidget*>(front.widget(qelm::classTabsControls.classTabs));
+    const ClassCode first = qelm::kClassOrder.front();
     ASSERT_EQ(tabs->bar()->currentIndex(), 0);
-    EXPECT_EQ(tabs->bar()->tabText(0).trimmed(), "Barbarian");
-    EXPECT_NE(app.ch.classes.firstClass(), ClassCode::Barbarian);
+    EXPECT_EQ(tabs->bar()->tabText(0).trimmed().toStdString(), qelm::classNameOf(first));
+    EXPECT_NE(app.ch.classes.firstClass(), first);
     QTest::mouseClick(tabs->bar(), Qt::LeftButton, {}, tabs->bar()->tabRect(0).center());
-    EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Barbarian);
+    EXPECT_EQ(app.ch.classes.firstClass(), first);
 }
 
 // After New Character the windows shown again show nothing of the last character: Step One
@@ -179,7 +197,8 @@ TEST_F(MainWindowTest, ANewCharacterSeesNothingOfTheLast) {
     QTest::mouseClick(stepOne, Qt::LeftButton);
     auto* races = qobject_cast<QComboBox*>(front.widget(qelm::tapestryControls.raceList));
     ASSERT_NE(races, nullptr);
-    for (int row = 0; row < 6; ++row) QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
+    while (races->currentText() != "Dwarf" && races->currentIndex() + 1 < races->count())
+        QTest::keyClick(races, Qt::Key_Down);  // down to Dwarf
     EXPECT_EQ(races->currentText(), "Dwarf");
     EXPECT_EQ(label(qelm::tapestryControls.trait1Text), "Darkvision");
     QTest::mouseClick(static_cast<QPushButton*>(front.widget(qelm::tapestryControls.finishedButton)), Qt::LeftButton);

@@ -31,6 +31,7 @@
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
+#include "steps/class_data.h"
 #include "steps/class_tabs_controls.h"
 #include "steps/feat_window.h"
 #include "steps/purchase_menu.h"
@@ -307,15 +308,15 @@ TEST_F(WayBackTest, StepTwoTakenUpAgainShowsTheClassChoices) {
     // The Cleric's tab: the tabs run in the class table's order.
     QTest::mouseClick(tabs, Qt::LeftButton, {},
                       tabs->tabRect(qelm::classRowNumber(qelm::ClassCode::Cleric) - 1).center());
-    choose(cc.clericAlignmentList, 2);         // "Lawful Good"
-    pick(cc.domain1List, 21);                  // "War"
-    pick(cc.domain2List, 18);                  // "Sun"
-    choose(cc.classClericDeityWeaponList, 3);  // "Handaxe"
+    choose(qelm::findClass(qelm::ClassCode::Cleric)->alignmentList, 2);  // "Lawful Good"
+    pick(cc.domain1List, 21);                                            // "War"
+    pick(cc.domain2List, 18);                                            // "Sun"
+    choose(cc.classClericDeityWeaponList, 3);                            // "Handaxe"
 
     closeBox(qelm::abilityClassWindow);
     click(qelm::mainWindowControls.stepTwoButton);
     ASSERT_TRUE(shown(qelm::abilityClassWindow));
-    EXPECT_EQ(list(cc.clericAlignmentList)->currentRow(), 1);
+    EXPECT_EQ(list(qelm::findClass(qelm::ClassCode::Cleric)->alignmentList)->currentRow(), 1);
     EXPECT_EQ(dropDown(cc.domain1List)->currentText(), "War");
     EXPECT_EQ(dropDown(cc.domain2List)->currentText(), "Sun");
     EXPECT_TRUE(list(cc.classClericDeityWeaponList)->isEnabled());
@@ -348,7 +349,8 @@ TEST_F(WayBackTest, StepOneTakenUpAgainKeepsTheNameAgeAndRace) {
     ASSERT_NE(edit(tc.apparentAgeEdit), nullptr);
     QTest::keyClicks(edit(tc.nameEdit), "Vel");
     QTest::keyClicks(edit(tc.apparentAgeEdit), "30");
-    for (int k = 0; k < 6; ++k) QTest::keyClick(races, Qt::Key_Down);  // "Dwarf"
+    while (races->currentText() != "Dwarf" && races->currentIndex() + 1 < races->count())
+        QTest::keyClick(races, Qt::Key_Down);  // down to "Dwarf"
     ASSERT_EQ(races->currentText(), "Dwarf");
 
     closeBox(qelm::tapestryWindow);

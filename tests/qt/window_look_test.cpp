@@ -239,8 +239,8 @@ TEST_F(WindowLookTest, ATabRowTooNarrowForItsPaddedCaptionsShowsThemUnpadded) {
     ASSERT_EQ(shippedBar->count(), static_cast<int>(qelm::kClasses.size()));
     QStringList captions;
     for (const qelm::ClassInfo& c : qelm::kClasses) {
-        captions << qelm::qt::qstr(c.tabCaption);
-        EXPECT_NE(captions.back(), captions.back().trimmed()) << c.tabCaption << ": a caption padded with blanks";
+        captions << qelm::qt::qstr(c.tabCaption());
+        EXPECT_NE(captions.back(), captions.back().trimmed()) << c.tabCaption() << ": a caption padded with blanks";
     }
     const qsizetype classes = captions.size();
     captions << QStringLiteral("Warden        ") << QStringLiteral("Warlock      ");

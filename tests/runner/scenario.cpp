@@ -252,7 +252,9 @@ public:
     tk::HeadlessPlatform& platform() { return platform_; }
     void beforeStart(std::function<void(App&)> prepare) { prepare_ = std::move(prepare); }
 
-    // A script that checks nothing, or leaves queued answers or dice unused, proves nothing.
+    // A script that checks nothing, or leaves queued answers or dice unused, proves nothing; a
+    // record of working values the program made that `expect value` cannot read is a window's
+    // record left out of the runner's list.
     void strictEnding(Result& result) {
         auto unused = [&](std::size_t left, const char* what) {
             if (left == 0) return;
@@ -265,6 +267,12 @@ public:
         unused(dice_.size() + (app_ ? app_->random.scriptedLeft() : 0), "dice value");
         if (checks_ == 0) {
             out_ << "error: the script holds no check\n";
+            ++result.failed;
+        }
+        if (!app_) return;
+        for (const std::string& record : unreadWorkRecords(*app_)) {
+            out_ << "error: the program made the working values " << record
+                 << ", which expect value cannot read: list them in ModuleWorkRecords (tests/runner/state_fields.h)\n";
             ++result.failed;
         }
     }

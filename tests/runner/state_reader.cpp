@@ -1,5 +1,12 @@
 #include "state_reader.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+
 #include "app/app.h"
 #include "rules/weapon_catalogue.h"
 #include "state_fields.h"
@@ -49,6 +56,20 @@ std::optional<std::string> readValue(const App& app, std::string_view path) {
     if (auto v = readLastEntry(app.session, path)) return v;
     if (auto v = readField(app.rules, path)) return v;
     return readField(weaponNameList(), path);
+}
+
+std::vector<std::string> unreadWorkRecords(const App& app) {
+    const std::vector<std::type_index> read =
+        std::apply([](auto... record) { return std::vector<std::type_index>{typeid(record)...}; }, ModuleWorkRecords{});
+    std::vector<std::string> unread;
+    for (const std::type_info* made : app.workRecords.madeTypes()) {
+        if (std::find(read.begin(), read.end(), std::type_index(*made)) != read.end()) continue;
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(made->name(), nullptr, nullptr, &status),
+                                                          std::free);
+        unread.emplace_back(status == 0 && name ? name.get() : made->name());
+    }
+    return unread;
 }
 
 void forEachValue(const App& app, const std::function<void(std::string_view path, const std::string& text)>& f) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelm {
 
@@ -19,5 +20,9 @@ std::optional<std::string> readValue(const App& app, std::string_view path);
 // session, the character, the modules' working values and the weapon names (the rules tables
 // are constant and left out; the session's "lastEntry[k]" stands for "skillSlots[k].lastEntry").
 void forEachValue(const App& app, const std::function<void(std::string_view path, const std::string& text)>& f);
+
+// The records of working values the program made that neither reads: a module's record left out
+// of `ModuleWorkRecords` (tests/runner/state_fields.h), by its type's name.
+std::vector<std::string> unreadWorkRecords(const App& app);
 
 }  // namespace qelm

@@ -125,7 +125,7 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
         const qelm::ClassInfo* c = qelm::findClass(tab.classCode);
         ASSERT_NE(c, nullptr) << tab.classCode;
         EXPECT_EQ(c->characterClass, tab.classCode);
-        EXPECT_EQ(std::string(c->tabCaption),
+        EXPECT_EQ(std::string(c->tabCaption()),
                   std::string(c->rules().name) + std::string(static_cast<std::size_t>(tab.blanks), ' '));
         EXPECT_EQ(c->tabItem, tab.tabItem);
     }
@@ -137,7 +137,7 @@ TEST(ClassData, TabsInClassOrderWithPaddedCaptions) {
         ASSERT_NE(c, nullptr) << row.name;
         EXPECT_EQ(c, &qelm::kClasses[k]) << row.name;
         EXPECT_EQ(&c->rules(), &row);
-        EXPECT_TRUE(std::string_view(c->tabCaption).starts_with(row.name)) << row.name;
+        EXPECT_TRUE(std::string_view(c->tabCaption()).starts_with(row.name)) << row.name;
         EXPECT_TRUE(tabItems.insert(c->tabItem).second) << row.name;
     }
     EXPECT_EQ(qelm::findClass(ClassCode::None), nullptr);

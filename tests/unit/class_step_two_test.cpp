@@ -47,18 +47,20 @@ void fillClassLists(App& app) {
         app.ui.clearList(list);
         app.ui.addItem(list, rows);
     };
-    fill(qelm::classTabsControls.barbarianAlignmentList,
+    fill(qelm::findClass(qelm::ClassCode::Barbarian)->alignmentList,
          {"Chaotic Good", "Neutral Good", "True Neutral", "Chaotic Neutral", "Neutral Evil", "Chaotic Evil"});
-    fill(qelm::classTabsControls.bardAlignmentList,
+    fill(qelm::findClass(qelm::ClassCode::Bard)->alignmentList,
          {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Evil"});
-    for (std::string_view list :
-         {qelm::classTabsControls.clericAlignmentList, qelm::classTabsControls.fighterAlignmentList,
-          qelm::classTabsControls.rangerAlignmentList, qelm::classTabsControls.rogueAlignmentList,
-          qelm::classTabsControls.sorcererAlignmentList, qelm::classTabsControls.wizardAlignmentList})
+    for (std::string_view list : {qelm::findClass(qelm::ClassCode::Cleric)->alignmentList,
+                                  qelm::findClass(qelm::ClassCode::Fighter)->alignmentList,
+                                  qelm::findClass(qelm::ClassCode::Ranger)->alignmentList,
+                                  qelm::findClass(qelm::ClassCode::Rogue)->alignmentList,
+                                  qelm::findClass(qelm::ClassCode::Sorcerer)->alignmentList,
+                                  qelm::findClass(qelm::ClassCode::Wizard)->alignmentList})
         fill(list, kAllAlignments);
-    fill(qelm::classTabsControls.druidAlignmentList,
+    fill(qelm::findClass(qelm::ClassCode::Druid)->alignmentList,
          {"Lawful Neutral", "Neutral Good", "True Neutral", "Neutral Evil", "Chaotic Neutral"});
-    fill(qelm::classTabsControls.monkAlignmentList, {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
+    fill(qelm::findClass(qelm::ClassCode::Monk)->alignmentList, {"Lawful Good", "Lawful Neutral", "Lawful Evil"});
     std::vector<std::string> domains;
     for (const qelm::Domain& d : qelm::kDomains) domains.emplace_back(d.name);
     fill(qelm::classTabsControls.domain1List, domains);
@@ -141,8 +143,8 @@ TEST_F(ClassStepTwo, TabWithoutScoresChoosesTheClassOnly) {
     EXPECT_EQ(app.ch.classes.firstClass(), ClassCode::Wizard);
     EXPECT_EQ(app.ch.classes.className, "Wizard");
     EXPECT_EQ(app.work<qelm::ClassStepWork>().classChosen, 1);
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classWizardRecommendationText), "");
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), "");
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Wizard)->recommendationLabel()), "");
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Barbarian)->recommendationLabel()), "");
 }
 
 TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
@@ -151,14 +153,14 @@ TEST_F(ClassStepTwo, TabShowsItsRecommendationWhenScoresExist) {
     tab(ClassCode::Barbarian);
     tab(ClassCode::Cleric);
     tab(ClassCode::Fighter);
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classBarbarianRecommendationText), qelm::kRecommendationNot);
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classFighterRecommendationText), qelm::kRecommendationHighly);
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Barbarian)->recommendationLabel()), qelm::kRecommendationNot);
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Cleric)->recommendationLabel()), qelm::kRecommendationIs);
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Fighter)->recommendationLabel()), qelm::kRecommendationHighly);
     // Later scores change nothing shown until the tab is clicked again.
     scores({16, 10, 11, 10, 16, 10});
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationIs);
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Cleric)->recommendationLabel()), qelm::kRecommendationIs);
     tab(ClassCode::Cleric);
-    EXPECT_EQ(app.ui.text(qelm::classTabsControls.classClericRecommendationText), qelm::kRecommendationHighly);
+    EXPECT_EQ(app.ui.text(qelm::findClass(qelm::ClassCode::Cleric)->recommendationLabel()), qelm::kRecommendationHighly);
 }
 
 TEST_F(ClassStepTwo, PaladinFixesTheAlignment) {
@@ -186,7 +188,7 @@ TEST_F(ClassStepTwo, MonkTabRefillsItsFeatListAndForgetsTheOldChoice) {
 
 TEST_F(ClassStepTwo, AlignmentListRecordsRowAndText) {
     tab(ClassCode::Barbarian);
-    choose(qelm::classTabsControls.barbarianAlignmentList, 4);
+    choose(qelm::findClass(qelm::ClassCode::Barbarian)->alignmentList, 4);
     EXPECT_EQ(app.ch.identity.alignment, "Chaotic Neutral");
     EXPECT_EQ(app.session.positions.alignmentRow, 4);
     EXPECT_EQ(app.work<qelm::ClassStepWork>().alignmentChosen, 1);
@@ -372,7 +374,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a chaotic good monk chosen on the barbarian page", [](FinishBench& t) {
              t.fine();
              t.tab(ClassCode::Barbarian);
-             t.chooseText(qelm::classTabsControls.barbarianAlignmentList, "Chaotic Good");
+             t.chooseText(qelm::findClass(qelm::ClassCode::Barbarian)->alignmentList, "Chaotic Good");
              t.tab(ClassCode::Monk);
              t.choose(qelm::classTabsControls.monkBonusFeatList, 1);
          }, rf::kIncomplete},
@@ -385,18 +387,18 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a cleric without domains", [](FinishBench& t) {
              t.fine();
              t.tab(ClassCode::Cleric);
-             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
+             t.choose(qelm::findClass(qelm::ClassCode::Cleric)->alignmentList, 1);
          }, rf::kIncomplete},
         {"a cleric whose domain codes are both none", [](FinishBench& t) {
              t.fine();
              t.tab(ClassCode::Cleric);
-             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
+             t.choose(qelm::findClass(qelm::ClassCode::Cleric)->alignmentList, 1);
              t.app.ch.classes.domainCode1 = t.app.ch.classes.domainCode2 = 'z';
          }, rf::kIncomplete},
         {"a cleric with one domain", [](FinishBench& t) {
              t.fine();
              t.tab(ClassCode::Cleric);
-             t.choose(qelm::classTabsControls.clericAlignmentList, 1);
+             t.choose(qelm::findClass(qelm::ClassCode::Cleric)->alignmentList, 1);
              t.chooseText(qelm::classTabsControls.domain2List, "Sun");
          }, rf::kIncomplete},
         {"a specialist without opposition schools", [](FinishBench& t) {
@@ -439,7 +441,7 @@ TEST_F(FinishTests, RefusesInOrderAndAcceptsWhatIsComplete) {
         {"a monk without a bonus feat", [](FinishBench& t) {
              t.fine();
              t.tab(ClassCode::Monk);
-             t.choose(qelm::classTabsControls.monkAlignmentList, 2);
+             t.choose(qelm::findClass(qelm::ClassCode::Monk)->alignmentList, 2);
          }, rf::kNoMonkFeat},
         {"a monk whose feat list was refilled", [](FinishBench& t) {
              t.fine();
@@ -482,7 +484,7 @@ TEST_F(FinishTests, RefusalDerivesNothingAndKeepsTheWindow) {
     ASSERT_EQ(finish(), rf::kIncomplete);
     EXPECT_EQ(app.ch.feats.featsTaken, 0);
     EXPECT_EQ(app.ch.feats.featSlots[1].code, 0);
-    choose(qelm::classTabsControls.barbarianAlignmentList, 1);
+    choose(qelm::findClass(qelm::ClassCode::Barbarian)->alignmentList, 1);
     ASSERT_EQ(finish(), std::nullopt);
     EXPECT_TRUE(app.ui.isOpen(qelm::mainWindow));
     EXPECT_EQ(app.ch.feats.featsTaken, 5);
@@ -835,13 +837,13 @@ TEST_F(ClassStepTwo, PagesHoldTheirControls) {
     EXPECT_EQ(app.ui.control(qelm::classTabsControls.classTabs).children.size(), qelm::kClasses.size());
     for (const qelm::ClassInfo& c : qelm::kClasses) {
         const tk::Control& page = app.ui.control(c.tabItem);
-        EXPECT_EQ(page.text, c.tabCaption);
-        EXPECT_EQ(app.ui.control(c.recommendationLabel).parent, page.id);
+        EXPECT_EQ(page.text, c.tabCaption());
+        EXPECT_EQ(app.ui.control(c.recommendationLabel()).parent, page.id);
         if (!c.alignmentList.empty()) {
             EXPECT_EQ(app.ui.control(c.alignmentList).parent, page.id);
         }
     }
-    EXPECT_EQ(app.ui.control(qelm::classTabsControls.druidAlignmentList).kind, tk::Kind::DropDownList);
+    EXPECT_EQ(app.ui.control(qelm::findClass(qelm::ClassCode::Druid)->alignmentList).kind, tk::Kind::DropDownList);
     EXPECT_EQ(app.ui.control(qelm::classTabsControls.specializationList).kind, tk::Kind::DropDownList);
     EXPECT_EQ(app.ui.control(qelm::classTabsControls.deityNameEdit).text, "Name of Deity");
     EXPECT_EQ(app.ui.control(qelm::classTabsControls.finishedButton).text, "Finished Step 2");

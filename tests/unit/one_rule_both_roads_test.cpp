@@ -436,7 +436,7 @@ TEST(OneRuleBothRoads, ABardsMartialWeaponIsTheSameByHandAndAtRandom) {
         hand.app.ui.runMainWindow(mainWindow);
         hand.app.ch.progress.stepOneDone = 1;
         hand.click(mainWindowControls.stepTwoButton);
-        hand.click(classTabsControls.bardTab);
+        hand.click(findClass(ClassCode::Bard)->tabItem);
         ASSERT_EQ(hand.app.ch.classes.firstClass(), ClassCode::Bard);
         EXPECT_EQ(hand.app.ui.rowText(classTabsControls.bardBonusWeaponList, row), weaponEntry(weapon).name);
         hand.choose(classTabsControls.bardBonusWeaponList, row);

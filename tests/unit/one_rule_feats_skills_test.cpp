@@ -462,14 +462,14 @@ TEST_F(FeatsSkillsByHand, ABardMayBeChaoticNeutralByHandAndAtRandom) {
     app.session.abilityTotals = {12, 12, 12, 12, 12, 12};
     app.session.abilityModifiers = {1, 1, 1, 1, 1, 1};
     app.session.scoresGenerated = 1;
-    ASSERT_TRUE(app.ui.userClick(classTabsControls.bardTab));
-    const std::vector<std::string> offered = rows(classTabsControls.bardAlignmentList);
+    ASSERT_TRUE(app.ui.userClick(findClass(ClassCode::Bard)->tabItem));
+    const std::vector<std::string> offered = rows(findClass(ClassCode::Bard)->alignmentList);
     const std::vector<std::string> before = {"Chaotic Good", "Neutral Good", "True Neutral", "Neutral Evil",
                                              "Chaotic Evil"};
     ASSERT_EQ(offered.size(), 6u);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), offered.begin()));
     EXPECT_EQ(offered[5], "Chaotic Neutral");
-    ASSERT_TRUE(app.ui.userChoose(classTabsControls.bardAlignmentList, 6));
+    ASSERT_TRUE(app.ui.userChoose(findClass(ClassCode::Bard)->alignmentList, 6));
     ASSERT_TRUE(app.ui.userClick(classTabsControls.finishedButton));
     EXPECT_EQ(takeMessages(), Messages{});
     EXPECT_EQ(app.ch.progress.stepTwoDone, 1);

@@ -145,19 +145,11 @@ TEST_F(Registration, EveryHandlerTableEntryIsRegisteredExactlyOnce) {
         EXPECT_TRUE(seen.emplace(r.control, r.event).second) << r.handler << " registered twice";
 }
 
-TEST_F(Registration, TwoHundredSixtyHandlersOnTwoHundredFiftyOneControls) {
-    std::set<tk::Id> controls;
+// The controls that take two handlers, each for an event of its own (how many handlers the
+// program registers is pinned with the shipped lists, tests/unit/shipped_lists_test.cpp).
+TEST_F(Registration, TheseControlsTakeTwoHandlers) {
     std::map<tk::Id, int> handlersOf;
-    for (const auto& r : app.ui.registrations()) {
-        controls.insert(r.control);
-        ++handlersOf[r.control];
-    }
-    // Each class page adds its tab's click and, where it has one, its alignment list's change:
-    // 21 handlers on 21 controls for the game's classes.
-    std::size_t pageHandlers = 0;
-    for (const ClassInfo& c : kClasses) pageHandlers += c.alignmentList.empty() ? 1u : 2u;
-    EXPECT_EQ(app.ui.registrations().size(), 239u + pageHandlers);
-    EXPECT_EQ(controls.size(), 230u + pageHandlers);
+    for (const auto& r : app.ui.registrations()) ++handlersOf[r.control];
     std::set<std::string_view> twice;
     for (auto [control, count] : handlersOf)
         if (count == 2) twice.insert(app.ui.control(control).name);
@@ -179,7 +171,12 @@ TEST_F(Registration, HandlersAreRegisteredWindowByWindowInCatalogueOrder) {
         last = at;
         windows.insert(windowOf(r.control));
     }
-    EXPECT_EQ(windows.size(), 26u);
+    // The windows registered are those whose controls the modules' tables bind.
+    std::set<std::string> bound;
+    for (const CatalogueEntry& entry : windowCatalogue())
+        for (auto module : entry.modules)
+            for (const HandlerBinding& b : module().handlers) bound.insert(windowOf(app.ui.id(b.control)));
+    EXPECT_EQ(windows, bound);
 }
 
 TEST_F(Registration, EachHandlerIsNamedAfterItsControlAndEvent) {

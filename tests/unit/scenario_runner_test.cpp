@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/app.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
+#include "rules/rules_tables.h"
 #include "scenario.h"
 
 namespace {
@@ -77,6 +80,28 @@ TEST_F(RunnerTest, ChecksCountPassedAndFailed) {
     EXPECT_NE(out.str().find("line 5: failed"), std::string::npos) << out.str();
 }
 
+// A window's record of working values that `expect value` cannot read (left out of
+// ModuleWorkRecords) fails the script that made it, at its end, naming the record.
+struct StrayWork {
+    static constexpr qelm::Lifetime lifetime = qelm::Lifetime::character;
+    int strayCount = 0;
+};
+
+TEST_F(RunnerTest, ARecordTheRunnerCannotReadFailsTheScript) {
+    for (bool stray : {false, true}) {
+        out.str("");
+        qelm::scenario::Session session(folder, folder, out);
+        if (stray) session.beforeStart([](qelm::App& app) { ++app.work<StrayWork>().strayCount; });
+        qelm::scenario::Result r;
+        std::vector<qelm::scenario::ParseError> errors;
+        for (const qelm::scenario::Line& line : qelm::scenario::parse("start\nexpect mainWindow open\n", errors))
+            session.play(line, r);
+        session.end(r);
+        EXPECT_EQ(r.failed, stray ? 1 : 0) << out.str();
+        EXPECT_EQ(out.str().find("StrayWork, which expect value cannot read") != std::string::npos, stray) << out.str();
+    }
+}
+
 TEST_F(RunnerTest, ActionsOnWindowsNotOnScreenAreErrors) {
     auto r = play("start\nclose tapestryWindow\n");
     EXPECT_FALSE(r.completed);
@@ -96,7 +121,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 // Step Two's ability window with the 3d6 method chosen, ready to roll.
 const char* kReadyToRoll =
     "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n3\\n65\\n4\\n18\\n\"\n"
-    "start\nclick PushButton18\nchoose List49 2\nclick PushButton61\nclick PushButton27\nclick Radio99\n";
+    "start\nclick PushButton18\nchoose List49 \"Elf\"\nclick PushButton61\nclick PushButton27\nclick Radio99\n";
 
 TEST_F(RunnerTest, DiceGiveTheNextDrawsInOrderBeforeTheGeneratorGoesOn) {
     // Each die is followed by a stir: a draw of its rounds, then four draws of 1..50 a round.
@@ -142,15 +167,16 @@ TEST_F(RunnerTest, ScriptsThatCheckNothingOrLeaveQueuedValuesUnusedFail) {
 
 TEST_F(RunnerTest, TabClicksTheKthItemAlsoWhenItIsSelected) {
     std::string toStepTwo = std::string(kReadyToRoll);
-    // The Barbarian tab is selected when Step Two opens; clicking it still chooses the class.
-    auto r = play(toStepTwo +
-                  "expect value className \"\"\nexpect TabControl105 tab 1\ntab TabControl105 1\n"
-                  "expect value className \"Barbarian\"\ntab TabControl105 5\nexpect value className \"Fighter\"\n"
-                  "expect TabControl105 tab 5\nexpect TabControl105 tab 1\n");
+    // The first tab is selected when Step Two opens; clicking it still chooses its class.
+    const std::string fighter = std::to_string(qelm::classRowNumber(qelm::ClassCode::Fighter));
+    auto r = play(toStepTwo + "expect value className \"\"\nexpect TabControl105 tab 1\ntab TabControl105 1\n" +
+                  "expect value className \"" + std::string(qelm::kClassNames[0]) + "\"\ntab TabControl105 " + fighter +
+                  "\nexpect value className \"Fighter\"\nexpect TabControl105 tab " + fighter +
+                  "\nexpect TabControl105 tab 1\n");
     EXPECT_TRUE(r.completed) << out.str();
     EXPECT_EQ(r.failed, 1) << out.str();
     EXPECT_EQ(r.passed, 5);
-    EXPECT_NE(out.str().find("failed: TabControl105 has tab 5 selected"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("failed: TabControl105 has tab " + fighter + " selected"), std::string::npos) << out.str();
     const std::string pastTheLast = std::to_string(qelm::kClassCount + 1);
     r = play(toStepTwo + "tab TabControl105 " + pastTheLast + "\n");
     EXPECT_FALSE(r.completed);
@@ -170,9 +196,12 @@ TEST_F(RunnerTest, ChooseZeroTakesTheChoiceAwayWithoutAClick) {
 // rows that read it and `expect NAME row last "TEXT"` reads the last row, however many there
 // are. A text no row reads is an error, not a choice.
 TEST_F(RunnerTest, ListRowsAreFoundByTheirText) {
+    const std::string halfElf = std::to_string(qelm::raceRow(qelm::Race::HalfElf) - qelm::kRaceRows.data() + 1);
     auto r = play(
         "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n25\\n65\\n4\\n18\\n\"\n"
-        "start\nclick PushButton18\nchoose List49 \"Half Elf\"\nexpect List49 chosen 3\n"
+        "start\nclick PushButton18\nchoose List49 \"Half Elf\"\nexpect List49 chosen " +
+        halfElf +
+        "\n"
         "expect List49 chosen \"Half Elf\"\nexpect value raceName \"Half Elf\"\n"
         "expect List49 rows \"Other\" 1\nexpect List49 rows \"Orc\" 0\nexpect List49 row last \"Other\"\n"
         "expect List49 chosen \"Elf\"\nexpect List49 rows \"Human\" 2\nexpect List49 row last \"Human\"\n");
@@ -192,7 +221,7 @@ TEST_F(RunnerTest, ListRowsAreFoundByTheirText) {
 // Step Two's point allocation with a pool of 5, one point a step.
 const char* kPointAllocation =
     "write \"prefer.vgf\" \"1\\n0\\n4\\n1\\n25\\n5\\n4\\n18\\n\"\n"
-    "start\nclick PushButton18\nchoose List49 5\nclick PushButton61\nclick PushButton27\nclick Radio956\n";
+    "start\nclick PushButton18\nchoose List49 \"Halfling\"\nclick PushButton61\nclick PushButton27\nclick Radio956\n";
 
 TEST_F(RunnerTest, SpinRepeatsAsManyTimesAsItsCountSays) {
     auto spins = [](const char* name, const char* way, int times, bool counted) {

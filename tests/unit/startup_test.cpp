@@ -9,12 +9,15 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "app/layout.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "settings/password_entry.h"
+#include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -32,7 +35,10 @@ protected:
 
 TEST_F(StartupTest, BuildsTheWholeCatalogueHiddenWithoutRunningAHandler) {
     const auto& windows = app.ui.windows();
-    ASSERT_EQ(windows.size(), 26u);
+    std::vector<std::string_view> built, catalogued;
+    for (tk::Id w : windows) built.push_back(app.ui.control(w).name);
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) catalogued.push_back(entry.window.name);
+    ASSERT_EQ(built, catalogued) << "every window of the catalogue, in its order";
     for (tk::Id w : windows) EXPECT_FALSE(app.ui.isOpen(w)) << app.ui.control(w).name;
     EXPECT_EQ(app.ui.handlersRun(), 0);
     EXPECT_TRUE(platform.messages.empty());
@@ -75,7 +81,7 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
     EXPECT_TRUE(picture.bitmapLoaded);
     EXPECT_FALSE(picture.font);  // keeps the toolkit's default control font
     EXPECT_FALSE(app.ui.isEnabled(qelm::mainWindowControls.deleteCharacterFilesItem));
-    // 17 controls, four menus and seven menu items
+    // Every row of its layout, the menus and their items among them, and nothing else.
     const auto& main = app.ui.control(qelm::mainWindow);
     int count = 0;
     std::function<void(tk::Id)> walk = [&](tk::Id id) {
@@ -85,7 +91,7 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
         }
     };
     walk(main.id);
-    EXPECT_EQ(count, 28);
+    EXPECT_EQ(count, static_cast<int>(qelm::mainWindowModule().controls.size()));
 }
 
 // A program killed half way through replacing a sheet, and the temporaries and print copies

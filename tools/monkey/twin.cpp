@@ -118,7 +118,8 @@ std::string plainCaption(QString text) { return text.replace(QStringLiteral("&&"
 // The caption a control's widget shows, where it shows one: a label's, a button's, a check
 // box's, a radio button's, a group box's, a tab's, a menu's or a menu item's. A caption the
 // widget elides (too long for it) reads as the whole caption when what it shows is the start
-// of it.
+// of it, and a tab's caption padded with blanks as the whole caption when the tab shows it
+// without them (as a row of tabs too narrow for its padded captions does).
 std::optional<std::string> caption(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const tk::Control& c) {
     using K = tk::Kind;
     std::string shown;
@@ -138,7 +139,8 @@ std::optional<std::string> caption(const qelm::qt::FrontEnd& front, const tk::To
             const QTabBar* bar = tabBarOf(front, c.parent);
             const int at = tabIndexOf(ui, c);
             if (!bar || at >= bar->count()) return std::nullopt;
-            return plainCaption(bar->tabText(at));
+            shown = plainCaption(bar->tabText(at));
+            return shown == qelm::qt::qstr(c.text).trimmed().toStdString() ? c.text : shown;
         }
         case K::LText:
         case K::CText:
