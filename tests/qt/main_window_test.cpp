@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
 #include "scenario.h"
