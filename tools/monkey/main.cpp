@@ -62,6 +62,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -72,6 +73,7 @@
 #include "scenario.h"
 #include "shell/catalogue.h"
 #include "state_reader.h"
+#include "steps/class_data.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
@@ -255,17 +257,33 @@ struct GuideMove {
     std::string_view window;
     std::string_view line;
 };
-constexpr GuideMove kGuide[] = {
+
+// A click on a class's tab in Step Two: every class's once, and a caster's twice more, so that
+// the path often reaches the spell windows. Read from the class pages, so a class added is in it.
+std::string_view classTabMove() {
+    static const std::string move = [] {
+        std::string line = "click ";
+        auto add = [&line](std::string_view tab) {
+            if (!line.ends_with(' ')) line += '|';
+            line += tab;
+        };
+        for (const qelm::ClassInfo& page : qelm::kClasses) add(page.tabItem);
+        for (int again = 0; again < 2; ++again)
+            for (const qelm::ClassInfo& page : qelm::kClasses)
+                if (page.rules().spellsPerDay) add(page.tabItem);
+        return line;
+    }();
+    return move;
+}
+
+const GuideMove kGuide[] = {
     {"tapestryWindow", "type EditText44 @"},
     {"tapestryWindow", "type EditText45 #"},
     {"tapestryWindow", "choose List49 *"},
     {"tapestryWindow", "click PushButton61"},
     {"abilityClassWindow", "click Radio96|Radio97|Radio98|Radio99|Radio100|Radio101"},
     {"abilityClassWindow", "click PushButton81"},
-    {"abilityClassWindow",
-     "click TabItem106|TabItem107|TabItem108|TabItem109|TabItem110|TabItem111|TabItem112|TabItem113|TabItem114|"
-     "TabItem115|TabItem116|TabItem107|TabItem108|TabItem109|TabItem115|TabItem116|TabItem107|TabItem108|TabItem109|"
-     "TabItem115|TabItem116"},
+    {"abilityClassWindow", classTabMove()},
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
