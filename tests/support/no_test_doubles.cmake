@@ -4,7 +4,14 @@
 # plant them from outside the program). A symbol the program must have (the file layer's seam)
 # shows that the symbols were read at all.
 #   cmake -DNM=nm -DPROGRAM=path/to/qelm -P no_test_doubles.cmake
-execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+# grep keeps the lines that can matter: CMake's own expressions over the whole listing of a
+# sanitised program take minutes.
+set(doubles tk::FailingDevice tk::ScriptedDevice tk::HeadlessPlatform tk::ShownMessage)
+string(REPLACE ";" "|" wanted "tk::files::setFileDevice;${doubles};[Pp][Ll][Aa][Nn][Tt]")
+execute_process(COMMAND ${NM} -C ${PROGRAM}
+                COMMAND grep -E "${wanted}"
+                OUTPUT_VARIABLE symbols RESULTS_VARIABLE statuses)
+list(GET statuses 0 status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "nm could not read ${PROGRAM}")
 endif()
@@ -21,7 +28,7 @@ function(look_for what pattern)
     set(found "${found}\n  ${what}: ${count} symbols, e.g. ${first}" PARENT_SCOPE)
   endif()
 endfunction()
-foreach(double tk::FailingDevice tk::ScriptedDevice tk::HeadlessPlatform tk::ShownMessage)
+foreach(double ${doubles})
   look_for(${double} ${double})
 endforeach()
 look_for("a planted fault" "[Pp][Ll][Aa][Nn][Tt]")
