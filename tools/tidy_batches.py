@@ -20,7 +20,10 @@ import json
 import math
 import os
 import shlex
+import sys
 
+# The clone stays as git gave it: no compiled copy of check_batches beside it.
+sys.dont_write_bytecode = True
 from check_batches import Source, batch_flags
 
 

@@ -199,6 +199,6 @@ else
   step test.sh in_root root "cd qelm && tools/test.sh"
   for n in $(seq "$ci_runs"); do step "ci_run_$n" ci_run "$n"; done
   step nothing_missing nothing_missing
-  step git_status in_root root "cd qelm && test -z \"\$(git status --porcelain)\" && echo the clone is clean"
+  step git_status in_root root "cd qelm && changed=\$(git status --porcelain) && { [ -z \"\$changed\" ] && echo the clone is clean || { echo \"the clone changed:\"; echo \"\$changed\"; false; }; }"
 fi
 steps+=("whole run	$((SECONDS - started)) s	")
