@@ -102,6 +102,13 @@ constexpr bool eachOnce(const std::array<IdentityRow<Code>, N>& rows) {
     }
     return true;
 }
+// The name a row gives a code; empty for a code of no row (None).
+template <class Code, std::size_t N>
+constexpr std::string_view nameIn(const std::array<IdentityRow<Code>, N>& rows, Code code) {
+    for (const IdentityRow<Code>& row : rows)
+        if (row.code == code) return row.name;
+    return {};
+}
 }  // namespace identity_detail
 static_assert(identity_detail::eachOnce(kRaceIdentities), "each race once, with a letter and a name of its own");
 static_assert(identity_detail::eachOnce(kClassIdentities), "each class once, with a letter and a name of its own");
@@ -128,16 +135,10 @@ inline constexpr ClassNameList kClassNames = [] {
 }();
 
 // The name of a race; empty for Race::None.
-constexpr std::string_view raceNameOf(Race race) {
-    for (const IdentityRow<Race>& row : kRaceIdentities)
-        if (row.code == race) return row.name;
-    return {};
-}
+constexpr std::string_view raceNameOf(Race race) { return identity_detail::nameIn(kRaceIdentities, race); }
 // The name of a class; empty for ClassCode::None.
 constexpr std::string_view classNameOf(ClassCode classCode) {
-    for (const IdentityRow<ClassCode>& row : kClassIdentities)
-        if (row.code == classCode) return row.name;
-    return {};
+    return identity_detail::nameIn(kClassIdentities, classCode);
 }
 
 // The race of a letter the character record stores; Race::None for "z" (no race yet) and for
