@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "random/generator_handlers.h"
+#include "random/generator_run.h"
 #include "rules/rules_tables.h"
 
 namespace qelm::generator_window {
@@ -70,6 +71,9 @@ void fillGeneratorLists(App& app) {
         app.ui.clearList(l.list);
         app.ui.addItem(l.list, l.rows);
     }
+    // The pause list shows the pause Generate! takes: the one chosen at an earlier opening, kept
+    // for the run, or the start one.
+    app.ui.chooseRow(generatorControls.pauseList, app.work<GeneratorChoices>().randomPauseIndex);
 }
 
 WindowModule randomGeneratorModule() {

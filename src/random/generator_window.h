@@ -29,7 +29,8 @@ struct App;
 namespace generator_window {
 WindowModule randomGeneratorModule();
 
-// Empties the generator's three lists and fills them again, with no row chosen.
+// Empties the generator's three lists and fills them again: no logic and no class chosen, and
+// the pause Generate! takes shown chosen.
 void fillGeneratorLists(App& app);
 }  // namespace generator_window
 using generator_window::randomGeneratorModule, generator_window::fillGeneratorLists;

@@ -288,8 +288,14 @@ void openArmorShop(App& app) {
             app.ui.setText(text, "");
         listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
-        // With the list emptied no piece is chosen, nor one chosen at an earlier opening.
+        // With the list emptied no piece is chosen, nor one chosen at an earlier opening, and
+        // none of its figures shows.
         app.work<ArmorShopWork>().selectedArmor = ArmorPiece{};
+        for (std::string_view text :
+             {armorShopControls.armorNameText, armorShopControls.armorBonusText, armorShopControls.armorMaxDexText,
+              armorShopControls.armorCheckPenaltyText, armorShopControls.armorSpellFailureText,
+              armorShopControls.armorWeightText, armorShopControls.armorProficientText})
+            app.ui.setText(text, "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "steps/equipment_shop.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,12 @@ void showPurchasedItem(App& app) {
 void buySelectedItem(App& app) {
     CharacterState& ch = app.ch;
     ItemData& item = app.work<EquipmentShopWork>().selectedItem;
-    // Nothing is bought before an entry of the catalogue has been chosen.
-    if (item.name.empty()) return;
+    // The item bought is the one the Item List shows chosen now: nothing before an entry is
+    // chosen, nor after another category listed its own items with none chosen.
+    const std::optional<ItemData> shown =
+        catalogueItem(shownCategory(app), app.ui.chosenRow(equipmentShopControls.itemList));
+    if (!shown) return;
+    item = *shown;
     int quantity = quantityIn(app, equipmentShopControls.equipmentBuyQuantityEdit);
     item.quantity = quantity;
     int cost = item.price * quantity;

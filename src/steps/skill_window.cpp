@@ -294,7 +294,9 @@ void prepareSkillWindow(App& app) {
     // (a slot in use shows its ranks again through the edit's change).
     for (int k = 1; k <= kSkillRows; ++k)
         app.ui.setText(row(k).pointsEdit, std::to_string(ch.skills.skillSlots[k].points));
-    // Nothing is chosen in the skill list for this character yet, and no row was set to 0.
+    // Nothing is chosen in the skill list for this character yet, nor is a skill chosen at an
+    // earlier opening still shown chosen, and no row was set to 0.
+    app.ui.chooseRow(skillControls.skillList, 0);
     app.ui.setEnable(skillControls.addSkillButton, false);
     app.ui.setEnable(skillControls.removeSkillButton, false);
     recountSkillPoints(app.session, ch);

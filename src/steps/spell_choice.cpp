@@ -33,6 +33,9 @@ constexpr ControlLayout levelValue(int level, std::string_view name = {}) {
                       spellChoiceControls.spellsGroup);
 }
 
+// What "Spell Name" shows while no spell is picked.
+constexpr std::string_view kNoSpellPicked = "Spell Name";
+
 // clang-format off
 constexpr std::array kControls = {
     captionLabel(Kind::LText, "Spell Masteries Available:", 500, 16, 132),
@@ -59,7 +62,7 @@ constexpr std::array kControls = {
     captionLabel(Kind::CText, "Feats Applied:", 516, 280, 148),
     valueLabel(Kind::LText, spellChoiceControls.spellFirstFeatText, 440, 304, 148),
     valueLabel(Kind::LText, spellChoiceControls.spellSecondFeatText, 596, 304, 148),
-    ControlLayout{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = "Spell Name", .x = 48, .y = 308, .w = 308,
+    ControlLayout{.kind = Kind::CText, .name = spellChoiceControls.spellNameText, .caption = kNoSpellPicked, .x = 48, .y = 308, .w = 308,
                 .h = 28, .font = {"Cataneo BT", 11, tk::attr::Bold}, .background = tk::rgb(45, 136, 170)},
     ControlLayout{.kind = Kind::Group, .name = spellChoiceControls.spellsGroup, .caption = "Spells", .x = 376, .y = 328, .w = 388, .h = 144,
                 .background = palette::Window},
@@ -355,6 +358,9 @@ std::vector<std::string> spellLevelItems(ClassCode classCode) {
 
 void openSpellChoice(App& app) {
     CharacterState& ch = app.ch;
+    // The level whose spells the list shows and the known spell chosen, as the player left them.
+    const int levelShown = app.ui.chosenRow(spellChoiceControls.spellLevelList);
+    const int knownChosen = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.ui.openWindow(spellChoiceWindow);
     app.ui.clearList(spellChoiceControls.spellLevelList);
     app.ui.addItem(spellChoiceControls.spellLevelList, spellLevelItems(ch.classes.firstClass()));
@@ -363,11 +369,22 @@ void openSpellChoice(App& app) {
     listKnownSpells(app);
     if (app.session.charactersBegun > 0) {
         app.ui.clearList(spellChoiceControls.spellList);
-        // With the list emptied no spell is chosen, nor one chosen at an earlier opening.
+        // With the list emptied no spell is chosen, nor one chosen at an earlier opening, and
+        // nothing shows one.
         app.work<SpellChoiceWork>() = SpellChoiceWork{};
         for (std::string_view shown : {spellChoiceControls.spellLevel0LeftText, spellChoiceControls.spellLevel1LeftText,
-                                       spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText})
+                                       spellChoiceControls.spellFirstFeatText, spellChoiceControls.spellSecondFeatText,
+                                       spellChoiceControls.spellSchoolText, spellChoiceControls.spellLevelText,
+                                       spellChoiceControls.spellAllowedText})
             app.ui.setText(shown, "");
+        app.ui.setText(spellChoiceControls.spellNameText, kNoSpellPicked);
+        disableSpellButtons(app);
+    } else {
+        // The first character's lists stay as they were left: the level shows chosen again with
+        // the spells it lists, so that a spell picked there is read from the level it is of, and
+        // the known spell whose feats show stays chosen.
+        app.ui.chooseRow(spellChoiceControls.spellLevelList, levelShown);
+        app.ui.chooseRow(spellChoiceControls.chosenSpellList, knownChosen);
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
     if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.firstClass())) {

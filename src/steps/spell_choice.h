@@ -52,10 +52,11 @@ WindowModule spellChoiceModule();
 std::vector<std::string> spellLevelItems(ClassCode classCode);
 
 // "Select Spells" of the Purchase Menu: opens the window, fills the level drop-down for the
-// class, lists the character's known spells afresh, for the later characters of the run
-// empties the available-spell list and blanks the allowances and feats shown, and sets the
-// Intelligence bonus and the spells of each level still to choose: the class's allowance less
-// the spells of that level already known.
+// class and lists the character's known spells afresh. For the first character of the run the
+// spells listed stay, with their level and the known spell chosen shown chosen again; for the
+// later characters the available-spell list is emptied, the spell picked forgotten and nothing
+// of it, the allowances and the feats shown. Then sets the Intelligence bonus and the spells of
+// each level still to choose: the class's allowance less the spells of that level already known.
 void openSpellChoice(App& app);
 }  // namespace spell_choice
 using spell_choice::spellChoiceModule, spell_choice::spellLevelItems, spell_choice::openSpellChoice;

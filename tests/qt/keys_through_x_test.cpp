@@ -8,6 +8,8 @@
 // skipped.
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -307,6 +309,48 @@ TEST_F(KeysThroughTheXServerTest, TabWalksEveryWindowOfACasterMadeStepByStep) {
     walk(mainWindow, "Step Four done");
     play("click PushButton38\n");
     walk(characterPreviewWindow, "as it opens");
+}
+
+// Choose Spells opened again for the first character of the run, a human wizard who took
+// "Shield" at the first opening: the level drop-down shows the level of the spells listed, and the
+// spell a player picks through the X server, by a click, a letter key and an arrow, is the one
+// "Spell Name" shows on the screen and the one a click on "Take Spell" takes.
+TEST_F(KeysThroughTheXServerTest, ChooseSpellsOpenedAgainTakesTheSpellPickedOnTheScreen) {
+    play(
+        "include \"shared/wizard_to_purchases.scn\"\nclick PushButton536\nchoose List699 1\n"
+        "choose List702 \"Shield\"\nclick PushButton705\nclick PushButton697\nclick PushButton536\n"
+        "expect List699 chosen \"1\"\n");
+    activate(spellChoiceWindow);
+    if (HasFatalFailure()) return;
+    const tk::Id list = app().ui.id(spellChoiceControls.spellList);
+    const tk::Id name = app().ui.id(spellChoiceControls.spellNameText);
+    auto* rows = qobject_cast<QListWidget*>(front_->widget(list));
+    ASSERT_NE(rows, nullptr);
+    // A click, as the player clicks, at a point of the screen.
+    const auto clickAt = [&](const QWidget* w, QPoint at) {
+        const QWidget* top = w->window();
+        const QPoint onScreen = xs::clientOnScreen(top).topLeft() + w->mapTo(top, at) * top->devicePixelRatioF();
+        xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y()),
+                 QStringLiteral("click"), QStringLiteral("1")},
+                0, 1);
+    };
+    const auto expectShown = [&](const char* spell, const char* how) {
+        EXPECT_EQ(app().ui.text(name), spell) << how;
+        EXPECT_EQ(qobject_cast<QLabel*>(front_->widget(name))->text().toStdString(), spell) << how;
+        EXPECT_TRUE(shownAsDrawn(name)) << how << ": \"Spell Name\" is not on the screen as it is drawn";
+    };
+    const int holdPortal = scenario::rowReading(app().ui, list, "Hold Portal");
+    ASSERT_GT(holdPortal, 0);
+    clickAt(rows->viewport(), rows->visualItemRect(rows->item(holdPortal - 1)).center());
+    expectShown("Hold Portal", "a click");
+    press("m");
+    expectShown("Mage Armor", "the letter M");
+    press("Down");
+    expectShown("Mount", "the arrow down");
+    clickAt(front_->widget(spellChoiceControls.takeSpellButton),
+            front_->widget(spellChoiceControls.takeSpellButton)->rect().center());
+    EXPECT_EQ(app().ui.control(spellChoiceControls.chosenSpellList).rows,
+              (std::vector<std::string>{"Shield", "Mount"}));
 }
 
 }  // namespace

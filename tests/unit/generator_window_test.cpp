@@ -85,9 +85,9 @@ TEST_F(GeneratorWindowTest, TheListsRecordTheirRowsAndTheClassListTheClass) {
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 10);
     app.ui.userChoose(generatorControls.pauseList, 1);
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
-    // A reopening refills the list with no row chosen; the choice stays.
+    // A reopening refills the list and shows the pause chosen, which stays.
     openGenerator();
-    EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 0);
+    EXPECT_EQ(app.ui.chosenRow(generatorControls.pauseList), 1);
     chooseGeneratorPause(app);
     EXPECT_EQ(app.work<GeneratorChoices>().randomPauseIndex, 1);
 }

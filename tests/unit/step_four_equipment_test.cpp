@@ -197,6 +197,21 @@ TEST_F(EquipmentShop, NothingIsBoughtBeforeAnEntryIsChosen) {
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// An item chosen, then another category chosen: the Item List shows that category's items with
+// none chosen, and "Buy" buys nothing until one is.
+TEST_F(EquipmentShop, AnotherCategoryChosenLeavesNoItemToBuy) {
+    setMoney(5, 0, 0);
+    pick(1, 2);  // Bell
+    choose(equipmentShopControls.itemCategoryList, 8);
+    click(equipmentShopControls.buyButton);
+    EXPECT_EQ(used(), 0);
+    EXPECT_TRUE(rows(equipmentShopControls.purchasedItemList).empty());
+    EXPECT_EQ(purse(), (Purse{5, 0, 0}));
+    choose(equipmentShopControls.itemList, 5);  // Javelin (1)
+    click(equipmentShopControls.buyButton);
+    EXPECT_EQ(rows(equipmentShopControls.purchasedItemList), Rows{"Javelin (1)"});
+}
+
 TEST_F(EquipmentShop, SellingBackGathersCoinsAndClosesUpTheSlots) {
     // A (price 2 gold, 3 held), B (7 silver, 2 held), C (4 copper, 5 held); 10 gold 9 silver 9 copper.
     auto stock = [&] {

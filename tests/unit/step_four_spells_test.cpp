@@ -176,16 +176,23 @@ TEST_F(SpellChoice, SelectingSpellsAgainCountsTheSpellsAlreadyKnown) {
     EXPECT_EQ(app.ch.progress.stepFourDone, 0);  // the spell window does not finish the step
 }
 
-TEST_F(SpellChoice, AfterTheLevelListIsRefilledAPickCannotTakeASpellFree) {
+// Opened again for the first character of the run, the window keeps the spells listed: the
+// level drop-down, refilled, shows their level chosen again, and a spell picked in the list is
+// the one shown and taken, charged to its level.
+TEST_F(SpellChoice, OpenedAgainTheLevelShowsChosenAndTheSpellPickedIsTaken) {
     selectSpells(ClassCode::Sorcerer);
     choose(spellChoiceControls.spellLevelList, 2);
     choose(spellChoiceControls.spellList, kSleep);
     click(purchaseMenuControls.selectSpellsButton);  // the level drop-down is refilled; the available list stays
+    EXPECT_EQ(app.ui.chosenRow(spellChoiceControls.spellLevelList), 2);
+    EXPECT_EQ(app.ui.chosenRow(spellChoiceControls.spellList), kSleep);
     choose(spellChoiceControls.spellList, kShieldSpell);
-    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellName, "Sleep");
+    EXPECT_EQ(app.work<SpellChoiceWork>().selectedSpellName, "Shield");
+    EXPECT_EQ(text(spellChoiceControls.spellNameText), "Shield");
     click(spellChoiceControls.takeSpellButton);
-    EXPECT_EQ(app.ch.spells.knownSpells[1].name, "Sleep");
+    EXPECT_EQ(known(), Rows{"Shield"});
     EXPECT_EQ(app.ch.spells.spellsLeftLevel1, 1);
+    EXPECT_EQ(app.ch.spells.spellsLeftLevel0, 4);
 }
 
 TEST_F(SpellChoice, MasteryAndQuickenAreAttachedAndGivenBackByRemoving) {

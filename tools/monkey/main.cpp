@@ -10,7 +10,9 @@
 // sometimes with hostile settings files, and performs up to N actions, each on a control that
 // is shown and enabled. About every other action is the next move of a guided path where the
 // player stands (the window opened last): a whole character step by step, a random character
-// raised level by level, or the DM's windows and the help, by the run's plan (its seed). The
+// raised level by level, or the DM's windows and the help, by the run's plan (its seed); in the
+// windows of the table of windows opened again the path leaves the window after a pick and
+// opens it again (tests/runner/reopening.h). The
 // others are random: clicks, typing of hostile texts, keys on the control with the focus,
 // choices, spins and closes, mostly in the window the player stands in, with random answers
 // queued for the message boxes, the printer and the font dialog; the level-up window is opened
@@ -47,11 +49,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -70,6 +74,7 @@
 #include "app/app.h"
 #include "levelup/levelup.h"
 #include "qt_driver.h"
+#include "reopening.h"
 #include "scenario.h"
 #include "shell/catalogue.h"
 #include "state_reader.h"
@@ -251,8 +256,11 @@ int keptPerMille(const std::string& name) {
 // The guided path: for each window, the moves a player makes there to get on with a whole
 // character, in order. A move is a scenario line in which "*" stands for a random row of the
 // list, "#" for a number a player types, "@" for a name, "A|B|C" for one of those controls
-// (or rows, or texts); "@list" chooses a row of a list of the window that has no choice yet. A move whose
-// control is not shown and enabled is passed over.
+// (or rows, or texts); "@list" chooses a row of a list of the window that has no choice yet;
+// "@reopen" leaves the window by one of its ways out and opens it again, as the table of windows
+// opened again says (tests/runner/reopening.h): the way out is the move, the clicks that open the
+// window again follow as the next actions, and the window opened again goes on with the move
+// after it. A move whose control is not shown and enabled is passed over.
 struct GuideMove {
     std::string_view window;
     std::string_view line;
@@ -280,6 +288,7 @@ const GuideMove kGuide[] = {
     {"tapestryWindow", "type EditText44 @"},
     {"tapestryWindow", "type EditText45 #"},
     {"tapestryWindow", "choose List49 *"},
+    {"tapestryWindow", "@reopen"},
     {"tapestryWindow", "click PushButton61"},
     {"abilityClassWindow", "click Radio96|Radio97|Radio98|Radio99|Radio100|Radio101"},
     {"abilityClassWindow", "click PushButton81"},
@@ -287,8 +296,10 @@ const GuideMove kGuide[] = {
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
     {"abilityClassWindow", "@list"},
+    {"abilityClassWindow", "@reopen"},
     {"abilityClassWindow", "click PushButton117"},
     {"skillWindow", "choose List205 *"},
+    {"skillWindow", "@reopen"},
     {"skillWindow", "click PushButton315"},
     {"skillWindow", "type EditText222|EditText223|EditText224|EditText339|EditText340 1|2|3|4"},
     {"skillWindow", "choose List205 *"},
@@ -296,14 +307,17 @@ const GuideMove kGuide[] = {
     {"skillWindow", "click PushButton1389"},
     {"skillWindow", "click PushButton204"},
     {"skillLanguageWindow", "choose List1391 *"},
+    {"skillLanguageWindow", "@reopen"},
     {"skillLanguageWindow", "click PushButton1394"},
     {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61|*"},
     {"featWindow", "choose List377 *"},
+    {"featWindow", "@reopen"},
     {"featWindow", "click PushButton364"},
     {"featWindow", "choose List362 1|2|11|16|17|20|21|36|42|59|60|61"},
     {"featWindow", "click PushButton364"},
     {"featWindow", "click PushButton423"},
     {"bonusLanguageWindow", "choose List872 *"},
+    {"bonusLanguageWindow", "@reopen"},
     {"bonusLanguageWindow", "click PushButton874"},
     {"bonusLanguageWindow", "choose List873 *"},
     {"bonusLanguageWindow", "click PushButton1141"},
@@ -317,23 +331,27 @@ const GuideMove kGuide[] = {
     {"purchaseMenuWindow", "click PushButton537"},
     {"weaponShopWindow", "choose List522 *"},
     {"weaponShopWindow", "choose List520 *"},
+    {"weaponShopWindow", "@reopen"},
     {"weaponShopWindow", "click PushButton523"},
     {"weaponShopWindow", "choose List554 *"},
     {"weaponShopWindow", "click PushButton589"},
     {"weaponShopWindow", "click PushButton428"},
     {"armorShopWindow", "choose List621 *"},
     {"armorShopWindow", "choose List620 *"},
+    {"armorShopWindow", "@reopen"},
     {"armorShopWindow", "click PushButton625"},
     {"armorShopWindow", "choose List622 *"},
     {"armorShopWindow", "click PushButton627"},
     {"armorShopWindow", "click PushButton659"},
     {"equipmentShopWindow", "choose List667 *"},
     {"equipmentShopWindow", "choose List668 *"},
+    {"equipmentShopWindow", "@reopen"},
     {"equipmentShopWindow", "type equipmentBuyQuantityEdit #"},
     {"equipmentShopWindow", "click PushButton672"},
     {"equipmentShopWindow", "click PushButton671"},
     {"spellChoiceWindow", "choose List699 *"},
     {"spellChoiceWindow", "choose List702 *"},
+    {"spellChoiceWindow", "@reopen"},
     {"spellChoiceWindow", "click PushButton705"},
     {"spellChoiceWindow", "choose List707 *"},
     {"spellChoiceWindow", "click PushButton782|PushButton783"},
@@ -352,10 +370,12 @@ const GuideMove kGuide[] = {
     {"previewPage2Window", "click PushButton1255"},
     {"randomGeneratorWindow", "choose List889 *"},
     {"randomGeneratorWindow", "choose List891 *"},
+    {"randomGeneratorWindow", "@reopen"},
     {"randomGeneratorWindow", "click PushButton887"},
     {"randomGeneratorWindow", "click PushButton888"},
     {"randomGeneratorWindow", "click PushButton886"},
     {"helpWindow", "choose List512 *"},
+    {"helpWindow", "@reopen"},
     {"helpWindow", "click PushButton76"},
     {"aboutWindow", "close aboutWindow"},
     {"passwordChangeWindow", "type EditText381 \"wyrm\""},
@@ -367,6 +387,7 @@ const GuideMove kGuide[] = {
     {"passwordEntryWindow", "click PushButton395"},
     {"passwordEntryWindow", "close passwordEntryWindow"},
     {"dmPreferencesWindow", "choose List921 *"},
+    {"dmPreferencesWindow", "@reopen"},
     {"dmPreferencesWindow", "type EditText923|EditText929|EditText932|EditText942|EditText945|EditText958 #"},
     {"dmPreferencesWindow", "click dmOptionalRacesCheck"},
     {"dmPreferencesWindow", "click PushButton925"},
@@ -593,7 +614,10 @@ private:
         for (tk::Id w : ui.windows()) {
             if (!ui.isOpen(w) || std::find(open_.begin(), open_.end(), w) != open_.end()) continue;
             open_.push_back(w);
-            guided_[w] = 0;
+            // A window opened again by its "@reopen" goes on after that move.
+            const auto reopened = reopenedAt_.find(w);
+            guided_[w] = reopened == reopenedAt_.end() ? 0 : reopened->second;
+            if (reopened != reopenedAt_.end()) reopenedAt_.erase(reopened);
         }
     }
     tk::Id standing(const tk::Toolkit& ui) const { return open_.empty() ? ui.mainWindow() : open_.back(); }
@@ -684,9 +708,45 @@ private:
         std::size_t& next = guided_[window];
         for (std::size_t tried = 0; tried < moves.size(); ++tried) {
             const std::string_view move = moves[next++ % moves.size()];
-            std::string line = guideLine(ui, window, move);
+            std::string line = move == "@reopen" ? leaveToReopen(ui, window) : guideLine(ui, window, move);
+            if (move == "@reopen" && !line.empty()) reopenedAt_[window] = next % moves.size();
             if (!line.empty()) return line;
         }
+        return {};
+    }
+
+    // "@reopen": a way out of the window, from a row of the table of windows opened again, as a
+    // scenario line; the lines that open the window again wait in `reopening_`, each played as
+    // an action of its own. "" where the window has no row or the way out is not usable now.
+    std::string leaveToReopen(const tk::Toolkit& ui, tk::Id window) {
+        std::vector<const qelm::scenario::Reopening*> rows;
+        for (const qelm::scenario::Reopening& r : qelm::scenario::reopenings())
+            if (r.window == ui.control(window).name) rows.push_back(&r);
+        if (rows.empty()) return {};
+        const qelm::scenario::Reopening& row = *pick(rows);
+        const std::string way = pick(qelm::scenario::waysOut(row));
+        std::istringstream words(way);
+        std::string command, name;
+        words >> command >> name;
+        if (command != "close" && !usable(ui, ui.find(name))) return {};
+        reopening_.clear();
+        std::istringstream lines{std::string(row.openAgain)};
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) reopening_.push_back(line + "\n");
+        return way + "\n";
+    }
+
+    // The next line that opens a window again, while its control is usable; "" when none waits
+    // (or the control is not usable, which ends the reopening).
+    std::string reopeningAction(const tk::Toolkit& ui) {
+        if (reopening_.empty()) return {};
+        std::string line = reopening_.front();
+        reopening_.pop_front();
+        std::istringstream words(line);
+        std::string command, name;
+        words >> command >> name;
+        if (usable(ui, ui.find(name))) return line;
+        reopening_.clear();
         return {};
     }
 
@@ -720,6 +780,7 @@ private:
 
     std::string chooseAction(const qelm::App& app) {
         const tk::Toolkit& ui = app.ui;
+        if (std::string line = reopeningAction(ui); !line.empty()) return line;
         // The level-up window now and then, but not in the runs that make a character step by
         // step: its worksheet holds a player long, and those runs are the only ones to reach the
         // shops and the spells.
@@ -828,11 +889,13 @@ private:
     qelm::scenario::Session* twin_ = nullptr;  // the headless twin of a twin run
     std::ostringstream twinErrors_;
     qelm::scenario::Result twinResult_;
-    std::vector<tk::Id> open_;              // the open windows, in the order they opened
-    std::map<tk::Id, std::size_t> guided_;  // each window's next guided move
-    std::size_t plan_ = 0;                  // the main window's moves: kPlans[plan_]
-    std::string parted_;                    // how the twins parted: the finding's closing lines
-    bool hostile_ = true;                   // the texts typed are hostile ones (else plain ones)
+    std::vector<tk::Id> open_;                  // the open windows, in the order they opened
+    std::map<tk::Id, std::size_t> guided_;      // each window's next guided move
+    std::map<tk::Id, std::size_t> reopenedAt_;  // a window left by "@reopen": its next guided move once open again
+    std::deque<std::string> reopening_;         // the lines that open the window left by "@reopen", still to play
+    std::size_t plan_ = 0;                      // the main window's moves: kPlans[plan_]
+    std::string parted_;                        // how the twins parted: the finding's closing lines
+    bool hostile_ = true;                       // the texts typed are hostile ones (else plain ones)
     fs::path folder_;
     ScriptFile script_;
     long* counter_;
@@ -933,6 +996,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.replay.empty()) return replay(o.replay);
+    // Every window of the table of windows opened again is left and opened again on the path.
+    for (const qelm::scenario::Reopening& row : qelm::scenario::reopenings()) {
+        if (std::none_of(std::begin(kGuide), std::end(kGuide),
+                         [&](const GuideMove& m) { return m.window == row.window && m.line == "@reopen"; })) {
+            std::cerr << "qelm-monkey: the guided path has no \"@reopen\" move in " << row.window << "\n";
+            return 2;
+        }
+    }
     const fs::path runs = fs::absolute(o.out) / "runs", findings = fs::absolute(o.out) / "findings";
     fs::create_directories(runs);
     fs::create_directories(findings);

@@ -1,0 +1,60 @@
+// Windows opened again, on the headless program: each row of the table walked as a player
+// walks it (pick, leave, open again, pick another, press), by each way out, for the first
+// character of the run and a later one; and the table covering every window of the catalogue.
+// tests/qt/reopening_widgets_test.cpp walks the same table through the real widgets.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "reopening.h"
+#include "shell/startup.h"
+#include "support/headless_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qelm::scenario::ReopeningWalk;
+
+std::string lines(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    return all;
+}
+
+class WindowOpenedAgain : public ::testing::TestWithParam<ReopeningWalk> {
+protected:
+    WindowOpenedAgain() {
+        folder = fs::temp_directory_path() / ("qelm-reopening-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~WindowOpenedAgain() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_P(WindowOpenedAgain, ShowsAndTakesOnlyTheRowShownChosen) {
+    const ReopeningWalk& walk = GetParam();
+    qelm::scenario::HeadlessPlayer player(folder, fs::path(QELM_SOURCE_FOLDER) / "tests" / "scenarios");
+    EXPECT_EQ(lines(qelm::scenario::walkReopening(player, *walk.row, walk.wayOut, walk.laterCharacter)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, WindowOpenedAgain, ::testing::ValuesIn(qelm::scenario::reopeningWalks()),
+                         [](const ::testing::TestParamInfo<ReopeningWalk>& walk) { return walk.param.name; });
+
+// Every window of the catalogue has a row, or a reason to have none that holds for it: a window
+// added without either fails here.
+TEST(WindowsOpenedAgain, TheTableCoversTheCatalogue) {
+    tk::HeadlessPlatform platform;
+    const fs::path folder = fs::temp_directory_path() / ("qelm-reopening-table-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    qelm::App app(platform, folder);
+    qelm::startProgram(app);
+    EXPECT_EQ(lines(qelm::scenario::catalogueGaps(app)), "");
+    fs::remove_all(folder);
+}
+
+}  // namespace
