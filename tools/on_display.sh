@@ -1,9 +1,12 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a command on the display there is; without one, on a virtual display of its own (Xvfb), with
 # openbox as window manager when it is installed, so that windows get their frames. With
 # QELM_X_SERVER=xvnc the virtual display is an Xvnc server (the X server a remote desktop
 # shows), under openbox too; with --without-window-manager, under none.
 # Usage: tools/on_display.sh [--without-window-manager] COMMAND [ARGUMENT...]
+
+# Callers start it with sh; it runs in bash, whose kill stops a whole session's process group.
+[ -n "${BASH_VERSION:-}" ] || exec bash "$0" "$@"
 
 # own_child PID: whether PID is still a process this script started. A process that ended is
 # waited for by the shell, and its number may then be given to any other process (this machine
@@ -69,12 +72,15 @@ xauth -q -f "$auth" add :0 . "$cookie"
 # find the display gone. The server repeats no key (-r): the keys a tool presses (xdotool) are pressed and let go by two
 # requests, and a tool that a busy machine holds up between them for the server's repeat delay
 # (660 ms) would otherwise press the key again and again, as a player holding it down would.
+# The server and the command each run in a session of their own (setsid), which the terminal's
+# Ctrl+C does not reach: this script stops them in turn, the command first, so that the program
+# never sees its display go (and never says its X connection broke) when it is stopped.
 if [ "${QELM_X_SERVER:-}" = xvnc ]; then
     # Xvnc, the X server a remote desktop shows; no viewer may connect over the network.
-    Xvnc -displayfd 3 -auth "$auth" -noreset -r -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
+    setsid Xvnc -displayfd 3 -auth "$auth" -noreset -r -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 \
         3>"$fifo" >/dev/null 2>&1 &
 else
-    Xvfb -displayfd 3 -auth "$auth" -noreset -r -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
+    setsid Xvfb -displayfd 3 -auth "$auth" -noreset -r -nolisten tcp -screen 0 1280x1024x24 3>"$fifo" >/dev/null 2>&1 &
 fi
 server=$!
 read -r number <"$fifo"
@@ -87,9 +93,22 @@ fi
 xauth -q -f "$auth" add ":$number" . "$cookie"
 export XAUTHORITY="$auth" DISPLAY=":$number"
 # The command runs in the background with this script's input, so that stopping this script
-# (timeout, Ctrl+C) takes the server down at once, and every client of it with it.
+# (timeout, Ctrl+C) stops the command, everything it started (its session), and then the server.
+# end_session PID: every process of the session this script started as PID asked to end, and
+# waited for; those still there after ten seconds, which only a hung program takes, are killed.
+end_session() {
+    own_child "$1" || return 0
+    kill -TERM -- "-$1" 2>/dev/null
+    tries=0
+    while kill -0 -- "-$1" 2>/dev/null && [ $tries -lt 100 ]; do
+        sleep 0.1; tries=$((tries + 1))
+    done
+    kill -KILL -- "-$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 stop() {
-    stop_own "$command" "$server"
+    end_session "$command"
+    end_session "$server"
     rm -f "$auth"
 }
 trap 'stop; exit 143' TERM
@@ -97,12 +116,12 @@ trap 'stop; exit 130' INT
 trap 'stop; exit 129' HUP
 exec 3<&0
 if [ -n "$window_manager" ] && command -v openbox >/dev/null 2>&1; then
-    sh "$0" --under-openbox "$@" 0<&3 3<&- &
+    setsid sh "$0" --under-openbox "$@" 0<&3 3<&- &
 else
-    "$@" 0<&3 3<&- &
+    setsid "$@" 0<&3 3<&- &
 fi
 command=$!
 wait "$command"; rc=$?
-stop_own "$server"
+end_session "$server"
 rm -f "$auth"
 exit $rc

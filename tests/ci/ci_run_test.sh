@@ -32,3 +32,49 @@ grep -qxF "2 stage(s) FAILED" out.txt || fail "the run does not count its failed
 grep -qF "monkey ran: --twin" out.txt || fail "the twin run never ran: $(cat out.txt)"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the run left behind: $(ls -A "$work/tmp")"
 echo "a failed stage fails the run, every stage runs and is shown, and nothing is left behind"
+
+# Stopped (Ctrl+C: SIGINT to the run's whole process group, as a terminal sends it) while the
+# test stage runs and tidy runs beside it, each with a program in a session of its own: the run
+# stops at once, shows both stages stopped, runs no further stage, leaves no program of its own
+# running and ends non-zero.
+mkdir -p "$work/stopped/.ci" "$work/stopped/tools" "$work/stopped/tmp"
+cp "$source_dir/.ci/run" "$work/stopped/.ci/"
+cd "$work/stopped"
+for tool in packages check_format check_docs fuzz monkey check_tools; do
+  printf '#!/usr/bin/env bash\necho "%s ran: $*"\n' "$tool" >"tools/$tool.sh"
+done
+printf 'print("check_batches ran")\n' >tools/check_batches.py
+for tool in tidy test; do
+  printf '#!/usr/bin/env bash\necho "%s ran: $*"\nsetsid sleep 600 &\ntouch "%s.started"\nsleep 600\n' \
+    "$tool" "$tool" >"tools/$tool.sh"
+done
+# The test's own mark, which every program of the run inherits, tells what is left running.
+export QELM_CI_STOP_TEST="$work/stopped"
+left_running() (
+  mark="QELM_CI_STOP_TEST=$QELM_CI_STOP_TEST"
+  unset QELM_CI_STOP_TEST
+  grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
+)
+TMPDIR="$work/stopped/tmp" setsid env --default-signal=INT bash .ci/run >out.txt 2>&1 &
+run=$!
+tries=0
+until [ -e test.started ] && [ -e tidy.started ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+  [ $tries -lt 1200 ] || { kill -KILL -- "-$run"; fail "the stand-in stages never started: $(cat out.txt)"; }
+done
+kill -INT -- "-$run"
+# A bound on a hang only: the run waits for nothing once stopped.
+code=0
+timeout 120 tail --pid="$run" -f /dev/null || fail "the run went on after Ctrl+C: $(cat out.txt)"
+wait "$run" || code=$?
+[ "$code" -eq 130 ] || fail "the stopped run ended with $code, not 130: $(cat out.txt)"
+grep -Eq "^test .* STOPPED \(SIGINT\)$" out.txt || fail "the test stage not shown as stopped: $(cat out.txt)"
+grep -Eq "^tidy .* STOPPED \(SIGINT\)$" out.txt || fail "tidy not shown as stopped: $(cat out.txt)"
+grep -qF "the run was STOPPED by SIGINT" out.txt || fail "the table does not say the run was stopped: $(cat out.txt)"
+! grep -qE "^(fuzz|monkey|check_tools|window_manager)|ran: --window-manager-only" out.txt ||
+  fail "a stage ran after Ctrl+C: $(cat out.txt)"
+left=$(left_running)
+[ -z "$left" ] || { ps -o pid,pgid,sid,args -p "$left"; kill -KILL $left; fail "the stopped run left programs running"; }
+[ -z "$(ls -A "$work/stopped/tmp")" ] || fail "the stopped run left behind: $(ls -A "$work/stopped/tmp")"
+echo "Ctrl+C stops the whole run at once, shows the stopped stages and runs no other"
