@@ -1598,7 +1598,7 @@ TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
         ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, kOtherGroup), 0);
         ASSERT_EQ(::chown(above.c_str(), c.aboveOwner, kOtherGroup), 0);
         fs::permissions(above, fs::perms(c.aboveMode));
-        const fs::path into = link / c.below;
+        const fs::path into = *c.below != '\0' ? link / c.below : link;
 
         tk::tidyFolder(into, group::noScratch);
         EXPECT_EQ(fs::exists(mine / c.below / ".qelm5-1.tmp"), !c.followed);
