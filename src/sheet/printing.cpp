@@ -5,6 +5,7 @@
 
 #include "sheet/printing.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -32,12 +33,9 @@ constexpr const char* kWarning =
     "Are you sure you wish to continue?";
 constexpr const char* kFontNotSelected = "Font not Selected.\n\nAborting Print";
 
-// The lines of a page file as they are printed: a line's closing line feed becomes one
-// blank; a last line without one is taken as it is. Nothing when the file can't be read.
-std::optional<std::vector<std::string>> printedLines(const fs::path& page) {
-    const auto read = tk::readTextFile(page);
-    if (!read) return std::nullopt;
-    const std::string& text = *read;
+// The lines of a page's text as they are printed: a line's closing line feed becomes one
+// blank; a last line without one is taken as it is.
+std::vector<std::string> printedLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -88,22 +86,54 @@ void reportUnwritten(App& app, const tk::SaveResult& result = {}) {
 }
 
 // Writes the print's page copies, which live as long as `copies` (so that every way out of a
-// print removes them), and gives their files: decided here once, whatever folder appears
-// while a dialog is open. A copy never takes the name of a file that is there (the player's,
-// or another program's copy): it takes the next free name. Nothing, after the report, when
-// they could not be written.
-std::optional<std::vector<fs::path>> writePrintCopies(App& app, const SheetLayout& layout, tk::ScratchFiles& copies) {
+// print removes them): their folder is decided and opened here once, whatever folder appears
+// at its name while a dialog is open, and the copies are read back through it. A copy never
+// takes the name of a file that is there (the player's, or another program's copy): it takes
+// the next free name. False, after the report, when they could not be written.
+bool writePrintCopies(App& app, const SheetLayout& layout, tk::ScratchFiles& copies) {
     const SheetPages pages = composeCharacterSheet(app, layout, SheetFiles::Printed);
     if (const tk::SaveResult written = copies.write(
             pages, [&pages](std::size_t page, int attempt) { return nextPrintCopy(pages[page].first, page, attempt); });
         !written) {
         reportUnwritten(app, written);
-        return std::nullopt;
+        return false;
     }
     auto& names = app.work<SheetWork>().sheetPageNames;
     for (std::size_t k = 0; k < copies.files().size(); ++k)
         names[static_cast<int>(k) + 1] = copies.files()[k].filename().string();
-    return copies.files();
+    return true;
+}
+
+// Prints `count` pages, each one printed page, their texts given by `textOf` (nothing for a
+// page that cannot be read, which is reported and ends the job there).
+void printTexts(App& app, std::size_t count, const std::function<std::optional<std::string>(std::size_t)>& textOf) {
+    PrintWork& print = app.work<PrintWork>();
+    tk::Platform& printer = app.ui.platform();
+    printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
+    for (std::size_t k = 0; k < count; ++k) {
+        print.printLineY = kFirstLineY;
+        printer.startPage();
+        app.session.positions.categoryRow = 0;
+        const auto text = textOf(k);
+        if (!text) {
+            app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
+            printer.endPage();
+            break;
+        }
+        for (const std::string& line : printedLines(*text)) {
+            printer.setPenPos(kLeftMargin, print.printLineY);
+            printer.drawText(line);
+            print.printLineY += kLinePitch;
+        }
+        printer.endPage();
+    }
+    printer.endPrintJob();
+    printer.releasePrinter();
+}
+
+// Prints the copies, each read through the folder they were written in.
+void printCopies(App& app, const tk::ScratchFiles& copies) {
+    printTexts(app, copies.files().size(), [&copies](std::size_t k) { return copies.read(k); });
 }
 
 // After a cancelled dialog: the copies go, and the printer is let go.
@@ -123,28 +153,7 @@ std::string unfinishedPagesText(const App& app, const fs::path& journal) {
 }
 
 void printPages(App& app, const std::vector<fs::path>& pages) {
-    PrintWork& print = app.work<PrintWork>();
-    tk::Platform& printer = app.ui.platform();
-    printer.startPrintJob(fill("My Job, Copy %s", {print.printCopyLabel}));
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        print.printLineY = kFirstLineY;
-        printer.startPage();
-        app.session.positions.categoryRow = 0;
-        auto lines = printedLines(pages[k]);
-        if (!lines) {
-            app.ui.messageBox("No File Found", k == 0 ? "uh, oh" : "uh oh");
-            printer.endPage();
-            break;
-        }
-        for (const std::string& line : *lines) {
-            printer.setPenPos(kLeftMargin, print.printLineY);
-            printer.drawText(line);
-            print.printLineY += kLinePitch;
-        }
-        printer.endPage();
-    }
-    printer.endPrintJob();
-    printer.releasePrinter();
+    printTexts(app, pages.size(), [&pages](std::size_t k) { return tk::readTextFile(pages[k]); });
 }
 
 void printPageFiles(App& app, const std::vector<fs::path>& pages) {
@@ -163,14 +172,13 @@ void formatCharacterSheet(App& app) {
 void printCharacterSheet(App& app) {
     if (app.ch.laterClasses.hasLeveledUp == 0) rebuildFeatList(app.ch);
     tk::ScratchFiles copies;
-    const auto pages = writePrintCopies(app, kPlainSheet, copies);
-    if (!pages) return;
+    if (!writePrintCopies(app, kPlainSheet, copies)) return;
     if (app.ui.platform().choosePrinter().empty()) {
         abandonPrint(app, copies);
         app.ui.messageBox("Print Aborted.", "Print Aborted.");
         return;
     }
-    printPages(app, *pages);
+    printCopies(app, copies);
     copies.remove();
 }
 
@@ -180,8 +188,7 @@ void printCharacterWithFonts(App& app) {
         return;
     }
     tk::ScratchFiles copies;
-    const auto pages = writePrintCopies(app, kFontSheet, copies);
-    if (!pages) return;
+    if (!writePrintCopies(app, kFontSheet, copies)) return;
     tk::Platform& printer = app.ui.platform();
     if (printer.choosePrinter().empty()) {
         abandonPrint(app, copies);
@@ -195,7 +202,7 @@ void printCharacterWithFonts(App& app) {
         return;
     }
     printer.setPrinterFont(font->face, kFontPoints, 0);
-    printPages(app, *pages);
+    printCopies(app, copies);
     copies.remove();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <system_error>
@@ -55,42 +57,16 @@ auto guarded(FileCall call, Call&& make) -> decltype(make()) {
     }
 }
 
-bool isThere(const fs::path& path) {
-    struct stat s {};
-    return ::lstat(path.c_str(), &s) == 0;
+// The same for a call that is no step of a save (looking a folder's names up, reading a file
+// the program made): made again while a signal interrupts it, never through the device.
+template <class Call>
+auto retried(Call&& make) -> decltype(make()) {
+    for (int tries = 1;; ++tries) {
+        const auto result = make();
+        if (result >= 0 || errno != EINTR || tries == kInterruptedTries) return result;
+    }
 }
 
-int openFile(const fs::path& path, int flags, mode_t mode = 0) {
-    return guarded(FileCall::Open, [&] { return ::open(path.c_str(), flags, mode); });
-}
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Renames a file; a rename that reports an error was made all the same when `from` is gone and
-// the file that was there is now at `to`. A file at `to` that is any other (the old file a
-// save meant to replace, `from` being removed by someone else) is no rename made.
-bool moveFile(const fs::path& from, const fs::path& to) {
-    struct stat moving {};
-    const bool known = ::lstat(from.c_str(), &moving) == 0;
-    if (guarded(FileCall::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) == 0) return true;
-    const int error = errno;  // the rename's, for the save to tell
-    struct stat there {};
-    const bool made = known && !isThere(from) && ::lstat(to.c_str(), &there) == 0 && sameFile(there, moving);
-    errno = error;
-    return made;
-}
-// Removes a file; one that is not there (afterwards) counts as removed.
-bool removeFile(const fs::path& path) {
-    return guarded(FileCall::Unlink, [&] { return ::unlink(path.c_str()); }) == 0 || errno == ENOENT || !isThere(path);
-}
-// Removes what a failed step made, leaving errno as the failure set it, for the save to tell.
-void removeAfterFailure(const fs::path& path) {
-    const int error = errno;
-    removeFile(path);
-    errno = error;
-}
-int flushFile(int fd) {
-    return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
-}
 // Closes a descriptor, which a close lets go whatever it reports, and is never closed again. An
 // interrupted close (EINTR) closed it all the same, and the file was flushed before: it counts as
 // made.
@@ -107,19 +83,17 @@ int closeFile(int fd) {
     errno = saved;
     return result != 0 && saved == EINTR ? 0 : result;
 }
-// Takes the file's lock without waiting: true when it was free.
-bool tryLock(int fd) {
-    return guarded(FileCall::Lock, [&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0;
-}
 
-// A file descriptor closed when it goes out of scope.
+// A file descriptor closed when it goes out of scope: through the device when it is a save's
+// (a file it writes), else plainly (a folder, or a name looked up).
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    explicit Descriptor(int fd = -1, bool saves = true) : fd_(fd), saves_(saves) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()), saves_(other.saves_) {}
     Descriptor& operator=(Descriptor&& other) noexcept {
         if (this != &other) {
             close();
+            saves_ = other.saves_;
             fd_ = other.release();
         }
         return *this;
@@ -133,30 +107,184 @@ public:
     // Closes now and tells whether the close succeeded.
     bool close() {
         const int fd = release();
-        return fd >= 0 && closeFile(fd) == 0;
+        return fd >= 0 && (saves_ ? closeFile(fd) : ::close(fd)) == 0;
     }
 
 private:
     int fd_;
+    bool saves_;
 };
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 bool isRegular(const struct stat& s) { return S_ISREG(s.st_mode); }
 // Whether a file is the running user's: only such a journal, temporary, note or proof is acted
-// on, since in a folder everyone may write in another user can make one of any name.
+// on, since in a folder others may write in another user can make one of any name.
 bool isMine(const struct stat& s) { return s.st_uid == ::geteuid(); }
+// Whether anyone but a file's owner may write in it (or, of a folder, make names in it).
+bool othersMayWrite(const struct stat& s) { return (s.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// Whether a file of the running user's holds what the running user wrote, and only that: a
+// plain file of one name that no one else may write in. A file of the player's that other users
+// may write in, or that has another name too (a hard link another user made of it, where the
+// system lets them), may hold what another user wrote: a journal or a note in it is never read,
+// undone by nor emptied.
+bool isWhollyMine(const struct stat& s) { return isRegular(s) && isMine(s) && s.st_nlink == 1 && !othersMayWrite(s); }
+// A regular file of the running user's: a temporary or a proof, which the program only ever
+// removes (a name taken away; a file with another name keeps it).
+bool isMyFile(const struct stat& s) { return isRegular(s) && isMine(s); }
 
-// Whether a folder is reached through a link another user made in a folder everyone may write
-// in (mode 1777, as /tmp): anyone may make a link there, to any folder of the player's. The
-// program follows none, as the system does not when it protects links (protected_symlinks):
-// only a link of the running user's, or of the owner of the folder it stands in, is followed.
-bool isOthersLink(const fs::path& folder) {
-    struct stat link {
-    }, above{};
-    constexpr mode_t kEveryonesSticky = S_ISVTX | S_IWOTH;
-    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
-    return ::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !isMine(link) &&
-           ::stat(parent.c_str(), &above) == 0 && (above.st_mode & kEveryonesSticky) == kEveryonesSticky &&
-           above.st_uid != link.st_uid;
+constexpr mode_t kOwnersBits = S_IRUSR | S_IWUSR;
+
+// --- the folder a save works in, opened once ------------------------------------------------
+
+// What a failure is about, when it is not told by the error alone.
+constexpr std::string_view kFolderInTheWay = "a folder";
+constexpr std::string_view kOtherUsersFile = "another user's file";
+constexpr std::string_view kOtherUsersLink = "another user's link";
+constexpr std::string_view kModeRefused = "a file whose mode was refused";
+constexpr std::string_view kJournalModeRefused = "a journal whose mode was refused";
+// What stands at the journal's name when it is a file of the player's that others may write in.
+constexpr std::string_view kWritableByOthers = "a file other users may write in";
+
+SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
+    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+}
+
+// A folder a save, a print or a start works in, opened once: every later call names its files
+// relative to the descriptor (openat, renameat, unlinkat, fstatat), never by the folder's path
+// again. The path is kept for messages only.
+class Folder {
+public:
+    Folder(Descriptor fd, fs::path path) : fd_(std::move(fd)), path_(std::move(path)) {}
+    int fd() const { return fd_.get(); }
+    // The descriptor, for the caller to keep and close.
+    int release() { return fd_.release(); }
+    // A file of the folder, as a message names it.
+    fs::path shown(std::string_view name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+private:
+    Descriptor fd_;
+    fs::path path_;
+};
+
+// Whether a link may be followed where it stands: a link of the running user's, or of the owner
+// of the folder it stands in, or one in a folder no one else may write in. Anyone who may write
+// in a folder (everyone in /tmp, a group in a shared folder) can make a link there, to any
+// folder of the player's; the system's own protection of links (protected_symlinks) covers
+// only folders everyone may write in that have the sticky bit, and only where it is turned on.
+bool mayFollow(const struct stat& link, const struct stat& above) {
+    return isMine(link) || link.st_uid == above.st_uid || !othersMayWrite(above);
+}
+
+// The most links followed on the way to a folder, as the system follows at most 40.
+constexpr int kMostLinks = 40;
+
+struct OpenedFolder {
+    std::optional<Folder> folder;
+    SaveResult failure;  // when there is no folder
+};
+
+// Opens a folder by its path, one name at a time from the root (or from the current folder for
+// a relative path), each opened without following a link: a link is looked at as the very link
+// found (its owner, beside the owner and mode of the folder it stands in) and followed by what
+// it holds only when it may be; one that may not be is refused and named. Whatever is swapped
+// in at any of those names afterwards, the descriptor stays the folder that was opened.
+OpenedFolder openFolder(const fs::path& path) {
+    auto failed = [](int error, fs::path blocker = {}, std::string_view kind = {}) {
+        return OpenedFolder{std::nullopt, failedWith(error, std::move(blocker), kind)};
+    };
+    auto openName = [](int at, const char* name) {
+        return Descriptor(retried([&] { return ::openat(at, name, O_PATH | O_NOFOLLOW | O_CLOEXEC); }), false);
+    };
+    Descriptor at = openName(AT_FDCWD, path.is_absolute() ? "/" : ".");
+    if (!at) return failed(errno);
+    // The names still to walk, each with the path a message names it by (a name a link holds,
+    // by the link's).
+    std::deque<std::pair<std::string, fs::path>> left;
+    fs::path walked = path.root_path();
+    for (const fs::path& part : path.relative_path()) {
+        walked /= part;
+        left.emplace_back(part.native(), walked);
+    }
+    int links = 0;
+    while (!left.empty()) {
+        const auto [name, shown] = std::move(left.front());
+        left.pop_front();
+        if (name.empty() || name == ".") continue;
+        Descriptor next = openName(at.get(), name.c_str());
+        struct stat found {
+        }, above{};
+        if (!next || ::fstat(next.get(), &found) != 0) return failed(errno);
+        if (S_ISDIR(found.st_mode)) {
+            at = std::move(next);
+            continue;
+        }
+        if (!S_ISLNK(found.st_mode)) return failed(ENOTDIR);
+        if (::fstat(at.get(), &above) != 0) return failed(errno);
+        if (!mayFollow(found, above)) return failed(EACCES, shown, kOtherUsersLink);
+        if (++links > kMostLinks) return failed(ELOOP);
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlinkat(next.get(), "", target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            return failed(length < 0 ? errno : ENAMETOOLONG);
+        target.resize(static_cast<std::size_t>(length));
+        const fs::path to(target);
+        if (to.is_absolute()) {
+            at = openName(AT_FDCWD, "/");
+            if (!at) return failed(errno);
+        }
+        std::vector<std::pair<std::string, fs::path>> held;
+        for (const fs::path& part : to.relative_path()) held.emplace_back(part.native(), shown);
+        left.insert(left.begin(), held.begin(), held.end());
+    }
+    return {Folder(std::move(at), path), {}};
+}
+
+// --- calls on the folder's files, by name -----------------------------------------------------
+
+bool statAt(int folder, const std::string& name, struct stat& s) {
+    return ::fstatat(folder, name.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0;
+}
+bool isThere(int folder, const std::string& name) {
+    struct stat s {};
+    return statAt(folder, name, s);
+}
+
+int openAt(int folder, const std::string& name, int flags, mode_t mode = 0) {
+    return guarded(FileCall::Open, [&] { return ::openat(folder, name.c_str(), flags, mode); });
+}
+
+// Renames a file; a rename that reports an error was made all the same when `from` is gone and
+// the file that was there is now at `to`. A file at `to` that is any other (the old file a
+// save meant to replace, `from` being removed by someone else) is no rename made.
+bool moveFile(int folder, const std::string& from, const std::string& to) {
+    struct stat moving {};
+    const bool known = statAt(folder, from, moving);
+    if (guarded(FileCall::Rename, [&] { return ::renameat(folder, from.c_str(), folder, to.c_str()); }) == 0)
+        return true;
+    const int error = errno;  // the rename's, for the save to tell
+    struct stat there {};
+    const bool made = known && !isThere(folder, from) && statAt(folder, to, there) && sameFile(there, moving);
+    errno = error;
+    return made;
+}
+// Removes a file; one that is not there (afterwards) counts as removed.
+bool removeFile(int folder, const std::string& name) {
+    return guarded(FileCall::Unlink, [&] { return ::unlinkat(folder, name.c_str(), 0); }) == 0 || errno == ENOENT ||
+           !isThere(folder, name);
+}
+// Removes what a failed step made, leaving errno as the failure set it, for the save to tell.
+void removeAfterFailure(int folder, const std::string& name) {
+    const int error = errno;
+    removeFile(folder, name);
+    errno = error;
+}
+int flushFile(int fd) {
+    return guarded(FileCall::Fsync, [&] { return ::fsync(fd); });
+}
+// Takes the file's lock without waiting: true when it was free.
+bool tryLock(int fd) {
+    return guarded(FileCall::Lock, [&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -186,6 +314,22 @@ std::optional<std::string> readAll(int fd) {
     return text;
 }
 
+// The text of a file opened for reading, up to `limit` bytes, or the read's error.
+FileText readOpen(int fd, std::size_t limit) {
+    std::string text;
+    char buffer[8192];
+    // One byte past the limit tells whether the file goes on.
+    while (text.size() <= limit) {
+        const ssize_t n = retried([&] { return ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size())); });
+        if (n < 0) return FileText{std::nullopt, {}, errno};
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    const bool cut = text.size() > limit;
+    if (cut) text.resize(limit);
+    return FileText{std::move(text), {}, 0, cut};
+}
+
 fs::path folderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -194,9 +338,48 @@ fs::path folderOf(const fs::path& file) {
 // Flushes a folder's entries to disk, as far as the system lets it: a folder that cannot be
 // opened for reading (mode 0333) or flushed is left to the system's own schedule. Only a
 // power cut between the call and that schedule could then lose the change.
-void flushFolder(const fs::path& folder) {
-    Descriptor fd(openFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void flushFolder(int folder) {
+    Descriptor fd(openAt(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd) flushFile(fd.get());
+}
+
+// The names in a folder, looked up through its descriptor; none when it cannot be read.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int fd = retried([&] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) return names;
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Gives a file of the running user's its owner's read and write back, through a descriptor of
+// the name alone (O_PATH), so that the file changed is the very one looked at: one a narrow
+// umask (0277, 0777) made without them and a kill left before the program set its mode. Only a
+// file `may` allows, of one name (a mode is the file's, whatever its other names), that lacks
+// them; it is given `mode`, or (0) its own mode with its owner's read and write. `Refused`: the
+// system refused the change (errno says why).
+enum class GivenBack { NotWanted, Given, Refused };
+GivenBack giveOwnersBitsBack(int folder, const std::string& name, mode_t mode,
+                             const std::function<bool(const struct stat&)>& may) {
+    const Descriptor named(retried([&] { return ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); }),
+                           false);
+    struct stat s {};
+    if (!named || ::fstat(named.get(), &s) != 0 || !may(s) || s.st_nlink != 1 || (s.st_mode & kOwnersBits) == kOwnersBits)
+        return GivenBack::NotWanted;
+    // The descriptor's own name in /proc leads to the file it holds, not to whatever now has its name.
+    const std::string itself = "/proc/self/fd/" + std::to_string(named.get());
+    const mode_t wanted = mode != 0 ? mode : (s.st_mode & 07777) | kOwnersBits;
+    return guarded(FileCall::Chmod, [&] { return ::chmod(itself.c_str(), wanted); }) == 0 ? GivenBack::Given
+                                                                                          : GivenBack::Refused;
 }
 
 // --- the program's own hidden files: ".qelm<pid>-<n>.<kind>" -------------------------------
@@ -207,12 +390,12 @@ void flushFolder(const fs::path& folder) {
 constexpr std::string_view kTemporaryKind = "tmp";
 constexpr std::string_view kNoteKind = "list";
 constexpr std::string_view kProofKind = "own";
-constexpr std::string_view kJournalName = ".qelm-replace.journal";
+const std::string kJournalName = ".qelm-replace.journal";
 
-fs::path hiddenName(const fs::path& folder, std::string_view kind) {
+std::string hiddenName(std::string_view kind) {
     static unsigned long counter =
         static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000UL;
-    return folder / (".qelm" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "." + std::string(kind));
+    return ".qelm" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "." + std::string(kind);
 }
 
 // Whether a name is one of the program's hidden files of a kind.
@@ -255,12 +438,16 @@ std::string zeroEnded(std::initializer_list<std::string_view> fields) {
 
 // A hidden file of a program that is gone: one whose lock is free. It is opened, never
 // followed nor blocked on, and its descriptor (holding the lock) is given; nothing when the
-// file is not a regular file of the running user's, cannot be opened or its owner holds it.
-std::optional<Descriptor> takeLeftover(const fs::path& path) {
+// file is not one `may` allows (a regular file of the running user's, and for a note, whose
+// text is read, one wholly the running user's), cannot be opened or its owner holds it. One a
+// narrow umask left without its owner's read and write is given them back first.
+std::optional<Descriptor> takeLeftover(int folder, const std::string& name,
+                                       const std::function<bool(const struct stat&)>& may) {
+    giveOwnersBitsBack(folder, name, 0, may);
     struct stat s {};
-    if (::lstat(path.c_str(), &s) != 0 || !isRegular(s) || !isMine(s)) return std::nullopt;
-    Descriptor fd(openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.get(), &s) != 0 || !isRegular(s) || !isMine(s) || !tryLock(fd.get())) return std::nullopt;
+    if (!statAt(folder, name, s) || !may(s)) return std::nullopt;
+    Descriptor fd(openAt(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.get(), &s) != 0 || !may(s) || !tryLock(fd.get())) return std::nullopt;
     return fd;
 }
 
@@ -270,19 +457,19 @@ std::optional<Descriptor> takeLeftover(const fs::path& path) {
 // file. `Taken`: the file is that start's to remove, and the caller makes one of another
 // name. `Failed`: the lock cannot be had, and the file is removed (errno says why).
 enum class Claim { Held, Taken, Failed };
-Claim claim(const fs::path& path, int fd) {
+Claim claim(int folder, const std::string& name, int fd) {
     if (!tryLock(fd)) {
         const bool tidying = errno == EWOULDBLOCK;
-        removeAfterFailure(path);
+        removeAfterFailure(folder, name);
         return tidying ? Claim::Taken : Claim::Failed;
     }
     struct stat mine {
     }, named{};
     if (::fstat(fd, &mine) != 0) {
-        removeAfterFailure(path);
+        removeAfterFailure(folder, name);
         return Claim::Failed;
     }
-    return ::lstat(path.c_str(), &named) == 0 && sameFile(named, mine) ? Claim::Held : Claim::Taken;
+    return statAt(folder, name, named) && sameFile(named, mine) ? Claim::Held : Claim::Taken;
 }
 
 // A temporary beside the file it will replace: a short name of its own, made by an exclusive
@@ -296,8 +483,8 @@ Claim claim(const fs::path& path, int fd) {
 // leaves the temporary as it was made, narrower than asked; one its owner cannot read and
 // write then fails the save.
 struct Temporary {
-    fs::path path;
-    fs::path target;
+    std::string name;
+    std::string target;
     Descriptor fd;
 };
 
@@ -305,28 +492,17 @@ struct Temporary {
 // `asMade`) and its owner's read and write, as far as the system lets it: true when its owner
 // may then read and write it (false with errno the refusal's).
 bool giveMode(int fd, mode_t mode, bool asMade) {
-    constexpr mode_t kOwners = S_IRUSR | S_IWUSR;
     struct stat made {};
     if (::fstat(fd, &made) != 0) return false;
-    const mode_t wanted = ((asMade ? made.st_mode : mode) & 0777) | kOwners;
+    const mode_t wanted = ((asMade ? made.st_mode : mode) & 0777) | kOwnersBits;
     int refused = EPERM;
     if ((made.st_mode & 0777) != wanted) {
         if (guarded(FileCall::Chmod, [&] { return ::fchmod(fd, wanted); }) != 0) refused = errno;
         if (::fstat(fd, &made) != 0) return false;
     }
-    if ((made.st_mode & kOwners) == kOwners) return true;
+    if ((made.st_mode & kOwnersBits) == kOwnersBits) return true;
     errno = refused;
     return false;
-}
-
-// What a failure is about, when it is not told by the error alone.
-constexpr std::string_view kFolderInTheWay = "a folder";
-constexpr std::string_view kOtherUsersFile = "another user's file";
-constexpr std::string_view kOtherUsersLink = "another user's link";
-constexpr std::string_view kModeRefused = "a file whose mode was refused";
-
-SaveResult failedWith(int error, fs::path blocker = {}, std::string_view kind = {}) {
-    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
 }
 
 // A temporary written, or the failure of the save (the change of mode its owner needs refused,
@@ -336,57 +512,57 @@ struct Written {
     SaveResult failure;
 };
 
-Written writeTemporary(const fs::path& target, std::string_view text, FileAccess access) {
-    const fs::path folder = folderOf(target);
+Written writeTemporary(const Folder& folder, const std::string& target, std::string_view text, FileAccess access) {
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0 && isRegular(old);
+    // The mode of the file it replaces, also through a link at its name (which the rename replaces).
+    const bool replacing = ::fstatat(folder.fd(), target.c_str(), &old, 0) == 0 && isRegular(old);
     const bool shared = access == FileAccess::Shared;
     const mode_t mode = shared ? old.st_mode : kPrivateFileMode;
     const bool asMade = shared && !replacing;  // a new shared file: kSharedFileMode less the umask
     auto failed = [] { return Written{std::nullopt, failedWith(errno)}; };
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path path = hiddenName(folder, kTemporaryKind);
-        Descriptor fd(openFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                               shared && !replacing ? kSharedFileMode : kPrivateFileMode));
+        std::string name = hiddenName(kTemporaryKind);
+        Descriptor fd(openAt(folder.fd(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             shared && !replacing ? kSharedFileMode : kPrivateFileMode));
         if (!fd) {
             if (errno == EEXIST) continue;
             return failed();
         }
-        const Claim claimed = claim(path, fd.get());
+        const Claim claimed = claim(folder.fd(), name, fd.get());
         if (claimed == Claim::Taken) continue;
         if (claimed == Claim::Failed) return failed();
         if (!giveMode(fd.get(), mode, asMade)) {
-            removeAfterFailure(path);
-            return {std::nullopt, failedWith(errno, target, kModeRefused)};
+            removeAfterFailure(folder.fd(), name);
+            return {std::nullopt, failedWith(errno, folder.shown(target), kModeRefused)};
         }
         if (!writeAll(fd.get(), text) || flushFile(fd.get()) != 0) {
-            removeAfterFailure(path);
+            removeAfterFailure(folder.fd(), name);
             return failed();
         }
-        return {Temporary{std::move(path), target, std::move(fd)}, {}};
+        return {Temporary{std::move(name), target, std::move(fd)}, {}};
     }
     return failed();
 }
 
 // A file can be replaced by a rename unless a folder stands in its place, or its name cannot
 // be looked at (a folder the program may not search): then the failure is given.
-std::optional<SaveResult> unreplaceable(const fs::path& target) {
+std::optional<SaveResult> unreplaceable(const Folder& folder, const std::string& target) {
     struct stat s {};
-    if (::lstat(target.c_str(), &s) != 0) return errno == ENOENT ? std::nullopt : std::optional(failedWith(errno));
-    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, target, kFolderInTheWay);
+    if (!statAt(folder.fd(), target, s)) return errno == ENOENT ? std::nullopt : std::optional(failedWith(errno));
+    if (S_ISDIR(s.st_mode)) return failedWith(EISDIR, folder.shown(target), kFolderInTheWay);
     return std::nullopt;
 }
-bool replaceable(const fs::path& target) { return !unreplaceable(target); }
+bool replaceable(const Folder& folder, const std::string& target) { return !unreplaceable(folder, target); }
 
 // A failure (errno `error`) to move `file` out of its place: told as another user's file when
 // that is what it is and its folder lets only a file's owner replace it (a folder everyone may
 // write in, as /tmp).
-SaveResult replaceFailed(int error, const fs::path& file) {
+SaveResult replaceFailed(int error, const Folder& folder, const std::string& file) {
     struct stat f {
-    }, folder{};
-    if ((error == EPERM || error == EACCES) && ::lstat(file.c_str(), &f) == 0 && !isMine(f) &&
-        ::stat(folderOf(file).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0)
-        return failedWith(error, file, kOtherUsersFile);
+    }, above{};
+    if ((error == EPERM || error == EACCES) && statAt(folder.fd(), file, f) && !isMine(f) &&
+        ::fstat(folder.fd(), &above) == 0 && (above.st_mode & S_ISVTX) != 0)
+        return failedWith(error, folder.shown(file), kOtherUsersFile);
     return failedWith(error);
 }
 
@@ -436,7 +612,8 @@ bool isJournalText(std::string_view text) {
     return text.starts_with(head) || std::string_view(head).starts_with(text);
 }
 
-// The replacements of a whole journal; nothing for one cut short or that is no journal.
+// The replacements of a whole journal; nothing for one cut short or that is no journal. Every
+// name it gives is a name in the folder, never a path that leads out of it.
 std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     const std::vector<std::string_view> fields = zeroEndedFields(text);
     if (fields.size() < 2 || fields.front() != kJournalHead || fields.back() != kJournalEnd ||
@@ -458,18 +635,17 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
 // aside goes back to its name, a new file that had no old one goes, and every temporary goes.
 // True when every step worked; it can be run again until then. When not, errno is the error of
 // the first step that failed.
-bool undo(const fs::path& folder, const std::vector<Replacement>& files) {
+bool undo(int folder, const std::vector<Replacement>& files) {
     int error = 0;
     auto step = [&error](bool worked) {
         if (!worked && error == 0) error = errno;
     };
     // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse std::views::reverse of GCC 12's library
     for (auto r = files.rbegin(); r != files.rend(); ++r) {
-        const fs::path file = folder / r->name, aside = folder / r->aside;
         const bool dropped = r->temporary.empty();
-        if (isThere(aside)) step(moveFile(aside, file));
-        else if (!r->existed && !isThere(folder / r->temporary)) step(removeFile(file));
-        if (!dropped) step(removeFile(folder / r->temporary));
+        if (isThere(folder, r->aside)) step(moveFile(folder, r->aside, r->name));
+        else if (!r->existed && !isThere(folder, r->temporary)) step(removeFile(folder, r->name));
+        if (!dropped) step(removeFile(folder, r->temporary));
     }
     if (error != 0) errno = error;
     return error == 0;
@@ -481,7 +657,7 @@ class Journal {
 public:
     struct Taken;
     // Waits up to `waitMilliseconds` for another program's replacement to end.
-    static Taken take(const fs::path& folder, int waitMilliseconds);
+    static Taken take(const Folder& folder, int waitMilliseconds);
 
     // Writes the journal whole and puts it on disk. The file is empty once taken (a journal
     // found there was undone and emptied); one that is not is emptied first, so that no tail of
@@ -492,14 +668,15 @@ public:
             (s.st_size > 0 && guarded(FileCall::Truncate, [&] { return ::ftruncate(fd_.get(), 0); }) != 0))
             return false;
         if (!writeAll(fd_.get(), journalText(files)) || flushFile(fd_.get()) != 0) return false;
-        flushFolder(path_.parent_path());
+        flushFolder(folder_);
         return true;
     }
     // Removes the journal: the replacement it describes is final (or never began).
-    bool remove() { return removeFile(path_); }
+    // NOLINTNEXTLINE(readability-make-member-function-const): it removes the journal's file
+    bool remove() { return removeFile(folder_, kJournalName); }
 
 private:
-    Journal(Descriptor&& fd, fs::path path) : fd_(std::move(fd)), path_(std::move(path)) {}
+    Journal(Descriptor&& fd, int folder) : fd_(std::move(fd)), folder_(folder) {}
 
     // Takes the lock, waiting for another program's replacement; false when the lock cannot
     // be taken or is held longer than the wait.
@@ -514,7 +691,7 @@ private:
     }
 
     Descriptor fd_;
-    fs::path path_;
+    int folder_;  // the folder's descriptor, which lives longer than the journal
 };
 
 struct Journal::Taken {
@@ -522,54 +699,77 @@ struct Journal::Taken {
     SaveResult failure;  // when there is no journal
 };
 
-Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
-    const fs::path path = folder / kJournalName;
-    auto inTheWay = [&path](const struct stat& s) {
-        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kindOf(s)}};
+Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
+    const int dir = folder.fd();
+    const fs::path path = folder.shown(kJournalName);
+    auto inTheWay = [&path](std::string_view kind) {
+        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kind}};
     };
     // The failure of the call that just failed (errno).
     auto failed = [] { return Taken{std::nullopt, failedWith(errno)}; };
-    // Another user's journal (in a folder everyone may write in, a file anyone could have made
-    // to name any file there) is never read, emptied nor undone by: it is left as it is. Its
-    // lock cannot be tried (its mode keeps it from being opened), but a replacement of theirs
-    // removes it as it ends: it is waited for as long as a lock. The refusal when it is still
-    // there after the wait; nothing when it is the running user's, or went (to be looked at
-    // again).
+    // Another user's journal (in a folder others may write in, a file anyone could have made to
+    // name any file there) is never read, emptied nor undone by: it is left as it is. Its lock
+    // cannot be tried (its mode keeps it from being opened), but a replacement of theirs removes
+    // it as it ends: it is waited for as long as a lock. The refusal when it is still there after
+    // the wait; nothing when it is the running user's, or went (to be looked at again).
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
-    auto othersJournal = [&path, until](const struct stat& s) -> std::optional<Taken> {
+    auto othersJournal = [dir, &path, until](const struct stat& s) -> std::optional<Taken> {
         struct stat now = s;
         while (isRegular(now) && !isMine(now)) {
             if (std::chrono::steady_clock::now() >= until)
                 return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(now)}};
             ::usleep(2000);
-            if (::lstat(path.c_str(), &now) != 0) break;
+            if (!statAt(dir, kJournalName, now)) break;
         }
         return std::nullopt;
     };
-    // A file of another name too (a hard link) is someone's file, never the program's to empty,
-    // nor to undo by: a whole journal there (a backup made with links of a folder a kill left a
-    // replacement in) leaves the replacement as it is, to be undone once the other name is gone.
-    auto linked = [&](int fd, const struct stat& s) -> std::optional<Taken> {
+    // A file of the running user's that is not wholly theirs is never read as a journal, nor
+    // emptied, nor undone by. One others may write in may hold what another user wrote (a hard
+    // link they made of a page of the player's that they may write in, filled with names of the
+    // player's files): it is in the way, whatever its names. One no one else may write in but
+    // that has another name too is someone's file, never the program's to empty: a whole journal
+    // there (a backup made with links of a folder a kill left a replacement in) leaves the
+    // replacement as it is, to be undone once the other name is gone.
+    auto notWhollyMine = [&](int fd, const struct stat& s) -> std::optional<Taken> {
+        if (othersMayWrite(s)) return inTheWay(kWritableByOthers);
         if (s.st_nlink <= 1) return std::nullopt;
-        const auto text = readAll(fd);
+        const auto text = fd >= 0 ? readAll(fd) : std::nullopt;
         if (text && parseJournal(*text))
             return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
-        return inTheWay(s);
+        return inTheWay(kindOf(s));
     };
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat there {};
-        if (::lstat(path.c_str(), &there) == 0) {
-            if (!isRegular(there)) return inTheWay(there);
+        if (statAt(dir, kJournalName, there)) {
+            if (!isRegular(there)) return inTheWay(kindOf(there));
             if (auto refused = othersJournal(there)) return std::move(*refused);
             if (!isMine(there)) continue;  // gone while waited for
+            if (othersMayWrite(there)) return inTheWay(kWritableByOthers);
+            if (there.st_nlink > 1) {
+                // Read, never opened for writing, to tell a backup's link of a journal from a
+                // file of the player's.
+                const Descriptor seen(
+                    openAt(dir, kJournalName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+                struct stat now {};
+                const bool same = seen && ::fstat(seen.get(), &now) == 0 && sameFile(now, there);
+                if (auto refused = notWhollyMine(same ? seen.get() : -1, same ? now : there))
+                    return std::move(*refused);
+            }
+            // A journal of the player's own that a umask of 0277 or 0777 made without its
+            // owner's read and write, and a kill left before the program set its mode: given
+            // them back, else no later save could open it.
+            if (giveOwnersBitsBack(dir, kJournalName, kPrivateFileMode, isWhollyMine) == GivenBack::Refused)
+                return {std::nullopt, failedWith(errno, path, kJournalModeRefused)};
         }
-        Descriptor fd(openFile(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateFileMode));
+        Descriptor fd(openAt(dir, kJournalName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                             kPrivateFileMode));
         if (!fd) {
             const int error = errno;
             // Made in between: something in the way, or another user's journal, which a folder
-            // everyone may write in may not let the program open.
-            if (::lstat(path.c_str(), &there) == 0) {
-                if (!isRegular(there) && (error == ELOOP || error == EISDIR || error == ENXIO)) return inTheWay(there);
+            // others may write in may not let the program open.
+            if (statAt(dir, kJournalName, there)) {
+                if (!isRegular(there) && (error == ELOOP || error == EISDIR || error == ENXIO))
+                    return inTheWay(kindOf(there));
                 if (auto refused = othersJournal(there)) return std::move(*refused);
                 if (!isMine(there)) continue;
             }
@@ -578,32 +778,33 @@ Journal::Taken Journal::take(const fs::path& folder, int waitMilliseconds) {
         }
         struct stat mine {};
         if (::fstat(fd.get(), &mine) != 0) return failed();
-        if (!isRegular(mine)) return inTheWay(mine);
+        if (!isRegular(mine)) return inTheWay(kindOf(mine));
         if (auto refused = othersJournal(mine)) return std::move(*refused);
         if (!isMine(mine)) continue;
-        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
-        // Made under a umask that takes its owner's bits (0777), the journal would stay closed to
-        // every later start after a kill: it is given them back, as far as the system lets it.
+        if (auto refused = notWhollyMine(fd.get(), mine)) return std::move(*refused);
+        // Made under a umask that takes its owner's bits (0277, 0777), the journal would stay
+        // closed to every later start after a kill: it is given them back, as far as the system
+        // lets it.
         if ((mine.st_mode & kPrivateFileMode) != kPrivateFileMode)
             guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), kPrivateFileMode); });
         if (!lock(fd.get(), waitMilliseconds))
             return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};
         // Another program may have removed the journal between the open and the lock.
-        if (::lstat(path.c_str(), &there) != 0 || !sameFile(there, mine)) continue;
+        if (!statAt(dir, kJournalName, there) || !sameFile(there, mine)) continue;
         // What the journal holds is seen under the lock, never before: while this program
         // waited, the one holding the lock may have written its journal and been killed part way.
         if (::fstat(fd.get(), &mine) != 0) return failed();
-        if (auto refused = linked(fd.get(), mine)) return std::move(*refused);
+        if (auto refused = notWhollyMine(fd.get(), mine)) return std::move(*refused);
         if (mine.st_size > 0) {
             const auto text = readAll(fd.get());
             if (!text) return failed();
             // A file that holds something else is someone's file: it is never emptied.
-            if (!isJournalText(*text)) return inTheWay(mine);
+            if (!isJournalText(*text)) return inTheWay(kindOf(mine));
             const auto files = parseJournal(*text);
-            if (files && !undo(folder, *files)) return failed();
+            if (files && !undo(dir, *files)) return failed();
             if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0) return failed();
         }
-        return {Journal(std::move(fd), path), {}};
+        return {Journal(std::move(fd), dir), {}};
     }
     return failed();
 }
@@ -620,60 +821,54 @@ constexpr std::string_view kNoteHead = "qelm-scratch 1";
 // Removes the scratch files a note lists that are the program's (and whose names
 // `isScratchName` allows), then their proofs, then the note; what cannot be removed stays,
 // with the note, for the next try. False when something stays.
-bool removeListed(const fs::path& folder, std::string_view noteText,
-                  const std::function<bool(std::string_view)>& isScratchName) {
+bool removeListed(int folder, std::string_view noteText, const std::function<bool(std::string_view)>& isScratchName) {
     const std::vector<std::string_view> fields = zeroEndedFields(noteText);
     if (fields.empty() || fields.front() != kNoteHead) return true;  // not a note of the program: it lists nothing
     bool whole = true;
-    std::vector<fs::path> proofs;
+    std::vector<std::string> proofs;
     for (std::size_t k = 1; k + 1 < fields.size(); k += 2) {
-        const std::string_view name = fields[k], proof = fields[k + 1];
+        const std::string name(fields[k]), proof(fields[k + 1]);
         if (!plainName(name) || !isScratchName(name) || !isHiddenName(proof, kProofKind)) continue;
         struct stat file {
         }, made{};
-        if (::lstat((folder / proof).c_str(), &made) != 0 || !isMine(made)) continue;
-        proofs.push_back(folder / proof);
-        if (::lstat((folder / name).c_str(), &file) == 0 && sameFile(file, made))
-            whole = removeFile(folder / name) && whole;
+        if (!statAt(folder, proof, made) || !isMyFile(made)) continue;
+        proofs.push_back(proof);
+        if (statAt(folder, name, file) && sameFile(file, made)) whole = removeFile(folder, name) && whole;
     }
     if (!whole) return false;
-    for (const fs::path& proof : proofs) whole = removeFile(proof) && whole;
+    for (const std::string& proof : proofs) whole = removeFile(folder, proof) && whole;
     return whole;
 }
 
 // The leftovers of programs that are gone, in a folder: the scratch files of each note no
 // program holds, and, when `temporaries` (the caller holds the folder's replacement lock, or
 // nothing can replace files there), every temporary no program holds.
-void removeLeftovers(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName,
-                     bool temporaries) {
-    std::vector<fs::path> notes, others;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().native();
-        if (isHiddenName(name, kNoteKind)) notes.push_back(entry->path());
-        else if (temporaries && isHiddenName(name, kTemporaryKind)) others.push_back(entry->path());
+void removeLeftovers(int folder, const std::function<bool(std::string_view)>& isScratchName, bool temporaries) {
+    std::vector<std::string> notes, others;
+    for (std::string& name : namesIn(folder)) {
+        if (isHiddenName(name, kNoteKind)) notes.push_back(std::move(name));
+        else if (temporaries && isHiddenName(name, kTemporaryKind)) others.push_back(std::move(name));
     }
-    for (const fs::path& note : notes) {
-        auto fd = takeLeftover(note);
+    for (const std::string& note : notes) {
+        auto fd = takeLeftover(folder, note, isWhollyMine);
         if (!fd) continue;
         const auto text = readAll(fd->get());
-        if (text && removeListed(folder, *text, isScratchName)) removeFile(note);
+        if (text && removeListed(folder, *text, isScratchName)) removeFile(folder, note);
     }
-    for (const fs::path& temporary : others) {
+    for (const std::string& temporary : others) {
         struct stat s {};
-        if (::lstat(temporary.c_str(), &s) != 0 || !isMine(s)) continue;
+        if (!statAt(folder, temporary, s) || !isMine(s)) continue;
         // Only a file put aside by a replacement, which the lock guards, is not a regular file.
         // NOLINTNEXTLINE(bugprone-branch-clone): a regular one goes while its lock is held
         if (!isRegular(s)) {
-            removeFile(temporary);
-        } else if (const auto held = takeLeftover(temporary)) {
-            removeFile(temporary);
+            removeFile(folder, temporary);
+        } else if (const auto held = takeLeftover(folder, temporary, isMyFile)) {
+            removeFile(folder, temporary);
         }
     }
 }
 
 }  // namespace
-
 fs::path currentFolder() {
     std::error_code error;
     fs::path here = fs::current_path(error);
@@ -693,26 +888,10 @@ FileText readFileText(const fs::path& file, std::size_t limit) {
     struct stat s {};
     if (::stat(file.c_str(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
-    Descriptor fd;
-    for (int tries = 0; !fd && tries < kInterruptedTries; ++tries) {
-        fd = Descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!fd && errno != EINTR) break;
-    }
+    const Descriptor fd(retried([&] { return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
     if (!fd || ::fstat(fd.get(), &s) != 0) return failed(errno);
     if (!isRegular(s)) return FileText{std::nullopt, kindOf(s), 0};
-    std::string text;
-    char buffer[8192];
-    // One byte past the limit tells whether the file goes on.
-    while (text.size() <= limit) {
-        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit + 1 - text.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failed(errno);
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    const bool cut = text.size() > limit;
-    if (cut) text.resize(limit);
-    return FileText{std::move(text), {}, 0, cut};
+    return readOpen(fd.get(), limit);
 }
 
 bool FileText::passing() const {
@@ -740,6 +919,7 @@ enum class Cause {
     OtherUsersFile,
     OtherUsersLink,
     ModeRefused,
+    JournalModeRefused,
     DiskFull,
     QuotaUsed,
     ReadOnlyDisk,
@@ -774,12 +954,17 @@ constexpr Reason kReasons[] = {
      "{blocker} is another user's file, which only they may replace there. Please ask them to remove it, or start "
      "the program in a folder of your own."},
     {Cause::OtherUsersLink,
-     "{blocker} is a link another user made in a folder everyone may write in, and the program does not follow such "
-     "a link. Please ask them to remove it, or start the program in a folder of your own."},
+     "{blocker} is a link another user made in a folder other users may write in, and the program does not follow "
+     "such a link. Please ask them to remove it, or start the program in a folder of your own."},
     {Cause::ModeRefused,
      "the system refused to give the new file {blocker} the permissions that let you read and write it, which the "
      "umask the program was started with leaves out. Please start the program with a umask that keeps them (022, "
      "for example)."},
+    {Cause::JournalModeRefused,
+     "{blocker}, a file of the program's own that tells how to finish a save, was left without your permission to "
+     "read and write it (by a copy of the program started with a umask that leaves it out), and the system refused "
+     "to give it back. Please ask the system's administrator to give it back (in a terminal, in the working folder: "
+     "chmod u+rw {blocker})."},
     {Cause::DiskFull, "the disk is full. Please make room on it and try again."},
     {Cause::QuotaUsed, "you have used all the disk space you are allowed. Please make room and try again."},
     {Cause::ReadOnlyDisk,
@@ -811,6 +996,7 @@ std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, b
     if (result.blockerKind == kOtherUsersFile) return Cause::OtherUsersFile;
     if (result.blockerKind == kOtherUsersLink) return Cause::OtherUsersLink;
     if (result.blockerKind == kModeRefused) return Cause::ModeRefused;
+    if (result.blockerKind == kJournalModeRefused) return Cause::JournalModeRefused;
     struct stat s {};
     switch (result.error) {
         case 0: return std::nullopt;
@@ -909,22 +1095,26 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
                         FileAccess access, const std::function<bool()>& stillWanted) {
     SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     if (files.empty()) return ended(SaveResult::Outcome::Saved);
-    const fs::path folder = folderOf(files.front().first);
+    const fs::path folderPath = folderOf(files.front().first);
     for (const auto& [file, text] : files)
-        if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
+        if (folderOf(file) != folderPath || !plainName(file.filename().native())) return failed;
     for (const fs::path& file : dropped)
-        if (folderOf(file) != folder || !plainName(file.filename().native())) return failed;
-    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
+        if (folderOf(file) != folderPath || !plainName(file.filename().native())) return failed;
+    OpenedFolder opened = openFolder(folderPath);
+    if (!opened.folder) return opened.failure;
+    const Folder& folder = *opened.folder;
+    const int dir = folder.fd();
 
     std::vector<Temporary> temporaries;
     // The failure is given (its errno taken) before the temporaries go.
-    auto removeTemporaries = [&temporaries](SaveResult result) {
-        for (const Temporary& t : temporaries) removeFile(t.path);
+    auto removeTemporaries = [&temporaries, dir](SaveResult result) {
+        for (const Temporary& t : temporaries) removeFile(dir, t.name);
         return result;
     };
     for (const auto& [file, text] : files) {
-        if (auto refused = unreplaceable(file)) return removeTemporaries(std::move(*refused));
-        Written written = writeTemporary(file, text, access);
+        const std::string name = file.filename().native();
+        if (auto refused = unreplaceable(folder, name)) return removeTemporaries(std::move(*refused));
+        Written written = writeTemporary(folder, name, text, access);
         if (!written.temporary) return removeTemporaries(std::move(written.failure));
         temporaries.push_back(std::move(*written.temporary));
     }
@@ -937,30 +1127,30 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
         return removeTemporaries(ended(SaveResult::Outcome::Declined));
     }
     if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
-        if (!moveFile(temporaries[0].path, temporaries[0].target)) {
-            failed = replaceFailed(errno, temporaries[0].target);
+        if (!moveFile(dir, temporaries[0].name, temporaries[0].target)) {
+            failed = replaceFailed(errno, folder, temporaries[0].target);
             journal.remove();
             return removeTemporaries(failed);
         }
-        flushFolder(folder);
+        flushFolder(dir);
         journal.remove();
         return ended(SaveResult::Outcome::Saved);
     }
     // Which files of the set are there is seen under the lock: until it is taken, another
     // program's replacement may make a file the new set drops, or remove one.
-    std::vector<fs::path> droppedThere;
+    std::vector<std::string> droppedThere;
     for (const fs::path& file : dropped)
-        if (replaceable(file) && isThere(file)) droppedThere.push_back(file);
-    auto asideName = [&folder] {
-        fs::path aside = hiddenName(folder, kTemporaryKind);
-        while (isThere(aside)) aside = hiddenName(folder, kTemporaryKind);
-        return aside.filename().native();
+        if (const std::string name = file.filename().native(); replaceable(folder, name) && isThere(dir, name))
+            droppedThere.push_back(name);
+    auto asideName = [dir] {
+        std::string aside = hiddenName(kTemporaryKind);
+        while (isThere(dir, aside)) aside = hiddenName(kTemporaryKind);
+        return aside;
     };
     std::vector<Replacement> plan;
     plan.reserve(temporaries.size() + droppedThere.size());
-    for (const Temporary& t : temporaries)
-        plan.push_back({t.target.filename().native(), asideName(), t.path.filename().native(), isThere(t.target)});
-    for (const fs::path& file : droppedThere) plan.push_back({file.filename().native(), asideName(), "", true});
+    for (const Temporary& t : temporaries) plan.push_back({t.target, asideName(), t.name, isThere(dir, t.target)});
+    for (const std::string& name : droppedThere) plan.push_back({name, asideName(), "", true});
     if (!journal.record(plan)) {
         failed = failedWith(errno);
         journal.remove();
@@ -968,31 +1158,30 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
     }
     bool placed = true;
     for (const Replacement& r : plan) {
-        const fs::path file = folder / r.name;
-        if (r.existed && !moveFile(file, folder / r.aside)) {
-            failed = replaceFailed(errno, file);
+        if (r.existed && !moveFile(dir, r.name, r.aside)) {
+            failed = replaceFailed(errno, folder, r.name);
             placed = false;
             break;
         }
-        if (!r.temporary.empty() && !moveFile(folder / r.temporary, file)) {
+        if (!r.temporary.empty() && !moveFile(dir, r.temporary, r.name)) {
             failed = failedWith(errno);
             placed = false;
             break;
         }
     }
     if (placed) {
-        flushFolder(folder);
+        flushFolder(dir);
         placed = journal.remove();
         if (!placed) failed = failedWith(errno);
     }
     if (!placed) {
         // Left in place when the old files could not all be put back: the next replacement in
         // the folder, or the next start, finishes putting them back.
-        if (undo(folder, plan)) journal.remove();
+        if (undo(dir, plan)) journal.remove();
         return failed;
     }
-    for (const Replacement& r : plan) removeFile(folder / r.aside);  // one left is a stale temporary
-    flushFolder(folder);
+    for (const Replacement& r : plan) removeFile(dir, r.aside);  // one left is a stale temporary
+    flushFolder(dir);
     return ended(SaveResult::Outcome::Saved);
 }
 
@@ -1014,19 +1203,18 @@ bool ScratchFiles::failed() {
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it writes to the object's own note
-bool ScratchFiles::noteDown(const fs::path& name, const fs::path& proof) {
-    return writeAll(noteFd_, zeroEnded({name.filename().native(), proof.filename().native()})) && flushFile(noteFd_) == 0;
+bool ScratchFiles::noteDown(const std::string& name, const std::string& proof) {
+    return writeAll(noteFd_, zeroEnded({name, proof})) && flushFile(noteFd_) == 0;
 }
 
 // Makes one file: its proof first, written whole, then linked under the first free name.
-bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::path& name, const std::string& text,
-                        const NextName& nextName) {
-    fs::path proof;
+bool ScratchFiles::make(std::size_t index, const fs::path& name, const std::string& text, const NextName& nextName) {
+    std::string proof;
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
-        proof = hiddenName(folder, kProofKind);
-        if (!noteDown(name, proof)) return failed();
-        fd = Descriptor(openFile(proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
+        proof = hiddenName(kProofKind);
+        if (!noteDown(name.filename().native(), proof)) return failed();
+        fd = Descriptor(openAt(folderFd_, proof, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
         const int openError = fd ? 0 : errno;
         // Made, or perhaps made (an open reported failed may have been made): it goes with the
         // note, never before. A name that was taken is not the program's.
@@ -1036,35 +1224,40 @@ bool ScratchFiles::make(const fs::path& folder, std::size_t index, const fs::pat
     }
     if (!fd) return failed();
     struct stat made {};
-    const bool written =
-        writeAll(fd.get(), text) && flushFile(fd.get()) == 0 && fd.close() && ::lstat(proof.c_str(), &made) == 0;
+    // Its owner's read and write, whatever the umask took (0777 takes them all): the program
+    // reads the file back to print it, and the next start must open it to remove it.
+    const bool written = giveMode(fd.get(), kPrivateFileMode, false) && writeAll(fd.get(), text) &&
+                         flushFile(fd.get()) == 0 && fd.close() && statAt(folderFd_, proof, made);
     if (!written) {
         failed();
-        removeFile(proof);
+        removeFile(folderFd_, proof);
         return false;
     }
     fs::path file = name;
     for (int attempt = 1;; ++attempt) {
-        if (guarded(FileCall::Link, [&] { return ::link(proof.c_str(), file.c_str()); }) == 0) break;
+        const std::string linked = file.filename().native();
+        if (guarded(FileCall::Link, [&] { return ::linkat(folderFd_, proof.c_str(), folderFd_, linked.c_str(), 0); }) == 0)
+            break;
         // The link's own error decides: the look that follows may fail too (another program's
         // copy at that name removed in between), and must not stand in for it.
         const int linkError = errno;
         struct stat there {};
-        if (::lstat(file.c_str(), &there) == 0 && sameFile(there, made)) break;  // made, though an error was reported
+        if (statAt(folderFd_, linked, there) && sameFile(there, made)) break;  // made, though an error was reported
         if (linkError != EEXIST || !nextName || attempt >= 100) {
             errno = linkError;
             failed();
-            removeFile(proof);
+            removeFile(folderFd_, proof);
             return false;
         }
         file = nextName(index, attempt);
-        if (folderOf(file) != folder || !plainName(file.filename().native()) || !noteDown(file, proof)) {
+        if (folderOf(file) != folder_ || !plainName(file.filename().native()) ||
+            !noteDown(file.filename().native(), proof)) {
             failed();
-            removeFile(proof);
+            removeFile(folderFd_, proof);
             return false;
         }
     }
-    made_.emplace_back(file, proof);
+    made_.emplace_back(file.filename().native(), proof);
     files_.push_back(file);
     return true;
 }
@@ -1076,13 +1269,16 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
     const fs::path folder = folderOf(files.front().first);
     for (const auto& [file, text] : files)
         if (folderOf(file) != folder || !plainName(file.filename().native())) return failedWith(EINVAL);
-    if (isOthersLink(folder)) return failedWith(EACCES, folder, kOtherUsersLink);
+    OpenedFolder opened = openFolder(folder);
+    if (!opened.folder) return opened.failure;
+    folder_ = folder;
+    folderFd_ = opened.folder->release();
     for (int attempt = 0; attempt < 100 && noteFd_ < 0; ++attempt) {
-        note_ = hiddenName(folder, kNoteKind);
-        Descriptor fd(openFile(note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
+        note_ = hiddenName(kNoteKind);
+        Descriptor fd(openAt(folderFd_, note_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
         if (!fd && errno != EEXIST) break;
         if (!fd) continue;
-        const Claim claimed = claim(note_, fd.get());
+        const Claim claimed = claim(folderFd_, note_, fd.get());
         if (claimed == Claim::Failed) break;
         if (claimed == Claim::Held) noteFd_ = fd.release();
     }
@@ -1091,12 +1287,27 @@ SaveResult ScratchFiles::write(const std::vector<std::pair<fs::path, std::string
         note_.clear();
         return failedWith(error_);
     }
-    bool written = writeAll(noteFd_, zeroEnded({kNoteHead})) || failed();
+    // The note's owner's read and write, whatever the umask took: a start after a kill reads it.
+    bool written = (giveMode(noteFd_, kPrivateFileMode, false) || failed()) &&
+                   (writeAll(noteFd_, zeroEnded({kNoteHead})) || failed());
     for (std::size_t k = 0; written && k < files.size(); ++k)
-        written = make(folder, k, files[k].first, files[k].second, nextName);
+        written = make(k, files[k].first, files[k].second, nextName);
     if (written) return ended(SaveResult::Outcome::Saved);
     remove();
     return failedWith(error_);
+}
+
+std::optional<std::string> ScratchFiles::read(std::size_t index) const {
+    if (index >= made_.size()) return std::nullopt;
+    const std::string& file = made_[index].first;
+    const std::string& proof = made_[index].second;
+    constexpr int kReading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const Descriptor fd(retried([&] { return ::openat(folderFd_, file.c_str(), kReading); }), false);
+    struct stat there {
+    }, made{};
+    if (!fd || ::fstat(fd.get(), &there) != 0 || !statAt(folderFd_, proof, made) || !sameFile(there, made))
+        return std::nullopt;
+    return readOpen(fd.get(), kMaxReadBytes).text;
 }
 
 bool ScratchFiles::remove() {
@@ -1104,16 +1315,19 @@ bool ScratchFiles::remove() {
     for (const auto& [file, proof] : made_) {
         struct stat there {
         }, made{};
-        if (::lstat(proof.c_str(), &made) == 0 && ::lstat(file.c_str(), &there) == 0 && sameFile(there, made))
-            whole = removeFile(file) && whole;
+        if (statAt(folderFd_, proof, made) && statAt(folderFd_, file, there) && sameFile(there, made))
+            whole = removeFile(folderFd_, file) && whole;
     }
     // Every proof the program may have made, also of a file it never made or could not link.
     if (whole)
-        for (const fs::path& proof : proofs_) whole = removeFile(proof) && whole;
+        for (const std::string& proof : proofs_) whole = removeFile(folderFd_, proof) && whole;
     // A note whose files are not all gone stays, for the next start to finish.
-    if (whole && !note_.empty()) whole = removeFile(note_);
+    if (whole && !note_.empty()) whole = removeFile(folderFd_, note_);
     if (noteFd_ >= 0) closeFile(noteFd_);
+    if (folderFd_ >= 0) ::close(folderFd_);
     noteFd_ = -1;
+    folderFd_ = -1;
+    folder_.clear();
     note_.clear();
     made_.clear();
     proofs_.clear();
@@ -1122,10 +1336,11 @@ bool ScratchFiles::remove() {
 }
 
 std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
-    if (isOthersLink(folder)) return std::nullopt;
+    const OpenedFolder opened = openFolder(folder);
+    if (!opened.folder) return std::nullopt;  // not there, or reached through a link it may not follow
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
-    auto taken = Journal::take(folder, 0);
+    auto taken = Journal::take(*opened.folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
     if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
     // Nothing can be replacing files where something else stands at the journal's name: the
@@ -1133,7 +1348,7 @@ std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<b
     // user's, put aside under temporary names by a replacement of theirs that did not finish
     // (in a folder both may write in): those wait for their owner's start to put them back.
     const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay;
-    removeLeftovers(folder, isScratchName, taken.journal || !replacing);
+    removeLeftovers(opened.folder->fd(), isScratchName, taken.journal || !replacing);
     if (taken.journal) taken.journal->remove();
     return std::nullopt;
 }

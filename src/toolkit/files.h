@@ -6,6 +6,13 @@
 // that is already there: each file is written to a fresh temporary beside it, flushed to disk
 // and then renamed over it. Several files saved as one (a sheet's pages) are replaced as one:
 // see writeTextFiles.
+//
+// Each save, print and start opens the folder it works in once, one name of its path at a
+// time, and makes every later call relative to that descriptor: once it is open, another user
+// who swaps the folder's name for a link changes nothing of what the save does. A link on the
+// way is followed only when it is the running user's, or the owner's of the folder it stands
+// in, or stands in a folder no one else may write in (neither its group nor others): anyone who
+// may write in a folder can make a link there, to any folder of the player's.
 
 #include <sys/types.h>
 
@@ -42,17 +49,19 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // first call that failed (0 when none is known), and `blocker` names the file or folder the
 // failure is about when it is known (`blockerKind`: "a folder" standing at a file's name,
 // "another user's file" that a folder open to everyone lets only its owner replace, "another
-// user's link" (a folder reached through a link another user made in a folder everyone may
-// write in, which the program does not follow, as the system's protected_symlinks does not), or
-// "a file whose mode was refused" (the system refused the change of mode that lets its owner
-// read and write the new file)). `FolderBusy`: another copy of the program held the folder's
+// user's link" (a folder reached through a link another user made in a folder others may write
+// in, which the program does not follow), "a file whose mode was refused" (the system refused
+// the change of mode that lets its owner read and write the new file), or "a journal whose mode
+// was refused" (a journal a narrow umask left without its owner's read and write, which the
+// system refused to give back)). `FolderBusy`: another copy of the program held the folder's
 // lock longer than a save waits (kLockWait). `InTheWay`: a link, pipe, folder or device, or a
-// file that is not the program's (it holds something else, or has another name too), stands at
-// the name of the folder's replacement journal (`blocker`, described by `blockerKind`).
-// `OtherUsers`: the journal (`blocker`) is another user's, and stayed for as long as a save
-// waits: a replacement of theirs did not finish, or the file was put there to be acted on; it
-// is left alone. `Unfinished`: a replacement a kill interrupted cannot be undone, since its
-// journal (`blocker`) has another name too (a backup made with links); every file is left as it
+// file that is not the program's (it holds something else, has another name too, or others may
+// write in it), stands at the name of the folder's replacement
+// journal (`blocker`, described by `blockerKind`). `OtherUsers`: the journal (`blocker`) is
+// another user's, and stayed for as long as a save waits: a replacement of theirs did not
+// finish, or the file was put there to be acted on; it is left alone. `Unfinished`: a
+// replacement a kill interrupted cannot be undone, since its journal (`blocker`), which no one
+// else may write in, has another name too (a backup made with links); every file is left as it
 // is. `Declined`: the caller's check, made under the folder's lock just before the file would
 // have been put in place, said no; nothing changed.
 struct SaveResult {
@@ -154,9 +163,13 @@ SaveResult writeTextFile(const std::filesystem::path& file, const std::string& t
 // after a kill at any moment the next replacement in the folder, or tidyFolder, puts the old
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
-// as made: the result tells what is on disk. Only a journal the running user owns, and that is a
-// plain file, is ever acted on: another user's is left alone (OtherUsers). A folder reached
-// through a link another user made in a folder everyone may write in is refused.
+// as made: the result tells what is on disk. Only a journal wholly the running user's (a plain
+// file of theirs, of one name, that no one else may write in) is ever read, emptied or undone
+// by: another user's is left alone (OtherUsers), and one of the running user's that others may
+// write in, or that has another name too, is in the way (InTheWay, or Unfinished for a whole
+// journal of another name that only its owner could have written). One a narrow umask left
+// without its owner's read and write is given them back first. A folder reached through a link
+// another user made in a folder others may write in is refused.
 SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                           const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 
@@ -177,28 +190,33 @@ public:
     ~ScratchFiles() { remove(); }
     // Writes the files of one folder; a name that is taken gives way to `nextName`'s (none
     // unless given). When they could not be written, none of them is left, and the result
-    // says why. A folder reached through another user's link in a folder everyone may write in
-    // is refused, as by writeTextFiles.
+    // says why. The folder is opened once, as by writeTextFiles (a link another user made in a
+    // folder others may write in is refused), and every later call on the files, until they
+    // are removed, goes through that descriptor.
     SaveResult write(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                      const NextName& nextName = {});
     // The files as written, under the names they took.
     const std::vector<std::filesystem::path>& files() const { return files_; }
+    // The text of file `index` as written, read through the folder it was written in; nothing
+    // when the file at its name is no longer the one made (or it cannot be read).
+    std::optional<std::string> read(std::size_t index) const;
     // Removes the files, and the note once they are gone. False when one could not be removed.
     bool remove();
 
 private:
-    bool make(const std::filesystem::path& folder, std::size_t index, const std::filesystem::path& name,
-              const std::string& text, const NextName& nextName);
-    bool noteDown(const std::filesystem::path& name, const std::filesystem::path& proof);
+    bool make(std::size_t index, const std::filesystem::path& name, const std::string& text, const NextName& nextName);
+    bool noteDown(const std::string& name, const std::string& proof);
     // Keeps the system's error of the first call that failed, for the result; false.
     bool failed();
 
     int error_ = 0;
 
+    std::filesystem::path folder_;  // as named, for the names of the files
+    int folderFd_ = -1;             // the folder as opened, which every call on the files goes through
     std::vector<std::filesystem::path> files_;
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made_;  // each file and its proof
-    std::vector<std::filesystem::path> proofs_;  // every proof noted and perhaps made, linked or not
-    std::filesystem::path note_;
+    std::vector<std::pair<std::string, std::string>> made_;  // each file's name and its proof's
+    std::vector<std::string> proofs_;                        // every proof noted and perhaps made, linked or not
+    std::string note_;
     int noteFd_ = -1;
 };
 
@@ -210,11 +228,14 @@ private:
 // another program is replacing files in keeps its temporaries until a later start.
 // `isScratchName` says which names a scratch note may make it remove (a note is a file like any
 // other, and may be forged). Only a journal, temporary, note or proof the running user owns is
-// acted on: one of another user's (in a folder everyone may write in) is left alone, whatever it
-// names. While another user's journal is there, no temporary is removed: in a folder both may
-// write in, that user's unfinished replacement may have put the running user's files aside
+// acted on: one of another user's (in a folder others may write in) is left alone, whatever it
+// names; a journal or a note, whose text is read, only when it is wholly the running user's (one
+// name, and no one else may write in it), as for writeTextFiles. A journal, temporary or note
+// of the running user's that a narrow umask left without its owner's read and write is given
+// them back. While another user's journal is there, no temporary is removed: in a folder both
+// may write in, that user's unfinished replacement may have put the running user's files aside
 // under temporary names, which only its owner can put back. A folder reached through another
-// user's link in a folder everyone may write in is left alone. An interrupted replacement that
+// user's link in a folder others may write in is left alone. An interrupted replacement that
 // cannot be undone (its journal has another name too) leaves every file of the folder as it is:
 // its journal is given, for the program to say so; nothing otherwise.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,

@@ -1378,11 +1378,192 @@ TEST_F(FilesTest, AnotherUsersUnfinishedReplacementOfMyFilesIsPutBackWhoeverStar
             }
 }
 
-// A folder reached through a link another user made in a folder everyone may write in (mode
-// 1777, as /tmp) is left alone, as the system leaves it when it protects links
-// (protected_symlinks): a save refuses to go there and names the link, and a start tidies
-// nothing there. A link of the running user's own, or of the folder's owner, or one in a folder
-// that is not open to everyone, is followed.
+// Under a umask that takes its owner's bits (0277 makes a new file 0400, 0777 makes it 0000), a
+// replacement and a print are killed after each of their calls. A journal, temporary or note a
+// kill left before the program set its mode is given its owner's read and write back, at the
+// next start and at the next save: the start puts the old files back and removes what the
+// killed program left, and the saves after it work, the DM's as well as the pages. Where the
+// system refuses to give them back, a save says so, never that the folder may not be written
+// in. (As another account, where a file's mode binds as it binds a player.)
+TEST_F(FilesTest, AKillUnderANarrowUmaskLocksNoOneOut) {
+    using qelm::child_process::leaveRoot;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), qelm::child_process::kOtherUser, qelm::child_process::kOtherGroup), 0);
+    }
+    for (const mode_t mask : {mode_t{0277}, mode_t{0777}}) {
+        SCOPED_TRACE(::testing::Message() << "umask 0" << std::oct << mask);
+        EXPECT_TRUE(finishesWithin(120, [&] {
+            fs::path here = folder;
+            if (!leaveRoot(here)) return false;
+            bool good = true;
+            auto expect = [&good](bool holds, const std::string& what) {
+                if (!holds) std::fprintf(stderr, "%s\n", what.c_str());
+                good = good && holds;
+            };
+            const group::Sheet sheet{here / "sheet", true};
+            auto under = [mask](const std::function<void()>& work) {
+                const mode_t was = ::umask(mask);
+                work();
+                ::umask(was);
+            };
+            sheet.reset();
+            auto counting = tk::FailingDevice::counting();
+            under([&] {
+                tk::UsingFileDevice using_(counting);
+                tk::writeTextFiles(sheet.newFiles());
+            });
+            expect(sheet.allNew(), "the replacement without a kill");
+            int refusals = 0;
+            for (int nth = 1; nth <= counting.calls(); ++nth) {
+                const std::string what = "replacement killed after call " + std::to_string(nth) + ": ";
+                sheet.reset();
+                leftover::killedAt(nth, [&] {
+                    ::umask(mask);
+                    tk::writeTextFiles(sheet.newFiles());
+                });
+                struct stat journal {};
+                const fs::path journalPath = sheet.folder / ".qelm-replace.journal";
+                if (::stat(journalPath.c_str(), &journal) == 0 && (journal.st_mode & 0600) != 0600) {
+                    // The system refusing to give the journal its owner's bits back: said so.
+                    auto refusing = tk::FailingDevice::failingFrom(tk::FileCall::Chmod, 1, EPERM);
+                    tk::SaveResult refused;
+                    {
+                        tk::UsingFileDevice using_(refusing);
+                        refused = tk::writeTextFile(sheet.folder / "one", "x");
+                    }
+                    expect(!refused && tk::whyUnsaved(refused, sheet.folder, here)
+                                           .starts_with("\"sheet/.qelm-replace.journal\", a file of the program's own"),
+                           what + "a refused mode told as " + tk::whyUnsaved(refused, sheet.folder, here));
+                    ++refusals;
+                }
+                under([&] { tk::tidyFolder(sheet.folder, group::noScratch); });
+                expect(sheet.allOld() || sheet.allNew(), what + "a mixed set");
+                expect(sheet.names() == sheet.expectedNames(true),
+                       what + "left after the start: " + ::testing::PrintToString(sheet.names()));
+                tk::SaveResult saved;
+                under([&] { saved = tk::writeTextFiles(sheet.newFiles()); });
+                expect(saved && sheet.allNew(),
+                       what + "the next replacement: " + tk::whyUnsaved(saved, sheet.folder, here));
+                under([&] { saved = tk::writeTextFile(sheet.folder / "one", "one file"); });
+                expect(saved && sheet.read("one") == "one file",
+                       what + "the next save of one file: " + tk::whyUnsaved(saved, sheet.folder, here));
+                expect(sheet.names() == sheet.expectedNames(true), what + "left after the saves");
+            }
+            expect(refusals > 0, "no kill left a journal without its owner's bits");
+            // Print copies, killed after each call, and read back whole when not.
+            auto copies = [&sheet] {
+                return std::vector<std::pair<fs::path, std::string>>{{sheet.folder / "copy1", "copy 1"},
+                                                                     {sheet.folder / "copy2", "copy 2"}};
+            };
+            auto copyNames = [](std::string_view name) { return name.starts_with("copy"); };
+            sheet.reset();
+            auto countingCopies = tk::FailingDevice::counting();
+            under([&] {
+                tk::UsingFileDevice using_(countingCopies);
+                tk::ScratchFiles scratch;
+                expect(scratch.write(copies()) && scratch.read(0) == "copy 1" && scratch.read(1) == "copy 2",
+                       "print copies read back");
+            });
+            for (int nth = 1; nth <= countingCopies.calls(); ++nth) {
+                sheet.reset();
+                leftover::killedAt(nth, [&] {
+                    ::umask(mask);
+                    tk::ScratchFiles scratch;
+                    scratch.write(copies());
+                    ::kill(::getpid(), SIGKILL);
+                });
+                under([&] { tk::tidyFolder(sheet.folder, copyNames); });
+                expect(sheet.names() == sheet.expectedNames(false),
+                       "print copies killed after call " + std::to_string(nth) +
+                           ", left after the start: " + ::testing::PrintToString(sheet.names()));
+            }
+            return good;
+        }));
+    }
+}
+
+// The folder a save works in is opened once, and every later call goes through that
+// descriptor: in a folder everyone may write in, "characters" is another user's folder, which
+// the player may write in; the save is held at its first file (a temporary, or a print's note)
+// while that user renames their folder away and puts at its name a link to a private folder of
+// the player's. Nothing the save does reaches the player's folder: the files go into the folder
+// that was opened, wherever it now is, and the save tells what it did.
+TEST_F(FilesTest, ALinkSwappedInAfterTheFolderIsOpenedIsNeverFollowed) {
+    using qelm::child_process::kOtherGroup;
+    using qelm::child_process::kOtherUser;
+    using qelm::child_process::leaveRoot;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path above = folder / "above", theirs = above / "characters", moved = above / "moved",
+                   players = folder / "private";
+    struct Save {
+        const char* what;
+        // The save into "characters"; true when it told a save and its files are in the folder
+        // it opened (after the swap, `moved`).
+        std::function<bool(const fs::path& into, const fs::path& moved)> run;
+    };
+    const Save saves[] = {
+        {"a sheet's pages",
+         [](const fs::path& into, const fs::path& where) {
+             return tk::writeTextFiles({{into / "Ann1page1.txt", "new 1"}, {into / "Ann1page2.txt", "new 2"}}) &&
+                    group::Sheet{where}.read("Ann1page1.txt") == "new 1" &&
+                    group::Sheet{where}.read("Ann1page2.txt") == "new 2";
+         }},
+        {"one file",
+         [](const fs::path& into, const fs::path& where) {
+             return tk::writeTextFile(into / "Ann1page1.txt", "new 1") &&
+                    group::Sheet{where}.read("Ann1page1.txt") == "new 1";
+         }},
+        {"print copies, read back and removed",
+         [this, &players](const fs::path& into, const fs::path& where) {
+             tk::ScratchFiles copies;
+             const bool written = static_cast<bool>(copies.write({{into / "Ann1copy1.txt", "copy 1"}}));
+             const bool apart = !fs::exists(players / "Ann1copy1.txt") && read(where / "Ann1copy1.txt") == "copy 1";
+             return written && apart && copies.read(0) == "copy 1" && copies.remove() &&
+                    !fs::exists(where / "Ann1copy1.txt");
+         }},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        for (const fs::path& f : {above, players}) fs::remove_all(f);
+        fs::create_directories(theirs);
+        fs::create_directories(players);
+        fs::permissions(above, fs::perms(01777));
+        fs::permissions(theirs, fs::perms(0777));
+        ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherGroup), 0);
+        fs::permissions(players, fs::perms(0700));
+        std::ofstream(players / "Ann1page1.txt") << "the player's private page";
+        std::ofstream(theirs / "Ann1page1.txt") << "old 1";
+        tk::ScriptedDevice holding;
+        bool swapped = false;
+        holding.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+            if (call.kind != tk::FileCall::Open || call.ofKind != 1) return 0;
+            swapped = finishesWithin(10, [&] {
+                fs::path here = above;
+                return leaveRoot(here) && ::rename((here / "characters").c_str(), (here / "moved").c_str()) == 0 &&
+                       ::symlink(players.c_str(), (here / "characters").c_str()) == 0;
+            });
+            return 0;
+        };
+        bool told = false;
+        {
+            tk::UsingFileDevice using_(holding);
+            told = save.run(theirs, moved);
+        }
+        ASSERT_TRUE(swapped);
+        ASSERT_TRUE(fs::is_symlink(theirs));
+        EXPECT_TRUE(told);
+        std::vector<std::string> privateNames;
+        for (const auto& e : fs::directory_iterator(players)) privateNames.push_back(e.path().filename().string());
+        EXPECT_EQ(privateNames, std::vector<std::string>{"Ann1page1.txt"});
+        EXPECT_EQ(read(players / "Ann1page1.txt"), "the player's private page");
+    }
+}
+
+// A folder reached through a link another user made in a folder others may write in (mode
+// 1777, as /tmp; 0777 without the sticky bit; a group's 2775) is left alone: a save refuses to
+// go there and names the link, and a start tidies nothing there; so is a folder below such a
+// link. A link of the running user's own, or of the folder's owner, or one in a folder no one
+// else may write in, is followed.
 TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
     using qelm::child_process::kOtherGroup;
     using qelm::child_process::kOtherUser;
@@ -1393,45 +1574,51 @@ TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
         uid_t linkOwner, aboveOwner;
         mode_t aboveMode;
         bool followed;
+        const char* below = "";  // the folder saved into, below the link
     };
     const Case cases[] = {
         {"another user's link in a folder everyone may write in", kOtherUser, 0, 01777, false},
-        {"my own link there", 0, 0, 01777, true},
+        {"another user's link in a folder everyone may write in, without the sticky bit", kOtherUser, 0, 0777, false},
+        {"another user's link in a folder a group may write in", kOtherUser, 0, 02775, false},
+        {"another user's link in a folder a group may write in, with the sticky bit", kOtherUser, 0, 03775, false},
+        {"a folder below another user's link", kOtherUser, 0, 01777, false, "below"},
+        {"my own link there", 0, 0, 0777, true},
         {"a link of the folder's owner", kOtherUser, kOtherUser, 01777, true},
-        {"another user's link in a folder without the sticky bit", kOtherUser, 0, 0777, true},
         {"another user's link in a sticky folder only its owner may write in", kOtherUser, 0, 01755, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const fs::path& f : {above, mine}) {
             fs::remove_all(f);
-            fs::create_directories(f);
+            fs::create_directories(f / c.below);
         }
-        std::ofstream(mine / "one") << "old one";
-        std::ofstream(mine / ".qelm5-1.tmp") << "a leftover of mine";
+        std::ofstream(mine / c.below / "one") << "old one";
+        std::ofstream(mine / c.below / ".qelm5-1.tmp") << "a leftover of mine";
         fs::create_directory_symlink(mine, link);
         ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, kOtherGroup), 0);
         ASSERT_EQ(::chown(above.c_str(), c.aboveOwner, kOtherGroup), 0);
         fs::permissions(above, fs::perms(c.aboveMode));
+        const fs::path into = *c.below != '\0' ? link / c.below : link;
 
-        tk::tidyFolder(link, group::noScratch);
-        EXPECT_EQ(fs::exists(mine / ".qelm5-1.tmp"), !c.followed);
-        const tk::SaveResult one = tk::writeTextFile(link / "one", "new one");
-        const tk::SaveResult two = tk::writeTextFiles({{link / "one", "new one"}, {link / "two", "new two"}});
+        tk::tidyFolder(into, group::noScratch);
+        EXPECT_EQ(fs::exists(mine / c.below / ".qelm5-1.tmp"), !c.followed);
+        const tk::SaveResult one = tk::writeTextFile(into / "one", "new one");
+        const tk::SaveResult two = tk::writeTextFiles({{into / "one", "new one"}, {into / "two", "new two"}});
         tk::ScratchFiles scratch;
-        const tk::SaveResult copies = scratch.write({{link / "copy1", "1"}});
+        const tk::SaveResult copies = scratch.write({{into / "copy1", "1"}});
         for (const tk::SaveResult* result : {&one, &two, &copies}) {
             EXPECT_EQ(static_cast<bool>(*result), c.followed);
             if (!c.followed) {
-                EXPECT_EQ(tk::whyUnsaved(*result, link, above),
-                          "\"characters\" is a link another user made in a folder everyone may write in, and the "
+                EXPECT_EQ(tk::whyUnsaved(*result, into, above),
+                          "\"characters\" is a link another user made in a folder other users may write in, and the "
                           "program does not follow such a link. Please ask them to remove it, or start the program "
                           "in a folder of your own.");
             }
         }
-        EXPECT_EQ(read(mine / "one"), c.followed ? "new one" : "old one");
-        EXPECT_EQ(fs::exists(mine / "two"), c.followed);
+        EXPECT_EQ(read(mine / c.below / "one"), c.followed ? "new one" : "old one");
+        EXPECT_EQ(fs::exists(mine / c.below / "two"), c.followed);
         fs::permissions(above, fs::perms(0755));
+        fs::remove(link);
     }
 }
 

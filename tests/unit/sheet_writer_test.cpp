@@ -958,6 +958,91 @@ TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
     EXPECT_TRUE(untouched());
 }
 
+// Where another user may write in a page of the player's (a group folder where the player's
+// umask, 002, leaves the pages writable by the group; a folder everyone may write in and a page
+// of mode 0666), they can hard-link that page as the folder's journal, so that its owner is the
+// player, and write into it a journal naming other files of the player's as the new files of a
+// replacement that never ended: undoing it would remove them. A journal others may write in is
+// never read nor undone by, whatever its names: the start says nothing of it and changes
+// nothing, and a format names it as what is in the way. Removing its other name (the page)
+// changes nothing of that; removing it, as the message asks, lets the format work, and the
+// files it named stay.
+TEST_F(WriterTest, AJournalAnotherUserMayWriteInIsNeverActedOn) {
+    using namespace std::string_literals;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    const fs::path journal = characters() / ".qelm-replace.journal";
+    struct Case {
+        const char* what;
+        mode_t folderMode, pageMode;
+    };
+    const Case cases[] = {
+        {"a folder a group may write in", 02775, 0664},
+        {"a folder a group may write in, with the sticky bit", 03775, 0664},
+        {"a folder everyone may write in", 01777, 0666},
+    };
+    const std::string forged = "qelm-replace 1"s + '\0' + "Bob1page1.txt\0.qelm9-1.tmp\0.qelm9-2.tmp\0"s + "0"s + '\0' +
+                               "Bob1page2.txt\0.qelm9-3.tmp\0.qelm9-4.tmp\0"s + "0"s + '\0' + "end"s + '\0';
+    const std::string head = "The character sheet pages could not be written: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(characters());
+        fs::create_directories(characters());
+        ASSERT_EQ(::chown(characters().c_str(), 0, child_process::kOtherGroup), 0);
+        fs::permissions(characters(), fs::perms(c.folderMode));
+        std::ofstream(characters() / "Ann1page1.txt") << "Ann's page 1";
+        ASSERT_EQ(::chown((characters() / "Ann1page1.txt").c_str(), 0, child_process::kOtherGroup), 0);
+        fs::permissions(characters() / "Ann1page1.txt", fs::perms(c.pageMode));
+        for (const char* k : {"1", "2"}) std::ofstream(characters() / ("Bob1page"s + k + ".txt")) << "Bob's page " << k;
+        // The other user's work: a hard link of the player's page at the journal's name, and the
+        // journal written into it.
+        ASSERT_TRUE(child_process::finishesWithin(10, [&] {
+            fs::path here = folder;
+            if (!child_process::leaveRoot(here)) return false;
+            const fs::path linked = here / "characters" / ".qelm-replace.journal";
+            if (::link((here / "characters" / "Ann1page1.txt").c_str(), linked.c_str()) != 0) return false;
+            std::ofstream out(linked, std::ios::binary | std::ios::trunc);
+            return static_cast<bool>(out << forged);
+        }));
+        struct stat made {};
+        ASSERT_EQ(::stat(journal.c_str(), &made), 0);
+        ASSERT_EQ(made.st_uid, 0u);  // the player's, as the page is
+        auto bobsPagesKept = [this] {
+            return page("Bob1page1.txt") == "Bob's page 1" && page("Bob1page2.txt") == "Bob's page 2";
+        };
+        auto startAndFormat = [&](const char* name) {
+            tk::HeadlessPlatform startPlatform;
+            App started(startPlatform, folder);
+            startProgram(started);
+            started.ch.identity.characterName = name;
+            started.ui.openWindow(characterPreviewWindow);
+            started.ui.userClick(characterPreviewControls.formatSheetItem);
+            return startPlatform.messages;
+        };
+        const auto told = startAndFormat("Cid");
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.size(), 1u);  // the format's, none of the start's
+        EXPECT_EQ(told.back().text,
+                  head +
+                      "there is a file other users may write in at \"characters/.qelm-replace.journal\", "
+                      "where the program keeps a file of its own while it replaces pages. Please remove "
+                      "it and try again.");
+        EXPECT_TRUE(bobsPagesKept());
+        EXPECT_EQ(readFile(journal), forged);
+        EXPECT_FALSE(page("Cid1page1.txt"));
+        // Its other name gone, the journal is still one others may write in.
+        fs::remove(characters() / "Ann1page1.txt");
+        EXPECT_EQ(startAndFormat("Cid").size(), 1u);
+        EXPECT_TRUE(bobsPagesKept());
+        EXPECT_EQ(readFile(journal), forged);
+        // Removed, as the message asks: the format works, and the player's pages stay.
+        fs::remove(journal);
+        const auto formatted = startAndFormat("Cid");
+        ASSERT_EQ(formatted.size(), 1u);
+        EXPECT_EQ(formatted[0].title, "Format Complete");
+        EXPECT_TRUE(bobsPagesKept());
+    }
+}
+
 // A player who may not write the pages where the program keeps them is told so, and what to
 // do, and the old sheet stays: a "characters" folder of mode 0555 (the player's own, which the
 // player may open up), or a link to a folder of another user's; in a folder everyone may write
@@ -1021,9 +1106,8 @@ TEST_F(WriterTest, APlayerWhoMayNotWriteThePagesIsToldWhy) {
              fs::create_directory_symlink(".." / others.filename(), characters());
              fs::permissions(folder, fs::perms(01777));
          },
-         head +
-             "\"characters\" is a link another user made in a folder everyone may write in, and the program does not "
-             "follow such a link. Please ask them to remove it, or start the program in a folder of your own."},
+         head + "\"characters\" is a link another user made in a folder other users may write in, and the program does "
+                "not follow such a link. Please ask them to remove it, or start the program in a folder of your own."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

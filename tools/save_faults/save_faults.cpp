@@ -19,10 +19,17 @@
 //     journal's name,
 //   - a folder at a page's name and, as a second user (when run as root), a "characters" folder
 //     of mode 0555, one that is a link to another user's folder, one that is another user's
-//     link in a working folder everyone may write in, and another user's journal made to name
-//     the player's files in a "characters" folder everyone may write in;
+//     link in a working folder others may write in (1777, 0777, 2775), and another user's
+//     journal made to name the player's files in a "characters" folder everyone may write in;
 //   - as another user, a format over the player's sheet in a "characters" both may write in,
 //     killed or stopped at each of its renames, then both users' starts;
+//   - a format and a print held before each call while another user swaps their "characters"
+//     for a link to a private folder of the player's;
+//   - another user's hard link of a page of the player's they may write in, made the journal
+//     and filled with the names of the player's pages, in group folders and one everyone may
+//     write in;
+//   - as a second user, a format, a print and the DM's two saves killed after each call under
+//     a umask of 0277 and of 0777, then the next start and the same command again;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
 // at. It counts the runs and every finding: a sheet that is no one save's pages, a file left
 // that the program made (temporary, journal, note, proof, print copy), a file of the player's
@@ -365,6 +372,15 @@ struct Findings {
         return n;
     }
 };
+
+// The names in a folder; none when there is none.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator e(folder, error), end; !error && e != end; e.increment(error))
+        names.insert(e->path().filename().string());
+    return names;
+}
 
 // Every file below the folder that is not one the user keeps.
 std::vector<std::string> leftovers(const fs::path& folder) {
@@ -1266,11 +1282,16 @@ int main(int argc, char** argv) {
         });
     }
     // As the player (a second user), a "characters" that is a link root made to a folder of the
-    // player's, in a working folder everyone may write in: the program does not follow it, the
-    // start leaves the player's leftover there, and the format names the link.
-    if (twoUsers)
-        jobs.emplace_back([&sheets, formatB](const fs::path& folder, Tally& tally) {
-            const std::string where = "another user's link at \"characters\" in a folder everyone may write in";
+    // player's, in a working folder others may write in (everyone, with the sticky bit or
+    // without, or a group): the program does not follow it, the start leaves the player's
+    // leftover there, and the format names the link.
+    for (const unsigned mode : {01777U, 0777U, 02775U}) {
+        if (!twoUsers) break;
+        jobs.emplace_back([&sheets, formatB, mode](const fs::path& folder, Tally& tally) {
+            char modeText[8];
+            std::snprintf(modeText, sizeof modeText, "%04o", mode);
+            const std::string where =
+                std::string("another user's link at \"characters\" in a working folder of mode ") + modeText;
             const fs::path players = folder.string() + "-players";
             freshFolder(folder);
             fs::remove_all(players);
@@ -1284,7 +1305,7 @@ int main(int argc, char** argv) {
                 ::chown(folder.c_str(), kOtherUser, kOtherUser) != 0)
                 tally.findings.add("a file not given away", where);
             fs::create_directory_symlink(players, folder / "characters");
-            fs::permissions(folder, fs::perms(01777));
+            fs::permissions(folder, fs::perms(mode));
             int status = 0;
             ::waitpid(asOtherUser([&] {
                           Started s(folder);
@@ -1301,6 +1322,7 @@ int main(int argc, char** argv) {
             fs::remove(folder / "characters");
             fs::remove_all(players);
         });
+    }
 
     // As another user, in a "characters" both may write in (mode 0777, without the sticky bit):
     // their Fighter's format over the player's Wizard, which puts the player's pages aside under
@@ -1402,6 +1424,241 @@ int main(int argc, char** argv) {
                 tally.findings.add("a file left after the next start (" + left + ")", where);
         });
 
+    // As the player, in a working folder everyone may write in, where "characters" is another
+    // user's folder: a format of B over their A, or a print, held before each of its calls (0:
+    // before the command) while that user renames their folder away and puts at its name a link
+    // to a private folder of the player's. Nothing reaches the private folder; a format told as
+    // a save wrote the sheet into the folder it opened; a format held before it began names the
+    // link; a print prints. At every call whatever the stride, as the runs of one stopped: they
+    // are few, and the one held at its first file is the one that reached the private folder.
+    int swapRuns = 0;
+    for (const Command& held : {Command{'B', false}, printing}) {
+        if (!twoUsers) break;
+        const std::string name = held.print ? "a link swapped in, a print held at each call"
+                                            : "a link swapped in, a format held at each call";
+        const Calls calls = callsOf(held, 'A');
+        int runs = 0;
+        for (int nth = 0; nth <= calls.total; ++nth) {
+            jobs.emplace_back([held, nth, name, &sheets](const fs::path& folder, Tally& tally) {
+                const std::string where = name + ", held before call " + std::to_string(nth);
+                const fs::path players = folder.string() + "-private", moved = folder / "moved";
+                const std::string secret = "the player's private page";
+                fs::remove_all(players);
+                prepareTwo(folder, 'A', sheets);
+                fs::create_directories(players);
+                write(players / kPages[0], secret, fs::perms(0600));
+                fs::permissions(players, fs::perms(0700));
+                for (const auto& e : fs::recursive_directory_iterator(folder / "characters"))
+                    if (::lchown(e.path().c_str(), kOtherUser, kOtherUser) != 0)
+                        tally.findings.add("a file not given away", where);
+                if (::chown((folder / "characters").c_str(), kOtherUser, kOtherUser) != 0)
+                    tally.findings.add("a file not given away", where);
+                fs::permissions(folder / "characters", fs::perms(0777));
+                fs::permissions(folder, fs::perms(01777));
+                const std::set<std::string> before = namesIn(folder / "characters");
+                auto swap = [&] {
+                    int status = 0;
+                    ::waitpid(asOtherUser([&] {
+                                  return ::rename((folder / "characters").c_str(), moved.c_str()) == 0 &&
+                                                 ::symlink(players.c_str(), (folder / "characters").c_str()) == 0
+                                             ? 0
+                                             : 1;
+                              }),
+                              &status, 0);
+                    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                        tally.findings.add("the link not swapped in", where);
+                };
+                int code = 0;
+                {
+                    Started s(folder);
+                    if (nth == 0) swap();
+                    tk::ScriptedDevice device;
+                    device.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+                        if (call.ofAll == nth) swap();
+                        return 0;
+                    };
+                    tk::setFileDevice(&device);
+                    code = runCommand(s, held);
+                    tk::setFileDevice(nullptr);
+                    if (nth == 0 && !saysSomewhere(s.platform, "\"characters\" is a link another user made"))
+                        tally.findings.add("another user's link not named", where);
+                }
+                std::vector<std::string> privateFiles;
+                for (const auto& e : fs::directory_iterator(players)) privateFiles.push_back(e.path().filename());
+                if (privateFiles != std::vector<std::string>{kPages[0]} || read(players / kPages[0]) != secret)
+                    tally.findings.add("a file of the player's private folder touched through a link", where);
+                const bool saved = (code & kToldSaved) != 0, failed = (code & kToldFailed) != 0;
+                if (saved == failed) tally.findings.add("neither success nor failure told, or both", where);
+                if ((code & kNoFileFound) != 0) tally.findings.add("a print found no file", where);
+                if (!held.print && nth > 0 && !saved)
+                    tally.findings.add("a format failed in the folder it opened", where);
+                if (!held.print && saved) {
+                    Sheet disk;
+                    for (const char* page : kPages) disk.push_back(read(moved / page));
+                    if (disk != sheets.at(held.which)) tally.findings.add("a failure told as a save", where);
+                }
+                if (held.print && namesIn(moved) != before) tally.findings.add("a print copy left", where);
+                fs::permissions(folder, fs::perms(0755));
+                fs::remove(folder / "characters");
+                fs::remove_all(moved);
+                fs::remove_all(players);
+            });
+            ++runs;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %3d calls: %4d runs", name.c_str(), calls.total, runs);
+        plan.emplace_back(line);
+        swapRuns += runs;
+    }
+
+    // As another user, in a "characters" whose pages the player's umask (002) leaves writable by
+    // the group both are in (modes 2775 and 3775), or of mode 0666 in a folder everyone may write
+    // in: a hard link of one of the player's pages made the journal, filled with the names of the
+    // sheet's pages as new files of a replacement that never ended. The player's start says
+    // nothing of it and removes nothing, the format names it and changes nothing, nor does a
+    // start once the page's name is gone; once the journal is removed, as the format asks, the
+    // format works.
+    for (const auto& [folderMode, pageMode] : {std::pair{02775U, 0664U}, {03775U, 0664U}, {01777U, 0666U}}) {
+        if (!twoUsers) break;
+        jobs.emplace_back([&sheets, formatB, folderMode, pageMode](const fs::path& folder, Tally& tally) {
+            using namespace std::string_literals;
+            char modes[40];
+            std::snprintf(modes, sizeof modes, "a folder of mode %04o, a page of %04o", folderMode, pageMode);
+            const std::string where = "a journal linked to the player's page, in "s + modes;
+            const fs::path linked = folder / "characters" / "Ann1page1.txt",
+                           journal = folder / "characters" / ".qelm-replace.journal";
+            freshFolder(folder);
+            putSheet(folder, sheets.at('A'));
+            putPlayersFiles(folder);
+            write(linked, "Ann's page 1", fs::perms(pageMode));
+            if (::chown((folder / "characters").c_str(), 0, kOtherUser) != 0 ||
+                ::chown(linked.c_str(), 0, kOtherUser) != 0)
+                tally.findings.add("a file not given away", where);
+            fs::permissions(folder / "characters", fs::perms(folderMode));
+            const std::string forged = "qelm-replace 1\0Bob1page1.txt\0.qelm9-1.tmp\0.qelm9-2.tmp\0"s + "0"s + '\0' +
+                                       "Bob1page2.txt\0.qelm9-3.tmp\0.qelm9-4.tmp\0"s + "0"s + '\0' + "end"s + '\0';
+            int status = 0;
+            ::waitpid(asOtherUser([&] {
+                          if (::link(linked.c_str(), journal.c_str()) != 0) return 1;
+                          std::ofstream out(journal, std::ios::binary | std::ios::trunc);
+                          return (out << forged) ? 0 : 1;
+                      }),
+                      &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) tally.findings.add("the journal not forged", where);
+            auto startAndFormat = [&](const std::string& wanted) {
+                Started s(folder);
+                if (hasMessage(s.platform, "Unfinished Character Sheet"))
+                    tally.findings.add("a start advised removing the forged journal's other name", where);
+                formatB(s);
+                if (!saysSomewhere(s.platform, wanted))
+                    tally.findings.add("a forged journal not named as in the way", where);
+            };
+            const std::string inTheWay =
+                "there is a file other users may write in at \"characters/.qelm-replace.journal\"";
+            startAndFormat(inTheWay);
+            if (sheetOnDisk(folder) != sheets.at('A')) tally.findings.add("a forged journal acted on", where);
+            fs::remove(linked);  // the other name, as the message of old asked
+            startAndFormat(inTheWay);
+            if (sheetOnDisk(folder) != sheets.at('A') || read(journal) != forged)
+                tally.findings.add("a forged journal acted on once its other name went", where);
+            fs::remove(journal);
+            startAndFormat("Character Sheet Formatted!");
+            if (sheetOnDisk(folder) != sheets.at('B'))
+                tally.findings.add("a format failed once the journal went", where);
+            if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+            fs::permissions(folder / "characters", fs::perms(0755));
+            for (const std::string& left : leftovers(folder)) tally.findings.add("a file left (" + left + ")", where);
+        });
+    }
+
+    // As the player (a second user, where a file's mode binds), under a umask that takes the
+    // owner's bits (0277, 0777): a format, a print, the DM's save and Keep Password killed after
+    // each call, whatever the stride (a kill between the journal's making and its mode is one
+    // call of many). The next start and the same command again work (a journal, temporary or
+    // note the kill left before the program set its mode is given its owner's read and write
+    // back), and nothing is left.
+    int umaskRuns = 0;
+    for (const mode_t mask : {mode_t{0277}, mode_t{0777}}) {
+        for (const Flow& flow : allFlows) {
+            if (!twoUsers) break;
+            if (flow.name != "format over an old sheet" && flow.name != "print" && flow.name != "save preferences" &&
+                flow.name != "keep password")
+                continue;
+            // As the player, in a folder given to them: the flow's files, then its command (`nth`
+            // its call killed after, 0 for none); gives the command's told, as an exit code.
+            auto asPlayer = [mask](const Flow& f, const fs::path& folder, int nth) {
+                int status = 0;
+                ::waitpid(asOtherUser([&] {
+                              ::umask(mask);
+                              Started s(folder);
+                              tk::FailingDevice device =
+                                  nth > 0 ? tk::FailingDevice::stopping(nth, true) : tk::FailingDevice::counting();
+                              tk::setFileDevice(&device);
+                              f.act(s);
+                              tk::setFileDevice(nullptr);
+                              return exitCodeOf(f.told(s.platform));
+                          }),
+                          &status, 0);
+                return status;
+            };
+            auto giveAway = [](const fs::path& folder) {
+                bool given = ::chown(folder.c_str(), kOtherUser, kOtherUser) == 0;
+                for (const auto& e : fs::recursive_directory_iterator(folder))
+                    given = ::lchown(e.path().c_str(), kOtherUser, kOtherUser) == 0 && given;
+                return given;
+            };
+            // The calls the command makes there, as the player under the umask.
+            int total = 0;
+            {
+                freshFolder(counted);
+                flow.setUp(counted);
+                giveAway(counted);
+                int channel[2];
+                if (::pipe(channel) == 0) {
+                    ::waitpid(asOtherUser([&] {
+                                  ::umask(mask);
+                                  Started s(counted);
+                                  auto counting = tk::FailingDevice::counting();
+                                  tk::setFileDevice(&counting);
+                                  flow.act(s);
+                                  tk::setFileDevice(nullptr);
+                                  const int calls = counting.calls();
+                                  return ::write(channel[1], &calls, sizeof calls) == sizeof calls ? 0 : 1;
+                              }),
+                              nullptr, 0);
+                    if (::read(channel[0], &total, sizeof total) != sizeof total) total = 0;
+                    ::close(channel[0]);
+                    ::close(channel[1]);
+                }
+            }
+            int runs = 0;
+            for (int nth = 1; nth <= total; ++nth) {
+                jobs.emplace_back([&flow, nth, mask, asPlayer, giveAway](const fs::path& folder, Tally& tally) {
+                    char maskText[8];
+                    std::snprintf(maskText, sizeof maskText, "%04o", static_cast<unsigned>(mask));
+                    const std::string where =
+                        flow.name + " under umask " + maskText + ", killed after call " + std::to_string(nth);
+                    freshFolder(folder);
+                    flow.setUp(folder);
+                    if (!giveAway(folder)) tally.findings.add("a file not given away", where);
+                    if (!WIFSIGNALED(asPlayer(flow, folder, nth))) tally.findings.add("the kill did not come", where);
+                    const int again = asPlayer(flow, folder, 0);
+                    if (!WIFEXITED(again) || (WEXITSTATUS(again) & kToldSaved) == 0 ||
+                        (WEXITSTATUS(again) & kNoFileFound) != 0)
+                        tally.findings.add("a command failed after a kill under a narrow umask", where);
+                    for (const std::string& left : leftovers(folder))
+                        tally.findings.add("a file left after the next start and command (" + left + ")", where);
+                });
+                ++runs;
+            }
+            char line[200];
+            std::snprintf(line, sizeof line, "%-34s under umask %04o %3d calls: %4d kill runs", flow.name.c_str(),
+                          static_cast<unsigned>(mask), total, runs);
+            plan.emplace_back(line);
+            umaskRuns += runs;
+        }
+    }
+
     const Tally tally = runJobs(jobs, base, workers);
     auto count = [&tally](const std::string& name) {
         const auto found = tally.counts.find(name);
@@ -1427,17 +1684,19 @@ int main(int argc, char** argv) {
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
     std::printf("a folder at a page's name; %s\n",
                 twoUsers ? "as another user, a \"characters\" of mode 0555, a link to another user's folder and "
-                           "another user's link in a folder everyone may write in; another user's journal in a "
-                           "folder everyone may write in"
+                           "another user's link in working folders of modes 1777, 0777 and 2775; another user's "
+                           "journal in a folder everyone may write in; a journal another user linked to a page of the "
+                           "player's that they may write in, in folders of modes 2775, 3775 and 1777"
                          : "the runs as another user skipped: only root can act as one");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
         "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts, %d random kills of one "
         "program and %d of two, 2 x %d runs of two programs at once, %d runs of one stopped at a call of another, %d "
-        "of one killed while another waits, in %.0f s on %d processes: %d findings\n",
+        "of one killed while another waits, %d of a link swapped in while one is held, %d kills under a narrow umask, "
+        "in %.0f s on %d processes: %d findings\n",
         faultRuns, killRuns, count("start faults"), count("start kills"), randomKills, randomKills, rounds, stoppedRuns,
-        raceRuns, seconds, workers, tally.findings.total());
+        raceRuns, swapRuns, umaskRuns, seconds, workers, tally.findings.total());
     for (const auto& [kind, n] : tally.findings.counts) std::printf("  %5d  %s\n", n, kind.c_str());
     for (const std::string& example : tally.findings.examples) std::printf("  e.g. %s\n", example.c_str());
     fs::remove_all(base);
