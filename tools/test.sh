@@ -22,6 +22,11 @@ esac
 # themselves), and the sanitisers' options, which only the sanitised tree's programs read.
 test_env=(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp"
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+# The time limit of a test that sets none of its own (ctest has none then: this project keeps no
+# DartConfiguration.tcl), so that a hung test is reported, not waited on until CI gives up.
+# The slowest such test takes 17 s on a quiet machine (a shard of the sanitised unit tests); the
+# tests with a limit of their own set it at ten times their time or more (tests/CMakeLists.txt).
+test_limit=(--timeout 600)
 
 # window_manager_tests: the tests that wait on a window manager framing the program's windows
 # (label window_manager: the screen tests, in the strict tree only, and the window tests under
@@ -36,7 +41,7 @@ window_manager_tests() {
   for tree in build build-asan; do
     while read -r name; do
       log="$logs/$tree.$name.log"
-      env "${test_env[@]}" ctest --test-dir "$tree" --output-on-failure -L window_manager -R "^${name//./\\.}\$" \
+      env "${test_env[@]}" ctest --test-dir "$tree" "${test_limit[@]}" --output-on-failure -L window_manager -R "^${name//./\\.}\$" \
         >"$log" 2>&1 &
       test_of[$!]="$tree $name"
     done < <(ctest --test-dir "$tree" -N -L window_manager | sed -n 's/^ *Test *#[0-9]*: //p')
@@ -88,7 +93,7 @@ for tree in build build-asan; do
 done
 # run_suite TREE: every test of the tree but those under a window manager, on its half.
 run_suite() {
-  env "${test_env[@]}" ctest --test-dir "$1" --output-on-failure -j"$half" -LE window_manager >"$1/test.log" 2>&1 &
+  env "${test_env[@]}" ctest --test-dir "$1" "${test_limit[@]}" --output-on-failure -j"$half" -LE window_manager >"$1/test.log" 2>&1 &
   job_of[$!]="suite $1"
 }
 # What became of each part, told again at the end, where a newcomer looks first: a part that did

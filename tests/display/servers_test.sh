@@ -29,7 +29,11 @@ xev -geometry 100x100 >"$1" 2>&1 &
 viewer=$!
 window=$(timeout 20 xdotool search --sync --name '^Event Tester$' | head -n 1)
 [ -n "$window" ] || { echo "no window to press keys in"; kill "$viewer"; exit 1; }
-xdotool windowfocus --sync "$window" keydown Tab sleep 1 keyup Tab sleep 0.3
+# Escape pressed last: once the viewer shows it let go, it has shown every Tab before it, however
+# long a busy machine held it up.
+xdotool windowfocus --sync "$window" keydown Tab sleep 1 keyup Tab key Escape
+timeout 600 sh -c 'until [ "$(grep -c "keysym 0xff1b, Escape" "$0")" -ge 2 ]; do sleep 0.1; done' "$1" ||
+  echo "the viewer never showed Escape let go"
 kill "$viewer"
 END
 
@@ -43,7 +47,7 @@ for server in "${servers[@]}"; do
   if [ "$check" = held-key ]; then
     rm -f "$work/events"
     on_server bash "$work/hold.sh" "$work/events" || failed=1
-    presses=$(grep -c '^KeyPress event' "$work/events" 2>/dev/null)
+    presses=$(grep -A2 '^KeyPress event' "$work/events" 2>/dev/null | grep -c 'keysym 0xff09, Tab')
     echo "$server: Tab held down for a second, pressed ${presses:-0} time(s)"
     [ "${presses:-0}" -eq 1 ] || failed=1
   else

@@ -72,7 +72,10 @@ TEST(BuildAhead, AWindowMadeAheadShowsWhatAWindowMadeAtItsOpeningShows) {
     };
     // While the player looks at Step One, the program makes Step Two's window.
     stepOne(ahead);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead.front.realised(qelm::abilityClassWindow); }, 3000));
+    // Idle time comes once the program waits on the player, however busy the machine: only a
+    // program that never builds ahead waits out the bound.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead.front.realised(qelm::abilityClassWindow); },
+                                qelm::qt_test::kWindowManagerHangMs));
     EXPECT_FALSE(ahead.app.ui.isOpen(qelm::abilityClassWindow));
     // The other program goes on at once: its Step Two window is made when it opens.
     stepOne(atOpening);

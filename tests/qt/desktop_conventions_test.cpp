@@ -74,7 +74,7 @@ protected:
     qelm::qt::WindowWidget* open(std::string_view window) {
         app.ui.openWindow(window);
         qelm::qt::WindowWidget* w = front.window(window);
-        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w, qelm::qt_test::kWindowManagerHangMs)) << window;
         if (w) {
             w->activateWindow();
             QApplication::processEvents();
@@ -145,7 +145,7 @@ QRect frame(const qelm::qt::WindowWidget* w) { return w->windowHandle()->frameGe
 
 // Under a window manager the frame comes a moment after the window shows.
 bool settled(qelm::qt::WindowWidget* w, QSize outer) {
-    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, qelm::qt_test::kWindowManagerWaitMs);
+    return QTest::qWaitFor([&] { return frame(w).size() == outer; }, qelm::qt_test::kWindowManagerHangMs);
 }
 
 // A window opens wholly inside the screen's available area (at its own position or centred),
@@ -178,7 +178,7 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
             if (!by.isNull() && fits) {  // the player moves it
                 const QPoint to = frame(w).topLeft() + by;
                 w->windowHandle()->setFramePosition(to);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, qelm::qt_test::kWindowManagerWaitMs))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == to; }, qelm::qt_test::kWindowManagerHangMs))
                     << name << " moved to " << to.x() << "," << to.y() << " is at " << frame(w).x() << ","
                     << frame(w).y();
             }
@@ -187,7 +187,7 @@ TEST_F(DesktopConventionsTest, WindowsOpenInsideTheScreenAndReopenWhereTheyWere)
             QTest::qWait(50);
             open(name);
             EXPECT_TRUE(settled(w, outer)) << name;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, qelm::qt_test::kWindowManagerWaitMs))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).topLeft() == was; }, qelm::qt_test::kWindowManagerHangMs))
                 << name << " was at " << was.x() << ", " << was.y() << ", opens again at " << frame(w).x() << ", "
                 << frame(w).y();
         }
@@ -211,10 +211,10 @@ TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFir
         platform.messages.clear();
         platform.messageAnswers.push_back(tk::Answer::Cancel);
         main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main)) << what;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerHangMs)) << what;
         // Alt+F4 is the window manager's key: it closes the window the window manager holds
         // active, which on a busy machine it may name a moment after the program heard so.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return xs::windowManagerActive(main); }, xs::kWindowManagerWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xs::windowManagerActive(main); }, xs::kWindowManagerHangMs))
             << what << ": the window manager never named the main window active";
         const auto asked = [&] { return !platform.messages.empty(); };
         if (altF4) {
@@ -226,15 +226,20 @@ TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFir
                 QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
             };
             pressAltF4();
-            if (!QTest::qWaitFor(asked, xs::kWindowManagerWaitMs) && xs::windowManagerActive(main)) {
+            // The press has been handled once the window manager answers what it is asked next
+            // (xdotool has ended, and the server takes in its keys before our request).
+            ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "the window manager never answered";
+            if (!asked() && xs::windowManagerActive(main)) {
                 std::cerr << "Alt+F4 reached nothing; pressed once more\n";
                 pressAltF4();
             }
         } else {
             xs::askWindowManagerToClose(main);
         }
-        EXPECT_TRUE(QTest::qWaitFor(asked, xs::kWindowManagerWaitMs)) << what << " asked nothing";
-        QTest::qWait(300);  // a close that came late would ask a second time
+        EXPECT_TRUE(QTest::qWaitFor(asked, xs::kWindowManagerHangMs)) << what << " asked nothing";
+        // A close that came late would ask a second time: it has come once the window manager
+        // has answered what it is asked next.
+        ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << what;
         ASSERT_EQ(platform.messages.size(), 1u) << what;
         EXPECT_EQ(platform.messages[0].title, "Exit Program?") << what;
         EXPECT_FALSE(app.ui.exited()) << what;
@@ -257,7 +262,7 @@ TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
         QApplication::processEvents();
         EXPECT_EQ(w->size(), size) << name;
         w->resize(size + QSize(40, 30));  // larger stays possible
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, qelm::qt_test::kWindowManagerWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == size + QSize(40, 30); }, qelm::qt_test::kWindowManagerHangMs))
             << name;
     }
 }
@@ -272,24 +277,28 @@ TEST_F(DesktopConventionsTest, WindowsKeepTheSizeThePlayerGaveThemAndStayMaximiz
         ASSERT_TRUE(settled(w, QSize(c.width, c.height))) << name;
         const QSize larger = w->size() + QSize(40, 30);
         w->resize(larger);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == larger; }, qelm::qt_test::kWindowManagerWaitMs)) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == larger; }, qelm::qt_test::kWindowManagerHangMs)) << name;
         app.ui.closeWindow(name);
         QTest::qWait(50);
         open(name);
-        QTest::qWait(300);
+        // Framed again: a size the window manager or the program gave it has come once the window
+        // manager has answered what it is asked next.
+        EXPECT_TRUE(qelm::qt_test::windowManagerCaughtUp(qelm::qt_test::kWindowManagerHangMs)) << name;
         EXPECT_EQ(w->size(), larger) << name << " opened again at " << w->width() << "x" << w->height();
 
         w->setWindowState(Qt::WindowMaximized);  // as the frame's maximize button asks
         const QRect area = w->screen()->availableGeometry();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).size() == area.size(); }, qelm::qt_test::kWindowManagerWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame(w).size() == area.size(); }, qelm::qt_test::kWindowManagerHangMs))
             << name;
-        QTest::qWait(500);  // the window manager has reframed it; nothing takes the window back
+        // The window manager has reframed it; nothing takes the window back once it has answered
+        // what it is asked next.
+        EXPECT_TRUE(qelm::qt_test::windowManagerCaughtUp(qelm::qt_test::kWindowManagerHangMs)) << name;
         EXPECT_TRUE(w->isMaximized()) << name;
         EXPECT_EQ(frame(w), area) << name << ": frame at " << frame(w).x() << "," << frame(w).y() << " "
                                   << frame(w).width() << "x" << frame(w).height();
         w->setWindowState(Qt::WindowNoState);  // restored, as it was
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == larger; },
-                                    qelm::qt_test::kWindowManagerWaitMs))
+                                    qelm::qt_test::kWindowManagerHangMs))
             << name << " restored at " << w->width() << "x" << w->height();
         app.ui.closeWindow(name);
     }

@@ -108,9 +108,9 @@ protected:
     void activate(std::string_view window) {
         QWidget* w = front_->window(window);
         ASSERT_NE(w, nullptr) << window;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, xs::kWindowManagerHangMs)) << window;
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow() && holdsTheXFocus(w); }, xs::kWindowManagerWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow() && holdsTheXFocus(w); }, xs::kWindowManagerHangMs))
             << window << " never got the keyboard";
     }
 
@@ -124,7 +124,7 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return input_.keys >= keysBefore + keys && input_.clicks >= clicksBefore + clicks; },
-                            xs::kWindowManagerWaitMs))
+                            xs::kWindowManagerHangMs))
             << arguments.join(u' ').toStdString() << ": it never all reached the program";
         QApplication::processEvents();
     }
@@ -149,7 +149,7 @@ protected:
                 const QImage screen = xs::screenPixels(QRect(at, w->size() * scale));
                 return xs::differingShare(screen, w->grab().toImage()) <= kMostDiffering;
             },
-            xs::kWindowManagerWaitMs);
+            xs::kWindowManagerHangMs);
     }
 
     std::string names(const std::vector<tk::Id>& controls) {

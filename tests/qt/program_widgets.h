@@ -21,10 +21,12 @@
 
 namespace qelm::qt_test {
 
-// How long a test waits for a window manager to frame, move or resize a window. It answers in
-// milliseconds on a quiet machine; on a busy one (every test running at once) it can take
-// seconds, and the waits end as soon as the window is where it should be.
-inline constexpr int kWindowManagerWaitMs = 5000;
+// How long a test waits for the window manager or the X server before it calls them hung: for a
+// window to be framed, moved, resized, painted on the screen or made active, a key to arrive.
+// They answer in milliseconds on a quiet machine and in seconds on a loaded one (a wait of five
+// seconds failed beside builds at a load of 25); every wait ends as soon as what it waits for
+// has come, so only a window manager, server or program that never answers waits this long.
+inline constexpr int kWindowManagerHangMs = 120'000;
 
 class ProgramWidgetsTest : public ::testing::Test {
 protected:

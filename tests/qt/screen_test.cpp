@@ -74,7 +74,7 @@ protected:
         if (!xs::onX()) GTEST_SKIP() << "needs an X display";
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
         app.ui.openWindow(qelm::mainWindow);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow), xs::kWindowManagerHangMs));
         expectPainted(front.window(qelm::mainWindow), "the main window at start");
     }
 
@@ -99,7 +99,7 @@ protected:
     void expectPainted(QWidget* w, const std::string& what) {
         QImage screen;
         double share = 1;
-        if (!paintedOnScreen(w, xs::kWindowManagerWaitMs, screen, share)) {
+        if (!paintedOnScreen(w, xs::kWindowManagerHangMs, screen, share)) {
             const QString stem = QDir::temp().filePath(
                 QStringLiteral("screen-test-%1-at-%2").arg(++failures_).arg(w->devicePixelRatioF()));
             screen.save(stem + QStringLiteral("-screen.png"));
@@ -124,7 +124,7 @@ protected:
         const QRect client = xs::clientOnScreen(w);
         const QRect middle(client.center(), QSize(1, 1));
         EXPECT_TRUE(QTest::qWaitFor([&] { return xs::screenPixels(middle).pixel(0, 0) == QColor(Qt::magenta).rgb(); },
-                                    xs::kWindowManagerWaitMs))
+                                    xs::kWindowManagerHangMs))
             << "the cover never showed over \"" << w->windowTitle().toStdString() << "\"";
         cover.hide();
     }
@@ -134,7 +134,7 @@ protected:
     // flag tells when it has been answered (or never came).
     std::shared_ptr<bool> checkNextDialog(const std::string& what, std::function<void(QWidget*)> answer) {
         auto done = std::make_shared<bool>(false);
-        pollForDialog(what, std::move(answer), QDeadlineTimer(xs::kWindowManagerWaitMs), done);
+        pollForDialog(what, std::move(answer), QDeadlineTimer(xs::kWindowManagerHangMs), done);
         return done;
     }
     void pollForDialog(const std::string& what, std::function<void(QWidget*)> answer, QDeadlineTimer deadline,
@@ -162,7 +162,7 @@ protected:
     qelm::qt::WindowWidget* openByPlayer(std::string_view name) {
         QWidget* main = front.window(qelm::mainWindow);
         if (name == qelm::tapestryWindow || name == qelm::aboutWindow || name == qelm::helpWindow) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerWaitMs))
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerHangMs))
                 << "the main window never came back to the front";
         }
         if (name == qelm::tapestryWindow) {
@@ -172,7 +172,7 @@ protected:
             auto* bar = static_cast<qelm::qt::WindowWidget*>(main)->menuBar();
             EXPECT_TRUE(xs::xClick(bar, bar->actionGeometry(menu->menuAction()).center()));
             EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() && xs::clientOnScreen(menu).isValid(); },
-                                        xs::kWindowManagerWaitMs));
+                                        xs::kWindowManagerHangMs));
             QAction* item = front.action(name == qelm::aboutWindow ? qelm::mainWindowControls.aboutItem
                                                                    : qelm::mainWindowControls.helpItem);
             EXPECT_TRUE(xs::xClick(menu, menu->actionGeometry(item).center()));
@@ -180,7 +180,7 @@ protected:
             app.ui.openWindow(name);
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return front.window(name) && front.window(name)->isVisible(); },
-                                    xs::kWindowManagerWaitMs))
+                                    xs::kWindowManagerHangMs))
             << name << " did not open";
         return front.window(name);
     }
@@ -213,7 +213,7 @@ TEST_F(ScreenTest, TheCheckSeesABlackOrStaleWindow) {
         double share = 1;
         if (c.paintsFirst) {
             w.show();
-            ASSERT_TRUE(paintedOnScreen(&w, xs::kWindowManagerWaitMs, screen, share)) << c.what << ": " << share;
+            ASSERT_TRUE(paintedOnScreen(&w, xs::kWindowManagerHangMs, screen, share)) << c.what << ": " << share;
             w.setUpdatesEnabled(false);
             w.setText(QStringLiteral("Another, much longer text"));
             yellow.setColor(QPalette::Window, Qt::cyan);
@@ -222,7 +222,10 @@ TEST_F(ScreenTest, TheCheckSeesABlackOrStaleWindow) {
             w.setUpdatesEnabled(false);
             w.show();
         }
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << c.what;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, xs::kWindowManagerHangMs)) << c.what;
+        // What is not painted can only be seen not to come: a second of looking. A busy machine
+        // can only make the check pass where it should, never fail, since the window never
+        // paints again; a check that wrongly took the window for painted fails at once.
         EXPECT_FALSE(paintedOnScreen(&w, 1000, screen, share)) << c.what << ": " << share;
     }
 }
@@ -260,8 +263,9 @@ TEST_F(ScreenTest, EveryMessageBoxIsPaintedOnTheScreen) {
     };
     const auto answered = checkNextDialog("the message box of EXIT", cancel);
     ASSERT_TRUE(xs::xClick(front.widget(qelm::mainWindowControls.exitButton)));
+    // The box is looked at three times, each of them waiting up to the bound, and then answered.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return *answered && !QApplication::activeModalWidget(); }, 2 * xs::kWindowManagerWaitMs));
+        QTest::qWaitFor([&] { return *answered && !QApplication::activeModalWidget(); }, 5 * xs::kWindowManagerHangMs));
     EXPECT_FALSE(app.ui.exited());
 
     const auto messages = qelm::scenario::messagesMet(QELM_SCENARIO_FOLDER,
@@ -340,7 +344,7 @@ TEST_F(ScreenTest, EveryListIsFramedWholeOnTheScreen) {
         qelm::qt::WindowWidget* w = front.window(name);
         ASSERT_NE(w, nullptr) << name;
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w, xs::kWindowManagerWaitMs)) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, xs::kWindowManagerHangMs)) << name;
         std::vector<tk::Id> pages = {0};  // the window as it opens, then each tab page
         for (tk::Id child : app.ui.control(name).children)
             if (app.ui.control(child).kind == tk::Kind::TabControl)
@@ -359,7 +363,7 @@ TEST_F(ScreenTest, EveryListIsFramedWholeOnTheScreen) {
                 std::optional<std::string> missing;
                 const bool whole =
                     QTest::qWaitFor([&] { return !(missing = sidesWithoutBorder(control)) || missing->empty(); },
-                                    xs::kWindowManagerWaitMs);
+                                    xs::kWindowManagerHangMs);
                 if (!missing) continue;
                 ++framed;
                 EXPECT_TRUE(whole) << where << ": " << c.name << " at " << c.x << "," << c.y
@@ -375,7 +379,11 @@ TEST_F(ScreenTest, EveryListIsFramedWholeOnTheScreen) {
 // still for half a second. A frame counts once it surrounds the window: one the window manager
 // is still building (made at the screen's corner, one pixel wide, before it takes the window in
 // and moves) or has taken down (the server no longer knows it) is none. A busy machine can hold
-// the window manager between those steps for longer than one reading.
+// the window manager between those steps for longer than one reading, so each reading is taken
+// once the window manager has handled all it was given before (the program's requests that the
+// last reading's frame made it send among them): the half second only judges that nothing of
+// the program's own moves the window later, and a busy machine makes the wait longer, never
+// shorter.
 QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
     constexpr int kReadingMs = 100;
     constexpr int kStillReadings = 5;
@@ -383,6 +391,7 @@ QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
     int still = 0;
     const bool settled = QTest::qWaitFor(
         [&] {
+            if (!xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) return false;
             const QRect now = xs::frameOnScreen(w);
             const QRect client = xs::clientOnScreen(w);
             const bool framed = now != client && now.contains(client);
@@ -391,9 +400,32 @@ QRect settledFrameOnScreen(const QWidget* w, std::string_view name) {
             if (still < kStillReadings) QTest::qWait(kReadingMs);
             return still >= kStillReadings;
         },
-        xs::kWindowManagerWaitMs);
+        xs::kWindowManagerHangMs);
     EXPECT_TRUE(settled) << name << " never settled";
     return last;
+}
+
+// The tests' sign that the window manager has caught up: it comes only once the window manager
+// has handled what it was asked before, and the program has heard the outcome; a paused window
+// manager gives none.
+TEST_F(ScreenTest, TheWindowManagerCatchesUpOnlyOnceItHandledWhatCameBefore) {
+    const char* wmPid = std::getenv("QELM_WINDOW_MANAGER_PID");
+    if (!wmPid) GTEST_SKIP() << "no window manager of the test's own to pause";
+    const auto wm = static_cast<pid_t>(std::atoi(wmPid));
+    qelm::qt::WindowWidget* w = openByPlayer(qelm::helpWindow);
+    ASSERT_NE(w, nullptr);
+    settledFrameOnScreen(w, qelm::helpWindow);
+    ASSERT_FALSE(w->isMaximized());
+    ASSERT_EQ(::kill(wm, SIGSTOP), 0);
+    xs::askWindowManagerToMaximize(w, true);
+    // Paused, it answers nothing, however long the test waits.
+    EXPECT_FALSE(xs::windowManagerCaughtUp(1000)) << "caught up while paused";
+    EXPECT_FALSE(w->isMaximized());
+    QTimer::singleShot(300, &front, [wm] { ::kill(wm, SIGCONT); });
+    EXPECT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "never caught up";
+    EXPECT_TRUE(w->isMaximized()) << "caught up before the program heard of the maximize";
+    ::kill(wm, SIGCONT);
+    app.ui.closeWindow(qelm::helpWindow);
 }
 
 // Where a window's frame first opens on the screen (in the screen's pixels): at its home, or
@@ -478,6 +510,8 @@ TEST_F(ScreenTest, AWindowOpenedAgainBeforeTheWindowManagerLetItGoOpensWhereItWa
         const QRect first = settledFrame();
         for (int again = 1; again <= 2; ++again) {
             ASSERT_EQ(::kill(wm, SIGSTOP), 0);
+            // The program's requests reach the server as its event loop runs, however slow the
+            // machine; the window manager reads them all when it goes on.
             app.ui.closeWindow(name);
             QTest::qWait(200);
             app.ui.openWindow(name);
@@ -515,7 +549,7 @@ TEST_F(ScreenTest, AWindowClosedMaximizedOpensAgainWholeAndRestoresWhereItWas) {
                            std::abs(now.right() - frame.right()) <= tolerance &&
                            std::abs(now.bottom() - frame.bottom()) <= tolerance;
                 },
-                xs::kWindowManagerWaitMs);
+                xs::kWindowManagerHangMs);
         };
         xs::askWindowManagerToMaximize(w, true);
         EXPECT_TRUE(settledAt(maximized)) << name << " never maximized";
@@ -564,16 +598,18 @@ TEST_F(ScreenTest, AWindowMovedWhileTheMaximizedFrameIsStillNamedKeepsItsSize) {
     settledFrameOnScreen(w, qelm::helpWindow);
     const QSize normal = w->size();
     xs::askWindowManagerToMaximize(w, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, xs::kWindowManagerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, xs::kWindowManagerHangMs));
     const QRect frame = settledFrameOnScreen(w, qelm::helpWindow), client = xs::clientOnScreen(w);
     const QMargins maximizedFrame(client.left() - frame.left(), client.top() - frame.top(),
                                   frame.right() - client.right(), frame.bottom() - client.bottom());
     xs::askWindowManagerToMaximize(w, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == normal; }, xs::kWindowManagerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == normal; }, xs::kWindowManagerHangMs));
     const QRect restored = settledFrameOnScreen(w, qelm::helpWindow);
 
     xs::setFrameExtents(w, maximizedFrame);
-    QTest::qWait(200);
+    // The program has heard of the frame once the window manager has answered a request made
+    // after it.
+    ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "the window manager never answered";
     w->move(w->pos() + QPoint(0, 1));
     const QRect moved = settledFrameOnScreen(w, qelm::helpWindow);
     EXPECT_EQ(std::pair(w->width(), w->height()), std::pair(normal.width(), normal.height()))

@@ -65,7 +65,7 @@ protected:
         app.session.featsAllowed = 2;
         qelm::copyClassWeaponRow(ch);
         app.ui.openWindow(qelm::mainWindow);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(front.window(qelm::mainWindow), qelm::qt_test::kWindowManagerHangMs));
     }
 
     QPushButton* button(std::string_view name) {
@@ -86,11 +86,11 @@ protected:
         ASSERT_TRUE(w->isVisible()) << window;
         if (qelm::qt_test::onX()) qelm::qt_test::askWindowManagerToClose(w);
         else w->close();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, qelm::qt_test::kWindowManagerWaitMs)) << window;
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, qelm::qt_test::kWindowManagerHangMs)) << window;
     }
     bool shown(std::string_view window) {
         qelm::qt::WindowWidget* w = front.window(window);
-        return w != nullptr && QTest::qWaitForWindowExposed(w);
+        return w != nullptr && QTest::qWaitForWindowExposed(w, qelm::qt_test::kWindowManagerHangMs);
     }
 };
 

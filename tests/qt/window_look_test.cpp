@@ -59,6 +59,7 @@
 #include "steps/tapestry_window.h"
 #include "steps/weapon_shop.h"
 #include "unit/race_class_names.h"
+#include "x_screen.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     qelm::qt::WindowWidget* open(std::string_view window) {
         app.ui.openWindow(window);
         qelm::qt::WindowWidget* w = front.window(window);
-        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w)) << window;
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w, qelm::qt_test::kWindowManagerHangMs)) << window;
         return w;
     }
 
@@ -481,7 +482,7 @@ TEST_F(WindowLookTest, AWindowOpenedAgainKeepsItsSize) {
         // own frame is measured: the widget learns of a frame only when the window moves.
         auto frame = [&] { return w->windowHandle()->frameGeometry(); };
         auto settled = [&] {
-            return QTest::qWaitFor([&] { return frame().size() == outer; }, qelm::qt_test::kWindowManagerWaitMs);
+            return QTest::qWaitFor([&] { return frame().size() == outer; }, qelm::qt_test::kWindowManagerHangMs);
         };
         EXPECT_TRUE(settled()) << name << " at its first opening: " << frame().width() << " x " << frame().height();
         const QSize client = w->client()->size();
@@ -507,7 +508,7 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
     // date only by a move.
     auto outerSize = [](const QWidget* w) { return w->windowHandle()->frameGeometry().size(); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(main) == QSize(mc.width, mc.height); },
-                                qelm::qt_test::kWindowManagerWaitMs))
+                                qelm::qt_test::kWindowManagerHangMs))
         << "framed at " << outerSize(main).width() << "x" << outerSize(main).height();
     // Counts the window's resizes after its first paint.
     struct Watch : QObject {
@@ -529,13 +530,15 @@ TEST_F(WindowLookTest, AWindowOpenedForTheFirstTimeIsSizedBeforeItIsPainted) {
         watch.window = w;
         w->installEventFilter(&watch);
         w->client()->installEventFilter(&watch);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, qelm::qt_test::kWindowManagerHangMs)) << name;
         const tk::Control& c = app.ui.control(name);
         EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize(w) == QSize(c.width, c.height); },
-                                    qelm::qt_test::kWindowManagerWaitMs))
+                                    qelm::qt_test::kWindowManagerHangMs))
             << name << " framed at " << outerSize(w).width() << "x" << outerSize(w).height();
-        QTest::qWait(100);
-        EXPECT_TRUE(watch.painted) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.painted; }, qelm::qt_test::kWindowManagerHangMs)) << name;
+        // A resize that the frame brings comes before the window manager answers what it is
+        // asked next.
+        EXPECT_TRUE(qelm::qt_test::windowManagerCaughtUp(qelm::qt_test::kWindowManagerHangMs)) << name;
         EXPECT_EQ(watch.resizedAfterPaint, 0) << name;
         w->removeEventFilter(&watch);
         w->client()->removeEventFilter(&watch);

@@ -5,11 +5,14 @@
 // display under a window manager (under_window_manager.sh); on another platform there is no
 // server to ask (onX() is false).
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -121,21 +124,87 @@ inline bool windowManagerActive(const QWidget* w) {
            static_cast<xcb_window_t>(w->winId());
 }
 
-// Asks the window manager, as a taskbar or pager asks it, for what a message of `type` about a
-// top-level widget's window says (the root window's client messages of the desktop's
-// conventions), with the data words given first and "from a pager or taskbar" at `sourceWord`.
-inline void askWindowManager(const QWidget* w, const char* type, std::initializer_list<uint32_t> data, int sourceWord) {
+// Whether a window manager runs on the server: it names its window on the root window
+// (_NET_SUPPORTING_WM_CHECK).
+inline bool windowManagerRuns() {
+    xcb_connection_t* c = xConnection();
+    const auto reply = xReply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xRoot(), xAtom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) >= static_cast<int>(sizeof(xcb_window_t));
+}
+
+// Sends the window manager one of the root window's client messages of the desktop's
+// conventions, of `type` about `window`, with the data words given.
+inline void sendToWindowManager(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(w->winId());
+    message.window = window;
     message.type = xAtom(type);
     int k = 0;
     for (uint32_t word : data) message.data.data32[k++] = word;
-    message.data.data32[sourceWord] = 2;  // from a pager or taskbar
     xcb_send_event(xConnection(), 0, xRoot(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(xConnection());
+}
+
+// Asks the window manager, as a taskbar or pager asks it, for what a message of `type` about a
+// top-level widget's window says, with the data words given first and "from a pager or
+// taskbar" at `sourceWord`.
+inline void askWindowManager(const QWidget* w, const char* type, std::initializer_list<uint32_t> data, int sourceWord) {
+    uint32_t words[5] = {};
+    int k = 0;
+    for (uint32_t word : data) words[k++] = word;
+    words[sourceWord] = 2;  // from a pager or taskbar
+    sendToWindowManager(static_cast<xcb_window_t>(w->winId()), type, {words[0], words[1], words[2], words[3], words[4]});
+}
+
+// Waits until the window manager has handled everything it was given before this call, and the
+// program has heard all that the window manager did meanwhile (its frames, moves, closes and
+// focus): where a test checks that something does not happen, this tells when it would have
+// happened, however busy the machine, where a fixed pause would only guess. The window manager
+// is asked for the frame it would give a window of the test's own that it never manages
+// (_NET_REQUEST_FRAME_EXTENTS, as a program asks before it shows a window); it handles its
+// requests and events in order, and answers by setting _NET_FRAME_EXTENTS on that window, which
+// the program hears after everything the window manager's earlier requests made it hear. False
+// when no answer came within `hangMs`: the window manager is hung. Off X, or on a server
+// without a window manager, the program's own events are handled and there is nothing to wait for.
+inline bool windowManagerCaughtUp(int hangMs) {
+    if (!onX() || !windowManagerRuns()) {
+        if (onX()) xReply(xcb_get_input_focus_reply(xConnection(), xcb_get_input_focus(xConnection()), nullptr));
+        QCoreApplication::processEvents();
+        return true;
+    }
+    struct Answer : QAbstractNativeEventFilter {
+        xcb_window_t window = XCB_NONE;
+        xcb_atom_t extents = XCB_NONE;
+        bool heard = false;
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+                heard = heard || (change->window == window && change->atom == extents);
+            }
+            return false;
+        }
+    } answer;
+    xcb_connection_t* c = xConnection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    answer.window = xcb_generate_id(c);
+    answer.extents = xAtom("_NET_FRAME_EXTENTS");
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, answer.window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    QCoreApplication::instance()->installNativeEventFilter(&answer);
+    sendToWindowManager(answer.window, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool answered = QTest::qWaitFor([&] { return answer.heard; }, hangMs);
+    QCoreApplication::instance()->removeNativeEventFilter(&answer);
+    xcb_destroy_window(c, answer.window);
+    xcb_flush(c);
+    // What the program posted to itself on hearing the window manager (a close asked of a
+    // window) is handled too.
+    QCoreApplication::processEvents();
+    return answered;
 }
 
 // Asks the window manager to maximize a top-level widget's window, or to restore it, as its
@@ -147,8 +216,6 @@ inline void askWindowManagerToMaximize(const QWidget* w, bool maximize) {
                      3);
 }
 
-// Asks the window manager to close a top-level widget's window, as its close box does
-// (_NET_CLOSE_WINDOW): it comes back as the window manager's close request.
 // Sets what the window manager says of the frame round the window (_NET_FRAME_EXTENTS, in the
 // screen's pixels), as it says it for a moment while it changes the frame.
 inline void setFrameExtents(const QWidget* w, const QMargins& frame) {
@@ -159,6 +226,8 @@ inline void setFrameExtents(const QWidget* w, const QMargins& frame) {
     xcb_flush(xConnection());
 }
 
+// Asks the window manager to close a top-level widget's window, as its close box does
+// (_NET_CLOSE_WINDOW): it comes back as the window manager's close request.
 inline void askWindowManagerToClose(const QWidget* w) { askWindowManager(w, "_NET_CLOSE_WINDOW", {}, 1); }
 
 // A real click of the first mouse button, sent through the server (XTEST) at the middle of the

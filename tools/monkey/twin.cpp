@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -507,10 +508,11 @@ Observed observeFramed(const std::function<Observed()>& observeQt, const Observe
     Observed qt = observeQt();
     const QString platform = QGuiApplication::platformName();
     if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return qt;
-    constexpr int kPolls = 50, kPollMs = 20;
-    for (int k = 0; k < kPolls; ++k) {
+    constexpr int kHangMs = 120'000, kPollMs = 20;
+    const QDeadlineTimer hang(kHangMs);
+    for (;;) {
         const std::optional<Difference> d = firstDifference(qt, headless);
-        if (!d || !d->key.ends_with(" geometry")) break;
+        if (!d || !d->key.ends_with(" geometry") || hang.hasExpired()) break;
         QTest::qWait(kPollMs);
         qt = observeQt();
     }

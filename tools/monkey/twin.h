@@ -73,9 +73,10 @@ struct Difference {
 std::optional<Difference> firstDifference(const Observed& qt, const Observed& headless);
 
 // What `observe` reads through the Qt front end once the window manager, where there is one,
-// has framed and placed the windows: it does so a moment after a window shows, so while the
-// first difference from the headless program is a window's geometry, the Qt side is read again,
-// for up to a second. On a platform without one (offscreen) the first reading.
+// has framed and placed the windows: it does so a moment after a window shows (seconds later on
+// a busy machine), so while the first difference from the headless program is a window's
+// geometry, the Qt side is read again, until it agrees or two minutes have passed (a window
+// manager that never answers). On a platform without one (offscreen) the first reading.
 Observed observeFramed(const std::function<Observed()>& observeQt, const Observed& headless);
 
 // A finding's closing lines: comments naming both values of each difference (at most a few),
