@@ -64,7 +64,7 @@ std::string unwrittenText(const App& app, const tk::SaveResult& result) {
         return "The character sheet pages could not be written: another copy of the program is writing pages in "
                "the same folder. Please try again in a moment.";
     if (result.outcome == Outcome::Unfinished)
-        return "The character sheet pages could not be written. " + unfinishedPagesText(app, result.blocker);
+        return "The character sheet pages could not be written. " + unfinishedPagesText(app, result);
     if (result.outcome == Outcome::InTheWay)
         return fill(
             "The character sheet pages could not be written: there is %s at \"%s\", where the program keeps a file "
@@ -144,12 +144,28 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 
 }  // namespace
 
-std::string unfinishedPagesText(const App& app, const fs::path& journal) {
+std::string unfinishedPagesText(const App& app, const tk::SaveResult& unfinished) {
+    const std::string journal = unfinished.blocker.lexically_relative(app.workFolder).string();
+    if (unfinished.blockerKind == tk::kEarlierJournal)
+        return fill(
+            "A replacement of character sheet pages begun by an earlier version of the program did not finish and "
+            "cannot be undone: \"%s\", the file that tells how, does not say which files it put aside, and a file now "
+            "stands where that replacement had left none, so they cannot be told from it. Every file is left as it "
+            "was found. The old pages may be among the hidden files of that folder (their names begin with "
+            "\".qelm\"); once you have what you need of them, remove \"%s\".",
+            {journal, journal});
     return fill(
         "A replacement of character sheet pages that did not finish cannot be undone: \"%s\", the file that tells "
         "how, has another name too (a link a backup made, for example). Every file is left as it was found. Remove "
         "that other name, and the next start puts the old pages back.",
-        {journal.lexically_relative(app.workFolder).string()});
+        {journal});
+}
+
+std::string leftAloneText(const App& app, const fs::path& file) {
+    return fill(
+        "A replacement of character sheet pages that did not finish was undone. \"%s\" is not a file that "
+        "replacement put there: it was left as it is, and no page was replaced by it.",
+        {file.lexically_relative(app.workFolder).string()});
 }
 
 void printPages(App& app, const std::vector<fs::path>& pages) {

@@ -10,6 +10,10 @@
 
 #include "app/work_records.h"
 
+namespace tk {
+struct SaveResult;
+}
+
 namespace qelm {
 
 struct App;
@@ -35,15 +39,19 @@ void printPages(App& app, const std::vector<std::filesystem::path>& pages);
 // Prints the page files as printPages does, then deletes them.
 void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
 
-// What the player is told of a replacement of pages a kill interrupted that cannot be undone,
-// since its journal `journal` has another name too: every file is left as it was found.
-std::string unfinishedPagesText(const App& app, const std::filesystem::path& journal);
+// What the player is told of a replacement of pages a kill interrupted that cannot be undone
+// (`Unfinished`: its journal has another name too, or is an earlier version's whose files
+// cannot be told): every file is left as it was found.
+std::string unfinishedPagesText(const App& app, const tk::SaveResult& unfinished);
+// What the player is told of a file found at a name of a replacement a kill interrupted that is
+// not the file that replacement put there: the undoing left it as it is.
+std::string leftAloneText(const App& app, const std::filesystem::path& file);
 
 void formatCharacterSheet(App& app);     // "Format Character Sheet"
 void printCharacterSheet(App& app);      // "Print Character Sheet"
 void printCharacterWithFonts(App& app);  // "Print Character Using Fonts"
 }  // namespace printing
-using printing::printPages, printing::printPageFiles, printing::unfinishedPagesText, printing::formatCharacterSheet,
-    printing::printCharacterSheet, printing::printCharacterWithFonts;
+using printing::printPages, printing::printPageFiles, printing::unfinishedPagesText, printing::leftAloneText,
+    printing::formatCharacterSheet, printing::printCharacterSheet, printing::printCharacterWithFonts;
 
 }  // namespace qelm

@@ -13,15 +13,18 @@
 
 namespace qelm {
 
-std::vector<std::filesystem::path> tidySaveFolders(const App& app) {
-    std::vector<std::filesystem::path> unfinished;
-    for (const auto& folder : {app.workFolder, app.file("characters")})
-        if (auto journal = tk::tidyFolder(folder, isPrintCopyName)) unfinished.push_back(std::move(*journal));
-    return unfinished;
+std::vector<std::string> tidySaveFolders(const App& app) {
+    std::vector<std::string> told;
+    for (const auto& folder : {app.workFolder, app.file("characters")}) {
+        const tk::Tidied tidied = tk::tidyFolderTelling(folder, isPrintCopyName);
+        if (tidied.unfinished) told.push_back(unfinishedPagesText(app, *tidied.unfinished));
+        for (const std::filesystem::path& file : tidied.leftAlone) told.push_back(leftAloneText(app, file));
+    }
+    return told;
 }
 
 void startProgram(App& app) {
-    const std::vector<std::filesystem::path> unfinished = tidySaveFolders(app);
+    const std::vector<std::string> told = tidySaveFolders(app);
     applyStartValues(app.session, app.ch);
     recordStartDirectory(app.session, app.workFolder);
     buildWindows(app, windowCatalogue());
@@ -31,8 +34,7 @@ void startProgram(App& app) {
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
     app.ui.setMainWindow(mainWindow);
     app.ui.setMainWindowCloseHook([&app] { confirmExitFromFrame(app); });
-    for (const std::filesystem::path& journal : unfinished)
-        app.ui.messageBox(unfinishedPagesText(app, journal), "Unfinished Character Sheet");
+    for (const std::string& text : told) app.ui.messageBox(text, "Unfinished Character Sheet");
 }
 
 int runProgram(App& app) {

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -583,72 +584,194 @@ SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}, 0}; }
 // The journal ".qelm-replace.journal" of a folder is its replacement lock (held with flock
 // while a replacement runs; the system lets it go when the process dies) and says what a
 // replacement that did not finish had begun, as fields each ended by a zero byte:
-// "qelm-replace 1", then for each file its name, the name its old file is put aside under,
-// its temporary's name (empty for a file the new set drops) and "1" or "0" (whether there was
-// an old file), then "end". No rename begins before the whole journal is on disk, and removing
-// the journal makes the new files final; a journal found whole is undone, one cut short was
-// written before any rename.
+// "qelm-replace 2", then for each file its name, the name its old file is put aside under,
+// its temporary's name (empty for a file the new set drops), "1" or "0" (whether there was an
+// old file), the old file's identity and the temporary's ("DEVICE:INODE", empty for no old
+// file and for a file dropped), then "end". No rename begins before the whole journal is on
+// disk, and removing the journal makes the new files final; a journal found whole is undone,
+// one cut short was written before any rename. Undoing acts on the very files the journal
+// names, never on whatever has their names: in a folder others may write in, another user may
+// put a file of the player's (a hard link of one they may write in, or one moved in from a
+// folder of theirs) at a name the replacement had not used yet, such as the name a page was
+// about to be put aside under when a kill came.
+//
+// The program's first version wrote "qelm-replace 1", with the same fields but the two
+// identities. Such a journal, left by a kill before the program was upgraded, is undone by what
+// its names tell (undoEarlier).
+
+// A file's identity: the very file, whatever name it has.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+FileId idOf(const struct stat& s) { return {s.st_dev, s.st_ino}; }
 
 struct Replacement {
     std::string name;       // the file's name in the folder
     std::string aside;      // where its old file waits until the new ones are final
     std::string temporary;  // the new file until it is renamed into place; empty for a file dropped
     bool existed = false;   // whether there was an old file
+    FileId old;             // the old file, when there was one
+    FileId made;            // the temporary, when there is one
 };
 
-constexpr std::string_view kJournalHead = "qelm-replace 1";
+constexpr std::string_view kJournalHead = "qelm-replace 2";
+constexpr std::string_view kEarlierJournalHead = "qelm-replace 1";
 constexpr std::string_view kJournalEnd = "end";
+
+std::string idText(const FileId& id) { return std::to_string(id.device) + ":" + std::to_string(id.inode); }
+
+// A file's identity as the journal writes it; nothing for any other text.
+std::optional<FileId> parseId(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    std::uintmax_t deviceNumber = 0, inodeNumber = 0;
+    auto number = [](std::string_view digits, std::uintmax_t& value) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+    };
+    if (!number(text.substr(0, colon), deviceNumber) || !number(text.substr(colon + 1), inodeNumber))
+        return std::nullopt;
+    const FileId id{static_cast<dev_t>(deviceNumber), static_cast<ino_t>(inodeNumber)};
+    if (id.device != deviceNumber || id.inode != inodeNumber) return std::nullopt;
+    return id;
+}
 
 std::string journalText(const std::vector<Replacement>& files) {
     std::string text = zeroEnded({kJournalHead});
-    for (const Replacement& r : files) text += zeroEnded({r.name, r.aside, r.temporary, r.existed ? "1" : "0"});
+    for (const Replacement& r : files)
+        text += zeroEnded({r.name, r.aside, r.temporary, r.existed ? "1" : "0", r.existed ? idText(r.old) : "",
+                           r.temporary.empty() ? "" : idText(r.made)});
     return text + zeroEnded({kJournalEnd});
 }
 
 // Whether a text is a journal, or the beginning of one cut short: what the program writes at
-// its journal's name, never a file of anyone else's.
+// its journal's name (this version or its first), never a file of anyone else's.
 bool isJournalText(std::string_view text) {
-    const std::string head = zeroEnded({kJournalHead});
-    return text.starts_with(head) || std::string_view(head).starts_with(text);
+    constexpr std::array<std::string_view, 2> kHeads = {kJournalHead, kEarlierJournalHead};
+    return std::any_of(kHeads.begin(), kHeads.end(), [text](std::string_view head) {
+        const std::string field = zeroEnded({head});
+        return text.starts_with(field) || std::string_view(field).starts_with(text);
+    });
 }
+
+// A whole journal: what the replacement had begun, and whether it says which files it put
+// aside and made (a journal of the first version does not).
+struct JournalRecord {
+    std::vector<Replacement> files;
+    bool identified = true;
+};
 
 // The replacements of a whole journal; nothing for one cut short or that is no journal. Every
 // name it gives is a name in the folder, never a path that leads out of it.
-std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
+std::optional<JournalRecord> parseJournal(std::string_view text) {
     const std::vector<std::string_view> fields = zeroEndedFields(text);
-    if (fields.size() < 2 || fields.front() != kJournalHead || fields.back() != kJournalEnd ||
-        (fields.size() - 2) % 4 != 0)
-        return std::nullopt;
-    std::vector<Replacement> files;
-    for (std::size_t k = 1; k + 1 < fields.size(); k += 4) {
+    if (fields.size() < 2 || fields.back() != kJournalEnd) return std::nullopt;
+    const bool identified = fields.front() == kJournalHead;
+    const std::size_t width = identified ? 6 : 4;  // the fields of one file
+    if ((!identified && fields.front() != kEarlierJournalHead) || (fields.size() - 2) % width != 0) return std::nullopt;
+    JournalRecord record{{}, identified};
+    for (std::size_t k = 1; k + 1 < fields.size(); k += width) {
         const bool existed = fields[k + 3] == "1";
         const bool dropped = fields[k + 2].empty();
         if (!plainName(fields[k]) || !isHiddenName(fields[k + 1], kTemporaryKind) ||
             (dropped ? !existed : !isHiddenName(fields[k + 2], kTemporaryKind)) || (!existed && fields[k + 3] != "0"))
             return std::nullopt;
-        files.push_back({std::string(fields[k]), std::string(fields[k + 1]), std::string(fields[k + 2]), existed});
+        Replacement r{std::string(fields[k]), std::string(fields[k + 1]), std::string(fields[k + 2]), existed, {}, {}};
+        if (identified) {
+            const auto old = parseId(fields[k + 4]), made = parseId(fields[k + 5]);
+            if (existed != old.has_value() || dropped == made.has_value()) return std::nullopt;
+            r.old = old.value_or(FileId{});
+            r.made = made.value_or(FileId{});
+        }
+        record.files.push_back(std::move(r));
     }
-    return files;
+    return record;
 }
 
-// Puts the old files back, from whatever step a replacement had reached: an old file put
-// aside goes back to its name, a new file that had no old one goes, and every temporary goes.
-// True when every step worked; it can be run again until then. When not, errno is the error of
-// the first step that failed.
-bool undo(int folder, const std::vector<Replacement>& files) {
+// Whether the name holds the very file `id`, looked at without following a link.
+bool holds(int folder, const std::string& name, const FileId& id) {
+    struct stat s {};
+    return statAt(folder, name, s) && idOf(s) == id;
+}
+
+// What undoing a replacement did. `whole`: every step worked (when not, errno is the error of
+// the first step that failed; it can be run again until then). `leftAlone`: the names at which
+// it found a file that is not the one the replacement put there, which it left as it is.
+// `undecided`: nothing was done, since which files are the replacement's cannot be told (a
+// journal of the first version only).
+struct Undone {
+    bool whole = true;
+    std::vector<std::string> leftAlone;
+    bool undecided = false;
+};
+
+// Puts the old files back, from whatever step a replacement had reached: the very file put
+// aside goes back to its name, the very temporary renamed in where there was no old file goes,
+// and so does every temporary still at its own name. A file at any of those names that is not
+// the one the journal names (another user's hard link of a file of the player's, a file moved
+// in) is left alone: it is never renamed over a page nor removed.
+Undone undo(int folder, const std::vector<Replacement>& files) {
+    Undone undone;
+    int error = 0;
+    auto step = [&error](bool worked) {
+        if (!worked && error == 0) error = errno;
+    };
+    auto leaveAlone = [&](const std::string& name) {
+        if (isThere(folder, name)) undone.leftAlone.push_back(name);
+    };
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse std::views::reverse of GCC 12's library
+    for (auto r = files.rbegin(); r != files.rend(); ++r) {
+        if (r->existed && holds(folder, r->aside, r->old)) step(moveFile(folder, r->aside, r->name));
+        else leaveAlone(r->aside);
+        if (r->temporary.empty()) continue;
+        if (!r->existed) {
+            if (holds(folder, r->name, r->made)) step(removeFile(folder, r->name));
+            else leaveAlone(r->name);
+        }
+        if (holds(folder, r->temporary, r->made)) step(removeFile(folder, r->temporary));
+        else leaveAlone(r->temporary);
+    }
+    if (error != 0) errno = error;
+    undone.whole = error == 0;
+    return undone;
+}
+
+// Undoes a journal of the program's first version, which does not say which files the
+// replacement put aside or made, by what its names tell: a page's name holds its old file until
+// the file is put aside, a temporary's name is free only once its new file is renamed in, and a
+// page that had no old file never has a file at its set-aside name. So the file at a set-aside
+// name is the old one exactly when the page's name is free or its temporary's name is, and a new
+// page's name holds its temporary exactly when the temporary's name is free: in a folder with
+// the sticky bit another user may fill a free name, never free one of the player's. Where all
+// the names a page uses hold a file, one of them may be a file another user put there, and
+// which cannot be told: nothing is done at all (`undecided`), and every file stays.
+Undone undoEarlier(int folder, const std::vector<Replacement>& files) {
+    Undone undone;
+    undone.undecided = std::any_of(files.begin(), files.end(), [folder](const Replacement& r) {
+        const bool named = isThere(folder, r.name), madeThere = !r.temporary.empty() && isThere(folder, r.temporary);
+        return named && (r.existed ? isThere(folder, r.aside) && (r.temporary.empty() || madeThere) : madeThere);
+    });
+    if (undone.undecided) return undone;
     int error = 0;
     auto step = [&error](bool worked) {
         if (!worked && error == 0) error = errno;
     };
     // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse std::views::reverse of GCC 12's library
     for (auto r = files.rbegin(); r != files.rend(); ++r) {
-        const bool dropped = r->temporary.empty();
-        if (isThere(folder, r->aside)) step(moveFile(folder, r->aside, r->name));
-        else if (!r->existed && !isThere(folder, r->temporary)) step(removeFile(folder, r->name));
-        if (!dropped) step(removeFile(folder, r->temporary));
+        if (r->existed && isThere(folder, r->aside)) step(moveFile(folder, r->aside, r->name));
+        if (!r->existed && isThere(folder, r->aside)) undone.leftAlone.push_back(r->aside);
+        if (!r->existed && !isThere(folder, r->temporary)) step(removeFile(folder, r->name));
+        if (!r->temporary.empty()) step(removeFile(folder, r->temporary));
     }
     if (error != 0) errno = error;
-    return error == 0;
+    undone.whole = error == 0;
+    return undone;
+}
+
+Undone undo(int folder, const JournalRecord& journal) {
+    return journal.identified ? undo(folder, journal.files) : undoEarlier(folder, journal.files);
 }
 
 // A folder's journal, opened and locked. A journal left by a replacement that did not finish
@@ -696,17 +819,18 @@ private:
 
 struct Journal::Taken {
     std::optional<Journal> journal;
-    SaveResult failure;  // when there is no journal
+    SaveResult failure;                  // when there is no journal
+    std::vector<std::string> leftAlone;  // files the undoing of a journal found there left as they are
 };
 
 Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
     const int dir = folder.fd();
     const fs::path path = folder.shown(kJournalName);
     auto inTheWay = [&path](std::string_view kind) {
-        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kind}};
+        return Taken{std::nullopt, SaveResult{SaveResult::Outcome::InTheWay, path, kind}, {}};
     };
     // The failure of the call that just failed (errno).
-    auto failed = [] { return Taken{std::nullopt, failedWith(errno)}; };
+    auto failed = [] { return Taken{std::nullopt, failedWith(errno), {}}; };
     // Another user's journal (in a folder others may write in, a file anyone could have made to
     // name any file there) is never read, emptied nor undone by: it is left as it is. Its lock
     // cannot be tried (its mode keeps it from being opened), but a replacement of theirs removes
@@ -717,7 +841,7 @@ Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
         struct stat now = s;
         while (isRegular(now) && !isMine(now)) {
             if (std::chrono::steady_clock::now() >= until)
-                return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(now)}};
+                return Taken{std::nullopt, SaveResult{SaveResult::Outcome::OtherUsers, path, kindOf(now)}, {}};
             ::usleep(2000);
             if (!statAt(dir, kJournalName, now)) break;
         }
@@ -735,7 +859,7 @@ Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
         if (s.st_nlink <= 1) return std::nullopt;
         const auto text = fd >= 0 ? readAll(fd) : std::nullopt;
         if (text && parseJournal(*text))
-            return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}};
+            return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, {}}, {}};
         return inTheWay(kindOf(s));
     };
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -759,7 +883,7 @@ Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
             // owner's read and write, and a kill left before the program set its mode: given
             // them back, else no later save could open it.
             if (giveOwnersBitsBack(dir, kJournalName, kPrivateFileMode, isWhollyMine) == GivenBack::Refused)
-                return {std::nullopt, failedWith(errno, path, kJournalModeRefused)};
+                return {std::nullopt, failedWith(errno, path, kJournalModeRefused), {}};
         }
         Descriptor fd(openAt(dir, kJournalName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                              kPrivateFileMode));
@@ -788,23 +912,28 @@ Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
         if ((mine.st_mode & kPrivateFileMode) != kPrivateFileMode)
             guarded(FileCall::Chmod, [&] { return ::fchmod(fd.get(), kPrivateFileMode); });
         if (!lock(fd.get(), waitMilliseconds))
-            return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno)};
+            return {std::nullopt, errno == EWOULDBLOCK ? ended(SaveResult::Outcome::FolderBusy) : failedWith(errno), {}};
         // Another program may have removed the journal between the open and the lock.
         if (!statAt(dir, kJournalName, there) || !sameFile(there, mine)) continue;
         // What the journal holds is seen under the lock, never before: while this program
         // waited, the one holding the lock may have written its journal and been killed part way.
         if (::fstat(fd.get(), &mine) != 0) return failed();
         if (auto refused = notWhollyMine(fd.get(), mine)) return std::move(*refused);
+        Undone undone;
         if (mine.st_size > 0) {
             const auto text = readAll(fd.get());
             if (!text) return failed();
             // A file that holds something else is someone's file: it is never emptied.
             if (!isJournalText(*text)) return inTheWay(kindOf(mine));
-            const auto files = parseJournal(*text);
-            if (files && !undo(dir, *files)) return failed();
+            if (const auto journal = parseJournal(*text)) {
+                undone = undo(dir, *journal);
+                if (undone.undecided)
+                    return Taken{std::nullopt, SaveResult{SaveResult::Outcome::Unfinished, path, kEarlierJournal}, {}};
+                if (!undone.whole) return failed();
+            }
             if (guarded(FileCall::Truncate, [&] { return ::ftruncate(fd.get(), 0); }) != 0) return failed();
         }
-        return {Journal(std::move(fd), dir), {}};
+        return {Journal(std::move(fd), dir), {}, std::move(undone.leftAlone)};
     }
     return failed();
 }
@@ -842,12 +971,15 @@ bool removeListed(int folder, std::string_view noteText, const std::function<boo
 
 // The leftovers of programs that are gone, in a folder: the scratch files of each note no
 // program holds, and, when `temporaries` (the caller holds the folder's replacement lock, or
-// nothing can replace files there), every temporary no program holds.
-void removeLeftovers(int folder, const std::function<bool(std::string_view)>& isScratchName, bool temporaries) {
+// nothing can replace files there), every temporary no program holds but those `kept`.
+void removeLeftovers(int folder, const std::function<bool(std::string_view)>& isScratchName, bool temporaries,
+                     const std::vector<std::string>& kept) {
     std::vector<std::string> notes, others;
     for (std::string& name : namesIn(folder)) {
         if (isHiddenName(name, kNoteKind)) notes.push_back(std::move(name));
-        else if (temporaries && isHiddenName(name, kTemporaryKind)) others.push_back(std::move(name));
+        else if (temporaries && isHiddenName(name, kTemporaryKind) &&
+                 std::find(kept.begin(), kept.end(), name) == kept.end())
+            others.push_back(std::move(name));
     }
     for (const std::string& note : notes) {
         auto fd = takeLeftover(folder, note, isWhollyMine);
@@ -915,6 +1047,7 @@ enum class Cause {
     FolderBusy,
     InTheWay,
     Unfinished,
+    EarlierUnfinished,
     FolderAtName,
     OtherUsersFile,
     OtherUsersLink,
@@ -948,6 +1081,11 @@ constexpr Reason kReasons[] = {
      "a save in {where} that did not finish cannot be undone: {blocker}, the file that tells how, has another name "
      "too (a link a backup made, for example). Every file is left as it was found. Remove that other name, and the "
      "next start puts the old files back."},
+    {Cause::EarlierUnfinished,
+     "a save in {where} begun by an earlier version of the program did not finish and cannot be undone: {blocker}, "
+     "the file that tells how, does not say which files it put aside, and a file now stands where that save had left "
+     "none, so they cannot be told from it. Every file is left as it was found. The old files may be among the hidden "
+     "files of {where} (their names begin with \".qelm\"); once you have what you need of them, remove {blocker}."},
     {Cause::FolderAtName,
      "there is a folder at {blocker}, where the file should go. Please rename or remove that folder and try again."},
     {Cause::OtherUsersFile,
@@ -989,7 +1127,8 @@ std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, b
         case Outcome::OtherUsers: return Cause::OtherUsersSave;
         case Outcome::FolderBusy: return Cause::FolderBusy;
         case Outcome::InTheWay: return Cause::InTheWay;
-        case Outcome::Unfinished: return Cause::Unfinished;
+        case Outcome::Unfinished:
+            return result.blockerKind == kEarlierJournal ? Cause::EarlierUnfinished : Cause::Unfinished;
         case Outcome::Failed: break;
     }
     if (result.blockerKind == kFolderInTheWay) return Cause::FolderAtName;
@@ -1138,20 +1277,31 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
     }
     // Which files of the set are there is seen under the lock: until it is taken, another
     // program's replacement may make a file the new set drops, or remove one.
-    std::vector<std::string> droppedThere;
-    for (const fs::path& file : dropped)
-        if (const std::string name = file.filename().native(); replaceable(folder, name) && isThere(dir, name))
-            droppedThere.push_back(name);
+    std::vector<std::pair<std::string, FileId>> droppedThere;
+    for (const fs::path& file : dropped) {
+        const std::string name = file.filename().native();
+        struct stat old {};
+        if (replaceable(folder, name) && statAt(dir, name, old)) droppedThere.emplace_back(name, idOf(old));
+    }
     auto asideName = [dir] {
         std::string aside = hiddenName(kTemporaryKind);
         while (isThere(dir, aside)) aside = hiddenName(kTemporaryKind);
         return aside;
     };
+    // Each file as the journal names it: the old file by what is at its name now, under the
+    // lock, and the temporary by the file made.
     std::vector<Replacement> plan;
     plan.reserve(temporaries.size() + droppedThere.size());
-    for (const Temporary& t : temporaries) plan.push_back({t.target, asideName(), t.name, isThere(dir, t.target)});
-    for (const std::string& name : droppedThere) plan.push_back({name, asideName(), "", true});
-    if (!journal.record(plan)) {
+    bool known = true;
+    for (const Temporary& t : temporaries) {
+        struct stat old {
+        }, made{};
+        const bool existed = statAt(dir, t.target, old);
+        known = known && ::fstat(t.fd.get(), &made) == 0;
+        plan.push_back({t.target, asideName(), t.name, existed, existed ? idOf(old) : FileId{}, idOf(made)});
+    }
+    for (const auto& [name, old] : droppedThere) plan.push_back({name, asideName(), "", true, old, {}});
+    if (!known || !journal.record(plan)) {
         failed = failedWith(errno);
         journal.remove();
         return removeTemporaries(failed);
@@ -1177,10 +1327,12 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
     if (!placed) {
         // Left in place when the old files could not all be put back: the next replacement in
         // the folder, or the next start, finishes putting them back.
-        if (undo(dir, plan)) journal.remove();
+        if (undo(dir, plan).whole) journal.remove();
         return failed;
     }
-    for (const Replacement& r : plan) removeFile(dir, r.aside);  // one left is a stale temporary
+    // The very old files put aside; anything else left at those names is a stale temporary.
+    for (const Replacement& r : plan)
+        if (r.existed && holds(dir, r.aside, r.old)) removeFile(dir, r.aside);
     flushFolder(dir);
     return ended(SaveResult::Outcome::Saved);
 }
@@ -1335,22 +1487,30 @@ bool ScratchFiles::remove() {
     return whole;
 }
 
-std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+Tidied tidyFolderTelling(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
     const OpenedFolder opened = openFolder(folder);
-    if (!opened.folder) return std::nullopt;  // not there, or reached through a link it may not follow
+    if (!opened.folder) return {};  // not there, or reached through a link it may not follow
     // Never waits: under the folder's replacement lock, so that no file a replacement still
     // needs goes; without it (another program is replacing files there) only the notes.
     auto taken = Journal::take(*opened.folder, 0);
     // A replacement that cannot be undone: any file may be one it needs, so none is touched.
-    if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return taken.failure.blocker;
+    if (taken.failure.outcome == SaveResult::Outcome::Unfinished) return {taken.failure, {}};
     // Nothing can be replacing files where something else stands at the journal's name: the
     // temporaries there are leftovers. Another user's journal may name files of the running
     // user's, put aside under temporary names by a replacement of theirs that did not finish
     // (in a folder both may write in): those wait for their owner's start to put them back.
+    // What the undoing left alone stays as it is, as the player is told.
     const bool replacing = taken.failure.outcome != SaveResult::Outcome::InTheWay;
-    removeLeftovers(opened.folder->fd(), isScratchName, taken.journal || !replacing);
+    removeLeftovers(opened.folder->fd(), isScratchName, taken.journal || !replacing, taken.leftAlone);
     if (taken.journal) taken.journal->remove();
-    return std::nullopt;
+    Tidied told;
+    for (const std::string& name : taken.leftAlone) told.leftAlone.push_back(opened.folder->shown(name));
+    return told;
+}
+
+std::optional<fs::path> tidyFolder(const fs::path& folder, const std::function<bool(std::string_view)>& isScratchName) {
+    const Tidied told = tidyFolderTelling(folder, isScratchName);
+    return told.unfinished ? std::optional(told.unfinished->blocker) : std::nullopt;
 }
 
 // --- the seam ------------------------------------------------------------------------------

@@ -61,8 +61,11 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // another user's, and stayed for as long as a save waits: a replacement of theirs did not
 // finish, or the file was put there to be acted on; it is left alone. `Unfinished`: a
 // replacement a kill interrupted cannot be undone, since its journal (`blocker`), which no one
-// else may write in, has another name too (a backup made with links); every file is left as it
-// is. `Declined`: the caller's check, made under the folder's lock just before the file would
+// else may write in, has another name too (a backup made with links), or (`blockerKind`
+// kEarlierJournal) is one the program's first version wrote, which does not say which files the
+// replacement put aside, while a file stands at a name that replacement had left free, so that
+// its files cannot be told from one put there since; every file is left as it is.
+// `Declined`: the caller's check, made under the folder's lock just before the file would
 // have been put in place, said no; nothing changed.
 struct SaveResult {
     enum class Outcome { Saved, Failed, FolderBusy, InTheWay, OtherUsers, Unfinished, Declined };
@@ -72,6 +75,7 @@ struct SaveResult {
     int error = 0;
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
+inline constexpr std::string_view kEarlierJournal = "a journal of an earlier version";
 
 namespace files {
 // Why a save failed and what to do about it, as a message tells it after "could not be
@@ -163,7 +167,10 @@ SaveResult writeTextFile(const std::filesystem::path& file, const std::string& t
 // after a kill at any moment the next replacement in the folder, or tidyFolder, puts the old
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
-// as made: the result tells what is on disk. Only a journal wholly the running user's (a plain
+// as made: the result tells what is on disk. The journal names the very files the replacement
+// puts aside and makes (their device and inode), and undoing it moves back only the file put
+// aside and removes only the temporary made: a file another user put at one of its names is
+// left alone. Only a journal wholly the running user's (a plain
 // file of theirs, of one name, that no one else may write in) is ever read, emptied or undone
 // by: another user's is left alone (OtherUsers), and one of the running user's that others may
 // write in, or that has another name too, is in the way (InTheWay, or Unfinished for a whole
@@ -236,8 +243,17 @@ private:
 // may write in, that user's unfinished replacement may have put the running user's files aside
 // under temporary names, which only its owner can put back. A folder reached through another
 // user's link in a folder others may write in is left alone. An interrupted replacement that
-// cannot be undone (its journal has another name too) leaves every file of the folder as it is:
-// its journal is given, for the program to say so; nothing otherwise.
+// cannot be undone (its journal has another name too, or is an earlier version's that cannot
+// tell its files from one put at a name it had left free) leaves every file of the folder as it
+// is. An interrupted replacement is undone by the very files its journal names: a file another
+// user put at one of its names (a hard link of a file of the player's, or one moved in) is left
+// as it is, neither put in a page's place nor removed, and named for the program to say so.
+struct Tidied {
+    std::optional<SaveResult> unfinished;          // a replacement that cannot be undone (`Unfinished`)
+    std::vector<std::filesystem::path> leftAlone;  // files at an undone replacement's names that are not its own
+};
+Tidied tidyFolderTelling(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isScratchName);
+// The same, giving only the journal of a replacement that cannot be undone.
 std::optional<std::filesystem::path> tidyFolder(const std::filesystem::path& folder,
                                                 const std::function<bool(std::string_view)>& isScratchName);
 
@@ -272,8 +288,8 @@ void setFileDevice(FileDevice* next);
 using files::whyUnsaved, files::unsavedText, files::kLockWaitMilliseconds, files::currentFolder, files::programFolder,
     files::FileText, files::whyUnread, files::readFileText, files::readTextFile, files::withoutByteOrderMark,
     files::splitLines, files::readLines, files::longestFileName, files::writeTextFiles, files::writeTextFile,
-    files::tidyFolder, files::ScratchFiles, files::FileCall, files::kFileCalls, files::fileCallName,
-    files::kInterruptedTries, files::FileDevice, files::setFileDevice;
+    files::Tidied, files::tidyFolderTelling, files::tidyFolder, files::ScratchFiles, files::FileCall, files::kFileCalls,
+    files::fileCallName, files::kInterruptedTries, files::FileDevice, files::setFileDevice;
 
 // Sets a device for as long as it lives.
 class UsingFileDevice {

@@ -1622,4 +1622,260 @@ TEST_F(FilesTest, AFolderReachedThroughAnotherUsersLinkIsLeftAlone) {
     }
 }
 
+// --- a replacement's own files, told by what they are -----------------------------------------
+
+namespace planted {
+
+// The fields of the journal a kill left in the folder, each ended by a zero byte.
+std::vector<std::string> journalFields(const fs::path& folder) {
+    std::ifstream in(folder / ".qelm-replace.journal", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> fields;
+    for (std::size_t from = 0, end = 0; (end = text.find('\0', from)) != std::string::npos; from = end + 1)
+        fields.push_back(text.substr(from, end - from));
+    return fields;
+}
+
+// The fields a journal gives each file: this version names the very files too.
+std::size_t fileFields(const std::vector<std::string>& fields) {
+    return !fields.empty() && fields[0] == "qelm-replace 1" ? 4 : 6;
+}
+
+// The names journal file `k` (from 0) uses: the page's, its set-aside name and its temporary's.
+enum class At { Aside, Temporary, Page };
+struct Names {
+    std::string page, aside, temporary;
+    const std::string& at(At which) const { return which == At::Aside ? aside : which == At::Page ? page : temporary; }
+};
+Names namesOf(const std::vector<std::string>& fields, std::size_t k) {
+    const std::size_t at = 1 + k * fileFields(fields);
+    return {fields.at(at), fields.at(at + 1), fields.at(at + 2)};
+}
+
+// Replaces the files in a child killed just before its rename `nth`, once its journal is on disk.
+void killedBeforeRename(int nth, const std::function<void()>& replace) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        tk::ScriptedDevice device;
+        device.onBefore = [nth](const tk::ScriptedDevice::Call& call) {
+            if (call.kind == tk::FileCall::Rename && call.ofKind == nth) ::kill(::getpid(), SIGKILL);
+            return 0;
+        };
+        tk::UsingFileDevice using_(device);
+        replace();
+        ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// What another user puts at a name: a hard link of a file of the player's that they may write
+// in, or a file of the player's moved in from a folder of theirs (its only name).
+enum class Plant { LinkOfMine, MovedIn };
+constexpr const char* kLinked = "notes.txt";
+constexpr const char* kMovedIn = "kept.txt";
+const std::string kLinkedText = "the player's notes", kMovedInText = "the player's file in their folder";
+
+// The player's folder `shared` (of mode `mode`, the other user's group's) holding the file they
+// may link, and their own folder beside it holding the file they may move.
+void prepare(const fs::path& shared, const fs::path& theirs, mode_t mode) {
+    using qelm::child_process::kOtherGroup;
+    for (const fs::path& f : {shared, theirs}) {
+        fs::remove_all(f);
+        fs::create_directories(f);
+    }
+    std::ofstream(shared / kLinked) << kLinkedText;
+    ASSERT_EQ(::chown((shared / kLinked).c_str(), 0, kOtherGroup), 0);
+    fs::permissions(shared / kLinked, fs::perms(mode == 01777 ? 0666 : 0664));
+    std::ofstream(theirs / kMovedIn) << kMovedInText;
+    ASSERT_EQ(::chown(theirs.c_str(), qelm::child_process::kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 0, kOtherGroup), 0);
+    fs::permissions(shared, fs::perms(mode));
+}
+
+// As the other user, below `above` (their folder and the player's): removes `removed` (unless
+// empty), then plants a file at `name` of the player's folder.
+bool plant(const fs::path& above, const std::string& sharedName, const std::string& theirsName, Plant how,
+           const std::string& name, const std::string& removed = {}) {
+    return qelm::child_process::finishesWithin(10, [&] {
+        fs::path here = above;
+        if (!qelm::child_process::leaveRoot(here)) return false;
+        const fs::path into = here / sharedName;
+        if (!removed.empty() && ::unlink((into / removed).c_str()) != 0) return false;
+        if (how == Plant::LinkOfMine) return ::link((into / kLinked).c_str(), (into / name).c_str()) == 0;
+        return ::rename((here / theirsName / kMovedIn).c_str(), (into / name).c_str()) == 0;
+    });
+}
+
+}  // namespace planted
+
+// A replacement is killed once its journal is on disk, and another user who may write in the
+// folder puts a file of the player's at a name the replacement had not used yet: a hard link of
+// a file of the player's they may write in (as umask 002 leaves a page in a group's folder), or,
+// in a folder with the sticky bit, a file of the player's moved in from a folder of theirs (its
+// only name). At page one's set-aside name before the page is put aside, the file would be put
+// back over the page; at new page three's name once its temporary is gone (a folder without the
+// sticky bit lets them remove it), or at page one's temporary's name once the new page is in,
+// it would be removed. The next start acts on the very files the journal names: the old pages
+// are back, and the file put there stays as it is, whatever its names.
+TEST_F(FilesTest, AFileAnotherUserPutsAtAReplacementsNameIsNeverTakenForItsOwn) {
+    using planted::At;
+    using planted::Plant;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    const fs::path shared = folder / "shared", theirs = folder / "theirs";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        int killedBefore;  // the rename the kill comes before
+        std::size_t file;  // the journal's file whose name is taken (0 page one, 2 page three)
+        At at;
+        Plant plant;
+    };
+    const Case cases[] = {
+        {"a link of mine at page one's set-aside name, a group's folder", 02775, 1, 0, At::Aside, Plant::LinkOfMine},
+        {"a link of mine at page one's set-aside name, a group's sticky folder", 03775, 1, 0, At::Aside,
+         Plant::LinkOfMine},
+        {"a file of mine moved in at page one's set-aside name, a folder everyone may write in", 01777, 1, 0, At::Aside,
+         Plant::MovedIn},
+        {"a file of mine moved in at page one's set-aside name, a group's sticky folder", 03775, 1, 0, At::Aside,
+         Plant::MovedIn},
+        {"a link of mine at new page three's name, its temporary removed, a group's folder", 02775, 5, 2, At::Page,
+         Plant::LinkOfMine},
+        {"a file of mine moved in at page one's temporary's name, its new page in, a folder everyone may write in",
+         01777, 3, 0, At::Temporary, Plant::MovedIn},
+    };
+    const group::Files newFiles = {
+        {shared / "one", "new one"}, {shared / "two", "new two"}, {shared / "three", "new three"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planted::prepare(shared, theirs, c.folderMode);
+        std::ofstream(shared / "one") << "old one";
+        std::ofstream(shared / "two") << "old two";
+        planted::killedBeforeRename(c.killedBefore, [&] { tk::writeTextFiles(newFiles); });
+        const auto fields = planted::journalFields(shared);
+        ASSERT_GT(fields.size(), 1 + 3 * planted::fileFields(fields));
+        const planted::Names names = planted::namesOf(fields, c.file);
+        const std::string at = names.at(c.at);
+        ASSERT_FALSE(fs::exists(shared / at));
+        ASSERT_TRUE(planted::plant(folder, "shared", "theirs", c.plant, at, c.at == At::Page ? names.temporary : ""));
+        const std::string plantedText = c.plant == Plant::LinkOfMine ? planted::kLinkedText : planted::kMovedInText;
+
+        tk::tidyFolder(shared, group::noScratch);  // the next start
+        EXPECT_EQ(read(shared / "one"), "old one");
+        EXPECT_EQ(read(shared / "two"), "old two");
+        EXPECT_EQ(fs::exists(shared / "three"), c.at == At::Page);
+        EXPECT_TRUE(fs::exists(shared / at));
+        EXPECT_EQ(read(shared / at), plantedText);
+        if (c.plant == Plant::LinkOfMine) {
+            EXPECT_EQ(read(shared / planted::kLinked), plantedText);
+            EXPECT_EQ(fs::hard_link_count(shared / planted::kLinked), 2u);
+        }
+        std::vector<std::string> expected = {"one", "two", at, planted::kLinked};
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(shared)) found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
+        // The next replacement works, and the file put there is still the player's whole.
+        EXPECT_TRUE(tk::writeTextFiles(newFiles));
+        EXPECT_EQ(read(shared / "one"), "new one");
+        EXPECT_EQ(read(shared / "three"), "new three");
+        EXPECT_EQ(read(shared / (c.plant == Plant::LinkOfMine ? planted::kLinked : at)), plantedText);
+        fs::permissions(shared, fs::perms(0755));
+    }
+}
+
+// A journal the program's first version wrote ("qelm-replace 1"), which does not name the very
+// files, left by a kill before the program was upgraded. Where nothing was put at its names
+// since, it is undone by what they tell: after a kill at any call the start finds the old files
+// or the new ones, all of them, and nothing else. Where another user put a file of the player's
+// at a name the replacement had left free, the file at a page's set-aside name may be the old
+// page or that file, and which cannot be told: the start and a save leave every file as it is,
+// and say so, never that it was undone.
+TEST_F(FilesTest, AJournalOfTheFirstVersionIsUndoneOnlyWhereItsNamesTellItsFiles) {
+    using planted::Plant;
+    // The journal a kill left, as the first version wrote it: the same fields but the files'
+    // identities.
+    auto asFirstVersion = [](const fs::path& dir) {
+        const auto fields = planted::journalFields(dir);
+        if (fields.empty() || fields[0] != "qelm-replace 2" || fields.back() != "end") return;
+        std::string text = std::string("qelm-replace 1") + '\0';
+        for (std::size_t k = 1; k + 1 < fields.size(); k += 6)
+            for (std::size_t f = k; f < k + 4; ++f) text += fields[f] + '\0';
+        std::ofstream(dir / ".qelm-replace.journal", std::ios::binary | std::ios::trunc) << text << "end" << '\0';
+    };
+    for (bool thirdExisted : {true, false}) {
+        group::Sheet sheet{folder / "sheet", thirdExisted};
+        const int calls = group::callsOfOneReplacement(sheet);
+        for (int nth = 1; nth <= calls; ++nth) {
+            const std::string what =
+                "killed after call " + std::to_string(nth) + (thirdExisted ? "" : " (no third file before)");
+            sheet.reset();
+            leftover::killedAt(nth, [&] { tk::writeTextFiles(sheet.newFiles()); });
+            asFirstVersion(sheet.folder);
+            EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
+            const bool isNew = sheet.allNew();
+            EXPECT_TRUE(isNew || sheet.allOld()) << what;
+            EXPECT_EQ(sheet.names(), sheet.expectedNames(isNew)) << what;
+        }
+    }
+
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    using planted::At;
+    const fs::path shared = folder / "shared", theirs = folder / "theirs";
+    struct Case {
+        const char* what;
+        int killedBefore;
+        std::size_t file;
+        At at;
+    };
+    const Case cases[] = {
+        {"at page one's set-aside name, before the page is put aside", 1, 0, At::Aside},
+        {"at page one's name, once the page is put aside", 2, 0, At::Page},
+        {"at page one's temporary's name, once the new page is in", 3, 0, At::Temporary},
+        {"at new page three's name, before its temporary is renamed in", 5, 2, At::Page},
+    };
+    const group::Files newFiles = {
+        {shared / "one", "new one"}, {shared / "two", "new two"}, {shared / "three", "new three"}};
+    auto snapshot = [&shared] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(shared)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+        return files;
+    };
+    const std::string told =
+        "a save in the folder \"shared\" begun by an earlier version of the program did not finish and cannot be "
+        "undone: \"shared/.qelm-replace.journal\", the file that tells how, does not say which files it put aside, and "
+        "a file now stands where that save had left none, so they cannot be told from it. Every file is left as it "
+        "was found. The old files may be among the hidden files of the folder \"shared\" (their names begin with "
+        "\".qelm\"); once you have what you need of them, remove \"shared/.qelm-replace.journal\".";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planted::prepare(shared, theirs, 02775);
+        std::ofstream(shared / "one") << "old one";
+        std::ofstream(shared / "two") << "old two";
+        planted::killedBeforeRename(c.killedBefore, [&] { tk::writeTextFiles(newFiles); });
+        asFirstVersion(shared);
+        const auto fields = planted::journalFields(shared);
+        ASSERT_EQ(fields.at(0), "qelm-replace 1");
+        const planted::Names names = planted::namesOf(fields, c.file);
+        const std::string at = names.at(c.at);
+        ASSERT_FALSE(fs::exists(shared / at));
+        ASSERT_TRUE(planted::plant(folder, "shared", "theirs", Plant::LinkOfMine, at));
+        const auto found = snapshot();
+
+        EXPECT_EQ(tk::tidyFolder(shared, group::noScratch), std::optional<fs::path>(shared / ".qelm-replace.journal"));
+        EXPECT_EQ(snapshot(), found);
+        const tk::SaveResult result = tk::writeTextFiles(newFiles);
+        EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Unfinished);
+        EXPECT_EQ(tk::whyUnsaved(result, shared, folder), told);
+        EXPECT_EQ(snapshot(), found);
+        fs::permissions(shared, fs::perms(0755));
+    }
+}
+
 }  // namespace

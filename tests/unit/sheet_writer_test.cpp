@@ -40,6 +40,13 @@ protected:
         ASSERT_TRUE(app.ui.userClick(characterPreviewControls.formatSheetItem));
     }
     std::vector<std::string> page1() const { return lines(sheetPage1(app.session, app.ch, kPlainSheet)); }
+    // Every file of "characters" by name, with its text.
+    std::map<std::string, std::string> charactersFolder() const {
+        std::map<std::string, std::string> there;
+        for (const auto& e : fs::directory_iterator(characters()))
+            there[e.path().filename().string()] = readFile(e.path()).value_or("(unreadable)");
+        return there;
+    }
     std::vector<std::string> page2() const { return lines(sheetPage2(app.session, app.ch, kPlainSheet)); }
     // The lines of page 2 from the item heading to the line before the money.
     std::string itemText() const {
@@ -868,12 +875,7 @@ TEST_F(WriterTest, AStartThatCannotUndoAReplacementSaysSoAndLeavesEveryFile) {
     };
     for (const auto& [name, text] : left) std::ofstream(characters() / name, std::ios::binary) << text;
     fs::create_hard_link(journal, backup);
-    auto asFound = [&] {
-        std::map<std::string, std::string> there;
-        for (const auto& e : fs::directory_iterator(characters()))
-            there[e.path().filename().string()] = readFile(e.path()).value_or("(unreadable)");
-        return there == left;
-    };
+    auto asFound = [&] { return charactersFolder() == left; };
     const std::string told =
         "A replacement of character sheet pages that did not finish cannot be undone: "
         "\"characters/.qelm-replace.journal\", the file that tells how, has another name too (a link a backup made, "
@@ -1041,6 +1043,147 @@ TEST_F(WriterTest, AJournalAnotherUserMayWriteInIsNeverActedOn) {
         EXPECT_EQ(formatted[0].title, "Format Complete");
         EXPECT_TRUE(bobsPagesKept());
     }
+}
+
+// A format is killed once its journal is on disk, just before page 1 is put aside, and another
+// user who may write in "characters" puts a file of the player's at the name page 1 was to be
+// put aside under: a hard link of a page of the player's they may write in (a group's folder,
+// where umask 002 leaves the page writable by the group), or, in a folder everyone may write
+// in, a file of the player's moved in from a folder of theirs (its only name). The next start
+// puts no such file in a page's place: the old sheet is there whole, the file stays as it is,
+// and the start says so, asking nothing of the player; the next format works.
+TEST_F(WriterTest, AFileAnotherUserPutsWhereAPageWasToGoAsideNeverTakesItsPlace) {
+    using namespace std::string_literals;
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    const fs::path theirs = folder / "theirs";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool movedIn;  // else a hard link of Ann's page 1
+    };
+    const Case cases[] = {
+        {"a link of a page of mine, in a folder a group may write in", 02775, false},
+        {"a link of a page of mine, in a folder a group may write in, with the sticky bit", 03775, false},
+        {"a file of mine moved in from their folder, in a folder everyone may write in", 01777, true},
+    };
+    finishFighter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(theirs);
+        fs::remove_all(characters());
+        fs::create_directories(characters());
+        app.ch.identity.actualAge = 45;
+        ASSERT_TRUE(writeCharacterSheet(app));
+        const auto oldPage1 = page("Brannoc1page1.txt"), oldPage2 = page("Brannoc1page2.txt");
+        std::ofstream(characters() / "Ann1page1.txt") << "Ann's page 1";
+        ASSERT_EQ(::chown((characters() / "Ann1page1.txt").c_str(), 0, child_process::kOtherGroup), 0);
+        fs::permissions(characters() / "Ann1page1.txt", fs::perms(c.folderMode == 01777 ? 0666 : 0664));
+        fs::create_directories(theirs);
+        std::ofstream(theirs / "kept.txt") << "a file of mine in their folder";
+        ASSERT_EQ(::chown(theirs.c_str(), child_process::kOtherUser, child_process::kOtherGroup), 0);
+        ASSERT_EQ(::chown(characters().c_str(), 0, child_process::kOtherGroup), 0);
+        fs::permissions(characters(), fs::perms(c.folderMode));
+        const std::string plantedText = c.movedIn ? "a file of mine in their folder" : "Ann's page 1";
+
+        // The format of an older Brannoc, killed just before its first rename.
+        app.ch.identity.actualAge = 60;
+        std::fflush(nullptr);
+        const pid_t killed = ::fork();
+        if (killed == 0) {
+            tk::ScriptedDevice device;
+            device.onBefore = [](const tk::ScriptedDevice::Call& call) {
+                if (call.kind == tk::FileCall::Rename && call.ofKind == 1) ::kill(::getpid(), SIGKILL);
+                return 0;
+            };
+            tk::UsingFileDevice using_(device);
+            app.ui.openWindow(characterPreviewWindow);
+            app.ui.userClick(characterPreviewControls.formatSheetItem);
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(killed, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        // Page 1's set-aside name, the journal's third field.
+        const std::string journal = readFile(characters() / ".qelm-replace.journal").value_or("");
+        std::vector<std::string> fields;
+        for (std::size_t from = 0, end = 0; (end = journal.find('\0', from)) != std::string::npos; from = end + 1)
+            fields.push_back(journal.substr(from, end - from));
+        ASSERT_GT(fields.size(), 3u);
+        ASSERT_EQ(fields[1], "Brannoc1page1.txt");
+        const std::string aside = fields[2];
+        ASSERT_FALSE(fs::exists(characters() / aside));
+        ASSERT_TRUE(child_process::finishesWithin(10, [&] {
+            fs::path here = folder;
+            if (!child_process::leaveRoot(here)) return false;
+            const fs::path at = here / "characters" / aside;
+            if (c.movedIn) return ::rename((here / "theirs" / "kept.txt").c_str(), at.c_str()) == 0;
+            return ::link((here / "characters" / "Ann1page1.txt").c_str(), at.c_str()) == 0;
+        }));
+
+        tk::HeadlessPlatform startPlatform;
+        App started(startPlatform, folder);
+        startProgram(started);
+        EXPECT_EQ(page("Brannoc1page1.txt"), oldPage1);
+        EXPECT_EQ(page("Brannoc1page2.txt"), oldPage2);
+        EXPECT_EQ(page(aside), plantedText);
+        EXPECT_EQ(page("Ann1page1.txt"), "Ann's page 1");
+        EXPECT_FALSE(fs::exists(characters() / ".qelm-replace.journal"));
+        ASSERT_EQ(startPlatform.messages.size(), 1u);
+        EXPECT_EQ(startPlatform.messages[0].title, "Unfinished Character Sheet");
+        EXPECT_EQ(startPlatform.messages[0].text,
+                  "A replacement of character sheet pages that did not finish was undone. \"characters/" + aside +
+                      "\" is not a file that replacement put there: it was left as it is, and no page was replaced "
+                      "by it.");
+
+        startPlatform.messages.clear();
+        started.ch = app.ch;
+        started.ui.openWindow(characterPreviewWindow);
+        ASSERT_TRUE(started.ui.userClick(characterPreviewControls.formatSheetItem));
+        ASSERT_EQ(startPlatform.messages.size(), 1u);
+        EXPECT_EQ(startPlatform.messages[0].title, "Format Complete");
+        EXPECT_NE(page("Brannoc1page1.txt"), oldPage1);
+        EXPECT_EQ(page(aside), plantedText);
+        fs::permissions(characters(), fs::perms(0755));
+    }
+}
+
+// A journal the program's first version wrote, which does not say which files its replacement
+// put aside, where a file now stands at a name that replacement had left free (page 1's
+// set-aside name, while page 1 is still there): the file there may be the old page or one
+// another user put there, so the start and a format leave every file as they found it and say
+// so, never that the replacement was undone, nor ask to remove a file that would then be put in
+// a page's place.
+TEST_F(WriterTest, AnEarlierVersionsJournalWhoseFilesCannotBeToldLeavesEveryFile) {
+    using namespace std::string_literals;
+    const std::map<std::string, std::string> left = {
+        {"Bob1page1.txt", "old page 1"},
+        {".qelm1-1.tmp", "a file put where page 1 was to go aside"},
+        {".qelm1-2.tmp", "new page 1"},
+        {".qelm-replace.journal", "qelm-replace 1\0Bob1page1.txt\0.qelm1-1.tmp\0.qelm1-2.tmp\0001\0end\0"s},
+    };
+    for (const auto& [name, text] : left) std::ofstream(characters() / name, std::ios::binary) << text;
+    fs::permissions(characters() / ".qelm-replace.journal", fs::perms(0600));
+    auto asFound = [&] { return charactersFolder() == left; };
+    const std::string told =
+        "A replacement of character sheet pages begun by an earlier version of the program did not finish and cannot "
+        "be undone: \"characters/.qelm-replace.journal\", the file that tells how, does not say which files it put "
+        "aside, and a file now stands where that replacement had left none, so they cannot be told from it. Every "
+        "file is left as it was found. The old pages may be among the hidden files of that folder (their names begin "
+        "with \".qelm\"); once you have what you need of them, remove \"characters/.qelm-replace.journal\".";
+    tk::HeadlessPlatform startPlatform;
+    App started(startPlatform, folder);
+    startProgram(started);
+    EXPECT_TRUE(asFound());
+    ASSERT_EQ(startPlatform.messages.size(), 1u);
+    EXPECT_EQ(startPlatform.messages[0].title, "Unfinished Character Sheet");
+    EXPECT_EQ(startPlatform.messages[0].text, told);
+    started.ch.identity.characterName = "Bob";
+    startPlatform.messages.clear();
+    started.ui.openWindow(characterPreviewWindow);
+    ASSERT_TRUE(started.ui.userClick(characterPreviewControls.formatSheetItem));
+    ASSERT_EQ(startPlatform.messages.size(), 1u);
+    EXPECT_EQ(startPlatform.messages[0].text, "The character sheet pages could not be written. " + told);
+    EXPECT_TRUE(asFound());
 }
 
 // A player who may not write the pages where the program keeps them is told so, and what to

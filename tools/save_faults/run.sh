@@ -8,7 +8,8 @@
 # journal, a folder at a page's name and, as a second user (when run as root), a folder the
 # player may not write in, another user's link and journal, another user's format over the
 # player's sheet killed at each of its renames, a link swapped in while a save is held, a
-# journal linked to a page of the player's, and kills under a umask of 0277 and 0777;
+# journal linked to a page of the player's, a file of the player's another user put at a
+# set-aside name after a kill, and kills under a umask of 0277 and 0777;
 # after each run the next start, then the disk looked at, and every failure told must say why. The runs are spread over JOBS
 # processes, in a memory file system (/dev/shm) when there is one, so that the many flushes
 # to disk cost nothing (the failing calls are the seam's, not the disk's). Exit code 1 when

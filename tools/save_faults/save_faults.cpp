@@ -28,6 +28,9 @@
 //   - another user's hard link of a page of the player's they may write in, made the journal
 //     and filled with the names of the player's pages, in group folders and one everyone may
 //     write in;
+//   - a format killed once its journal is on disk, before page 1 is put aside, and another
+//     user's hard link of a page of the player's, or a file of the player's moved in from their
+//     folder, put at the name page 1 was to go aside under;
 //   - as a second user, a format, a print and the DM's two saves killed after each call under
 //     a umask of 0277 and of 0777, then the next start and the same command again;
 // after each run the next start is made (start-up's care of its folders) and the disk looked
@@ -1571,6 +1574,103 @@ int main(int argc, char** argv) {
         });
     }
 
+    // A format of B over A killed once its journal is on disk, just before page 1 is put aside;
+    // then another user who may write in "characters" puts a file of the player's at the name
+    // page 1 was to go aside under: a hard link of a page of the player's they may write in
+    // (mode 0664 in folders of modes 2775 and 3775 that both users' group may write in, 0666 in
+    // one of 1777), or, in a folder with the sticky bit (1777, 3775), a file of the player's
+    // moved in from a folder of theirs (its only name). The player's start puts the old sheet
+    // back whole, leaves that file as it is and says so, never that the replacement cannot be
+    // undone; the format that follows works.
+    struct Planted {
+        unsigned folderMode, pageMode;
+        bool movedIn;
+    };
+    const Planted plantings[] = {
+        {02775U, 0664U, false}, {03775U, 0664U, false}, {01777U, 0666U, false},
+        {01777U, 0644U, true},  {03775U, 0644U, true},
+    };
+    int plantedRuns = 0;
+    for (const Planted& p : plantings) {
+        if (!twoUsers) break;
+        ++plantedRuns;
+        jobs.emplace_back([&sheets, formatB, p](const fs::path& folder, Tally& tally) {
+            using namespace std::string_literals;
+            char modes[40];
+            std::snprintf(modes, sizeof modes, "a folder of mode %04o", p.folderMode);
+            const std::string where = (p.movedIn ? "a file of the player's moved in at page 1's set-aside name, in "s
+                                                 : "a link of the player's page at page 1's set-aside name, in "s) +
+                                      modes;
+            const fs::path characters = folder / "characters", linked = characters / "Ann1page1.txt",
+                           theirs = folder.string() + "-theirs";
+            const std::string plantedText = p.movedIn ? "a file of the player's in their folder" : "Ann's page 1";
+            freshFolder(folder);
+            fs::remove_all(theirs);
+            putSheet(folder, sheets.at('A'));
+            putPlayersFiles(folder);
+            write(linked, "Ann's page 1", fs::perms(p.pageMode));
+            fs::create_directories(theirs);
+            write(theirs / "kept.txt", plantedText);
+            if (::chown(characters.c_str(), 0, kOtherUser) != 0 || ::chown(linked.c_str(), 0, kOtherUser) != 0 ||
+                ::chown(theirs.c_str(), kOtherUser, kOtherUser) != 0)
+                tally.findings.add("a file not given away", where);
+            fs::permissions(characters, fs::perms(p.folderMode));
+            int status = 0;
+            ::waitpid(startRunning(folder, Command{'B', false},
+                                   [] {
+                                       auto device = std::make_unique<tk::ScriptedDevice>();
+                                       device->onBefore = [](const tk::ScriptedDevice::Call& call) {
+                                           if (call.kind == tk::FileCall::Rename && call.ofKind == 1)
+                                               ::kill(::getpid(), SIGKILL);
+                                           return 0;
+                                       };
+                                       return device;
+                                   }),
+                      &status, 0);
+            if (!WIFSIGNALED(status)) tally.findings.add("the kill did not come", where);
+            // Page 1's set-aside name: the journal's third field.
+            const std::string journal = read(characters / ".qelm-replace.journal").value_or("");
+            std::vector<std::string> fields;
+            for (std::size_t from = 0, end = 0; (end = journal.find('\0', from)) != std::string::npos; from = end + 1)
+                fields.push_back(journal.substr(from, end - from));
+            const std::string aside = fields.size() > 2 ? fields[2] : "";
+            ::waitpid(asOtherUser([&] {
+                          if (aside.empty()) return 1;
+                          if (p.movedIn) return ::rename((theirs / "kept.txt").c_str(), (characters / aside).c_str());
+                          return ::link(linked.c_str(), (characters / aside).c_str());
+                      }),
+                      &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) tally.findings.add("the file not put there", where);
+            {
+                Started s(folder);
+                if (sheetOnDisk(folder) != sheets.at('A') || read(characters / aside) != plantedText)
+                    tally.findings.add("a file put at a set-aside name taken for a page", where);
+                if (!saysSomewhere(s.platform, "\"characters/" + aside + "\" is not a file that replacement put there"))
+                    tally.findings.add("a start that did not say it left the file alone", where);
+                if (saysSomewhere(s.platform, "cannot be undone"))
+                    tally.findings.add("a start that told a replacement it undid as one it cannot undo", where);
+                s.platform.messages.clear();
+                formatB(s);
+                if (!saysSomewhere(s.platform, "Character Sheet Formatted!") || sheetOnDisk(folder) != sheets.at('B'))
+                    tally.findings.add("a format failed after the start", where);
+                if (read(characters / aside) != plantedText)
+                    tally.findings.add("a file put at a set-aside name touched by a format", where);
+            }
+            if (!playersFilesIntact(folder) || read(linked) != "Ann's page 1")
+                tally.findings.add("a file of the player's touched", where);
+            fs::permissions(characters, fs::perms(0755));
+            fs::remove(linked);
+            nextStart(folder);
+            for (const std::string& left : leftovers(folder)) tally.findings.add("a file left (" + left + ")", where);
+            fs::remove_all(theirs);
+        });
+    }
+    if (twoUsers) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %15d runs", "a file put at a set-aside name after a kill", plantedRuns);
+        plan.emplace_back(line);
+    }
+
     // As the player (a second user, where a file's mode binds), under a umask that takes the
     // owner's bits (0277, 0777): a format, a print, the DM's save and Keep Password killed after
     // each call, whatever the stride (a kill between the journal's making and its mode is one
@@ -1686,7 +1786,9 @@ int main(int argc, char** argv) {
                 twoUsers ? "as another user, a \"characters\" of mode 0555, a link to another user's folder and "
                            "another user's link in working folders of modes 1777, 0777 and 2775; another user's "
                            "journal in a folder everyone may write in; a journal another user linked to a page of the "
-                           "player's that they may write in, in folders of modes 2775, 3775 and 1777"
+                           "player's that they may write in, in folders of modes 2775, 3775 and 1777; after a kill, "
+                           "a link of a page of the player's at a set-aside name in folders of modes 2775, 3775 and "
+                           "1777, and one of the player's moved in from their folder in folders of modes 1777 and 3775"
                          : "the runs as another user skipped: only root can act as one");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
