@@ -259,6 +259,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicRaces = {kPaladinRaces},
          .useLogicPriority = {kCha, kStr, kWis, kDex, kCon, kInt},
          .sheetNotes = kPaladinNotes,
+         .halfCasterLevel = true,
          .worksheetPosition = 9},
         {.characterClass = ClassCode::Ranger,
          .hitDie = 8,
@@ -280,6 +281,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .useLogicRaces = {kElvenOrHalfOrc},
          .useLogicPriority = {kDex, kStr, kWis, kCon, kInt, kCha},
          .sheetNotes = kRangerNotes,
+         .halfCasterLevel = true,
          .worksheetPosition = 7},
         {.characterClass = ClassCode::Rogue,
          .hitDie = 6,
@@ -382,6 +384,14 @@ static_assert(
         return true;
     }(),
     "each class's \"Use Logic\" names its races or draws every race, one or the other");
+
+static_assert(
+    [] {
+        for (const ClassRow& c : kClassRows)
+            if (c.spellsPerDay && c.halfCasterLevel) return false;
+        return true;
+    }(),
+    "a class casting from the first level has the whole of its level as its caster level");
 
 // The class names in the order the level-up worksheet offers them.
 constexpr std::array<std::string_view, kClassCount> kWorksheetClassOrder = [] {

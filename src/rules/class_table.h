@@ -130,9 +130,12 @@ struct ClassRow {
     UseLogicRaces useLogicRaces{};
     std::array<int, 6> useLogicPriority{};
     std::span<const std::string_view> sheetNotes{};   // the sheet's fixed notes, each line ending in a newline
-    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells
-    std::optional<KnownSpellChoice> knownSpells{};    // none: the class chooses no known spells
-    int worksheetPosition = 0;                        // where the level-up worksheet lists the class, 1 up
+    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells at first level
+    // A class that casts from a later level, its caster level half its class level (the level-up
+    // worksheet's `casterLevelShare`); one with `spellsPerDay` casts from the first.
+    bool halfCasterLevel = false;
+    std::optional<KnownSpellChoice> knownSpells{};  // none: the class chooses no known spells
+    int worksheetPosition = 0;                      // where the level-up worksheet lists the class, 1 up
 };
 
 namespace class_table {
@@ -154,6 +157,13 @@ std::span<const Race> useLogicRacesOf(const ClassRow& c);
 // Whether "Speak Language" is a class skill of the class: a language learnt with skill points
 // costs it one point, the price of a class skill's rank (a cross-class rank costs two).
 constexpr bool speakLanguageIsClassSkill(const ClassRow& c) { return c.languageCost == 1; }
+
+// A class's share in the caster level at class level `level`: the level for a class casting
+// from the first, half of it for one casting from a later level, none for any other.
+constexpr double casterLevelShare(const ClassRow& c, int level) {
+    if (c.spellsPerDay) return level;
+    return c.halfCasterLevel ? level / 2.0 : 0;
+}
 
 // --- first level ----------------------------------------------------------------------------
 
@@ -219,10 +229,11 @@ int generatorRolledHitDie(const ClassRow& c);
 int generatorEarlyBaseAttack(const ClassRow& c);
 }  // namespace class_table
 using class_table::kClassRows, class_table::kWorksheetClassOrder, class_table::classRow, class_table::useLogicRacesOf,
-    class_table::speakLanguageIsClassSkill, class_table::levelOneBaseAttack, class_table::levelOneSave,
-    class_table::levelOneHitPoints, class_table::kNoClassLanguageCost, class_table::classSkillPointBase,
-    class_table::kMonkBonusFeats, class_table::kBardWeapons, class_table::AutomaticFeats, class_table::automaticFeats,
-    class_table::GeneratorClassValue, class_table::kGeneratorRolledHitDice, class_table::kGeneratorEarlyBaseAttacks,
-    class_table::generatorRolledHitDie, class_table::generatorEarlyBaseAttack;
+    class_table::speakLanguageIsClassSkill, class_table::casterLevelShare, class_table::levelOneBaseAttack,
+    class_table::levelOneSave, class_table::levelOneHitPoints, class_table::kNoClassLanguageCost,
+    class_table::classSkillPointBase, class_table::kMonkBonusFeats, class_table::kBardWeapons,
+    class_table::AutomaticFeats, class_table::automaticFeats, class_table::GeneratorClassValue,
+    class_table::kGeneratorRolledHitDice, class_table::kGeneratorEarlyBaseAttacks, class_table::generatorRolledHitDie,
+    class_table::generatorEarlyBaseAttack;
 
 }  // namespace qelm
