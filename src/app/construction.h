@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/layout.h"
@@ -11,10 +12,39 @@ namespace qelm {
 
 struct App;
 
-// A window and the modules that fill it, in the order their controls are created.
+// A value that a row must give: the type has no default, so a row that leaves it out does not
+// compile.
+template <class T>
+struct Required {
+    constexpr Required(T given) : value(given) {}
+    T value;
+};
+
+// What a window is to the character being built. New Character closes every window that works
+// on the character and puts back what it showed at start-up. The windows of a step are those a
+// step is taken in: when the player closes the last of them open before the step is done, the
+// step's button on the main window is enabled again (shell/step_buttons.cpp).
+enum class WindowRole {
+    noCharacter,  // works on no character (the main window, the DM's windows, Help, About)
+    // works on the character, but is no step's own window: the previews, the generator, the
+    // level-up's windows, the Skill Language Selector
+    character,
+    stepOne,             // Step One's window
+    stepTwo,             // Step Two's
+    stepThree,           // Step Three's skills and feats
+    stepThreeLanguages,  // Step Three's bonus languages, finished by a flag of their own
+    stepFour,            // Step Four's money, purchases, shops and spells
+};
+constexpr bool worksOnCharacter(WindowRole role) { return role != WindowRole::noCharacter; }
+
+// A window of the program: its layout and the modules that fill it, in the order their controls
+// are created, what it is to the character, and the window a player most likely opens after it
+// (the next step's; none when no window is), which the front end makes ahead in idle time.
 struct CatalogueEntry {
     WindowLayout window;
     std::vector<WindowModule (*)()> modules;
+    Required<WindowRole> role;
+    std::string_view follower{};
 };
 
 namespace construction {

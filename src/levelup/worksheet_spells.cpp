@@ -8,6 +8,7 @@
 #include "levelup/class_level.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
+#include "rules/class_table.h"
 
 namespace qelm::worksheet_spells {
 
@@ -15,10 +16,12 @@ namespace {
 
 enum class SpellTable { None, Arcane, Bard };
 
+// The table of the class's known spells: the bard's for a class choosing from the bard's list,
+// the sorcerer/wizard table for another that chooses known spells, none for the rest.
 SpellTable tableOf(std::string_view advancingClass) {
-    if (advancingClass == "Wizard" || advancingClass == "Sorcerer") return SpellTable::Arcane;
-    if (advancingClass == "Bard") return SpellTable::Bard;
-    return SpellTable::None;
+    const ClassRow* c = classRow(advancingClass);
+    if (!c || !c->knownSpells) return SpellTable::None;
+    return c->knownSpells->fromBardList() ? SpellTable::Bard : SpellTable::Arcane;
 }
 
 // Position of a spell in its table by exact name; 0 when none.
@@ -33,20 +36,13 @@ int bardSpellNumber(const RulesTables& rules, std::string_view name) {
     return 0;
 }
 
-// A class's share in the caster level: its level, half of it, or nothing.
-double casterShare(std::string_view className, int level) {
-    for (std::string_view full : {"Wizard", "Cleric", "Sorcerer", "Druid", "Bard"})
-        if (className == full) return level;
-    if (className == "Paladin" || className == "Ranger") return level / 2.0;
-    return 0;
-}
-
 }  // namespace
 
 int computeCasterLevel(const App& app) {
     double best = 0;
     for (const ClassPlace& place : classPlaces(app.ch)) {
-        double share = casterShare(*place.name, place.level);
+        const ClassRow* c = classRow(std::string_view(*place.name));
+        const double share = c ? casterLevelShare(*c, place.level) : 0;
         if (share > best) best = share;
     }
     return static_cast<int>(best);

@@ -19,7 +19,7 @@ constexpr int kStr = 1, kDex = 2, kCon = 3, kInt = 4, kWis = 5, kCha = 6;
 constexpr int kLowTotal = 72;
 
 // "Complete Randomization" draws a race by its row's `randomDrawPosition`; "Use Logic" draws
-// among the class row's `useLogicRaces` and deals the rolls by its `useLogicPriority`.
+// among the class row's races (`useLogicRacesOf`) and deals the rolls by its `useLogicPriority`.
 
 // "Complete Randomization" deals rolls 1 to 6 in this order.
 constexpr int kPlainDealing[6] = {kStr, kDex, kCon, kWis, kInt, kCha};
@@ -69,9 +69,11 @@ void generateAbilitiesClassAndRace(GeneratorRun& run) {
     } else if (run.choices.generatorLogicIndex == kUseLogic && logic) {
         run.stir(GeneratorRun::kStirBase);
         run.stir(GeneratorRun::kStirBase);
+        // Generate!'s own way of drawing, no fact of the class: a third pause before a
+        // Barbarian's or a Bard's race; any other class, one added too, takes two.
         if (isAnyOf(ch.classes.firstClass(), {ClassCode::Barbarian, ClassCode::Bard}))
             run.stir(GeneratorRun::kStirBase);
-        const std::span<const Race> races = logic->useLogicRaces;
+        const std::span<const Race> races = useLogicRacesOf(*logic);
         setRace(ch, *raceRow(races[static_cast<std::size_t>(run.draw(static_cast<int>(races.size())) - 1)]));
     }
 

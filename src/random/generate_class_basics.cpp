@@ -69,6 +69,9 @@ void generateClassBasics(GeneratorRun& run) {
     run.stir(3001);
 
     if (const ClassRow* c = classRow(ch.classes.firstClass())) {
+        // The pauses are Generate!'s own way of drawing, no fact of the class: none before a
+        // Barbarian's hit points, a longer one before a Rogue's alignment; any other class, one
+        // added too, takes the usual ones.
         if (ch.classes.firstClass() != ClassCode::Barbarian) run.stir(GeneratorRun::kStirBase);
         ch.combat.hitPoints = std::max(1, run.draw(generatorRolledHitDie(*c)) + run.session.abilityModifiers.con);
         markTurning(ch, *c);
@@ -86,6 +89,8 @@ void generateClassBasics(GeneratorRun& run) {
             firstLevelSkillPoints(ch.classes.firstClass(), run.session.abilityModifiers.int_, ch.identity.race());
     }
 
+    // The options of the Cleric's and the Bard's own pages of Step Two, which Step Two too keys
+    // by the class.
     if (ch.classes.firstClass() == ClassCode::Cleric) drawDomains(run);
     if (ch.classes.firstClass() == ClassCode::Bard) drawBardWeapon(run);
 }

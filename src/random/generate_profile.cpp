@@ -48,6 +48,7 @@ const T& drawEntry(GeneratorRun& run, std::span<const T> entries) {
 void generateProfile(GeneratorRun& run) {
     CharacterState& ch = run.ch;
     ch.combat.initiative += run.session.abilityModifiers.dex;
+    // The option of the Ranger's own page of Step Two, which Step Two too keys by the class.
     if (ch.classes.firstClass() == ClassCode::Ranger)
         ch.identity.favoredEnemy = std::string(drawEntry<std::string_view>(run, kFavoredEnemies));
     if (run.scratch.randomProfileWanted != 1) return;

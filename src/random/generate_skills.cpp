@@ -60,8 +60,11 @@ void drawSkills(GeneratorRun& run) {
         (skillClassFlag(k, ch.classes.firstClass(), ch.classes.domainCode1, ch.classes.domainCode2) == 1 ? classList
                                                                                                          : crossList)
             .push_back(run.rules.skillNames[k]);
-    (ch.classes.firstClass() == ClassCode::Bard ? classList : crossList).push_back(kSpeakLanguage);
+    const ClassRow* c = classRow(ch.classes.firstClass());
+    (c && speakLanguageIsClassSkill(*c) ? classList : crossList).push_back(kSpeakLanguage);
 
+    // Generate!'s own way of spending, no fact of the class: a Rogue with more than 16 points
+    // spends 4 on every skill while 5 or more are left.
     const bool richRogue = ch.classes.firstClass() == ClassCode::Rogue && run.skillPoints > 16;
     int& left = run.skillPoints;
     bool classDraw = true;  // the kind of the last draw, kept when nothing is drawn

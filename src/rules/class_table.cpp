@@ -4,6 +4,7 @@
 
 #include "rules/languages.h"
 #include "rules/race_class_identity.h"
+#include "rules/races.h"
 #include "rules/weapons.h"
 
 namespace qelm::class_table {
@@ -38,9 +39,8 @@ constexpr std::string_view kWizardBonusLanguages[] = {"Draconic"};
 constexpr std::string_view kClericBonusLanguages[] = {"Celestial", "Abyssal", "Infernal"};
 constexpr std::string_view kDruidBonusLanguages[] = {"Sylvan"};
 
-// "Use Logic"'s race lists, in draw order; the custom race ("Other") is never drawn.
-constexpr Race kEveryRaceButOther[] = {Race::Human,   Race::Dwarf,   Race::Elf,     Race::Gnome,
-                                       Race::HalfElf, Race::HalfOrc, Race::Halfling};
+// "Use Logic"'s race lists of the classes that draw among some races, in draw order; the others
+// draw every race Generate! draws (kEveryDrawnRace).
 constexpr Race kHumanOrHalfOrc[] = {Race::Human, Race::HalfOrc};
 constexpr Race kBardRaces[] = {Race::Human, Race::HalfElf, Race::Elf};
 constexpr Race kElvenOrGnome[] = {Race::Human, Race::Elf, Race::HalfElf, Race::Gnome};
@@ -89,7 +89,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
              skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Listen", "Ride", "Survival", "Swim"}),
          .tabAlignments = al::kTabBarbarian,
          .drawnAlignments = al::kDrawNonLawful,
-         .useLogicRaces = kHumanOrHalfOrc,
+         .useLogicRaces = {kHumanOrHalfOrc},
          .useLogicPriority = {kStr, kDex, kCon, kWis, kInt, kCha},
          .sheetNotes = kBarbarianNotes,
          .worksheetPosition = 1},
@@ -141,7 +141,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                                   "Use Magic Device"}),
          .tabAlignments = al::kTabBard,
          .drawnAlignments = al::kDrawNonLawful,
-         .useLogicRaces = kBardRaces,
+         .useLogicRaces = {kBardRaces},
          .useLogicPriority = {kCha, kDex, kInt, kWis, kStr, kCon},
          .sheetNotes = kBardNotes,
          .spellsPerDay = ClassSpellsPerDay{0, 2, 0},
@@ -166,7 +166,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
          .bonusLanguages = kClericBonusLanguages,
-         .useLogicRaces = kEveryRaceButOther,
+         .useLogicRaces = kEveryDrawnRace,
          .useLogicPriority = {kWis, kCon, kCha, kStr, kInt, kDex},
          .sheetNotes = kClericNotes,
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 2},
@@ -193,7 +193,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .drawnAlignments = al::kDrawNeutral,
          .automaticLanguages = kDruidLanguages,
          .bonusLanguages = kDruidBonusLanguages,
-         .useLogicRaces = kElvenOrGnome,
+         .useLogicRaces = {kElvenOrGnome},
          .useLogicPriority = {kWis, kDex, kCon, kStr, kInt, kCha},
          .sheetNotes = kDruidNotes,
          .spellsPerDay = ClassSpellsPerDay{kWis, 3, 1},
@@ -213,7 +213,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .classSkills = skillSet({"Climb", "Craft", "Handle Animal", "Intimidate", "Jump", "Ride", "Swim"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRaceButOther,
+         .useLogicRaces = kEveryDrawnRace,
          .useLogicPriority = {kStr, kCon, kDex, kCha, kWis, kInt},
          .worksheetPosition = 5},
         // The Monk's second slot is its chosen bonus feat (kMonkBonusFeats); its gold is not
@@ -235,7 +235,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                                   "Perform", "Profession", "Sense Motive", "Spot", "Swim", "Tumble"}),
          .tabAlignments = al::kTabMonk,
          .drawnAlignments = al::kDrawLawful,
-         .useLogicRaces = kElvenOrHalfOrc,
+         .useLogicRaces = {kElvenOrHalfOrc},
          .useLogicPriority = {kWis, kDex, kStr, kCon, kInt, kCha},
          .sheetNotes = kMonkNotes,
          .worksheetPosition = 6},
@@ -256,9 +256,10 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                                   "Knowledge (nobility and royalty)", "Knowledge (religion)", "Profession", "Ride",
                                   "Sense Motive"}),
          .drawnAlignments = al::kDrawPaladin,
-         .useLogicRaces = kPaladinRaces,
+         .useLogicRaces = {kPaladinRaces},
          .useLogicPriority = {kCha, kStr, kWis, kDex, kCon, kInt},
          .sheetNotes = kPaladinNotes,
+         .halfCasterLevel = true,
          .worksheetPosition = 9},
         {.characterClass = ClassCode::Ranger,
          .hitDie = 8,
@@ -277,9 +278,10 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                        "Move Silently", "Profession", "Ride", "Search", "Spot", "Survival", "Swim", "Use Rope"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kElvenOrHalfOrc,
+         .useLogicRaces = {kElvenOrHalfOrc},
          .useLogicPriority = {kDex, kStr, kWis, kCon, kInt, kCha},
          .sheetNotes = kRangerNotes,
+         .halfCasterLevel = true,
          .worksheetPosition = 7},
         {.characterClass = ClassCode::Rogue,
          .hitDie = 6,
@@ -309,7 +311,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
                                   "Use Rope"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRaceButOther,
+         .useLogicRaces = kEveryDrawnRace,
          .useLogicPriority = {kDex, kInt, kWis, kCon, kStr, kCha},
          .sheetNotes = kRogueNotes,
          .worksheetPosition = 8},
@@ -326,7 +328,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .classSkills = skillSet({"Bluff", "Concentration", "Craft", "Knowledge (arcana)", "Profession", "Spellcraft"}),
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
-         .useLogicRaces = kEveryRaceButOther,
+         .useLogicRaces = kEveryDrawnRace,
          .useLogicPriority = {kCha, kDex, kCon, kInt, kWis, kStr},
          .sheetNotes = kSorcererNotes,
          .spellsPerDay = ClassSpellsPerDay{kCha, 5, 3},
@@ -351,7 +353,7 @@ constexpr std::array<ClassRow, kClassCount> kClassRows = [] {
          .tabAlignments = al::kTabAny,
          .drawnAlignments = al::kDrawAny,
          .bonusLanguages = kWizardBonusLanguages,
-         .useLogicRaces = kElvenOrGnome,
+         .useLogicRaces = {kElvenOrGnome},
          .useLogicPriority = {kInt, kDex, kCon, kWis, kStr, kCha},
          .sheetNotes = kWizardNotes,
          .spellsPerDay = ClassSpellsPerDay{kInt, 3, 1},
@@ -374,6 +376,22 @@ static_assert(
         return true;
     }(),
     "the rows run in the per-class order (kClassIdentities), a row for each class");
+
+static_assert(
+    [] {
+        for (const ClassRow& c : kClassRows)
+            if (c.useLogicRaces.everyDrawnRace == !c.useLogicRaces.named.empty()) return false;
+        return true;
+    }(),
+    "each class's \"Use Logic\" names its races or draws every race, one or the other");
+
+static_assert(
+    [] {
+        for (const ClassRow& c : kClassRows)
+            if (c.spellsPerDay && c.halfCasterLevel) return false;
+        return true;
+    }(),
+    "a class casting from the first level has the whole of its level as its caster level");
 
 // The class names in the order the level-up worksheet offers them.
 constexpr std::array<std::string_view, kClassCount> kWorksheetClassOrder = [] {
@@ -420,6 +438,10 @@ const ClassRow* classRow(std::string_view className) {
     for (const ClassRow& c : kClassRows)
         if (c.name == className) return &c;
     return nullptr;
+}
+
+std::span<const Race> useLogicRacesOf(const ClassRow& c) {
+    return c.useLogicRaces.everyDrawnRace ? racesInDrawOrder() : c.useLogicRaces.named;
 }
 
 int levelOneBaseAttack(ClassCode classCode) {

@@ -93,6 +93,15 @@ struct KnownSpellChoice {
     }
 };
 
+// The races "Use Logic" draws for a class: those `named`, in draw order, or every race Generate!
+// draws, in its order (`racesInDrawOrder()`, read from the race rows: a race added there is
+// drawn for the class too). A row says one or the other.
+struct UseLogicRaces {
+    std::span<const Race> named{};
+    bool everyDrawnRace = false;
+};
+inline constexpr UseLogicRaces kEveryDrawnRace{.everyDrawnRace = true};
+
 // Every fact of one class. The stored record keeps the class as `letterOf(characterClass)`.
 struct ClassRow {
     ClassCode characterClass = ClassCode::None;
@@ -100,8 +109,10 @@ struct ClassRow {
     int hitDie = 0;
     SaveProgression fortitude = SaveProgression::Poor, reflex = SaveProgression::Poor, will = SaveProgression::Poor;
     AttackProgression attack = AttackProgression::Half;
-    int skillPoints = 0;   // per level, before the Intelligence modifier
-    int languageCost = 0;  // the skill points a language learnt with them costs ("Speak Language")
+    int skillPoints = 0;  // per level, before the Intelligence modifier
+    // The skill points a language learnt with them costs ("Speak Language"): 1 where "Speak
+    // Language" is a class skill of the class (`speakLanguageIsClassSkill`), as a rank of one.
+    int languageCost = 0;
     bool turnsUndead = false;
     StartingGold gold{};
     std::array<AutoFeat, 7> feats{};  // the automatic feats, slot 1 first
@@ -114,14 +125,17 @@ struct ClassRow {
     AlignmentList drawnAlignments{};                         // what Generate! draws from, in draw order
     std::span<const std::string_view> automaticLanguages{};  // spoken besides the race's
     std::span<const std::string_view> bonusLanguages{};      // the class's own bonus languages
-    // "Use Logic": the races Generate! draws for the class, in draw order, and the abilities
+    // "Use Logic": the races Generate! draws for the class (`useLogicRacesOf`), and the abilities
     // that receive the rolls from the highest to the lowest (1 Strength .. 6 Charisma).
-    std::span<const Race> useLogicRaces{};
+    UseLogicRaces useLogicRaces{};
     std::array<int, 6> useLogicPriority{};
     std::span<const std::string_view> sheetNotes{};   // the sheet's fixed notes, each line ending in a newline
-    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells
-    std::optional<KnownSpellChoice> knownSpells{};    // none: the class chooses no known spells
-    int worksheetPosition = 0;                        // where the level-up worksheet lists the class, 1 up
+    std::optional<ClassSpellsPerDay> spellsPerDay{};  // none: the class casts no spells at first level
+    // A class that casts from a later level, its caster level half its class level (the level-up
+    // worksheet's `casterLevelShare`); one with `spellsPerDay` casts from the first.
+    bool halfCasterLevel = false;
+    std::optional<KnownSpellChoice> knownSpells{};  // none: the class chooses no known spells
+    int worksheetPosition = 0;                      // where the level-up worksheet lists the class, 1 up
 };
 
 namespace class_table {
@@ -136,6 +150,20 @@ extern const std::array<std::string_view, kClassCount> kWorksheetClassOrder;
 const ClassRow* classRow(ClassCode classCode);
 // The row of a class by its exact name, or nullptr for any other text.
 const ClassRow* classRow(std::string_view className);
+
+// The races "Use Logic" draws for the class, in draw order.
+std::span<const Race> useLogicRacesOf(const ClassRow& c);
+
+// Whether "Speak Language" is a class skill of the class: a language learnt with skill points
+// costs it one point, the price of a class skill's rank (a cross-class rank costs two).
+constexpr bool speakLanguageIsClassSkill(const ClassRow& c) { return c.languageCost == 1; }
+
+// A class's share in the caster level at class level `level`: the level for a class casting
+// from the first, half of it for one casting from a later level, none for any other.
+constexpr double casterLevelShare(const ClassRow& c, int level) {
+    if (c.spellsPerDay) return level;
+    return c.halfCasterLevel ? level / 2.0 : 0;
+}
 
 // --- first level ----------------------------------------------------------------------------
 
@@ -200,11 +228,12 @@ inline constexpr GeneratorClassValue kGeneratorEarlyBaseAttacks[] = {{ClassCode:
 int generatorRolledHitDie(const ClassRow& c);
 int generatorEarlyBaseAttack(const ClassRow& c);
 }  // namespace class_table
-using class_table::kClassRows, class_table::kWorksheetClassOrder, class_table::classRow,
-    class_table::levelOneBaseAttack, class_table::levelOneSave, class_table::levelOneHitPoints,
-    class_table::kNoClassLanguageCost, class_table::classSkillPointBase, class_table::kMonkBonusFeats,
-    class_table::kBardWeapons, class_table::AutomaticFeats, class_table::automaticFeats,
-    class_table::GeneratorClassValue, class_table::kGeneratorRolledHitDice, class_table::kGeneratorEarlyBaseAttacks,
-    class_table::generatorRolledHitDie, class_table::generatorEarlyBaseAttack;
+using class_table::kClassRows, class_table::kWorksheetClassOrder, class_table::classRow, class_table::useLogicRacesOf,
+    class_table::speakLanguageIsClassSkill, class_table::casterLevelShare, class_table::levelOneBaseAttack,
+    class_table::levelOneSave, class_table::levelOneHitPoints, class_table::kNoClassLanguageCost,
+    class_table::classSkillPointBase, class_table::kMonkBonusFeats, class_table::kBardWeapons,
+    class_table::AutomaticFeats, class_table::automaticFeats, class_table::GeneratorClassValue,
+    class_table::kGeneratorRolledHitDice, class_table::kGeneratorEarlyBaseAttacks, class_table::generatorRolledHitDie,
+    class_table::generatorEarlyBaseAttack;
 
 }  // namespace qelm

@@ -233,11 +233,15 @@ static_assert(
 
 // Counted rather than compared with nullptr: a sanitised build cannot compare the address of a
 // row with null while it compiles.
+constexpr std::size_t kDrawnRaceCount = [] {
+    std::size_t drawn = 0;
+    for (const RaceRow& row : kRaceRows) drawn += row.randomDrawPosition != 0 ? 1 : 0;
+    return drawn;
+}();
+
 static_assert(
     [] {
-        int drawn = 0;
-        for (const RaceRow& row : kRaceRows) drawn += row.randomDrawPosition != 0 ? 1 : 0;
-        for (int k = 1; k <= drawn; ++k) {
+        for (int k = 1; k <= static_cast<int>(kDrawnRaceCount); ++k) {
             int holders = 0;
             for (const RaceRow& row : kRaceRows) holders += row.randomDrawPosition == k ? 1 : 0;
             if (holders != 1) return false;
@@ -245,6 +249,14 @@ static_assert(
         return true;
     }(),
     "the races drawn at random hold the positions 1 to their number, each once");
+
+// The races Generate! draws, by their draw positions.
+constexpr std::array<Race, kDrawnRaceCount> kRacesInDrawOrder = [] {
+    std::array<Race, kDrawnRaceCount> races{};
+    for (const RaceRow& row : kRaceRows)
+        if (row.randomDrawPosition != 0) races[static_cast<std::size_t>(row.randomDrawPosition - 1)] = row.race;
+    return races;
+}();
 
 const RaceRow* raceRow(Race race) {
     for (const RaceRow& row : kRaceRows)
@@ -257,17 +269,14 @@ std::span<const int> raceWeaponProficiencies(Race race) {
     return row ? row->weapons : std::span<const int>();
 }
 
+std::span<const Race> racesInDrawOrder() { return kRacesInDrawOrder; }
+
 const RaceRow* raceAtDrawPosition(int k) {
-    for (const RaceRow& row : kRaceRows)
-        if (row.randomDrawPosition != 0 && row.randomDrawPosition == k) return &row;
-    return nullptr;
+    return k >= 1 && k <= randomlyDrawnRaceCount() ? raceRow(kRacesInDrawOrder[static_cast<std::size_t>(k - 1)])
+                                                   : nullptr;
 }
 
-int randomlyDrawnRaceCount() {
-    int count = 0;
-    for (const RaceRow& row : kRaceRows) count += row.randomDrawPosition != 0 ? 1 : 0;
-    return count;
-}
+int randomlyDrawnRaceCount() { return static_cast<int>(kDrawnRaceCount); }
 
 int raceBonusFeats(Race race) {
     const RaceRow* row = raceRow(race);

@@ -60,8 +60,10 @@ struct RaceRow {
     std::span<const std::string_view> sheetNotes{};
     std::optional<IntelligenceNote> sheetIntelligenceNote{};
     std::optional<BodyRanges> body{};  // what Generate! draws; none: it draws no body
-    int randomDrawPosition = 0;        // where "Complete Randomization" draws it; 0 never
-    bool optional = false;             // offered only where the DM allows optional races
+    // Where Generate! draws it: its place in "Complete Randomization"'s draw, and in that of "Use
+    // Logic" for a class that draws every race (`kEveryDrawnRace`); 0 never.
+    int randomDrawPosition = 0;
+    bool optional = false;  // offered only where the DM allows optional races
     // The classes Step Two never recommends to the race, whatever its scores.
     std::span<const ClassCode> unrecommendedClasses{};
 };
@@ -85,13 +87,17 @@ int raceSizeModifier(Race race);
 // The weapons (weapon numbers) a race is proficient with whatever its class.
 std::span<const int> raceWeaponProficiencies(Race race);
 
+// The races Generate! draws, in the order of their `randomDrawPosition`: those "Complete
+// Randomization" draws from, and "Use Logic" for a class that draws every race. Read from the
+// rows, so that a race added there is drawn by both.
+std::span<const Race> racesInDrawOrder();
 // "Complete Randomization"'s draw position `k` (1 up) to its race; nullptr past the last.
 const RaceRow* raceAtDrawPosition(int k);
 // How many races "Complete Randomization" draws from.
 int randomlyDrawnRaceCount();
 }  // namespace races
 using races::kRaceRows, races::raceRow, races::raceBonusFeats, races::raceSaveBonus, races::raceSizeModifier,
-    races::raceWeaponProficiencies, races::raceAtDrawPosition, races::randomlyDrawnRaceCount;
+    races::raceWeaponProficiencies, races::racesInDrawOrder, races::raceAtDrawPosition, races::randomlyDrawnRaceCount;
 
 inline constexpr int kOldestApparentAge = 100;
 

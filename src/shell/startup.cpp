@@ -29,7 +29,8 @@ void startProgram(App& app) {
     recordStartDirectory(app.session, app.workFolder);
     buildWindows(app, windowCatalogue());
     registerHandlers(app, windowCatalogue());
-    for (const WindowFollower& f : windowFollowers()) app.ui.setFollower(f.window, f.follower);
+    for (const CatalogueEntry& entry : windowCatalogue())
+        if (!entry.follower.empty()) app.ui.setFollower(entry.window.name, entry.follower);
     app.ui.recordBuiltState();
     app.ui.setUserCloseHook([&app](tk::Id window) { stepWindowClosedByUser(app, app.ui.control(window).name); });
     app.ui.setMainWindow(mainWindow);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/app.h"
@@ -14,6 +16,7 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapons.h"
 #include "settings/dm_restrictions.h"
+#include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
@@ -154,49 +157,52 @@ constexpr std::array<std::string_view, 5> kStepButtons{
     mainWindowControls.stepTwoButton, mainWindowControls.stepOneButton, mainWindowControls.stepThreeButton,
     mainWindowControls.stepFourButton, mainWindowControls.stepFiveButton};
 
-// The windows each step works in, and the flag its finish sets.
-struct StepWindows {
+// The step whose windows have `role` (their rows in the catalogue): the button that takes it up
+// again and the flag its finish sets; none for a window of no step.
+struct Step {
     std::string_view button;
     StateField<int> done;
-    std::vector<std::string_view> windows;
 };
-
-const std::vector<StepWindows>& stepWindows() {
-    static const std::vector<StepWindows> steps{
-        {mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>, {tapestryWindow}},
-        {mainWindowControls.stepTwoButton,
-         stateField<&CharacterState::progress, &Progress::stepTwoDone>,
-         {abilityClassWindow}},
-        {mainWindowControls.stepThreeButton,
-         stateField<&CharacterState::progress, &Progress::stepThreeDone>,
-         {skillWindow, featWindow}},
+std::optional<Step> stepOf(WindowRole role) {
+    switch (role) {
+        case WindowRole::noCharacter:
+        case WindowRole::character: return std::nullopt;
+        case WindowRole::stepOne:
+            return Step{mainWindowControls.stepOneButton, stateField<&CharacterState::progress, &Progress::stepOneDone>};
+        case WindowRole::stepTwo:
+            return Step{mainWindowControls.stepTwoButton, stateField<&CharacterState::progress, &Progress::stepTwoDone>};
+        case WindowRole::stepThree:
+            return Step{mainWindowControls.stepThreeButton,
+                        stateField<&CharacterState::progress, &Progress::stepThreeDone>};
         // The feats are finished once the bonus languages are shown; the languages, when "Finished" stores them.
-        {mainWindowControls.stepThreeButton,
-         stateField<&CharacterState::languages, &LanguageRecord::bonusLanguagesChosen>,
-         {bonusLanguageWindow}},
+        case WindowRole::stepThreeLanguages:
+            return Step{mainWindowControls.stepThreeButton,
+                        stateField<&CharacterState::languages, &LanguageRecord::bonusLanguagesChosen>};
         // A shop's "Finished" counts Step Four as done for Step Five; the purchases go on until the
         // Purchase Menu's own "Finished".
-        {mainWindowControls.stepFourButton,
-         stateField<&CharacterState::gear, &MoneyAndGear::purchasesFinished>,
-         {startingMoneyWindow, purchaseMenuWindow, weaponShopWindow, armorShopWindow, equipmentShopWindow,
-          spellChoiceWindow}},
-    };
-    return steps;
+        case WindowRole::stepFour:
+            return Step{mainWindowControls.stepFourButton,
+                        stateField<&CharacterState::gear, &MoneyAndGear::purchasesFinished>};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 void stepWindowClosedByUser(App& app, std::string_view window) {
-    for (const StepWindows& step : stepWindows()) {
-        if (std::find(step.windows.begin(), step.windows.end(), window) == step.windows.end()) continue;
-        if (app.ch->*step.done == 1) return;
-        for (std::string_view other : step.windows)
-            if (app.ui.isOpen(other)) return;  // the step goes on in its other window
-        // The keyboard focus waits on the button that takes the step up again.
-        app.ui.setEnable(step.button, true);
-        app.ui.setFocus(step.button);
-        return;
-    }
+    const std::span<const CatalogueEntry> catalogue = windowCatalogue();
+    const auto closed = std::find_if(catalogue.begin(), catalogue.end(),
+                                     [&](const CatalogueEntry& entry) { return entry.window.name == window; });
+    if (closed == catalogue.end()) return;
+    const WindowRole role = closed->role.value;
+    const std::optional<Step> step = stepOf(role);
+    if (!step || app.ch->*step->done == 1) return;
+    for (const CatalogueEntry& other : catalogue)
+        if (other.role.value == role && app.ui.isOpen(other.window.name))
+            return;  // the step goes on in its other window
+    // The keyboard focus waits on the button that takes the step up again.
+    app.ui.setEnable(step->button, true);
+    app.ui.setFocus(step->button);
 }
 
 std::vector<std::string> raceRows(int allowOptionalRaces) {

@@ -23,7 +23,8 @@ void openRandomGenerator(App& app);  // Create Random
 // the player can take the step up again.
 void stepWindowClosedByUser(App& app, std::string_view window);
 
-// The race list of Step One: seven races, and "Other" when optional races are allowed.
+// The race list of Step One: the races in table order, the optional ones ("Other") only when the
+// DM allows them.
 std::vector<std::string> raceRows(int allowOptionalRaces);
 }  // namespace step_buttons
 using step_buttons::beginStepOne, step_buttons::stepOneKeyPressed, step_buttons::beginStepTwo,

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -49,19 +50,31 @@ using qelm::qt_test::Row;
 constexpr const char* kChosenFace = "DejaVu Serif";
 
 // A random Fighter in the Character Preview, printed by the Qt platform: the test answers the
-// real dialogs as the player would, and the printer it picks prints into a PDF file.
+// real dialogs as the player would, and the printer it picks prints into a PDF file. The Fighter
+// is the first one Generate! draws from seed 7 on whose feats make a line wider than the paper
+// (a race or a class added to the tables changes what a seed draws; New Character between two).
 class PrintoutTest : public ::testing::Test {
 protected:
     PrintoutTest() : app(platform, fs::path(folder.path().toStdString())), front(app.ui) {
-        app.random.seed(7);
+        constexpr std::uint64_t kFirstSeed = 7, kSeedsTried = 40;
+        app.random.seed(kFirstSeed);
         qelm::startProgram(app);
         app.ui.openWindow(qelm::mainWindow);
-        app.ui.userClick(qelm::mainWindowControls.createRandomButton);
-        app.ui.userChoose(qelm::generatorControls.logicList, 1);
-        app.ui.userChoose(qelm::generatorControls.classList, qelm::classRowNumber(qelm::ClassCode::Fighter));
-        app.ui.userClick(qelm::generatorControls.generateButton);
+        for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeedsTried; ++seed) {
+            if (seed != kFirstSeed) {
+                app.ui.userClick(qelm::mainWindowControls.newCharacterItem);
+                app.random.seed(seed);
+            }
+            app.ui.userClick(qelm::mainWindowControls.createRandomButton);
+            app.ui.userChoose(qelm::generatorControls.logicList, 1);
+            app.ui.userChoose(qelm::generatorControls.classList, qelm::classRowNumber(qelm::ClassCode::Fighter));
+            app.ui.userClick(qelm::generatorControls.generateButton);
+            if (featNames().size() >= kManyFeats && featLine().size() > kWiderThanPaper) break;
+        }
         app.ui.userClick(qelm::generatorControls.previewButton);
     }
+
+    static constexpr std::size_t kManyFeats = 9, kWiderThanPaper = 200;
 
     // Chooses a print command from the preview's "Character" menu and answers every dialog it
     // shows: OK in the warning, a PDF file as the printer, `face` at 20 points, bold, in the
@@ -106,6 +119,12 @@ protected:
             if (app.ch.feats.featSlots[k].name.size() > 1) names.push_back(app.ch.feats.featSlots[k].name);
         return names;
     }
+    // The feats one after another, as one line.
+    std::string featLine() const {
+        std::string line;
+        for (const std::string& feat : featNames()) line += feat + ", ";
+        return line;
+    }
 
     QTemporaryDir folder;
     QtPlatform platform;
@@ -123,10 +142,8 @@ TEST_F(PrintoutTest, FightersSheetKeepsEveryFeatOnThePaper) {
     };
     const Case cases[] = {{"MenuItem_1706", {}}, {"MenuItem_1715", QString::fromLatin1(kChosenFace)}};
     const std::vector<std::string> feats = featNames();
-    std::string line;
-    for (const std::string& feat : feats) line += feat + ", ";
-    ASSERT_GE(feats.size(), 9u);
-    ASSERT_GT(line.size(), 200u) << "the feats' line is wider than the paper";
+    ASSERT_GE(feats.size(), kManyFeats);
+    ASSERT_GT(featLine().size(), kWiderThanPaper) << "the feats' line is wider than the paper";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const Printout printout = print(c.item, c.face);

@@ -305,7 +305,8 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
             EXPECT_EQ(g.ch.classes.firstClass(), c.characterClass) << "a specified class stays";
             drawn.insert(g.ch.identity.race());
         }
-        EXPECT_EQ(drawn, std::set<Race>(c.useLogicRaces.begin(), c.useLogicRaces.end())) << c.characterClass;
+        const std::span<const Race> races = useLogicRacesOf(c);
+        EXPECT_EQ(drawn, std::set<Race>(races.begin(), races.end())) << c.characterClass;
     }
 
     const std::map<ClassCode, std::set<Race>> gameRacesOf = {
@@ -330,9 +331,40 @@ TEST(GeneratorAbilities, UseLogicDrawsOnlyTheRacesOfTheClass) {
         const ClassRow* c = classRow(code);
         ASSERT_NE(c, nullptr) << code;
         std::set<Race> listed;
-        for (Race race : c->useLogicRaces)
+        for (Race race : useLogicRacesOf(*c))
             if (gameRaces.contains(race)) listed.insert(race);
         EXPECT_EQ(listed, gameRacesOf.at(code)) << code;
+    }
+}
+
+// The game's Cleric, Fighter, Rogue and Sorcerer draw every race Generate! draws under "Use
+// Logic", in "Complete Randomization"'s order, read from the race rows here: draw k of as many
+// as the rows hold is the race at draw position k, a race added to the rows included.
+TEST(GeneratorAbilities, UseLogicDrawsEveryRaceOfTheRowsForTheClassesThatDrawAll) {
+    std::vector<Race> drawnRaces;
+    for (int k = 1;; ++k) {
+        const auto at = std::find_if(kRaceRows.begin(), kRaceRows.end(),
+                                     [k](const RaceRow& row) { return row.randomDrawPosition == k; });
+        if (at == kRaceRows.end()) break;
+        drawnRaces.push_back(at->race);
+    }
+    ASSERT_EQ(drawnRaces.size(),
+              static_cast<std::size_t>(std::count_if(kRaceRows.begin(), kRaceRows.end(),
+                                                     [](const RaceRow& row) { return row.randomDrawPosition != 0; })));
+    for (ClassCode code : {ClassCode::Cleric, ClassCode::Fighter, ClassCode::Rogue, ClassCode::Sorcerer}) {
+        for (std::size_t k = 1; k <= drawnRaces.size(); ++k) {
+            Generation g;
+            g.setClass(code);
+            g.choices.generatorClassIndex = classRowNumber(code);
+            g.choices.generatorLogicIndex = 1;
+            ScriptedDice dice(script({static_cast<int>(k)}));
+            auto run = g.run(dice);
+            generateAbilitiesClassAndRace(run);
+            EXPECT_TRUE(dice.usedUp()) << code << " " << k;
+            // The race is a draw of one of as many as the rows' races drawn.
+            EXPECT_EQ(dice.asked.back(), static_cast<int>(drawnRaces.size())) << code;
+            EXPECT_EQ(g.ch.identity.race(), drawnRaces[k - 1]) << code << " draw " << k;
+        }
     }
 }
 

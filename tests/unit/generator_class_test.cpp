@@ -188,7 +188,7 @@ TEST(GeneratorClassBasics, AClericDrawsTwoDifferentDomainsThatMayChangeItsAlignm
 }
 
 bool isClassSkill(const Generation& g, const std::string& name) {
-    if (name == "Speak Language") return g.ch.classes.firstClass() == ClassCode::Bard;
+    if (name == "Speak Language") return classRow(g.ch.classes.firstClass())->languageCost == 1;
     const ClassRecord& c = g.ch.classes;
     for (int k = 1; k <= kSkillCount; ++k)
         if (g.rules.skillNames[k] == name) return skillClassFlag(k, c.firstClass(), c.domainCode1, c.domainCode2) == 1;
@@ -266,26 +266,27 @@ TEST(GeneratorSkills, ARogueWithMoreThanSixteenPointsSpendsFourAtATime) {
     }
 }
 
-// "Speak Language" is a bard's class skill and any other class's cross-class skill, and takes
-// no skill slot: its points buy languages, as in the Skill Language Selector (a bard's rank
-// costs a point, 1 to 4 of them drawn; a fighter's two points, 1 or 2 of them drawn).
-TEST(GeneratorSkills, SpeakLanguageIsABardsClassSkillAndTakesNoSkillSlot) {
-    std::set<int> points[2];
-    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-        for (ClassCode code : {ClassCode::Bard, ClassCode::Fighter}) {
+// "Speak Language" is a class skill of a class whose row prices a language at one skill point,
+// the price of a class skill's rank (the bard's), and a cross-class skill of any other, a class
+// added to the rows too. It takes no skill slot: its points buy languages, as in the Skill
+// Language Selector (a class skill's 1 to 4 points drawn, a rank each; a cross-class skill's two
+// a rank, 1 or 2 ranks drawn).
+TEST(GeneratorSkills, SpeakLanguageIsAClassSkillWhereTheRowPricesALanguageAtOnePoint) {
+    for (const ClassRow& c : kClassRows) {
+        std::set<int> points;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
             Generation g;
-            g.setClass(code);
+            g.setClass(c.characterClass);
             QuickDice dice(seed);
             auto run = g.run(dice);
             run.skillPoints = 40;
             generateSkillsAndClassFeats(run);
             for (const SkillSlot& slot : g.ch.skills.skillSlots) EXPECT_NE(slot.name, "Speak Language");
-            if (g.ch.skills.languageSkillPoints > 0)
-                points[code == ClassCode::Bard ? 0 : 1].insert(g.ch.skills.languageSkillPoints);
+            if (g.ch.skills.languageSkillPoints > 0) points.insert(g.ch.skills.languageSkillPoints);
         }
+        const std::set<int> expected = c.languageCost == 1 ? std::set<int>{1, 2, 3, 4} : std::set<int>{2, 4};
+        EXPECT_EQ(points, expected) << c.name;
     }
-    EXPECT_EQ(points[0], (std::set<int>{1, 2, 3, 4}));
-    EXPECT_EQ(points[1], (std::set<int>{2, 4}));
 }
 
 TEST(GeneratorSkills, TheLastPointIsLeftWhenEveryClassSkillIsTaken) {

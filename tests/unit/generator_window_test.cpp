@@ -124,7 +124,7 @@ TEST_F(GeneratorWindowTest, GenerateBuildsACharacterAndHandsOverToThePreviewButt
     EXPECT_EQ(app.ui.progress(generatorControls.progressBar), 90);
     const CharacterState& ch = app.ch;
     EXPECT_EQ(ch.classes.firstClass(), ClassCode::Wizard);
-    const std::span<const Race> wizardRaces = classRow(ClassCode::Wizard)->useLogicRaces;
+    const std::span<const Race> wizardRaces = useLogicRacesOf(*classRow(ClassCode::Wizard));
     EXPECT_NE(std::find(wizardRaces.begin(), wizardRaces.end(), ch.identity.race()), wizardRaces.end());
     EXPECT_EQ(app.work<GeneratorScratch>().randomProfileWanted, 1);
     EXPECT_GT(ch.identity.actualAge, 0);

@@ -1,5 +1,6 @@
 #include "levelup/worksheet_controls.h"
 #include "levelup_fixture.h"
+#include "rules/class_table.h"
 
 namespace levelup_test {
 namespace {
@@ -101,6 +102,28 @@ TEST_F(Spells, CasterLevelIsTheGreatestShareOfOneClass) {
     ch().laterClasses.fourthClassName = "Cleric";
     ch().laterClasses.fourthClassLevel = 11;
     EXPECT_EQ(qelm::computeCasterLevel(app), 11);
+}
+
+// Every class row, one added too: a class casting from the first level has its class level as
+// its caster level, one casting from a later level half of it, any other none; and the Spells
+// tab shows the known spells of a class choosing them, from the bard's list or the arcane.
+TEST_F(Spells, EveryClassRowGivesItsCasterLevelAndItsSpellTable) {
+    for (const qelm::ClassRow& c : qelm::kClassRows) {
+        SCOPED_TRACE(std::string(c.name));
+        ch().classes.className = std::string(c.name);
+        ch().classes.firstClassLevel = 6;
+        EXPECT_EQ(qelm::computeCasterLevel(app), c.spellsPerDay ? 6 : c.halfCasterLevel ? 3 : 0);
+    }
+    for (const qelm::ClassRow& c : qelm::kClassRows) {
+        SCOPED_TRACE(std::string(c.name));
+        ch().spells.arcaneSpellsKnown = {"Light"};
+        ch().spells.bardSpellsKnown = {"Lullaby"};
+        openSpellsAs(std::string(c.name).c_str());
+        const std::vector<std::string> known = rows(qelm::worksheetControls.knownSpellList);
+        if (!c.knownSpells) EXPECT_TRUE(known.empty());
+        else EXPECT_EQ(known, std::vector<std::string>{c.knownSpells->fromBardList() ? "Lullaby" : "Light"});
+        app.ui.closeWindow(qelm::advancementWorksheetWindow);
+    }
 }
 
 }  // namespace

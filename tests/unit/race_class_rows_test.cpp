@@ -189,8 +189,8 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         EXPECT_FALSE(holdsSkill(c.classSkills, 0));
         EXPECT_FALSE(c.drawnAlignments.empty());
         EXPECT_EQ(c.tabAlignments.empty(), c.characterClass == ClassCode::Paladin);
-        ASSERT_FALSE(c.useLogicRaces.empty());
-        for (Race race : c.useLogicRaces) EXPECT_NE(raceRow(race), nullptr);
+        ASSERT_FALSE(useLogicRacesOf(c).empty());
+        for (Race race : useLogicRacesOf(c)) EXPECT_NE(raceRow(race), nullptr);
         std::array<int, 6> priority = c.useLogicPriority;
         std::sort(priority.begin(), priority.end());
         EXPECT_EQ(priority, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));

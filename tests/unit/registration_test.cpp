@@ -83,8 +83,8 @@ protected:
     tk::HeadlessPlatform platform;
     App app;
     std::vector<CatalogueEntry> catalogue = {
-        {{"first", "First", 200, 100}, {firstModule}},
-        {{"second", "Second", 200, 100}, {secondModule}},
+        {{"first", "First", 200, 100}, {firstModule}, WindowRole::noCharacter},
+        {{"second", "Second", 200, 100}, {secondModule}, WindowRole::noCharacter},
     };
 };
 

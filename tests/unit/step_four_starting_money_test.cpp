@@ -135,9 +135,10 @@ TEST_F(StepFour, PrepareStepFourLeavesSelectSpellsToTheArcaneCasters) {
     for (ClassCode c : classes) {
         app.ch.classes.classCode = letterOf(c);
         prepareStepFour(app);
-        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton),
-                  isAnyOf(c, {ClassCode::Bard, ClassCode::Sorcerer, ClassCode::Wizard}))
-            << c;
+        // A class that chooses known spells: the game's Bard, Sorcerer and Wizard
+        // (ClassRows.TheCastersKnownSpellsStandInTheRows), and any class added that does.
+        const ClassRow* row = classRow(c);
+        EXPECT_EQ(app.ui.isEnabled(purchaseMenuControls.selectSpellsButton), row && row->knownSpells.has_value()) << c;
     }
     EXPECT_EQ(text(startingMoneyControls.moneyGoldText), "");
 }
