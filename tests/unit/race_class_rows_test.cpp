@@ -2,7 +2,6 @@
 // character record stores, and the letter of each row leads back to that row.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "shell/startup.h"
 #include "steps/tapestry_window.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace qelm {
 namespace {
@@ -93,11 +93,8 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
 // Step One's race drop-down holds the rows in their order, the optional races only where the
 // DM allows them (the first line of the DM's preferences).
 TEST(RaceRows, StepOneOffersTheRowsInTheirOrderTheOptionalOnesWhereAllowed) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("qelm-race-rows-" + std::to_string(::getpid()));
     for (bool allowed : {false, true}) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        const testing::TestFolder folder{"race-rows"};
         std::ofstream(folder / "prefer.vgf") << (allowed ? "1" : "0") << "\n0\n4\n1\n12\n65\n4\n18\n";
         tk::HeadlessPlatform platform;
         App app(platform, folder);
@@ -111,7 +108,6 @@ TEST(RaceRows, StepOneOffersTheRowsInTheirOrderTheOptionalOnesWhereAllowed) {
             if (!race.optional || allowed) expected.emplace_back(race.name);
         EXPECT_EQ(offered, expected) << (allowed ? "optional races allowed" : "no optional races");
     }
-    fs::remove_all(folder);
 }
 
 // What the rows say of the game's races that differ from the rest, as the steps and the sheet

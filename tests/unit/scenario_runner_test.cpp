@@ -14,6 +14,7 @@
 #include "rules/races.h"
 #include "rules/rules_tables.h"
 #include "scenario.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ using qelm::scenario::run;
 
 class RunnerTest : public ::testing::Test {
 protected:
-    RunnerTest() {
-        folder = fs::temp_directory_path() / ("qelm-runner-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~RunnerTest() override { fs::remove_all(folder); }
-
     qelm::scenario::Result play(const std::string& script) {
         out.str("");
         return run(script, folder, folder, out);
     }
 
-    fs::path folder;
+    const qelm::testing::TestFolder own{"runner"};
+    const fs::path folder = own.path();
     std::ostringstream out;
 };
 
