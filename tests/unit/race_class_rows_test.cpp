@@ -20,6 +20,7 @@
 #include "rules/skills.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "steps/class_data.h"
 #include "steps/tapestry_window.h"
 #include "support/headless_platform.h"
 #include "test_folder.h"
@@ -184,7 +185,8 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         EXPECT_TRUE(holdsSkill(c.classSkills, skillNumber("Craft")));
         EXPECT_FALSE(holdsSkill(c.classSkills, 0));
         EXPECT_FALSE(c.drawnAlignments.empty());
-        EXPECT_EQ(c.tabAlignments.empty(), c.characterClass == ClassCode::Paladin);
+        // Alignments on the tab, unless the class's page has no alignment list (a fixed alignment).
+        EXPECT_EQ(c.tabAlignments.empty(), findClass(c.characterClass)->alignmentList.empty());
         ASSERT_FALSE(c.useLogicRaces.empty());
         for (Race race : c.useLogicRaces) EXPECT_NE(raceRow(race), nullptr);
         std::array<int, 6> priority = c.useLogicPriority;
@@ -197,6 +199,9 @@ TEST(ClassRows, EveryClassRowIsComplete) {
     }
     EXPECT_EQ(*worksheetPositions.begin(), 1);
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
+    // Of the game's classes, only the Paladin's alignment is fixed.
+    for (ClassCode code : kGameClasses)
+        EXPECT_EQ(classRow(code)->tabAlignments.empty(), code == ClassCode::Paladin) << code;
 }
 
 // The game's casters as their rows give them to Step Four, Step Five and the sheet: the bard,
