@@ -4,7 +4,8 @@
 # qelm-mirror in build (the strict tree tools/test.sh makes), then runs it with the options given
 # (see tools/mirror/main.cpp):
 #
-#   tools/mirror.sh [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]
+#   tools/mirror.sh [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT] [--class NAME]
+#                   [--profile yes|no]
 #
 # A finding prints its seed, what differs and the command that plays the seed alone; both
 # roads' scripts are kept in DIR/findings (mirror-out/findings unless given).

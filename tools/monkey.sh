@@ -4,7 +4,7 @@
 # then runs it with the options given (see tools/monkey/main.cpp):
 #
 #   tools/monkey.sh [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
-#                   [--twin] [--every-window] [--until-found]
+#                   [--twin] [--every-window] [--until-found] [--plan P]
 #
 # Findings are replayable scenario files in DIR/findings (monkey-out/findings unless given).
 set -euo pipefail

@@ -80,8 +80,8 @@ const RaceRow* raceRow(Race race);
 int raceBonusFeats(Race race);
 // What a race adds to each saving throw: the halfling's +1.
 int raceSaveBonus(Race race);
-// The size modifier of a race to armour class and attacks: 1 for a small race (gnome,
-// halfling), 0 for a medium one and for no race.
+// The size modifier of a race to armour class and attacks: 1 for a race whose row is
+// Size::Small, 0 for a medium one and for no race.
 int raceSizeModifier(Race race);
 
 // The weapons (weapon numbers) a race is proficient with whatever its class.

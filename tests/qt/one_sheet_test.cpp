@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 using preview::SkillCell;
 using preview::WeaponCell;
 
-constexpr int kBardRow = 2, kMonkRow = 6;  // rows of the generator's class list
 // The start of the sheet's weapon row of an empty slot: a name of 20 blanks, attack 0.
 constexpr std::string_view kNoWeaponNoAttack = "                       (0)   (";
 
@@ -160,7 +159,7 @@ TEST_F(OneSheetTest, AWeaponRowWithNoWeaponShowsNoAttack) {
 // kept a "Speak Language" skill row with ranks and a total, and listed its languages last.)
 TEST_F(OneSheetTest, LanguagesBoughtWithSkillPointsAreNoSkillRow) {
     const std::uint64_t seed = generateOneThat(
-        kBardRow,
+        classRowNumber(ClassCode::Bard),
         [](const CharacterState& ch) {
             if (ch.skills.languageSkillPoints > 0) return true;
             for (const SkillSlot& slot : ch.skills.skillSlots)
@@ -188,7 +187,7 @@ TEST_F(OneSheetTest, LanguagesBoughtWithSkillPointsAreNoSkillRow) {
 // run, with a sai's damage, 1d3/1d4.)
 TEST_F(OneSheetTest, GeneratesWeaponFiftyTwoAsTheShopSellsIt) {
     const std::uint64_t seed = generateOneThat(
-        kMonkRow,
+        classRowNumber(ClassCode::Monk),
         [](const CharacterState& ch) {
             for (const WeaponSlot& slot : ch.gear.weaponSlots)
                 if (slot.isUsed == 1 && slot.weaponNumber == 52) return true;

@@ -21,13 +21,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "named_draws.h"
 #include "qt/front_end.h"
 #include "qt/qt_platform.h"
 #include "random/generator_window.h"
@@ -49,28 +49,24 @@ using qelm::qt_test::Row;
 
 constexpr const char* kChosenFace = "DejaVu Serif";
 
-// A random Fighter in the Character Preview, printed by the Qt platform: the test answers the
-// real dialogs as the player would, and the printer it picks prints into a PDF file. The Fighter
-// is the first one Generate! draws from seed 7 on whose feats make a line wider than the paper
-// (a race or a class added to the tables changes what a seed draws; New Character between two).
+// A random human Fighter in the Character Preview, printed by the Qt platform: the test answers
+// the real dialogs as the player would, and the printer it picks prints into a PDF file. The
+// fighter is chosen in the generator's class list and its race queued by name after its six
+// rolls of 3d6 (5, 16, 7, 8, 11, 13), so that no race or class added to the tables changes it: a
+// human takes a feat more than the others, which makes the line of feats wider than the paper.
 class PrintoutTest : public ::testing::Test {
 protected:
     PrintoutTest() : app(platform, fs::path(folder.path().toStdString())), front(app.ui) {
-        constexpr std::uint64_t kFirstSeed = 7, kSeedsTried = 40;
-        app.random.seed(kFirstSeed);
+        app.random.seed(7);
+        for (int die : {1, 1, 3, 5, 5, 6, 4, 1, 2, 2, 2, 4, 1, 6, 4, 5, 3, 5}) app.random.script(die);
+        app.random.script(
+            qelm::scenario::raceDrawValue(qelm::scenario::kUseLogicRow, qelm::ClassCode::Fighter, qelm::Race::Human));
         qelm::startProgram(app);
         app.ui.openWindow(qelm::mainWindow);
-        for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeedsTried; ++seed) {
-            if (seed != kFirstSeed) {
-                app.ui.userClick(qelm::mainWindowControls.newCharacterItem);
-                app.random.seed(seed);
-            }
-            app.ui.userClick(qelm::mainWindowControls.createRandomButton);
-            app.ui.userChoose(qelm::generatorControls.logicList, 1);
-            app.ui.userChoose(qelm::generatorControls.classList, qelm::classRowNumber(qelm::ClassCode::Fighter));
-            app.ui.userClick(qelm::generatorControls.generateButton);
-            if (featNames().size() >= kManyFeats && featLine().size() > kWiderThanPaper) break;
-        }
+        app.ui.userClick(qelm::mainWindowControls.createRandomButton);
+        app.ui.userChoose(qelm::generatorControls.logicList, qelm::scenario::kUseLogicRow);
+        app.ui.userChoose(qelm::generatorControls.classList, qelm::classRowNumber(qelm::ClassCode::Fighter));
+        app.ui.userClick(qelm::generatorControls.generateButton);
         app.ui.userClick(qelm::generatorControls.previewButton);
     }
 
@@ -141,6 +137,9 @@ TEST_F(PrintoutTest, FightersSheetKeepsEveryFeatOnThePaper) {
         QString face;
     };
     const Case cases[] = {{"MenuItem_1706", {}}, {"MenuItem_1715", QString::fromLatin1(kChosenFace)}};
+    ASSERT_EQ(app.random.scriptedLeft(), 0u) << "the queued dice were all drawn";
+    ASSERT_EQ(app.ch.identity.race(), qelm::Race::Human);
+    ASSERT_EQ(app.ch.classes.firstClass(), qelm::ClassCode::Fighter);
     const std::vector<std::string> feats = featNames();
     ASSERT_GE(feats.size(), kManyFeats);
     ASSERT_GT(featLine().size(), kWiderThanPaper) << "the feats' line is wider than the paper";

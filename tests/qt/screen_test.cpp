@@ -100,8 +100,10 @@ protected:
         QImage screen;
         double share = 1;
         if (!paintedOnScreen(w, xs::kWindowManagerHangMs, screen, share)) {
-            const QString stem = QDir::temp().filePath(
-                QStringLiteral("screen-test-%1-at-%2").arg(++failures_).arg(w->devicePixelRatioF()));
+            const QString stem = QDir::temp().filePath(QStringLiteral("screen-test-%1-%2-at-%3")
+                                                           .arg(QCoreApplication::applicationPid())
+                                                           .arg(++failures_)
+                                                           .arg(w->devicePixelRatioF()));
             screen.save(stem + QStringLiteral("-screen.png"));
             w->grab().save(stem + QStringLiteral("-drawn.png"));
             ADD_FAILURE() << what << ": " << qRound(share * 100) << "% of \"" << w->windowTitle().toStdString()

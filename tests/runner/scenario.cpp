@@ -13,6 +13,8 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "named_draws.h"
+#include "random/generator_window.h"
 #include "shell/startup.h"
 #include "state_reader.h"
 #include "support/headless_platform.h"
@@ -312,6 +314,39 @@ private:
 
     int rowReading(tk::Id id, const std::string& text) { return scenario::rowReading(ui(), id, text); }
 
+    // The value that makes Generate!'s class or race draw give the class or race named (`dice
+    // class "NAME"`, `dice race "NAME"`). A race is drawn under the logic chosen in the
+    // generator's list when the line is read, under "Use Logic" among the races of the class
+    // chosen in its class list or, with none or "Any" chosen there, of the class this script
+    // last queued by name.
+    int namedDie(const std::string& what, const std::string& name) {
+        if (what == "class") {
+            const ClassRow* c = classRow(name);
+            if (!c) error("no class is named " + quote(name));
+            namedClass_ = c->characterClass;
+            return classDrawValue(c->characterClass);
+        }
+        const Race race = raceNamed(name);
+        if (race == Race::None) error("no race is named " + quote(name));
+        if (!app_) error("dice race comes after start, once the generator's logic is chosen");
+        const int logic = ui().chosenRow(generatorControls.logicList);
+        if (logic != kUseLogicRow && logic != kCompleteRandomizationRow)
+            error("dice race needs a logic chosen in the generator's list");
+        const int listed = ui().chosenRow(generatorControls.classList);
+        const ClassRow* chosen = listed > 0 ? classRow(ui().rowText(generatorControls.classList, listed)) : nullptr;
+        const ClassCode classCode = chosen ? chosen->characterClass : namedClass_;
+        if (logic == kUseLogicRow && classCode == ClassCode::None)
+            error(
+                "dice race under \"Use Logic\" needs the class: chosen in the generator's class list, or queued "
+                "before it by dice class \"NAME\"");
+        const int value = raceDrawValue(logic, classCode, race);
+        if (value == 0)
+            error(quote(name) + " is never drawn " +
+                  (logic == kUseLogicRow ? "for a " + std::string(classNameOf(classCode)) + " under \"Use Logic\""
+                                         : std::string("under \"Complete Randomization\"")));
+        return value;
+    }
+
     // A user action: the last action's messages are replaced by this one's.
     tk::Id actOn(const std::string& name) {
         if (ui().exited()) error("the program has ended");
@@ -346,7 +381,9 @@ private:
         } else if (cmd == "dice") {
             if (line.words.size() < 2) error("dice takes one or more values");
             for (std::size_t k = 1; k < line.words.size(); ++k) {
-                int value = number(k);
+                const bool named = !line.quoted[k] && (arg(k) == "race" || arg(k) == "class");
+                const int value = named ? namedDie(arg(k), text(k + 1)) : number(k);
+                k += named ? 1 : 0;
                 if (app_) app_->random.script(value);
                 else dice_.push_back(value);
             }
@@ -611,7 +648,8 @@ private:
     tk::HeadlessPlatform platform_;
     std::unique_ptr<App> app_;
     std::optional<std::uint64_t> seed_;
-    std::vector<int> dice_;  // dice values given before start
+    std::vector<int> dice_;                   // dice values given before start
+    ClassCode namedClass_ = ClassCode::None;  // the class last queued by dice class "NAME"
     std::function<void(App&)> prepare_;
     int checks_ = 0;
     const Line* line_ = nullptr;

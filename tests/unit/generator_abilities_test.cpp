@@ -12,12 +12,17 @@
 
 #include "app/shared_records.h"
 #include "generator_test_support.h"
+#include "named_draws.h"
 #include "race_class_names.h"
 #include "rules/ability_modifier.h"
 
 namespace qelm {
 namespace {
 
+using scenario::classDrawValue;
+using scenario::kCompleteRandomizationRow;
+using scenario::kUseLogicRow;
+using scenario::raceDrawValue;
 using testing::Generation;
 using testing::QuickDice;
 using testing::ScriptedDice;
@@ -177,8 +182,8 @@ struct Dealt {
 };
 
 TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
-    // The rolls 18, 16, 14, 12, 8, 3 go down the class's priority; the first race of every
-    // class's list is Human, so the totals are the rolls.
+    // The rolls 18, 16, 14, 12, 8, 3 go down the class's priority; the race drawn is Human, so
+    // the totals are the rolls.
     const Dealt cases[] = {
         {ClassCode::Barbarian, {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
         {ClassCode::Bard, {.str = 8, .dex = 16, .con = 3, .int_ = 14, .wis = 12, .cha = 18}},
@@ -197,7 +202,7 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
         g.setClass(c.classCode);
         g.choices.generatorClassIndex = classRowNumber(c.classCode);
         g.choices.generatorLogicIndex = 1;
-        ScriptedDice dice(script({1}));
+        ScriptedDice dice(script({raceDrawValue(kUseLogicRow, c.classCode, Race::Human)}));
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp()) << c.classCode;
@@ -216,28 +221,30 @@ TEST(GeneratorAbilities, UseLogicDealsTheHighestRollToTheClassesFirstAbility) {
 }
 
 struct RaceCase {
-    int draw;
     Race race;
     const char* name;
     Abilities totals;
 };
 
+// The class and the race are drawn by the dice that give them by name (the draws' orders are
+// ShippedLists' to pin).
 TEST(GeneratorAbilities, CompleteRandomizationDealsInRollOrderAndAdjustsForTheRace) {
     // Rolls 1 to 6 are 18, 16, 14, 12, 8, 3: Str, Dex, Con, Wis, Int, Cha in that order.
     const RaceCase cases[] = {
-        {1, Race::Human, "Human", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
-        {2, Race::Dwarf, "Dwarf", {.str = 18, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 1}},
-        {3, Race::Elf, "Elf", {.str = 18, .dex = 18, .con = 12, .int_ = 8, .wis = 12, .cha = 3}},
-        {4, Race::Gnome, "Gnome", {.str = 16, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 3}},
-        {5, Race::HalfElf, "Half Elf", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
-        {6, Race::HalfOrc, "Half Orc", {.str = 20, .dex = 16, .con = 14, .int_ = 6, .wis = 12, .cha = 1}},
-        {7, Race::Halfling, "Halfling", {.str = 16, .dex = 18, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {Race::Human, "Human", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {Race::Dwarf, "Dwarf", {.str = 18, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 1}},
+        {Race::Elf, "Elf", {.str = 18, .dex = 18, .con = 12, .int_ = 8, .wis = 12, .cha = 3}},
+        {Race::Gnome, "Gnome", {.str = 16, .dex = 16, .con = 16, .int_ = 8, .wis = 12, .cha = 3}},
+        {Race::HalfElf, "Half Elf", {.str = 18, .dex = 16, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
+        {Race::HalfOrc, "Half Orc", {.str = 20, .dex = 16, .con = 14, .int_ = 6, .wis = 12, .cha = 1}},
+        {Race::Halfling, "Halfling", {.str = 16, .dex = 18, .con = 14, .int_ = 8, .wis = 12, .cha = 3}},
     };
     for (const RaceCase& c : cases) {
         Generation g;
-        g.choices.generatorLogicIndex = 2;
+        g.choices.generatorLogicIndex = kCompleteRandomizationRow;
         g.choices.generatorClassIndex = 0;
-        ScriptedDice dice(script({6, c.draw}));  // a Monk, then the race
+        ScriptedDice dice(script(
+            {classDrawValue(ClassCode::Monk), raceDrawValue(kCompleteRandomizationRow, ClassCode::Monk, c.race)}));
         auto run = g.run(dice);
         generateAbilitiesClassAndRace(run);
         EXPECT_TRUE(dice.usedUp());

@@ -20,6 +20,7 @@
 #include "steps/class_handlers.h"
 #include "steps/tapestry_window.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace qelm {
 namespace {
@@ -32,12 +33,12 @@ const std::string_view kStepButtons[] = {mainWindowControls.stepOneButton,   mai
 
 class NewCharacterTest : public ::testing::Test {
 protected:
-    NewCharacterTest() : folder(fs::temp_directory_path() / "qelm-new-character"), app(platform, folder) {
-        fs::create_directories(folder);
+    NewCharacterTest() : app(platform, folder) {
         startProgram(app);
         app.ui.runMainWindow(mainWindow);
     }
-    fs::path folder;
+    const testing::TestFolder own{"new-character"};
+    const fs::path folder = own.path();
     tk::HeadlessPlatform platform;
     App app;
 };

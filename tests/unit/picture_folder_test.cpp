@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/construction.h"
+#include "test_folder.h"
 #include "toolkit/files.h"
 
 namespace {
@@ -15,13 +15,10 @@ namespace fs = std::filesystem;
 // A fake install prefix: <prefix>/bin for the program and what each case puts under share.
 class PictureFolderTest : public ::testing::Test {
 protected:
-    PictureFolderTest() : prefix(fs::temp_directory_path() / ("qelm-prefix-" + std::to_string(::getpid()))) {
-        fs::remove_all(prefix);
-        fs::create_directories(prefix / "bin");
-    }
-    ~PictureFolderTest() override { fs::remove_all(prefix); }
+    PictureFolderTest() { fs::create_directories(prefix / "bin"); }
 
-    fs::path prefix;
+    const qelm::testing::TestFolder own{"prefix"};
+    const fs::path prefix = own.path();
 };
 
 TEST_F(PictureFolderTest, AnInstalledProgramFindsThePictureFolderBesideIt) {

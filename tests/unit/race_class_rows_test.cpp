@@ -2,7 +2,6 @@
 // character record stores, and the letter of each row leads back to that row.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,8 +20,10 @@
 #include "rules/skills.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "steps/class_data.h"
 #include "steps/tapestry_window.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace qelm {
 namespace {
@@ -93,11 +94,8 @@ TEST(RaceRows, EveryRaceRowIsComplete) {
 // Step One's race drop-down holds the rows in their order, the optional races only where the
 // DM allows them (the first line of the DM's preferences).
 TEST(RaceRows, StepOneOffersTheRowsInTheirOrderTheOptionalOnesWhereAllowed) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("qelm-race-rows-" + std::to_string(::getpid()));
     for (bool allowed : {false, true}) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        const testing::TestFolder folder{"race-rows"};
         std::ofstream(folder / "prefer.vgf") << (allowed ? "1" : "0") << "\n0\n4\n1\n12\n65\n4\n18\n";
         tk::HeadlessPlatform platform;
         App app(platform, folder);
@@ -111,7 +109,6 @@ TEST(RaceRows, StepOneOffersTheRowsInTheirOrderTheOptionalOnesWhereAllowed) {
             if (!race.optional || allowed) expected.emplace_back(race.name);
         EXPECT_EQ(offered, expected) << (allowed ? "optional races allowed" : "no optional races");
     }
-    fs::remove_all(folder);
 }
 
 // What the rows say of the game's races that differ from the rest, as the steps and the sheet
@@ -188,7 +185,8 @@ TEST(ClassRows, EveryClassRowIsComplete) {
         EXPECT_TRUE(holdsSkill(c.classSkills, skillNumber("Craft")));
         EXPECT_FALSE(holdsSkill(c.classSkills, 0));
         EXPECT_FALSE(c.drawnAlignments.empty());
-        EXPECT_EQ(c.tabAlignments.empty(), c.characterClass == ClassCode::Paladin);
+        // Alignments on the tab, unless the class's page has no alignment list (a fixed alignment).
+        EXPECT_EQ(c.tabAlignments.empty(), findClass(c.characterClass)->alignmentList.empty());
         ASSERT_FALSE(useLogicRacesOf(c).empty());
         for (Race race : useLogicRacesOf(c)) EXPECT_NE(raceRow(race), nullptr);
         std::array<int, 6> priority = c.useLogicPriority;
@@ -201,6 +199,9 @@ TEST(ClassRows, EveryClassRowIsComplete) {
     }
     EXPECT_EQ(*worksheetPositions.begin(), 1);
     EXPECT_EQ(*worksheetPositions.rbegin(), kClassCount);
+    // Of the game's classes, only the Paladin's alignment is fixed.
+    for (ClassCode code : kGameClasses)
+        EXPECT_EQ(classRow(code)->tabAlignments.empty(), code == ClassCode::Paladin) << code;
 }
 
 // The game's casters as their rows give them to Step Four, Step Five and the sheet: the bard,

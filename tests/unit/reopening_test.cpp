@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "reopening.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -27,13 +27,7 @@ std::string lines(const std::vector<std::string>& texts) {
 
 class WindowOpenedAgain : public ::testing::TestWithParam<ReopeningWalk> {
 protected:
-    WindowOpenedAgain() {
-        folder = fs::temp_directory_path() / ("qelm-reopening-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~WindowOpenedAgain() override { fs::remove_all(folder); }
-    fs::path folder;
+    const qelm::testing::TestFolder folder{"reopening"};
 };
 
 TEST_P(WindowOpenedAgain, ShowsAndTakesOnlyTheRowShownChosen) {
@@ -49,12 +43,10 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, WindowOpenedAgain, ::testing::ValuesIn(qelm::
 // added without either fails here.
 TEST(WindowsOpenedAgain, TheTableCoversTheCatalogue) {
     tk::HeadlessPlatform platform;
-    const fs::path folder = fs::temp_directory_path() / ("qelm-reopening-table-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const qelm::testing::TestFolder folder{"reopening-table"};
     qelm::App app(platform, folder);
     qelm::startProgram(app);
     EXPECT_EQ(lines(qelm::scenario::catalogueGaps(app)), "");
-    fs::remove_all(folder);
 }
 
 }  // namespace

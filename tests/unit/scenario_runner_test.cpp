@@ -14,6 +14,7 @@
 #include "rules/races.h"
 #include "rules/rules_tables.h"
 #include "scenario.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ using qelm::scenario::run;
 
 class RunnerTest : public ::testing::Test {
 protected:
-    RunnerTest() {
-        folder = fs::temp_directory_path() / ("qelm-runner-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~RunnerTest() override { fs::remove_all(folder); }
-
     qelm::scenario::Result play(const std::string& script) {
         out.str("");
         return run(script, folder, folder, out);
     }
 
-    fs::path folder;
+    const qelm::testing::TestFolder own{"runner"};
+    const fs::path folder = own.path();
     std::ostringstream out;
 };
 
@@ -140,6 +135,55 @@ TEST_F(RunnerTest, ADiceValueOutsideItsDrawFailsAtTheActionThatDrewIt) {
     auto r = play(joined({kReadyToRoll, "dice 7\nexpect value rollsRemaining \"3\"\nclick PushButton81\n"}));
     EXPECT_FALSE(r.completed);
     EXPECT_NE(out.str().find("line 10: error: dice value 7 is outside 1 to 6"), std::string::npos) << out.str();
+}
+
+// `dice class "NAME"` and `dice race "NAME"` queue the values that make Generate! draw the
+// class and the race named, wherever their rows stand: the class by its row, the race under the
+// logic chosen when the line is read, for "Use Logic" among the races of the class chosen in the
+// generator's list or, with "Any" chosen, of the class queued by name before it.
+TEST_F(RunnerTest, NamedDiceDrawTheClassAndTheRaceNamed) {
+    struct Case {
+        const char* logic;
+        const char* classRow;
+        const char* dice;
+        const char* race;
+        const char* classCode;
+    };
+    const Case cases[] = {
+        {"1", "Fighter", "race \"Dwarf\"", "Dwarf", "f"},
+        {"1", "Any", "class \"Wizard\" race \"Gnome\"", "Gnome", "w"},
+        {"2", "Any", "class \"Monk\" race \"Halfling\"", "Halfling", "m"},
+        {"2", "Paladin", "race \"Half Orc\"", "Half Orc", "p"},
+    };
+    for (const Case& c : cases) {
+        auto r = play(joined({"start\nclick PushButton28\nchoose List889 ", c.logic, "\nchoose List891 \"", c.classRow,
+                              "\"\ndice 6 6 6 5 5 5 4 4 4 3 3 3 2 2 2 1 1 1\ndice ", c.dice,
+                              "\nclick PushButton887\nexpect value raceName \"", c.race,
+                              "\"\nexpect value classCode \"", c.classCode, "\"\n"}));
+        EXPECT_TRUE(r.completed) << c.dice << "\n" << out.str();
+        EXPECT_EQ(r.failed, 0) << c.dice << "\n" << out.str();
+        EXPECT_EQ(r.passed, 2) << c.dice;
+    }
+
+    // What no draw can give, and a race before the draw it is for is known, are errors.
+    const std::string generator = "start\nclick PushButton28\n";
+    const std::pair<std::string, const char*> errors[] = {
+        {"dice class \"Warlock\"\n", "line 1: error: no class is named \"Warlock\""},
+        {"dice race \"Human\"\n", "line 1: error: dice race comes after start"},
+        {generator + "dice race \"Orc\"\n", "line 3: error: no race is named \"Orc\""},
+        {generator + "dice race \"Human\"\n", "line 3: error: dice race needs a logic chosen in the generator's list"},
+        {generator + "choose List889 1\ndice race \"Human\"\n",
+         "line 4: error: dice race under \"Use Logic\" needs the class"},
+        {generator + "choose List889 1\nchoose List891 \"Barbarian\"\ndice race \"Elf\"\n",
+         "line 5: error: \"Elf\" is never drawn for a Barbarian under \"Use Logic\""},
+        {generator + "choose List889 2\ndice race \"Other\"\n",
+         "line 4: error: \"Other\" is never drawn under \"Complete Randomization\""},
+    };
+    for (const auto& [script, report] : errors) {
+        auto r = play(script);
+        EXPECT_FALSE(r.completed) << script;
+        EXPECT_NE(out.str().find(report), std::string::npos) << script << "\n" << out.str();
+    }
 }
 
 TEST_F(RunnerTest, ScriptsThatCheckNothingOrLeaveQueuedValuesUnusedFail) {

@@ -34,6 +34,7 @@
 #include "shell/startup.h"
 #include "support/failing_device.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 #include "toolkit/files.h"
 #include "toolkit/toolkit.h"
 
@@ -44,14 +45,6 @@ namespace fs = std::filesystem;
 
 class SettingsFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("qelm-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     void write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
@@ -96,7 +89,8 @@ protected:
         return said;
     }
 
-    fs::path folder;
+    const testing::TestFolder own{"settings"};
+    fs::path folder = own.path();  // "." in a child process that left root (leaveRoot)
     tk::HeadlessPlatform platform;
 };
 

@@ -17,15 +17,15 @@
 #include "shell/help_window.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace qelm {
 namespace {
 
 class SettingsWindows : public ::testing::Test {
 protected:
-    SettingsWindows() : app(platform, std::filesystem::temp_directory_path() / "qelm-no-such-folder") {
-        startProgram(app);
-    }
+    // A working folder that does not exist, inside a folder of the test's own.
+    SettingsWindows() : app(platform, own / "no such folder") { startProgram(app); }
 
     int controlsIn(std::string_view window) const {
         int count = 0;
@@ -39,6 +39,7 @@ protected:
         return count;
     }
 
+    const testing::TestFolder own{"settings-windows"};
     tk::HeadlessPlatform platform;
     App app;
 };

@@ -4,7 +4,6 @@
 // "characters" folder in it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "rules/weapons.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 
 namespace qelm::sheet_test {
 
@@ -43,18 +43,10 @@ inline std::vector<std::string> lines(const std::string& text) {
 
 class SheetTest : public ::testing::Test {
 protected:
-    SheetTest()
-        : folder(fs::temp_directory_path() / ("qelm-sheet-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          app(platform, folder) {
-        fs::remove_all(folder);
+    SheetTest() : app(platform, folder) {
         fs::create_directories(folder / "characters");
         startProgram(app);
         app.ui.runMainWindow(mainWindow);
-    }
-    ~SheetTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     fs::path characters() const { return folder / "characters"; }
@@ -168,7 +160,8 @@ protected:
 
     std::string text(std::string_view control) const { return app.ui.text(control); }
 
-    fs::path folder;
+    const testing::TestFolder own{"sheet"};
+    fs::path folder = own.path();  // "." in a child process that left root (leaveRoot)
     tk::HeadlessPlatform platform;
     App app;
 };

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
+#include "race_class_names.h"
 #include "rules/class_table.h"
 #include "rules/races.h"
 #include "shell/catalogue.h"
@@ -34,6 +36,27 @@ TEST(ShippedLists, TheGamesRacesAndClassesAndTheProgramsWindowsAndHandlers) {
                                                       "Paladin", "Ranger", "Rogue", "Sorcerer", "Wizard"}));
     EXPECT_EQ(worksheet, (std::vector<std::string_view>{"Barbarian", "Bard", "Cleric", "Druid", "Fighter", "Monk",
                                                         "Ranger", "Rogue", "Paladin", "Sorcerer", "Wizard"}));
+
+    // Generate!'s draws: "Complete Randomization"'s races by their draw positions, and each
+    // class's "Use Logic" races in draw order. (The other tests queue the die that draws a race
+    // by its name.)
+    std::vector<std::string_view> drawn;
+    for (int k = 1; k <= randomlyDrawnRaceCount(); ++k) drawn.push_back(raceAtDrawPosition(k)->name);
+    EXPECT_EQ(drawn,
+              (std::vector<std::string_view>{"Human", "Dwarf", "Elf", "Gnome", "Half Elf", "Half Orc", "Halfling"}));
+    std::vector<std::string> useLogic;
+    for (const ClassRow& c : kClassRows) {
+        std::string line(c.name);
+        for (Race race : useLogicRacesOf(c)) line += (line.size() == c.name.size() ? ": " : ", ") + nameOf(race);
+        useLogic.push_back(line);
+    }
+    const std::string every = "Human, Dwarf, Elf, Gnome, Half Elf, Half Orc, Halfling";
+    EXPECT_EQ(useLogic,
+              (std::vector<std::string>{"Barbarian: Human, Half Orc", "Bard: Human, Half Elf, Elf", "Cleric: " + every,
+                                        "Druid: Human, Elf, Half Elf, Gnome", "Fighter: " + every,
+                                        "Monk: Human, Elf, Half Elf, Half Orc", "Paladin: Human, Half Elf",
+                                        "Ranger: Human, Elf, Half Elf, Half Orc", "Rogue: " + every,
+                                        "Sorcerer: " + every, "Wizard: Human, Elf, Half Elf, Gnome"}));
 
     std::vector<std::string_view> windows;
     for (const CatalogueEntry& entry : windowCatalogue()) windows.push_back(entry.window.name);

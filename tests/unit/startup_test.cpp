@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
+#include "test_folder.h"
 #include "toolkit/files.h"
 
 namespace {
@@ -98,9 +99,8 @@ TEST_F(StartupTest, MainWindowControlsCarryTheirFontsColoursAndHint) {
 // of programs that are gone: the next start puts the old sheet back whole and removes the rest.
 TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("qelm-startup-" + std::to_string(::getpid()));
-    const fs::path characters = folder / "characters";
-    fs::remove_all(folder);
+    const qelm::testing::TestFolder own{"startup"};
+    const fs::path folder = own.path(), characters = folder / "characters";
     fs::create_directories(characters);
     auto read = [](const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -152,7 +152,6 @@ TEST(StartupFolders, AStartPutsBackAnInterruptedSheetAndRemovesWhatTheDeadLeft) 
         left.insert(e.path().lexically_relative(folder).string());
     EXPECT_EQ(left, (std::set<std::string>{"characters", "characters/Bob1copy4.txt", "characters/Bob1page1.txt",
                                            "characters/Bob1page2.txt", "characters/Bob1page3.txt"}));
-    fs::remove_all(folder);
 }
 
 }  // namespace

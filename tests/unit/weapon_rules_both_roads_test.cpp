@@ -18,6 +18,7 @@
 #include "character/rules_records.h"
 #include "character/weapon_rules.h"
 #include "generator_test_support.h"
+#include "named_draws.h"
 #include "race_class_names.h"
 #include "random/generator_run.h"
 #include "random/generator_window.h"
@@ -416,23 +417,35 @@ TEST(WeaponRulesBothRoads, SeededGeneratedWeaponsMatchTheSameWeaponsBoughtByHand
 // again by hand in the weapon shop by a character of the same class, race, abilities and
 // weapon rows (the proficiency feats drawn), with the same feats applied to the first weapon:
 // the same proficiency, kind and attack line, weapon by weapon. The seeds land on the throwing
-// axe, on the martial classes' bows and on focused weapons, which the check asks for.
+// axe, on the martial classes' bows and on focused weapons, which the check asks for. Each
+// character's class is chosen by name and its race queued by name after its rolls (the game's
+// races in turn), and its seed is its class's: a race or a class added leaves them as they are.
 TEST(WeaponRulesBothRoads, GeneratedCharactersWeaponsMatchTheSameWeaponsBoughtByHand) {
     tk::HeadlessPlatform platform;
     App generator(platform, std::filesystem::temp_directory_path());
     startProgram(generator);
     generator.ui.runMainWindow(mainWindow);
+    std::vector<Race> drawnRaces;
+    for (Race race : kGameRaces)
+        if (raceRow(race)->randomDrawPosition != 0) drawnRaces.push_back(race);
     std::map<std::string, int> landed;
-    for (int classRow = 1; classRow <= kClassCount; ++classRow) {
-        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
-            generator.random.seed(seed * 7919 + static_cast<std::uint64_t>(classRow));
+    for (const ClassRow& c : kClassRows) {
+        for (std::uint64_t seed = 1; seed <= 48; ++seed) {
+            generator.random.seed(seed * 7919 + static_cast<std::uint64_t>(letterOf(c.characterClass)));
             ASSERT_TRUE(generator.ui.userClick(mainWindowControls.newCharacterItem));
             ASSERT_TRUE(generator.ui.userClick(mainWindowControls.createRandomButton));
-            ASSERT_TRUE(generator.ui.userChoose(generatorControls.logicList, 2));
-            ASSERT_TRUE(generator.ui.userChoose(generatorControls.classList, classRow));
+            ASSERT_TRUE(generator.ui.userChoose(generatorControls.logicList, scenario::kCompleteRandomizationRow));
+            ASSERT_TRUE(generator.ui.userChoose(generatorControls.classList, classRowNumber(c.characterClass)));
             ASSERT_TRUE(generator.ui.userChoose(generatorControls.pauseList, 1));
+            tk::Random rolls;  // the six rolls of 3d6
+            rolls.seed(seed * 7919 + static_cast<std::uint64_t>(letterOf(c.characterClass)) + 1);
+            for (int die = 0; die < 18; ++die) generator.random.script(rolls.draw(6));
+            const Race race = drawnRaces[seed % drawnRaces.size()];
+            generator.random.script(scenario::raceDrawValue(scenario::kCompleteRandomizationRow, c.characterClass, race));
             ASSERT_TRUE(generator.ui.userClick(generatorControls.generateButton));
+            ASSERT_EQ(generator.random.scriptedLeft(), 0u);
             const CharacterState& made = generator.ch;
+            ASSERT_EQ(made.identity.race(), race) << c.name << " seed " << seed;
             if (made.gear.weaponsOwned == 0) continue;
 
             const WeaponSlot& first = made.gear.weaponSlots[1];

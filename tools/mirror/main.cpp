@@ -6,14 +6,18 @@
 // windows refused or cannot take, is a finding with its seed; so is a character Generate!
 // built of another class than the row asked for, or of a race the program does not have.
 //
-//   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]
+//   qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT] [--class NAME]
+//               [--profile yes|no]
 //
 // The runs take seeds S, S+1, ...; seed K builds class row 1 + (K / 2) % C of the generator's
 // list of C classes with "Use Logic" for even seeds and "Complete Randomization" for odd ones,
 // so that every two runs in a row give one class both logics and 2C runs reach every class
 // (with the game's classes 60 from seed 1 reach every race too); the seeds of every other block
 // of 2C (2C to 4C - 1, 6C to 8C - 1, ...) have Generate! draw a profile too, which the hand
-// types. A quarter of the seeds, drawn from the seed, play
+// types. --class NAME has every seed build the class of that name, and --profile yes|no has
+// every seed draw a profile or not: a finding's replay names both, so that it builds the same
+// character wherever classes are added (a class's row and C change, its name does not). A
+// quarter of the seeds, drawn from the seed, play
 // both roads under house rules of their own (houseRules), and a quarter print the sheet with a
 // font on both roads too, the printed lines compared like a page. Runs go in child processes,
 // J at a time.
@@ -55,15 +59,18 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hand.h"
 #include "plants.h"
 #include "rules/armor_table.h"
+#include "rules/class_table.h"
 #include "rules/races.h"
 #include "rules/rules_tables.h"
 #include "rules/skill_rules.h"
@@ -85,11 +92,19 @@ struct Options {
     const mirror::Plant* plant = nullptr;  // a fault planted in the program, which the run must find
 };
 
+// The class every seed builds, named by --class, and whether every seed draws a profile
+// (--profile); when not given, the seed's place in the cycles below chooses.
+qelm::ClassCode namedClass = qelm::ClassCode::None;
+std::optional<bool> namedProfile;
+
 int logicOf(std::uint64_t seed) { return seed % 2 == 0 ? mirror::kUseLogic : mirror::kCompleteRandomization; }
-int classRowOf(std::uint64_t seed) { return 1 + static_cast<int>((seed / 2) % qelm::kClassCount); }
+int classRowOf(std::uint64_t seed) {
+    return namedClass != qelm::ClassCode::None ? qelm::classRowNumber(namedClass)
+                                               : 1 + static_cast<int>((seed / 2) % qelm::kClassCount);
+}
 // Every other block of 2C seeds (each reaching each of the C classes with both logics) asks
 // Generate! for a random profile too.
-bool profileOf(std::uint64_t seed) { return (seed / (2 * qelm::kClassCount)) % 2 == 1; }
+bool profileOf(std::uint64_t seed) { return namedProfile ? *namedProfile : (seed / (2 * qelm::kClassCount)) % 2 == 1; }
 
 // A number drawn from the seed for one purpose (`salt`), unrelated to the class, logic and
 // profile cycles above.
@@ -747,6 +762,12 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--plant") {
             o.plant = mirror::plantNamed(v);
             if (!o.plant) return false;
+        } else if (a == "--class") {
+            const qelm::ClassRow* c = qelm::classRow(std::string_view(v));
+            if (!c) return false;
+            namedClass = c->characterClass;
+        } else if (a == "--profile" && (std::string_view(v) == "yes" || std::string_view(v) == "no")) {
+            namedProfile = std::string_view(v) == "yes";
         } else return false;
     }
     return argc % 2 == 1 && o.runs > 0 && o.jobs > 0;
@@ -769,7 +790,8 @@ std::set<std::string> readAllowList(const fs::path& file) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT]\n"
+        std::cerr << "usage: qelm-mirror [--seed S] [--runs N] [--jobs J] [--out DIR] [--allow FILE] [--plant FAULT] "
+                     "[--class NAME] [--profile yes|no]\n"
                      "faults:";
         for (const mirror::Plant& plant : mirror::plants()) std::cerr << " " << plant.name;
         std::cerr << "\n";
@@ -850,8 +872,10 @@ int main(int argc, char** argv) {
                 std::cout << "  " << kind << (allowed.contains(kind) ? " (known)" : "") << ": " << text << "\n";
         }
         if (allKnown) continue;
-        std::cout << "  replay: tools/mirror.sh --seed " << seed << " --runs 1 (scripts: " << findings.string()
-                  << "/seed-" << seed << ".*.scn)\n";
+        std::cout << "  replay: tools/mirror.sh --seed " << seed << " --runs 1 --class \""
+                  << qelm::classNameOf(qelm::classAtRow(classRowOf(seed))) << "\" --profile "
+                  << (profileOf(seed) ? "yes" : "no") << " (scripts: " << findings.string() << "/seed-" << seed
+                  << ".*.scn)\n";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     for (const auto& [kind, seeds] : kindSeeds) std::cout << "kind " << kind << ": " << seeds << " seeds\n";

@@ -3,7 +3,7 @@
 // behaviour and memory errors.
 //
 //   qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out DIR] [--keep] [--qt PERCENT]
-//               [--twin] [--every-window] [--until-found]
+//               [--twin] [--every-window] [--until-found] [--plan P]
 //   qelm-monkey --replay FILE
 //
 // Each run starts the program afresh with a seed of its own (S, S+1, ...) in a fresh folder,
@@ -20,7 +20,7 @@
 // time (its wall time less its waits for a processor: a busy machine is no hang). Runs go in
 // child processes, J at a time. The end of a campaign names the actions each window got;
 // with --every-window a window that got none fails the campaign, and with --until-found no
-// run starts after the first finding.
+// run starts after the first finding. --plan P gives every run the plan P (a row of kPlans).
 //
 // A share of the runs (PERCENT of them, 25 unless given, spread evenly over the seeds) acts
 // through the Qt front end on the offscreen platform: each action is a real mouse click, key
@@ -102,6 +102,7 @@ struct Options {
     fs::path replay;           // a script to play through the Qt front end instead of a campaign
     bool everyWindow = false;  // a window that no action reached is a failure of the campaign
     bool untilFound = false;   // no run starts after the first finding
+    int plan = -1;             // the plan of every run (a row of kPlans); -1: each run's seed chooses
 };
 
 // Whether the run of a seed acts through the Qt front end: every seed whose share of the
@@ -413,9 +414,11 @@ const GuideMove kGuide[] = {
     {"abilityIncreaseWindow", "click PushButton1181"},
 };
 
-// The main window's moves, by the plan of a run (its seed): a character step by step (the
-// first kCharacterPlans plans: the button of the first step not done yet, then the rest); a
-// character rolled at random, then raised level by level; the DM's windows and the help.
+// The main window's moves, by the plan of a run (its seed, or --plan): a character step by step
+// (the first kCharacterPlans plans: the button of the first step not done yet, then the rest);
+// the level-up window opened before the character has a class, then a character rolled at
+// random and raised level by level (so that the level-up's lists change their rows between the
+// two, whatever class is rolled); the DM's windows and the help.
 constexpr std::size_t kCharacterPlans = 2;
 constexpr const char* kStepsDone[] = {"stepOneDone", "stepTwoDone", "stepThreeDone", "stepFourDone"};
 constexpr std::string_view kPlans[][6] = {
@@ -423,7 +426,7 @@ constexpr std::string_view kPlans[][6] = {
      "click PushButton28"},
     {"click PushButton18", "click PushButton27", "click PushButton24", "click PushButton26", "click PushButton38",
      "click MenuItem_114"},
-    {"click PushButton28", "open levelUpWindow", "open levelUpWindow", "open levelUpWindow", "open levelUpWindow",
+    {"open levelUpWindow", "click PushButton28", "open levelUpWindow", "open levelUpWindow", "open levelUpWindow",
      "click PushButton38"},
     {"click DMMenuItem_117", "click Level2MenuItem_118", "click MenuItem_114", "click MenuItem_115",
      "click PushButton18", "open levelUpWindow"},
@@ -482,7 +485,8 @@ public:
         script_.settle(opening);
         if (!play(session, result, opening)) return finish(errors);
         if (!sameAsTwin(session, twinFolder)) return finish(errors);
-        plan_ = static_cast<std::size_t>(seed_ % std::size(kPlans));
+        plan_ = options_.plan >= 0 ? static_cast<std::size_t>(options_.plan)
+                                   : static_cast<std::size_t>(seed_ % std::size(kPlans));
         if (session.app()) followWindows(session.app()->ui);
 
         watchdog_.emplace(options_.timeout, [this] {
@@ -935,9 +939,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--jobs") o.jobs = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out") o.out = v;
         else if (a == "--qt") o.qtShare = static_cast<int>(std::strtol(v, nullptr, 10));
+        else if (a == "--plan") o.plan = static_cast<int>(std::strtol(v, nullptr, 10));
         else return false;
     }
-    return o.runs > 0 && o.actions > 0 && o.timeout > 0 && o.jobs > 0 && o.qtShare >= 0 && o.qtShare <= 100;
+    return o.runs > 0 && o.actions > 0 && o.timeout > 0 && o.jobs > 0 && o.qtShare >= 0 && o.qtShare <= 100 &&
+           o.plan >= -1 && o.plan < static_cast<int>(std::size(kPlans));
 }
 
 // Plays a script through the Qt front end in a fresh folder, as a run of the campaign acts.
@@ -991,7 +997,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
         std::cerr << "usage: qelm-monkey [--seed S] [--runs N] [--actions N] [--timeout SECONDS] [--jobs J] [--out "
-                     "DIR] [--keep] [--qt PERCENT] [--twin] [--every-window] [--until-found]\n"
+                     "DIR] [--keep] [--qt PERCENT] [--twin] [--every-window] [--until-found] [--plan P]\n"
                      "       qelm-monkey --replay FILE\n";
         return 2;
     }
