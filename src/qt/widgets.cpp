@@ -154,6 +154,11 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 void WindowWidget::noteMaximizedFrame() {
     if (!windowHandle() || !maximizedNow()) return;
     const QMargins m = windowHandle()->frameMargins();
+    // On a busy machine the window system may still name the frame the window had before it was
+    // maximized: that frame is the one it is fitted to, and taken for the maximized one, the
+    // maximized frame it then moves in for a moment once restored would be fitted to, and the
+    // size the player gave it lost.
+    if (fitted_ && m == fittedFrame_) return;
     if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull()) maximizedFrame = m;
 }
 

@@ -52,7 +52,8 @@ private:
     bool maximizedNow() const;
     // Keeps the frame the window manager names for the window while it is maximized. It names
     // it a moment after it moves the window there: on a busy machine the move still reads the
-    // frame the window had before, so the frame is read again a little later.
+    // frame the window had before, so the frame is read again a little later; the frame it had
+    // before is never kept as the maximized one.
     void noteMaximizedFrame();
     QWidget* client_;
     QSize outer_;

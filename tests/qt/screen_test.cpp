@@ -640,4 +640,52 @@ TEST_F(ScreenTest, AWindowMovedWhileTheMaximizedFrameIsStillNamedKeepsItsSize) {
         << c.height;
 }
 
+// On a busy machine the window system may still name the frame a window had before it was
+// maximized while the program looks at the maximized one: a window the player made larger keeps
+// that size, maximized and restored, also when once restored it is told of its new place while
+// the maximized frame is still named.
+TEST_F(ScreenTest, AWindowMaximizedWhileItsOldFrameIsStillNamedKeepsThePlayersSize) {
+    qelm::qt::WindowWidget* w = openByPlayer(qelm::aboutWindow);
+    ASSERT_NE(w, nullptr);
+    const QRect normalFrame = settledFrameOnScreen(w, qelm::aboutWindow), normalClient = xs::clientOnScreen(w);
+    const QMargins oldFrame(normalClient.left() - normalFrame.left(), normalClient.top() - normalFrame.top(),
+                            normalFrame.right() - normalClient.right(), normalFrame.bottom() - normalClient.bottom());
+    const QSize larger = w->size() + QSize(40, 30);
+    w->resize(larger);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == larger; }, xs::kWindowManagerHangMs));
+
+    // Maximized and restored once as the window manager does it, naming each frame as it goes.
+    xs::askWindowManagerToMaximize(w, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, xs::kWindowManagerHangMs));
+    const QRect frame = settledFrameOnScreen(w, qelm::aboutWindow), client = xs::clientOnScreen(w);
+    const QMargins maximizedFrame(client.left() - frame.left(), client.top() - frame.top(),
+                                  frame.right() - client.right(), frame.bottom() - client.bottom());
+    ASSERT_NE(maximizedFrame, oldFrame) << "the window manager frames a maximized window as any other";
+    xs::askWindowManagerToMaximize(w, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == larger; }, xs::kWindowManagerHangMs));
+    settledFrameOnScreen(w, qelm::aboutWindow);
+
+    // Maximized again, while the window system still names the frame it had before, for longer
+    // than the program looks at the maximized window's frame (a second).
+    xs::askWindowManagerToMaximize(w, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, xs::kWindowManagerHangMs));
+    xs::setFrameExtents(w, oldFrame);
+    QTest::qWait(1500);
+    xs::setFrameExtents(w, maximizedFrame);
+    ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "the window manager never answered";
+    xs::askWindowManagerToMaximize(w, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && w->size() == larger; }, xs::kWindowManagerHangMs))
+        << "restored at " << w->width() << "x" << w->height();
+    settledFrameOnScreen(w, qelm::aboutWindow);
+
+    // Restored, it is told of a new place while the maximized frame is still named.
+    xs::setFrameExtents(w, maximizedFrame);
+    ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "the window manager never answered";
+    w->move(w->pos() + QPoint(0, 1));
+    settledFrameOnScreen(w, qelm::aboutWindow);
+    EXPECT_EQ(std::pair(w->width(), w->height()), std::pair(larger.width(), larger.height()))
+        << "the window took the maximized window's frame for its own";
+    app.ui.closeWindow(qelm::aboutWindow);
+}
+
 }  // namespace
