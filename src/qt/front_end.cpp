@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -28,6 +31,9 @@ FrontEnd::FrontEnd(tk::Toolkit& ui) : ui_(ui) {
     installFaceSubstitutes();
     installFocusMarkStyle();
     ui_.setListener(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && !w->isVisible()) followWindowSystemFocus();
+    });
     ui_.setEventLoop([this] {
         if (exiting_) return exitCode_;
         looping_ = true;
@@ -76,6 +82,7 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
         if (!w) return;
         if (!c.open) {
             w->hide();
+            if (QGuiApplication::focusWindow() == w->windowHandle()) followWindowSystemFocus();
         } else if (!w->isVisible()) {
             openAsAtFirst(id);
             w->showPlaced();
@@ -86,6 +93,29 @@ void FrontEnd::changed(tk::Id id, tk::Aspect aspect) {
         return;
     }
     apply(id, aspect);
+}
+
+// On X, Qt takes a window for the active one as soon as it hears its own request that the
+// window manager activate it, before the window manager has acted on it. A window hidden before
+// the window manager gave it the focus (on a busy machine, or opened and closed at once) stayed
+// Qt's active window, hidden, while the window manager kept the focus where it was: that window
+// looked inactive and its menus' keys reached nothing until the focus moved. The window system
+// is asked which window holds the focus; when it is another window of the program's, Qt is told
+// so through the same request, which the window manager finds already done.
+void FrontEnd::followWindowSystemFocus() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!reply) return;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible() && w->handle() && static_cast<xcb_window_t>(w->winId()) == focus) {
+            if (QGuiApplication::focusWindow() != w) w->requestActivate();
+            return;
+        }
+    }
 }
 
 // The window likely to open next is made while the player looks at this one, once this one is

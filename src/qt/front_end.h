@@ -76,6 +76,9 @@ private:
     };
 
     const Mirror* find(tk::Ref ref) const;
+    // Tells Qt which of the program's windows holds the window system's focus when Qt takes a
+    // hidden one for the active window.
+    void followWindowSystemFocus();
     void realise(tk::Id id);  // a window
     void buildAhead(tk::Id shown, int triesLeft,
                     bool settled = false);   // settled: on the screen and active at the last poll

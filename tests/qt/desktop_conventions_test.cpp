@@ -248,6 +248,44 @@ TEST_F(DesktopConventionsTest, TheMainWindowClosedThroughTheWindowManagerAsksFir
     }
 }
 
+// A window hidden before the window manager gave it the focus (opened and closed at once, or on
+// a busy machine) leaves the focus where the window manager keeps it: Qt, which hears the
+// program's own request to activate the window only now, would otherwise take the hidden window
+// for the active one while the main window holds the focus, and the main window would look
+// inactive and its menus' keys reach nothing until the focus moved.
+TEST_F(DesktopConventionsTest, WindowsHiddenBeforeTheyTookTheFocusLeaveItWhereItIs) {
+    namespace xs = qelm::qt_test;
+    if (!xs::onX() || !xs::windowManagerRuns()) GTEST_SKIP() << "needs a window manager on X";
+    qelm::qt::WindowWidget* main = open(qelm::mainWindow);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerHangMs));
+    for (std::string_view name : {qelm::aboutWindow, qelm::helpWindow}) {
+        qelm::qt::WindowWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, xs::kWindowManagerHangMs)) << name;
+        app.ui.closeWindow(name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, xs::kWindowManagerHangMs)) << name;
+        // The request Qt sends to activate a window (_NET_ACTIVE_WINDOW from the program, to the
+        // root window), heard now that the window is hidden: the window manager ignores it.
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = static_cast<xcb_window_t>(w->winId());
+        request.type = xs::xAtom("_NET_ACTIVE_WINDOW");
+        request.data.data32[0] = 1;  // from an application
+        xcb_send_event(xs::xConnection(), 0, xs::xRoot(),
+                       XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(xs::xConnection());
+        ASSERT_TRUE(xs::windowManagerCaughtUp(xs::kWindowManagerHangMs)) << "the window manager never answered";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == main->windowHandle(); },
+                                    xs::kWindowManagerHangMs))
+            << name << ": Qt holds the hidden window active";
+        EXPECT_TRUE(main->isActiveWindow()) << name;
+        EXPECT_TRUE(xs::windowManagerActive(main)) << name << ": the window manager moved the focus";
+    }
+}
+
 // No window can be made smaller than its size, which its controls fill.
 TEST_F(DesktopConventionsTest, WindowsCannotBeMadeSmallerThanTheirSize) {
     for (std::string_view name : {qelm::mainWindow, qelm::tapestryWindow, qelm::passwordEntryWindow}) {
