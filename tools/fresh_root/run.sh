@@ -42,6 +42,7 @@ logs="$folder/logs"
 mkdir -p "$logs"
 steps=()
 failed=0
+current_step="" current_start=0 # the step running, while it runs
 # The processes running in the root (their root folder is it), by their numbers.
 root_pids() {
   local p
@@ -56,6 +57,8 @@ cleanup() {
 }
 report() {
   local code=$? row
+  # A step that was stopped midway (Ctrl+C, SIGTERM) is in the table too.
+  [ -z "$current_step" ] || steps+=("$current_step	$((SECONDS - current_start)) s	STOPPED (exit code $code)")
   echo
   printf '%-22s %8s  %s\n' step wall result
   for row in "${steps[@]}"; do
@@ -76,7 +79,9 @@ step() {
   local name="$1" start=$SECONDS code=0
   shift
   echo "=== $name"
+  current_step=$name current_start=$start
   "$@" >"$logs/$name.log" 2>&1 || code=$?
+  current_step=""
   if [ "$code" -eq 0 ]; then
     steps+=("$name	$((SECONDS - start)) s	passed")
     tail -n 3 "$logs/$name.log"
@@ -147,11 +152,18 @@ nothing_missing() {
 
 main_title="Vuvidired Ozuvuva"
 # tools/run.sh as the README gives it: it installs, builds and starts the program on a virtual
-# display it names; the program's main window is then read from that display, and it is stopped.
+# display it names; the program's main window is then read from that display, and it is stopped
+# by Ctrl+C as a terminal presses it: SIGINT to the whole process group tools/run.sh runs in.
+# tools/run.sh is started as a terminal starts a command, in a process group of its own and with
+# SIGINT at its default: a command this script started in the background would otherwise ignore
+# SIGINT (as would everything under it), and so would a command of a check that was itself
+# started ignoring it.
 run_sh() {
-  local out="$logs/run.sh.out" display="" auth="" tries=0
-  in_root root "cd qelm && tools/run.sh" >"$out" 2>&1 &
+  local out="$logs/run.sh.out" display="" auth="" tries=0 code=0
+  set -m
+  env --default-signal=INT root="$root" bash -c "$(declare -f in_root); in_root root 'cd qelm && tools/run.sh'" >"$out" 2>&1 &
   local runner=$!
+  set +m
   until display=$(sed -n 's/.*QELM runs on the virtual display \(:[0-9]*\).*/\1/p' "$out") && [ -n "$display" ]; do
     kill -0 "$runner" 2>/dev/null || { cat "$out"; echo "tools/run.sh ended before it named a display"; return 1; }
     sleep 2
@@ -162,20 +174,24 @@ run_sh() {
   done
   until XAUTHORITY="$auth" xwininfo -display "$display" -root -tree 2>/dev/null | grep -qF "\"$main_title\""; do
     tries=$((tries + 1))
-    [ "$tries" -lt 60 ] || { cat "$out"; echo "no main window on $display"; kill "$runner"; return 1; }
+    [ "$tries" -lt 60 ] || { cat "$out"; echo "no main window on $display"; kill -KILL -- "-$runner"; return 1; }
     sleep 1
   done
-  cat "$out"
   echo "the main window on $display:"
   XAUTHORITY="$auth" xwininfo -display "$display" -root -tree | grep -F "\"$main_title\"" | head -n 1
-  # Ctrl+C, as the README says: on_display.sh stops the program and the display.
-  local pid
-  for pid in $(root_pids); do
-    grep -qF on_display.sh "/proc/$pid/cmdline" 2>/dev/null && kill -INT "$pid"
+  # Ctrl+C, as the README says: the program stops, then its display, and nothing is left.
+  local pressed=$SECONDS
+  kill -INT -- "-$runner"
+  wait "$runner" || code=$?
+  cat "$out"
+  echo "Ctrl+C: tools/run.sh ended with $code after $((SECONDS - pressed)) s"
+  tries=0
+  while [ -n "$(root_pids)" ] && [ "$tries" -lt 15 ]; do
+    sleep 1; tries=$((tries + 1))
   done
-  wait "$runner" || true
-  sleep 1
-  [ -z "$(root_pids)" ] || { echo "still running after Ctrl+C: $(root_pids | xargs -r ps -o args= -p)"; return 1; }
+  [ -z "$(root_pids)" ] || { echo "still running 15 s after Ctrl+C: $(root_pids | xargs -r ps -o args= -p)"; return 1; }
+  [ "$code" -eq 130 ] || { echo "Ctrl+C ended tools/run.sh with $code, not 130"; return 1; }
+  ! grep -q "X11 connection broke" "$out" || { echo "stopped by Ctrl+C, the program said its display went"; return 1; }
 }
 
 # CI's exit code is the step's: the clone goes whatever it was.
