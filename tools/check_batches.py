@@ -82,10 +82,26 @@ def target_name(target):
     return os.path.basename(target)
 
 
+def huge_pages(environment):
+    """ENVIRONMENT with malloc asked to back its memory with transparent huge pages, where the
+    system gives them on request (Debian's default). A parse of a source that includes Qt's
+    widgets takes hundreds of megabytes afresh, a page fault each 4 KiB otherwise, and on a
+    virtual machine those faults, many cores at once, cost about a quarter of the parses'
+    processor time (this check on 8 cores: 650-720 s of it without, 500 s with)."""
+    environment = dict(environment)
+    tunables = environment.get("GLIBC_TUNABLES", "")
+    environment["GLIBC_TUNABLES"] = (tunables + ":" if tunables else "") + "glibc.malloc.hugetlb=1"
+    return environment
+
+
+PARSE_ENVIRONMENT = huge_pages(os.environ)
+
+
 def parse(flags, file, directory):
     """Parses FILE; returns clang's diagnostics when it fails, None when it passes."""
     result = subprocess.run([COMPILER, *flags, "-fsyntax-only", "-fno-color-diagnostics",
-                             "-ferror-limit=0", file], cwd=directory, capture_output=True, text=True)
+                             "-ferror-limit=0", file], cwd=directory, capture_output=True, text=True,
+                            env=PARSE_ENVIRONMENT)
     return result.stderr if result.returncode != 0 else None
 
 
