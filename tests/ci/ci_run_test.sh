@@ -34,19 +34,22 @@ grep -qF "monkey ran: --twin" out.txt || fail "the twin run never ran: $(cat out
 echo "a failed stage fails the run, every stage runs and is shown, and nothing is left behind"
 
 # Stopped (Ctrl+C: SIGINT to the run's whole process group, as a terminal sends it) while the
-# test stage runs and tidy runs beside it, each with a program in a session of its own: the run
-# stops at once, shows both stages stopped, runs no further stage, leaves no program of its own
-# running and ends non-zero.
+# tests under a window manager run and tidy runs beside them, each with a program in a session
+# of its own: the run stops at once, shows both stages stopped, starts no stage that was still
+# to come (the check of the batches, which waits for tidy), leaves no program of its own running
+# and ends non-zero.
 mkdir -p "$work/stopped/.ci" "$work/stopped/tools" "$work/stopped/tmp"
 cp "$source_dir/.ci/run" "$work/stopped/.ci/"
 cd "$work/stopped"
 for tool in packages check_format check_docs fuzz monkey check_tools; do
   printf '#!/usr/bin/env bash\necho "%s ran: $*"\n' "$tool" >"tools/$tool.sh"
 done
-printf 'print("check_batches ran")\n' >tools/check_batches.py
+printf 'open("batches.ran", "w").close()\n' >tools/check_batches.py
+# The test stage ends at once; the tests under a window manager and tidy go on until stopped.
+printf '#!/usr/bin/env bash\necho "test ran: $*"\n[ "$1" = --window-manager-only ] || exit 0\n' >tools/test.sh
+printf '#!/usr/bin/env bash\n' >tools/tidy.sh
 for tool in tidy test; do
-  printf '#!/usr/bin/env bash\necho "%s ran: $*"\nsetsid sleep 600 &\ntouch "%s.started"\nsleep 600\n' \
-    "$tool" "$tool" >"tools/$tool.sh"
+  printf 'setsid sleep 600 &\ntouch "%s.started"\nsleep 600\n' "$tool" >>"tools/$tool.sh"
 done
 # The test's own mark, which every program of the run inherits, tells what is left running.
 export QELM_CI_STOP_TEST="$work/stopped"
@@ -69,11 +72,15 @@ code=0
 timeout 120 tail --pid="$run" -f /dev/null || fail "the run went on after Ctrl+C: $(cat out.txt)"
 wait "$run" || code=$?
 [ "$code" -eq 130 ] || fail "the stopped run ended with $code, not 130: $(cat out.txt)"
-grep -Eq "^test .* STOPPED \(SIGINT\)$" out.txt || fail "the test stage not shown as stopped: $(cat out.txt)"
+grep -Eq "^window_manager .* STOPPED \(SIGINT\)$" out.txt ||
+  fail "the tests under a window manager not shown as stopped: $(cat out.txt)"
 grep -Eq "^tidy .* STOPPED \(SIGINT\)$" out.txt || fail "tidy not shown as stopped: $(cat out.txt)"
+grep -Eq "^batches .* STOPPED \(SIGINT\) before it started$" out.txt ||
+  fail "the check of the batches not shown as never started: $(cat out.txt)"
+grep -Eq "^fuzz .* passed$" out.txt || fail "a stage that had ended not shown as it ended: $(cat out.txt)"
 grep -qF "the run was STOPPED by SIGINT" out.txt || fail "the table does not say the run was stopped: $(cat out.txt)"
-! grep -qE "^(fuzz|monkey|check_tools|window_manager)|ran: --window-manager-only" out.txt ||
-  fail "a stage ran after Ctrl+C: $(cat out.txt)"
+sleep 2
+[ ! -e batches.ran ] || fail "a stage started after Ctrl+C: $(cat out.txt)"
 left=$(left_running)
 [ -z "$left" ] || { ps -o pid,pgid,sid,args -p "$left"; kill -KILL $left; fail "the stopped run left programs running"; }
 [ -z "$(ls -A "$work/stopped/tmp")" ] || fail "the stopped run left behind: $(ls -A "$work/stopped/tmp")"
