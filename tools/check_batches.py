@@ -82,19 +82,13 @@ def target_name(target):
     return os.path.basename(target)
 
 
-def huge_pages(environment):
-    """ENVIRONMENT with malloc asked to back its memory with transparent huge pages, where the
-    system gives them on request (Debian's default). A parse of a source that includes Qt's
-    widgets takes hundreds of megabytes afresh, a page fault each 4 KiB otherwise, and on a
-    virtual machine those faults, many cores at once, cost about a quarter of the parses'
-    processor time (this check on 8 cores: 650-720 s of it without, 500 s with)."""
-    environment = dict(environment)
-    tunables = environment.get("GLIBC_TUNABLES", "")
-    environment["GLIBC_TUNABLES"] = (tunables + ":" if tunables else "") + "glibc.malloc.hugetlb=1"
-    return environment
-
-
-PARSE_ENVIRONMENT = huge_pages(os.environ)
+# malloc is asked to back the parses' memory with transparent huge pages, where the system gives
+# them on request (Debian's default). A parse of a source that includes Qt's widgets takes hundreds
+# of megabytes afresh, a page fault each 4 KiB otherwise, and on a virtual machine those faults,
+# many cores at once, cost about a quarter of the parses' processor time (this check on 8 cores:
+# 650-720 s of it without, 500 s with). tools/tidy.sh asks the same for clang-tidy.
+PARSE_ENVIRONMENT = {**os.environ, "GLIBC_TUNABLES": ":".join(
+    filter(None, [os.environ.get("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1"]))}
 
 
 def parse(flags, file, directory):

@@ -38,10 +38,8 @@ status=0
 batches=$(mktemp -d "$PWD/build-tidy-batches.XXXXXX")
 trap 'rm -rf "$batches"' EXIT
 python3 tools/tidy_batches.py -p "$build" -o "$batches" "$folder"
-# clang-tidy takes hundreds of megabytes afresh for each batch: malloc is asked to back them with
-# transparent huge pages where the system gives them on request (Debian's default), as
-# tools/check_batches.py does for its parses, instead of a page fault each 4 KiB, which on a
-# virtual machine cost much processor time (here 320-360 s of it without, about 300 s with).
+# Transparent huge pages for clang-tidy's memory, as tools/check_batches.py asks for its parses
+# (why is said there): here 320-360 s of processor time without, about 300 s with.
 export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 # run-clang-tidy colours the output whatever it goes to; the colours are taken out.
 out="$(run-clang-tidy-14 -clang-tidy-binary "$(command -v clang-tidy-14)" -p "$batches" -j "$(nproc)" -quiet 2>&1 |

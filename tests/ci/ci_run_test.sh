@@ -79,9 +79,9 @@ grep -Eq "^batches .* STOPPED \(SIGINT\) before it started$" out.txt ||
   fail "the check of the batches not shown as never started: $(cat out.txt)"
 grep -Eq "^fuzz .* passed$" out.txt || fail "a stage that had ended not shown as it ended: $(cat out.txt)"
 grep -qF "the run was STOPPED by SIGINT" out.txt || fail "the table does not say the run was stopped: $(cat out.txt)"
-sleep 2
-[ ! -e batches.ran ] || fail "a stage started after Ctrl+C: $(cat out.txt)"
 left=$(left_running)
 [ -z "$left" ] || { ps -o pid,pgid,sid,args -p "$left"; kill -KILL $left; fail "the stopped run left programs running"; }
+# Nothing of the run is left to start it later.
+[ ! -e batches.ran ] || fail "a stage started after Ctrl+C: $(cat out.txt)"
 [ -z "$(ls -A "$work/stopped/tmp")" ] || fail "the stopped run left behind: $(ls -A "$work/stopped/tmp")"
 echo "Ctrl+C stops the whole run at once, shows the stopped stages and runs no other"
