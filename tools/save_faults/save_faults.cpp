@@ -958,7 +958,10 @@ int main(int argc, char** argv) {
     }
 
     // The start that recovers from a kill, itself failing or killed at each of its calls: the
-    // start after it still finds a whole sheet, the player's files and nothing else.
+    // start after it still finds a whole sheet, the player's files and nothing else. With a
+    // stride, the start after a kill point fails or is killed at every STRIDE-th of its calls,
+    // the kill points taken in turn starting from its first, second ... call, so that together
+    // they still reach each call of the start.
     std::vector<std::string> recovering;
     for (const Flow& flow : allFlows) {
         if (flow.name != "format over an old sheet" && flow.name != "format fewer pages over more" &&
@@ -969,7 +972,9 @@ int main(int argc, char** argv) {
         ++command;
         for (int nth = 1; nth <= calls.total; ++nth) {
             if (!taken(nth)) continue;
-            jobs.emplace_back([&flow, nth](const fs::path& folder, Tally& tally) {
+            const int turn = ((nth - 1) / stride) % stride;
+            auto inTurn = [stride, turn](int j) { return (j - 1) % stride == turn; };
+            jobs.emplace_back([&flow, nth, inTurn](const fs::path& folder, Tally& tally) {
                 tally.counts["kill points " + flow.name] += 1;
                 auto kill = [&flow, &folder, nth] {
                     return runChild(flow, folder, [=] { return tk::FailingDevice::stopping(nth, true); });
@@ -980,10 +985,11 @@ int main(int argc, char** argv) {
                     nextStart(folder);
                     tk::setFileDevice(nullptr);
                 });
-                std::vector<Strike> inStart = strikes(startCalls, {EIO}, [](int) { return true; });
+                std::vector<Strike> inStart = strikes(startCalls, {EIO}, inTurn);
                 for (int j = 1; j <= startCalls.total; ++j)
-                    inStart.push_back({"killed after its call " + std::to_string(j),
-                                       [=] { return tk::FailingDevice::stopping(j, true); }, tk::FileCall::Open});
+                    if (inTurn(j))
+                        inStart.push_back({"killed after its call " + std::to_string(j),
+                                           [=] { return tk::FailingDevice::stopping(j, true); }, tk::FileCall::Open});
                 for (const Strike& strike : inStart) {
                     const int status = kill();
                     startInChild(folder, strike.device);
