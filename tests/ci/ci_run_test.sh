@@ -61,7 +61,8 @@ left_running() (
 TMPDIR="$work/stopped/tmp" setsid env --default-signal=INT bash .ci/run >out.txt 2>&1 &
 run=$!
 tries=0
-until [ -e test.started ] && [ -e tidy.started ]; do
+# The fuzz stand-in's stage has ended once the run wrote its processor time (its .cpu file).
+until [ -e test.started ] && [ -e tidy.started ] && compgen -G "$work/stopped/tmp/*/fuzz.cpu" >/dev/null; do
   sleep 0.1
   tries=$((tries + 1))
   [ $tries -lt 1200 ] || { kill -KILL -- "-$run"; fail "the stand-in stages never started: $(cat out.txt)"; }
