@@ -94,6 +94,10 @@ bool ownsKind(const CharacterState& ch, char kind) {
     return false;
 }
 
+// The texts of the pieces worn and the armour class they give.
+constexpr std::array kWornTexts = {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
+                                   armorShopControls.armorPrimaryShieldText};
+
 // Works out the armour class of the worn pieces and shows them with it.
 void showArmorClass(App& app) {
     const WornArmor worn = recomputeArmorClass(app.session, app.ch);
@@ -209,7 +213,11 @@ void sellSelectedArmor(App& app) {
             ch.gear.armorSlots[j + 1] = freedSlot();
         }
     }
-    if (ch.gear.armorOwned == 0) return;
+    if (ch.gear.armorOwned == 0) {
+        // Nothing is worn any more: neither a piece sold nor the armour class it gave shows.
+        for (std::string_view text : kWornTexts) app.ui.setText(text, "");
+        return;
+    }
     listOwnedArmor(app);
     showArmorClass(app);
 }
@@ -283,9 +291,7 @@ void openArmorShop(App& app) {
     app.ui.openWindow(armorShopWindow);
     showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
     if (app.session.charactersBegun > 0) {
-        for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
-                                      armorShopControls.armorPrimaryShieldText})
-            app.ui.setText(text, "");
+        for (std::string_view text : kWornTexts) app.ui.setText(text, "");
         listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
         // With the list emptied no piece is chosen, nor one chosen at an earlier opening, and
