@@ -149,7 +149,9 @@ void buySelectedItem(App& app) {
     storePurse(ch, purse);
     app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
     showEquipmentMoney(app);
-    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
+    // The quantity shown is the purchase chosen's, or with none chosen the one just made's.
+    if (app.ui.chosenRow(equipmentShopControls.purchasedItemList) == 0)
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
     app.ui.setText(equipmentShopControls.equipmentBuyQuantityEdit, "1");
 }
 
@@ -164,12 +166,15 @@ void sellSelectedItem(App& app) {
         app.ui.messageBox("You cannot sell more than you possess.", "Unable to sell item");
         return;
     }
+    // The quantity shown is the purchase's as the sale leaves it: none once it is sold whole.
     if (number == slot.quantity) {
         app.ui.deleteRow(equipmentShopControls.purchasedItemList, row);
         slot.quantity = 0;
         slot.isUsed = 0;
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, "");
     } else {
         slot.quantity -= number;
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(slot.quantity));
     }
     Purse purse = purseOf(ch);
     refundGathering(purse, slot.currency, slot.price * number);
@@ -226,8 +231,10 @@ void openEquipmentShop(App& app) {
     if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
-        // With the list emptied no item is chosen, nor one chosen at an earlier opening.
+        // With the list emptied no item is chosen, nor one chosen at an earlier opening, and no
+        // quantity of an earlier character's purchase shows.
         app.work<EquipmentShopWork>().selectedItem = ItemData{};
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, "");
     }
 }
 
