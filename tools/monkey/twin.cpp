@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -291,6 +292,37 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
         return k >= 1 && k <= rows.size() ? rows[k - 1].toStdString() : std::string();
     }
     return std::nullopt;
+}
+
+bool WidgetsScreen::isOpen(std::string_view window) {
+    const tk::Id id = ui_.find(window);
+    return id != 0 && widgetShown(front_, ui_, id).value_or(ui_.isOpen(id));
+}
+
+std::string WidgetsScreen::seen(std::string_view control, const std::string& what, const std::string& model) {
+    const tk::Id id = ui_.find(control);
+    if (id == 0) return model;
+    return widgetValue(front_, ui_, id, what).value_or(model);
+}
+
+std::string WidgetsScreen::text(std::string_view control) {
+    const tk::Id id = ui_.find(control);
+    return id == 0 ? "<no control " + std::string(control) + ">" : seen(control, "text", ui_.text(id));
+}
+
+int WidgetsScreen::chosen(std::string_view list) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? 0 : std::atoi(seen(list, "chosen", std::to_string(ui_.chosenRow(id))).c_str());
+}
+
+std::string WidgetsScreen::row(std::string_view list, int k) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? std::string() : seen(list, "row " + std::to_string(k), ui_.rowText(id, k));
+}
+
+int WidgetsScreen::rowCount(std::string_view list) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? 0 : std::atoi(seen(list, "rows", std::to_string(ui_.control(id).rows.size())).c_str());
 }
 
 std::string shownBox(const QMessageBox& box) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "describing.h"
 #include "toolkit/toolkit.h"
 
 class QMessageBox;
@@ -58,6 +59,26 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
 tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const QWidget* widget);
 // The name of the control whose widget has the keyboard focus; "" for none.
 std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
+
+// What a player reads of the windows through the real widgets, for the checks of texts that
+// describe a row (describing.h): each control as its widget shows it, as the model holds it
+// while it has no widget yet.
+class WidgetsScreen : public qelm::scenario::Screen {
+public:
+    WidgetsScreen(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui) : front_(front), ui_(ui) {}
+    bool isOpen(std::string_view window) override;
+    std::string text(std::string_view control) override;
+    int chosen(std::string_view list) override;
+    std::string row(std::string_view list, int k) override;
+    int rowCount(std::string_view list) override;
+
+private:
+    // What the widget of a control shows of `what`, or the model's `model` without a widget.
+    std::string seen(std::string_view control, const std::string& what, const std::string& model);
+
+    const qelm::qt::FrontEnd& front_;
+    const tk::Toolkit& ui_;
+};
 
 // A message box as the player reads it: its title and text, then its buttons (in the order OK,
 // Yes, No, Cancel), the default button and the one Escape presses (by their texts, "none" for
