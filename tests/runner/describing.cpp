@@ -25,6 +25,7 @@
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
 #include "steps/class_data.h"
+#include "steps/class_handlers.h"
 #include "steps/equipment_shop.h"
 #include "steps/feat_window.h"
 #include "steps/money_purse.h"
@@ -75,8 +76,8 @@ std::optional<NamedRow> weaponShown(Screen& screen, const App& app) {
         const int k = app.ch.gear.purchasedWeaponRows.at_or(r, 0);
         if (k < 1 || k > static_cast<int>(app.ch.gear.weaponSlots.size()) || app.ch.gear.weaponSlots[k].isUsed != 1)
             return std::nullopt;
-        return NamedRow{.number = app.ch.gear.weaponSlots[k].weaponNumber, .slot = k, .name = "purchased row " +
-                                                                                              std::to_string(r)};
+        return NamedRow{
+            .number = app.ch.gear.weaponSlots[k].weaponNumber, .slot = k, .name = "purchased row " + std::to_string(r)};
     }
     if (const int c = screen.chosen(weaponShopControls.weaponList); c > 0) {
         const WeaponPlace place = findListedWeapon(screen.row(weaponShopControls.weaponList, c));
@@ -170,8 +171,9 @@ std::optional<NamedRow> armorShown(Screen& screen, const App&) {
 }
 
 DescribingText armorFigure(std::string_view control, std::string (*of)(const App&, const ArmorEntry&)) {
-    return {control,
-            [of](const App& app, const NamedRow& r) -> Figure { return of(app, *findArmor(r.number / 100, r.number % 100)); }};
+    return {control, [of](const App& app, const NamedRow& r) -> Figure {
+                return of(app, *findArmor(r.number / 100, r.number % 100));
+            }};
 }
 
 DescribingGroup armorGroup() {
@@ -308,18 +310,23 @@ std::vector<DescribingText> purse(std::string_view gold, std::string_view silver
 
 // The sixteen skill rows' name and ranks texts, and the ten feat slots' texts, top to bottom.
 constexpr std::array<std::string_view, kSkillRows> kSkillNameTexts = {
-    skillControls.skillSlot1NameText,  skillControls.skillSlot2NameText,  skillControls.skillSlot3NameText,  skillControls.skillSlot4NameText,
-    skillControls.skillSlot5NameText,  skillControls.skillSlot6NameText,  skillControls.skillSlot7NameText,  skillControls.skillSlot8NameText,
-    skillControls.skillSlot9NameText,  skillControls.skillSlot10NameText, skillControls.skillSlot11NameText, skillControls.skillSlot12NameText,
-    skillControls.skillSlot13NameText, skillControls.skillSlot14NameText, skillControls.skillSlot15NameText, skillControls.skillSlot16NameText};
+    skillControls.skillSlot1NameText,  skillControls.skillSlot2NameText,  skillControls.skillSlot3NameText,
+    skillControls.skillSlot4NameText,  skillControls.skillSlot5NameText,  skillControls.skillSlot6NameText,
+    skillControls.skillSlot7NameText,  skillControls.skillSlot8NameText,  skillControls.skillSlot9NameText,
+    skillControls.skillSlot10NameText, skillControls.skillSlot11NameText, skillControls.skillSlot12NameText,
+    skillControls.skillSlot13NameText, skillControls.skillSlot14NameText, skillControls.skillSlot15NameText,
+    skillControls.skillSlot16NameText};
 constexpr std::array<std::string_view, kSkillRows> kSkillFinalTexts = {
-    skillControls.skillSlot1FinalText,  skillControls.skillSlot2FinalText,  skillControls.skillSlot3FinalText,  skillControls.skillSlot4FinalText,
-    skillControls.skillSlot5FinalText,  skillControls.skillSlot6FinalText,  skillControls.skillSlot7FinalText,  skillControls.skillSlot8FinalText,
-    skillControls.skillSlot9FinalText,  skillControls.skillSlot10FinalText, skillControls.skillSlot11FinalText, skillControls.skillSlot12FinalText,
-    skillControls.skillSlot13FinalText, skillControls.skillSlot14FinalText, skillControls.skillSlot15FinalText, skillControls.skillSlot16FinalText};
+    skillControls.skillSlot1FinalText,  skillControls.skillSlot2FinalText,  skillControls.skillSlot3FinalText,
+    skillControls.skillSlot4FinalText,  skillControls.skillSlot5FinalText,  skillControls.skillSlot6FinalText,
+    skillControls.skillSlot7FinalText,  skillControls.skillSlot8FinalText,  skillControls.skillSlot9FinalText,
+    skillControls.skillSlot10FinalText, skillControls.skillSlot11FinalText, skillControls.skillSlot12FinalText,
+    skillControls.skillSlot13FinalText, skillControls.skillSlot14FinalText, skillControls.skillSlot15FinalText,
+    skillControls.skillSlot16FinalText};
 constexpr std::array<std::string_view, 10> kFeatSlotTexts = {
-    featControls.featSlot1Text, featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text, featControls.featSlot5Text,
-    featControls.featSlot6Text, featControls.featSlot7Text, featControls.featSlot8Text, featControls.featSlot9Text, featControls.featSlot10Text};
+    featControls.featSlot1Text, featControls.featSlot2Text, featControls.featSlot3Text, featControls.featSlot4Text,
+    featControls.featSlot5Text, featControls.featSlot6Text, featControls.featSlot7Text, featControls.featSlot8Text,
+    featControls.featSlot9Text, featControls.featSlot10Text};
 
 std::string featVerdict(const App& app, int code) {
     return requirementsMet(kFeatsWindowReading, *listedFeat(code), app.session, app.ch)
@@ -332,7 +339,8 @@ std::vector<DescribingGroup> buildGroups() {
 
     // Step One: the race chosen, its adjustments and its trait lines.
     {
-        DescribingGroup race{tapestryWindow, "race chosen",
+        DescribingGroup race{tapestryWindow,
+                             "race chosen",
                              [](Screen& screen, const App&) -> std::optional<NamedRow> {
                                  std::optional<NamedRow> r = chosenRow(screen, tapestryControls.raceList);
                                  if (r && r->number > static_cast<int>(kRaceRows.size())) return std::nullopt;
@@ -348,8 +356,8 @@ std::vector<DescribingGroup> buildGroups() {
                                       return tk::formatG(kRaceRows[static_cast<std::size_t>(r.number - 1)].adjustments[k]);
                                   }});
         const std::array<std::string_view, 5> traits = {tapestryControls.trait1Text, tapestryControls.trait2Text,
-                                                         tapestryControls.trait3Text, tapestryControls.trait4Text,
-                                                         tapestryControls.trait5Text};
+                                                        tapestryControls.trait3Text, tapestryControls.trait4Text,
+                                                        tapestryControls.trait5Text};
         for (std::size_t k = 0; k < traits.size(); ++k)
             race.texts.push_back({traits[k], [k](const App&, const NamedRow& r) -> Figure {
                                       return std::string(kRaceRows[static_cast<std::size_t>(r.number - 1)].traits[k]);
@@ -362,54 +370,51 @@ std::vector<DescribingGroup> buildGroups() {
 
     // Step Two: each ability's total and modifier, each class's recommendation for the totals.
     for (int k = 1; k <= 6; ++k) {
-        groups.push_back({abilityClassWindow,
-                          abilityRow(k).label,
-                          always(k),
-                          {{abilityRow(k).finalText,
-                            [](const App& app, const NamedRow& r) -> Figure {
-                                return tk::formatG(adjustedTotal(app.ch, r.number));
-                            }},
-                           {abilityRow(k).modifierText, [](const App& app, const NamedRow& r) -> Figure {
-                                return tk::formatG(abilityModifier(adjustedTotal(app.ch, r.number)));
-                            }}}});
+        groups.push_back(
+            {abilityClassWindow,
+             abilityRow(k).label,
+             always(k),
+             {{abilityRow(k).finalText,
+               [](const App& app, const NamedRow& r) -> Figure { return tk::formatG(adjustedTotal(app.ch, r.number)); }},
+              {abilityRow(k).modifierText, [](const App& app, const NamedRow& r) -> Figure {
+                   return tk::formatG(abilityModifier(adjustedTotal(app.ch, r.number)));
+               }}}});
     }
     for (const ClassInfo& c : kClasses) {
         groups.push_back({abilityClassWindow,
                           c.tabCaption(),
                           always(0),
                           {{c.recommendationLabel(), [&c](const App& app, const NamedRow&) -> Figure {
-                                AbilityTotals totals{};
-                                for (int k = 1; k <= kAbilityCount; ++k)
-                                    totals[static_cast<std::size_t>(k - 1)] = app.session.abilityTotals[k];
-                                return std::string(recommendationText(
-                                    classRecommendation(c.recommendation, totals, app.ch.identity.race())));
+                                if (app.session.scoresGenerated != 1) return std::nullopt;
+                                return std::string(recommendationText(classRecommendation(
+                                    c.recommendation, abilityTotalsOf(app.session), app.ch.identity.race())));
                             }}}});
     }
 
     // Step Three: the skill chosen, each skill row, the points left.
-    groups.push_back(
-        {skillWindow,
-         "skill chosen",
-         [](Screen& screen, const App&) -> std::optional<NamedRow> {
-             std::optional<NamedRow> r = chosenRow(screen, skillControls.skillList);
-             if (r && r->number > kSkillCount) return std::nullopt;
-             return r;
-         },
-         {{skillControls.skillChosenNameText,
-           [](const App&, const NamedRow& r) -> Figure {
-               return std::string(kSkillTable[static_cast<std::size_t>(r.number - 1)].name);
-           }},
-          {skillControls.skillChosenAbilityText,
-           [](const App&, const NamedRow& r) -> Figure {
-               return std::string(abilityWrittenOut(kSkillTable[static_cast<std::size_t>(r.number - 1)].keyAbility));
-           }},
-          {skillControls.skillChosenClassText, [](const App& app, const NamedRow& r) -> Figure {
-               const ClassRecord& c = app.ch.classes;
-               const int flag = skillClassFlag(r.number, c.firstClass(), c.domainCode1, c.domainCode2);
-               if (flag == 1) return "CLASS SKILL";
-               if (flag == 2) return "CROSS CLASS SKILL";
-               return std::nullopt;
-           }}}});
+    groups.push_back({skillWindow,
+                      "skill chosen",
+                      [](Screen& screen, const App&) -> std::optional<NamedRow> {
+                          std::optional<NamedRow> r = chosenRow(screen, skillControls.skillList);
+                          if (r && r->number > kSkillCount) return std::nullopt;
+                          return r;
+                      },
+                      {{skillControls.skillChosenNameText,
+                        [](const App&, const NamedRow& r) -> Figure {
+                            return std::string(kSkillTable[static_cast<std::size_t>(r.number - 1)].name);
+                        }},
+                       {skillControls.skillChosenAbilityText,
+                        [](const App&, const NamedRow& r) -> Figure {
+                            return std::string(
+                                abilityWrittenOut(kSkillTable[static_cast<std::size_t>(r.number - 1)].keyAbility));
+                        }},
+                       {skillControls.skillChosenClassText, [](const App& app, const NamedRow& r) -> Figure {
+                            const ClassRecord& c = app.ch.classes;
+                            const int flag = skillClassFlag(r.number, c.firstClass(), c.domainCode1, c.domainCode2);
+                            if (flag == 1) return "CLASS SKILL";
+                            if (flag == 2) return "CROSS CLASS SKILL";
+                            return std::nullopt;
+                        }}}});
     for (int k = 1; k <= kSkillRows; ++k) {
         const std::string_view nameText = kSkillNameTexts[static_cast<std::size_t>(k - 1)];
         const std::string_view finalText = kSkillFinalTexts[static_cast<std::size_t>(k - 1)];
@@ -434,7 +439,8 @@ std::vector<DescribingGroup> buildGroups() {
 
     // The Feats window: the feat chosen, its lines and the verdict; the slots and the feats left.
     {
-        DescribingGroup feat{featWindow, "feat chosen",
+        DescribingGroup feat{featWindow,
+                             "feat chosen",
                              [](Screen& screen, const App&) -> std::optional<NamedRow> {
                                  std::optional<NamedRow> r = chosenRow(screen, featControls.featList);
                                  if (r && r->number > kListedFeatCount) return std::nullopt;
@@ -459,11 +465,12 @@ std::vector<DescribingGroup> buildGroups() {
                                            return tk::formatG(app.session.featsAllowed - app.ch.feats.featsTaken);
                                        })});
         for (int k = 1; k <= 10; ++k)
-            slots.texts.push_back({kFeatSlotTexts[static_cast<std::size_t>(k - 1)], [k](const App& app, const NamedRow&) -> Figure {
-                                       const std::string& name = app.ch.feats.featSlots[k].name;
-                                       if (showsNothing(name)) return std::nullopt;
-                                       return name;
-                                   }});
+            slots.texts.push_back(
+                {kFeatSlotTexts[static_cast<std::size_t>(k - 1)], [k](const App& app, const NamedRow&) -> Figure {
+                     const std::string& name = app.ch.feats.featSlots[k].name;
+                     if (showsNothing(name)) return std::nullopt;
+                     return name;
+                 }});
         groups.push_back(std::move(slots));
     }
     groups.push_back(counts(bonusLanguageWindow, {count(bonusLanguageControls.languageBonusLeftText, [](const App& app) {
@@ -488,28 +495,26 @@ std::vector<DescribingGroup> buildGroups() {
     groups.push_back({equipmentShopWindow,
                       "purchase shown",
                       itemShown,
-                      {{equipmentShopControls.equipmentOwnedQuantityText,
-                        [](const App& app, const NamedRow& r) -> Figure {
+                      {{equipmentShopControls.equipmentOwnedQuantityText, [](const App& app, const NamedRow& r) -> Figure {
                             return numberText(app.ch.gear.purchasedItems[r.slot].quantity);
                         }}}});
     groups.push_back(counts(equipmentShopWindow,
                             purse(equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText,
                                   equipmentShopControls.equipmentCopperText)));
-    groups.push_back(
-        {spellChoiceWindow,
-         "spell shown",
-         spellShown,
-         {spellFigure(
-              spellChoiceControls.spellNameText,
-              [](const App&, const NamedRow& r, const ListedSpell&) { return r.name; }, kNoSpellShown),
-          spellFigure(spellChoiceControls.spellSchoolText,
-                      [](const App&, const NamedRow&, const ListedSpell& s) { return s.school; }),
-          spellFigure(spellChoiceControls.spellLevelText,
-                      [](const App&, const NamedRow&, const ListedSpell& s) { return numberText(s.level); }),
-          spellFigure(spellChoiceControls.spellAllowedText,
-                      [](const App& app, const NamedRow&, const ListedSpell& s) -> std::string {
-                          return yesNo(spellSchoolAllowed(app.ch, s.school));
-                      })}});
+    groups.push_back({spellChoiceWindow,
+                      "spell shown",
+                      spellShown,
+                      {spellFigure(
+                           spellChoiceControls.spellNameText,
+                           [](const App&, const NamedRow& r, const ListedSpell&) { return r.name; }, kNoSpellShown),
+                       spellFigure(spellChoiceControls.spellSchoolText,
+                                   [](const App&, const NamedRow&, const ListedSpell& s) { return s.school; }),
+                       spellFigure(spellChoiceControls.spellLevelText,
+                                   [](const App&, const NamedRow&, const ListedSpell& s) { return numberText(s.level); }),
+                       spellFigure(spellChoiceControls.spellAllowedText,
+                                   [](const App& app, const NamedRow&, const ListedSpell& s) -> std::string {
+                                       return yesNo(spellSchoolAllowed(app.ch, s.school));
+                                   })}});
     groups.push_back({spellChoiceWindow,
                       "known spell chosen",
                       knownSpellShown,
@@ -616,14 +621,15 @@ std::vector<StaleText> staleTexts(Screen& screen, const App& app) {
             if (showsNothing(shown) || (!t.blank.empty() && shown == t.blank)) continue;
             if (!named) {
                 stale.push_back({std::string(group.window), std::string(t.control), shown, std::nullopt,
-                                 "with no " + std::string(group.row)});
+                                 "with no " + std::string(group.row), std::string(t.blank)});
                 continue;
             }
             Figure figure = t.figure(app, *named);
             if (figure && *figure == shown) continue;
             const std::string row =
                 "for the " + std::string(group.row) + (named->name.empty() ? "" : " (" + named->name + ")");
-            stale.push_back({std::string(group.window), std::string(t.control), shown, std::move(figure), row});
+            stale.push_back({std::string(group.window), std::string(t.control), shown, std::move(figure), row,
+                             std::string(t.blank)});
         }
     }
     return stale;
@@ -720,6 +726,14 @@ const std::vector<ActSequence>& actSequences() {
          .window = "bonusLanguageWindow",
          .list = "List872",
          .acts = "choose List872 \"Abyssal\"\nclick PushButton874\nchoose List873 1\nclick PushButton1141\n"},
+        // Scores rolled again and changed by hand while pages show their recommendations; the
+        // window left and opened again.
+        {.name = "scores",
+         .window = "abilityClassWindow",
+         .list = "List273",
+         .acts = "click TabItem107\nclick TabItem115\nclick PushButton81\ntype EditText948 \"3\"\n"
+                 "click TabItem106\nclose abilityClassWindow\nclick PushButton27\nclick Radio956\n"
+                 "spin UpDown966 up 12\n"},
         // Races chosen one after another.
         {.name = "races",
          .window = "tapestryWindow",
