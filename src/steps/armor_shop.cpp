@@ -184,7 +184,7 @@ void buySelectedArmor(App& app) {
     slot.isUsed = 1;
     ++ch.gear.armorOwned;
     ch.gear.goldPieces -= piece.price;
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
+    showPurse(app);
     listOwnedArmor(app);
 }
 
@@ -206,7 +206,7 @@ void sellSelectedArmor(App& app) {
     ch.gear.armorSlots[row] = freedSlot();
     --ch.gear.armorOwned;
     app.ui.deleteRow(armorShopControls.purchasedArmorList, row);
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
+    showPurse(app);
     for (int j = 1; j < kArmorSlots; ++j) {
         if (ch.gear.armorSlots[j].isUsed != 1 && ch.gear.armorSlots[j + 1].isUsed == 1) {
             ch.gear.armorSlots[j] = ch.gear.armorSlots[j + 1];
@@ -289,7 +289,7 @@ std::string_view proficiencyText(int isProficient) {
 
 void openArmorShop(App& app) {
     app.ui.openWindow(armorShopWindow);
-    showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
+    showPurse(app);
     if (app.session.charactersBegun > 0) {
         for (std::string_view text : kWornTexts) app.ui.setText(text, "");
         listOwnedArmor(app);

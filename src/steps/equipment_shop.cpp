@@ -77,11 +77,6 @@ constexpr std::array kControls = {
 
 constexpr int kItemSlots = 50;
 
-void showEquipmentMoney(App& app) {
-    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText,
-              equipmentShopControls.equipmentCopperText);
-}
-
 int quantityIn(App& app, std::string_view edit) { return tk::toWhole(app.ui.number(edit)); }
 
 // The category whose entries the Item List shows: the row chosen in "Item Category".
@@ -148,7 +143,7 @@ void buySelectedItem(App& app) {
     pay(purse, item.currency, cost);
     storePurse(ch, purse);
     app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
-    showEquipmentMoney(app);
+    showPurse(app);
     // The quantity shown is the purchase chosen's, or with none chosen the one just made's.
     if (app.ui.chosenRow(equipmentShopControls.purchasedItemList) == 0)
         app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
@@ -185,7 +180,7 @@ void sellSelectedItem(App& app) {
             ch.gear.purchasedItems[k + 1].isUsed = 0;
         }
     }
-    showEquipmentMoney(app);
+    showPurse(app);
 }
 
 void finishEquipmentShop(App& app) {
@@ -225,7 +220,7 @@ std::optional<ItemData> catalogueItem(int category, int position) {
 
 void openEquipmentShop(App& app) {
     app.ui.openWindow(equipmentShopWindow);
-    showEquipmentMoney(app);
+    showPurse(app);
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
     if (app.session.charactersBegun > 0 && !ownsItems) {

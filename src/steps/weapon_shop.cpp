@@ -106,11 +106,6 @@ constexpr std::array kControls = {
 
 constexpr int kWeaponSlots = 8;
 
-void showWeaponMoney(App& app) {
-    showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText,
-              weaponShopControls.weaponCopperText);
-}
-
 // The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
 // Each row has a slot of its own, so two weapons of one name stay apart.
 int slotOfRow(const CharacterState& ch, int row) {
@@ -321,7 +316,7 @@ void buySelectedWeapon(App& app) {
     appendPurchasedRow(app, k);
     pay(purse, coin, work.selectedWeapon.price);
     storePurse(ch, purse);
-    showWeaponMoney(app);
+    showPurse(app);
 }
 
 void sellSelectedWeapon(App& app) {
@@ -362,7 +357,7 @@ void sellSelectedWeapon(App& app) {
     if (featsBack) showWeaponFeatsLeft(app);
     if (slot.currency == kGoldCurrency) ch.gear.goldPieces += slot.price;
     if (slot.currency == kSilverCurrency) ch.gear.silverPieces += slot.price;
-    showWeaponMoney(app);
+    showPurse(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
 }
 
@@ -454,7 +449,7 @@ void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     app.ui.openWindow(weaponShopWindow);
-    showWeaponMoney(app);
+    showPurse(app);
     if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);

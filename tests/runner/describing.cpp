@@ -680,6 +680,14 @@ const std::vector<ActSequence>& actSequences() {
                  "choose List520 \"Handaxe (6 GP)\"\nclick PushButton523\nchoose List554 1\nclick PushButton589\n"
                  "choose List554 2\nchoose List554 1\nchoose List522 1\nchoose List520 \"Dagger (2 GP)\"\n"
                  "choose List554 1\nclick PushButton555\nchoose List554 1\nclick PushButton555\n"},
+        // The three shops open side by side: what one takes shows in the others' purses.
+        {.name = "purses",
+         .window = "weaponShopWindow",
+         .list = "List520",
+         .acts = "click PushButton534\nchoose List621 1\nchoose List620 \"Leather (10 GP)\"\nclick PushButton625\n"
+                 "click PushButton535\nchoose List667 1\nchoose List668 \"Bedroll (1 SP)\"\nclick PushButton672\n"
+                 "choose List522 1\nchoose List520 \"Dagger (2 GP)\"\nclick PushButton523\nchoose List554 1\n"
+                 "click PushButton555\n"},
         // Armour bought, worn, sold piece by piece; categories changed.
         {.name = "armor",
          .window = "armorShopWindow",

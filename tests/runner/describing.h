@@ -14,8 +14,8 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +102,9 @@ struct StaleText {
     std::string shown;
     std::optional<std::string> figure;  // the rules' figure; none: the text should show nothing
     std::string row;                    // the row named, as a report says it ("for the weapon shown (Dagger)")
+    std::string nothing;                // what the text shows when it shows nothing ("", or its heading)
+    // What the text should show: the figure, or nothing.
+    std::string expected() const { return figure.value_or(nothing); }
 };
 // A line that says what is wrong.
 std::string describe(const StaleText& stale);
