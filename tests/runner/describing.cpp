@@ -22,6 +22,7 @@
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "steps/ability_rows.h"
+#include "steps/ability_scores.h"
 #include "steps/armor_shop.h"
 #include "steps/bonus_language.h"
 #include "steps/class_data.h"
@@ -380,6 +381,11 @@ std::vector<DescribingGroup> buildGroups() {
                    return tk::formatG(abilityModifier(adjustedTotal(app.ch, r.number)));
                }}}});
     }
+    groups.push_back(counts(abilityClassWindow,
+                            {count(abilityScoresControls.abilityRollsLeftText,
+                                   [](const App& app) { return tk::formatG(app.ch.abilities.rollsRemaining); }),
+                             count(abilityScoresControls.abilityPointsLeftText,
+                                   [](const App& app) { return tk::formatG(app.ch.abilities.pointsRemaining); })}));
     for (const ClassInfo& c : kClasses) {
         groups.push_back({abilityClassWindow,
                           c.tabCaption(),
@@ -741,7 +747,8 @@ const std::vector<ActSequence>& actSequences() {
          .list = "List273",
          .acts = "click TabItem107\nclick TabItem115\nclick PushButton81\ntype EditText948 \"3\"\n"
                  "click TabItem106\nclose abilityClassWindow\nclick PushButton27\nclick Radio956\n"
-                 "spin UpDown966 up 12\n"},
+                 "spin UpDown966 up 12\nclick MenuItem_102\nclick PushButton18\nchoose List49 \"Dwarf\"\n"
+                 "click PushButton61\nclick PushButton27\n"},
         // Races chosen one after another.
         {.name = "races",
          .window = "tapestryWindow",

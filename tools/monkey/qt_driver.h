@@ -49,6 +49,8 @@ public:
     // The rows a page of a list's widget holds (what Page Up and Page Down move by): those a
     // list box shows, those a drop-down list's open list shows.
     int page(tk::Id list) const;
+    // The fault planted for a test, if any.
+    Plant* plant() const { return plant_.get(); }
 
 private:
     // The rows list `list` shows, first to last; none when it is no list.

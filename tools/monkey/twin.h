@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "describing.h"
 #include "toolkit/toolkit.h"
@@ -105,8 +106,15 @@ Observed observeFramed(const std::function<Observed()>& observeQt, const Observe
 // program at the first of them, where the scenario language can say it.
 std::string findingLines(const Observed& qt, const Observed& headless);
 
+// A finding's closing lines where, after an action, texts that describe a row show what the
+// rules do not give for the row their window names (describing.h): comments naming each (at
+// most a few), then a check of the first that fails on both programs, through the Qt front end
+// (qelm-monkey --replay) and on the headless one (qelm-scenario): the program itself is wrong.
+std::string staleFindingLines(const std::vector<qelm::scenario::StaleText>& stale);
+
 // The key of the first difference a finding's closing lines name ("control skillWindow
-// geometry"), read from its script; "" where they name none.
+// geometry"), or of the first stale text ("control weaponProficientText text"), read from its
+// script; "" where they name none.
 std::string firstPartedKey(const std::filesystem::path& script);
 
 }  // namespace twin
