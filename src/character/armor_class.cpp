@@ -39,11 +39,19 @@ ArmorClassFigures armorClassOf(const WornPiece* armor, const WornPiece* shield, 
     return f;
 }
 
-WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
-    const WornArmor worn{primary(ch, 1), primary(ch, 2)};
+WornArmor wornArmor(const CharacterState& ch) { return {primary(ch, 1), primary(ch, 2)}; }
+
+ArmorClassFigures wornArmorClass(const Session& session, const CharacterState& ch) {
+    const WornArmor worn = wornArmor(ch);
     const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
-    const ArmorClassFigures f = armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session,
-                                             ch.classes.firstClass(), ch.identity.sizeModifier);
+    return armorClassOf(armor ? &*armor : nullptr, shield ? &*shield : nullptr, session, ch.classes.firstClass(),
+                        ch.identity.sizeModifier);
+}
+
+WornArmor recomputeArmorClass(const Session& session, CharacterState& ch) {
+    const WornArmor worn = wornArmor(ch);
+    const std::optional<WornPiece> armor = piece(worn.armor), shield = piece(worn.shield);
+    const ArmorClassFigures f = wornArmorClass(session, ch);
     ch.gear.primaryArmorBonus = armor ? armor->armorBonus : 0;
     ch.gear.primaryShieldBonus = shield ? shield->armorBonus : 0;
     ch.combat.acDexBonus = f.dexBonus;

@@ -40,11 +40,18 @@ struct WornArmor {
     const ArmorSlot* shield = nullptr;
 };
 
+// The pieces the character wears: the first armour slot marked primary armour, and the first
+// marked primary shield.
+WornArmor wornArmor(const CharacterState& ch);
+// The armour class of the pieces the character wears, by armorClassOf.
+ArmorClassFigures wornArmorClass(const Session& session, const CharacterState& ch);
+
 // Works out the armour class of the worn pieces by armorClassOf. Writes `primaryArmorBonus`,
 // `primaryShieldBonus`, `acDexBonus`, `acBonusSum`, `armorClass` and `armorAndShieldBonus`,
 // so that the sheet's line (total, armour and shield, Dex, size) adds up.
 WornArmor recomputeArmorClass(const Session& session, CharacterState& ch);
 }  // namespace armor_class
-using armor_class::armorClassOf, armor_class::WornArmor, armor_class::recomputeArmorClass;
+using armor_class::armorClassOf, armor_class::WornArmor, armor_class::wornArmor, armor_class::wornArmorClass,
+    armor_class::recomputeArmorClass;
 
 }  // namespace qelm

@@ -41,6 +41,15 @@ void setClass(CharacterState& ch, const ClassRow& c) {
     ch.classes.className = std::string(c.name);
 }
 
+bool spellSchoolAllowed(const CharacterState& ch, std::string_view school) {
+    if (ch.classes.isSpecialistWizard != 1) return true;
+    const std::string_view kind = school.substr(0, 3);
+    for (const std::string* opposition :
+         {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
+        if (std::string_view(*opposition).substr(0, 3) == kind) return false;
+    return true;
+}
+
 ItemData itemFromRecord(const EquipmentRecord& record) {
     ItemData item;
     item.name = record.name;

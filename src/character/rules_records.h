@@ -1,6 +1,8 @@
 #pragma once
 // The character's records that copy a row of the rules, and back.
 
+#include <string_view>
+
 #include "character/state.h"
 #include "rules/class_table.h"
 #include "rules/equipment_items.h"
@@ -32,6 +34,10 @@ void setClass(CharacterState& ch, const ClassRow& c);
 inline int adjustedTotal(const CharacterState& ch, int ability) {
     return ch.abilities.baseScores[ability] + ch.identity.racialAdjustments[ability];
 }
+
+// Whether the character may learn a spell of `school`: a specialist wizard may not learn one of
+// its opposition schools (the first three letters compared); every other caster may.
+bool spellSchoolAllowed(const CharacterState& ch, std::string_view school);
 
 // A catalogue record as an item the character can hold: quantity 0.
 ItemData itemFromRecord(const EquipmentRecord& record);

@@ -2,6 +2,7 @@
 
 #include "shell/help_window.h"
 
+#include <optional>
 #include <string_view>
 
 #include "app/app.h"
@@ -24,7 +25,7 @@ constexpr ControlLayout kControls[] = {
 };
 // clang-format on
 
-// The topics that have a text of their own; choosing any other topic keeps the text shown.
+// The topics that have a text of their own.
 struct TopicText {
     int row;
     std::string_view text;
@@ -74,11 +75,16 @@ const std::vector<std::string>& helpTopicRows() {
 
 void openHelp(App& app) { app.ui.openWindow(helpWindow); }
 
+std::optional<std::string_view> helpTopicText(int row) {
+    for (const TopicText& topic : kTopicTexts)
+        if (topic.row == row) return topic.text;
+    return std::nullopt;
+}
+
+// The text of the topic chosen; a topic without one shows none, not the text of another.
 void showHelpTopic(App& app) {
     app.session.positions.categoryRow = app.ui.chosenRow(helpWindowControls.topicList);
-    for (const TopicText& topic : kTopicTexts) {
-        if (topic.row == app.session.positions.categoryRow) app.ui.setText(helpWindowControls.topicText, topic.text);
-    }
+    app.ui.setText(helpWindowControls.topicText, helpTopicText(app.session.positions.categoryRow).value_or(""));
 }
 
 void closeHelp(App& app) {

@@ -277,6 +277,8 @@ void beginStepTwo(App& app) {
         if (!app.ui.isEnabled(radio)) app.ui.setCheck(radio, false);
     if (pointAllocationChosen && app.ui.isChecked(abilityScoresControls.pointAllocationRadio)) usePointAllocation(app);
     if (!pointAllocationChosen) keepRolledScores(app, held);
+    // A recommendation shown for an earlier character's scores, or before a roll, goes.
+    showRecommendations(app);
 }
 
 void beginStepThree(App& app) {

@@ -11,6 +11,7 @@
 #include "rules/ability_modifier.h"
 #include "steps/ability_roller.h"
 #include "steps/ability_rows.h"
+#include "steps/class_handlers.h"
 #include "toolkit/number.h"
 
 namespace qelm::ability_scores {
@@ -118,6 +119,7 @@ void deriveAbility(App& app, int k) {
     app.session.abilityModifiers[k] = app.work<ScoreModifierWork>().scratchModifier = abilityModifier(total);
     app.ui.setText(abilityRow(k).finalText, tk::formatG(total));
     app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
+    showRecommendations(app);
 }
 
 // The score-edit change rule. The DM's maximum stops a score from being raised above it; a
@@ -220,6 +222,7 @@ void rollAbilityScores(App& app) {
     for (int k = 1; k <= 6; ++k)
         app.ui.setText(abilityRow(k).modifierText, tk::formatG(app.session.abilityModifiers[k]));
     app.ui.setText(abilityScoresControls.abilityRollsLeftText, tk::formatG(ch.abilities.rollsRemaining));
+    showRecommendations(app);
     app.ui.refreshWindow(kWindow);
 }
 

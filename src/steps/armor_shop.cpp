@@ -94,6 +94,10 @@ bool ownsKind(const CharacterState& ch, char kind) {
     return false;
 }
 
+// The texts of the pieces worn and the armour class they give.
+constexpr std::array kWornTexts = {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
+                                   armorShopControls.armorPrimaryShieldText};
+
 // Works out the armour class of the worn pieces and shows them with it.
 void showArmorClass(App& app) {
     const WornArmor worn = recomputeArmorClass(app.session, app.ch);
@@ -180,7 +184,7 @@ void buySelectedArmor(App& app) {
     slot.isUsed = 1;
     ++ch.gear.armorOwned;
     ch.gear.goldPieces -= piece.price;
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
+    showPurse(app);
     listOwnedArmor(app);
 }
 
@@ -202,14 +206,18 @@ void sellSelectedArmor(App& app) {
     ch.gear.armorSlots[row] = freedSlot();
     --ch.gear.armorOwned;
     app.ui.deleteRow(armorShopControls.purchasedArmorList, row);
-    app.ui.setText(armorShopControls.armorGoldText, numberText(ch.gear.goldPieces));
+    showPurse(app);
     for (int j = 1; j < kArmorSlots; ++j) {
         if (ch.gear.armorSlots[j].isUsed != 1 && ch.gear.armorSlots[j + 1].isUsed == 1) {
             ch.gear.armorSlots[j] = ch.gear.armorSlots[j + 1];
             ch.gear.armorSlots[j + 1] = freedSlot();
         }
     }
-    if (ch.gear.armorOwned == 0) return;
+    if (ch.gear.armorOwned == 0) {
+        // Nothing is worn any more: neither a piece sold nor the armour class it gave shows.
+        for (std::string_view text : kWornTexts) app.ui.setText(text, "");
+        return;
+    }
     listOwnedArmor(app);
     showArmorClass(app);
 }
@@ -281,11 +289,9 @@ std::string_view proficiencyText(int isProficient) {
 
 void openArmorShop(App& app) {
     app.ui.openWindow(armorShopWindow);
-    showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
+    showPurse(app);
     if (app.session.charactersBegun > 0) {
-        for (std::string_view text : {armorShopControls.armorPrimaryArmorText, armorShopControls.armorTotalAcText,
-                                      armorShopControls.armorPrimaryShieldText})
-            app.ui.setText(text, "");
+        for (std::string_view text : kWornTexts) app.ui.setText(text, "");
         listOwnedArmor(app);
         app.ui.clearList(armorShopControls.armorList);
         // With the list emptied no piece is chosen, nor one chosen at an earlier opening, and

@@ -28,10 +28,14 @@ AbilityTotals abilityTotalsOf(const Session& session);
 
 // A click on a class tab (k = 1 up, in tab order).
 void chooseClass(App& app, ClassIndex k);
+// The totals changed (a roll, a score, a new character): each page that shows a recommendation
+// shows the one for the totals as they are now, none while no scores exist.
+void showRecommendations(App& app);
 // A change of the alignment list of page k.
 void chooseAlignment(App& app, ClassIndex k);
 }  // namespace class_tabs
-using class_tabs::classTabsModule, class_tabs::abilityTotalsOf, class_tabs::chooseClass, class_tabs::chooseAlignment;
+using class_tabs::classTabsModule, class_tabs::abilityTotalsOf, class_tabs::chooseClass,
+    class_tabs::showRecommendations, class_tabs::chooseAlignment;
 
 namespace class_options {
 // A change of a domain list (slot 1 or 2).

@@ -234,22 +234,33 @@ AbilityTotals abilityTotalsOf(const Session& session) {
     return totals;
 }
 
+namespace {
+// The recommendation of a class's page for the totals as they are now.
+std::string_view recommendationNow(const App& app, const ClassInfo& c) {
+    return recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(app.session), app.ch.identity.race()));
+}
+}  // namespace
+
 void chooseClass(App& app, ClassIndex k) {
     const ClassInfo& c = classAt(k);
     CharacterState& ch = app.ch;
     setClass(ch, c.rules());
     if (c.alignmentList.empty()) ch.identity.alignment = std::string(kPaladinAlignment);
     app.work<ClassStepWork>().classChosen = 1;
-    if (app.session.scoresGenerated == 1)
-        app.ui.setText(
-            c.recommendationLabel(),
-            recommendationText(classRecommendation(c.recommendation, abilityTotalsOf(app.session), ch.identity.race())));
+    if (app.session.scoresGenerated == 1) app.ui.setText(c.recommendationLabel(), recommendationNow(app, c));
     if (c.characterClass == ClassCode::Monk) {
         // A fresh list has no choice, and neither has the character.
         app.ui.clearList(cc.monkBonusFeatList);
         app.ui.addItem(cc.monkBonusFeatList, std::vector<std::string>{std::string(kMonkBonusFeats[0].name),
                                                                       std::string(kMonkBonusFeats[1].name)});
         app.session.monkBonusFeat = 0;
+    }
+}
+
+void showRecommendations(App& app) {
+    for (const ClassInfo& c : kClasses) {
+        if (app.ui.text(c.recommendationLabel()).empty()) continue;
+        app.ui.setText(c.recommendationLabel(), app.session.scoresGenerated == 1 ? recommendationNow(app, c) : "");
     }
 }
 

@@ -77,11 +77,6 @@ constexpr std::array kControls = {
 
 constexpr int kItemSlots = 50;
 
-void showEquipmentMoney(App& app) {
-    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText,
-              equipmentShopControls.equipmentCopperText);
-}
-
 int quantityIn(App& app, std::string_view edit) { return tk::toWhole(app.ui.number(edit)); }
 
 // The category whose entries the Item List shows: the row chosen in "Item Category".
@@ -148,8 +143,10 @@ void buySelectedItem(App& app) {
     pay(purse, item.currency, cost);
     storePurse(ch, purse);
     app.ui.addItem(equipmentShopControls.purchasedItemList, item.name);
-    showEquipmentMoney(app);
-    app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
+    showPurse(app);
+    // The quantity shown is the purchase chosen's, or with none chosen the one just made's.
+    if (app.ui.chosenRow(equipmentShopControls.purchasedItemList) == 0)
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(quantity));
     app.ui.setText(equipmentShopControls.equipmentBuyQuantityEdit, "1");
 }
 
@@ -164,12 +161,15 @@ void sellSelectedItem(App& app) {
         app.ui.messageBox("You cannot sell more than you possess.", "Unable to sell item");
         return;
     }
+    // The quantity shown is the purchase's as the sale leaves it: none once it is sold whole.
     if (number == slot.quantity) {
         app.ui.deleteRow(equipmentShopControls.purchasedItemList, row);
         slot.quantity = 0;
         slot.isUsed = 0;
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, "");
     } else {
         slot.quantity -= number;
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, numberText(slot.quantity));
     }
     Purse purse = purseOf(ch);
     refundGathering(purse, slot.currency, slot.price * number);
@@ -180,7 +180,7 @@ void sellSelectedItem(App& app) {
             ch.gear.purchasedItems[k + 1].isUsed = 0;
         }
     }
-    showEquipmentMoney(app);
+    showPurse(app);
 }
 
 void finishEquipmentShop(App& app) {
@@ -220,14 +220,16 @@ std::optional<ItemData> catalogueItem(int category, int position) {
 
 void openEquipmentShop(App& app) {
     app.ui.openWindow(equipmentShopWindow);
-    showEquipmentMoney(app);
+    showPurse(app);
     bool ownsItems = false;
     for (int k = 1; k <= kItemSlots; ++k) ownsItems = ownsItems || app.ch.gear.purchasedItems[k].isUsed == 1;
     if (app.session.charactersBegun > 0 && !ownsItems) {
         app.ui.clearList(equipmentShopControls.purchasedItemList);
         app.ui.clearList(equipmentShopControls.itemList);
-        // With the list emptied no item is chosen, nor one chosen at an earlier opening.
+        // With the list emptied no item is chosen, nor one chosen at an earlier opening, and no
+        // quantity of an earlier character's purchase shows.
         app.work<EquipmentShopWork>().selectedItem = ItemData{};
+        app.ui.setText(equipmentShopControls.equipmentOwnedQuantityText, "");
     }
 }
 

@@ -34,6 +34,9 @@ constexpr std::array<std::string_view, 10> kSlotTexts = {
     featControls.featSlot9Text, featControls.featSlot10Text,
 };
 
+// What the verdict shows while no feat is chosen.
+constexpr std::string_view kNoVerdict = "Meet requirements?";
+
 constexpr ControlLayout slotText(int k, int x, int y) {
     return {.kind = Kind::LText,
             .name = kSlotTexts[static_cast<std::size_t>(k - 1)],
@@ -76,7 +79,7 @@ constexpr std::array kControls = {
     prerequisiteText(featControls.featPrerequisite3Text, 240),
     prerequisiteText(featControls.featPrerequisite4Text, 264),
     prerequisiteText(featControls.featPrerequisite5Text, 288),
-    ControlLayout{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = "Meet requirements?", .x = 368,
+    ControlLayout{.kind = Kind::CText, .name = featControls.featMeetsRequirementsText, .caption = kNoVerdict, .x = 368,
                 .y = 316, .w = 336, .h = 24, .font = {"Cataneo BT", 10, tk::attr::Bold}, .background = palette::Caption},
     ControlLayout{.kind = Kind::CText, .name = featControls.characterFeatsLabel, .caption = "Character Feats", .x = 184, .y = 348,
                 .w = 148, .h = 20, .font = kFont10, .background = tk::rgb(0, 128, 192)},
@@ -290,6 +293,8 @@ void takeChosenFeat(App& app) {
 
 void forgetChosenFeat(App& app) {
     app.ui.chooseRow(featControls.featList, 0);
+    // The verdict goes with the feat it judged.
+    app.ui.setText(featControls.featMeetsRequirementsText, kNoVerdict);
     app.work<FeatWindowWork>() = FeatWindowWork{};
     app.work<FeatWindowKeptWork>().featRequirementsMet = 0;
 }

@@ -1,6 +1,9 @@
 #include "steps/money_purse.h"
 
 #include "app/app.h"
+#include "steps/armor_shop.h"
+#include "steps/equipment_shop.h"
+#include "steps/weapon_shop.h"
 
 namespace qelm::money_purse {
 
@@ -78,6 +81,14 @@ void showMoney(App& app, std::string_view goldText, std::string_view silverText,
     app.ui.setText(goldText, numberText(app.ch.gear.goldPieces));
     app.ui.setText(silverText, numberText(app.ch.gear.silverPieces));
     app.ui.setText(copperText, numberText(app.ch.gear.copperPieces));
+}
+
+void showPurse(App& app) {
+    showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText,
+              weaponShopControls.weaponCopperText);
+    showMoney(app, armorShopControls.armorGoldText, armorShopControls.armorSilverText, armorShopControls.armorCopperText);
+    showMoney(app, equipmentShopControls.equipmentGoldText, equipmentShopControls.equipmentSilverText,
+              equipmentShopControls.equipmentCopperText);
 }
 
 }  // namespace qelm::money_purse

@@ -34,9 +34,12 @@ void refundGathering(Purse& purse, char currency, int amount);
 
 // Shows the three counters of the character's money in a shop's three money texts.
 void showMoney(App& app, std::string_view goldText, std::string_view silverText, std::string_view copperText);
+// Shows them in every shop's money texts: what one shop took or gave back shows in the others
+// open beside it too.
+void showPurse(App& app);
 }  // namespace money_purse
 using money_purse::purseOf, money_purse::storePurse, money_purse::pay, money_purse::canAfford,
-    money_purse::refundGathering, money_purse::showMoney;
+    money_purse::refundGathering, money_purse::showMoney, money_purse::showPurse;
 
 // A whole number as a control shows it.
 inline std::string numberText(int n) { return std::to_string(n); }

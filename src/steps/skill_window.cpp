@@ -203,13 +203,11 @@ void pointsEditChanged(App& app) {
     slot.points = entry;
     recountSkillPoints(app.session, ch);
     if (!r.showsPointsLeftLast) showSkillPointsLeft(app);
-    if (entry != 0) {
-        app.ui.setEnable(skillControls.removeSkillButton, false);
-        slot.ranks = ranksForPoints(slot.points, slot.classSkill);
-        app.ui.setText(r.finalText, tk::formatG(slot.ranks));
-    } else {
-        app.ui.setEnable(skillControls.removeSkillButton, true);
-    }
+    app.ui.setEnable(skillControls.removeSkillButton, entry == 0);
+    // The ranks are the points' own, none for none: a skill kept at no points holds no ranks of
+    // the points it had before.
+    slot.ranks = ranksForPoints(slot.points, slot.classSkill);
+    app.ui.setText(r.finalText, tk::formatG(slot.ranks));
     if (r.showsPointsLeftLast) showSkillPointsLeft(app);
 }
 
@@ -356,6 +354,7 @@ void removeChosenSkill(App& app) {
         if (app.session.lastEntry[k] != 0) continue;
         freeSlot(slot);
         app.ui.setText(row(k).nameText, slot.name);
+        app.ui.setText(row(k).finalText, "");
     }
     recountSkillPoints(app.session, ch);
     showSkillPointsLeft(app);

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "app/yes_no.h"
+#include "character/rules_records.h"
 #include "rules/class_table.h"
 #include "steps/money_purse.h"
 #include "steps/purchase_menu.h"
@@ -139,10 +141,20 @@ int knownOfLevel(const CharacterState& ch, int level) {
     return n;
 }
 
+// The feats of the known spell chosen; nothing while none is chosen.
+void showKnownSpellFeats(App& app) {
+    const int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
+    const bool chosen = row >= 1 && row <= kSpellSlots;
+    app.ui.setText(spellChoiceControls.spellFirstFeatText, chosen ? app.ch.spells.knownSpells[row].feat1 : "");
+    app.ui.setText(spellChoiceControls.spellSecondFeatText, chosen ? app.ch.spells.knownSpells[row].feat2 : "");
+}
+
+// Lists the known spells afresh: none is chosen, and no feats of one show.
 void listKnownSpells(App& app) {
     app.ui.clearList(spellChoiceControls.chosenSpellList);
     for (const KnownSpell& s : app.ch.spells.knownSpells)
         if (s.isUsed == 1) app.ui.addItem(spellChoiceControls.chosenSpellList, s.name);
+    showKnownSpellFeats(app);
 }
 
 void showAllowances(App& app) {
@@ -198,13 +210,7 @@ void showChosenSpell(App& app) {
         work.selectedSpellSchool = spells->schools[static_cast<std::size_t>(app.session.positions.itemRow - 1)];
         work.selectedSpellLevel = spells->level;
     }
-    work.selectedSpellAllowed = "Yes";
-    if (ch.classes.isSpecialistWizard == 1) {
-        std::string school = work.selectedSpellSchool.substr(0, 3);
-        for (const std::string* opposition :
-             {&ch.classes.oppositionSchool1, &ch.classes.oppositionSchool2, &ch.classes.oppositionSchool3})
-            if (opposition->substr(0, 3) == school) work.selectedSpellAllowed = "No";
-    }
+    work.selectedSpellAllowed = yesNo(spellSchoolAllowed(ch, work.selectedSpellSchool));
     app.ui.setText(spellChoiceControls.spellAllowedText, work.selectedSpellAllowed);
     app.ui.setText(spellChoiceControls.spellNameText, work.selectedSpellName);
     app.ui.setText(spellChoiceControls.spellSchoolText, work.selectedSpellSchool);
@@ -218,8 +224,7 @@ void showKnownSpell(App& app) {
     int row = app.ui.chosenRow(spellChoiceControls.chosenSpellList);
     app.session.positions.ownedItemRow = row;
     if (row < 1 || row > kSpellSlots) return;
-    app.ui.setText(spellChoiceControls.spellFirstFeatText, app.ch.spells.knownSpells[row].feat1);
-    app.ui.setText(spellChoiceControls.spellSecondFeatText, app.ch.spells.knownSpells[row].feat2);
+    showKnownSpellFeats(app);
 }
 
 void takeChosenSpell(App& app) {
@@ -300,8 +305,7 @@ void applySpellFeat(App& app, const SpellFeat& feat) {
     }
     --(ch->*feat.counter);
     (holdsFeat(spell.feat1) ? spell.feat2 : spell.feat1) = feat.text;
-    app.ui.setText(spellChoiceControls.spellFirstFeatText, spell.feat1);
-    app.ui.setText(spellChoiceControls.spellSecondFeatText, spell.feat2);
+    showKnownSpellFeats(app);
     showFeatCounters(app);
 }
 
@@ -385,6 +389,7 @@ void openSpellChoice(App& app) {
         // the known spell whose feats show stays chosen.
         app.ui.chooseRow(spellChoiceControls.spellLevelList, levelShown);
         app.ui.chooseRow(spellChoiceControls.chosenSpellList, knownChosen);
+        showKnownSpellFeats(app);
     }
     ch.spells.intSpellBonus = app.session.abilityModifiers.int_ < 0 ? 0 : app.session.abilityModifiers.int_;
     if (const KnownSpellChoice* a = knownSpellChoice(ch.classes.firstClass())) {

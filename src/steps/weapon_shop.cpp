@@ -106,11 +106,6 @@ constexpr std::array kControls = {
 
 constexpr int kWeaponSlots = 8;
 
-void showWeaponMoney(App& app) {
-    showMoney(app, weaponShopControls.weaponGoldText, weaponShopControls.weaponSilverText,
-              weaponShopControls.weaponCopperText);
-}
-
 // The weapon slot that row `row` of "Purchased Weapons" shows; 0 when the row shows none.
 // Each row has a slot of its own, so two weapons of one name stay apart.
 int slotOfRow(const CharacterState& ch, int row) {
@@ -228,16 +223,33 @@ WeaponPlace chooseShownWeapon(App& app) {
     return place;
 }
 
+// The window shows one weapon: the one chosen last in "Select Weapon" or in "Purchased
+// Weapons". Its figures, and the answers only a purchased weapon has.
+void showWeaponFigures(App& app, const WeaponData& w) {
+    app.ui.setText(weaponShopControls.weaponNameText, w.name);
+    app.ui.setText(weaponShopControls.weaponDamageText, w.damage);
+    app.ui.setText(weaponShopControls.weaponRangeText, numberText(w.rangeIncrement));
+    app.ui.setText(weaponShopControls.weaponCriticalText, w.critical);
+    app.ui.setText(weaponShopControls.weaponTypeText, w.damageType);
+}
+
+constexpr std::array kPurchaseAnswers = {
+    weaponShopControls.weaponDamageBonusText, weaponShopControls.weaponAttackBonusText,
+    weaponShopControls.weaponProficientText, weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText};
+constexpr std::array kWeaponFigures = {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText,
+                                       weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,
+                                       weaponShopControls.weaponTypeText};
+
 void showChosenWeapon(App& app) {
     WeaponShopWork& work = app.work<WeaponShopWork>();
     app.ui.setEnable(weaponShopControls.buyButton, true);
     chooseShownWeapon(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
-    app.ui.setText(weaponShopControls.weaponNameText, work.selectedWeapon.name);
-    app.ui.setText(weaponShopControls.weaponDamageText, work.selectedWeapon.damage);
-    app.ui.setText(weaponShopControls.weaponRangeText, numberText(work.selectedWeapon.rangeIncrement));
-    app.ui.setText(weaponShopControls.weaponCriticalText, work.selectedWeapon.critical);
-    app.ui.setText(weaponShopControls.weaponTypeText, work.selectedWeapon.damageType);
+    // The weapon of the shop is the one shown now: no purchase stays chosen, and nothing of one
+    // stays shown beside it (its proficiency, totals and feats are a purchased weapon's).
+    app.ui.chooseRow(weaponShopControls.purchasedWeaponList, 0);
+    for (std::string_view text : kPurchaseAnswers) app.ui.setText(text, "");
+    showWeaponFigures(app, work.selectedWeapon);
 }
 
 // Works out the slot's totals and shows them.
@@ -255,6 +267,10 @@ void showPurchasedWeapon(App& app) {
     int k = choosePurchasedRow(app);
     if (k == 0) return;
     WeaponSlot& slot = app.ch.gear.weaponSlots[k];
+    // The purchase is the weapon shown now, with its own figures; no weapon of the shop stays
+    // chosen beside it.
+    app.ui.chooseRow(weaponShopControls.weaponList, 0);
+    showWeaponFigures(app, slot);
     bool proficient = slot.isProficient == 1;
     app.ui.setText(weaponShopControls.weaponProficientText, yesNo(proficient));
     app.ui.setEnable(weaponShopControls.makeFocusButton, proficient);
@@ -300,7 +316,7 @@ void buySelectedWeapon(App& app) {
     appendPurchasedRow(app, k);
     pay(purse, coin, work.selectedWeapon.price);
     storePurse(ch, purse);
-    showWeaponMoney(app);
+    showPurse(app);
 }
 
 void sellSelectedWeapon(App& app) {
@@ -311,6 +327,9 @@ void sellSelectedWeapon(App& app) {
     int k = choosePurchasedRow(app);
     if (row == 0) return;
     removePurchasedRow(app, row);
+    // The weapon shown was the one sold: nothing of it stays shown.
+    for (std::string_view text : kWeaponFigures) app.ui.setText(text, "");
+    for (std::string_view text : kPurchaseAnswers) app.ui.setText(text, "");
     if (k == 0) return;
     WeaponSlot& slot = ch.gear.weaponSlots[k];
     const bool automaticFocus = hasAutomaticFocus(ch, slot);
@@ -325,6 +344,7 @@ void sellSelectedWeapon(App& app) {
     slot.attackBonus = 0;
     slot.damageBonus = 0;
     --ch.gear.weaponsOwned;
+    const bool featsBack = (slot.hasFocus == 1 && !automaticFocus) || slot.hasFinesse == 1;
     if (slot.hasFocus == 1) {
         if (!automaticFocus) ++ch.feats.focusApplications;
         slot.hasFocus = 0;
@@ -333,9 +353,11 @@ void sellSelectedWeapon(App& app) {
         slot.hasFinesse = 0;
         ++ch.feats.finesseApplications;
     }
+    // A feat the weapon carried is free again: the counts show it.
+    if (featsBack) showWeaponFeatsLeft(app);
     if (slot.currency == kGoldCurrency) ch.gear.goldPieces += slot.price;
     if (slot.currency == kSilverCurrency) ch.gear.silverPieces += slot.price;
-    showWeaponMoney(app);
+    showPurse(app);
     app.ui.setEnable(weaponShopControls.sellButton, false);
 }
 
@@ -427,7 +449,7 @@ void openWeaponShop(App& app) {
     CharacterState& ch = app.ch;
     ch.combat.baseAttackBonus = levelOneBaseAttack(ch.classes.firstClass());
     app.ui.openWindow(weaponShopWindow);
-    showWeaponMoney(app);
+    showPurse(app);
     if (app.session.charactersBegun > 0) {
         // The list shows what this character owns: the weapons of the used slots.
         app.ui.clearList(weaponShopControls.purchasedWeaponList);
@@ -436,12 +458,8 @@ void openWeaponShop(App& app) {
             if (ch.gear.weaponSlots[k].isUsed == 1) appendPurchasedRow(app, k);
         app.ui.clearList(weaponShopControls.weaponList);
         // Nothing of a weapon chosen before shows: neither its figures nor its answers.
-        for (std::string_view text : {weaponShopControls.weaponNameText, weaponShopControls.weaponDamageText,
-                                      weaponShopControls.weaponRangeText, weaponShopControls.weaponCriticalText,
-                                      weaponShopControls.weaponTypeText, weaponShopControls.weaponDamageBonusText,
-                                      weaponShopControls.weaponAttackBonusText, weaponShopControls.weaponProficientText,
-                                      weaponShopControls.weaponFocusText, weaponShopControls.weaponFinesseText})
-            app.ui.setText(text, "");
+        for (std::string_view text : kWeaponFigures) app.ui.setText(text, "");
+        for (std::string_view text : kPurchaseAnswers) app.ui.setText(text, "");
     }
 }
 

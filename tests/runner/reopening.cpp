@@ -497,7 +497,13 @@ HeadlessPlayer::HeadlessPlayer(const fs::path& workFolder, const fs::path& scrip
 
 std::string HeadlessPlayer::play(std::string_view lines) {
     return playScript(
-        lines, scriptFolder_, [this](const Line& line, Result& result) { return session_.play(line, result); }, out_);
+        lines, scriptFolder_,
+        [this](const Line& line, Result& result) {
+            const bool played = session_.play(line, result);
+            if (played && result.failed == 0 && afterLine && session_.app()) afterLine(line);
+            return played;
+        },
+        out_);
 }
 
 std::string HeadlessPlayer::shown(std::string_view control) {

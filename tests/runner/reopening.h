@@ -103,6 +103,9 @@ public:
     virtual bool isOpen(std::string_view window) = 0;
     // The program behind what is shown.
     virtual App& app() = 0;
+    // Runs after each line played whose checks held, once the program has started (a check
+    // between the lines; none unless set).
+    std::function<void(const Line&)> afterLine;
 };
 
 // What the walk of `row` finds wrong, a line each, left by the way out `wayOut` (a line of

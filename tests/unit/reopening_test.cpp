@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/app.h"
+#include "describing.h"
 #include "reopening.h"
 #include "shell/startup.h"
 #include "support/headless_platform.h"
@@ -33,7 +35,12 @@ protected:
 TEST_P(WindowOpenedAgain, ShowsAndTakesOnlyTheRowShownChosen) {
     const ReopeningWalk& walk = GetParam();
     qelm::scenario::HeadlessPlayer player(folder, fs::path(QELM_SOURCE_FOLDER) / "tests" / "scenarios");
+    // After every line of the walk each text that describes a row shows that row's figures
+    // (tests/runner/describing.h).
+    qelm::scenario::StaleLog stale;
+    stale.watch(player, [&] { return std::make_unique<qelm::scenario::ModelScreen>(player.app()); });
     EXPECT_EQ(lines(qelm::scenario::walkReopening(player, *walk.row, walk.wayOut, walk.laterCharacter)), "");
+    EXPECT_EQ(stale.report(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, WindowOpenedAgain, ::testing::ValuesIn(qelm::scenario::reopeningWalks()),

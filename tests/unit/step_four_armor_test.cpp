@@ -222,6 +222,8 @@ TEST_F(ArmorShop, DexterityMonkAndSizeInTheArmourClass) {
     EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
 }
 
+// Selling the last piece leaves the armour class 0 (Step Five works it out) and shows neither
+// the piece sold nor the class it gave; an empty Sell keeps the class of the pieces worn.
 TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeepsIt) {
     app.session.abilityModifiers.dex = 1;
     buy(1, 1);
@@ -247,7 +249,8 @@ TEST_F(ArmorShop, SellingTheLastPieceLeavesTheArmourClassZeroAndAnEmptySellKeeps
     click(armorShopControls.sellButton);
     EXPECT_EQ(app.ch.gear.armorOwned, 0);
     EXPECT_EQ(app.ch.combat.armorClass, 0);
-    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "Padded");
+    EXPECT_EQ(text(armorShopControls.armorPrimaryArmorText), "");
+    EXPECT_EQ(text(armorShopControls.armorTotalAcText), "");
     app.ui.setEnable(armorShopControls.sellButton, true);
     click(armorShopControls.sellButton);
     EXPECT_EQ(takeMessages(), Rows{"Unable to sell armor|You do not have any armor to sell."});

@@ -315,7 +315,9 @@ TEST_F(EquipmentShop, PickingAPurchaseShowsItsQuantityAndEnablesSelling) {
     EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.sellButton));
     EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.equipmentSellQuantityEdit));
     sell(1, "1");
-    EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), "3");  // not refreshed by Sell
+    EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), "2");  // what the sale leaves
+    sell(1, "2");
+    EXPECT_EQ(text(equipmentShopControls.equipmentOwnedQuantityText), "");  // sold whole: none shows
     choose(equipmentShopControls.itemList, 2);
     EXPECT_FALSE(app.ui.isEnabled(equipmentShopControls.sellButton));
     EXPECT_TRUE(app.ui.isEnabled(equipmentShopControls.equipmentSellQuantityEdit));

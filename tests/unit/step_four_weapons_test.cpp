@@ -419,10 +419,12 @@ TEST_F(WeaponShop, FocusAndFinesseAreSpentOnTheRowsSlotAndGivenBackBySelling) {
     EXPECT_EQ(app.ch.gear.weaponSlots[2].hasFocus, 0);
     EXPECT_EQ(app.ch.gear.weaponSlots[2].isUsed, 0);
     EXPECT_EQ(app.ch.gear.weaponSlots[1].hasFocus, 1);
-    EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "0");  // refreshed only by the weapon class list
-    choose(weaponShopControls.weaponClassList, 1);
+    // The feats given back show at once, and nothing of the weapon sold stays shown.
     EXPECT_EQ(text(weaponShopControls.weaponFocusesLeftText), "1");
     EXPECT_EQ(text(weaponShopControls.weaponFinessesLeftText), "1");
+    EXPECT_EQ(text(weaponShopControls.weaponFocusText), "");
+    EXPECT_EQ(text(weaponShopControls.weaponAttackBonusText), "");
+    EXPECT_EQ(text(weaponShopControls.weaponNameText), "");
 }
 
 TEST_F(WeaponShop, TheDaggerKeptKeepsItsFocusAndTotalsWhenTheOtherIsSold) {

@@ -340,10 +340,10 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
         EXPECT_EQ(app.ui.text(finalText(e.row)), e.shown) << e.text;
     }
     EXPECT_EQ(app.session.skillPointsLeft, 28 - 2 - 2);
-    // A negative fraction cuts to 0: a zero entry, which keeps the ranks shown.
+    // A negative fraction cuts to 0: a zero entry, which holds no ranks.
     app.ui.setText(edit(1), "-0.5");
     EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
-    EXPECT_EQ(app.ui.text(finalText(1)), "2");
+    EXPECT_EQ(app.ui.text(finalText(1)), "0");
     EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "26");
     app.ui.setText(edit(1), "2");
@@ -359,15 +359,17 @@ TEST_F(SkillWindowTest, EntriesAreCutToWholeNumbers) {
     EXPECT_TRUE(takeMessages().empty());
 }
 
-TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndKeepsTheRanks) {
+// A zero entry enables Remove Skill. The skill kept at no points holds no ranks: the row shows
+// 0, not the ranks of the points it had (which the sheet would count).
+TEST_F(SkillWindowTest, AZeroEntryEnablesRemoveSkillAndHoldsNoRanks) {
     beginStepThree(ClassCode::Rogue, Race::Human, 0);
     addSkill(1);
     app.ui.setText(skillControls.skillSlot1PointsEdit, "3");
     app.ui.setText(skillControls.skillSlot1PointsEdit, "abc");  // read as 0
     EXPECT_EQ(app.ch.skills.skillSlots[1].points, 0);
     EXPECT_EQ(app.session.lastEntry[1], 0);
-    EXPECT_EQ(app.ch.skills.skillSlots[1].ranks, 3);
-    EXPECT_EQ(app.ui.text(finalText(1)), "3");
+    EXPECT_EQ(app.ch.skills.skillSlots[1].ranks, 0);
+    EXPECT_EQ(app.ui.text(finalText(1)), "0");
     EXPECT_EQ(app.ui.text(skillControls.skillPointsLeftText), "36");
     EXPECT_TRUE(app.ui.isEnabled(skillControls.removeSkillButton));
     addSkill(2);  // any non-zero entry disables it again, the 1 that Add Skill writes too

@@ -41,8 +41,11 @@
 // windows and their frames' places and sizes, the message boxes (the program's own Qt boxes on
 // the Qt side, read before they are answered alike), the printing and every file. The first action after which they
 // differ ends the run as a finding, its script closed by comments naming both values and a
-// check that holds under `qelm-monkey --replay` and fails under `qelm-scenario`. The runs of
-// odd seeds type hostile texts, those of even seeds plain ones.
+// check that holds under `qelm-monkey --replay` and fails under `qelm-scenario`. Where they
+// agree, the texts that describe a row must show the rules' figures for the row their window
+// names (tests/runner/describing.h): a text that does not ends the run as a finding too, closed
+// by a check that fails on both programs. The runs of odd seeds type hostile texts, those of even
+// seeds plain ones.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -72,6 +75,7 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "describing.h"
 #include "levelup/levelup.h"
 #include "qt_driver.h"
 #include "reopening.h"
@@ -128,6 +132,7 @@ constexpr int kRunClean = 0;
 constexpr int kRunHang = 70;
 constexpr int kRunError = 71;
 constexpr int kRunParted = 72;  // the twins parted
+constexpr int kRunStale = 73;   // a text describing a row shows what the rules do not give for it
 
 // The share of actions that take the next step of the guided path, and of the random actions
 // that are a key on the control with the focus.
@@ -335,20 +340,22 @@ const GuideMove kGuide[] = {
     {"weaponShopWindow", "@reopen"},
     {"weaponShopWindow", "click PushButton523"},
     {"weaponShopWindow", "choose List554 *"},
-    {"weaponShopWindow", "click PushButton589"},
+    {"weaponShopWindow", "click PushButton589|PushButton555"},
     {"weaponShopWindow", "click PushButton428"},
     {"armorShopWindow", "choose List621 *"},
     {"armorShopWindow", "choose List620 *"},
     {"armorShopWindow", "@reopen"},
     {"armorShopWindow", "click PushButton625"},
     {"armorShopWindow", "choose List622 *"},
-    {"armorShopWindow", "click PushButton627"},
+    {"armorShopWindow", "click PushButton627|PushButton626"},
     {"armorShopWindow", "click PushButton659"},
     {"equipmentShopWindow", "choose List667 *"},
     {"equipmentShopWindow", "choose List668 *"},
     {"equipmentShopWindow", "@reopen"},
     {"equipmentShopWindow", "type equipmentBuyQuantityEdit #"},
     {"equipmentShopWindow", "click PushButton672"},
+    {"equipmentShopWindow", "choose List674 *"},
+    {"equipmentShopWindow", "click PushButton673"},
     {"equipmentShopWindow", "click PushButton671"},
     {"spellChoiceWindow", "choose List699 *"},
     {"spellChoiceWindow", "choose List702 *"},
@@ -543,6 +550,22 @@ private:
                     },
                     headless);
                 if (twin::firstDifference(qt, headless)) parted_ = twin::findingLines(qt, headless);
+            }
+        }
+        // What the level-up windows (no player reaches them: "Level Up Character" stays
+        // disabled) change under another window's texts is no player's sight: once one has
+        // opened, the run compares no more of them.
+        for (const qelm::scenario::LeftOut& left : qelm::scenario::windowsLeftOut())
+            if (left.because == qelm::scenario::LeftOutBecause::Unreachable && session.app()->ui.isOpen(left.window))
+                pastPlayersReach_ = true;
+        if (parted_.empty() && !pastPlayersReach_ && driver_ && driver_->frontEnd()) {
+            // The two agree; what they show of a row is the rules' figure for the row named.
+            twin::WidgetsScreen screen(*driver_->frontEnd(), session.app()->ui);
+            const std::vector<qelm::scenario::StaleText> stale = qelm::scenario::staleTexts(screen, *session.app());
+            if (!stale.empty()) {
+                stale_ = twin::staleFindingLines(stale);
+                script_.put(stale_);
+                return false;
             }
         }
         if (parted_.empty()) return true;
@@ -846,9 +869,14 @@ private:
         script_.propose(queued + action);
         if (!play(session, result, queued)) return false;
 
+        // A fault planted in the program itself acts on both programs of a twin run alike.
+        Plant* plant = driver_ ? driver_->plant() : nullptr;
+        const std::vector<qelm::App*> programs{session.app(), twin_ ? twin_->app() : nullptr};
+        if (plant) plant->beforeActionOnPrograms(action, programs);
         watchdog_->begin();
         const bool ok = play(session, result, action);
         watchdog_->end();
+        if (plant) plant->afterActionOnPrograms(programs);
         if (!ok) return false;
 
         // Only the answers that were used stay in the script.
@@ -879,6 +907,7 @@ private:
     int finish(const std::ostringstream& errors) {
         watchdog_.reset();
         if (!parted_.empty() && errors.str().empty()) return kRunParted;
+        if (!stale_.empty() && errors.str().empty()) return kRunStale;
         if (errors.str().empty()) return kRunClean;
         std::string comment;
         std::istringstream in(errors.str());
@@ -899,6 +928,8 @@ private:
     std::deque<std::string> reopening_;         // the lines that open the window left by "@reopen", still to play
     std::size_t plan_ = 0;                      // the main window's moves: kPlans[plan_]
     std::string parted_;                        // how the twins parted: the finding's closing lines
+    std::string stale_;                         // the texts that show another row's figures: the same
+    bool pastPlayersReach_ = false;             // a window no player reaches has opened
     bool hostile_ = true;                       // the texts typed are hostile ones (else plain ones)
     fs::path folder_;
     ScriptFile script_;
@@ -986,6 +1017,7 @@ std::string describe(int status) {
         case kRunHang: return "an action hung";
         case kRunError: return "an action ended in an error";
         case kRunParted: return "the headless program parted from the program behind the Qt widgets";
+        case kRunStale: return "a text shows what the rules do not give for the row its window names";
         default:
             return "the program ended with status " + std::to_string(WEXITSTATUS(status)) + " (a sanitiser report?)";
     }
@@ -1083,8 +1115,8 @@ int main(int argc, char** argv) {
         }
         ++found;
         std::string what = describe(status);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kRunParted) {
-            ++parted;
+        if (WIFEXITED(status) && (WEXITSTATUS(status) == kRunParted || WEXITSTATUS(status) == kRunStale)) {
+            if (WEXITSTATUS(status) == kRunParted) ++parted;
             if (const std::string key = twin::firstPartedKey(b + ".scn"); !key.empty()) what += " at " + key;
         } else {
             std::ofstream script(b + ".scn", std::ios::app);

@@ -13,7 +13,13 @@
 
 #include <utility>
 
+#include "app/app.h"
+#include "describing.h"
 #include "qt/front_end.h"
+#include "steps/armor_shop.h"
+#include "steps/equipment_shop.h"
+#include "steps/spell_choice.h"
+#include "steps/weapon_shop.h"
 
 namespace {
 
@@ -53,6 +59,7 @@ std::unique_ptr<Plant> Plant::fromEnvironment() {
         {"wrong-title", Fault::WrongTitle},
         {"menu-enabled", Fault::MenuEnabled},
         {"tick-on-reopen", Fault::TickOnReopen},
+        {"stale-after-trade", Fault::StaleAfterTrade},
     };
     const QByteArray named = qgetenv("QELM_PLANT");
     for (const auto& [name, fault] : kNames)
@@ -208,7 +215,42 @@ void Plant::afterAction() {
         case Fault::BoxWithoutCancel:
         case Fault::BoxOtherDefault:
         case Fault::BoxOtherEscape:
-        case Fault::WindowOff: break;  // as they show
+        case Fault::WindowOff: break;        // as they show
+        case Fault::StaleAfterTrade: break;  // on the programs
     }
     opened_.clear();
+}
+
+void Plant::beforeActionOnPrograms(const std::string& action, const std::vector<qelm::App*>& programs) {
+    keptTexts_.clear();
+    if (fault_ != Fault::StaleAfterTrade) return;
+    // The buttons that buy, sell, take or remove the row their window names, with their window.
+    static const std::pair<std::string_view, std::string_view> kTraders[] = {
+        {qelm::weaponShopControls.buyButton, qelm::weaponShopWindow},
+        {qelm::weaponShopControls.sellButton, qelm::weaponShopWindow},
+        {qelm::armorShopControls.buyButton, qelm::armorShopWindow},
+        {qelm::armorShopControls.sellButton, qelm::armorShopWindow},
+        {qelm::equipmentShopControls.buyButton, qelm::equipmentShopWindow},
+        {qelm::equipmentShopControls.sellButton, qelm::equipmentShopWindow},
+        {qelm::spellChoiceControls.takeSpellButton, qelm::spellChoiceWindow},
+        {qelm::spellChoiceControls.removeSpellButton, qelm::spellChoiceWindow},
+    };
+    for (const auto& [button, window] : kTraders) {
+        if (action != "click " + std::string(button) + "\n") continue;
+        for (const qelm::App* program : programs) {
+            std::vector<std::pair<std::string, std::string>>& kept = keptTexts_.emplace_back();
+            if (!program) continue;
+            for (const qelm::scenario::DescribingGroup& group : qelm::scenario::describingGroups())
+                if (group.window == window)
+                    for (const qelm::scenario::DescribingText& t : group.texts)
+                        kept.emplace_back(t.control, program->ui.text(t.control));
+        }
+    }
+}
+
+void Plant::afterActionOnPrograms(const std::vector<qelm::App*>& programs) {
+    for (std::size_t k = 0; k < keptTexts_.size() && k < programs.size(); ++k)
+        if (programs[k])
+            for (const auto& [control, text] : keptTexts_[k]) programs[k]->ui.setText(control, text);
+    keptTexts_.clear();
 }

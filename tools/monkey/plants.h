@@ -18,6 +18,14 @@
 //   menu-enabled        every menu item the program greys out stays enabled
 //   tick-on-reopen      a window that opens again shows its first unticked check box or radio
 //                       button ticked
+//
+// One acts on the program itself, alike in the program behind the widgets and in its headless
+// twin, as a fault of the program would (the twins then agree, and only the check of the texts
+// that describe a row, describing.h, finds it):
+//
+//   stale-after-trade   a shop's Buy and Sell, and Choose Spells' Take and Remove, leave the
+//                       window's texts that describe a row (its figures, its purse, its counts)
+//                       as they were before
 
 #include <QObject>
 #include <QPointer>
@@ -27,11 +35,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/toolkit.h"
 
 class QWidget;
+namespace qelm {
+struct App;
+}
 namespace qelm::qt {
 class FrontEnd;
 }
@@ -45,6 +57,10 @@ public:
     void attach(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
     // After each of the player's actions, once its events are delivered.
     void afterAction();
+    // Before and after each action, on the programs that play it: the one behind the widgets
+    // and, in a twin run, its headless twin (null ones are passed over).
+    void beforeActionOnPrograms(const std::string& action, const std::vector<qelm::App*>& programs);
+    void afterActionOnPrograms(const std::vector<qelm::App*>& programs);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +78,8 @@ private:
         RowsCut,
         WrongTitle,
         MenuEnabled,
-        TickOnReopen
+        TickOnReopen,
+        StaleAfterTrade
     };
     explicit Plant(Fault fault);
     // Each made control's widget of the kind, with its id.
@@ -85,4 +102,6 @@ private:
         bool again = false;  // it had been shown before
     };
     std::vector<Opened> opened_;  // the windows shown since the last action
+    // The texts a Buy, Sell, Take or Remove is to leave as they were, each program's: control and text.
+    std::vector<std::vector<std::pair<std::string, std::string>>> keptTexts_;
 };

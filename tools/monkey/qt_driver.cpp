@@ -29,6 +29,7 @@
 #include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/widgets.h"
+#include "toolkit/kinds.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit.h"
 #include "twin.h"
@@ -502,3 +503,44 @@ std::optional<tk::Caret> QtDriver::caret(tk::Id edit) const {
     const int from = charactersOf(text, start);
     return tk::Caret{from, charactersOf(text, end) - from};
 }
+
+WidgetsPlayer::WidgetsPlayer(const std::filesystem::path& workFolder, const std::filesystem::path& scriptFolder)
+    : scriptFolder_(scriptFolder), session_(workFolder, scriptFolder, out_), driver_(session_, out_) {}
+
+std::string WidgetsPlayer::play(std::string_view lines) {
+    return qelm::scenario::playScript(
+        lines, scriptFolder_,
+        [this](const qelm::scenario::Line& line, qelm::scenario::Result& result) {
+            const bool played = driver_.play(line, result);
+            if (played && result.failed == 0 && afterLine && session_.app()) afterLine(line);
+            return played;
+        },
+        out_);
+}
+
+std::optional<std::string> WidgetsPlayer::value(tk::Id id, const std::string& what) {
+    return twin::widgetValue(*driver_.frontEnd(), app().ui, id, what);
+}
+
+std::string WidgetsPlayer::shown(std::string_view control) {
+    const tk::Id id = app().ui.find(control);
+    if (id == 0 || !driver_.frontEnd()) return "<no control " + std::string(control) + ">";
+    if (!tk::isList(app().ui.control(id).kind)) return value(id, "text").value_or("<not shown>");
+    const std::string chosen = value(id, "chosen").value_or("0");
+    return chosen == "0" ? std::string() : value(id, "row " + chosen).value_or("");
+}
+
+std::vector<std::string> WidgetsPlayer::rows(std::string_view list) {
+    std::vector<std::string> rows;
+    const tk::Id id = app().ui.find(list);
+    const int count = id == 0 || !driver_.frontEnd() ? 0 : std::stoi(value(id, "rows").value_or("0"));
+    for (int k = 1; k <= count; ++k) rows.push_back(value(id, "row " + std::to_string(k)).value_or(""));
+    return rows;
+}
+
+bool WidgetsPlayer::isOpen(std::string_view window) {
+    const tk::Id id = app().ui.find(window);
+    return id != 0 && driver_.frontEnd() && twin::widgetShown(*driver_.frontEnd(), app().ui, id).value_or(false);
+}
+
+qelm::App& WidgetsPlayer::app() { return *session_.app(); }

@@ -7,14 +7,18 @@
 // printer and font dialogs answer from the runner's queues; so a script means the same thing
 // here and in `qelm-scenario`.
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plants.h"
 #include "qt/qt_platform.h"
+#include "reopening.h"
 #include "scenario.h"
 #include "toolkit/toolkit.h"
 
@@ -45,6 +49,8 @@ public:
     // The rows a page of a list's widget holds (what Page Up and Page Down move by): those a
     // list box shows, those a drop-down list's open list shows.
     int page(tk::Id list) const;
+    // The fault planted for a test, if any.
+    Plant* plant() const { return plant_.get(); }
 
 private:
     // The rows list `list` shows, first to last; none when it is no list.
@@ -70,4 +76,27 @@ private:
     tk::ShownMessage* showing_ = nullptr;                      // the box on the screen, until it is answered
     std::unique_ptr<Plant> plant_ = Plant::fromEnvironment();  // a fault planted for a test, if any
     int failures_ = 0;
+};
+
+// The program behind the real widgets as the tests through the widgets play and read it (the
+// walks of reopening.h, the acts of describing.h): each line played by a QtDriver, what is
+// shown read from the widgets themselves. A Qt application must exist.
+class WidgetsPlayer : public qelm::scenario::Player {
+public:
+    WidgetsPlayer(const std::filesystem::path& workFolder, const std::filesystem::path& scriptFolder);
+    std::string play(std::string_view lines) override;
+    std::string shown(std::string_view control) override;
+    std::vector<std::string> rows(std::string_view list) override;
+    bool isOpen(std::string_view window) override;
+    qelm::App& app() override;
+    // The front end that shows the program, once `start` has made it.
+    const qelm::qt::FrontEnd* frontEnd() const { return driver_.frontEnd(); }
+
+private:
+    std::optional<std::string> value(tk::Id id, const std::string& what);
+
+    std::filesystem::path scriptFolder_;
+    std::ostringstream out_;
+    qelm::scenario::Session session_;
+    QtDriver driver_;
 };

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -46,6 +47,8 @@ const std::string kMissing = "(nothing)";
 constexpr std::string_view kPartLine =
     "# twin: after the last action the program behind the Qt widgets and the headless program part";
 constexpr std::string_view kThroughQt = ": through the Qt front end ";
+constexpr std::string_view kStaleLine =
+    "# describing: after the last action a text shows what the rules do not give for the row its window names";
 
 // A text as the two programs can agree on it: the working folder read as "WORK", the process
 // number and counter in the program's own hidden file names as "PID-N".
@@ -291,6 +294,37 @@ std::optional<std::string> widgetValue(const qelm::qt::FrontEnd& front, const tk
         return k >= 1 && k <= rows.size() ? rows[k - 1].toStdString() : std::string();
     }
     return std::nullopt;
+}
+
+bool WidgetsScreen::isOpen(std::string_view window) {
+    const tk::Id id = ui_.find(window);
+    return id != 0 && widgetShown(front_, ui_, id).value_or(ui_.isOpen(id));
+}
+
+std::string WidgetsScreen::seen(std::string_view control, const std::string& what, const std::string& model) {
+    const tk::Id id = ui_.find(control);
+    if (id == 0) return model;
+    return widgetValue(front_, ui_, id, what).value_or(model);
+}
+
+std::string WidgetsScreen::text(std::string_view control) {
+    const tk::Id id = ui_.find(control);
+    return id == 0 ? "<no control " + std::string(control) + ">" : seen(control, "text", ui_.text(id));
+}
+
+int WidgetsScreen::chosen(std::string_view list) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? 0 : std::atoi(seen(list, "chosen", std::to_string(ui_.chosenRow(id))).c_str());
+}
+
+std::string WidgetsScreen::row(std::string_view list, int k) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? std::string() : seen(list, "row " + std::to_string(k), ui_.rowText(id, k));
+}
+
+int WidgetsScreen::rowCount(std::string_view list) {
+    const tk::Id id = ui_.find(list);
+    return id == 0 ? 0 : std::atoi(seen(list, "rows", std::to_string(ui_.control(id).rows.size())).c_str());
 }
 
 std::string shownBox(const QMessageBox& box) {
@@ -549,9 +583,31 @@ std::string findingLines(const Observed& qt, const Observed& headless) {
     return lines;
 }
 
+std::string staleFindingLines(const std::vector<qelm::scenario::StaleText>& stale) {
+    std::string lines = std::string(kStaleLine) + "\n";
+    constexpr std::size_t kNamed = 12;
+    for (std::size_t k = 0; k < stale.size() && k < kNamed; ++k) {
+        std::string said = qelm::scenario::describe(stale[k]);
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        lines += "# control " + stale[k].control + " text: " + said + "\n";
+    }
+    if (stale.size() > kNamed) lines += "# ... and " + std::to_string(stale.size() - kNamed) + " more\n";
+    if (!stale.empty())
+        lines +=
+            "# the check below fails while the text shows it, through the Qt front end (qelm-monkey --replay) and on "
+            "the headless program (qelm-scenario) alike\n"
+            "expect " +
+            stale.front().control + " text " + qelm::scenario::quote(stale.front().expected()) + "\n";
+    return lines;
+}
+
 std::string firstPartedKey(const fs::path& script) {
     std::ifstream in(script);
     for (std::string line; std::getline(in, line);) {
+        if (line == kStaleLine && std::getline(in, line)) {
+            const std::size_t end = line.find(": ");
+            return line.starts_with("# ") && end != std::string::npos ? line.substr(2, end - 2) : std::string();
+        }
         if (line != kPartLine || !std::getline(in, line)) continue;
         const std::size_t end = line.find(kThroughQt);
         return line.starts_with("# ") && end != std::string::npos ? line.substr(2, end - 2) : std::string();

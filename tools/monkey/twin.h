@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "describing.h"
 #include "toolkit/toolkit.h"
 
 class QMessageBox;
@@ -59,6 +61,26 @@ tk::Id controlOf(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui, const Q
 // The name of the control whose widget has the keyboard focus; "" for none.
 std::string focusedControl(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui);
 
+// What a player reads of the windows through the real widgets, for the checks of texts that
+// describe a row (describing.h): each control as its widget shows it, as the model holds it
+// while it has no widget yet.
+class WidgetsScreen : public qelm::scenario::Screen {
+public:
+    WidgetsScreen(const qelm::qt::FrontEnd& front, const tk::Toolkit& ui) : front_(front), ui_(ui) {}
+    bool isOpen(std::string_view window) override;
+    std::string text(std::string_view control) override;
+    int chosen(std::string_view list) override;
+    std::string row(std::string_view list, int k) override;
+    int rowCount(std::string_view list) override;
+
+private:
+    // What the widget of a control shows of `what`, or the model's `model` without a widget.
+    std::string seen(std::string_view control, const std::string& what, const std::string& model);
+
+    const qelm::qt::FrontEnd& front_;
+    const tk::Toolkit& ui_;
+};
+
 // A message box as the player reads it: its title and text, then its buttons (in the order OK,
 // Yes, No, Cancel), the default button and the one Escape presses (by their texts, "none" for
 // none), as `observe` compares it with the box the headless program asked for.
@@ -84,8 +106,15 @@ Observed observeFramed(const std::function<Observed()>& observeQt, const Observe
 // program at the first of them, where the scenario language can say it.
 std::string findingLines(const Observed& qt, const Observed& headless);
 
+// A finding's closing lines where, after an action, texts that describe a row show what the
+// rules do not give for the row their window names (describing.h): comments naming each (at
+// most a few), then a check of the first that fails on both programs, through the Qt front end
+// (qelm-monkey --replay) and on the headless one (qelm-scenario): the program itself is wrong.
+std::string staleFindingLines(const std::vector<qelm::scenario::StaleText>& stale);
+
 // The key of the first difference a finding's closing lines name ("control skillWindow
-// geometry"), read from its script; "" where they name none.
+// geometry"), or of the first stale text ("control weaponProficientText text"), read from its
+// script; "" where they name none.
 std::string firstPartedKey(const std::filesystem::path& script);
 
 }  // namespace twin
