@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "files/files.h"
 #include "settings/password_change.h"
-#include "toolkit/files.h"
 
 namespace qelm::password_lock {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/work_records.h"
-#include "toolkit/files.h"
+#include "files/files.h"
 
 namespace qelm {
 

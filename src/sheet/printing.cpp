@@ -12,9 +12,9 @@
 
 #include "app/app.h"
 #include "character/final_statistics.h"
+#include "files/files.h"
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
-#include "toolkit/files.h"
 #include "toolkit/platform.h"
 
 namespace qelm::printing {

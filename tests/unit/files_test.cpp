@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "child_process.h"
+#include "files/files.h"
 #include "support/failing_device.h"
-#include "toolkit/files.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "app/app.h"
 #include "character/state.h"
 #include "child_process.h"
+#include "files/files.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_change.h"
@@ -35,7 +36,6 @@
 #include "support/failing_device.h"
 #include "support/headless_platform.h"
 #include "test_folder.h"
-#include "toolkit/files.h"
 #include "toolkit/toolkit.h"
 
 namespace qelm {

@@ -21,11 +21,11 @@
 #include <chrono>
 #include <functional>
 
+#include "files/files.h"
 #include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "shell/startup.h"
 #include "support/failing_device.h"
-#include "toolkit/files.h"
 
 namespace qelm::sheet_test {
 namespace {

@@ -72,6 +72,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
 #include "settings/password_lock.h"
@@ -80,7 +81,6 @@
 #include "shell/startup.h"
 #include "support/failing_device.h"
 #include "support/headless_platform.h"
-#include "toolkit/files.h"
 
 namespace {
 
