@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "files/calls.h"
@@ -16,86 +18,101 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Replaces the files (see writeTextFiles), asking `stillWanted`, when given, under the
-// folder's lock just before the first rename (see writeTextFile).
-SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& files, const std::vector<fs::path>& dropped,
-                        FileAccess access, const std::function<bool()>& stillWanted) {
-    SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
-    if (files.empty()) return ended(SaveResult::Outcome::Saved);
-    const fs::path folderPath = folderOf(files.front().first);
-    for (const auto& [file, text] : files)
-        if (folderOf(file) != folderPath || !plainName(file.filename().native())) return failed;
-    for (const fs::path& file : dropped)
-        if (folderOf(file) != folderPath || !plainName(file.filename().native())) return failed;
-    OpenedFolder opened = openFolder(folderPath);
-    if (!opened.folder) return opened.failure;
-    const Folder& folder = *opened.folder;
-    const int dir = folder.fd();
+using Texts = std::vector<std::pair<fs::path, std::string>>;
 
-    std::vector<Temporary> temporaries;
-    // The failure is given (its errno taken) before the temporaries go.
-    auto removeTemporaries = [&temporaries, dir](SaveResult result) {
-        for (const Temporary& t : temporaries) removeFile(dir, t.name);
-        return result;
-    };
-    for (const auto& [file, text] : files) {
-        const std::string name = file.filename().native();
-        if (auto refused = unreplaceable(folder, name)) return removeTemporaries(std::move(*refused));
-        Written written = writeTemporary(folder, name, text, access);
-        if (!written.temporary) return removeTemporaries(std::move(written.failure));
-        temporaries.push_back(std::move(*written.temporary));
-    }
+// Whether every file named is one of `folder`, by a plain name.
+bool allIn(const fs::path& folder, const Texts& files, const std::vector<fs::path>& dropped) {
+    auto in = [&folder](const fs::path& file) { return folderOf(file) == folder && plainName(file.filename().native()); };
+    return std::all_of(files.begin(), files.end(), [&in](const auto& file) { return in(file.first); }) &&
+           std::all_of(dropped.begin(), dropped.end(), in);
+}
 
-    auto taken = Journal::take(folder, kLockWaitMilliseconds);
-    if (!taken.journal) return removeTemporaries(taken.failure);
-    Journal& journal = *taken.journal;
-    if (stillWanted && !stillWanted()) {
-        journal.remove();
-        return removeTemporaries(ended(SaveResult::Outcome::Declined));
-    }
-    if (temporaries.size() == 1 && dropped.empty()) {  // one rename replaces one file as one
-        if (!moveFile(dir, temporaries[0].name, temporaries[0].target)) {
-            failed = replaceFailed(errno, folder, temporaries[0].target);
-            journal.remove();
-            return removeTemporaries(failed);
+// The new texts, each written to a temporary beside its file and flushed; abandoned (removed)
+// unless they are put in place.
+class Temporaries {
+public:
+    explicit Temporaries(const Folder& folder) : folder_(folder) {}
+    // Writes them all; the failure of the first that cannot be written.
+    std::optional<SaveResult> write(const Texts& files, FileAccess access) {
+        for (const auto& [file, text] : files) {
+            const std::string name = file.filename().native();
+            if (auto refused = unreplaceable(folder_, name)) return refused;
+            Written written = writeTemporary(folder_, name, text, access);
+            if (!written.temporary) return std::move(written.failure);
+            made_.push_back(std::move(*written.temporary));
         }
-        flushFolder(dir);
+        return std::nullopt;
+    }
+    // Removes them, and gives the result of the save, made (its errno taken) before they go.
+    SaveResult abandon(SaveResult result) const {
+        for (const Temporary& t : made_) removeFile(folder_.fd(), t.name);
+        return result;
+    }
+    const std::vector<Temporary>& made() const { return made_; }
+
+private:
+    const Folder& folder_;
+    std::vector<Temporary> made_;
+};
+
+// One file, put in place by one rename, which replaces it as one.
+SaveResult renameInPlace(const Folder& folder, Journal& journal, const Temporaries& temporaries) {
+    const Temporary& t = temporaries.made().front();
+    if (!moveFile(folder.fd(), t.name, t.target)) {
+        const SaveResult failed = replaceFailed(errno, folder, t.target);
         journal.remove();
-        return ended(SaveResult::Outcome::Saved);
+        return temporaries.abandon(failed);
     }
-    // Which files of the set are there is seen under the lock: until it is taken, another
-    // program's replacement may make a file the new set drops, or remove one.
-    std::vector<std::pair<std::string, FileId>> droppedThere;
-    for (const fs::path& file : dropped) {
-        const std::string name = file.filename().native();
-        struct stat old {};
-        if (replaceable(folder, name) && statAt(dir, name, old)) droppedThere.emplace_back(name, idOf(old));
-    }
+    flushFolder(folder.fd());
+    journal.remove();
+    return ended(SaveResult::Outcome::Saved);
+}
+
+// Each file of a set as the journal names it: the old file by what is at its name now, under
+// the lock, and the temporary by the file made; then each file the set drops that is there
+// (which files of the set are there is seen under the lock: until it is taken, another
+// program's replacement may make a file the new set drops, or remove one). Nothing when a
+// temporary cannot be looked at.
+std::optional<std::vector<Replacement>> planOf(const Folder& folder, const Temporaries& temporaries,
+                                               const std::vector<fs::path>& dropped) {
+    const int dir = folder.fd();
     auto asideName = [dir] {
         std::string aside = hiddenName(kTemporaryKind);
         while (isThere(dir, aside)) aside = hiddenName(kTemporaryKind);
         return aside;
     };
-    // Each file as the journal names it: the old file by what is at its name now, under the
-    // lock, and the temporary by the file made.
     std::vector<Replacement> plan;
-    plan.reserve(temporaries.size() + droppedThere.size());
-    bool known = true;
-    for (const Temporary& t : temporaries) {
+    for (const Temporary& t : temporaries.made()) {
         struct stat old {
         }, made{};
         const bool existed = statAt(dir, t.target, old);
-        known = known && ::fstat(t.fd.get(), &made) == 0;
+        if (::fstat(t.fd.get(), &made) != 0) return std::nullopt;
         plan.push_back({t.target, asideName(), t.name, existed, existed ? idOf(old) : FileId{}, idOf(made)});
     }
-    for (const auto& [name, old] : droppedThere) plan.push_back({name, asideName(), "", true, old, {}});
-    if (!known || !journal.record(plan)) {
-        failed = failedWith(errno);
-        journal.remove();
-        return removeTemporaries(failed);
+    for (const fs::path& file : dropped) {
+        const std::string name = file.filename().native();
+        struct stat old {};
+        if (replaceable(folder, name) && statAt(dir, name, old))
+            plan.push_back({name, asideName(), "", true, idOf(old), {}});
     }
+    return plan;
+}
+
+// A set of files put in place as one: the journal written whole and on disk first, then each
+// old file put aside and each new one renamed into its place; removing the journal makes the
+// new set final, and the old files put aside go. On any failure the old files are put back.
+SaveResult replaceSet(const Folder& folder, Journal& journal, const Temporaries& temporaries,
+                      const std::vector<fs::path>& dropped) {
+    const int dir = folder.fd();
+    const auto plan = planOf(folder, temporaries, dropped);
+    if (!plan || !journal.record(*plan)) {
+        const SaveResult failed = failedWith(errno);
+        journal.remove();
+        return temporaries.abandon(failed);
+    }
+    SaveResult failed = ended(SaveResult::Outcome::Failed);  // not const: returning it moves it
     bool placed = true;
-    for (const Replacement& r : plan) {
+    for (const Replacement& r : *plan) {
         if (r.existed && !moveFile(dir, r.name, r.aside)) {
             failed = replaceFailed(errno, folder, r.name);
             placed = false;
@@ -115,14 +132,40 @@ SaveResult replaceFiles(const std::vector<std::pair<fs::path, std::string>>& fil
     if (!placed) {
         // Left in place when the old files could not all be put back: the next replacement in
         // the folder, or the next start, finishes putting them back.
-        if (undo(dir, plan).whole) journal.remove();
+        if (undo(dir, *plan).whole) journal.remove();
         return failed;
     }
     // The very old files put aside; anything else left at those names is a stale temporary.
-    for (const Replacement& r : plan)
+    for (const Replacement& r : *plan)
         if (r.existed && holds(dir, r.aside, r.old)) removeFile(dir, r.aside);
     flushFolder(dir);
     return ended(SaveResult::Outcome::Saved);
+}
+
+// Replaces the files (see writeTextFiles), asking `stillWanted`, when given, under the
+// folder's lock just before the first rename (see writeTextFile): every new text to a
+// temporary, then the folder's lock (the journal, which first puts back what a kill left),
+// then the files in place.
+SaveResult replaceFiles(const Texts& files, const std::vector<fs::path>& dropped, FileAccess access,
+                        const std::function<bool()>& stillWanted) {
+    if (files.empty()) return ended(SaveResult::Outcome::Saved);
+    const fs::path folderPath = folderOf(files.front().first);
+    if (!allIn(folderPath, files, dropped)) return ended(SaveResult::Outcome::Failed);
+    const OpenedFolder opened = openFolder(folderPath);
+    if (!opened.folder) return opened.failure;
+    const Folder& folder = *opened.folder;
+
+    Temporaries temporaries(folder);
+    if (auto failure = temporaries.write(files, access)) return temporaries.abandon(std::move(*failure));
+    auto taken = Journal::take(folder, kLockWaitMilliseconds);
+    if (!taken.journal) return temporaries.abandon(taken.failure);
+    Journal& journal = *taken.journal;
+    if (stillWanted && !stillWanted()) {
+        journal.remove();
+        return temporaries.abandon(ended(SaveResult::Outcome::Declined));
+    }
+    if (files.size() == 1 && dropped.empty()) return renameInPlace(folder, journal, temporaries);
+    return replaceSet(folder, journal, temporaries, dropped);
 }
 
 }  // namespace
