@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <string>
@@ -33,6 +34,25 @@ std::string_view kindOf(const struct stat& s) {
     if (S_ISFIFO(s.st_mode)) return "a pipe";
     if (S_ISSOCK(s.st_mode)) return "a socket";
     return "a device";
+}
+
+std::optional<FileId> identityAt(int at, const std::string& name) {
+    const int flags = name.empty() ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW;
+    struct statx x {};
+    if (::statx(at, name.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) {
+        if (errno != ENOSYS) return std::nullopt;
+        // A system without statx: no birth time.
+        struct stat s {};
+        if (::fstatat(at, name.c_str(), &s, flags) != 0) return std::nullopt;
+        return FileId{s.st_dev, s.st_ino, std::nullopt, s.st_size, {s.st_mtim.tv_sec, s.st_mtim.tv_nsec}};
+    }
+    std::optional<FileTime> born;
+    if ((x.stx_mask & STATX_BTIME) != 0) born = FileTime{x.stx_btime.tv_sec, x.stx_btime.tv_nsec};
+    return FileId{makedev(x.stx_dev_major, x.stx_dev_minor),
+                  x.stx_ino,
+                  born,
+                  static_cast<std::int64_t>(x.stx_size),
+                  {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec}};
 }
 
 bool statAt(int folder, const std::string& name, struct stat& s) {

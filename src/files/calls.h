@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -127,6 +128,30 @@ inline bool isWhollyMine(const struct stat& s) {
 inline bool isMyFile(const struct stat& s) { return isRegular(s) && isMine(s); }
 
 inline constexpr mode_t kOwnersBits = S_IRUSR | S_IWUSR;
+
+// A moment as a file system keeps it.
+struct FileTime {
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    bool operator==(const FileTime&) const = default;
+};
+
+// A file's identity: the very file, whatever name it has. Its device and inode number name it
+// while it lives, but a number freed is given to the next file made (ext4 gives it at once), so
+// the identity holds too what such a new file has otherwise: its birth time, where the file
+// system keeps one (ext4, xfs, btrfs and tmpfs do), its size and its modification time.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::optional<FileTime> born;
+    std::int64_t size = 0;
+    FileTime modified;
+    bool operator==(const FileId&) const = default;
+};
+
+// The identity of the file at a name of the folder, looked at without following a link, or
+// (`name` empty) of the open file `at`; nothing when it cannot be looked at.
+std::optional<FileId> identityAt(int at, const std::string& name = {});
 
 // What a thing that is not the program's own file is, in a message.
 std::string_view kindOf(const struct stat& s);

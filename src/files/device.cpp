@@ -10,7 +10,7 @@ FileDevice* installed = nullptr;
 
 std::string_view fileCallName(FileCall call) {
     constexpr std::array<std::string_view, kFileCalls.size()> kNames = {
-        "open", "write", "fsync", "close", "rename", "unlink", "flock", "fchmod", "ftruncate", "read", "link"};
+        "open", "write", "fsync", "close", "rename", "unlink", "flock", "fchmod", "futimens", "read", "link"};
     return kNames[static_cast<std::size_t>(call)];
 }
 

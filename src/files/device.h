@@ -8,10 +8,10 @@
 
 namespace tk::files {
 
-enum class FileCall { Open, Write, Fsync, Close, Rename, Unlink, Lock, Chmod, Truncate, Read, Link };
+enum class FileCall { Open, Write, Fsync, Close, Rename, Unlink, Lock, Chmod, Times, Read, Link };
 inline constexpr std::array<FileCall, 11> kFileCalls = {
-    FileCall::Open, FileCall::Write, FileCall::Fsync,    FileCall::Close, FileCall::Rename, FileCall::Unlink,
-    FileCall::Lock, FileCall::Chmod, FileCall::Truncate, FileCall::Read,  FileCall::Link};
+    FileCall::Open, FileCall::Write, FileCall::Fsync, FileCall::Close, FileCall::Rename, FileCall::Unlink,
+    FileCall::Lock, FileCall::Chmod, FileCall::Times, FileCall::Read,  FileCall::Link};
 
 // The device every save goes through. The plain device lets each call through; a test's
 // device (tests/support/failing_device.h) can fail a call (the call is then not made), report

@@ -25,6 +25,7 @@ enum class Cause {
     InTheWay,
     Unfinished,
     EarlierUnfinished,
+    UnmarkedUnfinished,
     FolderAtName,
     OtherUsersFile,
     OtherUsersLink,
@@ -59,10 +60,13 @@ constexpr Reason kReasons[] = {
      "too (a link a backup made, for example). Every file is left as it was found. Remove that other name, and the "
      "next start puts the old files back."},
     {Cause::EarlierUnfinished,
-     "a save in {where} begun by an earlier version of the program did not finish and cannot be undone: {blocker}, "
-     "the file that tells how, does not say which files it put aside, and a file now stands where that save had left "
-     "none, so they cannot be told from it. Every file is left as it was found. The old files may be among the hidden "
-     "files of {where} (their names begin with \".qelm\"); once you have what you need of them, remove {blocker}."},
+     "a save in {where} that did not finish cannot be undone: {blocker}, the file that tells how, was written by an "
+     "earlier version of the program or by someone else, which cannot be told apart. Every file is left as it was "
+     "found. {oldFiles}"},
+    {Cause::UnmarkedUnfinished,
+     "a save in {where} that did not finish cannot be undone: {blocker}, the file that tells how, has another name "
+     "too and bears no mark of the program's own save, so someone else may have written it through that name. Every "
+     "file is left as it was found. {oldFiles}"},
     {Cause::FolderAtName,
      "there is a folder at {blocker}, where the file should go. Please rename or remove that folder and try again."},
     {Cause::OtherUsersFile,
@@ -105,7 +109,8 @@ std::optional<Cause> causeOf(const SaveResult& result, const fs::path& folder, b
         case Outcome::FolderBusy: return Cause::FolderBusy;
         case Outcome::InTheWay: return Cause::InTheWay;
         case Outcome::Unfinished:
-            return result.blockerKind == kEarlierJournal ? Cause::EarlierUnfinished : Cause::Unfinished;
+            if (result.blockerKind == kEarlierJournal) return Cause::EarlierUnfinished;
+            return result.blockerKind == kUnmarkedJournal ? Cause::UnmarkedUnfinished : Cause::Unfinished;
         case Outcome::Failed: break;
     }
     if (result.blockerKind == kFolderInTheWay) return Cause::FolderAtName;
@@ -154,11 +159,19 @@ std::string whyUnsaved(const SaveResult& result, const fs::path& folder, const f
     if (!cause) return {};
     const Reason* reason =
         std::find_if(std::begin(kReasons), std::end(kReasons), [&](const Reason& r) { return r.cause == *cause; });
+    // The old files a journal that is never undone by names as put aside, and what to remove.
+    std::string oldFiles;
+    for (const auto& [file, aside] : result.oldFiles)
+        oldFiles += (oldFiles.empty() ? "" : ", ") + shown(aside) + " (the old " + shown(file) + ")";
+    oldFiles = oldFiles.empty() ? "No old file it names as put aside is there. Remove " + shown(result.blocker)
+                                : "The old files it names as put aside are there under hidden names: " + oldFiles +
+                                      ". Once you have what you need of them, remove " + shown(result.blocker);
     return expand(reason->text, {{"where", isWorkFolder ? "the working folder" : "the folder " + shown(folder)},
                                  {"folder", shown(folder)},
                                  {"blocker", shown(result.blocker)},
                                  {"kind", std::string(result.blockerKind)},
-                                 {"error", std::generic_category().message(result.error)}});
+                                 {"error", std::generic_category().message(result.error)},
+                                 {"oldFiles", oldFiles + " itself, and nothing acts on it."}});
 }
 
 std::string unsavedText(std::string_view what, const fs::path& file, const SaveResult& result,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -36,11 +37,14 @@ inline constexpr mode_t kPrivateFileMode = 0600;
 // journal (`blocker`, described by `blockerKind`). `OtherUsers`: the journal (`blocker`) is
 // another user's, and stayed for as long as a save waits: a replacement of theirs did not
 // finish, or the file was put there to be acted on; it is left alone. `Unfinished`: a
-// replacement a kill interrupted cannot be undone, since its journal (`blocker`), which no one
-// else may write in, has another name too (a backup made with links), or (`blockerKind`
-// kEarlierJournal) is one the program's first version wrote, which does not say which files the
-// replacement put aside, while a file stands at a name that replacement had left free, so that
-// its files cannot be told from one put there since; every file is left as it is.
+// replacement a kill interrupted is not undone, and every file is left as it is: its journal
+// (`blocker`), which no one else may write in, has another name too (a backup made with links;
+// once it is gone the next start undoes it), or it bears no mark of a save of the program's and
+// so cannot be told from one someone else wrote: `blockerKind` kEarlierJournal, one of one name
+// (an earlier version's, which marked none), or kUnmarkedJournal, one with another name, through
+// which someone else may have written it. Such a journal is never undone by; `oldFiles` names
+// the old files it says were put aside that are there (each file's name, and where its old one
+// is), for the player to take what they need before removing it.
 // `Declined`: the caller's check, made under the folder's lock just before the file would
 // have been put in place, said no; nothing changed.
 struct SaveResult {
@@ -49,9 +53,11 @@ struct SaveResult {
     std::filesystem::path blocker;
     std::string_view blockerKind;
     int error = 0;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> oldFiles;
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
 inline constexpr std::string_view kEarlierJournal = "a journal of an earlier version";
+inline constexpr std::string_view kUnmarkedJournal = "a journal with another name and no mark";
 
 namespace files {
 
@@ -68,9 +74,9 @@ inline constexpr std::string_view kJournalModeRefused = "a journal whose mode wa
 inline constexpr std::string_view kWritableByOthers = "a file other users may write in";
 
 inline SaveResult failedWith(int error, std::filesystem::path blocker = {}, std::string_view kind = {}) {
-    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error};
+    return SaveResult{SaveResult::Outcome::Failed, std::move(blocker), kind, error, {}};
 }
-inline SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}, 0}; }
+inline SaveResult ended(SaveResult::Outcome how) { return SaveResult{how, {}, {}, 0, {}}; }
 
 }  // namespace files
 using files::kLockWaitMilliseconds;

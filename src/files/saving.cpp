@@ -83,17 +83,14 @@ std::optional<std::vector<Replacement>> planOf(const Folder& folder, const Tempo
     };
     std::vector<Replacement> plan;
     for (const Temporary& t : temporaries.made()) {
-        struct stat old {
-        }, made{};
-        const bool existed = statAt(dir, t.target, old);
-        if (::fstat(t.fd.get(), &made) != 0) return std::nullopt;
-        plan.push_back({t.target, asideName(), t.name, existed, existed ? idOf(old) : FileId{}, idOf(made)});
+        const auto old = identityAt(dir, t.target), made = identityAt(t.fd.get());
+        if (!made) return std::nullopt;
+        plan.push_back({t.target, asideName(), t.name, old.has_value(), old.value_or(FileId{}), *made});
     }
     for (const fs::path& file : dropped) {
         const std::string name = file.filename().native();
-        struct stat old {};
-        if (replaceable(folder, name) && statAt(dir, name, old))
-            plan.push_back({name, asideName(), "", true, idOf(old), {}});
+        if (!replaceable(folder, name)) continue;
+        if (const auto old = identityAt(dir, name)) plan.push_back({name, asideName(), "", true, *old, {}});
     }
     return plan;
 }

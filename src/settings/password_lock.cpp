@@ -152,7 +152,7 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
 
 tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted) {
     auto hash = hashPassword(password);
-    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
+    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM, {}};  // the hash's memory
     return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly, stillWanted);
 }
 

@@ -400,8 +400,8 @@ std::vector<std::string> leftovers(const fs::path& folder) {
 }
 
 // Gives every hidden file the program left the number `to` in place of its own, in its name
-// and in the journal's and the notes' texts: as if the program killed had had the number of
-// the program that starts next (a container's, where every start is process 2).
+// and in the journal's and the notes' texts, their times kept: as if the program killed had had
+// the number of the program that starts next (a container's, where every start is process 2).
 void renumber(const fs::path& folder, pid_t to) {
     const std::string now = ".qelm" + std::to_string(to) + "-";
     auto numberOf = [](const std::string& name) -> std::optional<std::string> {
@@ -425,10 +425,14 @@ void renumber(const fs::path& folder, pid_t to) {
                 const std::string name = e.path().filename().string();
                 if (!name.starts_with(".qelm") || !e.is_regular_file(error)) continue;
                 auto text = read(e.path());
-                if (!text || text->find(was) == std::string::npos) continue;
+                struct stat before {};
+                if (!text || text->find(was) == std::string::npos || ::stat(e.path().c_str(), &before) != 0) continue;
                 for (std::size_t at = text->find(was); at != std::string::npos; at = text->find(was, at + now.size()))
                     text->replace(at, was.size(), now);
                 std::ofstream(e.path(), std::ios::binary | std::ios::trunc) << *text;
+                // Its times as the program left them: the mark a journal bears is its modification time.
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, e.path().c_str(), times, 0);
             }
             for (const auto& e : entries) {
                 const std::string name = e.path().filename().string();
