@@ -9,6 +9,7 @@
 //   files/scratch.h      ScratchFiles: files that live as long as an object (a print's copies)
 //   files/tidying.h      start-up's care of a folder: what a kill left behind
 //   files/reasons.h      why a save failed, in the player's words
+//   files/owner.h        whose a file is, and whether the running user may remove it
 //   files/device.h       the seam for tests: every system call a save makes
 //
 // and the parts they are written in: the folder held open and the rule of the links on the way
@@ -16,6 +17,7 @@
 // one file's temporary (one_file.h), and a replacement's journal (journal.h, journal_format.h).
 
 #include "files/device.h"
+#include "files/owner.h"
 #include "files/reading.h"
 #include "files/reasons.h"
 #include "files/save_result.h"
