@@ -40,15 +40,16 @@ SaveResult writeTextFile(const std::filesystem::path& file, const std::string& t
 // files back. Two programs replacing the same files one after the other leave one program's
 // files, all of them. A call that reports an error but was made (a rename found done) counts
 // as made: the result tells what is on disk. The journal names the very files the replacement
-// puts aside and makes (their device and inode), and undoing it moves back only the file put
-// aside and removes only the temporary made: a file another user put at one of its names is
-// left alone. Only a journal wholly the running user's (a plain
-// file of theirs, of one name, that no one else may write in) is ever read, emptied or undone
-// by: another user's is left alone (OtherUsers), and one of the running user's that others may
-// write in, or that has another name too, is in the way (InTheWay, or Unfinished for a whole
-// journal of another name that only its owner could have written). One a narrow umask left
-// without its owner's read and write is given them back first. A folder reached through a link
-// another user made in a folder others may write in is refused.
+// puts aside and makes (files/journal.h), and undoing it moves back only the file put aside and
+// removes only the temporary made: a file another user put at one of its names, or the player
+// made there since, is left alone. Only a journal wholly the running user's (a plain file of
+// theirs, of one name, that no one else may write in) that bears the mark of the program's own
+// save is ever undone by: another user's is left alone (OtherUsers), one of the running user's
+// that others may write in is in the way (InTheWay), and one with another name too or without
+// the mark leaves the files as they are (Unfinished), but for one of this version without the
+// mark, left before any rename, which goes. One a narrow umask left without its owner's read and
+// write is given them back first. A folder reached through a link another user made in a folder
+// others may write in is refused.
 SaveResult writeTextFiles(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                           const std::vector<std::filesystem::path>& dropped = {}, FileAccess access = FileAccess::Shared);
 }  // namespace saving

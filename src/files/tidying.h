@@ -26,12 +26,13 @@ namespace tk::files {
 // them back. While another user's journal is there, no temporary is removed: in a folder both
 // may write in, that user's unfinished replacement may have put the running user's files aside
 // under temporary names, which only its owner can put back. A folder reached through another
-// user's link in a folder others may write in is left alone. An interrupted replacement that
-// cannot be undone (its journal has another name too, or is an earlier version's that cannot
-// tell its files from one put at a name it had left free) leaves every file of the folder as it
-// is. An interrupted replacement is undone by the very files its journal names: a file another
-// user put at one of its names (a hard link of a file of the player's, or one moved in) is left
-// as it is, neither put in a page's place nor removed, and named for the program to say so.
+// user's link in a folder others may write in is left alone. An interrupted replacement that is
+// not undone (its journal has another name too, or bears no mark of the program's own save: an
+// earlier version's, or one someone else may have written) leaves every file of the folder as it
+// is. An interrupted replacement is undone by the very files its journal names (files/journal.h):
+// a file another user put at one of its names (a hard link of a file of the player's, or one
+// moved in), or the player made at a page's name since, is left as it is, neither put in a
+// page's place nor removed, and named for the program to say so.
 struct Tidied {
     std::optional<SaveResult> unfinished;          // a replacement that cannot be undone (`Unfinished`)
     std::vector<std::filesystem::path> leftAlone;  // files at an undone replacement's names that are not its own
