@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks that no C++ file (source, header or included table) includes from a layer above its own. The layers, from the bottom:
-#   common <- toolkit <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
+#   common <- toolkit, files <- rules <- character <- app <- window modules <- shell <- qt <- the program's main
+# The toolkit (the headless windows) and the files (reading and saving) stand side by side at the
+# foot: each includes only common, never the other.
 # The window modules (settings, steps, sheet, random, levelup, skill_language) form one layer
 # and may use each other, but never both ways round, however far round; Generate! (random)
 # uses none of the others: it builds a character from the rules and the character's state, and
@@ -15,10 +17,11 @@ cd "$src"
 find . -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.c' -o -name '*.h' -o -name '*.hh' \
     -o -name '*.hpp' -o -name '*.hxx' -o -name '*.inc' -o -name '*.inl' -o -name '*.ipp' -o -name '*.tpp' \) | sed 's|^\./||' | sort | xargs awk '
 BEGIN {
-    split("common toolkit rules character app settings steps sheet random levelup skill_language shell qt main.cpp", names, " ")
-    split("0 1 2 3 4 5 5 5 5 5 5 6 7 8", ranks, " ")
+    split("common toolkit files rules character app settings steps sheet random levelup skill_language shell qt main.cpp", names, " ")
+    split("0 1 1 2 3 4 5 5 5 5 5 5 6 7 8", ranks, " ")
     for (i in names) rank[names[i]] = ranks[i]
     windowRank = rank["steps"]
+    footRank = rank["toolkit"]
     # The window modules that include no other window module.
     alone["random"] = 1
     status = 0
@@ -40,6 +43,8 @@ FNR == 1 {
     if (!(layer in rank)) next
     if (rank[target] > rank[layer]) {
         print FILENAME ":" FNR ": includes " shown " from a layer above its own"; status = 1
+    } else if (target != layer && rank[target] == footRank && rank[layer] == footRank) {
+        print FILENAME ":" FNR ": includes " shown " from " target "/, which stands beside " layer "/"; status = 1
     } else if (target != layer && rank[target] == windowRank && (layer in alone)) {
         print FILENAME ":" FNR ": includes " shown " from another window module, which " layer "/ never reads"; status = 1
     } else if (target != layer && rank[target] == windowRank && rank[layer] == windowRank && !((layer, target) in uses)) {

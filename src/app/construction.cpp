@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "toolkit/files.h"
+#include "files/files.h"
 
 #ifndef QELM_PICTURE_FOLDER
 #define QELM_PICTURE_FOLDER "QELM Working"

@@ -10,8 +10,8 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "settings/dm_restrictions.h"
-#include "toolkit/files.h"
 #include "toolkit/number.h"
 
 namespace qelm::dm_preferences {

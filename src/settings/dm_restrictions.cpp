@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "toolkit/files.h"
+#include "files/files.h"
 #include "toolkit/number.h"
 
 namespace qelm::dm_restrictions {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "character/state.h"
+#include "files/files.h"
 #include "settings/dm_preferences.h"
-#include "toolkit/files.h"
 #include "toolkit/kinds.h"
 
 namespace qelm {

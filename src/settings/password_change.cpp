@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "settings/password_lock.h"
 #include "toolkit/characters.h"
-#include "toolkit/files.h"
 
 namespace qelm::password_change {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "files/files.h"
 #include "settings/password_change.h"
-#include "toolkit/files.h"
 
 namespace qelm::password_lock {
 
@@ -124,12 +124,23 @@ StoredPassword readStoredPassword(const App& app) {
 
 bool tellUncheckedPassword(App& app, const StoredPassword& stored) {
     if (stored.state != StoredPassword::State::Unchecked) return false;
-    // A failure that may pass is no fault of the file's: removing it would lose the password.
-    const std::string then = stored.passing ? "Please try again."
-                                            : "Removing \"" + std::string(kPasswordFile) +
-                                                  "\" from the working folder sets the password back to none, and "
-                                                  "\"Change Password\" can then set a new one.";
-    app.ui.messageBox("The password cannot be checked: " + stored.why + ". " + then, "Unable to Check Password");
+    // Whose the file is, as it is now: each button reads it again as it is clicked.
+    const tk::FileOwner owner = tk::ownerOf(app.file(kPasswordFile));
+    const std::string file = "\"" + std::string(kPasswordFile) + "\"";
+    const std::string whose = owner.mine ? "" : " (" + file + " is the file of the user " + owner.name + ")";
+    std::string then;
+    if (stored.passing)  // a failure that may pass is no fault of the file's: removing it would lose the password
+        then = "Please try again.";
+    else if (owner.mayRemove)
+        then = "Removing " + file +
+               " from the working folder sets the password back to none, and \"Change Password\" can then set a new "
+               "one.";
+    else
+        then = "You may not remove it from the working folder: please ask " +
+               (owner.mine ? std::string("the folder's owner") : "the user " + owner.name + ", whose file it is,") +
+               " to remove it (which sets the password back to none), or start the program in a folder of your own.";
+    app.ui.messageBox("The password cannot be checked: " + stored.why + whose + ". " + then,
+                      "Unable to Check Password");
     return true;
 }
 
@@ -152,7 +163,7 @@ bool passwordMatches(std::string_view hash, std::string_view typed) {
 
 tk::SaveResult storePassword(const App& app, std::string_view password, const std::function<bool()>& stillWanted) {
     auto hash = hashPassword(password);
-    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM};  // the hash's memory
+    if (!hash) return tk::SaveResult{tk::SaveResult::Outcome::Failed, {}, {}, ENOMEM, {}};  // the hash's memory
     return tk::writeTextFile(app.file(kPasswordFile), *hash, tk::FileAccess::OwnerOnly, stillWanted);
 }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/work_records.h"
-#include "toolkit/files.h"
+#include "files/files.h"
 
 namespace qelm {
 
@@ -65,10 +65,11 @@ StoredPassword storedPasswordFromText(std::string_view text);
 // (larger than the program reads of a file) cannot be checked.
 StoredPassword readStoredPassword(const App& app);
 
-// Says, at either password window, that the stored password cannot be checked and why, and
-// how to set it back to none (or, for a failure that may pass, to try again: removing the file
-// would lose a password that is there); false (nothing said) when it can be checked or there is
-// none.
+// Says, at either password window, that the stored password cannot be checked and why, whose
+// the file is when it is another user's (in a folder others may write in), and how to set it
+// back to none: removing it, where the DM may, else asking who may (or, for a failure that may
+// pass, to try again: removing the file would lose a password that is there); false (nothing
+// said) when it can be checked or there is none.
 bool tellUncheckedPassword(App& app, const StoredPassword& stored);
 
 // A salted, slow hash of the password as one line of text; nothing when hashing fails.

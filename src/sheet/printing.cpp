@@ -12,9 +12,9 @@
 
 #include "app/app.h"
 #include "character/final_statistics.h"
+#include "files/files.h"
 #include "sheet/sheet_writer.h"
 #include "sheet/text_format.h"
-#include "toolkit/files.h"
 #include "toolkit/platform.h"
 
 namespace qelm::printing {
@@ -145,20 +145,37 @@ void abandonPrint(App& app, tk::ScratchFiles& copies) {
 }  // namespace
 
 std::string unfinishedPagesText(const App& app, const tk::SaveResult& unfinished) {
-    const std::string journal = unfinished.blocker.lexically_relative(app.workFolder).string();
+    auto shown = [&app](const fs::path& file) { return file.lexically_relative(app.workFolder).string(); };
+    const std::string journal = shown(unfinished.blocker);
+    if (unfinished.blockerKind != tk::kEarlierJournal && unfinished.blockerKind != tk::kUnmarkedJournal)
+        return fill(
+            "A replacement of character sheet pages that did not finish cannot be undone: \"%s\", the file that tells "
+            "how, has another name too (a link a backup made, for example). Every file is left as it was found. "
+            "Remove that other name, and the next start puts the old pages back.",
+            {journal});
+    // A journal never undone by: where the old pages it names are, and what to remove.
+    std::string oldPages;
+    for (const auto& [page, aside] : unfinished.oldFiles)
+        oldPages += fill(oldPages.empty() ? "\"%s\" (the old \"%s\")" : ", \"%s\" (the old \"%s\")",
+                         {shown(aside), shown(page)});
+    const std::string then =
+        oldPages.empty()
+            ? fill("No old page it names as put aside is there. Remove \"%s\" itself, and nothing acts on it.", {journal})
+            : fill(
+                  "The old pages it names as put aside are there under hidden names: %s. Once you have what you "
+                  "need of them, remove \"%s\" itself, and nothing acts on it.",
+                  {oldPages, journal});
     if (unfinished.blockerKind == tk::kEarlierJournal)
         return fill(
-            "A replacement of character sheet pages begun by an earlier version of the program did not finish and "
-            "cannot be undone: \"%s\", the file that tells how, does not say which files it put aside, and a file now "
-            "stands where that replacement had left none, so they cannot be told from it. Every file is left as it "
-            "was found. The old pages may be among the hidden files of that folder (their names begin with "
-            "\".qelm\"); once you have what you need of them, remove \"%s\".",
-            {journal, journal});
+            "A replacement of character sheet pages that did not finish cannot be undone: \"%s\", the file that tells "
+            "how, was written by an earlier version of the program or by someone else, which cannot be told apart. "
+            "Every file is left as it was found. %s",
+            {journal, then});
     return fill(
         "A replacement of character sheet pages that did not finish cannot be undone: \"%s\", the file that tells "
-        "how, has another name too (a link a backup made, for example). Every file is left as it was found. Remove "
-        "that other name, and the next start puts the old pages back.",
-        {journal});
+        "how, has another name too and bears no mark of the program's own replacement, so someone else may have "
+        "written it through that name. Every file is left as it was found. %s",
+        {journal, then});
 }
 
 std::string leftAloneText(const App& app, const fs::path& file) {

@@ -39,9 +39,12 @@ void printPages(App& app, const std::vector<std::filesystem::path>& pages);
 // Prints the page files as printPages does, then deletes them.
 void printPageFiles(App& app, const std::vector<std::filesystem::path>& pages);
 
-// What the player is told of a replacement of pages a kill interrupted that cannot be undone
-// (`Unfinished`: its journal has another name too, or is an earlier version's whose files
-// cannot be told): every file is left as it was found.
+// What the player is told of a replacement of pages a kill interrupted that is not undone
+// (`Unfinished`): every file is left as it was found. Its journal has another name too (a
+// backup's link: once it is gone, the next start undoes it), or bears no mark of the program's
+// own replacement (an earlier version's, or one with another name through which someone else
+// may have written it): then where the old pages it names are, and that removing the journal
+// itself lets nothing act on it.
 std::string unfinishedPagesText(const App& app, const tk::SaveResult& unfinished);
 // What the player is told of a file found at a name of a replacement a kill interrupted that is
 // not the file that replacement put there: the undoing left it as it is.

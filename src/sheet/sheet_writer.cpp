@@ -6,12 +6,12 @@
 
 #include "app/app.h"
 #include "app/yes_no.h"
+#include "files/files.h"
 #include "rules/class_table.h"
 #include "rules/race_class_identity.h"
 #include "rules/races.h"
 #include "sheet/text_format.h"
 #include "toolkit/characters.h"
-#include "toolkit/files.h"
 
 namespace qelm::sheet_writer {
 

@@ -12,8 +12,8 @@
 
 #include "app/work_records.h"
 #include "common/table.h"
+#include "files/files.h"
 #include "rules/race_class_identity.h"
-#include "toolkit/files.h"
 
 namespace qelm {
 

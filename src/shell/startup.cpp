@@ -4,12 +4,12 @@
 #include "app/app.h"
 #include "app/construction.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "sheet/printing.h"
 #include "sheet/sheet_writer.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "shell/step_buttons.h"
-#include "toolkit/files.h"
 
 namespace qelm {
 

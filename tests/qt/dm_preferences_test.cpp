@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -315,7 +316,7 @@ TEST_F(FirstPasswordTest, APasswordKeptWithACapitalIsTakenTypedAsItWasKept) {
 // window and OK of the Enter Password window, over a "pref.vgf" an editor left a blank and a
 // line end after: the right password is taken. Over one the program cannot check (a hash made
 // with other settings, a hash cut short), both windows say so, and how to set the password back
-// to none, never "Password Incorrect".
+// to none, never "Password Incorrect"; over another user's, whose file it is too.
 class DamagedPasswordFileTest : public PasswordWindowsTest {
 protected:
     DamagedPasswordFileTest()
@@ -354,6 +355,23 @@ TEST_F(DamagedPasswordFileTest, TheRightPasswordIsTakenOrTheFileIsSaidToBeTheCau
         EXPECT_FALSE(app.ui.isOpen(qelm::dmPreferencesWindow));
         EXPECT_FALSE(qobject_cast<QLineEdit*>(front.widget(qelm::passwordChangeControls.newPasswordBox))->isEnabled());
     }
+    // Another user's, as a folder others may write in lets them leave it: whose it is is said
+    // too (the administrator running the test may remove it, and is told so).
+    if (::geteuid() != 0) return;
+    const std::filesystem::path file = app.workFolder / qelm::kPasswordFile;
+    std::ofstream(file, std::ios::binary) << hash.substr(0, hash.size() - 4);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    const passwd* other = ::getpwuid(65534);
+    const std::string name = other != nullptr ? other->pw_name : "65534";
+    qelm::lockPasswordChange(app);
+    EXPECT_EQ(validate(QStringLiteral("oak")), "Unable to Check Password");
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text,
+              "The password cannot be checked: \"pref.vgf\" holds no password hash the program understands "
+              "(\"pref.vgf\" is the file of the user " +
+                  name +
+                  "). Removing \"pref.vgf\" from the working folder sets the password back to none, and \"Change "
+                  "Password\" can then set a new one.");
 }
 
 // A program started before the first password, its change window opened and left unlocked:

@@ -164,6 +164,48 @@ TEST_F(SheetMenuTest, TheSheetsFilesAreOneSavesAndThePlayersAreLeftAlone) {
               "the program keeps a file of its own while it replaces pages. Please remove it and try again.");
 }
 
+// Through the real menu, over what a journal forged in a page of the player's leaves once the
+// pages' modes are tightened (a journal of an earlier form, naming two of the player's pages as
+// new files, with a page's name too): the format says the replacement cannot be undone and
+// names the journal itself to be removed, never its other name, and the two pages stay; so does
+// it once that other name is gone.
+TEST_F(SheetMenuTest, AForgedJournalIsNamedToBeRemovedAndNeverActs) {
+    using namespace std::string_literals;
+    const fs::path journal = characters() / ".qelm-replace.journal";
+    std::ofstream(characters() / "Bob1page1.txt") << "Bob's page 1";
+    std::ofstream(characters() / "Bob1page2.txt") << "Bob's page 2";
+    std::ofstream(characters() / "Ann1page3.txt", std::ios::binary)
+        << "qelm-replace 1\0Bob1page1.txt\0.qelm9-1.tmp\0.qelm9-2.tmp\0000\0Bob1page2.txt\0.qelm9-3.tmp\0.qelm9-4.tmp\0"s
+           "0\0end\0"s;
+    fs::permissions(characters() / "Ann1page3.txt", fs::perms(0644));
+    fs::create_hard_link(characters() / "Ann1page3.txt", journal);
+    typeName("Cid");
+    const std::string head =
+        "The character sheet pages could not be written. A replacement of character sheet pages "
+        "that did not finish cannot be undone: \"characters/.qelm-replace.journal\", the file "
+        "that tells how, ";
+    const std::string tail =
+        " Every file is left as it was found. No old page it names as put aside is there. Remove "
+        "\"characters/.qelm-replace.journal\" itself, and nothing acts on it.";
+    choose("Format Character Sheet");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Unable to Write Character Sheet");
+    EXPECT_EQ(platform.messages[0].text, head +
+                                             "has another name too and bears no mark of the program's own "
+                                             "replacement, so someone else may have written it through that name." +
+                                             tail);
+    fs::remove(characters() / "Ann1page3.txt");
+    choose("Format Character Sheet");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, head +
+                                             "was written by an earlier version of the program or by someone else, "
+                                             "which cannot be told apart." +
+                                             tail);
+    EXPECT_EQ(readFile(characters() / "Bob1page1.txt"), "Bob's page 1");
+    EXPECT_EQ(readFile(characters() / "Bob1page2.txt"), "Bob's page 2");
+    EXPECT_FALSE(fs::exists(characters() / "Cid1page1.txt"));
+}
+
 // A format on a full disk, chosen from the real menu, says so and what to do, and the sheet
 // formatted before stays as it was.
 TEST_F(SheetMenuTest, AFormatOnAFullDiskSaysSoAndKeepsTheOldSheet) {

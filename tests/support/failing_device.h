@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "toolkit/files.h"
+#include "files/files.h"
 
 namespace tk {
 

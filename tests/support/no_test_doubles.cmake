@@ -7,7 +7,7 @@
 # grep keeps the lines that can matter: CMake's own expressions over the whole listing of a
 # sanitised program take minutes.
 set(doubles tk::FailingDevice tk::ScriptedDevice tk::HeadlessPlatform tk::ShownMessage)
-string(REPLACE ";" "|" wanted "tk::files::setFileDevice;${doubles};[Pp][Ll][Aa][Nn][Tt]")
+string(REPLACE ";" "|" wanted "tk::files::device::setFileDevice;${doubles};[Pp][Ll][Aa][Nn][Tt]")
 execute_process(COMMAND ${NM} -C ${PROGRAM}
                 COMMAND grep -E "${wanted}"
                 OUTPUT_VARIABLE symbols RESULTS_VARIABLE statuses)
@@ -15,8 +15,8 @@ list(GET statuses 0 status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "nm could not read ${PROGRAM}")
 endif()
-if(NOT symbols MATCHES "tk::files::setFileDevice")
-  message(FATAL_ERROR "${PROGRAM} shows no tk::files::setFileDevice: its symbols were not read")
+if(NOT symbols MATCHES "tk::files::device::setFileDevice")
+  message(FATAL_ERROR "${PROGRAM} shows no tk::files::device::setFileDevice: its symbols were not read")
 endif()
 set(found "")
 # Adds to `found` the symbols that match `pattern`, under `what`.

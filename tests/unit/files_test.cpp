@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "child_process.h"
+#include "files/files.h"
 #include "support/failing_device.h"
-#include "toolkit/files.h"
 
 namespace {
 
@@ -614,8 +614,8 @@ void killedAt(int nth, const std::function<void()>& work) {
 }
 
 // Gives every hidden file of the folder, and every name inside one, the process number `to`
-// in place of `from`: as if the program that made them had had the number of a program alive
-// now (a container's, where each start is process 2, or a start after a reboot).
+// in place of `from`, their times kept: as if the program that made them had had the number of
+// a program alive now (a container's, where each start is process 2, or a start after a reboot).
 void renumber(const fs::path& folder, pid_t from, pid_t to) {
     const std::string was = ".qelm" + std::to_string(from) + "-", now = ".qelm" + std::to_string(to) + "-";
     const std::vector<fs::directory_entry> entries{fs::directory_iterator(folder), fs::directory_iterator()};
@@ -631,8 +631,13 @@ void renumber(const fs::path& folder, pid_t from, pid_t to) {
         }
         for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + now.size()))
             text.replace(at, was.size(), now);
+        struct stat before {};
+        ::stat(e.path().c_str(), &before);
         fs::remove(e.path());
         std::ofstream(folder / newName, std::ios::binary) << text;
+        // Its times as the program left them: the mark a journal bears is its modification time.
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, (folder / newName).c_str(), times, 0);
     }
 }
 
@@ -1709,6 +1714,31 @@ bool plant(const fs::path& above, const std::string& sharedName, const std::stri
     });
 }
 
+// Makes the journal a kill left in the folder name `file` as the file its replacement made for
+// its file `k` (from 0), by device and inode number: as a file system that gives a freed number
+// to the next file made (ext4 does) leaves it when `file` is made at the number of that
+// replacement's new file, once it was removed. The rest of the journal stays as it was, its
+// times too; where the number is already the file's, nothing changes.
+void nameAsMade(const fs::path& folder, std::size_t k, const fs::path& file) {
+    const fs::path journal = folder / ".qelm-replace.journal";
+    std::vector<std::string> fields = journalFields(folder);
+    const std::size_t at = 1 + k * fileFields(fields) + 5;
+    ASSERT_LT(at, fields.size());
+    struct stat made {
+    }, before{};
+    ASSERT_EQ(::stat(file.c_str(), &made), 0);
+    ASSERT_EQ(::stat(journal.c_str(), &before), 0);
+    const std::string number = std::to_string(made.st_dev) + ":" + std::to_string(made.st_ino);
+    std::string& id = fields[at];
+    const std::size_t second = id.find(':', id.find(':') + 1);
+    id = number + (second == std::string::npos ? "" : id.substr(second));
+    std::string text;
+    for (const std::string& field : fields) text += field + '\0';
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << text;
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, journal.c_str(), times, 0), 0);
+}
+
 }  // namespace planted
 
 // A replacement is killed once its journal is on disk, and another user who may write in the
@@ -1787,93 +1817,167 @@ TEST_F(FilesTest, AFileAnotherUserPutsAtAReplacementsNameIsNeverTakenForItsOwn) 
     }
 }
 
-// A journal the program's first version wrote ("qelm-replace 1"), which does not name the very
-// files, left by a kill before the program was upgraded. Where nothing was put at its names
-// since, it is undone by what they tell: after a kill at any call the start finds the old files
-// or the new ones, all of them, and nothing else. Where another user put a file of the player's
-// at a name the replacement had left free, the file at a page's set-aside name may be the old
-// page or that file, and which cannot be told: the start and a save leave every file as it is,
-// and say so, never that it was undone.
-TEST_F(FilesTest, AJournalOfTheFirstVersionIsUndoneOnlyWhereItsNamesTellItsFiles) {
-    using planted::Plant;
-    // The journal a kill left, as the first version wrote it: the same fields but the files'
-    // identities.
-    auto asFirstVersion = [](const fs::path& dir) {
-        const auto fields = planted::journalFields(dir);
-        if (fields.empty() || fields[0] != "qelm-replace 2" || fields.back() != "end") return;
-        std::string text = std::string("qelm-replace 1") + '\0';
-        for (std::size_t k = 1; k + 1 < fields.size(); k += 6)
-            for (std::size_t f = k; f < k + 4; ++f) text += fields[f] + '\0';
-        std::ofstream(dir / ".qelm-replace.journal", std::ios::binary | std::ios::trunc) << text << "end" << '\0';
-    };
-    for (bool thirdExisted : {true, false}) {
-        group::Sheet sheet{folder / "sheet", thirdExisted};
-        const int calls = group::callsOfOneReplacement(sheet);
-        for (int nth = 1; nth <= calls; ++nth) {
-            const std::string what =
-                "killed after call " + std::to_string(nth) + (thirdExisted ? "" : " (no third file before)");
-            sheet.reset();
-            leftover::killedAt(nth, [&] { tk::writeTextFiles(sheet.newFiles()); });
-            asFirstVersion(sheet.folder);
-            EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
-            const bool isNew = sheet.allNew();
-            EXPECT_TRUE(isNew || sheet.allOld()) << what;
-            EXPECT_EQ(sheet.names(), sheet.expectedNames(isNew)) << what;
-        }
-    }
-
-    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
-    using planted::At;
-    const fs::path shared = folder / "shared", theirs = folder / "theirs";
+// A replacement is killed once its new page one is in place, and before the next start the
+// player removes that page and writes notes of their own at its name: a file system that gives
+// a freed inode number to the next file made (ext4) gives the notes the number the journal names
+// as the replacement's new page (where this one gives another, the journal is made to name the
+// notes' number, as such a file system leaves it). A number alone never makes a file the
+// replacement's: the next start keeps the notes as they are and names them, and puts the rest
+// back, over a set that had no old files and over one that had.
+TEST_F(FilesTest, AFileAtAFreedInodeNumberIsNeverTakenForTheReplacements) {
+    const fs::path sheet = folder / "sheet";
+    const std::string notes = "the player's notes, written once the page was removed";
     struct Case {
         const char* what;
-        int killedBefore;
-        std::size_t file;
-        At at;
+        bool oldSet;
+        int killedBefore;  // the rename after the one that puts new page one in
+        std::vector<std::string> after;
     };
     const Case cases[] = {
-        {"at page one's set-aside name, before the page is put aside", 1, 0, At::Aside},
-        {"at page one's name, once the page is put aside", 2, 0, At::Page},
-        {"at page one's temporary's name, once the new page is in", 3, 0, At::Temporary},
-        {"at new page three's name, before its temporary is renamed in", 5, 2, At::Page},
+        {"a new set", false, 2, {"one"}},
+        {"over an old set", true, 3, {"one", "two"}},
     };
-    const group::Files newFiles = {
-        {shared / "one", "new one"}, {shared / "two", "new two"}, {shared / "three", "new three"}};
-    auto snapshot = [&shared] {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(sheet);
+        fs::create_directories(sheet);
+        if (c.oldSet) {
+            std::ofstream(sheet / "one") << "old one";
+            std::ofstream(sheet / "two") << "old two";
+        }
+        planted::killedBeforeRename(c.killedBefore, [&] {
+            tk::writeTextFiles({{sheet / "one", "new one"}, {sheet / "two", "new two"}});
+        });
+        ASSERT_EQ(read(sheet / "one"), "new one");
+        fs::remove(sheet / "one");
+        std::ofstream(sheet / "one") << notes;
+        planted::nameAsMade(sheet, 0, sheet / "one");
+
+        const tk::Tidied tidied = tk::tidyFolderTelling(sheet, group::noScratch);  // the next start
+        EXPECT_FALSE(tidied.unfinished);
+        EXPECT_EQ(read(sheet / "one"), notes);
+        EXPECT_EQ(tidied.leftAlone, std::vector<fs::path>{sheet / "one"});
+        if (c.oldSet) {
+            EXPECT_EQ(read(sheet / "two"), "old two");
+        }
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(sheet)) found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.after);
+    }
+}
+
+// A journal an earlier version wrote, left by a kill before the program was upgraded: the second
+// ("qelm-replace 2", which names the files by device and inode number alone) or the first
+// ("qelm-replace 1", which does not name them). It bears no mark of a save of the program's, so it
+// cannot be told from one someone else wrote, in a file of the player's they could once write in:
+// it is never undone by. After a kill at any call, the start and a save leave every file as
+// they found it and say so, naming the old files it says were put aside and the journal to
+// remove; once it is removed, nothing acts on it. A journal cut short, written before any rename,
+// goes, and the old files are all there. In a group's folder where another user put a file of the
+// player's at a name the replacement had left free, the same.
+TEST_F(FilesTest, AJournalOfAnEarlierVersionIsNeverUndoneAndNamesItsOldFiles) {
+    // The journal a kill left, as an earlier version would have written it.
+    auto asEarlier = [](const fs::path& dir, int form) {
+        const auto fields = planted::journalFields(dir);
+        if (fields.empty() || fields[0] != "qelm-replace 3" || fields.back() != "end") return false;
+        std::string text = "qelm-replace " + std::to_string(form) + '\0';
+        for (std::size_t k = 1; k + 1 < fields.size(); k += 6) {
+            for (std::size_t f = k; f < k + 4; ++f) text += fields[f] + '\0';
+            for (std::size_t f = k + 4; form == 2 && f < k + 6; ++f)
+                text += fields[f].substr(0, fields[f].find(':', fields[f].find(':') + 1)) + '\0';
+        }
+        std::ofstream(dir / ".qelm-replace.journal", std::ios::binary | std::ios::trunc) << text << "end" << '\0';
+        return true;
+    };
+    auto snapshot = [](const fs::path& dir) {
         std::map<std::string, std::string> files;
-        for (const auto& e : fs::directory_iterator(shared)) {
+        for (const auto& e : fs::directory_iterator(dir)) {
             std::ifstream in(e.path(), std::ios::binary);
             files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         }
         return files;
     };
-    const std::string told =
-        "a save in the folder \"shared\" begun by an earlier version of the program did not finish and cannot be "
-        "undone: \"shared/.qelm-replace.journal\", the file that tells how, does not say which files it put aside, and "
-        "a file now stands where that save had left none, so they cannot be told from it. Every file is left as it "
-        "was found. The old files may be among the hidden files of the folder \"shared\" (their names begin with "
-        "\".qelm\"); once you have what you need of them, remove \"shared/.qelm-replace.journal\".";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // What a save is told: the old files the journal names as put aside that are there.
+    auto told = [this](const fs::path& dir) {
+        const auto fields = planted::journalFields(dir);
+        const std::size_t width = planted::fileFields(fields);
+        const std::string shown = "\"" + dir.lexically_relative(folder).string() + "/";
+        std::string old;
+        for (std::size_t k = 1; k + 1 < fields.size(); k += width)
+            if (fields[k + 3] == "1" && fs::exists(dir / fields[k + 1]))
+                old += (old.empty() ? "" : ", ") + shown + fields[k + 1] + "\" (the old " + shown + fields[k] + "\")";
+        const std::string journal = shown + ".qelm-replace.journal\"";
+        return "a save in the folder " + shown.substr(0, shown.size() - 1) +
+               "\" that did not finish cannot be undone: " + journal +
+               ", the file that tells how, was written by an earlier version of the program or by someone else, "
+               "which cannot be told apart. Every file is left as it was found. " +
+               (old.empty() ? "No old file it names as put aside is there. Remove " + journal
+                            : "The old files it names as put aside are there under hidden names: " + old +
+                                  ". Once you have what you need of them, remove " + journal) +
+               " itself, and nothing acts on it.";
+    };
+    for (const int form : {1, 2})
+        for (bool thirdExisted : {true, false}) {
+            group::Sheet sheet{folder / "sheet", thirdExisted};
+            const fs::path journal = sheet.folder / ".qelm-replace.journal";
+            const int calls = group::callsOfOneReplacement(sheet);
+            int whole = 0;
+            for (int nth = 1; nth <= calls; ++nth) {
+                const std::string what = "form " + std::to_string(form) + ", killed after call " + std::to_string(nth) +
+                                         (thirdExisted ? "" : " (no third file before)");
+                sheet.reset();
+                leftover::killedAt(nth, [&] { tk::writeTextFiles(sheet.newFiles()); });
+                if (!asEarlier(sheet.folder, form)) {  // no replacement begun, or a journal cut short
+                    EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
+                    const bool isNew = sheet.allNew();
+                    EXPECT_TRUE(isNew || sheet.allOld()) << what;
+                    EXPECT_EQ(sheet.names(), sheet.expectedNames(isNew)) << what;
+                    continue;
+                }
+                ++whole;
+                const auto found = snapshot(sheet.folder);
+                EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::optional<fs::path>(journal)) << what;
+                EXPECT_EQ(snapshot(sheet.folder), found) << what;
+                const tk::SaveResult result = tk::writeTextFiles(sheet.newFiles());
+                EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Unfinished) << what;
+                EXPECT_EQ(tk::whyUnsaved(result, sheet.folder, folder), told(sheet.folder)) << what;
+                EXPECT_EQ(snapshot(sheet.folder), found) << what;
+                // Removed, as the message asks: nothing acts on it, and the next save works.
+                fs::remove(journal);
+                EXPECT_EQ(tk::tidyFolder(sheet.folder, group::noScratch), std::nullopt) << what;
+                for (const auto& [name, text] : found) {
+                    if (!name.starts_with(".qelm")) {
+                        EXPECT_EQ(sheet.read(name.c_str()), text) << what << ": " << name;
+                    }
+                }
+                EXPECT_TRUE(tk::writeTextFiles(sheet.newFiles())) << what;
+                EXPECT_TRUE(sheet.allNew()) << what;
+            }
+            EXPECT_GT(whole, 3);
+        }
+
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << qelm::child_process::kNeedsTwoUsers;
+    using planted::At;
+    const fs::path shared = folder / "shared", theirs = folder / "theirs";
+    const group::Files newFiles = {
+        {shared / "one", "new one"}, {shared / "two", "new two"}, {shared / "three", "new three"}};
+    for (const int form : {1, 2}) {
+        SCOPED_TRACE("form " + std::to_string(form) + ", a link of mine at page one's set-aside name");
         planted::prepare(shared, theirs, 02775);
         std::ofstream(shared / "one") << "old one";
         std::ofstream(shared / "two") << "old two";
-        planted::killedBeforeRename(c.killedBefore, [&] { tk::writeTextFiles(newFiles); });
-        asFirstVersion(shared);
-        const auto fields = planted::journalFields(shared);
-        ASSERT_EQ(fields.at(0), "qelm-replace 1");
-        const planted::Names names = planted::namesOf(fields, c.file);
-        const std::string at = names.at(c.at);
-        ASSERT_FALSE(fs::exists(shared / at));
-        ASSERT_TRUE(planted::plant(folder, "shared", "theirs", Plant::LinkOfMine, at));
-        const auto found = snapshot();
-
+        planted::killedBeforeRename(1, [&] { tk::writeTextFiles(newFiles); });
+        ASSERT_TRUE(asEarlier(shared, form));
+        const std::string at = planted::namesOf(planted::journalFields(shared), 0).at(At::Aside);
+        ASSERT_TRUE(planted::plant(folder, "shared", "theirs", planted::Plant::LinkOfMine, at));
+        const auto found = snapshot(shared);
         EXPECT_EQ(tk::tidyFolder(shared, group::noScratch), std::optional<fs::path>(shared / ".qelm-replace.journal"));
-        EXPECT_EQ(snapshot(), found);
+        EXPECT_EQ(snapshot(shared), found);
         const tk::SaveResult result = tk::writeTextFiles(newFiles);
         EXPECT_EQ(result.outcome, tk::SaveResult::Outcome::Unfinished);
-        EXPECT_EQ(tk::whyUnsaved(result, shared, folder), told);
-        EXPECT_EQ(snapshot(), found);
+        EXPECT_EQ(tk::whyUnsaved(result, shared, folder), told(shared));
+        EXPECT_EQ(snapshot(shared), found);
         fs::permissions(shared, fs::perms(0755));
     }
 }

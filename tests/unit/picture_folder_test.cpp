@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/construction.h"
+#include "files/files.h"
 #include "test_folder.h"
-#include "toolkit/files.h"
 
 namespace {
 

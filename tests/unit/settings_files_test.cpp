@@ -25,6 +25,7 @@
 #include "app/app.h"
 #include "character/state.h"
 #include "child_process.h"
+#include "files/files.h"
 #include "settings/dm_preferences.h"
 #include "settings/dm_restrictions.h"
 #include "settings/password_change.h"
@@ -35,7 +36,6 @@
 #include "support/failing_device.h"
 #include "support/headless_platform.h"
 #include "test_folder.h"
-#include "toolkit/files.h"
 #include "toolkit/toolkit.h"
 
 namespace qelm {
@@ -99,6 +99,14 @@ std::string uncheckedPassword(const std::string& why) {
     return "Unable to Check Password: The password cannot be checked: " + why +
            ". Removing \"pref.vgf\" from the working folder sets the password back to none, and \"Change "
            "Password\" can then set a new one.";
+}
+// The same of a "pref.vgf" that is another user's, `owner`, in a folder the DM may not remove it from.
+std::string othersUncheckedPassword(const std::string& why, const std::string& owner) {
+    return "Unable to Check Password: The password cannot be checked: " + why +
+           " (\"pref.vgf\" is the file of the user " + owner +
+           "). You may not remove it from the working folder: please ask the user " + owner +
+           ", whose file it is, to remove it (which sets the password back to none), or start the program in a folder "
+           "of your own.";
 }
 const std::array<std::string, 2> kRightPassword = {"Password Correct: Password Correct", "opened"};
 
@@ -726,8 +734,11 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
                     !app.ui.isEnabled(passwordChangeControls.oldPasswordBox))
                     return false;
             }
+            // Root's file, in root's folder, is another user's to the DM when the test runs as root.
+            const bool others = c.asAnotherAccount && ::geteuid() == child_process::kOtherUser;
             const std::string told =
                 c.passing ? "Unable to Check Password: The password cannot be checked: " + c.why + ". Please try again."
+                : others  ? othersUncheckedPassword(c.why, "root")
                           : uncheckedPassword(c.why);
             const auto said = answersTo("oak");
             for (const std::string& answer : said)
@@ -735,6 +746,57 @@ TEST_F(SettingsFolder, APasswordFileThatCannotBeReadIsSaidSoAndKeepsTheLockShut)
             return said == std::array<std::string, 2>{told, told};
         }));
     }
+    fs::remove_all(file);
+}
+
+// In a working folder others may write in, "pref.vgf" may be another user's: a file the DM may
+// not read (mode 0600), or one whose hash the program cannot check. Both password windows say
+// whose file it is (the owner's user name, or their number where the system has none) and
+// advise removing it only where the DM may: in a folder without the sticky bit; in one with it
+// (1777, as /tmp), which keeps a name to its owner, they say whom to ask. (As another account,
+// where a folder's mode binds as it binds a DM: root may remove any file.)
+TEST_F(SettingsFolder, AnotherUsersPasswordFileSaysWhoseAndIsAdvisedRemovedOnlyWhereTheDmMay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
+    const fs::path file = folder / "pref.vgf";
+    const std::string noRight = "the file's permissions do not let the program read \"pref.vgf\"";
+    const std::string notAHash = "\"pref.vgf\" holds no password hash the program understands";
+    struct Case {
+        const char* what;
+        mode_t folderMode, fileMode;
+        uid_t owner;
+        std::string text, why, ownerName;
+        bool mayRemove;
+    };
+    const Case cases[] = {
+        {"root's private file, a folder everyone may write in, sticky", 01777, 0600, 0, *hashPassword("oak"), noRight,
+         "root", false},
+        {"root's damaged file, a folder everyone may write in, sticky", 01777, 0644, 0, "oak", notAHash, "root", false},
+        {"the file of a user with no name, sticky", 01777, 0600, 4242, *hashPassword("oak"), noRight, "4242", false},
+        {"root's private file, a folder everyone may write in", 00777, 0600, 0, *hashPassword("oak"), noRight, "root",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        write("pref.vgf", c.text);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0);
+        fs::permissions(file, fs::perms(c.fileMode));
+        fs::permissions(folder, fs::perms(c.folderMode));
+        const std::string told =
+            c.mayRemove ? "Unable to Check Password: The password cannot be checked: " + c.why +
+                              " (\"pref.vgf\" is the file of the user " + c.ownerName +
+                              "). Removing \"pref.vgf\" from the working folder sets the password back to none, and "
+                              "\"Change Password\" can then set a new one."
+                        : othersUncheckedPassword(c.why, c.ownerName);
+        EXPECT_TRUE(child_process::finishesWithin(20, [&] {
+            if (!child_process::leaveRoot(folder)) return false;
+            const auto said = answersTo("oak");
+            for (const std::string& answer : said)
+                if (answer != told) std::fprintf(stderr, "said: %s\n", answer.c_str());
+            return said == std::array<std::string, 2>{told, told};
+        }));
+    }
+    fs::permissions(folder, fs::perms(0755));
     fs::remove_all(file);
 }
 

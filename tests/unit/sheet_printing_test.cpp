@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "toolkit/files.h"
+#include "files/files.h"
 
 #include "race_class_names.h"
 #include "rules/feat_identity.h"

@@ -21,11 +21,11 @@
 #include <chrono>
 #include <functional>
 
+#include "files/files.h"
 #include "race_class_names.h"
 #include "rules/feat_identity.h"
 #include "shell/startup.h"
 #include "support/failing_device.h"
-#include "toolkit/files.h"
 
 namespace qelm::sheet_test {
 namespace {
@@ -855,53 +855,113 @@ TEST_F(WriterTest, AFormatThatCannotReplaceThePagesSaysWhy) {
     EXPECT_FALSE(page("Bob1page1.txt"));
 }
 
-// A start finding a replacement a kill interrupted whose journal has a second name (a backup
-// made with links) cannot undo it by a file that may be someone's: it leaves every file as it
-// found it and says so, and so does a format; once the other name is gone, the next start puts
-// the old page back.
+// A format of Bob over an old sheet of his is killed once its new page 1 is in place, and a
+// backup made with links gives its journal a second name. A start cannot undo the replacement by
+// a file that may be someone's: it leaves every file as it found it and says so, and so does a
+// format. The journal its own format wrote bears the program's mark: once the other name is
+// gone, the next start puts the old pages back. One an earlier version wrote, which bears none,
+// is never undone by: the start names where the old pages are and the journal to remove.
 TEST_F(WriterTest, AStartThatCannotUndoAReplacementSaysSoAndLeavesEveryFile) {
     using namespace std::string_literals;
     const fs::path journal = characters() / ".qelm-replace.journal", backup = folder / "journal backup";
-    // Page 1 of the new sheet in place, the old one put aside, pages 2 and 3 still old.
-    const std::map<std::string, std::string> left = {
-        {"Bob1page1.txt", "new page 1"},
-        {"Bob1page2.txt", "old page 2"},
-        {"Bob1page3.txt", "old page 3"},
-        {".qelm1-1.tmp", "old page 1"},
-        {".qelm1-3.tmp", "new page 2"},
-        {".qelm-replace.journal",
-         "qelm-replace 1\0Bob1page1.txt\0.qelm1-1.tmp\0.qelm1-2.tmp\0001\0"s
-         "Bob1page2.txt\0.qelm1-4.tmp\0.qelm1-3.tmp\0001\0end\0"s},
+    // The journal as an earlier version wrote it: its head, and the identities as device and
+    // inode number ("qelm-replace 2") or none ("qelm-replace 1").
+    auto asEarlier = [&journal](int form) {
+        std::vector<std::string> fields;
+        const std::string text = readFile(journal).value_or("");
+        for (std::size_t from = 0, end = 0; (end = text.find('\0', from)) != std::string::npos; from = end + 1)
+            fields.push_back(text.substr(from, end - from));
+        std::string earlier = "qelm-replace " + std::to_string(form) + '\0';
+        for (std::size_t k = 1; k + 1 < fields.size(); k += 6) {
+            for (std::size_t f = k; f < k + 4; ++f) earlier += fields[f] + '\0';
+            for (std::size_t f = k + 4; form == 2 && f < k + 6; ++f)
+                earlier += fields[f].substr(0, fields[f].find(':', fields[f].find(':') + 1)) + '\0';
+        }
+        fs::remove(journal);
+        std::ofstream(journal, std::ios::binary) << earlier << "end" << '\0';
+        fs::permissions(journal, fs::perms(0600));
     };
-    for (const auto& [name, text] : left) std::ofstream(characters() / name, std::ios::binary) << text;
-    fs::create_hard_link(journal, backup);
-    auto asFound = [&] { return charactersFolder() == left; };
-    const std::string told =
-        "A replacement of character sheet pages that did not finish cannot be undone: "
-        "\"characters/.qelm-replace.journal\", the file that tells how, has another name too (a link a backup made, "
-        "for example). Every file is left as it was found. Remove that other name, and the next start puts the old "
-        "pages back.";
-    {
-        tk::HeadlessPlatform startPlatform;
-        App started(startPlatform, folder);
-        startProgram(started);
-        ASSERT_EQ(startPlatform.messages.size(), 1u);
-        EXPECT_EQ(startPlatform.messages[0].title, "Unfinished Character Sheet");
-        EXPECT_EQ(startPlatform.messages[0].text, told);
+    struct Case {
+        const char* what;
+        int form;  // 3: as the format wrote it
+    };
+    for (const Case& c :
+         {Case{"the format's own journal", 3}, Case{"the second form's", 2}, Case{"the first form's", 1}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(characters());
+        fs::create_directories(characters());
+        fs::remove(backup);
+        for (int k = 1; k <= 3; ++k)
+            std::ofstream(characters() / ("Bob1page" + std::to_string(k) + ".txt")) << "old page " << k;
+        app.ch.identity.characterName = "Bob";
+        std::fflush(nullptr);
+        const pid_t killed = ::fork();
+        if (killed == 0) {  // killed before its third rename: page 1 put aside and the new one in
+            tk::ScriptedDevice device;
+            device.onBefore = [](const tk::ScriptedDevice::Call& call) {
+                if (call.kind == tk::FileCall::Rename && call.ofKind == 3) ::kill(::getpid(), SIGKILL);
+                return 0;
+            };
+            tk::UsingFileDevice using_(device);
+            format();
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(killed, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_NE(page("Bob1page1.txt"), "old page 1");
+        if (c.form != 3) asEarlier(c.form);
+        fs::create_hard_link(journal, backup);
+        const std::map<std::string, std::string> left = charactersFolder();
+        std::string aside;
+        for (const auto& [name, text] : left)
+            if (text == "old page 1") aside = name;
+        ASSERT_FALSE(aside.empty());
+        auto asFound = [&] { return charactersFolder() == left; };
+        const std::string told =
+            c.form == 3
+                ? "A replacement of character sheet pages that did not finish cannot be undone: "
+                  "\"characters/.qelm-replace.journal\", the file that tells how, has another name too (a link a "
+                  "backup "
+                  "made, for example). Every file is left as it was found. Remove that other name, and the next start "
+                  "puts the old pages back."
+                : "A replacement of character sheet pages that did not finish cannot be undone: "
+                  "\"characters/.qelm-replace.journal\", the file that tells how, has another name too and bears no "
+                  "mark of the program's own replacement, so someone else may have written it through that name. "
+                  "Every file is left as it was found. The old pages it names as put aside are there under hidden "
+                  "names: \"characters/" +
+                      aside +
+                      "\" (the old \"characters/Bob1page1.txt\"). Once you have what you need of them, remove "
+                      "\"characters/.qelm-replace.journal\" itself, and nothing acts on it.";
+        {
+            tk::HeadlessPlatform startPlatform;
+            App started(startPlatform, folder);
+            startProgram(started);
+            ASSERT_EQ(startPlatform.messages.size(), 1u);
+            EXPECT_EQ(startPlatform.messages[0].title, "Unfinished Character Sheet");
+            EXPECT_EQ(startPlatform.messages[0].text, told);
+            EXPECT_TRUE(asFound());
+        }
+        platform.messages.clear();
+        format();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written. " + told);
         EXPECT_TRUE(asFound());
+        fs::remove(backup);
+        const std::vector<std::string> told2 = tidySaveFolders(app);
+        if (c.form == 3) {
+            EXPECT_TRUE(told2.empty());
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(page("Bob1page" + std::to_string(k) + ".txt"), "old page " + std::to_string(k));
+            EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
+        } else {
+            ASSERT_EQ(told2.size(), 1u);
+            EXPECT_TRUE(told2[0].find("was written by an earlier version of the program or by someone else") !=
+                        std::string::npos)
+                << told2[0];
+            EXPECT_TRUE(asFound());
+        }
     }
-    app.ch.identity.characterName = "Bob";
-    platform.messages.clear();
-    format();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "The character sheet pages could not be written. " + told);
-    EXPECT_TRUE(asFound());
-    fs::remove(backup);
-    EXPECT_TRUE(tidySaveFolders(app).empty());
-    EXPECT_EQ(page("Bob1page1.txt"), "old page 1");
-    EXPECT_EQ(page("Bob1page2.txt"), "old page 2");
-    EXPECT_EQ(page("Bob1page3.txt"), "old page 3");
-    EXPECT_EQ(std::distance(fs::directory_iterator(characters()), fs::directory_iterator()), 3);
 }
 
 // The issue of a folder everyone may write in (mode 1777, as /tmp): another user, who may not
@@ -960,88 +1020,142 @@ TEST_F(WriterTest, AnotherUsersForgedJournalRemovesNothingAndIsNamed) {
     EXPECT_TRUE(untouched());
 }
 
-// Where another user may write in a page of the player's (a group folder where the player's
-// umask, 002, leaves the pages writable by the group; a folder everyone may write in and a page
-// of mode 0666), they can hard-link that page as the folder's journal, so that its owner is the
-// player, and write into it a journal naming other files of the player's as the new files of a
-// replacement that never ended: undoing it would remove them. A journal others may write in is
-// never read nor undone by, whatever its names: the start says nothing of it and changes
-// nothing, and a format names it as what is in the way. Removing its other name (the page)
-// changes nothing of that; removing it, as the message asks, lets the format work, and the
-// files it named stay.
+// Where another user may write in a page of the player's (a group's folder, with the sticky bit
+// and without, where the player's umask, 002, leaves the pages writable by the group; a folder
+// everyone may write in and a page of mode 0666), they can hard-link that page as the folder's
+// journal, so that its owner is the player, and write into it a journal of either earlier form
+// naming two other pages of the player's, Bob's, as the new files of a replacement that never
+// ended (the second form by their device and inode numbers, which anyone may look up): undoing
+// it would remove them. Then the player does what a player does: starts and formats, which names
+// the journal as a file others may write in; tightens the pages' modes ("chmod 644
+// characters/*", which tightens the journal, the same file), starts and formats; removes the
+// page (an old one, the journal's other name) and formats, then starts and formats again
+// (or removes the page first, while others may still write in it); at last removes the journal,
+// as every message asks. The journal never acts, by a start nor by a format: Bob's pages stay,
+// and each message names the journal itself to be removed, never its other name; once it is
+// removed, the format works.
 TEST_F(WriterTest, AJournalAnotherUserMayWriteInIsNeverActedOn) {
     using namespace std::string_literals;
     if (::geteuid() != 0) GTEST_SKIP() << "skipped: " << child_process::kNeedsTwoUsers;
-    const fs::path journal = characters() / ".qelm-replace.journal";
+    const fs::path journal = characters() / ".qelm-replace.journal", annsPage = characters() / "Ann1page3.txt";
     struct Case {
         const char* what;
         mode_t folderMode, pageMode;
+        int form;          // the earlier form the journal is forged in
+        bool removeFirst;  // the page removed before the modes are tightened
     };
     const Case cases[] = {
-        {"a folder a group may write in", 02775, 0664},
-        {"a folder a group may write in, with the sticky bit", 03775, 0664},
-        {"a folder everyone may write in", 01777, 0666},
+        {"a group's folder, the first form", 02775, 0664, 1, false},
+        {"a group's folder, the second form", 02775, 0664, 2, false},
+        {"a group's sticky folder, the first form", 03775, 0664, 1, false},
+        {"a group's sticky folder, the second form", 03775, 0664, 2, false},
+        {"a folder everyone may write in, the first form", 01777, 0666, 1, false},
+        {"a group's folder, the first form, the page removed first", 02775, 0664, 1, true},
+        {"a group's sticky folder, the second form, the page removed first", 03775, 0664, 2, true},
+        {"a folder everyone may write in, the second form, the page removed first", 01777, 0666, 2, true},
     };
-    const std::string forged = "qelm-replace 1"s + '\0' + "Bob1page1.txt\0.qelm9-1.tmp\0.qelm9-2.tmp\0"s + "0"s + '\0' +
-                               "Bob1page2.txt\0.qelm9-3.tmp\0.qelm9-4.tmp\0"s + "0"s + '\0' + "end"s + '\0';
-    const std::string head = "The character sheet pages could not be written: ";
+    const std::string bobs[] = {"Bob1page1.txt", "Bob1page2.txt"};
+    const std::string unwritten = "The character sheet pages could not be written";
+    const std::string inTheWay =
+        unwritten +
+        ": there is a file other users may write in at \"characters/.qelm-replace.journal\", where the program keeps "
+        "a file of its own while it replaces pages. Please remove it and try again.";
+    const std::string cannotBeUndone =
+        "A replacement of character sheet pages that did not finish cannot be undone: "
+        "\"characters/.qelm-replace.journal\", the file that tells how, ";
+    const std::string removeItself =
+        " Every file is left as it was found. No old page it names as put aside is there. Remove "
+        "\"characters/.qelm-replace.journal\" itself, and nothing acts on it.";
+    const std::string unmarkedWithAnotherName =
+        cannotBeUndone +
+        "has another name too and bears no mark of the program's own replacement, so someone else may have written "
+        "it through that name." +
+        removeItself;
+    const std::string unmarked = cannotBeUndone +
+                                 "was written by an earlier version of the program or by someone else, which cannot "
+                                 "be told apart." +
+                                 removeItself;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(characters());
         fs::create_directories(characters());
         ASSERT_EQ(::chown(characters().c_str(), 0, child_process::kOtherGroup), 0);
         fs::permissions(characters(), fs::perms(c.folderMode));
-        std::ofstream(characters() / "Ann1page1.txt") << "Ann's page 1";
-        ASSERT_EQ(::chown((characters() / "Ann1page1.txt").c_str(), 0, child_process::kOtherGroup), 0);
-        fs::permissions(characters() / "Ann1page1.txt", fs::perms(c.pageMode));
-        for (const char* k : {"1", "2"}) std::ofstream(characters() / ("Bob1page"s + k + ".txt")) << "Bob's page " << k;
+        std::ofstream(annsPage) << "Ann's page 3";
+        ASSERT_EQ(::chown(annsPage.c_str(), 0, child_process::kOtherGroup), 0);
+        fs::permissions(annsPage, fs::perms(c.pageMode));
+        std::string forged = "qelm-replace " + std::to_string(c.form) + '\0';
+        for (int k = 0; k < 2; ++k) {
+            std::ofstream(characters() / bobs[k]) << "Bob's " << bobs[k];
+            struct stat s {};
+            ASSERT_EQ(::stat((characters() / bobs[k]).c_str(), &s), 0);
+            forged += bobs[k] + '\0' + ".qelm9-" + std::to_string(2 * k + 1) + ".tmp" + '\0' + ".qelm9-" +
+                      std::to_string(2 * k + 2) + ".tmp" + '\0' + "0"s + '\0';
+            if (c.form == 2) forged += ""s + '\0' + std::to_string(s.st_dev) + ":" + std::to_string(s.st_ino) + '\0';
+        }
+        forged += "end"s + '\0';
         // The other user's work: a hard link of the player's page at the journal's name, and the
         // journal written into it.
         ASSERT_TRUE(child_process::finishesWithin(10, [&] {
             fs::path here = folder;
             if (!child_process::leaveRoot(here)) return false;
             const fs::path linked = here / "characters" / ".qelm-replace.journal";
-            if (::link((here / "characters" / "Ann1page1.txt").c_str(), linked.c_str()) != 0) return false;
+            if (::link((here / "characters" / "Ann1page3.txt").c_str(), linked.c_str()) != 0) return false;
             std::ofstream out(linked, std::ios::binary | std::ios::trunc);
             return static_cast<bool>(out << forged);
         }));
         struct stat made {};
         ASSERT_EQ(::stat(journal.c_str(), &made), 0);
         ASSERT_EQ(made.st_uid, 0u);  // the player's, as the page is
-        auto bobsPagesKept = [this] {
-            return page("Bob1page1.txt") == "Bob's page 1" && page("Bob1page2.txt") == "Bob's page 2";
+        auto bobsPagesKept = [&] {
+            return page(bobs[0]) == "Bob's " + bobs[0] && page(bobs[1]) == "Bob's " + bobs[1] &&
+                   readFile(journal) == forged;
         };
-        auto startAndFormat = [&](const char* name) {
+        auto formatCid = [](App& started) {
+            started.ch.identity.characterName = "Cid";
+            started.ui.openWindow(characterPreviewWindow);
+            started.ui.userClick(characterPreviewControls.formatSheetItem);
+        };
+        // A start and a format: what each said (an empty text where the start said nothing).
+        auto startAndFormat = [&] {
             tk::HeadlessPlatform startPlatform;
             App started(startPlatform, folder);
             startProgram(started);
-            started.ch.identity.characterName = name;
-            started.ui.openWindow(characterPreviewWindow);
-            started.ui.userClick(characterPreviewControls.formatSheetItem);
-            return startPlatform.messages;
+            const std::string startSaid = startPlatform.messages.empty() ? "" : startPlatform.messages.back().text;
+            formatCid(started);
+            return std::pair{startSaid, startPlatform.messages.back().text};
         };
-        const auto told = startAndFormat("Cid");
-        ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.size(), 1u);  // the format's, none of the start's
-        EXPECT_EQ(told.back().text,
-                  head +
-                      "there is a file other users may write in at \"characters/.qelm-replace.journal\", "
-                      "where the program keeps a file of its own while it replaces pages. Please remove "
-                      "it and try again.");
+        EXPECT_EQ(startAndFormat(), std::pair(""s, inTheWay));
         EXPECT_TRUE(bobsPagesKept());
-        EXPECT_EQ(readFile(journal), forged);
-        EXPECT_FALSE(page("Cid1page1.txt"));
-        // Its other name gone, the journal is still one others may write in.
-        fs::remove(characters() / "Ann1page1.txt");
-        EXPECT_EQ(startAndFormat("Cid").size(), 1u);
+        if (c.removeFirst) {
+            fs::remove(annsPage);
+            EXPECT_EQ(startAndFormat(), std::pair(""s, inTheWay));  // others may still write in it
+            EXPECT_TRUE(bobsPagesKept());
+        }
+        // The player tightens the pages ("chmod 644 characters/*"): the journal with them.
+        fs::permissions(c.removeFirst ? journal : annsPage, fs::perms(0644));
+        const std::string told = c.removeFirst ? unmarked : unmarkedWithAnotherName;
+        EXPECT_EQ(startAndFormat(), std::pair(told, unwritten + ". " + told));
         EXPECT_TRUE(bobsPagesKept());
-        EXPECT_EQ(readFile(journal), forged);
-        // Removed, as the message asks: the format works, and the player's pages stay.
-        fs::remove(journal);
-        const auto formatted = startAndFormat("Cid");
-        ASSERT_EQ(formatted.size(), 1u);
-        EXPECT_EQ(formatted[0].title, "Format Complete");
-        EXPECT_TRUE(bobsPagesKept());
+        if (!c.removeFirst) {
+            tk::HeadlessPlatform startPlatform;
+            App started(startPlatform, folder);
+            startProgram(started);
+            fs::remove(annsPage);  // an old page, the journal's other name
+            formatCid(started);
+            EXPECT_EQ(startPlatform.messages.back().text, unwritten + ". " + unmarked);
+            EXPECT_TRUE(bobsPagesKept());
+            EXPECT_EQ(startAndFormat(), std::pair(unmarked, unwritten + ". " + unmarked));
+            EXPECT_TRUE(bobsPagesKept());
+        }
+        fs::remove(journal);  // as every message asks
+        const auto formatted = startAndFormat();
+        EXPECT_EQ(formatted.first, "");
+        EXPECT_EQ(formatted.second, "Character Sheet Formatted!");
+        EXPECT_EQ(page(bobs[0]), "Bob's " + bobs[0]);
+        EXPECT_EQ(page(bobs[1]), "Bob's " + bobs[1]);
+        EXPECT_TRUE(page("Cid1page1.txt"));
+        fs::permissions(characters(), fs::perms(0755));
     }
 }
 
@@ -1147,13 +1261,12 @@ TEST_F(WriterTest, AFileAnotherUserPutsWhereAPageWasToGoAsideNeverTakesItsPlace)
     }
 }
 
-// A journal the program's first version wrote, which does not say which files its replacement
-// put aside, where a file now stands at a name that replacement had left free (page 1's
-// set-aside name, while page 1 is still there): the file there may be the old page or one
-// another user put there, so the start and a format leave every file as they found it and say
-// so, never that the replacement was undone, nor ask to remove a file that would then be put in
-// a page's place.
-TEST_F(WriterTest, AnEarlierVersionsJournalWhoseFilesCannotBeToldLeavesEveryFile) {
+// A journal the program's first version wrote, left by a kill before the program was upgraded
+// (here with a file at page 1's set-aside name while page 1 is still there: the old page, or a
+// file another user put there), bears no mark of the program's own replacement and so cannot be
+// told from one someone else wrote: the start and a format leave every file as they found it,
+// say so, name where the old pages it names are, and ask to have the journal itself removed.
+TEST_F(WriterTest, AnEarlierVersionsJournalIsNeverUndoneAndItsOldPagesAreNamed) {
     using namespace std::string_literals;
     const std::map<std::string, std::string> left = {
         {"Bob1page1.txt", "old page 1"},
@@ -1165,11 +1278,12 @@ TEST_F(WriterTest, AnEarlierVersionsJournalWhoseFilesCannotBeToldLeavesEveryFile
     fs::permissions(characters() / ".qelm-replace.journal", fs::perms(0600));
     auto asFound = [&] { return charactersFolder() == left; };
     const std::string told =
-        "A replacement of character sheet pages begun by an earlier version of the program did not finish and cannot "
-        "be undone: \"characters/.qelm-replace.journal\", the file that tells how, does not say which files it put "
-        "aside, and a file now stands where that replacement had left none, so they cannot be told from it. Every "
-        "file is left as it was found. The old pages may be among the hidden files of that folder (their names begin "
-        "with \".qelm\"); once you have what you need of them, remove \"characters/.qelm-replace.journal\".";
+        "A replacement of character sheet pages that did not finish cannot be undone: "
+        "\"characters/.qelm-replace.journal\", the file that tells how, was written by an earlier version of the "
+        "program or by someone else, which cannot be told apart. Every file is left as it was found. The old pages "
+        "it names as put aside are there under hidden names: \"characters/.qelm1-1.tmp\" (the old "
+        "\"characters/Bob1page1.txt\"). Once you have what you need of them, remove "
+        "\"characters/.qelm-replace.journal\" itself, and nothing acts on it.";
     tk::HeadlessPlatform startPlatform;
     App started(startPlatform, folder);
     startProgram(started);

@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "levelup/levelup.h"
 #include "levelup/worksheet_controls.h"
 #include "settings/password_entry.h"
@@ -23,7 +24,6 @@
 #include "shell/startup.h"
 #include "support/headless_platform.h"
 #include "test_folder.h"
-#include "toolkit/files.h"
 
 namespace {
 

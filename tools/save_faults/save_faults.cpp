@@ -26,8 +26,10 @@
 //   - a format and a print held before each call while another user swaps their "characters"
 //     for a link to a private folder of the player's;
 //   - another user's hard link of a page of the player's they may write in, made the journal
-//     and filled with the names of the player's pages, in group folders and one everyone may
-//     write in;
+//     and filled with the names of the player's pages (in either earlier form), in group folders
+//     and one everyone may write in, then the pages tightened and the page's name removed;
+//   - a format killed once its new page 1 is in place, then the page removed and notes of the
+//     player's written at its name, at the inode number the page had;
 //   - a format killed once its journal is on disk, before page 1 is put aside, and another
 //     user's hard link of a page of the player's, or a file of the player's moved in from their
 //     folder, put at the name page 1 was to go aside under;
@@ -72,6 +74,7 @@
 
 #include "app/app.h"
 #include "app/layout.h"
+#include "files/files.h"
 #include "settings/dm_preferences.h"
 #include "settings/password_change.h"
 #include "settings/password_lock.h"
@@ -80,7 +83,6 @@
 #include "shell/startup.h"
 #include "support/failing_device.h"
 #include "support/headless_platform.h"
-#include "toolkit/files.h"
 
 namespace {
 
@@ -400,8 +402,8 @@ std::vector<std::string> leftovers(const fs::path& folder) {
 }
 
 // Gives every hidden file the program left the number `to` in place of its own, in its name
-// and in the journal's and the notes' texts: as if the program killed had had the number of
-// the program that starts next (a container's, where every start is process 2).
+// and in the journal's and the notes' texts, their times kept: as if the program killed had had
+// the number of the program that starts next (a container's, where every start is process 2).
 void renumber(const fs::path& folder, pid_t to) {
     const std::string now = ".qelm" + std::to_string(to) + "-";
     auto numberOf = [](const std::string& name) -> std::optional<std::string> {
@@ -425,10 +427,14 @@ void renumber(const fs::path& folder, pid_t to) {
                 const std::string name = e.path().filename().string();
                 if (!name.starts_with(".qelm") || !e.is_regular_file(error)) continue;
                 auto text = read(e.path());
-                if (!text || text->find(was) == std::string::npos) continue;
+                struct stat before {};
+                if (!text || text->find(was) == std::string::npos || ::stat(e.path().c_str(), &before) != 0) continue;
                 for (std::size_t at = text->find(was); at != std::string::npos; at = text->find(was, at + now.size()))
                     text->replace(at, was.size(), now);
                 std::ofstream(e.path(), std::ios::binary | std::ios::trunc) << *text;
+                // Its times as the program left them: the mark a journal bears is its modification time.
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, e.path().c_str(), times, 0);
             }
             for (const auto& e : entries) {
                 const std::string name = e.path().filename().string();
@@ -1522,30 +1528,48 @@ int main(int argc, char** argv) {
 
     // As another user, in a "characters" whose pages the player's umask (002) leaves writable by
     // the group both are in (modes 2775 and 3775), or of mode 0666 in a folder everyone may write
-    // in: a hard link of one of the player's pages made the journal, filled with the names of the
-    // sheet's pages as new files of a replacement that never ended. The player's start says
-    // nothing of it and removes nothing, the format names it and changes nothing, nor does a
-    // start once the page's name is gone; once the journal is removed, as the format asks, the
-    // format works.
-    for (const auto& [folderMode, pageMode] : {std::pair{02775U, 0664U}, {03775U, 0664U}, {01777U, 0666U}}) {
+    // in: a hard link of one of the player's pages made the journal, filled with a journal of the
+    // first or the second form naming the sheet's pages as new files of a replacement that never
+    // ended (the second by their device and inode numbers). The player's start says nothing of it
+    // and removes nothing, and the format names it and changes nothing; nor, once the player has
+    // tightened the pages' modes (which tightens the journal, the same file), does the start or
+    // the format, which name the journal itself to be removed, never its other name; nor, once
+    // that other name is gone, the format and the start; once the journal is removed, as every
+    // message asks, the format works.
+    struct Forged {
+        unsigned folderMode, pageMode;
+        int form;
+    };
+    const Forged forgings[] = {
+        {02775U, 0664U, 1}, {02775U, 0664U, 2}, {03775U, 0664U, 1}, {03775U, 0664U, 2}, {01777U, 0666U, 1}};
+    for (const Forged& f : forgings) {
         if (!twoUsers) break;
-        jobs.emplace_back([&sheets, formatB, folderMode, pageMode](const fs::path& folder, Tally& tally) {
+        jobs.emplace_back([&sheets, formatB, f](const fs::path& folder, Tally& tally) {
             using namespace std::string_literals;
-            char modes[40];
-            std::snprintf(modes, sizeof modes, "a folder of mode %04o, a page of %04o", folderMode, pageMode);
+            char modes[80];
+            std::snprintf(modes, sizeof modes, "a folder of mode %04o, a page of %04o, a journal of the form %d",
+                          f.folderMode, f.pageMode, f.form);
             const std::string where = "a journal linked to the player's page, in "s + modes;
             const fs::path linked = folder / "characters" / "Ann1page1.txt",
                            journal = folder / "characters" / ".qelm-replace.journal";
             freshFolder(folder);
             putSheet(folder, sheets.at('A'));
             putPlayersFiles(folder);
-            write(linked, "Ann's page 1", fs::perms(pageMode));
+            write(linked, "Ann's page 1", fs::perms(f.pageMode));
             if (::chown((folder / "characters").c_str(), 0, kOtherUser) != 0 ||
                 ::chown(linked.c_str(), 0, kOtherUser) != 0)
                 tally.findings.add("a file not given away", where);
-            fs::permissions(folder / "characters", fs::perms(folderMode));
-            const std::string forged = "qelm-replace 1\0Bob1page1.txt\0.qelm9-1.tmp\0.qelm9-2.tmp\0"s + "0"s + '\0' +
-                                       "Bob1page2.txt\0.qelm9-3.tmp\0.qelm9-4.tmp\0"s + "0"s + '\0' + "end"s + '\0';
+            fs::permissions(folder / "characters", fs::perms(f.folderMode));
+            std::string forged = "qelm-replace " + std::to_string(f.form) + '\0';
+            for (int k = 0; k < 2; ++k) {
+                struct stat page {};
+                ::stat((folder / "characters" / kPages[k]).c_str(), &page);
+                forged += std::string(kPages[k]) + '\0' + ".qelm9-" + std::to_string(2 * k + 1) + ".tmp" + '\0' +
+                          ".qelm9-" + std::to_string(2 * k + 2) + ".tmp" + '\0' + "0"s + '\0';
+                if (f.form == 2)
+                    forged += ""s + '\0' + std::to_string(page.st_dev) + ":" + std::to_string(page.st_ino) + '\0';
+            }
+            forged += "end"s + '\0';
             int status = 0;
             ::waitpid(asOtherUser([&] {
                           if (::link(linked.c_str(), journal.c_str()) != 0) return 1;
@@ -1554,30 +1578,116 @@ int main(int argc, char** argv) {
                       }),
                       &status, 0);
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) tally.findings.add("the journal not forged", where);
-            auto startAndFormat = [&](const std::string& wanted) {
-                Started s(folder);
-                if (hasMessage(s.platform, "Unfinished Character Sheet"))
-                    tally.findings.add("a start advised removing the forged journal's other name", where);
-                formatB(s);
-                if (!saysSomewhere(s.platform, wanted))
-                    tally.findings.add("a forged journal not named as in the way", where);
-            };
             const std::string inTheWay =
                 "there is a file other users may write in at \"characters/.qelm-replace.journal\"";
-            startAndFormat(inTheWay);
-            if (sheetOnDisk(folder) != sheets.at('A')) tally.findings.add("a forged journal acted on", where);
-            fs::remove(linked);  // the other name, as the message of old asked
-            startAndFormat(inTheWay);
-            if (sheetOnDisk(folder) != sheets.at('A') || read(journal) != forged)
-                tally.findings.add("a forged journal acted on once its other name went", where);
+            const std::string removeItself =
+                "Remove \"characters/.qelm-replace.journal\" itself, and nothing acts on it";
+            // A start and a format: the start says `startSays` (nothing when empty), the format
+            // `formatSays`, and neither advises removing another name than the journal's.
+            auto startAndFormat = [&](const std::string& startSays, const std::string& formatSays) {
+                Started s(folder);
+                const bool startSaid = startSays.empty() ? !hasMessage(s.platform, "Unfinished Character Sheet")
+                                                         : saysSomewhere(s.platform, startSays);
+                if (!startSaid) tally.findings.add("a start told the forged journal wrong", where);
+                formatB(s);
+                if (!saysSomewhere(s.platform, formatSays))
+                    tally.findings.add("a format told the forged journal wrong", where);
+                if (saysSomewhere(s.platform, "Remove that other name"))
+                    tally.findings.add("a forged journal's other name advised to be removed", where);
+            };
+            auto untouched = [&](const char* after) {
+                if (sheetOnDisk(folder) != sheets.at('A'))
+                    tally.findings.add("a forged journal acted on "s + after, where);
+            };
+            startAndFormat("", inTheWay);
+            untouched("at once");
+            fs::permissions(linked, fs::perms(0644));  // the player tightens the pages
+            startAndFormat(removeItself, removeItself);
+            untouched("once the pages were tightened");
+            fs::remove(linked);  // the other name, an old page of the player's
+            startAndFormat(removeItself, removeItself);
+            untouched("once its other name went");
+            if (read(journal) != forged) tally.findings.add("a forged journal touched", where);
             fs::remove(journal);
-            startAndFormat("Character Sheet Formatted!");
+            startAndFormat("", "Character Sheet Formatted!");
             if (sheetOnDisk(folder) != sheets.at('B'))
                 tally.findings.add("a format failed once the journal went", where);
             if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
             fs::permissions(folder / "characters", fs::perms(0755));
             for (const std::string& left : leftovers(folder)) tally.findings.add("a file left (" + left + ")", where);
         });
+    }
+
+    // A format of B (a new character, into a "characters" without a sheet, or over A's sheet)
+    // killed once its new page 1 is in place; then the player removes that page and writes notes
+    // of their own at its name, at the inode number the page had (which ext4 gives the next file
+    // made: where the file system gives another, the journal is made to name the notes' number,
+    // times kept, as ext4 leaves it). The player's start keeps the notes as they are and names
+    // them, and puts the rest back: no page of B's is left, and A's other pages are there.
+    for (const bool overA : {false, true}) {
+        jobs.emplace_back([&sheets, overA](const fs::path& folder, Tally& tally) {
+            using namespace std::string_literals;
+            const std::string where = overA ? "notes at a freed number, over A's sheet" : "notes at a freed number";
+            const fs::path characters = folder / "characters", journal = characters / ".qelm-replace.journal";
+            const std::string notes = "the player's notes, at the name of a page they removed";
+            freshFolder(folder);
+            if (overA) putSheet(folder, sheets.at('A'));
+            putPlayersFiles(folder);
+            int status = 0;
+            ::waitpid(startRunning(folder, Command{'B', false},
+                                   [overA] {
+                                       auto device = std::make_unique<tk::ScriptedDevice>();
+                                       device->onBefore = [overA](const tk::ScriptedDevice::Call& call) {
+                                           if (call.kind == tk::FileCall::Rename && call.ofKind == (overA ? 3 : 2))
+                                               ::kill(::getpid(), SIGKILL);
+                                           return 0;
+                                       };
+                                       return device;
+                                   }),
+                      &status, 0);
+            if (!WIFSIGNALED(status) || read(characters / kPages[0]) != sheets.at('B')[0])
+                tally.findings.add("the kill did not come with page 1 in", where);
+            fs::remove(characters / kPages[0]);
+            write(characters / kPages[0], notes);
+            // The journal's fields; page 1's made file is the sixth.
+            const std::string text = read(journal).value_or("");
+            std::vector<std::string> fields;
+            for (std::size_t from = 0, end = 0; (end = text.find('\0', from)) != std::string::npos; from = end + 1)
+                fields.push_back(text.substr(from, end - from));
+            struct stat made {
+            }, was{};
+            if (fields.size() < 8 || ::stat((characters / kPages[0]).c_str(), &made) != 0 ||
+                ::stat(journal.c_str(), &was) != 0) {
+                tally.findings.add("no journal left by the kill", where);
+                return;
+            }
+            std::string& id = fields[6];
+            id = std::to_string(made.st_dev) + ":" + std::to_string(made.st_ino) +
+                 id.substr(std::min(id.size(), id.find(':', id.find(':') + 1)));
+            std::string named;
+            for (const std::string& field : fields) named += field + '\0';
+            write(journal, named, fs::perms(0600));
+            const timespec times[2] = {was.st_atim, was.st_mtim};
+            ::utimensat(AT_FDCWD, journal.c_str(), times, 0);
+            {
+                Started s(folder);
+                if (read(characters / kPages[0]) != notes)
+                    tally.findings.add("a file at a freed number taken for a page", where);
+                if (!saysSomewhere(s.platform,
+                                   "\"characters/"s + kPages[0] + "\" is not a file that replacement put there"))
+                    tally.findings.add("a file at a freed number not named", where);
+            }
+            const Sheet expected = {notes, overA ? sheets.at('A')[1] : std::nullopt,
+                                    overA ? sheets.at('A')[2] : std::nullopt};
+            if (sheetOnDisk(folder) != expected) tally.findings.add("the rest not put back around the notes", where);
+            if (!playersFilesIntact(folder)) tally.findings.add("a file of the player's touched", where);
+            for (const std::string& left : leftovers(folder)) tally.findings.add("a file left (" + left + ")", where);
+        });
+    }
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "%-44s %15d runs", "a file made at a freed inode number after a kill", 2);
+        plan.emplace_back(line);
     }
 
     // A format of B over A killed once its journal is on disk, just before page 1 is put aside;
@@ -1791,8 +1901,9 @@ int main(int argc, char** argv) {
     std::printf("a folder at a page's name; %s\n",
                 twoUsers ? "as another user, a \"characters\" of mode 0555, a link to another user's folder and "
                            "another user's link in working folders of modes 1777, 0777 and 2775; another user's "
-                           "journal in a folder everyone may write in; a journal another user linked to a page of the "
-                           "player's that they may write in, in folders of modes 2775, 3775 and 1777; after a kill, "
+                           "journal in a folder everyone may write in; a journal of either earlier form another user "
+                           "linked to a page of the player's that they may write in, in folders of modes 2775, 3775 "
+                           "and 1777, then the pages tightened and the page's name removed; after a kill, "
                            "a link of a page of the player's at a set-aside name in folders of modes 2775, 3775 and "
                            "1777, and one of the player's moved in from their folder in folders of modes 1777 and 3775"
                          : "the runs as another user skipped: only root can act as one");
