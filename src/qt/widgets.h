@@ -232,8 +232,16 @@ inline constexpr double kScaledCaptionSlack = 1.01;
 inline constexpr const char* kElidedProperty = "qelmElided";
 
 // The rows of a list box or drop-down list wider than it shows without scrolling: a list box
-// in its width, a drop-down list in its box, where the row chosen shows.
+// in its width, a drop-down list in its box, where the row chosen shows. Each row is measured
+// in the font it is drawn in.
 QStringList rowsWiderThanList(const QWidget* w);
+
+// The room a list box gives a row's text without scrolling sideways, in the list's size.
+int rowRoom(const QListWidget* list);
+
+// The font a list box draws a row in (from 0): the row's own, given where its text is too wide
+// for the list in the list's font, else the list's.
+QFont rowFont(const QListWidget* list, int row);
 
 // The rows of a drop-down list that its box, as drawn, does not show whole beside its arrow:
 // each row shown in the box is compared, pixel by pixel, with the same row in the box made
@@ -251,6 +259,6 @@ using widgets::WindowWidget, widgets::Label, widgets::RadioButton, widgets::Chec
     widgets::ListBox, widgets::DropDownBox, widgets::TabControlWidget, widgets::UpDownWidget,
     widgets::installFocusMarkStyle, widgets::readPicture, widgets::shownCaption, widgets::showsWholeCaption,
     widgets::mightShowWholeCaptionIn, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
-    widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows;
+    widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows, widgets::rowRoom, widgets::rowFont;
 
 }  // namespace qelm::qt
