@@ -118,6 +118,7 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     }
     if (m.elided) w->setProperty(kElidedProperty, false);
     m.elided = false;
+    if (auto* label = qobject_cast<QLabel*>(w)) keepInkInside(label, own);
     std::string key = fitKey(c, *w);
     if (!key.empty()) {
         if (auto found = fits_.find(key); found != fits_.end()) {

@@ -673,6 +673,19 @@ int stretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 
 
 bool showsWholeCaption(const QWidget* w) { return wholeCaption(w, {}); }
 
+void keepInkInside(QLabel* label, const QFont& font) {
+    const QFontMetricsF m(font);
+    qreal left = 0, right = 0;
+    forEachWord(label->text(), [&](const QString& word) {
+        const QRectF ink = m.boundingRect(word);
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right() - m.horizontalAdvance(word));
+    });
+    const QMargins inset(kTextInset + static_cast<int>(std::ceil(left)), 0,
+                         kTextInset + static_cast<int>(std::ceil(right)), 0);
+    if (label->contentsMargins() != inset) label->setContentsMargins(inset);
+}
+
 bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
     const QFont& now = w->font();
     if (now.pixelSize() <= 0 || font.pixelSize() <= 0) return true;

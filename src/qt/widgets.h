@@ -214,8 +214,17 @@ QPixmap readPicture(const QString& path);
 QString shownCaption(const QString& caption);
 
 // Whether a label, button, radio button, check box or group box shows its whole caption:
-// no word wider than the control, and no more wrapped lines than its height holds.
+// no word wider than the control (a label's text laid out inside its inset), and no more
+// wrapped lines than its height holds.
 bool showsWholeCaption(const QWidget* w);
+
+// Lays a label's text out inside the label, its letters off the label's edges: kTextInset in
+// from either side, and further where a word's first or last letter reaches past where it
+// stands (a serif or a script face's swash) in `font`, the largest the text is shown in. A
+// text laid out from the very edge drew its first letter on the edge of the label's coloured
+// box, or cut it there.
+void keepInkInside(QLabel* label, const QFont& font);
+inline constexpr int kTextInset = 1;
 
 // Whether a label, button, radio button, check box or group box could show its whole caption
 // in `font`, a smaller or narrower form of the face it has, judged without loading `font`:
@@ -258,7 +267,7 @@ QStringList cutRows(const QWidget* w);
 using widgets::WindowWidget, widgets::Label, widgets::RadioButton, widgets::CheckBox, widgets::GroupBox,
     widgets::ListBox, widgets::DropDownBox, widgets::TabControlWidget, widgets::UpDownWidget,
     widgets::installFocusMarkStyle, widgets::readPicture, widgets::shownCaption, widgets::showsWholeCaption,
-    widgets::mightShowWholeCaptionIn, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
+    widgets::mightShowWholeCaptionIn, widgets::keepInkInside, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
     widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows, widgets::rowRoom, widgets::rowFont;
 
 }  // namespace qelm::qt

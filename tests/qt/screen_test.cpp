@@ -421,6 +421,78 @@ bool alike(QRgb a, QRgb b, int tolerance = 24) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+// The sides of a label's coloured box that its text reaches on the screen: the screen's
+// outermost pixels wholly within the box, along each side, hold only the box's colour where
+// the text lies inside the box; a letter cut at the box's edge, or one drawn up to it, leaves
+// its pixels there. Says which sides, and over how many pixels ("" when none); nothing for a
+// label not wholly on the screen.
+std::optional<std::string> sidesTheTextReaches(const QWidget* label, QRgb box) {
+    const QRect inside = wholePixelsWithin(controlOnScreen(label));
+    if (!xs::xRectOnScreen(xs::xRoot()).contains(inside) || inside.width() < 3 || inside.height() < 3)
+        return std::nullopt;
+    const QImage screen = xs::screenPixels(inside);
+    std::string reached;
+    for (const auto& [side, x] : {std::pair("left", 0), std::pair("right", screen.width() - 1)}) {
+        int ink = 0;
+        for (int y = 0; y < screen.height(); ++y) ink += !alike(screen.pixel(x, y), box);
+        if (ink > 0) reached += " " + std::string(side) + " (" + std::to_string(ink) + " pixels)";
+    }
+    return reached;
+}
+
+// Every label's text lies inside the label's coloured box on the screen, on every page of every
+// window: a text laid out up to the box's edge drew its first letter's serif on the box's edge
+// or past it, cut there ("DO NOT FORGET YOUR PASSWORD OR YOU WILL BE " of the password window).
+TEST_F(ScreenTest, EveryLabelsTextLiesInsideItsBox) {
+    int looked = 0;
+    bool passwordLine = false;
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
+        const std::string_view name = entry.window.name;
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        expectPainted(w, std::string(entry.window.caption) + " as it opens");
+        std::vector<tk::Id> pages = {0};  // the window as it opens, then each tab page
+        for (tk::Id child : app.ui.control(name).children)
+            if (app.ui.control(child).kind == tk::Kind::TabControl)
+                for (tk::Id page : app.ui.control(child).children) pages.push_back(page);
+        for (const tk::Id page : pages) {
+            if (page != 0) {
+                app.ui.userClick(page);
+                expectPainted(w, std::string(entry.window.caption) + ", tab \"" + app.ui.control(page).text + "\"");
+            }
+            const std::string where =
+                std::string(entry.window.caption) + (page != 0 ? ", tab \"" + app.ui.control(page).text + "\"" : "");
+            const QImage drawn = w->grab().toImage();
+            for (std::size_t id = 1; id <= app.ui.controlCount(); ++id) {
+                const tk::Control& c = app.ui.control(static_cast<tk::Id>(id));
+                const bool label = c.kind == tk::Kind::LText || c.kind == tk::Kind::CText || c.kind == tk::Kind::RText;
+                QWidget* control = front.widget(c.id);
+                if (c.window != app.ui.id(name) || !label || c.text.empty() || !control || !control->isVisible())
+                    continue;
+                // Only a box of a colour of its own shows where it ends.
+                const QRgb box = control->palette().color(control->backgroundRole()).rgb();
+                const QWidget* around = control->parentWidget();
+                if (!control->autoFillBackground() || !around ||
+                    alike(around->palette().color(around->backgroundRole()).rgb(), box))
+                    continue;
+                if (!xs::xRectOnScreen(xs::xRoot()).contains(wholePixelsWithin(controlOnScreen(control))))
+                    continue;  // at scale 2 the larger windows reach past the screen
+                EXPECT_TRUE(paintedOnScreen(control, drawn)) << where << ": \"" << c.text << "\" never painted";
+                const std::optional<std::string> reached = sidesTheTextReaches(control, box);
+                if (!reached) continue;
+                ++looked;
+                passwordLine = passwordLine || c.text == "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ";
+                EXPECT_EQ(*reached, "") << where << ": \"" << c.text << "\" at " << c.x << "," << c.y << " (" << c.width
+                                        << " x " << c.height << ") reaches its box's edge at the" << *reached;
+            }
+        }
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+    EXPECT_GT(looked, 100) << "labels looked at";
+    EXPECT_TRUE(passwordLine) << "the password window's warning was looked at";
+}
+
 // The height of the letters a list box shows on the screen: its rows are the bands of the
 // screen's rows of pixels in the list's field that hold a pixel of another colour than the
 // field's; the tallest band.
