@@ -1,15 +1,19 @@
-// Fitting a control's text: a caption or a list's rows shown whole in a smaller size or
-// narrower letters of the control's face, elided when nothing fits, and the fittings that wait
-// for a page to show or an action of the player to end.
+// Fitting a control's text: a caption or a drop-down list's rows shown whole in a smaller size
+// or narrower letters of the control's face, elided when nothing fits, a list box's rows too
+// wide in narrower letters of its size, and the fittings that wait for a page to show or an
+// action of the player to end.
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qt/convert.h"
 #include "qt/front_end.h"
@@ -61,19 +65,52 @@ void elide(const tk::Control& c, QWidget* w, const QFont& own) {
     }
 }
 
+// A list box's rows in its own size, whichever rows it holds, so that the rows of one list
+// never change size as it is filled again (a shop's categories): a row too wide for the list
+// in its own letters is drawn in narrower letters of that size, down to the narrowest read
+// easily; one wider still is shown whole by scrolling sideways.
+void narrowRows(QListWidget* list, const QFont& own) {
+    if (list->font() != own) list->setFont(own);
+    const int room = rowRoom(list);
+    const QFontMetrics ownMetrics(own);
+    std::vector<std::pair<QFont, QFontMetrics>> narrower;  // loaded when a row first needs them
+    for (int k = 0; k < list->count(); ++k) {
+        QListWidgetItem* row = list->item(k);
+        if (ownMetrics.horizontalAdvance(row->text()) <= room) {
+            if (row->data(Qt::FontRole).isValid()) row->setData(Qt::FontRole, QVariant());
+            continue;
+        }
+        std::size_t step = 0;
+        for (;; ++step) {
+            if (step == narrower.size()) {
+                QFont font = own;
+                font.setStretch(100 - kStretchStep * static_cast<int>(step + 1));
+                narrower.emplace_back(font, QFontMetrics(font));
+            }
+            const bool narrowest = narrower[step].first.stretch() - kStretchStep < kNarrowestStretch;
+            if (narrowest || narrower[step].second.horizontalAdvance(row->text()) <= room) break;
+        }
+        if (rowFont(list, k) != narrower[step].first) row->setFont(narrower[step].first);
+    }
+}
+
 }  // namespace
 }  // namespace front_end_fit
 
 // A text a little too wide or too long for its control is shown whole in a smaller size of
 // its face, a pixel step at a time, down to the smallest size still read easily, then in
-// narrower letters of that size; the face stays. A list box whose rows even those do not fit
-// scrolls sideways in its own size; a text none of them shows whole is elided in its own size.
+// narrower letters of that size; the face stays. A text none of them shows whole is elided in
+// its own size. A list box keeps its size and narrows only its rows too wide (narrowRows).
 void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     using namespace front_end_fit;
     if (!fittedKind(c.kind) || !m.widget || fitDeferred(m)) return;
     m.fitPending = false;
     QWidget* w = m.widget;
     const QFont own = screenFont(c.font.value_or(tk::defaultControlFont()));
+    if (auto* list = dynamic_cast<ListBox*>(w)) {
+        narrowRows(list, own);
+        return;
+    }
     auto fits = [w] { return showsWholeCaption(w) && rowsWiderThanList(w).isEmpty(); };
     if (m.elided) {  // the whole text again, and the control's own hint
         applyText(c, m);
@@ -81,6 +118,7 @@ void FrontEnd::fitText(const tk::Control& c, Mirror& m) {
     }
     if (m.elided) w->setProperty(kElidedProperty, false);
     m.elided = false;
+    if (auto* label = qobject_cast<QLabel*>(w)) keepInkInside(label, own);
     std::string key = fitKey(c, *w);
     if (!key.empty()) {
         if (auto found = fits_.find(key); found != fits_.end()) {

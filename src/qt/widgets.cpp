@@ -212,7 +212,17 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
+QFont rowFont(const QListWidget* list, int row) {
+    const QListWidgetItem* item = list->item(row);
+    return item && item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+}
+
 namespace {
+
+// The width of a list box's row's text (from 0), in the font the row is drawn in.
+int rowWidth(const QListWidget* list, int row) {
+    return QFontMetrics(rowFont(list, row)).horizontalAdvance(list->item(row)->text());
+}
 
 class ListRowDelegate : public QStyledItemDelegate {
 public:
@@ -258,10 +268,9 @@ void ListBox::reset() {
 int ListBox::widestRow() const {
     if (widest_ < 0) {
         // A row's text and the margins the style draws it with, as the delegate measures one row.
-        const QFontMetrics m(font());
         const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
         widest_ = 0;
-        for (int k = 0; k < count(); ++k) widest_ = std::max(widest_, m.horizontalAdvance(item(k)->text()) + margins);
+        for (int k = 0; k < count(); ++k) widest_ = std::max(widest_, rowWidth(this, k) + margins);
     }
     return widest_;
 }
@@ -591,17 +600,23 @@ QString shownCaption(const QString& caption) {
 
 namespace {
 
-// The width of the widest word of a text, its words being the runs between blanks, tabs and
-// line breaks.
-int widestWord(const QString& text, const QFontMetrics& m) {
+// Calls `f` with each word of a text, its words being the runs between blanks, tabs and line
+// breaks: a line of a label that wraps begins and ends with one.
+template <class F>
+void forEachWord(const QString& text, F&& f) {
     constexpr auto isBreak = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    int widest = 0;
     qsizetype start = 0;
     for (qsizetype k = 0; k <= text.size(); ++k) {
         if (k < text.size() && !isBreak(text[k])) continue;
-        if (k > start) widest = std::max(widest, m.horizontalAdvance(text.mid(start, k - start)));
+        if (k > start) f(text.mid(start, k - start));
         start = k + 1;
     }
+}
+
+// The width of the widest word of a text.
+int widestWord(const QString& text, const QFontMetrics& m) {
+    int widest = 0;
+    forEachWord(text, [&](const QString& word) { widest = std::max(widest, m.horizontalAdvance(word)); });
     return widest;
 }
 
@@ -658,6 +673,19 @@ int stretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 
 
 bool showsWholeCaption(const QWidget* w) { return wholeCaption(w, {}); }
 
+void keepInkInside(QLabel* label, const QFont& font) {
+    const QFontMetricsF m(font);
+    qreal left = 0, right = 0;
+    forEachWord(label->text(), [&](const QString& word) {
+        const QRectF ink = m.boundingRect(word);
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right() - m.horizontalAdvance(word));
+    });
+    const QMargins inset(kTextInset + static_cast<int>(std::ceil(left)), 0,
+                         kTextInset + static_cast<int>(std::ceil(right)), 0);
+    if (label->contentsMargins() != inset) label->setContentsMargins(inset);
+}
+
 bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
     const QFont& now = w->font();
     if (now.pixelSize() <= 0 || font.pixelSize() <= 0) return true;
@@ -666,32 +694,35 @@ bool mightShowWholeCaptionIn(const QWidget* w, const QFont& font) {
     return wholeCaption(w, {.across = across, .down = down, .slack = kScaledCaptionSlack});
 }
 
+int rowRoom(const QListWidget* list) {
+    // A row's text is drawn inside the row less the focus frame's margin either side. Worked
+    // out from the list's size, which a hidden list's viewport does not follow yet: its frame,
+    // and a scroll bar when its rows are more than its height holds.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int inside = list->height() - 2 * list->frameWidth();
+    const bool scrolls = list->count() * ListBox::rowHeight(list->font()) > inside;
+    return list->width() - 2 * list->frameWidth() - 2 * margin -
+           (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+}
+
 QStringList rowsWiderThanList(const QWidget* w) {
     QStringList cut;
-    int room = 0;
-    QStringList rows;
     if (auto* list = qobject_cast<const QListWidget*>(w)) {
-        // A row's text is drawn inside the row less the focus frame's margin either side.
-        // Worked out from the list's size, which a hidden list's viewport does not follow yet:
-        // its frame, and a scroll bar when its rows are more than its height holds.
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        const int inside = list->height() - 2 * list->frameWidth();
-        const bool scrolls = list->count() * ListBox::rowHeight(list->font()) > inside;
-        room = list->width() - 2 * list->frameWidth() - 2 * margin -
-               (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
-        for (int k = 0; k < list->count(); ++k) rows << list->item(k)->text();
+        const int room = rowRoom(list);
+        for (int k = 0; k < list->count(); ++k)
+            if (rowWidth(list, k) > room) cut << list->item(k)->text();
     } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox o;
         o.initFrom(combo);
         o.editable = combo->isEditable();
         // The chosen row is drawn in the box's edit field less a pixel either side, clipped
         // there: beside the arrow, not under it.
-        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width() - 2;
-        for (int k = 0; k < combo->count(); ++k) rows << combo->itemText(k);
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+        const QFontMetrics m(w->font());
+        for (int k = 0; k < combo->count(); ++k)
+            if (m.horizontalAdvance(combo->itemText(k)) > room) cut << combo->itemText(k);
     }
-    const QFontMetrics m(w->font());
-    for (const QString& row : rows)
-        if (m.horizontalAdvance(row) > room) cut << row;
     return cut;
 }
 

@@ -214,8 +214,17 @@ QPixmap readPicture(const QString& path);
 QString shownCaption(const QString& caption);
 
 // Whether a label, button, radio button, check box or group box shows its whole caption:
-// no word wider than the control, and no more wrapped lines than its height holds.
+// no word wider than the control (a label's text laid out inside its inset), and no more
+// wrapped lines than its height holds.
 bool showsWholeCaption(const QWidget* w);
+
+// Lays a label's text out inside the label, its letters off the label's edges: kTextInset in
+// from either side, and further where a word's first or last letter reaches past where it
+// stands (a serif or a script face's swash) in `font`, the largest the text is shown in. A
+// text laid out from the very edge drew its first letter on the edge of the label's coloured
+// box, or cut it there.
+void keepInkInside(QLabel* label, const QFont& font);
+inline constexpr int kTextInset = 1;
 
 // Whether a label, button, radio button, check box or group box could show its whole caption
 // in `font`, a smaller or narrower form of the face it has, judged without loading `font`:
@@ -232,8 +241,16 @@ inline constexpr double kScaledCaptionSlack = 1.01;
 inline constexpr const char* kElidedProperty = "qelmElided";
 
 // The rows of a list box or drop-down list wider than it shows without scrolling: a list box
-// in its width, a drop-down list in its box, where the row chosen shows.
+// in its width, a drop-down list in its box, where the row chosen shows. Each row is measured
+// in the font it is drawn in.
 QStringList rowsWiderThanList(const QWidget* w);
+
+// The room a list box gives a row's text without scrolling sideways, in the list's size.
+int rowRoom(const QListWidget* list);
+
+// The font a list box draws a row in (from 0): the row's own, given where its text is too wide
+// for the list in the list's font, else the list's.
+QFont rowFont(const QListWidget* list, int row);
 
 // The rows of a drop-down list that its box, as drawn, does not show whole beside its arrow:
 // each row shown in the box is compared, pixel by pixel, with the same row in the box made
@@ -250,7 +267,7 @@ QStringList cutRows(const QWidget* w);
 using widgets::WindowWidget, widgets::Label, widgets::RadioButton, widgets::CheckBox, widgets::GroupBox,
     widgets::ListBox, widgets::DropDownBox, widgets::TabControlWidget, widgets::UpDownWidget,
     widgets::installFocusMarkStyle, widgets::readPicture, widgets::shownCaption, widgets::showsWholeCaption,
-    widgets::mightShowWholeCaptionIn, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
-    widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows;
+    widgets::mightShowWholeCaptionIn, widgets::keepInkInside, widgets::kScaledCaptionSlack, widgets::kElidedProperty,
+    widgets::rowsWiderThanList, widgets::rowsCutWhenShown, widgets::cutRows, widgets::rowRoom, widgets::rowFont;
 
 }  // namespace qelm::qt

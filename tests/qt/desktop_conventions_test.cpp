@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "qt/convert.h"
 #include "qt/front_end.h"
 #include "qt/message_box.h"
 #include "qt/widgets.h"
@@ -963,9 +964,10 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle) {
     }
 }
 
-// A list row is drawn whole, in narrower letters where needed, and the list scrolls sideways
-// far enough to show all of a row still wider than it: every item of the equipment shop with
-// its price.
+// A list row is drawn whole, in narrower letters of the list's size where it is too wide for
+// the list (only there), and the list scrolls sideways far enough to show all of a row still
+// wider than it: every item of the equipment shop with its price, each category's rows in the
+// list's size, whichever rows it holds.
 TEST_F(DesktopConventionsTest, ListRowsWiderThanTheirListAreShownWholeBySideScrolling) {
     open(qelm::equipmentShopWindow);
     auto* categories = qobject_cast<QListWidget*>(front.widget(qelm::equipmentShopControls.itemCategoryList));
@@ -979,10 +981,18 @@ TEST_F(DesktopConventionsTest, ListRowsWiderThanTheirListAreShownWholeBySideScro
         items->doItemsLayout();
         if (const QString pictures = qEnvironmentVariable("QELM_TEST_PICTURES"); !pictures.isEmpty())  // to look at
             items->grab().save(pictures + QStringLiteral("/items-%1.png").arg(k + 1));
-        const QFontMetrics m(items->font());
+        const QFont own = qelm::qt::screenFont(tk::defaultControlFont());
+        EXPECT_EQ(items->font(), own) << "category " << k + 1;
         for (int row = 0; row < items->count(); ++row) {
             const QString text = items->item(row)->text();
-            const int width = m.horizontalAdvance(text);
+            const QFont drawn = qelm::qt::rowFont(items, row);
+            EXPECT_EQ(drawn.pixelSize(), own.pixelSize()) << text.toStdString();
+            // Narrower letters only where the list's own are too wide, and no narrower than those
+            // read easily.
+            const bool tooWide = QFontMetrics(own).horizontalAdvance(text) > qelm::qt::rowRoom(items);
+            EXPECT_EQ(drawn.stretch() != own.stretch(), tooWide) << text.toStdString();
+            EXPECT_GE(drawn.stretch() == QFont::AnyStretch ? 100 : drawn.stretch(), 70) << text.toStdString();
+            const int width = QFontMetrics(drawn).horizontalAdvance(text);
             EXPECT_GE(items->visualItemRect(items->item(row)).width(), width) << text.toStdString();
             EXPECT_GE(items->viewport()->width() + items->horizontalScrollBar()->maximum(), width) << text.toStdString();
         }

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,10 +48,13 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "steps/armor_shop.h"
+#include "steps/equipment_shop.h"
 #include "steps/purchase_menu.h"
 #include "steps/skill_window.h"
 #include "steps/starting_money.h"
 #include "steps/tapestry_window.h"
+#include "steps/weapon_shop.h"
 #include "support/headless_platform.h"
 #include "toolkit/platform.h"
 #include "x_screen.h"
@@ -62,6 +66,12 @@ namespace xs = qelm::qt_test;
 // At most this share of a window's pixels may differ between the screen and the widget's own
 // drawing: a text cursor blinks, and a scaled face is anti-aliased a little differently.
 constexpr double kMostDiffering = 0.02;
+
+// The screen's pixels that lie wholly within an area given in fractions of them.
+QRect wholePixelsWithin(const QRectF& area) {
+    return {QPoint(static_cast<int>(std::ceil(area.left())), static_cast<int>(std::ceil(area.top()))),
+            QPoint(static_cast<int>(std::floor(area.right())) - 1, static_cast<int>(std::floor(area.bottom())) - 1)};
+}
 
 // The program as a player runs it: real message boxes and the printer and font dialogs.
 class ScreenTest : public ::testing::Test {
@@ -85,13 +95,33 @@ protected:
         share = 1;
         return QTest::qWaitFor(
             [&] {
+                // A window larger than the screen (at scale 2) is compared where the screen shows it.
                 const QRect client = xs::clientOnScreen(w);
-                if (client.isEmpty()) return false;
-                screen = xs::screenPixels(client);
-                share = xs::differingShare(screen, w->grab().toImage());
+                const QRect shown = client & xs::xRectOnScreen(xs::xRoot());
+                if (shown.isEmpty()) return false;
+                screen = xs::screenPixels(shown);
+                share = xs::differingShare(screen, w->grab().toImage().copy(shown.translated(-client.topLeft())));
                 return share <= kMostDiffering;
             },
             waitMs);
+    }
+
+    // Whether a control's area of the screen comes to show what its window draws there, the
+    // window drawn whole as the screen shows it (a control alone would be drawn at another
+    // fraction of a pixel at a scale such as 1.5).
+    // `drawn`: the window's drawing, when the test has it already.
+    static bool paintedOnScreen(const QWidget* control, const QImage& drawn = {}) {
+        QWidget* top = control->window();
+        const double scale = top->devicePixelRatioF();
+        const QRect part = wholePixelsWithin(
+            QRectF(QPointF(control->mapTo(top, QPoint(0, 0))) * scale, QSizeF(control->size()) * scale));
+        return QTest::qWaitFor(
+            [&] {
+                const QImage screen = xs::screenPixels(part.translated(xs::clientOnScreen(top).topLeft()));
+                return !screen.isNull() &&
+                       xs::differingShare(screen, (drawn.isNull() ? top->grab().toImage() : drawn).copy(part)) == 0;
+            },
+            xs::kWindowManagerHangMs);
     }
 
     // Expects the window's area on the screen to show what the window draws. A picture of the
@@ -375,6 +405,151 @@ TEST_F(ScreenTest, EveryListIsFramedWholeOnTheScreen) {
         if (name != qelm::mainWindow) app.ui.closeWindow(name);
     }
     EXPECT_GT(framed, 20) << "lists and text boxes looked at";
+}
+
+// Where a control is on the screen, in the screen's pixels (fractions at a scale such as 1.5).
+QRectF controlOnScreen(const QWidget* control) {
+    const QWidget* top = control->window();
+    const double scale = top->devicePixelRatioF();
+    return {QPointF(xs::clientOnScreen(top).topLeft()) + QPointF(control->mapTo(top, QPoint(0, 0))) * scale,
+            QSizeF(control->size()) * scale};
+}
+
+// Whether two colours are alike but for the small differences of a picture drawn twice.
+bool alike(QRgb a, QRgb b, int tolerance = 24) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The sides of a label's coloured box that its text reaches on the screen: the screen's
+// outermost pixels wholly within the box, along each side, hold only the box's colour where
+// the text lies inside the box; a letter cut at the box's edge, or one drawn up to it, leaves
+// its pixels there. Says which sides, and over how many pixels ("" when none); nothing for a
+// label not wholly on the screen.
+std::optional<std::string> sidesTheTextReaches(const QWidget* label, QRgb box) {
+    const QRect inside = wholePixelsWithin(controlOnScreen(label));
+    if (!xs::xRectOnScreen(xs::xRoot()).contains(inside) || inside.width() < 3 || inside.height() < 3)
+        return std::nullopt;
+    const QImage screen = xs::screenPixels(inside);
+    std::string reached;
+    for (const auto& [side, x] : {std::pair("left", 0), std::pair("right", screen.width() - 1)}) {
+        int ink = 0;
+        for (int y = 0; y < screen.height(); ++y) ink += !alike(screen.pixel(x, y), box);
+        if (ink > 0) reached += " " + std::string(side) + " (" + std::to_string(ink) + " pixels)";
+    }
+    return reached;
+}
+
+// Every label's text lies inside the label's coloured box on the screen, on every page of every
+// window: a text laid out up to the box's edge drew its first letter's serif on the box's edge
+// or past it, cut there ("DO NOT FORGET YOUR PASSWORD OR YOU WILL BE " of the password window).
+TEST_F(ScreenTest, EveryLabelsTextLiesInsideItsBox) {
+    int looked = 0;
+    bool passwordLine = false;
+    for (const qelm::CatalogueEntry& entry : qelm::windowCatalogue()) {
+        const std::string_view name = entry.window.name;
+        app.ui.openWindow(name);
+        qelm::qt::WindowWidget* w = front.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        expectPainted(w, std::string(entry.window.caption) + " as it opens");
+        std::vector<tk::Id> pages = {0};  // the window as it opens, then each tab page
+        for (tk::Id child : app.ui.control(name).children)
+            if (app.ui.control(child).kind == tk::Kind::TabControl)
+                for (tk::Id page : app.ui.control(child).children) pages.push_back(page);
+        for (const tk::Id page : pages) {
+            if (page != 0) {
+                app.ui.userClick(page);
+                expectPainted(w, std::string(entry.window.caption) + ", tab \"" + app.ui.control(page).text + "\"");
+            }
+            const std::string where =
+                std::string(entry.window.caption) + (page != 0 ? ", tab \"" + app.ui.control(page).text + "\"" : "");
+            const QImage drawn = w->grab().toImage();
+            for (std::size_t id = 1; id <= app.ui.controlCount(); ++id) {
+                const tk::Control& c = app.ui.control(static_cast<tk::Id>(id));
+                const bool label = c.kind == tk::Kind::LText || c.kind == tk::Kind::CText || c.kind == tk::Kind::RText;
+                QWidget* control = front.widget(c.id);
+                if (c.window != app.ui.id(name) || !label || c.text.empty() || !control || !control->isVisible())
+                    continue;
+                // Only a box of a colour of its own shows where it ends.
+                const QRgb box = control->palette().color(control->backgroundRole()).rgb();
+                const QWidget* around = control->parentWidget();
+                if (!control->autoFillBackground() || !around ||
+                    alike(around->palette().color(around->backgroundRole()).rgb(), box))
+                    continue;
+                if (!xs::xRectOnScreen(xs::xRoot()).contains(wholePixelsWithin(controlOnScreen(control))))
+                    continue;  // at scale 2 the larger windows reach past the screen
+                EXPECT_TRUE(paintedOnScreen(control, drawn)) << where << ": \"" << c.text << "\" never painted";
+                const std::optional<std::string> reached = sidesTheTextReaches(control, box);
+                if (!reached) continue;
+                ++looked;
+                passwordLine = passwordLine || c.text == "DO NOT FORGET YOUR PASSWORD OR YOU WILL BE ";
+                EXPECT_EQ(*reached, "") << where << ": \"" << c.text << "\" at " << c.x << "," << c.y << " (" << c.width
+                                        << " x " << c.height << ") reaches its box's edge at the" << *reached;
+            }
+        }
+        if (name != qelm::mainWindow) app.ui.closeWindow(name);
+    }
+    EXPECT_GT(looked, 100) << "labels looked at";
+    EXPECT_TRUE(passwordLine) << "the password window's warning was looked at";
+}
+
+// The height of the letters a list box shows on the screen: its rows are the bands of the
+// screen's rows of pixels in the list's field that hold a pixel of another colour than the
+// field's; the tallest band.
+int lettersHeightOnScreen(const QListWidget* list) {
+    const QImage screen = xs::screenPixels(wholePixelsWithin(controlOnScreen(list->viewport())));
+    const QRgb field = list->palette().color(QPalette::Base).rgb();
+    int tallest = 0, band = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < screen.width() && !ink; ++x) ink = !alike(screen.pixel(x, y), field, 64);
+        band = ink ? band + 1 : 0;
+        tallest = std::max(tallest, band);
+    }
+    return tallest;
+}
+
+// A shop's list of wares shows every category's rows in letters of one height on the screen,
+// whichever rows the category holds: "Class/Skill Tools", whose rows are the longest of Buy
+// Equipment, came in much smaller letters than the other categories.
+TEST_F(ScreenTest, EveryCategorysRowsShowInLettersOfOneHeight) {
+    struct Shop {
+        std::string_view window, categories, wares;
+    };
+    for (const Shop& shop :
+         {Shop{qelm::equipmentShopWindow, qelm::equipmentShopControls.itemCategoryList,
+               qelm::equipmentShopControls.itemList},
+          Shop{qelm::armorShopWindow, qelm::armorShopControls.armorCategoryList, qelm::armorShopControls.armorList},
+          Shop{qelm::weaponShopWindow, qelm::weaponShopControls.weaponClassList, qelm::weaponShopControls.weaponList}}) {
+        app.ui.openWindow(shop.window);
+        qelm::qt::WindowWidget* w = front.window(shop.window);
+        ASSERT_NE(w, nullptr) << shop.window;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, xs::kWindowManagerHangMs)) << shop.window;
+        auto* categories = qobject_cast<QListWidget*>(front.widget(shop.categories));
+        auto* wares = qobject_cast<QListWidget*>(front.widget(shop.wares));
+        ASSERT_TRUE(categories && wares) << shop.window;
+        std::vector<std::pair<std::string, int>> heights;
+        expectPainted(w, std::string(shop.window) + " as it opens");
+        for (int k = 0; k < categories->count(); ++k) {
+            // The player's click on the category, the pointer left there, off the wares.
+            EXPECT_TRUE(xs::xClick(categories->viewport(), categories->visualItemRect(categories->item(k)).center()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return app.ui.chosenRow(shop.categories) == k + 1; }, xs::kWindowManagerHangMs))
+                << shop.window << ": category " << k + 1 << " never chosen";
+            if (wares->count() == 0) continue;
+            EXPECT_TRUE(paintedOnScreen(wares))
+                << shop.window << ": the rows of category " << k + 1 << " never showed on the screen";
+            heights.emplace_back(categories->item(k)->text().toStdString(), lettersHeightOnScreen(wares));
+        }
+        ASSERT_GT(heights.size(), 1u) << shop.window;
+        for (const auto& [category, height] : heights) {
+            EXPECT_GT(height, 0) << shop.window << ": " << category;
+            EXPECT_EQ(height, heights.front().second)
+                << shop.window << ": the rows of \"" << category << "\" in letters " << height
+                << " pixels high on the screen, those of \"" << heights.front().first << "\" " << heights.front().second;
+        }
+        app.ui.closeWindow(shop.window);
+    }
 }
 
 // Where a window's frame is on the screen once the window is framed and its frame has stood

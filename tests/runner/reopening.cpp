@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "app/app.h"
-#include "sheet/preview_window.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
 #include "state_reader.h"
@@ -302,7 +301,8 @@ std::span<const LeftOut> windowsLeftOut() {
     return kLeftOut;
 }
 
-std::vector<std::string> catalogueGaps(const App& app) {
+std::vector<std::string> catalogueGaps(const App& app, std::span<const Reopening> rows,
+                                       std::span<const LeftOut> leftOut, const WindowsOpened& opened) {
     const tk::Toolkit& ui = app.ui;
     std::vector<std::string> gaps;
     // The lists of a window, by id.
@@ -318,14 +318,13 @@ std::vector<std::string> catalogueGaps(const App& app) {
         return std::any_of(catalogue.begin(), catalogue.end(),
                            [&](const CatalogueEntry& e) { return e.window.name == window; });
     };
-    auto hasRow = [](std::string_view window) {
-        return std::any_of(reopenings().begin(), reopenings().end(),
-                           [&](const Reopening& r) { return r.window == window; });
+    auto hasRow = [rows](std::string_view window) {
+        return std::any_of(rows.begin(), rows.end(), [&](const Reopening& r) { return r.window == window; });
     };
-    for (const Reopening& r : reopenings())
+    for (const Reopening& r : rows)
         if (!inCatalogue(r.window))
             gaps.push_back("a row names " + std::string(r.window) + ", no window of the catalogue");
-    for (const LeftOut& left : windowsLeftOut()) {
+    for (const LeftOut& left : leftOut) {
         const std::string name(left.window);
         if (!inCatalogue(left.window)) gaps.push_back(name + " is left out, but it is no window of the catalogue");
         if (hasRow(left.window)) gaps.push_back(name + " is left out and has a row");
@@ -342,18 +341,18 @@ std::vector<std::string> catalogueGaps(const App& app) {
                                            " runs " + std::string(ui.handlerOf(list, static_cast<tk::Event>(event))));
                 break;
             case LeftOutBecause::Unreachable:
-                // Reached only through the preview's "Level Up Character", which stays disabled.
-                if (ui.isEnabled(characterPreviewControls.levelUpItem))
-                    gaps.push_back(name + " is left out as unreachable, but \"Level Up Character\" is enabled");
+                for (const WindowOpened& w : opened.windows)
+                    if (w.window == left.window)
+                        gaps.push_back(name + " is left out as unreachable, but a player opens it: " + w.how);
                 break;
         }
     }
     for (const CatalogueEntry& e : windowCatalogue()) {
-        const auto left = windowsLeftOut();
         if (!hasRow(e.window.name) &&
-            std::none_of(left.begin(), left.end(), [&](const LeftOut& l) { return l.window == e.window.name; }))
+            std::none_of(leftOut.begin(), leftOut.end(), [&](const LeftOut& l) { return l.window == e.window.name; }))
             gaps.push_back(std::string(e.window.name) + " has neither a row nor a reason to be left out");
     }
+    for (const std::string& fault : opened.faults) gaps.push_back("what players open is not known whole: " + fault);
     return gaps;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "scenario.h"
+#include "window_reach.h"
 
 namespace qelm {
 struct App;
@@ -59,10 +60,10 @@ struct Reopening {
 // that holds a list whose pick shows or is acted on, with a row or more each.
 const std::vector<Reopening>& reopenings();
 
-// Why a window of the catalogue has no row, each checked on the program as it starts: it holds
-// no list or drop-down list; its lists only show what the character holds (no handler of any of
-// them); or no player reaches it (the level-up windows, behind the disabled "Level Up
-// Character").
+// Why a window of the catalogue has no row, each checked: it holds no list or drop-down list;
+// its lists only show what the character holds (no handler of any of them), both on the program
+// as it starts; or no player reaches it (the level-up windows, behind the disabled "Level Up
+// Character"), on what players open (windowsPlayersOpen).
 enum class LeftOutBecause { NoList, ListsOnlyShow, Unreachable };
 struct LeftOut {
     std::string_view window;
@@ -70,10 +71,13 @@ struct LeftOut {
 };
 std::span<const LeftOut> windowsLeftOut();
 
-// What keeps the table from covering the catalogue, a line each: a window with neither a row nor
-// a reason, a reason that does not hold for its window, a window with both, a row or reason of
-// no window of the catalogue. Empty when the table covers it. `app`: a program started.
-std::vector<std::string> catalogueGaps(const App& app);
+// What keeps the table (its rows and the windows left out) from covering the catalogue, a line
+// each: a window with neither a row nor a reason, a reason that does not hold for its window (a
+// window left out as one no player reaches that `opened` names, with how a player opens it), a
+// window with both, a row or reason of no window of the catalogue, and what kept the exploration
+// of `opened` from being whole. Empty when the table covers it. `app`: a program started.
+std::vector<std::string> catalogueGaps(const App& app, std::span<const Reopening> rows,
+                                       std::span<const LeftOut> leftOut, const WindowsOpened& opened);
 
 // The ways a player leaves the window of `row`: its own button, Escape on its list, its close
 // box; each a scenario line.

@@ -108,10 +108,11 @@ private:
         list->doItemsLayout();
         const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
         const int room = list->viewport()->width() + list->horizontalScrollBar()->maximum();
-        const QFontMetrics m(list->font());
         QStringList cut;
-        for (int k = 0; k < list->count(); ++k)
-            if (m.horizontalAdvance(list->item(k)->text()) + margins > room) cut << list->item(k)->text();
+        for (int k = 0; k < list->count(); ++k) {
+            const QString row = list->item(k)->text();
+            if (QFontMetrics(qelm::qt::rowFont(list, k)).horizontalAdvance(row) + margins > room) cut << row;
+        }
         return cut;
     }
 
