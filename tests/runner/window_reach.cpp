@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -23,8 +23,8 @@
 #include "sheet/preview_window.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
-#include "support/headless_platform.h"
 #include "state_reader.h"
+#include "support/headless_platform.h"
 #include "toolkit/kinds.h"
 
 namespace qelm::scenario {
@@ -121,9 +121,9 @@ std::string answerName(tk::Answer a) {
 
 std::string nameOf(const tk::Toolkit& ui, const Press& press) {
     const tk::Control& c = ui.control(press.control);
-    std::string name = press.closeBox ? "the close box of " + c.name
-                                      : (c.name.empty() ? "\"" + c.text + "\"" : c.name) + " of " +
-                                            ui.control(c.window).name;
+    std::string name = press.closeBox
+                           ? "the close box of " + c.name
+                           : (c.name.empty() ? "\"" + c.text + "\"" : c.name) + " of " + ui.control(c.window).name;
     if (!press.answers.empty()) {
         name += " (its message boxes answered";
         for (tk::Answer a : press.answers) name += " " + answerName(a);
@@ -161,14 +161,13 @@ std::uint64_t whereIs(const App& app, const fs::path& folder) {
     for (tk::Id id = 1; static_cast<std::size_t>(id) <= ui.controlCount(); ++id) {
         const tk::Control& c = ui.control(id);
         d.add(c.text);
-        for (long long n : {static_cast<long long>(c.enabled), static_cast<long long>(c.visible),
-                            static_cast<long long>(c.open), static_cast<long long>(c.checked),
-                            static_cast<long long>(c.chosen), static_cast<long long>(c.selectedTab),
-                            static_cast<long long>(c.position), static_cast<long long>(c.rangeLow),
-                            static_cast<long long>(c.rangeHigh), static_cast<long long>(c.textLimit),
-                            static_cast<long long>(c.buddy), static_cast<long long>(c.follower),
-                            static_cast<long long>(c.bitmapLoaded), static_cast<long long>(c.background.value_or(0)),
-                            static_cast<long long>(c.rows.size())})
+        for (long long n :
+             {static_cast<long long>(c.enabled), static_cast<long long>(c.visible), static_cast<long long>(c.open),
+              static_cast<long long>(c.checked), static_cast<long long>(c.chosen), static_cast<long long>(c.selectedTab),
+              static_cast<long long>(c.position), static_cast<long long>(c.rangeLow),
+              static_cast<long long>(c.rangeHigh), static_cast<long long>(c.textLimit), static_cast<long long>(c.buddy),
+              static_cast<long long>(c.follower), static_cast<long long>(c.bitmapLoaded),
+              static_cast<long long>(c.background.value_or(0)), static_cast<long long>(c.rows.size())})
             d.add(n);
         for (const std::string& row : c.rows) d.add(row);
         d.add(c.hint);
@@ -214,7 +213,8 @@ void pressWhileUnchanged(App& app, const fs::path& folder, std::span<const Press
         Outcome outcome;
         for (const std::string& w : openWindows(app.ui))
             if (!before.contains(w)) outcome.opened.push_back(w);
-        for (std::size_t k = shown; k < platform.messages.size(); ++k) outcome.boxes.push_back(platform.messages[k].buttons);
+        for (std::size_t k = shown; k < platform.messages.size(); ++k)
+            outcome.boxes.push_back(platform.messages[k].buttons);
         outcome.changed = whereIs(app, folder) != where;
         told(outcome);
         if (outcome.changed) return;
@@ -279,7 +279,8 @@ private:
             pressWhileUnchanged(played_->app(), folder_, presses, [&](const Outcome& o) {
                 std::string said = "press\n";
                 for (const std::string& w : o.opened) said += "open " + w + "\n";
-                for (tk::Buttons b : o.boxes) said += b == tk::Buttons::YesNoCancel ? "box YesNoCancel\n" : "box OkCancel\n";
+                for (tk::Buttons b : o.boxes)
+                    said += b == tk::Buttons::YesNoCancel ? "box YesNoCancel\n" : "box OkCancel\n";
                 if (o.changed) said += "changed\n";
                 for (std::size_t written = 0; written < said.size();) {
                     const ssize_t n = ::write(ends[1], said.data() + written, said.size() - written);
@@ -292,7 +293,8 @@ private:
         ::close(ends[1]);
         std::string said;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<std::size_t>(n));
         ::close(ends[0]);
         int status = 0;
         ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -303,7 +305,9 @@ private:
             if (line == "press") outcomes.emplace_back();
             else if (line == "changed") outcomes.back().changed = true;
             else if (line.starts_with("open ")) outcomes.back().opened.push_back(line.substr(5));
-            else outcomes.back().boxes.push_back(line == "box YesNoCancel" ? tk::Buttons::YesNoCancel : tk::Buttons::OkCancel);
+            else
+                outcomes.back().boxes.push_back(line == "box YesNoCancel" ? tk::Buttons::YesNoCancel
+                                                                          : tk::Buttons::OkCancel);
         }
         return outcomes;
     }
@@ -325,8 +329,8 @@ constexpr std::size_t kBoxesAnsweredOtherwise = 3;
 std::vector<ReachedState> statesPlayersReach() {
     std::vector<ReachedState> states;
     auto add = [&states](std::string name, std::string lines) {
-        const bool known = std::any_of(states.begin(), states.end(),
-                                       [&](const ReachedState& s) { return s.lines == lines; });
+        const bool known =
+            std::any_of(states.begin(), states.end(), [&](const ReachedState& s) { return s.lines == lines; });
         if (!known) states.push_back({std::move(name), std::move(lines)});
     };
     const auto characters = characterWindows();
