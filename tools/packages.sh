@@ -15,10 +15,11 @@ case "${1:-}" in
   --run) ;;
   # The tests: the sanitised tree's compiler and its runtime, the checks of format and of the
   # code, the faces the Qt tests name, the PDF tools that read a printout, the X tools, window
-  # manager and VNC server of the screen tests, valgrind, python3 for the tools' scripts, and
-  # mmdebstrap, which makes a newcomer's machine (tools/fresh_root).
+  # manager and VNC server of the screen tests, valgrind, python3 for the tools' scripts, strace,
+  # with which a CI test holds a shell at a system call, and mmdebstrap, which makes a newcomer's
+  # machine (tools/fresh_root).
   "") packages+=(clang clang-format clang-tidy libclang-rt-14-dev fonts-dejavu-core poppler-utils x11-utils openbox
-    xdotool tigervnc-standalone-server valgrind python3 mmdebstrap) ;;
+    xdotool tigervnc-standalone-server valgrind python3 strace mmdebstrap) ;;
   *) echo "usage: tools/packages.sh [--run]" >&2; exit 2 ;;
 esac
 # dpkg-query names each package it knows with its state, and fails for one it never saw: a

@@ -35,8 +35,11 @@ status=0
 # target at a time, each batch one file (tools/tidy_batches.py): the headers a source includes
 # are read and checked once a batch instead of once a source. The batches lie in the clone
 # (in a folder git ignores), where clang-tidy finds the committed .clang-tidy above them.
+# Stopped (Ctrl+C, or SIGTERM as CI's stop sends it to every program of the run, also to each
+# one that starts while it stops), the script still removes them: the removal ignores those
+# signals, and so does the `rm` it starts, which CI's stop would otherwise end halfway.
 batches=$(mktemp -d "$PWD/build-tidy-batches.XXXXXX")
-trap 'rm -rf "$batches"' EXIT
+trap 'trap "" INT TERM HUP; rm -rf "$batches"' EXIT
 python3 tools/tidy_batches.py -p "$build" -o "$batches" "$folder"
 # Transparent huge pages for clang-tidy's memory, as tools/check_batches.py asks for its parses
 # (why is said there): here 320-360 s of processor time without, about 300 s with.
