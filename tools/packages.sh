@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: with --run, those that building and running the
 # program need (tools/run.sh); without, the test tools too (tools/test.sh, CI and the other tools).
-# It says in a line which it installs, and keeps the installer's own output in a log that it
-# shows only when the install fails. As a user who is neither root nor has sudo, it names the
+# It says which it installs, keeps the installer's own output in a log that it shows only when the
+# install fails, and says every five seconds how far the installer has come. As a user who is neither root nor has sudo, it names the
 # missing packages and the command that installs them as root, and stops.
 # Usage: tools/packages.sh [--run]
 set -euo pipefail
@@ -41,14 +41,38 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
   fi
   SUDO=(sudo)
+  # A password, if sudo asks one, is asked here, before the installer's progress lines start.
+  sudo -v
 fi
-echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+# The names, wrapped to fit a terminal of 120 columns.
+echo "Installing ${#missing[@]} Debian packages:"
+printf '%s\n' "${missing[*]}" | fold -s -w 110 | sed 's/ *$//; s/^/  /'
 log=$(mktemp "${TMPDIR:-/tmp}/qelm-packages.XXXXXX")
 trap 'rm -f "$log"' EXIT
-if ! { "${SUDO[@]}" apt-get update -q && DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q \
-  --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+echo "  (the installer's output goes to $log, shown if it fails)"
+# The installer runs in the background; every five seconds a line says where it stands, counted
+# from its output: the package lists read, then the packages fetched, unpacked and set up of
+# those it installs, so that a slow mirror shows as slow and a hang as a count that stands still.
+{
+  "${SUDO[@]}" apt-get update -q && echo "=== qelm: installing" &&
+    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1 &
+installer=$!
+start=$SECONDS
+progress() {
+  local took=$((SECONDS - start)) total
+  if ! grep -q '^=== qelm: installing' "$log"; then
+    echo "  reading the package lists: $(grep -Ec '^(Hit|Get|Ign):' "$log") read ($took s)"
+    return
+  fi
+  total=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2/p' "$log" | tail -n 1)
+  echo "  installing ${total:-the} packages: $(sed '1,/^=== qelm: installing/d' "$log" | grep -c '^Get:') fetched," \
+    "$(grep -c '^Unpacking ' "$log") unpacked, $(grep -c '^Setting up ' "$log") set up ($took s)"
+}
+while ! timeout 5 tail --pid="$installer" -f /dev/null; do progress; done
+if ! wait "$installer"; then
   tail -n 30 "$log" >&2
   echo "tools/packages.sh: installing the packages above FAILED (the installer's last lines are above)" >&2
   exit 1
 fi
-echo "Installed."
+echo "Installed ($((SECONDS - start)) s)."

@@ -46,20 +46,62 @@ window_manager_tests() {
       test_of[$!]="$tree $name"
     done < <(ctest --test-dir "$tree" -N -L window_manager | sed -n 's/^ *Test *#[0-9]*: //p')
   done
+  local entries=${#test_of[@]}
+  start_ticker "under a window manager" "$entries entries, each in a ctest of its own"
   while [ ${#test_of[@]} -gt 0 ]; do
     status=0
     wait -n -p ended || status=$?
+    [ -n "${test_of[$ended]:-}" ] || continue
     read -r tree name <<<"${test_of[$ended]}"
     unset "test_of[$ended]"
     echo "=== $tree: $name, under a window manager"
-    sed -n '/^ *Start /,/% tests passed/p' "$logs/$tree.$name.log"
+    sed -n '/^ *Start /,/% tests passed/p' "$logs/$tree.$name.log" | bash tools/ctest_lines.sh
     [ "$status" -eq 0 ] || failed+=("$tree: $name")
   done
+  stop_ticker
   rm -rf "$logs"
   [ ${#failed[@]} -eq 0 ] || { printf 'FAILED under a window manager: %s\n' "${failed[@]}"; return 1; }
 }
+# ticking WHAT: every ten seconds, a line that says how far the long work has come, so that a
+# slow machine shows as slow and a hang as figures that stand still: each build's last ninja
+# counter, each suite's tests ended of all, under a window manager the ctests ended.
+ticking() {
+  local start=$SECONDS line tree counter
+  while sleep 10; do
+    line=""
+    if [ "$1" = "under a window manager" ]; then
+      line="$(find "$logs" -name '*.log' -exec grep -l 'tests failed out of' {} + 2>/dev/null | wc -l) of $2 ended"
+    else
+      for tree in build build-asan; do
+        counter=$(grep -o '^ *[0-9]*/[0-9]* Test ' "$tree/test.log" 2>/dev/null | tail -n 1 | tr -d ' ' || true)
+        if [ -n "$counter" ]; then
+          counter="${counter%Test} tests"
+        else
+          counter=$(grep -o '^\[[0-9]*/[0-9]*\]' "$tree/build.log" 2>/dev/null | tail -n 1 || true)
+          counter="${counter:-configured}"
+        fi
+        line+="${line:+, }$tree $counter"
+      done
+    fi
+    echo "... $1: $line ($((SECONDS - start)) s)"
+  done
+}
+# The ticker is a process group of its own, stopped with its sleep.
+ticker=""
+start_ticker() {
+  local flags=$-
+  set -m
+  ticking "$@" &
+  ticker=$!
+  [[ $flags == *m* ]] || set +m
+}
+stop_ticker() {
+  [ -z "$ticker" ] || kill -- "-$ticker" 2>/dev/null || true
+  ticker=""
+}
 declare -A job_of=() # process group -> "build TREE" or "suite TREE"
 stop_jobs() {
+  stop_ticker
   for pid in "${!job_of[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
 trap 'stop_jobs; remove_runtime_folder' EXIT
@@ -86,6 +128,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM_SANIT
 # its tests too; all of them stay in this session, so that what runs beside them at a lower
 # priority (CI's clang-tidy) keeps to the cores they leave idle.
 half=$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))
+rm -f build/test.log build-asan/test.log
 set -m
 for tree in build build-asan; do
   cmake --build "$tree" -j"$half" >"$tree/build.log" 2>&1 &
@@ -108,9 +151,11 @@ summary() {
     echo "  the tests under a window manager (ctest -L window_manager): ${outcome[window_manager]}"
 }
 outcome[window_manager]="did not run: a build failed"
+start_ticker "building and testing"
 while [ ${#job_of[@]} -gt 0 ]; do
   status=0
   wait -n -p ended || status=$?
+  [ -n "${job_of[$ended]:-}" ] || continue
   read -r kind tree <<<"${job_of[$ended]}"
   unset "job_of[$ended]"
   if [ "$kind" = build ]; then
@@ -129,8 +174,8 @@ while [ ${#job_of[@]} -gt 0 ]; do
     outcome[$tree]="built; its suite did not end"
     run_suite "$tree"
   else
-    echo "=== $tree: the suite"
-    cat "$tree/test.log"
+    echo "=== $tree: the suite (each test's line as tools/ctest_lines.sh shows it; $tree/test.log holds ctest's own)"
+    bash tools/ctest_lines.sh <"$tree/test.log"
     if [ "$status" -eq 0 ]; then
       outcome[$tree]="built, and its suite passed"
     else
@@ -138,6 +183,7 @@ while [ ${#job_of[@]} -gt 0 ]; do
     fi
   fi
 done
+stop_ticker
 set +m
 code=0
 [[ "${outcome[build]} ${outcome[build-asan]}" != *FAILED* ]] || code=1

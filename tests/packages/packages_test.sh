@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # tools/packages.sh with stand-ins for dpkg-query, apt-get, id and sudo, on a PATH that holds
 # nothing else but the few commands the script uses: with nothing missing it installs nothing;
-# with some missing it installs exactly those, saying so in a line; as a user without root and
-# without sudo it names them and the command to run as root, and fails; through sudo where there
-# is one; and a failed install fails, showing the installer's last lines.
+# with some missing it installs exactly those, saying so; while the installer works it says every
+# few seconds how far it has come; as a user without root and without sudo it names them and the
+# command to run as root, and fails; through sudo where there is one; and a failed install
+# fails, showing the installer's last lines.
 set -euo pipefail
 script="$(cd "$(dirname "$0")/../.." && pwd)/tools/packages.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 bin="$work/bin"
 mkdir -p "$bin"
-for tool in bash sed grep mktemp tail rm cat; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+for tool in bash sed grep mktemp tail rm cat fold timeout sleep seq; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 
 # dpkg-query -W -f=FORMAT NAMES...: every name is installed but those in $work/missing, of which
 # one was removed (dpkg still knows it) and the rest were never installed (dpkg fails on them).
@@ -28,14 +29,21 @@ for p in "$@"; do
 done
 exit $status
 STANDIN
+# apt-get: the lists it reads, then the packages it fetches, unpacks and sets up, slowly when
+# $WORK/apt-slow says so.
 cat >"$bin/apt-get" <<'STANDIN'
 #!/bin/bash
 echo "apt-get $*" >>"$WORK/calls"
-for i in $(seq 40); do echo "Unpacking line $i"; done
+if [ "$1" = update ]; then echo "Get:1 http://deb.debian.org/debian bookworm InRelease"; exit 0; fi
+echo "0 upgraded, 40 newly installed, 0 to remove and 0 not upgraded."
+for i in $(seq 40); do echo "Get:$i http://deb.debian.org/debian bookworm/main amd64 package$i"; done
+for i in $(seq 40); do echo "Unpacking package$i (1.0) ..."; done
+[ ! -e "$WORK/apt-slow" ] || sleep 7
+for i in $(seq 40); do echo "Setting up package$i (1.0) ..."; done
 [ ! -e "$WORK/apt-fails" ] || { echo "E: Unable to locate package"; exit 100; }
 STANDIN
 printf '#!/bin/bash\necho "$FAKE_UID"\n' >"$bin/id"
-printf '#!/bin/bash\necho "sudo $*" >>"$WORK/calls"\n"$@"\n' >"$work/sudo"
+printf '#!/bin/bash\necho "sudo $*" >>"$WORK/calls"\n[ "$1" = -v ] || "$@"\n' >"$work/sudo"
 chmod +x "$bin"/* "$work/sudo"
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -59,8 +67,17 @@ play 0 cmake xvfb
 [ "$code" -eq 0 ] || fail "two missing: exit $code: $(cat "$work/out")"
 grep -qxF "apt-get install -y -q --no-install-recommends cmake xvfb" "$work/calls" ||
   fail "two missing, not installed as such: $(cat "$work/calls")"
-grep -qxF "Installing 2 Debian packages: cmake xvfb" "$work/out" || fail "does not say what it installs: $(cat "$work/out")"
+grep -qxF "Installing 2 Debian packages:" "$work/out" && grep -qxF "  cmake xvfb" "$work/out" ||
+  fail "does not say what it installs: $(cat "$work/out")"
 ! grep -q Unpacking "$work/out" || fail "printed the installer's every line"
+
+touch "$work/apt-slow"
+play 0 cmake xvfb
+rm "$work/apt-slow"
+[ "$code" -eq 0 ] || fail "a slow install: exit $code: $(cat "$work/out")"
+grep -qxE "  installing 40 packages: 40 fetched, 40 unpacked, 0 set up \([0-9]+ s\)" "$work/out" ||
+  fail "a slow install does not say how far it has come: $(cat "$work/out")"
+! awk 'length > 120' "$work/out" | grep -q . || fail "a line is wider than 120 columns: $(cat "$work/out")"
 
 play 1000 cmake xvfb
 [ "$code" -ne 0 ] || fail "a plain user without sudo was not refused"
@@ -75,9 +92,10 @@ play 1000 valgrind
 [ "$code" -eq 0 ] || fail "a user with sudo: exit $code: $(cat "$work/out")"
 grep -qxF "sudo apt-get install -y -q --no-install-recommends valgrind" "$work/calls" ||
   fail "a user with sudo did not install through it: $(cat "$work/calls")"
+grep -qxF "sudo -v" "$work/calls" || fail "sudo's password is not asked before the progress starts: $(cat "$work/calls")"
 
 touch "$work/apt-fails"
 play 0 valgrind
 [ "$code" -ne 0 ] || fail "a failed install passed"
 grep -qF "E: Unable to locate package" "$work/out" || fail "a failed install hides why: $(cat "$work/out")"
-echo "tools/packages.sh installs exactly what is missing, and tells a plain user what to run as root"
+echo "tools/packages.sh installs what is missing, says how far it has come, and tells a plain user what to run"

@@ -21,9 +21,9 @@ namespace {
 
 using qelm::scenario::ActSequence;
 
-class TextsDescribingARowThroughTheWidgets : public ::testing::TestWithParam<ActSequence> {};
+class WidgetsDescribingARow : public ::testing::TestWithParam<ActSequence> {};
 
-TEST_P(TextsDescribingARowThroughTheWidgets, ShowTheFiguresOfTheRowNamedAfterEveryAct) {
+TEST_P(WidgetsDescribingARow, FollowTheRowNamed) {
     QTemporaryDir folder;
     WidgetsPlayer player(folder.path().toStdString(), QELM_SCENARIO_FOLDER);
     qelm::scenario::StaleLog stale;
@@ -32,8 +32,7 @@ TEST_P(TextsDescribingARowThroughTheWidgets, ShowTheFiguresOfTheRowNamedAfterEve
     EXPECT_EQ(stale.report(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySequence, TextsDescribingARowThroughTheWidgets,
-                         ::testing::ValuesIn(qelm::scenario::actSequences()),
+INSTANTIATE_TEST_SUITE_P(Acts, WidgetsDescribingARow, ::testing::ValuesIn(qelm::scenario::actSequences()),
                          [](const ::testing::TestParamInfo<ActSequence>& s) { return std::string(s.param.name); });
 
 }  // namespace

@@ -30,9 +30,9 @@ std::string lines(const std::vector<std::string>& texts) {
     return all;
 }
 
-class WindowOpenedAgainThroughTheWidgets : public ::testing::TestWithParam<ReopeningWalk> {};
+class WidgetsOpenedAgain : public ::testing::TestWithParam<ReopeningWalk> {};
 
-TEST_P(WindowOpenedAgainThroughTheWidgets, ShowsAndTakesOnlyTheRowShownChosen) {
+TEST_P(WidgetsOpenedAgain, TakesTheRowShown) {
     const ReopeningWalk& walk = GetParam();
     QTemporaryDir folder;
     WidgetsPlayer player(folder.path().toStdString(), QELM_SCENARIO_FOLDER);
@@ -44,8 +44,7 @@ TEST_P(WindowOpenedAgainThroughTheWidgets, ShowsAndTakesOnlyTheRowShownChosen) {
     EXPECT_EQ(stale.report(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, WindowOpenedAgainThroughTheWidgets,
-                         ::testing::ValuesIn(qelm::scenario::reopeningWalks()),
+INSTANTIATE_TEST_SUITE_P(Walk, WidgetsOpenedAgain, ::testing::ValuesIn(qelm::scenario::reopeningWalks()),
                          [](const ::testing::TestParamInfo<ReopeningWalk>& walk) { return walk.param.name; });
 
 }  // namespace

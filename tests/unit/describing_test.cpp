@@ -31,7 +31,7 @@ protected:
     const qelm::testing::TestFolder folder{"describing"};
 };
 
-TEST_P(TextsDescribingARow, ShowTheFiguresOfTheRowNamedAfterEveryAct) {
+TEST_P(TextsDescribingARow, FollowTheRowNamed) {
     qelm::scenario::HeadlessPlayer player(folder, fs::path(QELM_SOURCE_FOLDER) / "tests" / "scenarios");
     qelm::scenario::StaleLog stale;
     stale.watch(player, [&] { return std::make_unique<qelm::scenario::ModelScreen>(player.app()); });
@@ -39,7 +39,7 @@ TEST_P(TextsDescribingARow, ShowTheFiguresOfTheRowNamedAfterEveryAct) {
     EXPECT_EQ(stale.report(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySequence, TextsDescribingARow, ::testing::ValuesIn(qelm::scenario::actSequences()),
+INSTANTIATE_TEST_SUITE_P(Acts, TextsDescribingARow, ::testing::ValuesIn(qelm::scenario::actSequences()),
                          [](const ::testing::TestParamInfo<ActSequence>& s) { return std::string(s.param.name); });
 
 // Every window of the catalogue has its groups of texts or a reason to have none, and every

@@ -36,7 +36,7 @@ protected:
     const qelm::testing::TestFolder folder{"reopening"};
 };
 
-TEST_P(WindowOpenedAgain, ShowsAndTakesOnlyTheRowShownChosen) {
+TEST_P(WindowOpenedAgain, TakesTheRowShown) {
     const ReopeningWalk& walk = GetParam();
     qelm::scenario::HeadlessPlayer player(folder, fs::path(QELM_SOURCE_FOLDER) / "tests" / "scenarios");
     // After every line of the walk each text that describes a row shows that row's figures
@@ -47,7 +47,7 @@ TEST_P(WindowOpenedAgain, ShowsAndTakesOnlyTheRowShownChosen) {
     EXPECT_EQ(stale.report(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, WindowOpenedAgain, ::testing::ValuesIn(qelm::scenario::reopeningWalks()),
+INSTANTIATE_TEST_SUITE_P(Walk, WindowOpenedAgain, ::testing::ValuesIn(qelm::scenario::reopeningWalks()),
                          [](const ::testing::TestParamInfo<ReopeningWalk>& walk) { return walk.param.name; });
 
 // Every window of the catalogue has a row, or a reason to have none that holds for it: a window
