@@ -25,7 +25,8 @@ export TMPDIR="$log_dir/tmp"
 
 # run NAME CLOSING ALLOWED COMMAND...: runs the command, prints its output, and records NAME as
 # failed (a line of $log_dir/failed) unless it exited with a code in ALLOWED (a list like "0 1")
-# and printed a line matching the extended regular expression CLOSING.
+# and printed a line matching the extended regular expression CLOSING. A benchmark's 1 (a target
+# missed) is allowed, and said as what it is: figures not judged here.
 run() {
   local name="$1" closing="$2" allowed="$3"
   shift 3
@@ -42,7 +43,9 @@ run() {
     echo "=== $name: FAILED, it never printed its closing line (/$closing/), after $took s"
     echo "$name" >>"$log_dir/failed"
   else
-    echo "=== $name: ran to its end (exit code $code) in $took s"
+    echo "=== $name: ran to its end in $took s"
+    [ "$code" -eq 0 ] ||
+      echo "=== $name: a figure missed its target (exit code $code): not judged here, on a busy machine"
   fi
 }
 
