@@ -47,7 +47,7 @@ window_manager_tests() {
     done < <(ctest --test-dir "$tree" -N -L window_manager | sed -n 's/^ *Test *#[0-9]*: //p')
   done
   local entries=${#test_of[@]}
-  start_ticker "under a window manager" "$entries entries, each in a ctest of its own"
+  start_ticker "under a window manager" "$entries"
   while [ ${#test_of[@]} -gt 0 ]; do
     status=0
     wait -n -p ended || status=$?
@@ -70,7 +70,7 @@ ticking() {
   while sleep 10; do
     line=""
     if [ "$1" = "under a window manager" ]; then
-      line="$(find "$logs" -name '*.log' -exec grep -l 'tests failed out of' {} + 2>/dev/null | wc -l) of $2 ended"
+      line="$(find "$logs" -name '*.log' -exec grep -l 'tests failed out of' {} + 2>/dev/null | wc -l) of $2 entries ended"
     else
       for tree in build build-asan; do
         counter=$(grep -o '^ *[0-9]*/[0-9]* Test ' "$tree/test.log" 2>/dev/null | tail -n 1 | tr -d ' ' || true)
