@@ -45,7 +45,7 @@ run() {
   else
     echo "=== $name: ran to its end in $took s"
     [ "$code" -eq 0 ] ||
-      echo "=== $name: a figure missed its target (exit code $code): not judged here, on a busy machine"
+      echo "=== $name: a figure missed its target: not judged here, on a busy machine"
   fi
 }
 

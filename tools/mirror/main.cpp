@@ -884,10 +884,12 @@ int main(int argc, char** argv) {
         for (const auto& [name, count] : counts) s += (s.empty() ? "" : ", ") + name + " " + std::to_string(count);
         return s;
     };
-    std::cout << "mirror: " << next << " runs, " << found << " findings, " << known << " with known differences only, "
-              << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, " << houseRuled
+    std::cout << "mirror: " << next << " runs, " << found << " findings, " << known << " with known differences only,\n"
+              << "  " << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, " << houseRuled
               << " under house rules of their own, " << printed << " printed with a font, in "
-              << static_cast<long>(seconds) << " s; classes: " << list(classes) << "; races: " << list(races) << "\n";
+              << static_cast<long>(seconds) << " s\n"
+              << "  classes: " << list(classes) << "\n"
+              << "  races: " << list(races) << "\n";
     if (o.plant) {
         // Found: the fault's first finding came that many seeds into the run.
         if (found > 0)

@@ -1141,8 +1141,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "\n";
     std::cout << started << " runs (" << qtRuns << " through the Qt front end" << (o.twin ? ", each with its twin" : "")
-              << "), " << actions << " actions, " << found << " findings (" << parted << " where the twins parted) in "
-              << static_cast<long>(seconds) << " s ("
+              << "), " << actions << " actions, " << found << " findings (" << parted << " where the twins parted)\n"
+              << "in " << static_cast<long>(seconds) << " s ("
               << static_cast<long>(static_cast<double>(actions) / (seconds > 0 ? seconds : 1)) << " actions/s)\n";
     if (o.everyWindow && !unreached.empty()) {
         std::cout << "no action reached " << unreached.size() << " window" << (unreached.size() == 1 ? "" : "s") << ":";

@@ -1884,35 +1884,40 @@ int main(int argc, char** argv) {
     for (const std::string& name : recovering)
         std::printf("%-28s the recovering start failing or killed at each call: %ld runs after %ld kills\n",
                     name.c_str(), count("recovering runs " + name), count("kill points " + name));
+    // Each line fits a terminal of 120 columns; a line that goes on is indented.
     std::printf(
-        "random kills: %d (%ld in the middle of replacing the pages), each leaving a whole sheet or none after the "
-        "next "
-        "start: %ld\n",
+        "random kills: %d (%ld in the middle of replacing the pages),\n"
+        "  each leaving a whole sheet or none after the next start: %ld\n",
         randomKills, count("random kills interrupting"), count("random kills whole"));
     std::printf(
-        "two programs at once: %ld runs formatting the same sheet (%ld with a finding), %ld printing the same "
-        "character (%ld with a finding)\n",
+        "two programs at once: %ld runs formatting the same sheet (%ld with a finding),\n"
+        "  %ld printing the same character (%ld with a finding)\n",
         count("runs formatting"), count("runs formatting found"), count("runs printing"), count("runs printing found"));
     std::printf(
-        "random kills of two programs formatting at once: %d runs (%ld leaving a replacement to undo), each leaving "
-        "a whole sheet or none after the next start: %ld\n",
+        "random kills of two programs formatting at once: %d runs (%ld leaving a replacement to undo),\n"
+        "  each leaving a whole sheet or none after the next start: %ld\n",
         randomKills, count("random kills of two interrupting"), count("random kills of two whole"));
     std::printf("a lock held by another program; a link, a pipe and a folder at the journal's name\n");
     std::printf("a folder at a page's name; %s\n",
-                twoUsers ? "as another user, a \"characters\" of mode 0555, a link to another user's folder and "
-                           "another user's link in working folders of modes 1777, 0777 and 2775; another user's "
-                           "journal in a folder everyone may write in; a journal of either earlier form another user "
-                           "linked to a page of the player's that they may write in, in folders of modes 2775, 3775 "
-                           "and 1777, then the pages tightened and the page's name removed; after a kill, "
-                           "a link of a page of the player's at a set-aside name in folders of modes 2775, 3775 and "
-                           "1777, and one of the player's moved in from their folder in folders of modes 1777 and 3775"
-                         : "the runs as another user skipped: only root can act as one");
+                twoUsers
+                    ? "as another user:\n"
+                      "  a \"characters\" of mode 0555, a link to another user's folder and another user's link\n"
+                      "  in working folders of modes 1777, 0777 and 2775;\n"
+                      "  another user's journal in a folder everyone may write in;\n"
+                      "  a journal of either earlier form another user linked to a page of the player's that they\n"
+                      "  may write in, in folders of modes 2775, 3775 and 1777, then the pages tightened and the\n"
+                      "  page's name removed;\n"
+                      "  after a kill, a link of a page of the player's at a set-aside name in folders of modes\n"
+                      "  2775, 3775 and 1777, and one of the player's moved in from their folder in folders of\n"
+                      "  modes 1777 and 3775"
+                    : "the runs as another user skipped: only root can act as one");
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts, %d random kills of one "
-        "program and %d of two, 2 x %d runs of two programs at once, %d runs of one stopped at a call of another, %d "
-        "of one killed while another waits, %d of a link swapped in while one is held, %d kills under a narrow umask, "
+        "%d failing-call runs, %d kill runs, %ld faults and %ld kills in recovering starts,\n"
+        "%d random kills of one program and %d of two, 2 x %d runs of two programs at once,\n"
+        "%d runs of one stopped at a call of another, %d of one killed while another waits,\n"
+        "%d of a link swapped in while one is held, %d kills under a narrow umask,\n"
         "in %.0f s on %d processes: %d findings\n",
         faultRuns, killRuns, count("start faults"), count("start kills"), randomKills, randomKills, rounds, stoppedRuns,
         raceRuns, swapRuns, umaskRuns, seconds, workers, tally.findings.total());
