@@ -2,8 +2,9 @@
 # Installs the Debian packages that are missing: with --run, those that building and running the
 # program need (tools/run.sh); without, the test tools too (tools/test.sh, CI and the other tools).
 # It says which it installs, keeps the installer's own output in a log that it shows only when the
-# install fails, and says every five seconds how far the installer has come. As a user who is neither root nor has sudo, it names the
-# missing packages and the command that installs them as root, and stops.
+# install fails, and says every five seconds how far the installer has come. As a user who is
+# neither root nor has sudo, it names the missing packages and the command that installs them as
+# root, and stops.
 # Usage: tools/packages.sh [--run]
 set -euo pipefail
 # Building (the tests' libraries among them: the build configures the tests too) and running,
@@ -32,10 +33,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
+# names: the missing packages' names, wrapped to fit a terminal of 120 columns.
+names() { printf '%s\n' "${missing[*]}" | fold -s -w 110 | sed 's/ *$//; s/^/  /'; }
+
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "tools/packages.sh: these Debian packages are missing: ${missing[*]}" >&2
+    echo "tools/packages.sh: these ${#missing[@]} Debian packages are missing:" >&2
+    names >&2
+    # The command stays on one line, however long, so that it can be copied whole.
     echo "Installing them needs root, and there is no sudo here. As root, run:" >&2
     echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
@@ -44,9 +50,8 @@ if [ "$(id -u)" -ne 0 ]; then
   # A password, if sudo asks one, is asked here, before the installer's progress lines start.
   sudo -v
 fi
-# The names, wrapped to fit a terminal of 120 columns.
 echo "Installing ${#missing[@]} Debian packages:"
-printf '%s\n' "${missing[*]}" | fold -s -w 110 | sed 's/ *$//; s/^/  /'
+names
 log=$(mktemp "${TMPDIR:-/tmp}/qelm-packages.XXXXXX")
 trap 'rm -f "$log"' EXIT
 echo "  (the installer's output goes to $log, shown if it fails)"

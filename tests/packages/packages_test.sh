@@ -79,13 +79,19 @@ grep -qxE "  installing 40 packages: 40 fetched, 40 unpacked, 0 set up \([0-9]+ 
   fail "a slow install does not say how far it has come: $(cat "$work/out")"
 ! awk 'length > 120' "$work/out" | grep -q . || fail "a line is wider than 120 columns: $(cat "$work/out")"
 
-play 1000 cmake xvfb
+# Every package missing: the names are wrapped, the command to copy stays on its one line.
+all=$(sed -n '/^packages=(/,/^  libxkbcommon-dev/p' "$script" | tr -d '()' | sed 's/^packages=//')
+play 1000 $all
 [ "$code" -ne 0 ] || fail "a plain user without sudo was not refused"
 [ ! -s "$work/calls" ] || fail "a plain user without sudo ran the installer"
-grep -qF "these Debian packages are missing: cmake xvfb" "$work/out" || fail "the missing are not named: $(cat "$work/out")"
+grep -qxF "tools/packages.sh: these 15 Debian packages are missing:" "$work/out" &&
+  grep -qxF "  g++ ccache cmake ninja-build pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev libsodium-dev" \
+    "$work/out" || fail "the missing are not named: $(cat "$work/out")"
 grep -qF "As root, run:" "$work/out" || fail "the plain user is not told to be root: $(cat "$work/out")"
-grep -qF "apt-get update && apt-get install --no-install-recommends cmake xvfb" "$work/out" ||
-  fail "the command to run as root is not given: $(cat "$work/out")"
+grep -qxF "  apt-get update && apt-get install --no-install-recommends $(echo $all)" "$work/out" ||
+  fail "the command to run as root is not given whole: $(cat "$work/out")"
+! grep -v "^  apt-get update" "$work/out" | awk 'length > 120' | grep -q . ||
+  fail "a line but the command is wider than 120 columns: $(cat "$work/out")"
 
 ln -s "$work/sudo" "$bin/sudo"
 play 1000 valgrind
