@@ -64,10 +64,14 @@ window_manager_tests() {
 }
 # ticking WHAT: every ten seconds, a line that says how far the long work has come, so that a
 # slow machine shows as slow and a hang as figures that stand still: each build's last ninja
-# counter, each suite's tests ended of all, under a window manager the ctests ended.
+# counter, each suite's tests ended of all, under a window manager the ctests ended. Each line is
+# due ten seconds after the one before was due, so the time a line takes to make does not add up.
 ticking() {
-  local start=$SECONDS line tree counter
-  while sleep 10; do
+  local start=${EPOCHREALTIME//[!0-9]/} ticks=0 line tree counter left
+  while :; do
+    ticks=$((ticks + 1))
+    left=$((start + ticks * 10000000 - ${EPOCHREALTIME//[!0-9]/}))
+    [ "$left" -le 0 ] || sleep "$((left / 1000000)).$(printf '%06d' $((left % 1000000)))"
     line=""
     if [ "$1" = "under a window manager" ]; then
       line="$(find "$logs" -name '*.log' -exec grep -l 'tests failed out of' {} + 2>/dev/null | wc -l) of $2 entries ended"
@@ -83,7 +87,7 @@ ticking() {
         line+="${line:+, }$tree $counter"
       done
     fi
-    echo "... $1: $line ($((SECONDS - start)) s)"
+    echo "... $1: $line ($((ticks * 10)) s)"
   done
 }
 # The ticker is a process group of its own, stopped with its sleep.
