@@ -217,9 +217,11 @@ Journal::Taken Journal::take(const Folder& folder, int waitMilliseconds) {
         if (!fd) {
             const int error = errno;
             // Gone or made in between: something in the way, or another user's journal, which
-            // a folder others may write in may not let the program open.
+            // a folder others may write in may not let the program open. A journal another
+            // program made and removed again between the look and the making (EEXIST, and
+            // nothing there now) is looked for again, as one that went before it was opened.
             if (!statAt(dir, kJournalName, there)) {
-                if (found && error == ENOENT) continue;
+                if ((found && error == ENOENT) || (!found && error == EEXIST)) continue;
             } else {
                 if (!isRegular(there) && (error == ELOOP || error == EISDIR || error == ENXIO))
                     return refused(inTheWay(folder, kindOf(there)));

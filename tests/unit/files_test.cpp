@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,7 +113,12 @@ TEST_F(FilesTest, TwoProgramsSavingAtOnceNeverCollide) {
     auto saver = [&](const std::string& text) {
         return [&file, &text] {
             for (int k = 0; k < 300; ++k)
-                if (!tk::writeTextFile(file, text)) return false;
+                if (const tk::SaveResult saved = tk::writeTextFile(file, text); !saved) {
+                    std::fprintf(stderr, "save %d of %zu bytes: outcome %d, error %d (%s), %s\n", k, text.size(),
+                                 static_cast<int>(saved.outcome), saved.error, std::strerror(saved.error),
+                                 std::string(saved.blockerKind).c_str());
+                    return false;
+                }
             return true;
         };
     };
@@ -124,6 +131,39 @@ TEST_F(FilesTest, TwoProgramsSavingAtOnceNeverCollide) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const std::string last = read(file);
     EXPECT_TRUE(last == a || last == b) << last.size();
+    EXPECT_EQ(names(), std::vector<std::string>{"pref.vgf"});
+}
+
+// Another program's whole replacement can begin and end between a save's look for the journal
+// and its making of one: the making then finds a journal (EEXIST) that is gone again when looked
+// at. The save looks again and goes on, as when one went before it was opened.
+TEST_F(FilesTest, AJournalMadeAndGoneBeforeTheSaveMakesItsOwnHoldsNoSaveUp) {
+    std::ofstream(folder / "pref.vgf") << "old";
+    const fs::path journal = folder / ".qelm-replace.journal";
+    enum { Waiting, Made, Gone } other = Waiting;
+    tk::ScriptedDevice device;
+    // The journal's is the first open once the new text's temporary is there.
+    device.onBefore = [&](const tk::ScriptedDevice::Call& call) {
+        if (call.kind == tk::FileCall::Open && other == Waiting && names().size() == 2) {
+            ::close(::open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
+            other = Made;
+        }
+        return 0;
+    };
+    device.onAfter = [&](const tk::ScriptedDevice::Call& call) {
+        if (call.kind == tk::FileCall::Open && other == Made) {
+            fs::remove(journal);
+            other = Gone;
+        }
+    };
+    tk::SaveResult saved;
+    {
+        tk::UsingFileDevice using_(device);
+        saved = tk::writeTextFile(folder / "pref.vgf", "new");
+    }
+    EXPECT_EQ(other, Gone);
+    EXPECT_EQ(saved.outcome, tk::SaveResult::Outcome::Saved) << saved.error;
+    EXPECT_EQ(read(folder / "pref.vgf"), "new");
     EXPECT_EQ(names(), std::vector<std::string>{"pref.vgf"});
 }
 
