@@ -879,15 +879,25 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     for (const auto& [kind, seeds] : kindSeeds) std::cout << "kind " << kind << ": " << seeds << " seeds\n";
+    // The counts, a line of at most 100 columns after its heading, the next ones indented.
     auto list = [](const std::map<std::string, long>& counts) {
         std::string s;
-        for (const auto& [name, count] : counts) s += (s.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        std::size_t line = 0;
+        for (const auto& [name, count] : counts) {
+            const std::string item = name + " " + std::to_string(count);
+            if (s.empty()) s = item;
+            else if (s.size() - line + item.size() + 2 > 100) {
+                s += ",\n    ";
+                line = s.size();
+                s += item;
+            } else s += ", " + item;
+        }
         return s;
     };
-    std::cout << "mirror: " << next << " runs, " << found << " findings, " << known << " with known differences only,\n"
-              << "  " << specifiedSeeds << " where Generate!'s own texts or coins differ as meant, " << houseRuled
-              << " under house rules of their own, " << printed << " printed with a font, in "
-              << static_cast<long>(seconds) << " s\n"
+    std::cout << "mirror: " << next << " runs, " << found << " findings, " << known
+              << " with known differences only, in " << static_cast<long>(seconds) << " s\n"
+              << "  " << specifiedSeeds << " where Generate!'s own texts or coins differ as meant,\n"
+              << "  " << houseRuled << " under house rules of their own, " << printed << " printed with a font\n"
               << "  classes: " << list(classes) << "\n"
               << "  races: " << list(races) << "\n";
     if (o.plant) {
